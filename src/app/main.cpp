@@ -1,0 +1,6 @@
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+    notBuiltYet("app");
+    return 0;
+}
