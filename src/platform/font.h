@@ -28,5 +28,9 @@ class FontFace {
 
 // Faces are cached by (size, bold). The font file is found in the package or the system's font folders.
 const FontFace& fontFace(int pixelSize, bool bold = false);
+// The package's font folder, searched before the system's; set before the first face is asked for.
+void setFontFolder(const std::string& folder);
+// Whether the font file was found; without it every face has no glyphs.
+bool fontAvailable();
 
 }  // namespace platform
