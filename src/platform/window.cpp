@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "platform/error.h"
 #include "platform/sdl_renderer.h"
@@ -18,15 +19,15 @@ class SdlWindow final : public Window {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw GError(std::string("no display to open a window on: ") + SDL_GetError());
+            throw GError(fmt::format("no display to open a window on: {}", SDL_GetError()));
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                    config.height, flags);
         if (!window_) {
-            std::string why = SDL_GetError();
+            std::string message = fmt::format("cannot open a window: {}", SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-            throw GError("cannot open a window: " + why);
+            throw GError(message);
         }
         // Text input starts only when a field takes focus.
         SDL_StopTextInput();
