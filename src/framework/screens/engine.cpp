@@ -1,6 +1,7 @@
 #include "framework/screens/engine.h"
 
 #include "framework/screens/scene.h"
+#include "framework/screens/shock_screen.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 
@@ -28,6 +29,7 @@ void Engine::init(const AppRuntime& runtime, std::function<Ref<display::Containe
     root_->setScale(layout_.AppScaleRate);
     root_->setPosition(layout_.AppPosX, layout_.AppPosY);
     stage_->addChild(root_);
+    ShockScreen::getInstance().setRoot(Handle<display::Node>(root_), layout_.AppPosX, layout_.AppPosY);
     // The native layer carries the root's transform, so that what stands on it lines up in design coordinates.
     stage_->overlay().setScale(layout_.AppScaleRate);
     stage_->overlay().setPosition(layout_.AppPosX, layout_.AppPosY);
