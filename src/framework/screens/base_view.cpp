@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/pool/core_pool.h"
 #include "framework/screens/navigate_manager.h"
-#include "framework/screens/view_slide_in.h"
+#include "framework/tween/move_controller.h"
 #include "platform/log.h"
 
 std::vector<BaseView*>& BaseView::baseViewClearVec() {
@@ -35,9 +36,13 @@ void BaseView::toShow(double fromX, double fromY, double toX, double toY, const 
         return;
     }
     container->setPosition(fromX, fromY);
-    // The slide belongs to this view and stops with its disposal, so its end may call back into it.
-    moveController =
-        std::make_unique<ViewSlideIn>(Handle<display::Node>(container), toX, toY, [this] { showOverHandler(); });
+    // The slide stops with this view's disposal, so its end may call back into the view. It goes back to the pool
+    // before it calls back: the reference is dropped first.
+    moveController = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    moveController->addMoveController(container, toX, toY, SLIDE_MS, [this] {
+        moveController = nullptr;
+        showOverHandler();
+    });
 }
 
 void BaseView::buildTitle(const std::string& title) {
@@ -51,8 +56,10 @@ void BaseView::setModelTitle(const std::string& text) {
 
 void BaseView::showOverHandler() {
     NavigateManager::getInstance().unLockView();
-    // The slide calls this from its own update: let it finish before it goes.
-    if (moveController) keepUntilFrameEnd(std::shared_ptr<ViewSlideIn>(std::move(moveController)));
+    if (moveController) {
+        moveController->dispose();
+        moveController = nullptr;
+    }
 }
 
 void BaseView::update() {
@@ -69,7 +76,10 @@ void BaseView::sendGuideEvent() {
 }
 
 void BaseView::onDispose() {
-    if (moveController) keepUntilFrameEnd(std::shared_ptr<ViewSlideIn>(std::move(moveController)));
+    if (moveController) {
+        moveController->dispose();
+        moveController = nullptr;
+    }
     BaseSimpleInit::onDispose();
     NavigateManager::getInstance().unLockView();
 }

@@ -9,10 +9,12 @@
 #include "framework/screens/base_simple_init.h"
 #include "framework/screens/i_base_guide.h"
 
-class ViewSlideIn;
+class MoveController;
 
 class BaseView : public BaseSimpleInit, public IBaseGuide {
   public:
+    static constexpr int SLIDE_MS = 150;
+
     BaseView();
     ~BaseView() override;
 
@@ -22,7 +24,7 @@ class BaseView : public BaseSimpleInit, public IBaseGuide {
     static inline std::function<void(IBaseGuide&)> guideReceiver;
 
     BaseView* preView = nullptr;
-    std::unique_ptr<ViewSlideIn> moveController;
+    Ref<MoveController> moveController;  // the running slide-in, from the pool
     int guideEventID = -1;
 
     virtual void initView(BaseView* previous);

@@ -1,5 +1,6 @@
 #include "framework/screens/engine.h"
 
+#include "framework/config/app_config.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/shock_screen.h"
 #include "platform/log.h"
@@ -22,17 +23,17 @@ void Engine::init(const AppRuntime& runtime, std::function<Ref<display::Containe
     configureDevice();
     layOut();
     platform::Renderer* renderer = runtime_.window ? &runtime_.window->renderer() : nullptr;
-    stage_ = std::make_unique<display::Stage>(renderer, layout_.AppREALW, layout_.AppREALH);
+    stage_ = std::make_unique<display::Stage>(renderer, AppConfig::AppREALW, AppConfig::AppREALH);
     if (runtime_.window) stage_->setWindowSize(runtime_.window->width(), runtime_.window->height());
     stage_->setColor(0x000000);
     root_ = makeRoot();
-    root_->setScale(layout_.AppScaleRate);
-    root_->setPosition(layout_.AppPosX, layout_.AppPosY);
+    root_->setScale(AppConfig::AppScaleRate);
+    root_->setPosition(AppConfig::AppPosX, AppConfig::AppPosY);
     stage_->addChild(root_);
-    ShockScreen::getInstance().setRoot(Handle<display::Node>(root_), layout_.AppPosX, layout_.AppPosY);
+    ShockScreen::getInstance().setRoot(Handle<display::Node>(root_), AppConfig::AppPosX, AppConfig::AppPosY);
     // The native layer carries the root's transform, so that what stands on it lines up in design coordinates.
-    stage_->overlay().setScale(layout_.AppScaleRate);
-    stage_->overlay().setPosition(layout_.AppPosX, layout_.AppPosY);
+    stage_->overlay().setScale(AppConfig::AppScaleRate);
+    stage_->overlay().setPosition(AppConfig::AppPosX, AppConfig::AppPosY);
     root_->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended && slots.rootTouchEnded) slots.rootTouchEnded(touch);
     });
@@ -45,7 +46,8 @@ void Engine::configureDevice() {
 }
 
 void Engine::layOut() {
-    layout_ = computeScreenLayout({runtime_.osString, runtime_.screenWidth, runtime_.screenHeight, isDebug});
+    AppConfig::AppVersion = runtime_.version;
+    AppConfig::setUpDevice(runtime_.osString, runtime_.screenWidth, runtime_.screenHeight, isDebug);
 }
 
 void Engine::initialize() {
@@ -76,9 +78,9 @@ void Engine::initBG(const Ref<display::Node>& background) {
     }
     bg_ = background;
     if (bg_) {
-        bg_->setScaleX(layout_.AppMAXW / 256.0);
-        bg_->setScaleY((layout_.AppREALH / layout_.AppScaleRate) / 256.0);
-        bg_->setPosition(layout_.AppOFFSETX, 0);
+        bg_->setScaleX(AppConfig::AppMAXW / 256.0);
+        bg_->setScaleY((AppConfig::AppREALH / AppConfig::AppScaleRate) / 256.0);
+        bg_->setPosition(AppConfig::AppOFFSETX, 0);
         bg_->setBlend(platform::Blend::Opaque);
     }
     setBGStyle(GRID_STYLE);

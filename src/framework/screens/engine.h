@@ -8,7 +8,6 @@
 #include "display/stage.h"
 #include "display/text_field.h"  // stage.h reads its focus field inline
 #include "framework/screens/app_runtime.h"
-#include "framework/screens/screen_layout.h"
 #include "platform/lifetime.h"
 #include "platform/window.h"
 
@@ -61,7 +60,6 @@ class Engine : public BaseObject {
 
     display::Stage* displayCore() const { return stage_.get(); }
     const Ref<display::Container>& root() const { return root_; }
-    const ScreenLayout& layout() const { return layout_; }
     const AppRuntime& runtime() const { return runtime_; }
     int bgStyle() const { return bgStyle_; }
     bool exited() const { return exited_; }
@@ -75,7 +73,6 @@ class Engine : public BaseObject {
     std::unique_ptr<display::Stage> stage_;
     Ref<display::Container> root_;
     Ref<display::Node> bg_;
-    ScreenLayout layout_;
     int frameRate_ = 60;
     int bgStyle_ = BLANK_STYLE;
     bool exited_ = false;

@@ -5,6 +5,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/shock_screen.h"
 #include "framework/screens/time_trigger.h"
+#include "framework/tween/base_controller.h"
 #include "platform/clock.h"
 
 namespace {
@@ -38,6 +39,7 @@ void Scene::onFrame() {
 
     passTime = elapsed < 25 ? 25 : static_cast<int>(elapsed);
     passTimeScale = passTime / 25.0;
+    TweenClock::setPassTime(passTime);
 
     if (isPause) {
         run(slots.updateBoards);
