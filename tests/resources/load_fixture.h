@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
@@ -17,6 +18,30 @@
 #include "platform/error.h"
 
 namespace loadtest {
+
+inline std::string deflated(const std::string& data) {
+    uLongf size = compressBound(uLong(data.size()));
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+             uLong(data.size()));
+    out.resize(size);
+    return out;
+}
+inline std::string be32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+inline std::string prefixed(const std::string& text) {
+    return std::string{char(text.size() >> 8), char(text.size() & 0xFF)} + text;
+}
+// The resource container: the header as a zlib stream, then the payload as it stands.
+inline std::string container(const std::string& header, const std::string& payload) {
+    std::string zheader = deflated(header);
+    return be32(uint32_t(zheader.size())) + zheader + be32(uint32_t(payload.size())) + payload;
+}
+// A packed text file: one zlib stream around a container whose payload is the text.
+inline std::string packedText(const std::string& text) {
+    return deflated(container(prefixed(""), text));
+}
 
 class CountingFiles final : public ResourceFiles {
   public:

@@ -30,6 +30,18 @@ TEST_F(Loader, TheDownloadedCopyIsReadBeforeThePackagedFile) {
     EXPECT_EQ(reads["txt/a.txt"], 0);
 }
 
+TEST_F(Loader, PackedTextLosesItsByteOrderMark) {
+    packageFile("txt/skill.txb", loadtest::packedText("\xEF\xBB\xBFid\tname\r\n1\ta\r\n"));
+    packageFile("txt/herotalk.txb", loadtest::packedText("plain"));
+    packageFile("txt/broken.txb", "not a zlib stream");
+    std::vector<std::string> answers;
+    for (const char* url : {"txt/skill.txb", "txt/herotalk.txb", "txt/broken.txb"})
+        loader.addLoadFile(request(url, answers));
+    pump();
+    EXPECT_EQ(answers, (std::vector<std::string>{"id\tname\r\n1\ta\r\n", "plain", "<none>"}));
+    EXPECT_EQ(errors, std::vector<std::string>{"IO错误：   txt/broken.txb"});
+}
+
 TEST_F(Loader, AFileQueuedTwiceIsReadOnceAndAnsweredInQueueOrder) {
     packageFile("txt/a.txt", "alpha");
     std::vector<std::string> answers;

@@ -11,8 +11,11 @@
 #include <cassert>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +26,25 @@ template <class T>
 concept Poolable = std::derived_from<T, BaseObject> && std::default_initializable<T> && requires(T& obj) {
     { obj.active } -> std::same_as<bool&>;
 };
+
+// One hero of the player's line-up, as far as the unloading operations need it (-1 marks an absent id).
+struct TeamResEntry {
+    struct SkillEffect {
+        int16_t resID = -1;
+        int16_t isEffectID = -1;
+        int16_t isAttackEffID = -1;
+    };
+    struct Skill {
+        int16_t attackEffID = -1;
+        int16_t attackProcessEffID = -1;
+        std::optional<std::vector<SkillEffect>> effect;
+    };
+    int32_t gameID = 0;
+    int16_t resID = -1;      // skeleton "role/c" + id + ".fca"
+    int16_t urlIconID = -1;  // icon "icon/" + id + ".png"
+    std::optional<std::vector<Skill>> skill;
+};
+using TeamResList = std::optional<std::vector<TeamResEntry>>;  // absent until the first line-up message
 
 class CorePool {
   public:
@@ -62,6 +84,31 @@ class CorePool {
     // Disposes every attack record, last to first, and empties the list.
     void disposeAttack();
 
+    // The keep-set: ids of the line-up's files, which the unloading operations spare. Each collector clears and
+    // refills the one list and returns it; a result holds until the next call of any of them.
+    const std::vector<int32_t>& getRoleIDByTitlePlayerData(const TeamResList& inTeamResIDS);
+    const std::vector<int32_t>& getRoleIconIDByTitlePlayerData(const TeamResList& inTeamResIDS);
+    // Also, always, the fight screen's two fixed effect sheets.
+    const std::vector<int32_t>& getEffectIDByTitlePlayerData(const TeamResList& inTeamResIDS);
+    void findNotDispose();
+    bool isAbleDispose(const std::string& url) const;
+    // Releases one file unless, with the keep flag, the line-up's effect or skeleton ids spare it.
+    void disposeOneSourceByFilter(const std::string& url, bool keep = true);
+    void disposePngRoleSource(bool keep = true);
+    void disposeIconSource() {}
+
+    // The id in "effect/mag" + id + "." or "role/c" + id + "."; -1 for any other url.
+    static int32_t getRoleResID(const std::string& url);
+
+    static constexpr int32_t EFFECT_ID_0 = 200;  // the fight screen's fixed effect sheets
+    static constexpr int32_t EFFECT_ID_1 = 304;
+
+    // What the pool asks of the layers above it; app/wiring.cpp fills it.
+    struct Slots {
+        std::function<TeamResList()> currentLineup;  // inTeamResIDS of the player record
+    };
+    Slots slots;
+
     // What the pool holds (free and taken), for the loading checks and tests.
     template <Poolable T>
     size_t pooledCount() const {
@@ -100,4 +147,5 @@ class CorePool {
     std::unordered_map<std::type_index, std::vector<Entry>> pool;
     std::vector<Entry> attackPool;
     std::optional<std::type_index> attackType;
+    std::vector<int32_t> tempInt;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/resources/load_files_group.h"
+#include "framework/resources/resource_container.h"
 #include "platform/completions.h"
 #include "platform/error.h"
 #include "platform/log.h"
@@ -189,8 +190,9 @@ void LoadManager::finish(const Made& made) {
 std::optional<LoadManager::Made> LoadManager::makeText(const std::vector<uint8_t>& bytes, bool packed) {
     std::string text;
     if (packed) {
-        notBuiltYet("framework/resources");
-        return std::nullopt;
+        std::optional<std::string> payload = readPackedText(bytes);
+        if (!payload) return std::nullopt;
+        text = std::move(*payload);
     } else {
         text.assign(bytes.begin(), bytes.end());
     }
