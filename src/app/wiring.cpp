@@ -1,6 +1,9 @@
 // The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
 #include "app/wiring.h"
 
+#include "framework/net/message_hanlder.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/net/socket_manager.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
@@ -20,7 +23,7 @@ void wireProgram() {
     frame.updateMarquee = [] { notBuiltYet("framework/screens/prompts"); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
     frame.beginRestore = [] { notBuiltYet("framework/resources/restore"); };
-    frame.updateSendQueue = [] { notBuiltYet("framework/net"); };
+    frame.updateSendQueue = [] { MessageHanlder::update(); };
     // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.
     frame.activeFight = [] { notBuiltYet("game/fight/screen"); };
     frame.deactiveFight = [] { notBuiltYet("game/fight/screen"); };
@@ -29,12 +32,13 @@ void wireProgram() {
     EngineSlots& engine = Engine::getInstance().slots;
     engine.initOther = [] { notBuiltYet("game/login"); };
     engine.hasExitView = [] { return false; };
-    engine.reshowReconnect = [] { notBuiltYet("framework/net"); };
+    engine.reshowReconnect = [] {
+        if (SocketManager::getInstance().isNetClosed()) SendNetLoadingUI::getInstance().showReconnectBtn();
+    };
     engine.soundActive = [](bool active) { SoundManager::getInstance().setActiveOn(active); };
     engine.coreActive = [] {};
     engine.coreDeactive = [] { notBuiltYet("game/login"); };
     engine.coreExit = [] { notBuiltYet("game/login"); };
-    engine.flushSendQueue = [] { notBuiltYet("framework/net"); };
     engine.rootTouchEnded = [](display::TouchEvent&) { notBuiltYet("framework/screens/boards"); };
 
     // The tutorial receives the views and boards it armed.

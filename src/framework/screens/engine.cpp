@@ -1,12 +1,29 @@
 #include "framework/screens/engine.h"
 
 #include "framework/config/app_config.h"
+#include "framework/net/message_hanlder.h"
+#include "framework/net/socket_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/shock_screen.h"
 #include "platform/log.h"
 #include "platform/loop.h"
+#include "platform/tcp_socket.h"
 
 namespace {
+// The queue lets one message out per frame, and the application ends within this handler: while connected, every
+// queued message goes now, in order. Nothing waits for an answer or for a connection.
+void writeOutSendQueue() {
+    SocketManager& sockets = SocketManager::getInstance();
+    auto& queue = MessageHanlder::bytesQueue();
+    while (sockets.isNetConnected() && sockets.getSocket() && !queue.empty()) {
+        size_t before = queue.size();
+        MessageHanlder::update();
+        if (queue.size() == before) break;
+    }
+    // Hand the flushed bytes to the network before the process goes.
+    platform::pollSockets();
+}
+
 void run(const std::function<void()>& slot) {
     if (slot) slot();
 }
@@ -157,7 +174,7 @@ void Engine::exitApp() {
     exited_ = true;
     Scene::getInstance().exitApp();
     // The tutorial records were just queued: while connected, they and everything before them leave first.
-    run(slots.flushSendQueue);
+    writeOutSendQueue();
     run(slots.coreExit);
     run(runtime_.exit);
 }
