@@ -171,7 +171,7 @@ TEST(JsonValue, ReadsTheLoginReplyShapeInOrder) {
 
 TEST(JsonValue, WritesWhatItReadsAndRefusesBrokenText) {
     Json value;
-    value.set("name", "确定").set("count", 3).set("ok", false).set("list", Json::Array{1, 2.5, "x", nullptr});
+    value.set("name", "确定").set("count", size_t(3)).set("ok", false).set("list", Json::Array{1, 2.5, "x", nullptr});
     value.set("count", 4);
     const std::string text = toJsonText(value);
     EXPECT_EQ(text, R"({"name":"确定","count":4,"ok":false,"list":[1,2.5,"x",null]})");
