@@ -28,9 +28,10 @@ Stage::Stage(platform::Renderer* renderer, int width, int height)
 }
 
 Stage::~Stage() {
+    if (gStage != this) return;  // a newer stage owns the renderer now
     if (renderer_) renderer_->setContextLostListener(nullptr);
-    if (currentRenderer() == renderer_) setCurrentRenderer(nullptr);
-    if (gStage == this) gStage = nullptr;
+    setCurrentRenderer(nullptr);
+    gStage = nullptr;
 }
 
 void Stage::setWindowSize(int width, int height) {
