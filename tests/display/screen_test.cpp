@@ -94,6 +94,9 @@ TEST_F(Screen, TheTestSceneShows) {
     auto turned = image(tex, *stage, 300, 52);
     turned->setPivot(32, 32);
     turned->setRotation(std::numbers::pi / 2);
+    auto back = image(tex, *stage, 900, 52);
+    back->setPivot(32, 32);
+    back->setRotation(-std::numbers::pi / 2);
     auto tinted = image(tex, *stage, 400, 20);
     tinted->setColor(0x808080);
     auto white = Texture::fromBitmap(platform::Bitmap(64, 64, rgba(255, 255, 255)), false);
@@ -164,6 +167,8 @@ TEST_F(Screen, TheTestSceneShows) {
     EXPECT_TRUE(near(shot, 316, 36, 0xFF0000));
     EXPECT_TRUE(near(shot, 316, 68, 0x00FF00));
     EXPECT_TRUE(near(shot, 284, 36, 0x0000FF));
+    EXPECT_TRUE(near(shot, 884, 68, 0xFF0000));
+    EXPECT_TRUE(near(shot, 884, 36, 0x00FF00));
     EXPECT_TRUE(near(shot, 450, 70, 0x808080));
     EXPECT_TRUE(near(shot, 410, 30, 0x800000));
     EXPECT_TRUE(near(shot, 481, 21, 0xFF0000, 20));
