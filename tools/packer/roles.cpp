@@ -203,7 +203,7 @@ std::vector<Animation> animations(bool zombie) {
                       .animation);
     // Falls backwards (to the left) and lies still.
     out.push_back(AnimationBuilder("die", 24, false)
-                      .track(Root, {key(0, 0), key(6, -15, -2, -6), key(16, -90, -6, -6), key(24, -90, -6, -6)})
+                      .track(Root, {key(0, 0), key(6, -15, -2, -6), key(16, -90, -6, -18), key(24, -90, -6, -18)})
                       .track(Head, {key(0, 0), key(16, 12), key(24, 12)})
                       .track(ArmFront, {key(0, -10), key(16, -120), key(24, -120)})
                       .track(LegFront, {key(0, 0), key(16, -20), key(24, -20)})
