@@ -41,7 +41,7 @@ class Pack : public ::testing::Test {
         out = root / "package";
         writeText(content / "ui/art.txt",
                   "# atlas  file  size  style  glyph  label\n"
-                  "ui/a.apj   first.jpg   40x20   bar:red  -   -\n"
+                  "ui/a       first.jpg   40x20   bar:red  -   -\n"
                   "ui/a.apj   go.png      120x48  button   ⚔️  挑战\n"
                   "ui/b.aupj  icon1.png   64x64   icon     💎  钻石\n"
                   "-          map/map1.jpg 96x64  backdrop:field  -  -\n"
@@ -190,6 +190,8 @@ TEST_F(Pack, BadEntriesNameTheirFileAndLine) {
     };
     const Case cases[] = {
         {"ui/art.txt", "ui/a.apj a.png 10x10 panel - -\nui/a.apj b.png 10x10 nosuch - -\n", "ui/art.txt:2:"},
+        {"ui/art.txt", "ui/a a.png 10x10 icon - -\n", "ui/art.txt:1:"},
+        {"ui/art.txt", "ui/a a.png 10x10 text - -\n", "ui/art.txt:1:"},
         {"ui/art.txt", "ui/a.apj a.png 10x0 panel - -\n", "ui/art.txt:1:"},
         {"ui/art.txt", "ui/a.apj a.png 10x10 panel\n", "ui/art.txt:1:"},
         {"ui/art.txt", "#\n\nui/a.apj a.png 10x10 panel - -\nui/a.apj a.png 10x10 panel - -\n", "ui/art.txt:4:"},

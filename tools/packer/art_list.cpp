@@ -51,6 +51,9 @@ std::vector<ArtRow> readArtList(const std::string& path, const std::string& text
         ArtRow row;
         row.source = path, row.line = number, row.text = line;
         row.atlas = columns[0] == "-" ? "" : columns[0];
+        // An atlas named without its extension is an ".apj", as screens name their atlases.
+        if (!row.atlas.empty() && row.atlas.find('.', row.atlas.rfind('/') + 1) == std::string::npos)
+            row.atlas += ".apj";
         row.file = columns[1];
         if (!row.atlas.empty() && !row.atlas.ends_with(".apj") && !row.atlas.ends_with(".aupj"))
             throw ContentError(path, number, "an atlas url ends in .apj or .aupj: " + row.atlas);

@@ -1,7 +1,8 @@
 #pragma once
 // The art lists of content/: one picture a line,
 //     atlas  file  size  style[:variant]  glyph  label
-// where atlas is the ".apj" or ".aupj" url the picture goes into ("-" for a picture file of its own, whose url is
+// where atlas is the ".apj" or ".aupj" url the picture goes into (".apj" when it has no extension; "-" for a
+// picture file of its own, whose url is
 // then the file column), size is WxH, and glyph and label are "-" when absent. The label is the rest of the line.
 // Blank lines and lines starting with "#" are skipped.
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #include "packer/pack_job.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -276,6 +277,9 @@ void planFont(Plan& plan, const fs::path& root, const std::string& path, const s
     for (char32_t c : characters) recipe += std::to_string(uint32_t(c)) + ",";
     plan.add(tableUrl, {path, recipe, [characters, width, height] {
                             const GlyphFont font = buildGlyphFont(characters, width, height);
+                            if (font.dropped)
+                                std::fprintf(stderr, "lastlane-pack: %zu characters found no room in the bitmap font\n",
+                                             font.dropped);
                             return glyphTableFile(font.glyphs, font.picture);
                         }});
 }

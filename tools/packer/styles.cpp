@@ -159,6 +159,7 @@ void icon(Canvas& c, const ArtRow& row) {
         drawGlyph(cr, row.glyph, 1, 1, w - 2, h - 2);
         return;
     }
+    if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
     const Tint t = tintOf(row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), kSlateEdge});
     const double radius = std::min(w, h) / 6;
     plate(cr, 0, 0, w, h, radius, t, 2);
@@ -268,6 +269,7 @@ void bubble(Canvas& c, const ArtRow& row) {
 }
 
 void text(Canvas& c, const ArtRow& row) {
+    if (row.label.empty()) throw std::runtime_error("a text picture needs a label");
     const Tint t = tintOf(row.variant, {hexColour(0xFFE08A), kAmberTop, kAmberEdge});
     TextStyle s = labelStyle(c.height(), false);
     s.colour = t.top;
