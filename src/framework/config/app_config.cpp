@@ -6,8 +6,11 @@
 #include "framework/config/format_config.h"
 #include "framework/config/g_config.h"
 #include "framework/config/string_config.h"
+#include "framework/resources/load_manager.h"
+#include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -68,13 +71,10 @@ std::string_view AppConfig::getAppNetStateName() {
 }
 
 bool AppConfig::checkFirstInstall() {
-    if (!hooks.readText || !hooks.writeText || !hooks.nowMillis) {
-        reportError("AppConfig: local files or the clock are not wired");
-        return false;
-    }
-    if (!hooks.readText(std::string(INSTALL_FILE)).empty()) return false;
-    std::string now = std::to_string(hooks.nowMillis() / 1000);
-    hooks.writeText(now, std::string(INSTALL_FILE));
+    LoadManager& loader = LoadManager::getInstance();
+    if (!loader.readText(std::string(INSTALL_FILE)).empty()) return false;
+    std::string now = std::to_string(platform::clock::wallSeconds());
+    loader.writeText(now, std::string(INSTALL_FILE));
     AppInstallTime = now;
     AppActiveTime = now;
     return true;
@@ -137,10 +137,9 @@ void AppConfig::setUpScreen() {
     }
 }
 
-void AppConfig::applySettings(const ConfigSettings& settings) {
-    cipherKey = settings.cipherKey;
-    cipherIv = settings.cipherIv;
+void AppConfig::applySettings(const platform::Settings& settings, bool debug) {
     GConfig::apply(settings);
+    setUpDevice(settings.os, settings.width, settings.height, debug);
 }
 
 int32_t LogConfig::stamp(int64_t millis) {
