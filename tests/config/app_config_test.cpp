@@ -89,7 +89,7 @@ TEST(AppConfig, DeviceSystemAndRealSize) {
 
 TEST(AppConfig, NetworkStateIsAskedAtEveryCall) {
     int state = 2;
-    AppConfig::hooks.netState = [&state] { return state; };
+    AppConfig::slots.netState = [&state] { return state; };
     EXPECT_EQ(AppConfig::getAppNetStateName(), "2.5g");
     EXPECT_EQ(AppConfig::AppNetworkState, 2);
     state = 4;

@@ -42,12 +42,23 @@ std::string AppConfig::UserID = initialAccount();
 std::string AppConfig::UserName = initialAccount();
 std::string AppConfig::UserPlatformID = initialAccount();
 
+const std::array<const StringTable*, 2>& AppConfig::AppLanString() {
+    static const std::array<const StringTable*, 2> tables = {&StringConfig::table(), &StringConfigEN::table()};
+    return tables;
+}
+
+const std::array<FormatTable*, 2>& AppConfig::AppLanFromat() {
+    static const std::array<FormatTable*, 2> tables = {&FormatConfig::table(), &FormatConfigEN::table()};
+    return tables;
+}
+
+// Nothing changes the index, so the Chinese tables answer; an index outside the pair reads as Chinese.
 const StringTable& AppConfig::getAppLanString() {
-    return AppLanguageCode == EN ? StringConfigEN::table() : StringConfig::table();
+    return *AppLanString()[AppLanguageCode == EN ? EN : CH];
 }
 
 FormatTable& AppConfig::getAppLanFormat() {
-    return AppLanguageCode == EN ? FormatConfigEN::table() : FormatConfig::table();
+    return *AppLanFromat()[AppLanguageCode == EN ? EN : CH];
 }
 
 std::string_view AppConfig::getAppLanRes() {
@@ -55,12 +66,12 @@ std::string_view AppConfig::getAppLanRes() {
 }
 
 int AppConfig::getAppNetworkState() {
-    if (!hooks.netState) {
+    if (!slots.netState) {
         reportError("AppConfig: the network state is not wired");
         AppNetworkState = NO_CONNECT;
         return AppNetworkState;
     }
-    AppNetworkState = hooks.netState();
+    AppNetworkState = slots.netState();
     return AppNetworkState;
 }
 

@@ -13,11 +13,6 @@ namespace platform {
 struct Settings;
 }
 
-// What the record asks of the layers above it; app/wiring.cpp fills it.
-struct AppConfigHooks {
-    std::function<int()> netState;  // 0..4, from the device service
-};
-
 class AppConfig {
   public:
     // Operating-system ids.
@@ -136,7 +131,15 @@ class AppConfig {
     static inline int32_t AppLanguageCode = CH;
     static constexpr std::array<std::string_view, 2> AppLanResource = {"ui", "uien"};
 
-    static inline AppConfigHooks hooks;
+    // What the record asks of the layers above it; app/wiring.cpp fills these.
+    struct Slots {
+        std::function<int()> netState;  // 0..4, from the device service
+    };
+    static inline Slots slots;
+
+    // The tables by language index.
+    static const std::array<const StringTable*, 2>& AppLanString();
+    static const std::array<FormatTable*, 2>& AppLanFromat();
 
     // The tables of the current language, picked at every call.
     static const StringTable& getAppLanString();
