@@ -118,21 +118,28 @@ class TestWorld : public FightWorld {
     BuffQueue& buffQueue() override { return queue; }
 
     FighterList getAreaTargets(int side, FighterState* target, int w, int h, int count, bool includeCaster,
-                               FighterState& caster, int, int, int, int) override {
+                               FighterState& caster, int, int, int conditionID, int conditionType) override {
         if (w == 0 && h == 0 && count == 1 && target)
             return {std::static_pointer_cast<FighterState>(target->shared_from_this())};
         FighterList out;
         for (const auto& f : fighters)
-            if (f->groupType() == side && (includeCaster || f.get() != &caster)) out.push_back(f);
+            if (f->groupType() == side && (includeCaster || f.get() != &caster) &&
+                meets(*f, conditionID, conditionType))
+                out.push_back(f);
         return out;
     }
     FighterList getAreaTargetsNoTar(int side, int, int, int, bool includeCaster, FighterState& caster, int x, int y,
-                                    int, int, int, int) override {
+                                    int, int, int conditionID, int conditionType) override {
         lastAreaCentre = {x, y};
         FighterList out;
         for (const auto& f : fighters)
-            if (f->groupType() == side && (includeCaster || f.get() != &caster)) out.push_back(f);
+            if (f->groupType() == side && (includeCaster || f.get() != &caster) &&
+                meets(*f, conditionID, conditionType))
+                out.push_back(f);
         return out;
+    }
+    static bool meets(const FighterState& f, int id, int kind) {
+        return kind != BuffEffect::B_ONEFFECT || f.CheckCharMark(id) || f.hasBuffByID(id);
     }
     std::pair<int, int> lastAreaCentre{-1, -1};
     void NoFight(FighterList& list, bool dropOffScreen) override {
