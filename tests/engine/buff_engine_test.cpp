@@ -304,6 +304,28 @@ TEST_F(BuffEngine, AQueuePassToleratesBuffsEndingAndStarting) {
     EXPECT_EQ(w.queue.size(), 0u);
 }
 
+// A world whose life bar starts a buff: a way to start one in the middle of a queue pass.
+struct StartingWorld : TestWorld {
+    std::function<void()> onRedraw;
+    void redrawLifeBar(FighterState&) override {
+        if (auto fn = std::exchange(onRedraw, nullptr)) fn();
+    }
+};
+
+TEST(BuffQueuePass, ABuffStartedDuringThePassGetsItsFirstStepInIt) {
+    StartingWorld w;
+    auto s = w.fighter(C::GROUP_OWN, true);
+    auto t = w.fighter(C::GROUP_OTHER, false);
+    auto from = skill(SkillPojo::SKILL_ISKILL);
+    auto heal = effect(C::ATT_HP_CUR, 1, 50);
+    heal->intelvalTrigger = 25;
+    startBuff(*s, *t, *heal, from);
+    w.onRedraw = [&] { startBuff(*s, *t, *effect(C::ATT_PHYSICS_ATTACK_BASE, 10), from); };
+    w.steps(1);  // the tick starts an instant buff, whose first step in this pass reverts it
+    EXPECT_EQ(t->intellPojo->phyAttack, 0);
+    EXPECT_EQ(w.queue.size(), 1u);
+}
+
 TEST_F(BuffEngine, ClearingTheQueueRevertsEverything) {
     run(effect(C::ATT_PHYSICS_ATTACK_BASE, 10, 5000));
     run(effect(C::ATT_HAVE, 0, 5000));
