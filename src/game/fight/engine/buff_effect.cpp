@@ -2,6 +2,7 @@
 
 #include "game/fight/engine/effect_types.h"
 #include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_records.h"
 #include "game/fight/engine/fight_world.h"
 #include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/intelligent_pojo.h"
@@ -38,8 +39,8 @@ void BuffEffect::init(FighterState& source, FighterState& aim, const EffectPojo&
         sure = chance > 0 && r < chance;
     }
     // Hold this use alive while it runs: ending it may drop the last outside reference.
-    Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
-    if (!sure) {
+    Ref<BuffEffect> self = selfRef(this);
+    if (!sure || !self) {
         dispose();
         return;
     }
@@ -63,7 +64,7 @@ void BuffEffect::makeTarget(bool) {
         }
         return;
     }
-    Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
+    Ref<BuffEffect> self = selfRef(this);
     if (lastTime > 0 && hasOwnList(type)) aim->addBuffEffect(self);
     if (effPojo->effectType != -1 && !effPojo->isEffectDesp.empty())
         aim->addTip(effPojo->isEffectDesp, effPojo->effectType);
@@ -77,7 +78,7 @@ void BuffEffect::makeTarget(bool) {
 
 void BuffEffect::update() {
     if (initState != 1) return;
-    Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
+    Ref<BuffEffect> self = selfRef(this);
     int type = effPojo->type;
     // A summon buff is spent once its time is over, and waits for the queue to be cleared.
     bool endless = type == FightConfig::ATT_SUMMON;
@@ -111,7 +112,7 @@ void BuffEffect::update() {
 
 void BuffEffect::onDispose() {
     if (initState == 1 || isHit) {
-        Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
+        Ref<BuffEffect> self = selfRef(this);
         initState = 0;
         FighterState* aim = target.get();
         if (aim) {

@@ -9,3 +9,9 @@ Ref<T> takeRecord() {
     record->active = false;
     return record;
 }
+
+// The owning reference of an object that lives in a Ref, or null; held while a call may drop the last owner.
+template <class T>
+Ref<T> selfRef(T* obj) {
+    return std::static_pointer_cast<T>(obj->weak_from_this().lock());
+}

@@ -4,6 +4,7 @@
 #include "game/fight/engine/attack_record.h"
 #include "game/fight/engine/buff_effect.h"
 #include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_records.h"
 #include "game/fight/engine/fight_world.h"
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/skill_pojo.h"
@@ -37,7 +38,7 @@ void FighterState::addTip(const std::string& text, int style) {
 
 void FighterState::setIstoAtta(Attack& attack, int) {
     if (!isAlive()) return;
-    Ref<FighterState> self = std::static_pointer_cast<FighterState>(shared_from_this());
+    Ref<FighterState> self = selfRef(this);
     if (AttackRecord::IS_RECOD) world->dealIsAttackCore(*this, attack);
     DealBuffEffect(attack);
     if (intellPojo && intellPojo->curLife() <= 0) {
@@ -180,7 +181,7 @@ void FighterState::DealBuffEffect(Attack& attack) {
     Ref<FighterState> s = attack.hostRole.lock();
     Ref<SkillPojo> skill = attack.attackSkill.lock();
     if (!s || !skill || !s->intellPojo) return;
-    Ref<FighterState> self = std::static_pointer_cast<FighterState>(shared_from_this());
+    Ref<FighterState> self = selfRef(this);
     if (!isTriggerActiveSkill && skill->type == SkillPojo::SKILL_GENERAL &&
         skill->specialType == SkillPojo::SKILL_PERFORM_G)
         if (Ref<FighterState> hit = attack.tarRole.lock()) hit->dealIsAttackSkill();
@@ -515,7 +516,7 @@ void FighterState::setSummonDie() {
 
 void FighterState::removeSelfEffect(bool released) {
     if (!world) return;
-    Ref<FighterState> self = std::static_pointer_cast<FighterState>(shared_from_this());
+    Ref<FighterState> self = selfRef(this);
     world->removePauseMaskByRole(*this);
     if (isSummon) world->removeSummon(*this);
     std::vector<Ref<FighterState>> summons;
