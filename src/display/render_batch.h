@@ -36,6 +36,7 @@ class RenderBatch {
     std::optional<platform::PixelRect> appliedClip_;
     int drawCalls_ = 0;
     int quads_ = 0;
+    bool first_ = true;  // the renderer's clip is unknown until the first draw sets it
 };
 
 }  // namespace display

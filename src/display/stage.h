@@ -50,24 +50,27 @@ class Stage : public Container {
 
     // Text input focus; the hook starts and stops the platform's text input (IME) over the field's window rect.
     void setFocus(TextField* field);
-    TextField* focus() const { return focus_.get(); }
+    TextField* focus() const;
     using TextInputHook = std::function<void(std::optional<platform::PixelRect>)>;
     void setTextInputHook(TextInputHook hook) { textInputHook_ = std::move(hook); }
 
     // Draws the scene and then the overlay, and presents.
     void renderFrame();
     int drawCallsLastFrame() const { return drawCalls_; }
+    // Draws a frame and returns it as window pixels; empty without a renderer.
+    platform::Bitmap shot();
     platform::Renderer* renderer() const { return renderer_; }
 
     // Tests: the renderer's context loss and its recreation, as SDL reports it.
     void forceContextLoss();
 
   private:
-    void onContextLost();
+    void dispatch(std::vector<Ref<Node>>& chain, TouchEvent& event);
+    Matrix stageToWindow() const;
     struct ActiveTouch {
         int id;
         std::vector<Ref<Node>> chain;  // target first, stage last
-        Handle<Node> target;
+        Node* target;
     };
     platform::Renderer* renderer_;
     int width_, height_;

@@ -120,6 +120,7 @@ class TextField : public Node {
 
     Ref<Texture> drawn_;
     double drawnScale_ = 0;
+    uint64_t drawnGeneration_ = 0;
     bool rasterDirty_ = true;
     int rasterCount_ = 0;
 };

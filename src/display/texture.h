@@ -53,6 +53,8 @@ class Texture : public BaseObject {
     // Called by the stage when the renderer reports a lost context: blanks every root and runs the hooks.
     static void recreateAllAfterLoss();
     static size_t liveRootCount();
+    // Counts lost contexts, so that owners of drawn textures can tell theirs are blank.
+    static uint64_t contextGeneration();
 
     Texture();
     ~Texture() override;

@@ -23,7 +23,8 @@ class FontFace {
     virtual int lineHeight() const = 0;
     virtual int advance(char32_t codepoint) const = 0;
     virtual int kerning(char32_t left, char32_t right) const = 0;
-    virtual GlyphImage glyph(char32_t codepoint) const = 0;
+    // Cached for the life of the face.
+    virtual const GlyphImage& glyph(char32_t codepoint) const = 0;
 };
 
 // Faces are cached by (size, bold). The font file is found in the package or the system's font folders.

@@ -43,6 +43,7 @@ class AnimationState {
     int playTimes_ = 0, loopsDone_ = 0;
     double time_ = 0, fadeIn_ = 0, fadeTime_ = 0;
     bool playing_ = false, complete_ = false;
+    uint64_t serial_ = 0;  // counts plays, so that events of an animation replaced in a handler are dropped
 };
 
 class Armature : public BaseObject {

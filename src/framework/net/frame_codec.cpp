@@ -15,7 +15,8 @@ FrameReader::PassEnd FrameReader::readPass(Source& source, const std::function<b
                 return PassEnd::Done;
             }
             if (datalenth < kMinFrame) {
-                reset();
+                // datalenth stays for the report; the caller resets the reader with the connection.
+                readFlag = 0;
                 return PassEnd::BadLength;
             }
         }

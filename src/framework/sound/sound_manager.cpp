@@ -1,5 +1,8 @@
 #include "framework/sound/sound_manager.h"
 
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_manager.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 
@@ -17,8 +20,18 @@ SoundManager& SoundManager::getInstance() {
 }
 
 SoundManager::SoundManager() {
-    // The effect-sound table "txt/magsound.txb" comes through the resource loader.
-    notBuiltYet("framework/resources");
+    // Until the effect-sound table arrives, fight effects are silent.
+    Ref<LoadFile> request = CorePool::getInstance().getInstanceFromPool<LoadFile>();
+    request->url = "txt/magsound.txb";
+    request->loadCompHandler = [this](const Ref<LoadFile>& answer) {
+        if (const std::string* text = answer->text()) {
+            std::vector<std::pair<std::string, std::string>> rows;
+            for (auto& row : LoadManager::parseMapObject(*text)) rows.emplace_back(row["eff_id"], row["sound_id"]);
+            setSoundData(std::move(rows));
+        }
+        answer->dispose();
+    };
+    LoadManager::getInstance().addLoadFile(request);
 }
 
 Ref<FSSound> SoundManager::getSound(int id, int type) {

@@ -1,8 +1,22 @@
-#include "framework/screens/screen_layout.h"
+#include "framework/config/app_config.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+struct ScreenFacts {
+    std::string osString;
+    int horizontal, vertical;
+    bool isDebug = false;
+};
+
+// The start-up's layout step, as Engine runs it.
+const AppConfig& layOut(const ScreenFacts& f) {
+    AppConfig::APP_SYSTEM_VERSION = "5.0";
+    AppConfig::setUpDevice(f.osString, f.horizontal, f.vertical, f.isDebug);
+    static AppConfig fields;  // static members: any object reads them
+    return fields;
+}
 
 struct Expected {
     ScreenFacts facts;
@@ -10,7 +24,7 @@ struct Expected {
     int realW, realH, posX, posY, left, right, top, top2, maxW, offsetX;
 };
 
-TEST(ScreenLayout, WorkedTable) {
+TEST(Layout, WorkedTable) {
     const Expected table[] = {
         {{"Linux 6.1", 960, 640}, 1, 960, 640, 0, 0, 0, 960, 0, 0, 1136, -88},
         {{"Linux 6.1", 1136, 640}, 1, 1136, 640, 88, 0, -88, 1048, 0, 0, 1136, -88},
@@ -28,7 +42,7 @@ TEST(ScreenLayout, WorkedTable) {
     for (const Expected& e : table) {
         SCOPED_TRACE(e.facts.osString + " " + std::to_string(e.facts.horizontal) + "x" +
                      std::to_string(e.facts.vertical) + (e.facts.isDebug ? " debug" : ""));
-        ScreenLayout l = computeScreenLayout(e.facts);
+        const AppConfig& l = layOut(e.facts);
         EXPECT_DOUBLE_EQ(l.AppScaleRate, e.scale);
         EXPECT_EQ(l.AppREALW, e.realW);
         EXPECT_EQ(l.AppREALH, e.realH);
@@ -45,14 +59,14 @@ TEST(ScreenLayout, WorkedTable) {
     }
 }
 
-TEST(ScreenLayout, SystemNamesAndVersion) {
-    EXPECT_EQ(platformOsOf("iPhone OS 8.0"), "ios");
-    EXPECT_EQ(platformOsOf("Windows 10"), "wp");
-    EXPECT_EQ(platformOsOf("Linux 6.1"), "ad");
-    EXPECT_EQ(platformOsOf(""), "ad");
-    EXPECT_EQ(computeScreenLayout({"iPhone OS 8.1.2", 960, 640}).APP_SYSTEM_VERSION, "8.1.2");
-    EXPECT_EQ(computeScreenLayout({"iPhone OS 8.1.2", 960, 640, true}).APP_SYSTEM_VERSION, "5.0");
-    EXPECT_EQ(computeScreenLayout({"Linux 6.1 x", 960, 640}).APP_SYSTEM_VERSION, "5.0");
+TEST(Layout, SystemNamesAndVersion) {
+    EXPECT_EQ(layOut({"iPhone OS 8.0", 960, 640}).PLATFORM_OS, "ios");
+    EXPECT_EQ(layOut({"Windows 10", 960, 640}).PLATFORM_OS, "wp");
+    EXPECT_EQ(layOut({"Linux 6.1", 960, 640}).PLATFORM_OS, "ad");
+    EXPECT_EQ(layOut({"", 960, 640}).PLATFORM_OS, "ad");
+    EXPECT_EQ(layOut({"iPhone OS 8.1.2", 960, 640}).APP_SYSTEM_VERSION, "8.1.2");
+    EXPECT_EQ(layOut({"iPhone OS 8.1.2", 960, 640, true}).APP_SYSTEM_VERSION, "5.0");
+    EXPECT_EQ(layOut({"Linux 6.1 x", 960, 640}).APP_SYSTEM_VERSION, "5.0");
 }
 
 }  // namespace
