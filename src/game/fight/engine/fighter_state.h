@@ -82,6 +82,7 @@ class FighterState : public BaseObject {
 
     bool isAlive() const { return isDied == IS_LIFE; }
     int groupType() const;
+    // A floating text joins the text queue; the queue's owner disposes an entry once it is shown.
     void addTip(const std::string& text, int style);
 
     // Hit intake.
@@ -164,6 +165,7 @@ class FighterState : public BaseObject {
     void onDispose() override;
 
   private:
+    void dropShowQueues();
     void setTint(int state);
     void removeTint();
     void endBuffsFromLast();
