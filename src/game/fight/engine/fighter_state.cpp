@@ -570,6 +570,7 @@ void FighterState::onDispose() {
     // Only a fighter in use is released; a second dispose only resets.
     if (world && intellPojo) releaseState();
     world = nullptr;
+    owner.reset();
     intellPojo.reset();
     isPlayerRole = false;
     isDied = IS_NO;

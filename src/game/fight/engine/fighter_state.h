@@ -45,6 +45,8 @@ class FighterState : public BaseObject {
     static constexpr uint32_t NO_COLOUR = 0xFFFFFF;
 
     FightWorld* world = nullptr;
+    // The actor that owns this state, so that the world's answers can find its figure.
+    Handle<BaseObject> owner;
     Ref<IntelligentPojo> intellPojo;
     // PlayerRole (every own-side fighter) or MonsterRole (every other-side fighter)
     bool isPlayerRole = false;
