@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/container.h"
+#include "display/render_batch.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 
@@ -83,6 +84,7 @@ class Stage : public Container {
     Handle<TextField> focus_;
     TextInputHook textInputHook_;
     int drawCalls_ = 0;
+    RenderBatch batch_;
 };
 
 // The stage of the program (the last one made), for nodes that must reach it without being on it.
