@@ -10,6 +10,7 @@
 #include "display/image.h"
 #include "display/skeleton/armature.h"
 #include "display/skeleton/factory.h"
+#include "display/spinner.h"
 #include "display/stage.h"
 #include "display/text_field.h"
 #include "figures.h"
@@ -251,4 +252,30 @@ TEST_F(Screen, TextIsRasterisedAtTheWindowsScale) {
     };
     EXPECT_GT(bright(0, 60), 60);
     EXPECT_EQ(bright(int(text->width() * 2) + 4, 40), 0);
+}
+
+TEST_F(Screen, TheOverlayShowsInDesignCoordinatesWithoutTheScenesTextures) {
+    auto scene = Texture::fromBitmap(quadrants(), false);
+    image(scene, *stage, 440, 280)->setScale(2);
+    // The overlay carries the scene root's transform: here a design area at half scale, moved right.
+    stage->overlay().setScale(0.5);
+    stage->overlay().setPosition(100, 0);
+    auto spinner = makeRef<Spinner>(40, 0xFFB000);
+    spinner->setPosition(480, 320);  // the design centre
+    stage->overlay().addChild(spinner);
+    auto text = makeRef<TextField>(300, 40, "", "ChinaGBK", 24, 0xFFFFFF);
+    text->setAutoSize(AutoSize::Both);
+    text->setText("正在恢复游戏  1%");
+    text->setPosition(360, 486);
+    stage->overlay().addChild(text);
+
+    stage->forceContextLoss();  // the scene's picture is gone; nothing restores it
+    platform::Bitmap shot = stage->shot();
+    save(shot, "display_overlay_after_loss");
+    EXPECT_TRUE(near(shot, 460, 300, kBackdrop));                   // the scene image drew nothing
+    EXPECT_GT(inked(shot, 100 + 240 - 30, 160 - 30, 60, 60), 150);  // the spinner at the design centre, halved
+    EXPECT_GT(inked(shot, 100 + 180, 243, int(text->width() / 2), int(text->height() / 2)), 80);
+    double before = spinner->phase();
+    stage->renderFrame();
+    EXPECT_NE(spinner->phase(), before);  // it moves each drawn frame
 }
