@@ -128,6 +128,15 @@ bool Stage::handleInput(const platform::InputEvent& e) {
     }
 }
 
+void Stage::useWindowTextInput(platform::Window& window) {
+    setTextInputHook([&window](std::optional<platform::PixelRect> r) {
+        if (r)
+            window.startTextInput(r->x, r->y, r->w, r->h);
+        else
+            window.stopTextInput();
+    });
+}
+
 TextField* Stage::focus() const {
     return focus_.get();
 }

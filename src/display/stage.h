@@ -54,6 +54,8 @@ class Stage : public Container {
     TextField* focus() const;
     using TextInputHook = std::function<void(std::optional<platform::PixelRect>)>;
     void setTextInputHook(TextInputHook hook) { textInputHook_ = std::move(hook); }
+    // The usual hook: the window's own text input, over the focused field.
+    void useWindowTextInput(platform::Window& window);
 
     // Draws the scene and then the overlay, and presents.
     void renderFrame();

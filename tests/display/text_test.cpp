@@ -165,6 +165,12 @@ TEST_F(Text, InputFieldsTakeFocusALimitAndAVeto) {
 
     platform::InputEvent typed;
     typed.kind = platform::InputEvent::Kind::TextInput;
+    platform::InputEvent composing;
+    composing.kind = platform::InputEvent::Kind::TextEditing;
+    composing.text = "zhong";  // shown while the IME composes, not part of the text
+    stage.handleInput(composing);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_GT(f->textWidth(), 0);
     typed.text = "中文";
     stage.handleInput(typed);
     typed.text = "a!";  // vetoed as a whole
