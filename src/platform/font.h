@@ -23,10 +23,15 @@ class FontFace {
     virtual int lineHeight() const = 0;
     virtual int advance(char32_t codepoint) const = 0;
     virtual int kerning(char32_t left, char32_t right) const = 0;
-    virtual GlyphImage glyph(char32_t codepoint) const = 0;
+    // Cached for the life of the face.
+    virtual const GlyphImage& glyph(char32_t codepoint) const = 0;
 };
 
 // Faces are cached by (size, bold). The font file is found in the package or the system's font folders.
 const FontFace& fontFace(int pixelSize, bool bold = false);
+// The package's font folder, searched before the system's; set before the first face is asked for.
+void setFontFolder(const std::string& folder);
+// Whether the font file was found; without it every face has no glyphs.
+bool fontAvailable();
 
 }  // namespace platform

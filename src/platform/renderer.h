@@ -2,6 +2,7 @@
 // The GPU side of drawing: textures and batches of textured, tinted triangles. The display layer is its only caller.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -36,7 +37,7 @@ class Renderer {
     virtual int textureWidth(TextureId texture) const = 0;
     virtual int textureHeight(TextureId texture) const = 0;
 
-    virtual void beginFrame(uint32_t clearColor) = 0;
+    virtual void beginFrame(uint32_t clearRgb) = 0;  // 0xRRGGBB
     virtual void setClip(std::optional<PixelRect> clip) = 0;
     // One draw call. texture 0 draws untextured (the tint alone).
     virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -44,7 +45,9 @@ class Renderer {
     virtual void endFrame() = 0;  // presents
     virtual int drawCallsLastFrame() const = 0;
 
-    // The last finished frame as a bitmap (for shots and pixel checks).
+    // The next endFrame keeps its picture for readPixels (the back buffer is gone once presented).
+    virtual void captureNextFrame() = 0;
+    // The last captured frame as a bitmap (for shots and pixel checks); empty when none was captured.
     virtual Bitmap readPixels() = 0;
     virtual int outputWidth() const = 0;
     virtual int outputHeight() const = 0;
@@ -54,5 +57,9 @@ class Renderer {
     virtual void setContextLostListener(std::function<void()> listener) = 0;
     virtual void forceContextLoss() = 0;
 };
+
+// A renderer over a hidden window of that size, for tests and benchmarks that draw without a display. Uses the
+// SDL_VIDEODRIVER and SDL_RENDER_DRIVER of the environment; throws GError when SDL cannot draw.
+std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height);
 
 }  // namespace platform

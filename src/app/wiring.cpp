@@ -1,0 +1,46 @@
+// The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
+#include "app/wiring.h"
+
+#include "framework/net/message_hanlder.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/net/socket_manager.h"
+#include "framework/screens/base_view.h"
+#include "framework/screens/engine.h"
+#include "framework/screens/scene.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/log.h"
+
+void wireProgram() {
+    FrameSlots& frame = Scene::getInstance().slots;
+    // Paused and unpaused frames.
+    frame.updateBoards = [] { notBuiltYet("framework/screens/boards"); };
+    frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
+    frame.restoreProgress = [] { notBuiltYet("framework/resources/restore"); };
+    // Unpaused frames, after the current view.
+    frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
+    frame.updateTitleBar = [] { notBuiltYet("game/home"); };
+    frame.updateLoading = [] { notBuiltYet("game/login"); };
+    frame.updateMarquee = [] { notBuiltYet("framework/screens/prompts"); };
+    frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
+    frame.beginRestore = [] { notBuiltYet("framework/resources/restore"); };
+    frame.updateSendQueue = [] { MessageHanlder::update(); };
+    // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.
+    frame.activeFight = [] { notBuiltYet("game/fight/screen"); };
+    frame.deactiveFight = [] { notBuiltYet("game/fight/screen"); };
+    frame.queueGuideRecords = [] { notBuiltYet("game/tutorial"); };
+
+    EngineSlots& engine = Engine::getInstance().slots;
+    engine.initOther = [] { notBuiltYet("game/login"); };
+    engine.hasExitView = [] { return false; };
+    engine.reshowReconnect = [] {
+        if (SocketManager::getInstance().isNetClosed()) SendNetLoadingUI::getInstance().showReconnectBtn();
+    };
+    engine.soundActive = [](bool active) { SoundManager::getInstance().setActiveOn(active); };
+    engine.coreActive = [] {};
+    engine.coreDeactive = [] { notBuiltYet("game/login"); };
+    engine.coreExit = [] { notBuiltYet("game/login"); };
+    engine.rootTouchEnded = [](display::TouchEvent&) { notBuiltYet("framework/screens/boards"); };
+
+    // The tutorial receives the views and boards it armed.
+    BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Fills the slots that the framework offers the game: the frame's steps, activation and exit, the dispatch table.
+void wireProgram();

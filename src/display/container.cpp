@@ -1,0 +1,140 @@
+#include "display/container.h"
+
+#include <algorithm>
+
+#include "display/render_batch.h"
+#include "platform/log.h"
+
+namespace display {
+
+Node* Container::childAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+}
+
+int Container::childIndex(const Node* child) const {
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i].get() == child) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Container::contains(const Node* node) const {
+    for (; node; node = node->parent()) {
+        if (node == this) return true;
+    }
+    return false;
+}
+
+bool Container::addChild(const Ref<Node>& child) {
+    return addChildAt(child, numChildren());
+}
+
+bool Container::addChildAt(const Ref<Node>& child, int index) {
+    if (!child) return false;
+    if (auto* asContainer = dynamic_cast<Container*>(child.get()); asContainer && asContainer->contains(this)) {
+        logf("refused to add a container into itself or its own descendant");
+        return false;
+    }
+    Ref<Node> keep = child;  // removing from the old parent must not free it
+    if (child->parent_ == this) {
+        int from = childIndex(child.get());
+        children_.erase(children_.begin() + from);
+    } else if (child->parent_) {
+        child->parent_->removeChild(child.get());
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep);
+    keep->parent_ = this;
+    return true;
+}
+
+Ref<Node> Container::removeChild(Node* child) {
+    return removeChildAt(childIndex(child));
+}
+
+Ref<Node> Container::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    Ref<Node> child = children_[static_cast<size_t>(index)];
+    children_.erase(children_.begin() + index);
+    child->parent_ = nullptr;
+    return child;
+}
+
+void Container::removeChildren() {
+    std::vector<Ref<Node>> old;
+    old.swap(children_);
+    for (auto& c : old) c->parent_ = nullptr;
+}
+
+void Container::setChildIndex(Node* child, int index) {
+    int from = childIndex(child);
+    if (from < 0) return;
+    Ref<Node> keep = children_[static_cast<size_t>(from)];
+    children_.erase(children_.begin() + from);
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep);
+}
+
+void Container::swapChildren(Node* a, Node* b) {
+    int i = childIndex(a), j = childIndex(b);
+    if (i < 0 || j < 0) return;
+    std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
+}
+
+Rect Container::localBounds() const {
+    return boundsIn(this);
+}
+
+Rect Container::boundsIn(const Node* space) const {
+    Matrix toSpace = matrixTo(space);
+    bool any = false;
+    Rect out;
+    for (const auto& c : children_) {
+        Rect r = c->boundsIn(space);
+        out = any ? out.united(r) : r;
+        any = true;
+    }
+    if (!any) {
+        Point origin = toSpace.apply({0, 0});
+        return {origin.x, origin.y, 0, 0};
+    }
+    if (clip_) out = out.intersection(toSpace.applyBounds(*clip_));
+    return out;
+}
+
+Node* Container::hitTest(Point local, HitMode mode) {
+    if (mode == HitMode::Touch && (!visible() || !touchable())) return nullptr;
+    if (clip_ && !clip_->contains(local)) return nullptr;
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        Node* child = children_[static_cast<size_t>(i)].get();
+        Matrix m = child->transformationMatrix();
+        if (!m.invertible()) continue;
+        if (Node* hit = child->hitTest(m.inverted().apply(local), mode)) {
+            return mode == HitMode::Touch && touchGroup_ ? this : hit;
+        }
+    }
+    return nullptr;
+}
+
+void Container::render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) {
+    double a = parentAlpha * alpha();
+    if (!visible() || a <= 0 || children_.empty()) return;
+    Matrix toWindow = transformationMatrix().then(parentToWindow);
+    if (clip_) {
+        batch.pushClip(toWindow.applyBounds(*clip_));
+        if (batch.clippedAway()) {
+            batch.popClip();
+            return;
+        }
+    }
+    // By index: a child that draws never changes the list, but stay safe against it.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->render(batch, toWindow, a);
+    if (clip_) batch.popClip();
+}
+
+void Container::onDispose() {
+    Node::onDispose();
+}
+
+}  // namespace display

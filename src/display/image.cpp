@@ -1,0 +1,110 @@
+#include "display/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/render_batch.h"
+
+namespace display {
+namespace {
+
+uint32_t cornerColor(uint32_t argb, double alpha) {
+    double a = ((argb >> 24) & 0xFF) * alpha;
+    auto a8 = static_cast<uint8_t>(std::clamp(std::lround(a), 0L, 255L));
+    return platform::rgba((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, a8);
+}
+
+}  // namespace
+
+Quad::Quad(double width, double height, uint32_t rgb) : w_(width), h_(height) {
+    colors_.fill(0xFF000000u | (rgb & 0xFFFFFF));
+}
+
+void Quad::setColor(uint32_t rgb) {
+    for (auto& c : colors_) c = (c & 0xFF000000u) | (rgb & 0xFFFFFF);
+}
+
+void Quad::setVertexColor(int corner, uint32_t rgb) {
+    if (corner < 0 || corner > 3) return;
+    auto& c = colors_[static_cast<size_t>(corner)];
+    c = (c & 0xFF000000u) | (rgb & 0xFFFFFF);
+}
+
+uint32_t Quad::vertexColor(int corner) const {
+    if (corner < 0 || corner > 3) return 0;
+    return colors_[static_cast<size_t>(corner)] & 0xFFFFFF;
+}
+
+void Quad::setVertexAlpha(int corner, double a) {
+    if (corner < 0 || corner > 3) return;
+    auto& c = colors_[static_cast<size_t>(corner)];
+    auto a8 = static_cast<uint32_t>(std::clamp(std::lround(a * 255), 0L, 255L));
+    c = (c & 0xFFFFFF) | (a8 << 24);
+}
+
+Node* Quad::hitTest(Point local, HitMode mode) {
+    if (mode == HitMode::Touch && (!visible() || !touchable())) return nullptr;
+    return Rect{0, 0, w_, h_}.contains(local) ? this : nullptr;
+}
+
+void Quad::render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) {
+    double a = parentAlpha * alpha();
+    if (!visible() || a <= 0 || w_ == 0 || h_ == 0) return;
+    Matrix m = transformationMatrix().then(parentToWindow);
+    Point p0 = m.apply({0, 0}), p1 = m.apply({w_, 0}), p2 = m.apply({0, h_}), p3 = m.apply({w_, h_});
+    platform::Vertex v[4] = {
+        {float(p0.x), float(p0.y), cornerColor(colors_[0], a), 0, 0},
+        {float(p1.x), float(p1.y), cornerColor(colors_[1], a), 1, 0},
+        {float(p2.x), float(p2.y), cornerColor(colors_[2], a), 0, 1},
+        {float(p3.x), float(p3.y), cornerColor(colors_[3], a), 1, 1},
+    };
+    batch.addQuad(0, v, blend());
+}
+
+Image::Image(Ref<Texture> texture) : Quad(0, 0, 0xFFFFFF), texture_(std::move(texture)) {
+    resetTexCoords();
+    readjustSize();
+}
+
+void Image::setTexture(Ref<Texture> texture) {
+    texture_ = std::move(texture);
+}
+
+void Image::readjustSize() {
+    w_ = texture_ ? texture_->width() : 0;
+    h_ = texture_ ? texture_->height() : 0;
+}
+
+void Image::setTexCoords(int corner, double u, double v) {
+    if (corner < 0 || corner > 3) return;
+    uv_[static_cast<size_t>(corner)] = {u, v};
+}
+
+Point Image::texCoords(int corner) const {
+    if (corner < 0 || corner > 3) return {};
+    return uv_[static_cast<size_t>(corner)];
+}
+
+void Image::resetTexCoords() {
+    uv_ = {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}};
+}
+
+void Image::render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) {
+    double a = parentAlpha * alpha();
+    if (!visible() || a <= 0 || w_ == 0 || h_ == 0 || !texture_) return;
+    platform::TextureId gpu = texture_->gpuTexture();
+    if (!gpu || !texture_->drawable()) return;  // freed or lost: nothing
+    Matrix m = transformationMatrix().then(parentToWindow);
+    // Coordinates of the texture's own area, mapped into its root.
+    double u0 = texture_->u0(), v0 = texture_->v0(), du = texture_->u1() - u0, dv = texture_->v1() - v0;
+    Point p[4] = {m.apply({0, 0}), m.apply({w_, 0}), m.apply({0, h_}), m.apply({w_, h_})};
+    platform::Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point& uv = uv_[static_cast<size_t>(i)];
+        v[i] = {float(p[i].x), float(p[i].y), cornerColor(colors_[static_cast<size_t>(i)], a), float(u0 + uv.x * du),
+                float(v0 + uv.y * dv)};
+    }
+    batch.addQuad(gpu, v, blend());
+}
+
+}  // namespace display

@@ -1,0 +1,159 @@
+#include "display/text_markup.h"
+
+#include <cctype>
+
+#include "platform/numbers.h"
+
+namespace display {
+namespace {
+
+struct Style {
+    std::optional<double> size;
+    std::optional<uint32_t> color;
+    std::optional<bool> bold;
+    std::string tag;
+};
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Attributes of a tag body such as `font color="#ff0000" size='20'`.
+std::vector<std::pair<std::string, std::string>> attributes(const std::string& body, size_t from) {
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t i = from;
+    while (i < body.size()) {
+        while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
+        size_t nameStart = i;
+        while (i < body.size() && body[i] != '=' && !std::isspace(static_cast<unsigned char>(body[i]))) ++i;
+        std::string name = lower(body.substr(nameStart, i - nameStart));
+        while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
+        std::string value;
+        if (i < body.size() && body[i] == '=') {
+            ++i;
+            while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
+            if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
+                char q = body[i++];
+                size_t end = body.find(q, i);
+                if (end == std::string::npos) end = body.size();
+                value = body.substr(i, end - i);
+                i = end + 1;
+            } else {
+                size_t start = i;
+                while (i < body.size() && !std::isspace(static_cast<unsigned char>(body[i]))) ++i;
+                value = body.substr(start, i - start);
+            }
+        }
+        if (!name.empty()) out.emplace_back(name, value);
+        if (i == nameStart) ++i;
+    }
+    return out;
+}
+
+std::optional<uint32_t> parseColor(std::string v) {
+    if (!v.empty() && v[0] == '#') v.erase(0, 1);
+    if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) v.erase(0, 2);
+    if (v.empty() || v.size() > 6) return std::nullopt;
+    uint32_t c = 0;
+    for (char ch : v) {
+        int d = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+                : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
+                : (ch >= 'A' && ch <= 'F')                   ? ch - 'A' + 10
+                                                             : -1;
+        if (d < 0) return std::nullopt;
+        c = c * 16 + static_cast<uint32_t>(d);
+    }
+    return c;
+}
+
+void appendEntity(const std::string& html, size_t& i, std::string& out) {
+    static const std::pair<const char*, const char*> kEntities[] = {{"&lt;", "<"},    {"&gt;", ">"},   {"&amp;", "&"},
+                                                                    {"&quot;", "\""}, {"&apos;", "'"}, {"&nbsp;", " "}};
+    for (auto [name, text] : kEntities) {
+        size_t n = std::char_traits<char>::length(name);
+        if (html.compare(i, n, name) == 0) {
+            out += text;
+            i += n;
+            return;
+        }
+    }
+    out += '&';
+    ++i;
+}
+
+}  // namespace
+
+std::vector<StyledSpan> parseMarkup(const std::string& html) {
+    std::vector<StyledSpan> spans;
+    std::vector<Style> stack{Style{}};
+    std::string pending;
+    auto flush = [&] {
+        if (pending.empty()) return;
+        const Style& s = stack.back();
+        spans.push_back({pending, s.size, s.color, s.bold});
+        pending.clear();
+    };
+    size_t i = 0;
+    while (i < html.size()) {
+        char ch = html[i];
+        if (ch == '&') {
+            appendEntity(html, i, pending);
+            continue;
+        }
+        if (ch != '<') {
+            pending += ch;
+            ++i;
+            continue;
+        }
+        size_t close = html.find('>', i);
+        if (close == std::string::npos) {  // a lone "<" is text
+            pending += ch;
+            ++i;
+            continue;
+        }
+        std::string body = html.substr(i + 1, close - i - 1);
+        i = close + 1;
+        bool closing = !body.empty() && body[0] == '/';
+        size_t nameStart = closing ? 1 : 0;
+        size_t nameEnd = nameStart;
+        while (nameEnd < body.size() && std::isalnum(static_cast<unsigned char>(body[nameEnd]))) ++nameEnd;
+        std::string name = lower(body.substr(nameStart, nameEnd - nameStart));
+        if (name == "br") {
+            pending += '\n';
+            continue;
+        }
+        if (name == "p" && closing) {
+            pending += '\n';
+            continue;
+        }
+        if (name != "font" && name != "b") continue;
+        flush();
+        if (closing) {
+            for (size_t k = stack.size(); k > 1; --k) {
+                if (stack[k - 1].tag == name) {
+                    stack.resize(k - 1);
+                    break;
+                }
+            }
+            continue;
+        }
+        Style s = stack.back();
+        s.tag = name;
+        if (name == "b") s.bold = true;
+        for (auto& [key, value] : attributes(body, nameEnd)) {
+            if (key == "color") {
+                if (auto c = parseColor(value)) s.color = c;
+            } else if (key == "size") {
+                double size = parseDouble(value);
+                if (size > 0) s.size = size;
+            }
+        }
+        bool selfClosing = !body.empty() && body.back() == '/';
+        if (!selfClosing) stack.push_back(s);
+    }
+    flush();
+    return spans;
+}
+
+}  // namespace display

@@ -1,0 +1,39 @@
+#pragma once
+// LoadFilesGroup: a pooled group of load requests. It hands its requests to the loader one after another and calls
+// its handler once, with a result record whose `data` lists the results in request order.
+//
+// Take it from the pool, set `id` if you tell groups apart, add every request with the same handler, then call
+// startLoad() once. Files already cached are answered inside startLoad(), so finish setting up first. The result
+// record is the handler's to dispose. Dispose the group with its owner: a disposed group never calls its handler.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "framework/resources/load_file.h"
+
+class LoadFilesGroup : public BaseObject {
+  public:
+    std::string id = "default";
+    bool active = true;
+
+    void addOneLoadFile(const std::string& url, LoadHandler handler, bool isForceBitmapData = false,
+                        const std::string& parentUrl = "", bool forceBGenerateGTexture = false);
+    void startLoad();
+
+    int32_t curIndex() const { return curIndex_; }
+    int32_t allCounts() const { return allCounts_; }
+    int32_t getQueueLen() const { return static_cast<int32_t>(pending_.size()); }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void answer(const Ref<LoadFile>& request);
+
+    std::deque<Ref<LoadFile>> pending_;
+    Ref<LoadFile> current_;
+    LoadHandler completion_;
+    Ref<LoadFile> result_;
+    int32_t allCounts_ = 0;
+    int32_t curIndex_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The grow-and-shrink pulse: up by a step each frame past rest + limit, then down (following the clock) below rest.
+#include "framework/tween/base_controller.h"
+
+class ScaleCenterBackController : public BaseController {
+  public:
+    static constexpr double kGrowStep = 0.04;
+    static constexpr double kShrinkStep = 0.05;
+    static constexpr double kRiseLimit = 0.2;
+
+    int state = 0;  // 0 idle, 1 growing, 2 shrinking
+
+    void setOrigitalScale(double restX = 1, double restY = 1, TweenCallback callback = nullptr,
+                          double growStep = kGrowStep, double shrinkStep = kShrinkStep, double riseLimit = kRiseLimit);
+    void startScale();
+    void backTo();
+    void update() override;
+
+    double currentScale() const { return scale; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void writeScale(double value);
+
+    double scale = 1;
+    double restX = 1, restY = 1;
+    TweenCallback scaleOverFunction;
+    double growStep = kGrowStep;
+    double shrinkStep = kShrinkStep;
+    double riseLimit = kRiseLimit;
+};

@@ -1,0 +1,170 @@
+#pragma once
+// The logical side of a fighter: its record, life state, statuses, buffs, summons and show queues, and the rules
+// of hit intake, buffs and statuses over them. The display actor owns one and answers for it through FightWorld.
+#include "game/fight/engine/buff_records.h"
+#include "platform/lifetime.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class Attack;
+class BuffEffect;
+class EffectPojo;
+class FightWorld;
+class IntelligentPojo;
+class SkillPojo;
+
+class FighterState : public BaseObject {
+  public:
+    // life states
+    static constexpr int IS_NO = 0;
+    static constexpr int IS_LIFE = 1;
+    static constexpr int IS_DIEING = 2;
+    static constexpr int IS_DIED = 3;
+    // actions of the figure
+    static constexpr int STAND = 0;
+    static constexpr int STAND2 = 1;
+    static constexpr int RUN = 2;
+    static constexpr int G_ATTACK1 = 3;
+    static constexpr int G_ATTACK2 = 4;
+    static constexpr int G_ATTACK3 = 5;
+    static constexpr int ISATTACK = 6;
+    static constexpr int ISATTACK2 = 7;
+    static constexpr int DIE = 8;
+    static constexpr int CHANT = 9;
+    static constexpr int RELEASE_BUFF = 10;
+    // tints
+    static constexpr int NO_EFFECT = 0;
+    static constexpr int POISON_EFFECT = 1;
+    static constexpr int BURN_EFFECT = 2;
+    static constexpr int ICE_EFFECT = 3;
+    static constexpr uint32_t POISON_COLOUR = 0x00FF00;
+    static constexpr uint32_t BURN_COLOUR = 0xFF0000;
+    static constexpr uint32_t ICE_COLOUR = 0x0000FF;
+    static constexpr uint32_t NO_COLOUR = 0xFFFFFF;
+
+    FightWorld* world = nullptr;
+    Ref<IntelligentPojo> intellPojo;
+    // PlayerRole (every own-side fighter) or MonsterRole (every other-side fighter)
+    bool isPlayerRole = false;
+    int isDied = IS_NO;
+    Handle<FighterState> targetRole;
+    Ref<SkillPojo> curSkill;
+    bool isTriggerActiveSkill = false;
+
+    bool isOnlyFront = false;
+    bool isForbidActiveSkill = false;
+    bool isVertigo = false;
+    int isImmune = -1;
+    bool isHideSelf = false;
+    bool isHide = false;
+    bool isThrowfly = false;
+    bool isNoDie = false;
+    bool isNoLostLife = false;
+    bool isMaxByLine = true;
+    bool isMaxByLineOther = true;
+    int colorController = NO_EFFECT;
+    Handle<FighterState> summonParent;
+    int summonMax = 0;
+    bool isSummon = false;
+    bool isFreeze = false;
+    std::vector<Handle<FighterState>> attackListS;
+    std::vector<Ref<FighterState>> summonList;
+    std::vector<std::vector<SummonVul>> summonVul_A;
+
+    std::vector<Ref<BuffEffect>> buffEffect;
+    std::vector<Ref<BuffEffect>> buffRingEffect;
+
+    std::deque<int> topShowQueue;
+    std::deque<Ref<BuffTipPojo>> topEffectShowQueue;
+    std::deque<Ref<BuffEffQueuePojo>> inEffectQueue;
+
+    bool isAlive() const { return isDied == IS_LIFE; }
+    int groupType() const;
+    void addTip(const std::string& text, int style);
+
+    // Hit intake.
+    void setIstoAtta(Attack& attack, int hitIndex = 0);
+    void isAttackLostLife(FighterState* source, int value, bool isDodge, bool isCrit, const BuffEffQueuePojo& hitClip,
+                          int kind = -1, int skillType = -1, bool playHit = true);
+    void lostLifeValue(int value, bool isDodge = false, bool isCrit = false, int clipId = -1, int skillType = -1,
+                       bool playHit = false, FighterState* healer = nullptr);
+    void checkDied();
+    void setIsNoDie(bool flag) { isNoDie = flag; }
+    bool getIsNoDie() const { return isNoDie; }
+    // The base hit reaction; a hero's own reaction replaces it.
+    virtual void playIsAttackAction();
+    void setIsAttackEffect();
+    void makeRedBurnBack();
+    void dealIsAttackSkill();
+    Ref<SkillPojo> getRateDeActiveSkill(bool onAttack);
+
+    // Buffs.
+    void DealBuffEffect(Attack& attack);
+    // True when the effect may be added: a timed effect is refused while a buff of its group or buff id runs.
+    bool checkAddGroup(const EffectPojo& effect) const;
+    // True when effects of the type are refused for this fighter.
+    bool getLostBuffByID(int type) const;
+    static void lostTip(FighterState& fighter, const EffectPojo& effect);
+    bool CheckCharMark(int id) const;
+    bool hasBuffByID(int id) const;
+    void addBuffEffect(const Ref<BuffEffect>& buff);
+    void removeBuffEffect(const BuffEffect& buff);
+    void removeBuffEffectByID(int id);
+    void addInRingSkillList(const Ref<BuffEffect>& buff);
+    void removeRingSkill();
+    static Ref<BuffConditionPojo> getConditionTarData(int value);
+    static int sortEffect(const EffectPojo& a, const EffectPojo& b);
+
+    // Statuses.
+    void setIsVertigo(bool flag);
+    bool getIsVertigo() const { return isVertigo; }
+    void setIsForbidActiveSkill(bool flag);
+    bool getIsForbidActiveSkill() const { return isForbidActiveSkill; }
+    bool getIsFobiddenSkillState() const { return isVertigo || isForbidActiveSkill; }
+    void setIsImmune(int value) { isImmune = value; }
+    int getIsImmune() const { return isImmune; }
+    void setIsHideSelf(bool flag);
+    bool getIsHideSelf() const { return isHideSelf; }
+    void removeHideBuff();
+    void setIsHide(bool flag);
+    bool getIsHide() const { return isHide; }
+    void setIsNoLostLife(bool flag) { isNoLostLife = flag; }
+    bool getIsNoLostLife() const { return isNoLostLife; }
+    void setFreezeAction(bool flag);
+    bool getIsFreeze() const { return isFreeze; }
+    void setIsMaxByLine(bool flag) { isMaxByLine = flag; }
+    bool getIsMaxByLine() const { return isMaxByLine; }
+    void setIsMaxByLineOther(bool flag) { isMaxByLineOther = flag; }
+    bool getIsMaxByLineOther() const { return isMaxByLineOther; }
+    void setPoisonEffect(bool flag);
+    void setBurnEffect(bool flag);
+    void setIceEffect(bool flag);
+    void isThrowFly(bool flag, int distance);
+    void setIsBetray(bool flag);
+
+    // Summons.
+    void setSummonVal(const SummonVul& entry);
+    void copySummonVal(std::vector<SummonVul>& group, const SummonVul& entry);
+    int findSummonVal(int id) const;
+    void setSummonPro(FighterState& source, int id);
+    void addSummon(bool add, const Ref<FighterState>& summon);
+    void playSummonEff(bool follow = true);
+    void setSummonDie();
+    void setSummonMax(int n) { summonMax = n; }
+    FighterState* getLastSummonRole() const { return summonList.empty() ? nullptr : summonList.back().get(); }
+
+    // Clean-up at death (and, with released, at the release).
+    void removeSelfEffect(bool released = false);
+    // The release of the logical side: buffs end, the record goes, the statuses return to their start values.
+    void releaseState();
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void setTint(int state);
+    void removeTint();
+    void endBuffsFromLast();
+};

@@ -1,0 +1,44 @@
+#include "platform/loop.h"
+
+#include "platform/completions.h"
+#include "platform/error.h"
+#include "platform/lifetime.h"
+#include "platform/timers.h"
+
+namespace platform {
+
+namespace {
+template <class F>
+void reporting(F&& step) {
+    try {
+        step();
+    } catch (const GError& e) {
+        reportError(e.what());
+    }
+}
+}  // namespace
+
+Loop::Loop(Window* window, int framesPerSecond) : window_(window), pacer_(framesPerSecond) {}
+
+void Loop::runFrame(bool pace) {
+    const int64_t elapsed = pacer_.beginFrame();
+    if (window_) {
+        events_.clear();
+        window_->pollEvents(events_);
+        for (const InputEvent& event : events_) {
+            if (onInput_) reporting([&] { onInput_(event); });
+        }
+    }
+    reporting([] { timers::tick(); });
+    reporting([&] { pumpCompletions(budgetMs_); });
+    if (onFrame_) reporting([&] { onFrame_(elapsed); });
+    releaseFrameKeeps();
+    if (pace) pacer_.waitForNextFrame();
+}
+
+void Loop::run() {
+    running_ = true;
+    while (running_) runFrame();
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// One file for each module of the game server. Each returns false for a command it does not know.
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+bool handleRegisterModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
+// Module numbers and commands as the sandbox knows them.
+namespace wire {
+constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, TOP = 6;
+constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
+constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
+              ROLE_GUIDE = 8;
+constexpr int REMOVE_WAIT_PANEL = 1;
+}  // namespace wire
+
+// Server dialogs and the wait panel.
+void removeWaitPanel(Session& session);
+
+// The player module: the state of an account with a role, and the introductory fight of a new one.
+struct PlayerModule {
+    static void sendGoHome(Sandbox& sandbox, Session& session);
+    static void sendIntroFight(Sandbox& sandbox, Session& session);
+};
+
+}  // namespace sandbox

@@ -1,0 +1,153 @@
+#pragma once
+// A stand-in for the login, update and game servers: loopback only, free ports, state in memory. It runs inside a
+// test process (start, poll, stop) as well as as a program.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/aes_cipher.h"
+#include "sandbox/wire.h"
+
+namespace sandbox {
+
+struct Options {
+    std::string packageDir;
+    platform::CipherSettings cipher;
+    uint32_t seed = 1;
+};
+
+struct Account {
+    std::string name;
+    bool hasRole = false;
+    std::string roleName;
+    bool activated = false;
+    std::string hintFlags;
+    int guideRecords = 0;
+    // The fields of the last USER_CONNECT, by name.
+    std::map<std::string, std::string> lastConnect;
+    // The funnel stamps of the last report, in wire order.
+    std::vector<int32_t> funnel;
+};
+
+struct ServerEntry {
+    std::string id;
+    std::string name;
+    // 0 plain, 1 full, 2 recommended, 3 unimpeded.
+    int openState = 3;
+    // 0 means the game port; any other port is where the entry points, listening or not.
+    int port = 0;
+    // USER_CONNECT on this entry is answered SERVER_FULL.
+    bool full = false;
+};
+
+// One request as the game server received it.
+struct Request {
+    int session = 0;
+    std::string account;
+    int module = 0;
+    int command = 0;
+    uint8_t counter = 0;
+    std::vector<uint8_t> fields;
+};
+
+class GameServer;
+class HttpServices;
+class Sandbox;
+
+// One client connection to the game server.
+class Session {
+  public:
+    int id = 0;
+    std::string account;
+    std::string serverId;
+    // Sends a reply unless the sandbox has fallen silent.
+    void send(int module, int command, const FieldWriter& fields = {});
+    // Sends even while silent: what a test pushes.
+    void push(int module, int command, const FieldWriter& fields = {});
+    std::function<void(std::vector<uint8_t>)> write;
+    Sandbox* owner = nullptr;
+};
+
+// What the HTTP services show: set from tests under the sandbox's lock.
+struct HttpState {
+    std::vector<ServerEntry> servers;
+    bool refuseLogins = false;
+    // The next so many login requests fail as if the connection had dropped.
+    int dropLogins = 0;
+    // The client version that the version files name.
+    std::string clientVersion = "1.0.0";
+    std::map<std::string, std::string> downloadLinks;
+    bool bulletinShown = true;
+    std::string bulletin;
+    int bulletinJump = 0;
+    std::vector<std::string> feedback;
+    std::string agreement;
+    int loginRequests = 0;
+    std::vector<std::map<std::string, std::string>> loginForms;
+};
+
+class Sandbox {
+  public:
+    explicit Sandbox(Options options);
+    ~Sandbox();
+
+    // Listens on free loopback ports; throws std::runtime_error when it cannot.
+    void start();
+    void stop();
+    // Runs the game server's ready work on the calling thread.
+    void poll();
+
+    int loginPort() const;
+    int updatePort() const;
+    int gamePort() const;
+
+    // The sandbox's own clock, in epoch seconds; real time until set.
+    int64_t now() const;
+    void setClock(int64_t epochSeconds) { clock_ = epochSeconds; }
+    std::mt19937& random() { return random_; }
+
+    Account& account(const std::string& name);
+    bool hasAccount(const std::string& name) const { return accounts_.contains(name); }
+    const std::map<std::string, Account>& accounts() const { return accounts_; }
+
+    // The HTTP side runs on threads: read and change its state under this lock.
+    std::mutex& lock() { return lock_; }
+    HttpState& http() { return http_; }
+
+    // Test hooks.
+    void fallSilent(bool silent) { silent_ = silent; }
+    bool silent() const { return silent_; }
+    void dropConnections();
+    void pushToAll(int module, int command, const FieldWriter& fields = {});
+    const std::vector<Request>& requests() const { return requests_; }
+    size_t sessionCount() const;
+    // An unknown or undecodable request, a bad frame: logged, and passed here (tests fail on it).
+    std::function<void(const std::string&)> onProblem;
+
+    // Called by the game server for each request.
+    void handle(Session& session, Request request);
+    void problem(const std::string& what);
+
+    const Options& options() const { return options_; }
+
+  private:
+    Options options_;
+    std::optional<int64_t> clock_;
+    std::mt19937 random_;
+    std::map<std::string, Account> accounts_;
+    std::vector<Request> requests_;
+    bool silent_ = false;
+    std::mutex lock_;
+    HttpState http_;
+    std::unique_ptr<GameServer> game_;
+    std::unique_ptr<HttpServices> services_;
+};
+
+}  // namespace sandbox
