@@ -234,6 +234,16 @@ TEST(GlyphWriter, WritesTheLayoutOnceAndStringsByReference) {
     EXPECT_EQ(table->glyphs[0].h, 4);
 }
 
+TEST(AtlasWriter, LongFrameListsNeedTheLargeKind) {
+    std::vector<pack::FramePlace> frames;
+    for (int i = 0; i < 1500; ++i) frames.push_back({"icon" + std::to_string(i) + ".png", i, 0, 1, 1});
+    EXPECT_THROW(pack::atlasFile(frames, {1}, false), std::length_error);
+    auto large = readAtlas(pack::atlasFile(frames, {1}, true), true);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->frames.size(), 1500u);
+    EXPECT_EQ(large->frames[1499].filename, "icon1499.png");
+}
+
 TEST_F(Pack, TwoEntriesWritingOneFileAreRefused) {
     writeText(content / "other/art.txt", "- ui/alone.png 10x10 panel - -\n");
     EXPECT_THROW(run(), std::runtime_error);
