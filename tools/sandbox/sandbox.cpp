@@ -1,6 +1,7 @@
 #include "sandbox/sandbox.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "platform/log.h"
 #include "sandbox/game_server.h"
@@ -50,6 +51,9 @@ Sandbox::~Sandbox() {
 }
 
 void Sandbox::start() {
+    std::string why;
+    cipher_ = platform::Cipher::create(options_.cipher.name, options_.cipher.key, options_.cipher.iv, &why);
+    if (!cipher_) throw std::runtime_error("no usable cipher: " + why);
     game_ = std::make_unique<GameServer>(*this);
     game_->start();
     services_ = std::make_unique<HttpServices>(*this);

@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/aes_cipher.h"
+#include "platform/codecs.h"
+#include "sandbox/config_file.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
 
 struct Options {
     std::string packageDir;
-    platform::CipherSettings cipher;
+    CipherSettings cipher;
     uint32_t seed = 1;
 };
 
@@ -136,9 +137,12 @@ class Sandbox {
     void problem(const std::string& what);
 
     const Options& options() const { return options_; }
+    // The cipher of the client's requests; start() fails without a usable one.
+    const platform::Cipher& cipher() const { return *cipher_; }
 
   private:
     Options options_;
+    std::optional<platform::Cipher> cipher_;
     std::optional<int64_t> clock_;
     std::mt19937 random_;
     std::map<std::string, Account> accounts_;
