@@ -188,6 +188,31 @@ TEST_F(SendQueue, AClosedConnectionWritesNothingAndKeepsTheQueue) {
     EXPECT_EQ(MessageHanlder::bytesQueue().size(), 1u);
 }
 
+TEST_F(SendQueue, ConnectListenersQueueTheLoginBehindWhatWaitedAndHearOneConnectionEach) {
+    int owner = 0;
+    int heard = 0;
+    auto listener = [&] {
+        ++heard;
+        EXPECT_TRUE(sockets.isNetConnected()) << "the state reads connected when CONNECT fires";
+        sockets.sockeDispatcher.removeEventListener(SocketManager::CONNECT, &owner);
+        MessageHanlder::sendMessage(CommandConfig::TYPE_LOGIN, request(CommandConfig::USER_CONNECT));
+    };
+    // Added twice by two presses: one listener, one login.
+    sockets.sockeDispatcher.addEventListener(SocketManager::CONNECT, &owner, listener);
+    sockets.sockeDispatcher.addEventListener(SocketManager::CONNECT, &owner, listener);
+    sockets.initSocket("127.0.0.1", peer.port());
+    MessageHanlder::sendMessage(CommandConfig::TYPE_PACK, request(3));
+    ASSERT_TRUE(nettest::pumpUntil([&] { return sockets.isNetConnected() && peer.accept(); }));
+    frame(20);
+    frame(20);
+    std::vector<Frame> frames = framesOf(peer.received());
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].module, CommandConfig::TYPE_PACK);
+    EXPECT_EQ(frames[1].module, CommandConfig::TYPE_LOGIN);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(sockets.sockeDispatcher.hasEventListener(SocketManager::CONNECT, &owner));
+}
+
 TEST_F(SendQueue, ANewSocketHearsNothingOfTheOldOneNorOfItsHalfReadFrame) {
     connect();
     // Half a frame from the old connection.
