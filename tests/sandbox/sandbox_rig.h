@@ -10,7 +10,7 @@
 
 namespace sandboxtest {
 
-inline sandbox::CipherSettings testCipher() {
+inline platform::CipherSettings testCipher() {
     return {.name = "aes-128-cbc",
             .key = nettest::fromHex("8899aabbccddeeff0011223344556677"),
             .iv = nettest::fromHex("0123456789abcdeffedcba9876543210")};
@@ -35,8 +35,7 @@ class SandboxRig : public ::testing::Test {
     SandboxRig() : server(sandbox::Options{.packageDir = "", .cipher = testCipher(), .seed = 7}) {}
 
     void SetUp() override {
-        sandbox::CipherSettings cipher = testCipher();
-        ASSERT_TRUE(FrameCipher::configure(cipher.name, cipher.key, cipher.iv));
+        ASSERT_TRUE(FrameCipher::configure(testCipher()));
         server.onProblem = [this](const std::string& what) {
             problems.push_back(what);
             if (!expectProblems) ADD_FAILURE() << "sandbox: " << what;

@@ -18,7 +18,7 @@ std::string trim(const std::string& text) {
 
 }  // namespace
 
-bool readCipherSettings(const std::string& path, CipherSettings& settings, std::string& problem) {
+bool readCipherSettings(const std::string& path, platform::CipherSettings& settings, std::string& problem) {
     std::ifstream in(path);
     if (!in) {
         problem = "cannot read the settings file " + path;
@@ -43,9 +43,8 @@ bool readCipherSettings(const std::string& path, CipherSettings& settings, std::
             (name == "cipher-key" ? settings.key : settings.iv) = *bytes;
         }
     }
-    std::string why;
-    if (!platform::Cipher::create(settings.name, settings.key, settings.iv, &why)) {
-        problem = why + " (in " + path + ")";
+    if (auto why = platform::cipherSettingsProblem(settings)) {
+        problem = *why + " (in " + path + ")";
         return false;
     }
     return true;

@@ -74,7 +74,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
             received.erase(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(length));
             if (frame[2] != kRequestMark) sandbox.problem("request frame without its mark byte");
             std::span<const uint8_t> body(frame.data() + kRequestHeader, frame.size() - kRequestHeader);
-            std::optional<std::vector<uint8_t>> plain = sandbox.cipher().decrypt(body);
+            std::optional<std::vector<uint8_t>> plain = platform::decipher(sandbox.options().cipher, body);
             if (!plain || plain->size() < 4) {
                 sandbox.problem("request frame that does not decipher");
                 return close();

@@ -51,9 +51,8 @@ Sandbox::~Sandbox() {
 }
 
 void Sandbox::start() {
-    std::string why;
-    cipher_ = platform::Cipher::create(options_.cipher.name, options_.cipher.key, options_.cipher.iv, &why);
-    if (!cipher_) throw std::runtime_error("no usable cipher: " + why);
+    if (auto why = platform::cipherSettingsProblem(options_.cipher))
+        throw std::runtime_error("no usable cipher: " + *why);
     game_ = std::make_unique<GameServer>(*this);
     game_->start();
     services_ = std::make_unique<HttpServices>(*this);

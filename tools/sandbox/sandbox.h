@@ -12,15 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/codecs.h"
-#include "sandbox/config_file.h"
+#include "platform/aes_cipher.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
 
 struct Options {
     std::string packageDir;
-    CipherSettings cipher;
+    platform::CipherSettings cipher;
     uint32_t seed = 1;
 };
 
@@ -139,12 +138,9 @@ class Sandbox {
     void problem(const std::string& what);
 
     const Options& options() const { return options_; }
-    // The cipher of the client's requests; start() fails without a usable one.
-    const platform::Cipher& cipher() const { return *cipher_; }
 
   private:
     Options options_;
-    std::optional<platform::Cipher> cipher_;
     std::optional<int64_t> clock_;
     std::mt19937 random_;
     std::map<std::string, Account> accounts_;

@@ -1,18 +1,21 @@
 #include "framework/net/frame_cipher.h"
 
-#include "platform/codecs.h"
-
 namespace {
-std::optional<platform::Cipher>& current() {
-    static std::optional<platform::Cipher> cipher;
-    return cipher;
+std::optional<platform::CipherSettings>& current() {
+    static std::optional<platform::CipherSettings> settings;
+    return settings;
 }
 }  // namespace
 
-bool FrameCipher::configure(std::string_view name, std::span<const uint8_t> key, std::span<const uint8_t> iv,
-                            std::string* why) {
-    current() = platform::Cipher::create(name, key, iv, why);
-    return current().has_value();
+bool FrameCipher::configure(platform::CipherSettings settings, std::string* why) {
+    std::optional<std::string> problem = platform::cipherSettingsProblem(settings);
+    if (problem) {
+        if (why) *why = *problem;
+        current().reset();
+        return false;
+    }
+    current() = std::move(settings);
+    return true;
 }
 
 bool FrameCipher::configured() {
@@ -21,5 +24,5 @@ bool FrameCipher::configured() {
 
 std::optional<std::vector<uint8_t>> FrameCipher::encipher(std::span<const uint8_t> plain) {
     if (!current()) return std::nullopt;
-    return current()->encrypt(plain);
+    return platform::encipher(*current(), plain);
 }

@@ -4,14 +4,14 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "platform/aes_cipher.h"
 
 class FrameCipher {
   public:
-    // False, with the reason in why (never the key), when the settings make no usable cipher; the old one is dropped.
-    static bool configure(std::string_view name, std::span<const uint8_t> key, std::span<const uint8_t> iv,
-                          std::string* why = nullptr);
+    // False, with the reason in why (never the key), when the settings make no usable cipher; nothing is sent then.
+    static bool configure(platform::CipherSettings settings, std::string* why = nullptr);
     static bool configured();
     // nullopt when no usable cipher is configured.
     static std::optional<std::vector<uint8_t>> encipher(std::span<const uint8_t> plain);
