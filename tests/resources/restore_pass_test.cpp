@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/texture.h"
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "load_fixture.h"
@@ -104,6 +105,40 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     log.clear();
     TimeManager::update(10000);
     EXPECT_TRUE(log.empty()) << "both timers are gone";
+}
+
+// A loss during the reload ends the pass unfinished: the display stays up and touch off, and a new pass follows on
+// the next frame at which the loader is idle, also when the new loss asked for nothing itself.
+TEST_F(Restore, ALossDuringTheReloadStartsANewPass) {
+    loader.slots.addBootFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
+        group->addOneLoadFile("map/map20.jpg", handler);
+        group->addOneLoadFile("boot/0.txt", handler);
+    };
+    packageFile("map/map20.jpg", loadtest::container(loadtest::prefixed(""), [] {
+                    std::vector<uint8_t> png = platform::encodePng(platform::Bitmap(4, 4, platform::rgba(1, 2, 3)));
+                    return std::string(png.begin(), png.end());
+                }()));
+    RestoreTextureManager::addRestoreGTexture("map/map20.jpg");
+    RestoreTextureManager::generateRestore();
+    TimeManager::update(5000);
+    pumpCompletions(1000);  // the picture is in; the text file is with the loader
+    ASSERT_TRUE(loader.isCached("map/map20.jpg"));
+    display::Texture::recreateAllAfterLoss();
+    RestoreTextureManager::isRestore = false;  // as if only textures that ask for nothing had been lost
+    log.clear();
+    pump();
+    EXPECT_EQ(log, std::vector<std::string>{"unpause"});
+    EXPECT_FALSE(RestoreTextureManager::isReStoring);
+    EXPECT_TRUE(RestoreTextureManager::isRestore);
+    EXPECT_FALSE(RestoreTextureManager::loadGroup);
+    log.clear();
+    RestoreTextureManager::generateRestore();
+    EXPECT_EQ(log.front(), "pause");
+    EXPECT_EQ(log.back(), "show");
+    TimeManager::update(5000);
+    pump();
+    EXPECT_EQ(log.back(), "hide");
+    EXPECT_FALSE(RestoreTextureManager::isRestore);
 }
 
 TEST_F(Restore, ALoginPhaseRestoreReleasesTheLoginEffects) {
