@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "display/texture.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/restore_texture_manager.h"
+#include "framework/resources/skeleton_extend_factory.h"
 #include "framework/screens/time_trigger.h"
 #include "load_fixture.h"
 
@@ -37,7 +39,6 @@ struct Restore : LoaderTest {
         s.hideRestoreDisplay = note("hide");
         s.restoreGlyphCache = note("glyphs");
         s.preloadRestore = note("preload");
-        s.repackRoleAtlases = note("repack");
         for (int i = 0; i < 20; ++i) packageFile("boot/" + std::to_string(i) + ".txt", "x");
         loader.slots.addBootFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
             for (int i = 0; i < 20; ++i) group->addOneLoadFile("boot/" + std::to_string(i) + ".txt", handler);
@@ -46,6 +47,7 @@ struct Restore : LoaderTest {
     void TearDown() override {
         RestoreTextureManager::slots() = {};
         RestoreTextureManager::isRestore = false;
+        GBonePartAtlasManager::getInstance().contents.clear();
         LoaderTest::TearDown();
     }
 };
@@ -69,6 +71,13 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     pending->loadCompHandler = [](const Ref<LoadFile>& r) { r->dispose(); };
     loader.addLoadFile(pending);
     pending.reset();
+
+    auto role = makeRef<GBonePartAtlas>();
+    role->name = "c5";
+    role->content = std::make_shared<platform::Bitmap>(4, 4);
+    role->originAtlasData = skeleton::AtlasData{"c5", {{"head", 0, 0, 4, 4}}};
+    role->copyTargetPartAtlasData();
+    GBonePartAtlasManager::getInstance().addContent(role);
 
     // Two losses before the pass: one pass, and not while a file is loading.
     RestoreTextureManager::addRestoreGTexture("ui/login/bg.jpg");
@@ -97,7 +106,9 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     RestoreTextureManager::update();
     EXPECT_EQ(text, "正在恢复游戏  10%") << "the first of 20 files";
     pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"touch on", "glyphs", "preload", "repack", "hide"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"touch on", "glyphs", "preload", "hide"}));
+    EXPECT_EQ(GBonePartAtlasManager::getInstance().packTextures().size(), 1u) << "the roles are packed again";
+    EXPECT_TRUE(loader.factory->atlas("c5"));
     EXPECT_FALSE(RestoreTextureManager::isReStoring);
     EXPECT_FALSE(RestoreTextureManager::isRestore);
     EXPECT_FALSE(RestoreTextureManager::loadGroup);
