@@ -11,7 +11,8 @@ void RenderBatch::addQuad(platform::TextureId texture, const platform::Vertex (&
     blend_ = blend;
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners, corners + 4);
-    const int quad[6] = {base, base + 1, base + 2, base + 1, base + 3, base + 2};
+    // Split along the 0-3 diagonal: with the other one SDL's software renderer draws quarter-turned quads mirrored.
+    const int quad[6] = {base, base + 1, base + 3, base, base + 3, base + 2};
     indices_.insert(indices_.end(), quad, quad + 6);
     ++quads_;
 }

@@ -28,9 +28,10 @@ Stage::Stage(platform::Renderer* renderer, int width, int height)
 }
 
 Stage::~Stage() {
+    if (gStage != this) return;  // a newer stage owns the renderer now
     if (renderer_) renderer_->setContextLostListener(nullptr);
-    if (currentRenderer() == renderer_) setCurrentRenderer(nullptr);
-    if (gStage == this) gStage = nullptr;
+    setCurrentRenderer(nullptr);
+    gStage = nullptr;
 }
 
 void Stage::setWindowSize(int width, int height) {
@@ -75,15 +76,11 @@ void Stage::touch(TouchPhase phase, Point stagePoint, int touchId) {
         Node* hit = hitAt(stagePoint);
         ActiveTouch t{touchId, {}, hit ? hit : this};
         // The chain is fixed now: nodes that move or leave later still hear the rest of this touch.
-        for (Node* n = hit; n; n = n->parent()) {
+        for (Node* n = hit; n && n != this; n = n->parent()) {
             if (auto ref = std::static_pointer_cast<Node>(n->weak_from_this().lock())) t.chain.push_back(ref);
         }
-        if (t.chain.empty() || t.chain.back().get() != this) {
-            if (auto self = std::static_pointer_cast<Node>(weak_from_this().lock()))
-                t.chain.push_back(self);
-            else
-                t.chain.push_back(Ref<Node>(Ref<Node>{}, this));  // a stage not held by a Ref
-        }
+        // The stage does not own itself: its place in the chain holds no reference.
+        t.chain.push_back(Ref<Node>(Ref<Node>{}, this));
         auto* field = dynamic_cast<TextField*>(hit);
         setFocus(field && field->isInput() ? field : nullptr);
         touches_.push_back(std::move(t));
@@ -96,7 +93,7 @@ void Stage::touch(TouchPhase phase, Point stagePoint, int touchId) {
     event.touchId = touchId;
     event.stagePoint = stagePoint;
     event.target = active->target;
-    // The chain is moved out while it runs: listeners may start other touches.
+    // A copy runs: listeners may start or end other touches.
     std::vector<Ref<Node>> chain = active->chain;
     if (phase == TouchPhase::Ended) touches_.erase(active);
     dispatch(chain, event);

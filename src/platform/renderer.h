@@ -37,7 +37,7 @@ class Renderer {
     virtual int textureWidth(TextureId texture) const = 0;
     virtual int textureHeight(TextureId texture) const = 0;
 
-    virtual void beginFrame(uint32_t clearColor) = 0;
+    virtual void beginFrame(uint32_t clearRgb) = 0;  // 0xRRGGBB
     virtual void setClip(std::optional<PixelRect> clip) = 0;
     // One draw call. texture 0 draws untextured (the tint alone).
     virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
