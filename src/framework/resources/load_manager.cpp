@@ -8,7 +8,6 @@
 #include "framework/widgets/g_texture.h"
 #include "platform/completions.h"
 #include "platform/error.h"
-#include "platform/log.h"
 
 namespace {
 
