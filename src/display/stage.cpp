@@ -17,7 +17,7 @@ Stage* currentStage() {
 }
 
 Stage::Stage(platform::Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height), windowW_(width), windowH_(height) {
+    : renderer_(renderer), width_(width), height_(height), windowW_(width), windowH_(height), batch_(renderer) {
     overlay_ = makeRef<Container>();
     gStage = this;
     setCurrentRenderer(renderer);
@@ -28,9 +28,10 @@ Stage::Stage(platform::Renderer* renderer, int width, int height)
 }
 
 Stage::~Stage() {
+    if (gStage != this) return;  // a newer stage owns the renderer now
     if (renderer_) renderer_->setContextLostListener(nullptr);
-    if (currentRenderer() == renderer_) setCurrentRenderer(nullptr);
-    if (gStage == this) gStage = nullptr;
+    setCurrentRenderer(nullptr);
+    gStage = nullptr;
 }
 
 void Stage::setWindowSize(int width, int height) {
@@ -75,15 +76,11 @@ void Stage::touch(TouchPhase phase, Point stagePoint, int touchId) {
         Node* hit = hitAt(stagePoint);
         ActiveTouch t{touchId, {}, hit ? hit : this};
         // The chain is fixed now: nodes that move or leave later still hear the rest of this touch.
-        for (Node* n = hit; n; n = n->parent()) {
+        for (Node* n = hit; n && n != this; n = n->parent()) {
             if (auto ref = std::static_pointer_cast<Node>(n->weak_from_this().lock())) t.chain.push_back(ref);
         }
-        if (t.chain.empty() || t.chain.back().get() != this) {
-            if (auto self = std::static_pointer_cast<Node>(weak_from_this().lock()))
-                t.chain.push_back(self);
-            else
-                t.chain.push_back(Ref<Node>(Ref<Node>{}, this));  // a stage not held by a Ref
-        }
+        // The stage does not own itself: its place in the chain holds no reference.
+        t.chain.push_back(Ref<Node>(Ref<Node>{}, this));
         auto* field = dynamic_cast<TextField*>(hit);
         setFocus(field && field->isInput() ? field : nullptr);
         touches_.push_back(std::move(t));
@@ -96,7 +93,7 @@ void Stage::touch(TouchPhase phase, Point stagePoint, int touchId) {
     event.touchId = touchId;
     event.stagePoint = stagePoint;
     event.target = active->target;
-    // The chain is moved out while it runs: listeners may start other touches.
+    // A copy runs: listeners may start or end other touches.
     std::vector<Ref<Node>> chain = active->chain;
     if (phase == TouchPhase::Ended) touches_.erase(active);
     dispatch(chain, event);
@@ -131,6 +128,15 @@ bool Stage::handleInput(const platform::InputEvent& e) {
     }
 }
 
+void Stage::useWindowTextInput(platform::Window& window) {
+    setTextInputHook([&window](std::optional<platform::PixelRect> r) {
+        if (r)
+            window.startTextInput(r->x, r->y, r->w, r->h);
+        else
+            window.stopTextInput();
+    });
+}
+
 TextField* Stage::focus() const {
     return focus_.get();
 }
@@ -153,12 +159,12 @@ void Stage::setFocus(TextField* field) {
 void Stage::renderFrame() {
     if (!renderer_) return;
     renderer_->beginFrame(color_);
-    RenderBatch batch(renderer_);
+    batch_.reset();
     Matrix toWindow = stageToWindow();
-    Container::render(batch, toWindow, 1);
-    overlay_->render(batch, toWindow, 1);
-    batch.flush();
-    drawCalls_ = batch.drawCalls();
+    Container::render(batch_, toWindow, 1);
+    overlay_->render(batch_, toWindow, 1);
+    batch_.flush();
+    drawCalls_ = batch_.drawCalls();
     renderer_->endFrame();
 }
 

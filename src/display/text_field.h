@@ -23,12 +23,12 @@ enum class AutoSize : uint8_t {
 
 // A style; unset members leave what is there. The base style holds every member.
 struct TextFormat {
-    std::optional<std::string> font;
-    std::optional<double> size;
-    std::optional<uint32_t> color;  // 0xRRGGBB
-    std::optional<bool> bold;
-    std::optional<double> leading;  // extra pixels between lines
-    std::optional<TextAlign> align;
+    std::optional<std::string> font = std::nullopt;
+    std::optional<double> size = std::nullopt;
+    std::optional<uint32_t> color = std::nullopt;  // 0xRRGGBB
+    std::optional<bool> bold = std::nullopt;
+    std::optional<double> leading = std::nullopt;  // extra pixels between lines
+    std::optional<TextAlign> align = std::nullopt;
 };
 
 // A style over the characters [begin, end); -1 for both covers the whole text.

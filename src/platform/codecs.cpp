@@ -1,6 +1,5 @@
 #include "platform/codecs.h"
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -117,68 +116,6 @@ std::optional<Bytes> hexDecode(std::string_view in) {
         out.push_back(uint8_t(hi << 4 | lo));
     }
     return out;
-}
-
-namespace {
-const EVP_CIPHER* cipherByName(std::string_view name) {
-    return EVP_get_cipherbyname(std::string(name).c_str());
-}
-
-std::optional<Bytes> run(const std::string& name, const Bytes& key, const Bytes& iv, std::span<const uint8_t> in,
-                         bool encrypt) {
-    const EVP_CIPHER* cipher = cipherByName(name);
-    if (!cipher) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.empty() ? nullptr : iv.data(),
-                                  encrypt ? 1 : 0) != 1)
-        return std::nullopt;
-    Bytes out(in.size() + size_t(EVP_CIPHER_block_size(cipher)) + 1);
-    int len = 0, tail = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &len, in.data(), int(in.size())) != 1) return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + len, &tail) != 1) return std::nullopt;
-    out.resize(size_t(len + tail));
-    return out;
-}
-}  // namespace
-
-std::optional<std::pair<int, int>> Cipher::lengths(std::string_view name) {
-    const EVP_CIPHER* cipher = cipherByName(name);
-    if (!cipher) return std::nullopt;
-    return std::pair{EVP_CIPHER_key_length(cipher), EVP_CIPHER_iv_length(cipher)};
-}
-
-std::optional<Cipher> Cipher::create(std::string_view name, std::span<const uint8_t> key, std::span<const uint8_t> iv,
-                                     std::string* why) {
-    auto fail = [why](std::string text) -> std::optional<Cipher> {
-        if (why) *why = std::move(text);
-        return std::nullopt;
-    };
-    auto want = lengths(name);
-    if (!want) return fail("unknown cipher " + std::string(name));
-    if (EVP_CIPHER_block_size(cipherByName(name)) <= 1)
-        return fail(std::string(name) + " is not a padded block cipher");
-    if (int(key.size()) != want->first)
-        return fail("the key must be " + std::to_string(want->first) + " bytes, not " + std::to_string(key.size()));
-    if (int(iv.size()) != want->second)
-        return fail("the IV must be " + std::to_string(want->second) + " bytes, not " + std::to_string(iv.size()));
-    Cipher c;
-    c.name_ = std::string(name);
-    c.key_.assign(key.begin(), key.end());
-    c.iv_.assign(iv.begin(), iv.end());
-    return c;
-}
-
-Cipher::~Cipher() {
-    // The key is a secret: do not leave it in freed memory.
-    OPENSSL_cleanse(key_.data(), key_.size());
-}
-
-Bytes Cipher::encrypt(std::span<const uint8_t> plain) const {
-    return run(name_, key_, iv_, plain, true).value_or(Bytes{});
-}
-
-std::optional<Bytes> Cipher::decrypt(std::span<const uint8_t> sealed) const {
-    return run(name_, key_, iv_, sealed, false);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// zlib, Base64, hex and the message cipher. Every decoder refuses bad input with nullopt instead of guessing.
+// zlib, Base64 and hex. Every decoder refuses bad input with nullopt instead of guessing. (The message cipher is
+// aes_cipher.h.)
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,28 +24,5 @@ std::optional<Bytes> base64Decode(std::string_view in);
 
 std::string hexEncode(std::span<const uint8_t> in);
 std::optional<Bytes> hexDecode(std::string_view in);  // even length, either case
-
-// A block cipher by its OpenSSL name (such as "aes-128-cbc") with PKCS#7 padding.
-class Cipher {
-  public:
-    // nullopt when the name is unknown or the key or IV has the wrong length; why says which, never the key.
-    static std::optional<Cipher> create(std::string_view name, std::span<const uint8_t> key,
-                                        std::span<const uint8_t> iv, std::string* why = nullptr);
-    // Key and IV lengths the named cipher wants; nullopt when unknown.
-    static std::optional<std::pair<int, int>> lengths(std::string_view name);
-
-    Bytes encrypt(std::span<const uint8_t> plain) const;
-    // nullopt when the length or the padding is wrong.
-    std::optional<Bytes> decrypt(std::span<const uint8_t> sealed) const;
-
-    Cipher(const Cipher&) = default;
-    Cipher& operator=(const Cipher&) = default;
-    ~Cipher();
-
-  private:
-    Cipher() = default;
-    std::string name_;
-    Bytes key_, iv_;
-};
 
 }  // namespace platform

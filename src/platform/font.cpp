@@ -43,11 +43,27 @@ const std::string& fontFile() {
     return path;
 }
 
+// SDL_ttf is started on first use and stopped at exit, after the faces are closed.
+struct TtfLibrary {
+    bool ready = TTF_Init() == 0;
+    ~TtfLibrary() {
+        if (ready) TTF_Quit();
+    }
+};
+
+TtfLibrary& ttfLibrary() {
+    static TtfLibrary library;
+    return library;
+}
+
+bool ttfReady() {
+    return ttfLibrary().ready;
+}
+
 class TtfFace : public FontFace {
   public:
     TtfFace(int size, bool bold) : size_(size) {
-        static bool ready = TTF_Init() == 0;
-        if (ready && !fontFile().empty()) font_ = TTF_OpenFont(fontFile().c_str(), size);
+        if (ttfReady() && !fontFile().empty()) font_ = TTF_OpenFont(fontFile().c_str(), size);
         if (font_) {
             if (bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
             TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
@@ -55,7 +71,9 @@ class TtfFace : public FontFace {
             height_ = TTF_FontHeight(font_);
         }
     }
-    ~TtfFace() override = default;  // faces live for the run; TTF_Quit is never called
+    ~TtfFace() override {
+        if (font_) TTF_CloseFont(font_);
+    }
 
     int pixelSize() const override { return size_; }
     int ascent() const override { return ascent_; }
@@ -113,6 +131,7 @@ class TtfFace : public FontFace {
 }  // namespace
 
 const FontFace& fontFace(int pixelSize, bool bold) {
+    ttfLibrary();  // made before the faces, so destroyed after them
     static std::map<std::pair<int, bool>, std::unique_ptr<TtfFace>> faces;
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto& face = faces[{pixelSize, bold}];

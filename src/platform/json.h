@@ -1,10 +1,10 @@
 #pragma once
 // A JSON value of our own; the parser behind it stays in json.cpp.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -19,8 +19,8 @@ class Json {
     Json() = default;
     Json(std::nullptr_t) {}
     Json(bool b) : value_(b) {}
-    Json(int i) : value_(int64_t(i)) {}
-    Json(int64_t i) : value_(i) {}
+    template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Json(T i) : value_(int64_t(i)) {}
     Json(double d) : value_(d) {}
     Json(const char* s) : value_(std::string(s)) {}
     Json(std::string s) : value_(std::move(s)) {}

@@ -81,11 +81,11 @@ class SdlRenderer : public Renderer {
         return it == textures_.end() ? 0 : it->second.h;
     }
 
-    void beginFrame(uint32_t clearColor) override {
+    void beginFrame(uint32_t clearColor) override {  // 0xRRGGBB
         if (lossPending_) loseContext();
         drawCalls_ = 0;
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, red(clearColor), green(clearColor), blue(clearColor), 255);
+        SDL_SetRenderDrawColor(renderer_, (clearColor >> 16) & 0xFF, (clearColor >> 8) & 0xFF, clearColor & 0xFF, 255);
         SDL_RenderClear(renderer_);
     }
     void setClip(std::optional<PixelRect> clip) override {

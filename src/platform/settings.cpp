@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <openssl/evp.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -50,6 +51,7 @@ SettingsOutcome fail(std::string line) {
 // The key and IV as bytes of the right length for the cipher. The texts never echo the value.
 std::optional<std::string> readSecret(const std::string& option, const std::string& hex, int wanted,
                                       std::vector<uint8_t>& out) {
+    if (hex.empty() && wanted == 0) return std::nullopt;
     if (hex.empty()) return "--" + option + " is missing: give " + std::to_string(wanted * 2) + " hex digits";
     auto bytes = hexDecode(hex);
     if (!bytes) return "--" + option + " must be hex digits";
@@ -104,12 +106,12 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args) {
     }
 
     if (!parseSize(size, s.width, s.height)) return fail("--size must be WxH in pixels, such as 960x640");
-    auto lengths = Cipher::lengths(s.cipher);
-    if (!lengths) return fail("--cipher " + s.cipher + " is not a cipher this build knows");
-    if (auto why = readSecret("cipher-key", key, lengths->first, s.cipherKey)) return fail(*why);
-    if (auto why = readSecret("cipher-iv", iv, lengths->second, s.cipherIv)) return fail(*why);
-    std::string cipherWhy;
-    if (!Cipher::create(s.cipher, s.cipherKey, s.cipherIv, &cipherWhy)) return fail("--cipher: " + cipherWhy);
+    const EVP_CIPHER* named = EVP_get_cipherbyname(s.cipher.c_str());
+    if (!named) return fail("--cipher " + s.cipher + " is not a cipher this build knows");
+    const int keyBytes = EVP_CIPHER_get_key_length(named), ivBytes = EVP_CIPHER_get_iv_length(named);
+    if (auto why = readSecret("cipher-key", key, keyBytes, s.cipherKey)) return fail(*why);
+    if (auto why = readSecret("cipher-iv", iv, ivBytes, s.cipherIv)) return fail(*why);
+    if (auto why = cipherSettingsProblem(s.cipherSettings())) return fail("--cipher: " + *why);
 
     s.packageDir = package.empty() ? defaultPackageDir() : fs::path(package);
     std::error_code ec;

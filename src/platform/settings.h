@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/aes_cipher.h"
+
 namespace platform {
 
 struct Settings {
@@ -23,6 +25,8 @@ struct Settings {
     std::string os = "Linux";  // the operating-system string the device reports, such as "iPhone OS 8.0"
     std::string channel = "no";
     std::string account;  // the account to log in with; empty asks the player
+
+    CipherSettings cipherSettings() const { return {cipher, cipherKey, cipherIv}; }
 };
 
 struct SettingsOutcome {

@@ -12,9 +12,10 @@ namespace platform {
 namespace {
 TcpTraffic traffic;
 
+// Never destroyed: sockets held by other statics are closed at exit after any static here would be gone.
 asio::io_context& ioContext() {
-    static asio::io_context context;
-    return context;
+    static auto* context = new asio::io_context;
+    return *context;
 }
 }  // namespace
 

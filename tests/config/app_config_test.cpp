@@ -6,6 +6,9 @@
 
 #include "framework/config/g_config.h"
 #include "framework/config/string_config.h"
+#include "framework/resources/load_manager.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -19,7 +22,6 @@ TEST(AppConfig, StartsWithThePromptAsAccountAndTheDefaultChannels) {
     EXPECT_EQ(AppConfig::getAppLanRes(), "ui");
     EXPECT_EQ(AppConfig::curMillTime, 25);
     EXPECT_EQ(AppConfig::AppCURVERSION, 0x01000101);
-    EXPECT_TRUE(AppConfig::cipherKey.empty()) << "the cipher key comes from the settings only";
 }
 
 TEST(AppConfig, ScreenMetrics) {
@@ -87,7 +89,7 @@ TEST(AppConfig, DeviceSystemAndRealSize) {
 
 TEST(AppConfig, NetworkStateIsAskedAtEveryCall) {
     int state = 2;
-    AppConfig::hooks.netState = [&state] { return state; };
+    AppConfig::slots.netState = [&state] { return state; };
     EXPECT_EQ(AppConfig::getAppNetStateName(), "2.5g");
     EXPECT_EQ(AppConfig::AppNetworkState, 2);
     state = 4;
@@ -97,40 +99,74 @@ TEST(AppConfig, NetworkStateIsAskedAtEveryCall) {
     EXPECT_EQ(AppConfig::getAppNetStateName(), "no");
 }
 
-TEST(AppConfig, FirstInstallIsStampedOnce) {
-    std::map<std::string, std::string> files;
-    int64_t now = 1700000000123;
-    AppConfig::hooks.readText = [&files](const std::string& path) { return files[path]; };
-    AppConfig::hooks.writeText = [&files](const std::string& text, const std::string& path) { files[path] = text; };
-    AppConfig::hooks.nowMillis = [&now] { return now; };
+// Private storage in memory.
+class MemoryFiles : public ResourceFiles {
+  public:
+    explicit MemoryFiles(std::map<std::string, std::vector<uint8_t>>& files) : stored(files) {}
+    std::optional<std::vector<uint8_t>> readPackage(const std::string&) override { return std::nullopt; }
+    bool storageExists(const std::string& path) override { return stored.contains(path); }
+    std::optional<std::vector<uint8_t>> readStorage(const std::string& path) override {
+        auto it = stored.find(path);
+        if (it == stored.end()) return std::nullopt;
+        return it->second;
+    }
+    bool writeStorage(const std::string& path, const std::vector<uint8_t>& bytes) override {
+        stored[path] = bytes;
+        return true;
+    }
+    std::string storageLocation() override { return "memory/"; }
+    std::string packageLocation() override { return "memory/"; }
 
-    files["txt/cookiesinstall.cok"] = "";  // an empty file counts as absent
+    std::map<std::string, std::vector<uint8_t>>& stored;
+};
+
+TEST(AppConfig, FirstInstallIsStampedOnce) {
+    std::map<std::string, std::vector<uint8_t>> stored;
+    LoadManager::getInstance().setFiles(std::make_unique<MemoryFiles>(stored));
+    platform::clock::setManual(1700000000123);
+
+    LoadManager::getInstance().writeText("", "txt/cookiesinstall.cok");  // an empty text counts as absent
     EXPECT_TRUE(AppConfig::checkFirstInstall());
-    EXPECT_EQ(files["txt/cookiesinstall.cok"], "1700000000");
+    EXPECT_EQ(LoadManager::getInstance().readText("txt/cookiesinstall.cok"), "1700000000");
     EXPECT_EQ(AppConfig::AppInstallTime, "1700000000");
     EXPECT_EQ(AppConfig::AppActiveTime, "1700000000");
 
-    now += 60000;
+    platform::clock::advance(60000);
     EXPECT_FALSE(AppConfig::checkFirstInstall());
-    EXPECT_EQ(files["txt/cookiesinstall.cok"], "1700000000");
+    EXPECT_EQ(LoadManager::getInstance().readText("txt/cookiesinstall.cok"), "1700000000");
     EXPECT_EQ(AppConfig::AppActiveTime, "1700000000");
+
+    stored.clear();
+    EXPECT_TRUE(AppConfig::checkFirstInstall()) << "a missing file counts as a first install";
+    EXPECT_EQ(AppConfig::AppActiveTime, "1700000060");
+    LoadManager::getInstance().setFiles(nullptr);
+    platform::clock::useSystem();
 }
 
-TEST(AppConfig, EndpointsTakeTheirHostsFromTheSettings) {
-    ConfigSettings settings;
+TEST(AppConfig, SettingsGiveTheEndpointsAndTheDevice) {
+    platform::Settings settings;
     settings.loginHost = "login.example";
-    settings.bulletinHost = "127.0.0.1:41000";
-    settings.versionHost = "cdn.example";
-    settings.cipherKey = "00112233445566778899aabbccddeeff";
-    AppConfig::applySettings(settings);
+    settings.loginPort = 8080;
+    settings.updateHost = "127.0.0.1";
+    settings.updatePort = 41000;
+    settings.os = "iPhone OS 9.3";
+    settings.width = 1136;
+    settings.height = 640;
+    AppConfig::applySettings(settings, false);
     EXPECT_EQ(GConfig::LOGIN_SERVER_URL[0],
               "http://login.example:8080/K7dorsek/servlet/GameServerlet?cmdType=userLogin");
     EXPECT_EQ(GConfig::LOGIN_SERVER_URL[1], GConfig::LOGIN_SERVER_URL[0]);
     EXPECT_EQ(GConfig::ProtoUrl, "http://login.example:8080/K7dorsek/announce.html");
-    EXPECT_EQ(GConfig::AnnouncementUrl, "http://127.0.0.1:41000/K7bullent/bullent") << "a host's own port is kept";
-    EXPECT_EQ(GConfig::ClientVerUrl, "http://cdn.example/halvoraclient/");
+    EXPECT_EQ(GConfig::AnnouncementUrl, "http://login.example:8080/K7bullent/bullent");
+    EXPECT_EQ(GConfig::ClientVerUrl, "http://127.0.0.1:41000/halvoraclient/");
     EXPECT_EQ(GConfig::VALUE, "0");
-    EXPECT_EQ(AppConfig::cipherKey, settings.cipherKey);
+    EXPECT_EQ(AppConfig::PLATFORM_OS, "ios");
+    EXPECT_EQ(AppConfig::AppPosX, 88);
+
+    settings.updatePort = 80;
+    AppConfig::applySettings(settings, true);
+    EXPECT_EQ(GConfig::ClientVerUrl, "http://127.0.0.1/halvoraclient/") << "HTTP's default port is not written";
+    EXPECT_EQ(AppConfig::AppREALW, 960) << "a debug build keeps the design size";
 }
 
 TEST(LogConfig, StampsAreWholeSeconds) {

@@ -163,6 +163,8 @@ TEST(StringTables, LayoutBlanksAndMarkupRows) {
     const std::string& deleteFriend = *StringConfigEN::table().get("STR40");
     EXPECT_EQ(deleteFriend, "<font color=\"#fff8af\" size=\"34\">Delete friend ?") << "the element is left open";
     EXPECT_EQ(*StringConfig::table().get("STR8"), "商城,礼包,兑换");
+    EXPECT_EQ(*StringConfig::table().get("STR121"),
+              "成功挑战" + std::string(5, ' ') + "困难关卡可提升当前战线技能等级");
 }
 
 struct FormatCase {

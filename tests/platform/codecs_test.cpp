@@ -1,4 +1,5 @@
 #include "platform/codecs.h"
+#include "platform/aes_cipher.h"
 #include "platform/json.h"
 #include "platform/xml.h"
 
@@ -114,37 +115,44 @@ TEST(Cipher, Aes128CbcMatchesKnownVectors) {
          hex("6bc1bee22e409f96e93d7e117393172a"), "7649abac8119b246cee98e9b12e9197d8964e0b149c10b7b682e6e39aaeb731c"},
     };
     for (const Case& c : cases) {
-        auto cipher = Cipher::create("aes-128-cbc", hex(c.key), hex(c.iv));
-        ASSERT_TRUE(cipher);
-        EXPECT_EQ(hexEncode(cipher->encrypt(c.plain)), c.sealed);
-        EXPECT_EQ(cipher->decrypt(hex(c.sealed)), c.plain);
+        const CipherSettings cipher{"aes-128-cbc", hex(c.key), hex(c.iv)};
+        ASSERT_FALSE(cipherSettingsProblem(cipher));
+        auto sealed = encipher(cipher, c.plain);
+        ASSERT_TRUE(sealed);
+        EXPECT_EQ(hexEncode(*sealed), c.sealed);
+        EXPECT_EQ(decipher(cipher, hex(c.sealed)), c.plain);
     }
 }
 
 TEST(Cipher, WrongLengthsPaddingOrNamesAreRefusedWithoutShowingTheKey) {
     const Bytes key = hex("000102030405060708090a0b0c0d0e0f");
     const Bytes iv = hex("0f0e0d0c0b0a09080706050403020100");
-    auto cipher = Cipher::create("aes-128-cbc", key, iv);
-    ASSERT_TRUE(cipher);
-    Bytes sealed = cipher->encrypt(bytesOf("hello"));
-    EXPECT_FALSE(cipher->decrypt(Bytes(sealed.begin(), sealed.end() - 1))) << "not a whole block";
-    EXPECT_FALSE(cipher->decrypt(Bytes{})) << "no block at all";
+    const CipherSettings cipher{"aes-128-cbc", key, iv};
+    Bytes sealed = encipher(cipher, bytesOf("hello")).value();
+    EXPECT_FALSE(decipher(cipher, Bytes(sealed.begin(), sealed.end() - 1))) << "not a whole block";
+    EXPECT_FALSE(decipher(cipher, Bytes{})) << "no block at all";
     // A changed last block spoils the padding (with this key and text the check is certain to fail).
     sealed.back() ^= 0x01;
-    EXPECT_FALSE(cipher->decrypt(sealed));
+    EXPECT_FALSE(decipher(cipher, sealed));
 
-    std::string why;
-    EXPECT_FALSE(Cipher::create("aes-128-cbc", Bytes(15, 1), iv, &why));
-    EXPECT_NE(why.find("16"), std::string::npos) << why;
-    EXPECT_FALSE(Cipher::create("aes-128-cbc", key, Bytes(8, 1), &why));
-    EXPECT_FALSE(Cipher::create("no-such-cipher", key, iv, &why));
-    EXPECT_NE(why.find("no-such-cipher"), std::string::npos);
-    EXPECT_FALSE(Cipher::create("aes-128-gcm", key, Bytes(12, 1), &why)) << "not a padded block cipher";
-    EXPECT_EQ(why.find(hexEncode(key)), std::string::npos);
+    struct Case {
+        CipherSettings settings;
+        const char* mentions;
+    } cases[] = {
+        {{"aes-128-cbc", Bytes(15, 1), iv}, "16"},
+        {{"aes-128-cbc", key, Bytes(8, 1)}, "16"},
+        {{"no-such-cipher", key, iv}, "no-such-cipher"},
+    };
+    for (const Case& c : cases) {
+        auto why = cipherSettingsProblem(c.settings);
+        ASSERT_TRUE(why) << c.mentions;
+        EXPECT_NE(why->find(c.mentions), std::string::npos) << *why;
+        EXPECT_EQ(why->find(hexEncode(key)), std::string::npos) << *why;
+        EXPECT_FALSE(encipher(c.settings, bytesOf("x")));
+    }
 
-    auto other = Cipher::create("aes-256-cbc", Bytes(32, 7), iv);
-    ASSERT_TRUE(other);
-    EXPECT_EQ(other->decrypt(other->encrypt(bytesOf("x"))), bytesOf("x"));
+    const CipherSettings wide{"aes-256-cbc", Bytes(32, 7), iv};
+    EXPECT_EQ(decipher(wide, encipher(wide, bytesOf("x")).value()), bytesOf("x"));
 }
 
 TEST(JsonValue, ReadsTheLoginReplyShapeInOrder) {
@@ -171,7 +179,7 @@ TEST(JsonValue, ReadsTheLoginReplyShapeInOrder) {
 
 TEST(JsonValue, WritesWhatItReadsAndRefusesBrokenText) {
     Json value;
-    value.set("name", "确定").set("count", 3).set("ok", false).set("list", Json::Array{1, 2.5, "x", nullptr});
+    value.set("name", "确定").set("count", size_t(3)).set("ok", false).set("list", Json::Array{1, 2.5, "x", nullptr});
     value.set("count", 4);
     const std::string text = toJsonText(value);
     EXPECT_EQ(text, R"({"name":"确定","count":4,"ok":false,"list":[1,2.5,"x",null]})");

@@ -154,6 +154,9 @@ struct HttpServices::Impl {
     }
 
     void routes() {
+        // No kept-alive connections, so that stopping never waits for an idle one to time out.
+        login.set_keep_alive_max_count(1);
+        update.set_keep_alive_max_count(1);
         login.Post(kLoginPath, [this](const httplib::Request& req, httplib::Response& res) { answerLogin(req, res); });
         login.Get(kAgreementPath, [this](const httplib::Request&, httplib::Response& res) {
             std::lock_guard guard(sandbox.lock());

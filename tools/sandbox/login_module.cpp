@@ -36,9 +36,9 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     for (const char* flag : {"rooted", "emulator"}) {
         if (f[flag] != "0" && f[flag] != "1") sandbox.problem(std::string("USER_CONNECT with a bad ") + flag + " flag");
     }
-    session.connect = f;
     session.account = f["account"];
     session.serverId = f["serverId"];
+    if (!session.account.empty()) sandbox.account(session.account).lastConnect = f;
 
     bool full = false;
     {

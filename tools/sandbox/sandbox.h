@@ -30,6 +30,8 @@ struct Account {
     bool activated = false;
     std::string hintFlags;
     int guideRecords = 0;
+    // The fields of the last USER_CONNECT, by name.
+    std::map<std::string, std::string> lastConnect;
     // The funnel stamps of the last report, in wire order.
     std::vector<int32_t> funnel;
 };
@@ -65,8 +67,6 @@ class Session {
     int id = 0;
     std::string account;
     std::string serverId;
-    // The fields of the last USER_CONNECT, by name.
-    std::map<std::string, std::string> connect;
     // Sends a reply unless the sandbox has fallen silent.
     void send(int module, int command, const FieldWriter& fields = {});
     // Sends even while silent: what a test pushes.

@@ -6,8 +6,11 @@
 #include "framework/config/format_config.h"
 #include "framework/config/g_config.h"
 #include "framework/config/string_config.h"
+#include "framework/resources/load_manager.h"
+#include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -39,12 +42,23 @@ std::string AppConfig::UserID = initialAccount();
 std::string AppConfig::UserName = initialAccount();
 std::string AppConfig::UserPlatformID = initialAccount();
 
+const std::array<const StringTable*, 2>& AppConfig::AppLanString() {
+    static const std::array<const StringTable*, 2> tables = {&StringConfig::table(), &StringConfigEN::table()};
+    return tables;
+}
+
+const std::array<FormatTable*, 2>& AppConfig::AppLanFromat() {
+    static const std::array<FormatTable*, 2> tables = {&FormatConfig::table(), &FormatConfigEN::table()};
+    return tables;
+}
+
+// Nothing changes the index, so the Chinese tables answer; an index outside the pair reads as Chinese.
 const StringTable& AppConfig::getAppLanString() {
-    return AppLanguageCode == EN ? StringConfigEN::table() : StringConfig::table();
+    return *AppLanString()[AppLanguageCode == EN ? EN : CH];
 }
 
 FormatTable& AppConfig::getAppLanFormat() {
-    return AppLanguageCode == EN ? FormatConfigEN::table() : FormatConfig::table();
+    return *AppLanFromat()[AppLanguageCode == EN ? EN : CH];
 }
 
 std::string_view AppConfig::getAppLanRes() {
@@ -52,12 +66,12 @@ std::string_view AppConfig::getAppLanRes() {
 }
 
 int AppConfig::getAppNetworkState() {
-    if (!hooks.netState) {
+    if (!slots.netState) {
         reportError("AppConfig: the network state is not wired");
         AppNetworkState = NO_CONNECT;
         return AppNetworkState;
     }
-    AppNetworkState = hooks.netState();
+    AppNetworkState = slots.netState();
     return AppNetworkState;
 }
 
@@ -68,13 +82,10 @@ std::string_view AppConfig::getAppNetStateName() {
 }
 
 bool AppConfig::checkFirstInstall() {
-    if (!hooks.readText || !hooks.writeText || !hooks.nowMillis) {
-        reportError("AppConfig: local files or the clock are not wired");
-        return false;
-    }
-    if (!hooks.readText(std::string(INSTALL_FILE)).empty()) return false;
-    std::string now = std::to_string(hooks.nowMillis() / 1000);
-    hooks.writeText(now, std::string(INSTALL_FILE));
+    LoadManager& loader = LoadManager::getInstance();
+    if (!loader.readText(std::string(INSTALL_FILE)).empty()) return false;
+    std::string now = std::to_string(platform::clock::wallSeconds());
+    loader.writeText(now, std::string(INSTALL_FILE));
     AppInstallTime = now;
     AppActiveTime = now;
     return true;
@@ -137,10 +148,9 @@ void AppConfig::setUpScreen() {
     }
 }
 
-void AppConfig::applySettings(const ConfigSettings& settings) {
-    cipherKey = settings.cipherKey;
-    cipherIv = settings.cipherIv;
+void AppConfig::applySettings(const platform::Settings& settings, bool debug) {
     GConfig::apply(settings);
+    setUpDevice(settings.os, settings.width, settings.height, debug);
 }
 
 int32_t LogConfig::stamp(int64_t millis) {

@@ -9,22 +9,9 @@
 class FormatTable;
 class StringTable;
 
-// Values that come from outside the program (options, settings file); none of them has a built-in value.
-struct ConfigSettings {
-    std::string loginHost;     // host or host:port of the login service and the agreement page
-    std::string bulletinHost;  // host or host:port of the bulletin and feedback servlet
-    std::string versionHost;   // host or host:port of the client version files
-    std::string cipherKey;     // key of outgoing messages; never logged
-    std::string cipherIv;
-};
-
-// What the record asks of the layers around it; app/wiring.cpp fills these.
-struct AppConfigHooks {
-    std::function<int()> netState;                                 // 0..4, from the device service
-    std::function<std::string(const std::string& path)> readText;  // local string file, "" when absent
-    std::function<void(const std::string& text, const std::string& path)> writeText;
-    std::function<int64_t()> nowMillis;  // the platform clock
-};
+namespace platform {
+struct Settings;
+}
 
 class AppConfig {
   public:
@@ -140,15 +127,19 @@ class AppConfig {
     static inline bool NeedSend = false;
     static inline std::string ResLoadPatchUrl;
 
-    // The cipher of outgoing messages, from the settings only; never logged.
-    static inline std::string cipherKey;
-    static inline std::string cipherIv;
-
     // Language.
     static inline int32_t AppLanguageCode = CH;
     static constexpr std::array<std::string_view, 2> AppLanResource = {"ui", "uien"};
 
-    static inline AppConfigHooks hooks;
+    // What the record asks of the layers above it; app/wiring.cpp fills these.
+    struct Slots {
+        std::function<int()> netState;  // 0..4, from the device service
+    };
+    static inline Slots slots;
+
+    // The tables by language index.
+    static const std::array<const StringTable*, 2>& AppLanString();
+    static const std::array<FormatTable*, 2>& AppLanFromat();
 
     // The tables of the current language, picked at every call.
     static const StringTable& getAppLanString();
@@ -165,7 +156,8 @@ class AppConfig {
     // The metrics of the design area on a real screen of AppREALW x AppREALH.
     static void setUpScreen();
 
-    static void applySettings(const ConfigSettings& settings);
+    // The endpoints, and the device's system and screen as the settings give them.
+    static void applySettings(const platform::Settings& settings, bool debug);
 
   private:
     static std::string initialAccount();

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
-struct ConfigSettings;
+namespace platform {
+struct Settings;
+}
 
 class GConfig {
   public:
-    static constexpr int SERVICE_PORT = 8080;
     static constexpr std::string_view LOGIN_PATH = "/K7dorsek/servlet/GameServerlet?cmdType=userLogin";
     static constexpr std::string_view PROTO_PATH = "/K7dorsek/announce.html";
     static constexpr std::string_view ANNOUNCEMENT_PATH = "/K7bullent/bullent";
@@ -21,7 +22,9 @@ class GConfig {
     static inline std::string ClientVerUrl;
     static inline std::string VALUE = "0";  // fourth string of the login message
 
-    static void apply(const ConfigSettings& settings);
-    // "http://" host, the port unless the host names its own or the port is 0, then the path.
+    // The login service, the agreement page and the bulletin servlet share the login host; the version files
+    // have the update host.
+    static void apply(const platform::Settings& settings);
+    // "http://", the host, the port unless it is HTTP's default, then the path.
     static std::string endpoint(std::string_view host, int port, std::string_view path);
 };

@@ -1,22 +1,18 @@
 #pragma once
-// Data table text: rows end with CR LF only, cells are split at TAB, row 0 names the columns.
+// Lines of a data table (the loader's table text) with the cell readers that every table uses.
 #include <cstdint>
-#include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // One line of a table: column name to cell text. A column the line lacks reads as the empty text.
 class TableRecord {
   public:
-    using Columns = std::unordered_map<std::string, size_t>;
+    explicit TableRecord(std::map<std::string, std::string, std::less<>> cells) : cells_(std::move(cells)) {}
 
-    TableRecord(std::shared_ptr<const Columns> columns, std::vector<std::string> cells)
-        : columns_(std::move(columns)), cells_(std::move(cells)) {}
-
-    bool has(std::string_view column) const;
+    bool has(std::string_view column) const { return cells_.find(column) != cells_.end(); }
     std::string_view text(std::string_view column) const;
     // Whole numbers drop their fraction toward zero; an empty or non-numeric cell is 0.
     int32_t integer(std::string_view column) const;
@@ -25,15 +21,14 @@ class TableRecord {
     bool flag(std::string_view column) const { return integer(column) != 0; }
 
   private:
-    std::shared_ptr<const Columns> columns_;
-    std::vector<std::string> cells_;
+    std::map<std::string, std::string, std::less<>> cells_;
 };
 
-// A position without a line (an empty line) is std::nullopt; the line of row k stands at position k - 1.
+// The line of row k stands at position k - 1; an empty line leaves its position without a record.
 using TableRecords = std::vector<std::optional<TableRecord>>;
 
+// Parses with the loader's table reader; a leading byte-order mark is not part of the first column's name.
 TableRecords parseTableText(std::string_view text);
 
-// The cell readers on their own, for texts kept from a line.
 int32_t cellInteger(std::string_view cell);
 double cellReal(std::string_view cell);

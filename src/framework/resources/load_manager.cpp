@@ -4,6 +4,7 @@
 
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/resource_container.h"
+#include "framework/resources/skeleton_extend_factory.h"
 #include "platform/completions.h"
 #include "platform/error.h"
 #include "platform/log.h"
@@ -11,7 +12,6 @@
 namespace {
 
 const std::string kStorageFolder = "res/";
-const std::string kIoError = "IO错误：   ";
 
 bool isPicture(const std::string& kind) {
     return kind == LoadFile::FILE_JPG || kind == LoadFile::FILE_PNG;
@@ -33,7 +33,7 @@ LoadManager& LoadManager::getInstance() {
     return instance;
 }
 
-LoadManager::LoadManager() = default;
+LoadManager::LoadManager() : factory(makeRef<SkeletonExtendFactory>()) {}
 LoadManager::~LoadManager() = default;
 
 void LoadManager::setFiles(std::unique_ptr<ResourceFiles> files) {
@@ -144,7 +144,7 @@ void LoadManager::readCurrent(uint64_t serial) {
     std::optional<std::vector<uint8_t>> bytes =
         fromStorage ? files().readStorage(kStorageFolder + curUrl) : files().readPackage(curUrl);
     if (!bytes) {
-        fail(kIoError + location);
+        fail(kIoErrorText + location);
         loadNext();
         return;
     }
@@ -161,10 +161,10 @@ void LoadManager::readCurrent(uint64_t serial) {
     } else if (curfileType == LoadFile::FILE_TXT || curfileType == LoadFile::FILE_TXB) {
         made = makeText(*bytes, curfileType == LoadFile::FILE_TXB);
     } else if (curfileType == LoadFile::FILE_FCA) {
-        if (startSkeleton(*bytes)) return;  // finishes when the factory reports its atlases are in
+        if (startSkeleton(*bytes)) return;  // finishes when the factory reports that its atlases are in
     }
     if (!made) {
-        fail(kIoError + location);
+        fail(kIoErrorText + location);
         loadNext();
         return;
     }

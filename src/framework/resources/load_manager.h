@@ -97,9 +97,9 @@ class LoadManager {
     std::optional<Made> makeGlyphTable(const std::vector<uint8_t>& bytes);
     std::optional<Made> makeText(const std::vector<uint8_t>& bytes, bool packed);
     bool startSkeleton(const std::vector<uint8_t>& bytes);
-    void skeletonDone(uint64_t serial);
     void releaseValue(const std::string& url, const LoadResult& value);
 
+    static inline const std::string kIoErrorText = "IO错误：   ";
     std::unique_ptr<ResourceFiles> files_;
     uint64_t serial_ = 0;
 };

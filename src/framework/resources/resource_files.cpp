@@ -1,8 +1,9 @@
 #include "framework/resources/resource_files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -76,8 +77,34 @@ std::unique_ptr<ResourceFiles> makeDiskResourceFiles(const std::string& packageR
     return std::make_unique<DiskResourceFiles>(packageRoot, storageRoot);
 }
 
+namespace {
+
+// The program's packaged files and private storage, wherever the platform layer was pointed.
+class PlatformResourceFiles final : public ResourceFiles {
+  public:
+    std::optional<std::vector<uint8_t>> readPackage(const std::string& path) override {
+        return platform::Files::readPackaged(path);
+    }
+    bool storageExists(const std::string& path) override { return platform::Files::storedExists(path); }
+    std::optional<std::vector<uint8_t>> readStorage(const std::string& path) override {
+        return platform::Files::readStored(path);
+    }
+    bool writeStorage(const std::string& path, const std::vector<uint8_t>& bytes) override {
+        return platform::Files::writeStored(path, bytes);
+    }
+    std::string storageLocation() override { return withSlash(platform::Files::storageRoot()); }
+    std::string packageLocation() override { return withSlash(platform::Files::packageRoot()); }
+
+  private:
+    static std::string withSlash(const std::filesystem::path& root) {
+        std::string text = root.generic_string();
+        if (text.empty() || text.back() != '/') text += '/';
+        return text;
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<ResourceFiles> makeDefaultResourceFiles() {
-    const char* package = std::getenv("LASTLANE_PACKAGE");
-    const char* storage = std::getenv("LASTLANE_STORAGE");
-    return makeDiskResourceFiles(package && *package ? package : "package", storage && *storage ? storage : "storage");
+    return std::make_unique<PlatformResourceFiles>();
 }

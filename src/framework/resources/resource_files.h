@@ -23,5 +23,5 @@ class ResourceFiles {
 
 // Files on disk under two folders.
 std::unique_ptr<ResourceFiles> makeDiskResourceFiles(const std::string& packageRoot, const std::string& storageRoot);
-// The default: $LASTLANE_PACKAGE (else "package") and $LASTLANE_STORAGE (else "storage"), beside the working folder.
+// The default: the platform layer's packaged files and private storage.
 std::unique_ptr<ResourceFiles> makeDefaultResourceFiles();

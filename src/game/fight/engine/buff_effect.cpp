@@ -2,6 +2,7 @@
 
 #include "game/fight/engine/effect_types.h"
 #include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_records.h"
 #include "game/fight/engine/fight_world.h"
 #include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/intelligent_pojo.h"
@@ -38,8 +39,8 @@ void BuffEffect::init(FighterState& source, FighterState& aim, const EffectPojo&
         sure = chance > 0 && r < chance;
     }
     // Hold this use alive while it runs: ending it may drop the last outside reference.
-    Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
-    if (!sure) {
+    Ref<BuffEffect> self = selfRef(this);
+    if (!sure || !self) {
         dispose();
         return;
     }
@@ -63,7 +64,7 @@ void BuffEffect::makeTarget(bool) {
         }
         return;
     }
-    Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
+    Ref<BuffEffect> self = selfRef(this);
     if (lastTime > 0 && hasOwnList(type)) aim->addBuffEffect(self);
     if (effPojo->effectType != -1 && !effPojo->isEffectDesp.empty())
         aim->addTip(effPojo->isEffectDesp, effPojo->effectType);
@@ -77,7 +78,7 @@ void BuffEffect::makeTarget(bool) {
 
 void BuffEffect::update() {
     if (initState != 1) return;
-    Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
+    Ref<BuffEffect> self = selfRef(this);
     int type = effPojo->type;
     // A summon buff is spent once its time is over, and waits for the queue to be cleared.
     bool endless = type == FightConfig::ATT_SUMMON;
@@ -111,7 +112,7 @@ void BuffEffect::update() {
 
 void BuffEffect::onDispose() {
     if (initState == 1 || isHit) {
-        Ref<BuffEffect> self = std::static_pointer_cast<BuffEffect>(shared_from_this());
+        Ref<BuffEffect> self = selfRef(this);
         initState = 0;
         FighterState* aim = target.get();
         if (aim) {
@@ -151,13 +152,13 @@ void BuffQueue::addQueue(const Ref<BuffEffect>& buff) {
 }
 
 void BuffQueue::remove(const BuffEffect& buff) {
-    for (Ref<BuffEffect>& entry : buffQueues) {
-        if (entry.get() != &buff) continue;
+    for (size_t i = 0; i < buffQueues.size(); ++i) {
+        if (buffQueues[i].get() != &buff) continue;
         // During a pass the slot empties instead, so that no later buff shifts past its step.
         if (walking_)
-            entry.reset();
+            buffQueues[i].reset();
         else
-            buffQueues.erase(std::find(buffQueues.begin(), buffQueues.end(), entry));
+            buffQueues.erase(buffQueues.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
 }

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "display/stage.h"
+#include "display/text_field.h"
+#include "display/text_markup.h"
+#include "platform/font.h"
+#include "recording_renderer.h"
+
+using namespace display;
+
+namespace {
+
+class Text : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(platform::fontAvailable()); }
+    void TearDown() override { releaseFrameKeeps(); }
+
+    Ref<TextField> field(const std::string& text, double w = 200, double h = 40, double size = 20) {
+        auto f = makeRef<TextField>(w, h, text, "ChinaGBK", size, 0xFFFFFF);
+        stage.addChild(f);
+        return f;
+    }
+
+    RecordingRenderer renderer;
+    Stage stage{&renderer, 960, 640};
+};
+
+}  // namespace
+
+TEST_F(Text, IsMeasuredAsSoonAsItIsSetUnderAnyFontName) {
+    auto f = field("中文字");
+    EXPECT_NEAR(f->textWidth(), 60, 3);  // a Chinese character is about as wide as the size
+    EXPECT_GT(f->textHeight(), 18);
+    auto other = makeRef<TextField>(200, 40, "中文字", "Verdana", 20);
+    EXPECT_DOUBLE_EQ(other->textWidth(), f->textWidth());
+    f->setText("");
+    EXPECT_DOUBLE_EQ(f->textWidth(), 0);
+    EXPECT_DOUBLE_EQ(f->textHeight(), 0);
+    EXPECT_EQ(renderer.draws.size(), 0u);  // nothing was drawn for that
+}
+
+TEST_F(Text, WrapsBetweenAnyTwoCharactersAndBreaksAtNewlines) {
+    auto f = field("中文中文中文", 64 + 4, 40);  // room for three characters of 20
+    f->setWordWrap(true);
+    EXPECT_EQ(f->numLines(), 2);
+    f->setText("abcdefghijklmnopqrstuvwxyz");  // no spaces: a long word is cut anywhere
+    EXPECT_GT(f->numLines(), 2);
+    EXPECT_LE(f->textWidth(), 64);
+    f->setWordWrap(false);
+    EXPECT_EQ(f->numLines(), 1);
+    f->setText("一\n二\r\n三\r四");
+    EXPECT_EQ(f->numLines(), 4);
+    double oneLine = field("一")->textHeight();
+    TextFormat leading;
+    leading.leading = 8;
+    f->setBaseFormat(leading);
+    EXPECT_NEAR(f->textHeight(), 4 * oneLine + 3 * 8, 1e-9);
+}
+
+TEST_F(Text, AutoSizeFollowsTheText) {
+    auto f = field("中文", 10, 10);
+    f->setAutoSize(AutoSize::Both);
+    EXPECT_DOUBLE_EQ(f->fieldWidth(), f->textWidth() + 4);
+    EXPECT_DOUBLE_EQ(f->width(), f->textWidth() + 4);
+    EXPECT_DOUBLE_EQ(f->fieldHeight(), f->textHeight() + 4);
+
+    auto wrapped = field("中文中文中文中文", 48, 10);
+    wrapped->setWordWrap(true);
+    wrapped->setAutoSize(AutoSize::Vertical);  // the width stays, the height follows the lines
+    EXPECT_DOUBLE_EQ(wrapped->fieldWidth(), 48);
+    EXPECT_EQ(wrapped->numLines(), 4);
+    EXPECT_DOUBLE_EQ(wrapped->fieldHeight(), wrapped->textHeight() + 4);
+}
+
+TEST_F(Text, RunsStyleRangesAndAreCutAtTheTextsEnd) {
+    auto f = field("大小大小");
+    double plain = f->textWidth();
+    TextRun big{.format = {.size = 40.0}, .begin = 2, .end = 99};
+    TextRun red{.format = {.color = 0xFF0000u}, .begin = -1, .end = -1};
+    f->setRuns({big, red});
+    EXPECT_NEAR(f->textWidth(), plain + 2 * 20, 3);
+    EXPECT_GT(f->textHeight(), 38);
+}
+
+TEST(TextMarkup, FontTagsBoldBreaksAndEntities) {
+    auto spans = parseMarkup("<font color='#ff0000' size=\"24\">名字</font> Lv.<b>3</b><br/>a&lt;b<i>x</i><font>y");
+    ASSERT_EQ(spans.size(), 5u);
+    EXPECT_EQ(spans[0].text, "名字");
+    EXPECT_EQ(spans[0].color, 0xFF0000u);
+    EXPECT_EQ(spans[0].size, 24.0);
+    EXPECT_EQ(spans[1].text, " Lv.");
+    EXPECT_FALSE(spans[1].color.has_value());
+    EXPECT_EQ(spans[2].text, "3");
+    EXPECT_EQ(spans[2].bold, true);
+    EXPECT_EQ(spans[3].text, "\na<bx");  // unknown tags keep their text
+    EXPECT_EQ(spans[4].text, "y");       // a tag left open runs to the end
+
+    auto nested = parseMarkup("<font color='#00ff00'>a<font size='30'>b</font>c</font></font>d");
+    ASSERT_EQ(nested.size(), 4u);
+    EXPECT_EQ(nested[1].color, 0x00FF00u);  // inherited
+    EXPECT_EQ(nested[1].size, 30.0);
+    EXPECT_EQ(nested[2].size, std::nullopt);
+    EXPECT_EQ(nested[3].color, std::nullopt);  // a stray closer is ignored
+
+    auto broken = parseMarkup("<font color='nothex' size='-3'>x</font><unclosed");
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_FALSE(broken[0].color.has_value());
+    EXPECT_FALSE(broken[0].size.has_value());
+    EXPECT_EQ(broken[0].text + broken[1].text, "x<unclosed");
+}
+
+TEST_F(Text, HtmlTextReplacesThePlainText) {
+    auto f = field("old");
+    f->setHtmlText("<font color='#ff0000'>新</font>字");
+    EXPECT_EQ(f->text(), "新字");
+    EXPECT_EQ(f->length(), 2);
+    f->setText("plain");
+    EXPECT_EQ(f->htmlText(), "");
+}
+
+TEST_F(Text, IsDrawnAgainOnlyWhenChangedAndAtTheDeviceScale) {
+    auto f = field("中文");
+    stage.renderFrame();
+    stage.renderFrame();
+    EXPECT_EQ(f->rasterCount(), 1);
+    f->setText("中文");  // the same text
+    stage.renderFrame();
+    EXPECT_EQ(f->rasterCount(), 1);
+    f->setText("中文字");
+    stage.renderFrame();
+    EXPECT_EQ(f->rasterCount(), 2);
+    int before = renderer.textureWidth(renderer.draws.back().texture);
+
+    stage.setWindowSize(1920, 1280);  // twice the pixels: rasterised again, twice as wide
+    stage.renderFrame();
+    EXPECT_EQ(f->rasterCount(), 3);
+    EXPECT_EQ(renderer.textureWidth(renderer.draws.back().texture), 2 * before);
+
+    stage.forceContextLoss();  // the drawn texture came back blank
+    stage.renderFrame();
+    EXPECT_EQ(f->rasterCount(), 4);
+}
+
+TEST_F(Text, InputFieldsTakeFocusALimitAndAVeto) {
+    auto f = field("", 200, 40);
+    f->setInput(true);
+    f->setMaxChars(4);
+    f->setVeto([](const std::string& proposed) { return proposed.find('!') == std::string::npos; });
+    int changes = 0;
+    f->setOnChange([&] { ++changes; });
+    std::optional<platform::PixelRect> imeRect;
+    bool imeOn = false;
+    stage.setTextInputHook([&](std::optional<platform::PixelRect> r) {
+        imeOn = r.has_value();
+        imeRect = r;
+    });
+    f->setPosition(100, 50);
+    stage.touch(TouchPhase::Began, {110, 60});
+    stage.touch(TouchPhase::Ended, {110, 60});
+    ASSERT_EQ(stage.focus(), f.get());
+    ASSERT_TRUE(imeOn);
+    EXPECT_EQ(imeRect->x, 100);
+
+    platform::InputEvent typed;
+    typed.kind = platform::InputEvent::Kind::TextInput;
+    platform::InputEvent composing;
+    composing.kind = platform::InputEvent::Kind::TextEditing;
+    composing.text = "zhong";  // shown while the IME composes, not part of the text
+    stage.handleInput(composing);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_GT(f->textWidth(), 0);
+    typed.text = "中文";
+    stage.handleInput(typed);
+    typed.text = "a!";  // vetoed as a whole
+    stage.handleInput(typed);
+    EXPECT_EQ(f->text(), "中文");
+    typed.text = "xyz";  // cut to the limit
+    stage.handleInput(typed);
+    EXPECT_EQ(f->text(), "中文xy");
+    platform::InputEvent back;
+    back.kind = platform::InputEvent::Kind::KeyDown;
+    back.key = platform::Key::Backspace;
+    stage.handleInput(back);
+    EXPECT_EQ(f->text(), "中文x");
+    EXPECT_EQ(changes, 3);
+
+    stage.touch(TouchPhase::Began, {900, 600});  // a tap elsewhere ends the input
+    EXPECT_EQ(stage.focus(), nullptr);
+    EXPECT_FALSE(imeOn);
+    typed.text = "q";
+    EXPECT_FALSE(stage.handleInput(typed));
+    EXPECT_EQ(f->text(), "中文x");
+
+    auto label = field("label");  // not an input: taps do not focus it, typing does nothing
+    label->setPosition(0, 300);
+    stage.touch(TouchPhase::Began, {5, 305});
+    EXPECT_EQ(stage.focus(), nullptr);
+    label->typeText("x");
+    EXPECT_EQ(label->text(), "label");
+}
+
+TEST_F(Text, BadUtf8IsMadeSafe) {
+    auto f = field(std::string("a\xff\xfe") + "b");
+    EXPECT_EQ(f->length(), 4);  // each bad byte became one replacement character
+    stage.renderFrame();
+}
+
+TEST_F(Text, AlignmentAndBoldShowInTheDrawnPixels) {
+    struct Case {
+        TextAlign align;
+        bool bold;
+        double inkCentre;  // of a 20 px character in a 200 px box
+    };
+    const Case cases[] = {{TextAlign::Left, false, 12}, {TextAlign::Center, false, 100}, {TextAlign::Right, true, 188}};
+    int plainInk = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        auto f = field("国", 200, 30);
+        f->setBaseFormat({.bold = c.bold, .align = c.align});
+        stage.renderFrame();
+        const platform::Bitmap& px = renderer.pixels(renderer.draws.back().texture);
+        int left = px.width, right = -1, ink = 0;
+        for (int y = 0; y < px.height; ++y)
+            for (int x = 0; x < px.width; ++x) {
+                if (platform::alpha(px.at(x, y)) > 128) left = std::min(left, x), right = std::max(right, x), ++ink;
+            }
+        ASSERT_GE(right, left);
+        EXPECT_NEAR((left + right) / 2.0, c.inkCentre, 3);
+        if (c.bold) {
+            EXPECT_GT(ink, plainInk * 1.1);  // bold strokes are heavier
+        } else {
+            plainInk = ink;
+        }
+        f->removeFromParent();
+    }
+}

@@ -1,0 +1,189 @@
+// The sample content as packed into the package by ./test: the shared library, the bitmap font and the roles
+// hold what the client relies on.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "display/skeleton/skeleton_data.h"
+#include "framework/resources/max_rects_bin_pack.h"
+#include "framework/resources/resource_container.h"
+#include "gtest/gtest.h"
+#include "packer/glyph_font.h"
+#include "packer/png_read.h"
+#include "packer/role_preview.h"
+#include "platform/utf8_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+Bytes readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+fs::path package() {
+    const char* dir = std::getenv("LASTLANE_PACKAGE");
+    if (!dir) throw std::runtime_error("LASTLANE_PACKAGE is not set: run through ./test");
+    return dir;
+}
+
+TEST(Content, SharedLibraryHoldsItsPiecesInOrder) {
+    auto atlas = readAtlas(readBytes(package() / "ui/game/preload/embedlib.apj"), false);
+    ASSERT_TRUE(atlas);
+    const std::vector<std::string> order = {
+        "icon0.jpg",   "icon0.png",  "icon1.jpg",  "icon1.png",  "icon14.png", "icon113.png", "icon120.png",
+        "icon15.png",  "icon16.png", "icon17.png", "icon2.png",  "icon20.png", "icon21.png",  "icon22.png",
+        "icon232.png", "icon24.png", "icon3.png",  "icon4.png",  "icon45.png", "icon46.png",  "icon47.png",
+        "icon48.png",  "icon7.png",  "icon5.png",  "icon6.png",  "icon70.png", "icon73.png",  "icon74.png",
+        "icon75.png",  "icon12.png", "icon80.png", "icon8.png",  "icon10.png", "icon13.png",  "icon_lib0.png",
+        "icon11.png",  "icon19.png", "icon18.png", "icon23.png", "icon25.png", "icon26.png"};
+    std::vector<std::string> names;
+    for (const AtlasFrame& f : atlas->frames) names.push_back(f.filename);
+    EXPECT_EQ(names, order);
+
+    auto frame = [&](const std::string& name) {
+        for (const AtlasFrame& f : atlas->frames)
+            if (f.filename == name) return f;
+        return AtlasFrame{};
+    };
+    // Each stretched picture reaches past its tiled band, and strips have room for their cells.
+    const std::tuple<const char*, int, int> atLeast[] = {
+        {"icon45.png", 105, 63}, {"icon19.png", 105, 63}, {"icon18.png", 19, 19},    {"icon20.png", 51, 15},
+        {"icon25.png", 51, 15},  {"icon23.png", 51, 15},  {"icon26.png", 21, 21},    {"icon15.png", 41, 41},
+        {"icon22.png", 25, 22},  {"icon6.png", 31, 24},   {"icon17.png", 41, 1},     {"icon0.png", 61, 1},
+        {"icon0.jpg", 50, 4},    {"icon1.jpg", 50, 4},    {"icon12.png", 221, 17},   {"icon1.png", 100, 12},
+        {"icon14.png", 100, 12}, {"icon13.png", 100, 12}, {"icon8.png", 14 * 13, 1}, {"icon_lib0.png", 14 * 15, 1},
+        {"icon5.png", 87, 87},   {"icon7.png", 200, 1},
+    };
+    for (const auto& [name, w, h] : atLeast) {
+        EXPECT_GE(frame(name).w, w) << name;
+        EXPECT_GE(frame(name).h, h) << name;
+    }
+
+    auto picture = pack::decodePng(atlas->picture);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(framesInside(atlas->frames, picture->width, picture->height));
+    // The colour blocks of the block picture, 16 x 16 at x = 17i + 1, y = 1.
+    const AtlasFrame blocks = frame("icon12.png");
+    const uint32_t expected[13] = {0xFF336F00, 0xFFFFCC00, 0x880D0E0E, 0xFFA1D000, 0x00000000, 0xFFEB2700, 0xFF4F2B0A,
+                                   0x00000000, 0xFF0B74DF, 0xFFFFFFFF, 0x11000000, 0x88FF0000, 0x1E000000};
+    for (int i = 0; i < 13; ++i)
+        for (auto [dx, dy] : {std::pair{0, 0}, {15, 15}, {8, 8}}) {
+            const uint32_t p = picture->at(blocks.x + 17 * i + 1 + dx, blocks.y + 1 + dy);
+            const uint32_t a = expected[i] >> 24;
+            EXPECT_NEAR(platform::alpha(p), a, 1) << "block " << i;
+            if (a >= 0x80) {
+                EXPECT_NEAR(platform::red(p), expected[i] >> 16 & 0xFF, 2) << "block " << i;
+                EXPECT_NEAR(platform::green(p), expected[i] >> 8 & 0xFF, 2) << "block " << i;
+                EXPECT_NEAR(platform::blue(p), expected[i] & 0xFF, 2) << "block " << i;
+            }
+        }
+    // No piece is left empty.
+    for (const AtlasFrame& f : atlas->frames) {
+        int seen = 0;
+        for (int y = f.y; y < f.y + f.h; ++y)
+            for (int x = f.x; x < f.x + f.w; ++x) seen += platform::alpha(picture->at(x, y)) > 0;
+        EXPECT_GT(seen, f.w * f.h / 10) << f.filename;
+    }
+}
+
+TEST(Content, PreloadFilesArePresent) {
+    for (const char* url : {"ui/login/bg.jpg", "ui/game/icons/icon23s.png"})
+        EXPECT_TRUE(readPicture(readBytes(package() / url))) << url;
+    auto sheet = readSpriteSheet(readBytes(package() / "effect/loadingClip.cconfig"));
+    ASSERT_TRUE(sheet);
+    for (const SheetFrame& f : sheet->description.f) {
+        EXPECT_LE(f.a + f.w, 240);
+        EXPECT_LE(f.b + f.h, 180);
+    }
+    EXPECT_TRUE(fs::is_regular_file(package() / "fonts/wqy-microhei.ttc"));
+    auto sounds = readPackedText(readBytes(package() / "txt/magsound.txb"));
+    ASSERT_TRUE(sounds);
+    EXPECT_TRUE(sounds->starts_with("eff_id\tsound_id\r\n"));
+}
+
+TEST(Content, BitmapFontCarriesEveryCharacterTheGameShows) {
+    auto table = readGlyphTable(readBytes(package() / "embeds/GBlankFont.tbm"));
+    ASSERT_TRUE(table);
+    std::set<std::string> glyphs;
+    for (const GlyphRecord& g : table->glyphs) EXPECT_TRUE(glyphs.insert(g.n).second) << "twice: " << g.n;
+    EXPECT_TRUE(glyphs.count("?"));
+
+    // Every character of the sources (the package lies in build/<preset>/package).
+    const fs::path root = package().parent_path().parent_path().parent_path();
+    std::vector<char32_t> used;
+    for (const char* folder : {"src", "content", "tools/sandbox"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (entry.is_regular_file()) {
+                const Bytes bytes = readBytes(entry.path());
+                pack::collectCharacters(std::string(bytes.begin(), bytes.end()), used);
+            }
+    ASSERT_FALSE(used.empty());
+    for (char32_t c : used) EXPECT_TRUE(glyphs.count(fromCodepoints({c}))) << "missing U+" << std::hex << uint32_t(c);
+    for (char32_t c = 0x21; c < 0x7F; ++c) EXPECT_TRUE(glyphs.count(fromCodepoints({c}))) << char(c);
+    for (const char* c : {"，", "。", "！", "？", "、", "：", "；", "“", "”", "（", "）", "《", "》"})
+        EXPECT_TRUE(glyphs.count(c)) << c;
+    // GB2312 level 1 runs from 啊 to 座; both ends made it.
+    EXPECT_TRUE(glyphs.count("啊"));
+    EXPECT_TRUE(glyphs.count("座"));
+    EXPECT_GE(glyphs.size(), 3755u + 94u);
+    auto picture = pack::decodePng(table->picture);
+    ASSERT_TRUE(picture);
+    EXPECT_LE(picture->width, 2048);
+    EXPECT_LE(picture->height, 2048);
+}
+
+TEST(Content, RolesFitOnePackAndStayInTheirBox) {
+    std::vector<skeleton::SkeletonData> roles;
+    for (const auto& entry : fs::directory_iterator(package() / "role")) {
+        if (entry.path().extension() != ".fca") continue;
+        auto file = readSkeletonFile(readBytes(entry.path()));
+        ASSERT_TRUE(file) << entry.path();
+        auto role = skeleton::decodeSkeleton(file->skeletonData);
+        ASSERT_TRUE(role) << entry.path();
+        EXPECT_EQ(role->name, entry.path().stem().string());
+        roles.push_back(std::move(*role));
+    }
+    ASSERT_GE(roles.size(), 2u);
+
+    // All of them at once in the shared pack, as the part-atlas packing places them.
+    int64_t area = 0;
+    std::vector<BinRect> rects;
+    for (const auto& role : roles) {
+        area += int64_t(role.atlasImage.width) * role.atlasImage.height;
+        rects.push_back({0, 0, role.atlasImage.width, role.atlasImage.height});
+    }
+    EXPECT_LE(area, 262144) << "keep part atlases small: they share one pack";
+    MaxRectsBinPack pack;
+    pack.init(1024, 512, false);
+    pack.insert2(rects, nullptr, FreeRectangleChoiceHeuristic::BestShortSideFit);
+    for (const BinRect& r : pack.usedRectangles) EXPECT_NE(r.width, 0);
+
+    const char* shots = std::getenv("LASTLANE_SHOTS");
+    for (const auto& role : roles) {
+        const pack::PoseBounds rest = pack::poseBounds(role, "", 0);
+        EXPECT_NEAR(rest.bottom, 0, 3) << role.name << ": the feet stand on the registration point";
+        EXPECT_NEAR(-rest.top, 110, 15) << role.name;
+        for (const auto& animation : role.animations)
+            for (int frame = 0; frame <= animation.frames; ++frame) {
+                const pack::PoseBounds b = pack::poseBounds(role, animation.name, frame);
+                // Lying down after "die" reaches back a body's length.
+                EXPECT_GE(b.left, animation.name == "die" ? -135 : -90)
+                    << role.name << " " << animation.name << " " << frame;
+                EXPECT_LE(b.right, 110) << role.name << " " << animation.name << " " << frame;
+                EXPECT_GE(b.top, -160) << role.name << " " << animation.name << " " << frame;
+                EXPECT_LE(b.bottom, 12) << role.name << " " << animation.name << " " << frame;
+            }
+        if (shots) {
+            const Bytes png = pack::drawRoleContactSheet(role);
+            std::ofstream(fs::path(shots) / ("role_" + role.name + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        }
+    }
+}
+
+}  // namespace

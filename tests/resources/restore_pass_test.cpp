@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "framework/resources/restore_texture_manager.h"
+#include "framework/screens/time_trigger.h"
+#include "load_fixture.h"
+
+namespace {
+
+using loadtest::LoaderTest;
+
+struct Restore : LoaderTest {
+    std::vector<std::string> log;
+    std::string text;
+    bool ios = false;
+
+    void SetUp() override {
+        LoaderTest::SetUp();
+        auto& s = RestoreTextureManager::slots();
+        s = {};
+        auto note = [this](const char* what) { return [this, what] { log.push_back(what); }; };
+        s.handlesLostContext = [this] { return !ios; };
+        s.pauseGame = note("pause");
+        s.unPauseGame = note("unpause");
+        s.setEnabledMouse = [this](bool on) { log.push_back(on ? "touch on" : "touch off"); };
+        s.disposeCurrentView = note("view");
+        s.topBarInited = [] { return true; };
+        s.disposeLoginEffects = note("login effects");
+        s.clearGuideFrame = note("guide");
+        s.disposePrompts = note("prompts");
+        s.disposeTopBar = note("top bar");
+        s.disposeNetWait = note("net wait");
+        s.disposeAllBoards = note("boards");
+        s.disposeLoadingUI = note("loading");
+        s.showRestoreDisplay = note("show");
+        s.setRestoreText = [this](const std::string& t) { text = t; };
+        s.hideRestoreDisplay = note("hide");
+        s.restoreGlyphCache = note("glyphs");
+        s.preloadRestore = note("preload");
+        s.repackRoleAtlases = note("repack");
+        for (int i = 0; i < 20; ++i) packageFile("boot/" + std::to_string(i) + ".txt", "x");
+        loader.slots.addBootFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
+            for (int i = 0; i < 20; ++i) group->addOneLoadFile("boot/" + std::to_string(i) + ".txt", handler);
+        };
+    }
+    void TearDown() override {
+        RestoreTextureManager::slots() = {};
+        RestoreTextureManager::isRestore = false;
+        LoaderTest::TearDown();
+    }
+};
+
+TEST_F(Restore, NoPassOnIosOrForTexturesNotMadeFromFiles) {
+    RestoreTextureManager::addRestoreGTexture("no");
+    RestoreTextureManager::addRestoreGTexture(std::nullopt);
+    RestoreTextureManager::generateRestore();
+    EXPECT_TRUE(log.empty());
+    ios = true;
+    RestoreTextureManager::addRestoreGTexture("ui/login/bg.jpg");
+    RestoreTextureManager::generateRestore();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(RestoreTextureManager::isReStoring);
+}
+
+TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
+    packageFile("txt/a.txt", "alpha");
+    Ref<LoadFile> pending = CorePool::getInstance().getInstanceFromPool<LoadFile>();
+    pending->url = "txt/a.txt";
+    pending->loadCompHandler = [](const Ref<LoadFile>& r) { r->dispose(); };
+    loader.addLoadFile(pending);
+    pending.reset();
+
+    // Two losses before the pass: one pass, and not while a file is loading.
+    RestoreTextureManager::addRestoreGTexture("ui/login/bg.jpg");
+    RestoreTextureManager::addRestoreGTexture("map/map20.jpg");
+    RestoreTextureManager::generateRestore();
+    EXPECT_TRUE(log.empty());
+    pump();
+    RestoreTextureManager::generateRestore();
+    RestoreTextureManager::generateRestore();
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "touch off", "view", "guide", "prompts", "top bar", "net wait",
+                                             "boards", "loading", "show"}));
+    EXPECT_EQ(text, "正在恢复游戏  1%");
+    EXPECT_TRUE(RestoreTextureManager::isReStoring);
+    EXPECT_FALSE(RestoreTextureManager::isRestore);
+
+    TimeManager::update(1000);
+    EXPECT_EQ(text, "正在恢复游戏  0%");
+    pumpCompletions(1000);
+    TimeManager::update(1000);
+    EXPECT_EQ(text, "正在恢复游戏  1%");
+    pumpCompletions(1000);
+    log.clear();
+    TimeManager::update(3000);  // the reload: every cached file goes, the boot files come back
+    EXPECT_FALSE(loader.isCached("txt/a.txt"));
+    ASSERT_TRUE(RestoreTextureManager::loadGroup);
+    RestoreTextureManager::update();
+    EXPECT_EQ(text, "正在恢复游戏  10%") << "the first of 20 files";
+    pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"touch on", "glyphs", "preload", "repack", "hide"}));
+    EXPECT_FALSE(RestoreTextureManager::isReStoring);
+    EXPECT_FALSE(RestoreTextureManager::isRestore);
+    EXPECT_FALSE(RestoreTextureManager::loadGroup);
+    EXPECT_TRUE(loader.isCached("boot/19.txt"));
+    log.clear();
+    TimeManager::update(10000);
+    EXPECT_TRUE(log.empty()) << "both timers are gone";
+}
+
+TEST_F(Restore, ALoginPhaseRestoreReleasesTheLoginEffects) {
+    RestoreTextureManager::slots().topBarInited = [] { return false; };
+    RestoreTextureManager::addRestoreGTexture("ui/login/loginBG.jpg");
+    RestoreTextureManager::generateRestore();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[3], "login effects");
+    TimeManager::update(5000);
+    pump();
+    EXPECT_FALSE(RestoreTextureManager::isReStoring);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "packer/sprite_sheets.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "framework/resources/max_rects_bin_pack.h"
+#include "packer/canvas.h"
+#include "packer/styles.h"
+
+namespace pack {
+namespace {
+
+void drawFrame(Canvas& c, const SheetSpec& spec, int k) {
+    cairo_t* cr = c.cr();
+    const double phase = double(k) / spec.images;
+    if (spec.style == "spinner") {
+        const double labelH = spec.label.empty() ? 0 : 30;
+        const double cx = c.width() / 2.0, cy = (c.height() - labelH) / 2.0;
+        const double radius = std::min(c.width(), int(c.height() - labelH)) * 0.3;
+        for (int dot = 0; dot < 12; ++dot) {
+            const double angle = 2 * M_PI * dot / 12 - M_PI / 2;
+            const double lit = std::fmod(1.0 + phase - dot / 12.0, 1.0);  // the lit dot runs clockwise
+            const Colour amber = look::kAmberTop;
+            cairo_arc(cr, cx + radius * std::cos(angle), cy + radius * std::sin(angle), 4 + 3 * (1 - lit), 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, amber.r, amber.g, amber.b, 0.25 + 0.75 * (1 - lit));
+            cairo_fill(cr);
+        }
+        if (!spec.label.empty()) {
+            TextStyle style;
+            style.size = 20, style.colour = look::kText, style.outline = 1.5;
+            drawLabel(cr, spec.label, 0, c.height() - labelH, c.width(), labelH, style);
+        }
+    } else {  // burst: a ring that grows and fades
+        const double cx = spec.originX, cy = spec.originY;
+        const double maxRadius = std::min({cx, cy, c.width() - cx, c.height() - cy}) - 3;
+        const double radius = 4 + (maxRadius - 4) * phase;
+        cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 0.8, 0.35, 1 - 0.8 * phase);
+        cairo_set_line_width(cr, 3 + 4 * (1 - phase));
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, radius * 0.5, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.6 * (1 - phase));
+        cairo_fill(cr);
+    }
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent; (0, 0, 1, 1) for an empty picture.
+void inkBounds(const platform::Bitmap& b, int& x0, int& y0, int& x1, int& y1) {
+    x0 = b.width, y0 = b.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (platform::alpha(b.at(x, y)))
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    if (x1 < 0) x0 = y0 = 0, x1 = y1 = 0;
+}
+
+}  // namespace
+
+bool isSheetStyle(const std::string& style) {
+    return style == "spinner" || style == "burst";
+}
+
+PackedBin packRectangles(const std::vector<std::pair<int, int>>& sizes, int gap) {
+    for (int side = 64; side <= 4096; side *= 2) {
+        for (int width : {side, side * 2}) {
+            if (width > 4096) continue;
+            MaxRectsBinPack packer;
+            packer.init(width, side, false);
+            std::vector<BinRect> rects;
+            for (auto [w, h] : sizes) rects.push_back({0, 0, w + gap, h + gap});
+            packer.insert2(rects, nullptr, FreeRectangleChoiceHeuristic::BestShortSideFit);
+            bool all = true;
+            for (const BinRect& r : packer.usedRectangles) all = all && r.width != 0;
+            if (!all) continue;
+            PackedBin bin{width, side, {}};
+            for (const BinRect& r : packer.usedRectangles) bin.places.emplace_back(r.x + gap / 2, r.y + gap / 2);
+            return bin;
+        }
+    }
+    throw std::runtime_error("the pictures do not fit into 4096 x 4096");
+}
+
+Bytes buildSpriteSheet(const SheetSpec& spec) {
+    std::vector<std::unique_ptr<Canvas>> frames;
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<std::array<int, 2>> trims;
+    for (int k = 0; k < spec.images; ++k) {
+        auto canvas = std::make_unique<Canvas>(spec.boxWidth, spec.boxHeight);
+        drawFrame(*canvas, spec, k);
+        int x0, y0, x1, y1;
+        inkBounds(canvas->bitmap(), x0, y0, x1, y1);
+        sizes.emplace_back(x1 - x0 + 1, y1 - y0 + 1);
+        trims.push_back({x0, y0});
+        frames.push_back(std::move(canvas));
+    }
+    const PackedBin bin = packRectangles(sizes);
+    Canvas sheet(bin.width, bin.height);
+    std::vector<SheetImage> images;
+    for (int k = 0; k < spec.images; ++k) {
+        const auto [px, py] = bin.places[size_t(k)];
+        const auto [w, h] = sizes[size_t(k)];
+        cairo_save(sheet.cr());
+        cairo_set_operator(sheet.cr(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(sheet.cr(), frames[size_t(k)]->surface(), px - trims[size_t(k)][0],
+                                 py - trims[size_t(k)][1]);
+        cairo_rectangle(sheet.cr(), px, py, w, h);
+        cairo_fill(sheet.cr());
+        cairo_restore(sheet.cr());
+        images.push_back({1 + 2 * k, px, py, w, h, trims[size_t(k)][0], trims[size_t(k)][1]});
+    }
+    return spriteSheetFile(bin.width, bin.height, images, spec.originX, spec.originY, std::nullopt, sheet.png());
+}
+
+}  // namespace pack

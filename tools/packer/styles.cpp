@@ -1,0 +1,349 @@
+#include "packer/styles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace pack {
+namespace {
+
+using namespace look;
+
+struct Tint {
+    Colour top, bottom, edge;
+};
+
+Tint tintOf(const std::string& variant, const Tint& fallback) {
+    static const std::map<std::string, Tint> tints = {
+        {"amber", {kAmberTop, kAmberBottom, kAmberEdge}},
+        {"slate", {kSlateTop, kSlateBottom, kSlateEdge}},
+        {"blue", {hexColour(0x6FC3FF), hexColour(0x1F6FD0), hexColour(0x0D3B78)}},
+        {"red", {hexColour(0xFF7A6A), hexColour(0xC8281E), hexColour(0x6E0F0A)}},
+        {"green", {hexColour(0x9BE86A), hexColour(0x3E9B1E), hexColour(0x1D5508)}},
+        {"yellow", {hexColour(0xFFF08A), hexColour(0xE8B818), hexColour(0x7A5A00)}},
+        {"white", {hexColour(0xFFFFFF), hexColour(0xD8DEE6), hexColour(0x7D8A99)}},
+        {"light", {hexColour(0xF2EEE2), hexColour(0xDCD4BE), hexColour(0x9C8F6E)}},
+        {"clear", {hexColour(0x000000, 0.55), hexColour(0x000000, 0.55), hexColour(0x000000, 0.0)}},
+    };
+    if (variant.empty()) return fallback;
+    auto it = tints.find(variant);
+    if (it == tints.end()) throw std::runtime_error("unknown variant \"" + variant + "\"");
+    return it->second;
+}
+
+TextStyle labelStyle(double size, bool onLight) {
+    TextStyle t;
+    t.size = size;
+    t.colour = onLight ? kTextDark : kText;
+    t.outline = onLight ? 0 : std::max(1.0, size / 12);
+    t.outlineColour = hexColour(0x1A0E00, 0.9);
+    return t;
+}
+
+bool isLight(const std::string& variant) {
+    return variant == "white" || variant == "light" || variant == "yellow";
+}
+
+void plate(cairo_t* cr, double x, double y, double w, double h, double radius, const Tint& t, double edge) {
+    roundedRect(cr, x + edge / 2, y + edge / 2, w - edge, h - edge, radius);
+    verticalGradient(cr, y, y + h, t.top, t.bottom);
+    cairo_fill_preserve(cr);
+    if (edge > 0 && t.edge.a > 0) {
+        setColour(cr, t.edge);
+        cairo_set_line_width(cr, edge);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
+}
+
+// A soft light along the top, so plates read as raised.
+void highlight(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    roundedRect(cr, x + 3, y + 2, w - 6, std::max(2.0, h * 0.4), std::max(0.0, radius - 2));
+    verticalGradient(cr, y + 2, y + 2 + h * 0.4, {1, 1, 1, 0.35}, {1, 1, 1, 0.02});
+    cairo_fill(cr);
+}
+
+// Glyph on the left in a square, label on the rest; either may be absent.
+void content(cairo_t* cr, const ArtRow& row, double x, double y, double w, double h, bool onLight) {
+    double labelX = x, labelW = w;
+    if (!row.glyph.empty()) {
+        const double side = std::min(h, w) * 0.8;
+        const double gx = row.label.empty() ? x + (w - side) / 2 : x + h * 0.15;
+        drawGlyph(cr, row.glyph, gx, y + (h - side) / 2, side, side);
+        if (!row.label.empty()) labelX = gx + side + 2, labelW = x + w - labelX - h * 0.15;
+    }
+    if (!row.label.empty())
+        drawLabel(cr, row.label, labelX, y, labelW, h, labelStyle(std::min(h * 0.55, 30.0), onLight));
+}
+
+void panel(Canvas& c, const ArtRow& row) {
+    const Tint t = tintOf(row.variant, {kSlateTop, kSlateBottom, kSlateEdge});
+    const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
+    plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 2);
+    if (row.variant != "clear") {
+        roundedRect(c.cr(), 3.5, 3.5, c.width() - 7, c.height() - 7, std::max(0.0, radius - 3));
+        cairo_set_source_rgba(c.cr(), 1, 1, 1, isLight(row.variant) ? 0.5 : 0.08);
+        cairo_set_line_width(c.cr(), 1);
+        cairo_stroke(c.cr());
+    }
+    content(c.cr(), row, 0, 0, c.width(), c.height(), isLight(row.variant));
+}
+
+void frame(Canvas& c, const ArtRow& row) {
+    const Tint t = tintOf(row.variant, {kAmberTop, kAmberBottom, kAmberEdge});
+    const double edge = std::max(3.0, std::min(c.width(), c.height()) / 8.0);
+    const double radius = std::min({10.0, c.width() / 4.0, c.height() / 4.0});
+    roundedRect(c.cr(), edge / 2, edge / 2, c.width() - edge, c.height() - edge, radius);
+    verticalGradient(c.cr(), 0, c.height(), t.top, t.bottom);
+    cairo_set_line_width(c.cr(), edge);
+    cairo_stroke(c.cr());
+}
+
+void rowStyle(Canvas& c, const ArtRow& row) {
+    const Tint t = tintOf(row.variant, {hexColour(0x36495D), hexColour(0x27384A), hexColour(0x4A627A)});
+    const double radius = std::min(8.0, c.height() / 4.0);
+    plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 1.5);
+    cairo_rectangle(c.cr(), 4, c.height() * 0.2, 3, c.height() * 0.6);
+    setColour(c.cr(), kAmberBottom);
+    cairo_fill(c.cr());
+    content(c.cr(), row, 10, 0, c.width() - 14, c.height(), false);
+}
+
+void buttonFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool pressed) {
+    Tint t = tintOf(row.variant, {kAmberTop, kAmberBottom, kAmberEdge});
+    if (pressed) std::swap(t.top, t.bottom);
+    const double radius = std::min(h / 4, 12.0);
+    plate(cr, x, 0, w, h, radius, t, 2);
+    if (!pressed) highlight(cr, x, 0, w, h, radius);
+    content(cr, row, x + 4, pressed ? 1 : 0, w - 8, h, false);
+}
+
+void button(Canvas& c, const ArtRow& row) {
+    buttonFace(c.cr(), row, 0, c.width(), c.height(), false);
+}
+
+void strip(Canvas& c, const ArtRow& row) {
+    if (c.width() % 2) throw std::runtime_error("a two-face strip has an even width");
+    const double face = c.width() / 2.0;
+    buttonFace(c.cr(), row, 0, face, c.height(), false);
+    buttonFace(c.cr(), row, face, face, c.height(), true);
+}
+
+void tab(Canvas& c, const ArtRow& row) {
+    const bool on = row.variant != "off";
+    const Tint t = on ? Tint{kAmberTop, kAmberBottom, kAmberEdge} : Tint{kSlateTop, kSlateBottom, kSlateEdge};
+    const double w = c.width(), h = c.height(), r = std::min(10.0, h / 3);
+    cairo_t* cr = c.cr();
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 1, h);
+    cairo_arc(cr, 1 + r, 1 + r, r, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, w - 1 - r, 1 + r, r, -M_PI / 2, 0);
+    cairo_line_to(cr, w - 1, h);
+    cairo_close_path(cr);
+    verticalGradient(cr, 0, h, t.top, t.bottom);
+    cairo_fill_preserve(cr);
+    setColour(cr, t.edge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    content(cr, row, 2, 0, w - 4, h, false);
+}
+
+void icon(Canvas& c, const ArtRow& row) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    if (row.variant == "bare") {
+        if (row.glyph.empty()) throw std::runtime_error("a bare icon needs a glyph");
+        drawGlyph(cr, row.glyph, 1, 1, w - 2, h - 2);
+        return;
+    }
+    if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
+    const Tint t = tintOf(row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), kSlateEdge});
+    const double radius = std::min(w, h) / 6;
+    plate(cr, 0, 0, w, h, radius, t, 2);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.45, 1, w / 2, h * 0.45, std::max(w, h) * 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.35);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.5, 0);
+    roundedRect(cr, 2, 2, w - 4, h - 4, radius);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    const double labelH = row.label.empty() ? 0 : std::max(12.0, h * 0.26);
+    if (!row.glyph.empty()) {
+        const double side = std::min(w, h - labelH) * 0.74;
+        drawGlyph(cr, row.glyph, (w - side) / 2, (h - labelH - side) / 2 + 1, side, side);
+    }
+    if (!row.label.empty()) drawLabel(cr, row.label, 2, h - labelH - 2, w - 4, labelH, labelStyle(labelH, false));
+}
+
+void digits(Canvas& c, const ArtRow& row) {
+    static const char* kCells[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/", ":", "%", "-"};
+    if (c.width() % 14) throw std::runtime_error("a digit strip has 14 cells: its width is a multiple of 14");
+    const double cell = c.width() / 14.0;
+    const Tint t = tintOf(row.variant, {hexColour(0xFFF3C4), kAmberTop, kAmberEdge});
+    for (int i = 0; i < 14; ++i) {
+        TextStyle s = labelStyle(c.height(), false);
+        s.colour = t.top;
+        s.outline = std::max(1.0, c.height() / 10.0);
+        drawLabel(c.cr(), kCells[i], i * cell, 0, cell, c.height(), s);
+    }
+}
+
+void backdrop(Canvas& c, const ArtRow& row) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    if (row.variant == "field") {  // three lanes of ground under a dusk sky
+        verticalGradient(cr, 0, h * 0.4, hexColour(0x2B3E5C), hexColour(0x6A5A6E));
+        cairo_rectangle(cr, 0, 0, w, h * 0.4);
+        cairo_fill(cr);
+        for (int lane = 0; lane < 3; ++lane) {
+            const double y0 = h * (0.4 + 0.2 * lane);
+            verticalGradient(cr, y0, y0 + h * 0.2, hexColour(lane % 2 ? 0x4F6B3A : 0x5A7A42),
+                             hexColour(lane % 2 ? 0x435C31 : 0x4D6A38));
+            cairo_rectangle(cr, 0, y0, w, h * 0.2);
+            cairo_fill(cr);
+        }
+    } else {
+        verticalGradient(cr, 0, h, hexColour(0x24364D), hexColour(0x0F1822));
+        cairo_paint(cr);
+        cairo_pattern_t* glow =
+            cairo_pattern_create_radial(w * 0.5, h * 0.35, 1, w * 0.5, h * 0.35, std::max(w, h) * 0.7);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.75, 0.35, 0.28);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.75, 0.35, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+    }
+    if (!row.glyph.empty()) drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
+    if (!row.label.empty()) drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, false));
+}
+
+void bar(Canvas& c, const ArtRow& row) {
+    const Tint t = tintOf(row.variant.empty() ? "green" : row.variant, {});
+    const double h = c.height(), radius = std::min(h / 2, 5.0);
+    roundedRect(c.cr(), 0, 0, c.width(), h, radius);
+    verticalGradient(c.cr(), 0, h, t.top, t.bottom);
+    cairo_fill(c.cr());
+    if (h >= 6) {
+        cairo_rectangle(c.cr(), 1, 1, c.width() - 2, std::floor(h / 3));
+        cairo_set_source_rgba(c.cr(), 1, 1, 1, 0.3);
+        cairo_fill(c.cr());
+    }
+}
+
+void trough(Canvas& c, const ArtRow& row) {
+    const double h = std::min(24, c.height());
+    roundedRect(c.cr(), 1, 1, c.width() - 2, h - 2, std::min(6.0, h / 2));
+    verticalGradient(c.cr(), 0, h, hexColour(0x0B1118), hexColour(0x1E2935));
+    cairo_fill_preserve(c.cr());
+    setColour(c.cr(), kSlateEdge);
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_stroke(c.cr());
+}
+
+void toast(Canvas& c, const ArtRow& row) {
+    const double h = c.height();
+    roundedRect(c.cr(), 0, 0, c.width(), h, std::min(h / 2, 28.0));
+    cairo_set_source_rgba(c.cr(), 0.05, 0.08, 0.11, 0.82);
+    cairo_fill_preserve(c.cr());
+    setColour(c.cr(), {kAmberBottom.r, kAmberBottom.g, kAmberBottom.b, 0.8});
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_stroke(c.cr());
+}
+
+void bubble(Canvas& c, const ArtRow& row) {
+    const double w = c.width(), h = c.height() - 8;
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 1, 1, w - 2, h - 2, 12);
+    cairo_move_to(cr, 16, h - 2);
+    cairo_line_to(cr, 12, c.height() - 1);
+    cairo_line_to(cr, 28, h - 2);
+    cairo_close_path(cr);
+    setColour(cr, hexColour(0xF2EEE2));
+    cairo_fill_preserve(cr);
+    setColour(cr, hexColour(0x9C8F6E));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void text(Canvas& c, const ArtRow& row) {
+    if (row.label.empty()) throw std::runtime_error("a text picture needs a label");
+    const Tint t = tintOf(row.variant, {hexColour(0xFFE08A), kAmberTop, kAmberEdge});
+    TextStyle s = labelStyle(c.height(), false);
+    s.colour = t.top;
+    drawLabel(c.cr(), row.label, 0, 0, c.width(), c.height(), s);
+}
+
+void shadow(Canvas& c, const ArtRow& row) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, c.width() / 2.0, c.height() / 2.0);
+    cairo_scale(cr, c.width() / 2.0, c.height() / 2.0);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+void dot(Canvas& c, const ArtRow& row) {
+    const Tint t = tintOf(row.variant.empty() ? "red" : row.variant, {});
+    const double r = std::min(c.width(), c.height()) / 2.0;
+    cairo_arc(c.cr(), c.width() / 2.0, c.height() / 2.0, r - 1, 0, 2 * M_PI);
+    verticalGradient(c.cr(), 0, c.height(), t.top, t.bottom);
+    cairo_fill_preserve(c.cr());
+    cairo_set_source_rgba(c.cr(), 1, 1, 1, 0.9);
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_stroke(c.cr());
+}
+
+// The shared block picture: colour blocks 16 x 16 at x = 17i + 1, y = 1, over the scroll track (columns 0 to 19)
+// and thumb (20 to 39) that scroll areas stretch from its top left.
+void blocks(Canvas& c, const ArtRow& row) {
+    static const uint32_t kBlocks[13] = {0xFF336F00, 0xFFFFCC00, 0x880D0E0E, 0xFFA1D000, 0x00000000,
+                                         0xFFEB2700, 0xFF4F2B0A, 0x00000000, 0xFF0B74DF, 0xFFFFFFFF,
+                                         0x11000000, 0x88FF0000, 0x1E000000};
+    if (c.width() < 222 || c.height() < 18) throw std::runtime_error("the block picture needs at least 222x18");
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 4, 0, 12, c.height(), 6);
+    cairo_set_source_rgba(cr, 0.05, 0.08, 0.11, 0.7);
+    cairo_fill(cr);
+    roundedRect(cr, 23, 0, 14, c.height(), 7);
+    setColour(cr, kAmberBottom);
+    cairo_fill(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (int i = 0; i < 13; ++i) {
+        const uint32_t argb = kBlocks[i];
+        cairo_rectangle(cr, 17 * i + 1, 1, 16, 16);
+        setColour(cr, hexColour(argb & 0xFFFFFF, (argb >> 24) / 255.0));
+        cairo_fill(cr);
+    }
+}
+
+const std::map<std::string, std::function<void(Canvas&, const ArtRow&)>>& styles() {
+    static const std::map<std::string, std::function<void(Canvas&, const ArtRow&)>> table = {
+        {"panel", panel},   {"frame", frame},   {"row", rowStyle},  {"button", button},     {"strip", strip},
+        {"tab", tab},       {"icon", icon},     {"digits", digits}, {"backdrop", backdrop}, {"bar", bar},
+        {"trough", trough}, {"toast", toast},   {"bubble", bubble}, {"text", text},         {"shadow", shadow},
+        {"dot", dot},       {"blocks", blocks},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool isStyle(const std::string& name) {
+    return styles().count(name) != 0;
+}
+
+void drawArt(Canvas& canvas, const ArtRow& row) {
+    styles().at(row.style)(canvas, row);
+}
+
+}  // namespace pack
