@@ -81,3 +81,8 @@ int KAVOPro::run() {
     loop_->run();
     return 0;
 }
+
+void KAVOPro::shutdown() {
+    // The mixer reads the decoded sounds on its own thread: it stops before the statics that hold them go.
+    platform::audio::close();
+}
