@@ -28,7 +28,7 @@ class Quad : public Node {
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
     Node* hitTest(Point local, HitMode mode) override;
-    void render(RenderBatch& batch, const Matrix& toWindow, double parentAlpha) override;
+    void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) override;
 
   protected:
     double w_, h_;
@@ -50,7 +50,7 @@ class Image : public Quad {
     Point texCoords(int corner) const;
     void resetTexCoords();  // the whole texture
 
-    void render(RenderBatch& batch, const Matrix& toWindow, double parentAlpha) override;
+    void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) override;
 
   private:
     Ref<Texture> texture_;
