@@ -54,7 +54,10 @@ class Image : public Quad {
 
   private:
     Ref<Texture> texture_;
-    std::array<Point, 4> uv_;
+    struct UV {
+        float u, v;
+    };
+    std::array<UV, 4> uv_;  // floats, as the renderer takes them: a smaller image draws faster
 };
 
 }  // namespace display
