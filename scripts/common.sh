@@ -37,7 +37,8 @@ ll_build() {
 # ll_pack PRESET: content/ into build/PRESET/package
 ll_pack() {
     local dir="$ROOT/build/$1"
-    "$dir/bin/lastlane-pack" --content "$ROOT/content" --out "$dir/package" --quiet
+    # Fontconfig and Pango keep caches to the end of the process; LeakSanitizer would take them for ours.
+    ASAN_OPTIONS=detect_leaks=0 "$dir/bin/lastlane-pack" --content "$ROOT/content" --out "$dir/package" --quiet
 }
 
 # A fresh cipher key and IV in a file only the user can read; prints its path.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -5,35 +6,26 @@
 
 #include "framework/config/game_config.h"
 #include "framework/config/table_text.h"
+#include "framework/resources/resource_container.h"
 #include "store_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// content/tables of the checkout: programs live in build/<preset>/bin.
-fs::path tablesFolder() {
-    std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    for (fs::path dir = error ? fs::current_path() : exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "content" / "tables")) return dir / "content" / "tables";
-        if (dir == dir.root_path()) break;
-    }
-    return {};
+fs::path package() {
+    const char* dir = std::getenv("LASTLANE_PACKAGE");
+    if (!dir) throw std::runtime_error("LASTLANE_PACKAGE is not set: run through ./test");
+    return dir;
 }
 
-// The text of a table as the packer stores it: every row ended by CR LF.
+// A table as the client reads it: the packed file of content/tables/NAME.tsv.
 std::string tableText(const std::string& name) {
-    std::ifstream in(tablesFolder() / (name + ".tsv"), std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string source = buffer.str();
-    std::string text;
-    for (char c : source) {
-        if (c == '\n') text += '\r';
-        text += c;
-    }
-    return text;
+    std::ifstream in(package() / "txt" / (name + ".txb"), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<std::string> text = readPackedText(bytes);
+    if (!text) throw std::runtime_error("unreadable table " + name);
+    return *text;
 }
 
 std::set<std::string> header(const std::string& text) {
@@ -48,7 +40,6 @@ class SampleTables : public DataStore {
   protected:
     void SetUp() override {
         DataStore::SetUp();
-        ASSERT_FALSE(tablesFolder().empty()) << "content/tables not found";
         DataConfig::parseAll([](std::string_view url) -> std::optional<std::string> {
             std::string name(url.substr(4, url.size() - 8));  // "txt/" and ".txb"
             return tableText(name);

@@ -1,4 +1,5 @@
 #include "fight_fixture.h"
+#include "game/fight/engine/fight_dice.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +347,41 @@ TEST(HitIntake, PassiveTriggerRollSpendsABudget) {
         EXPECT_FALSE(g->getRateDeActiveSkill(true));
         EXPECT_TRUE(w2.rollRanges.empty());
     }
+}
+
+// Dice from a seeded source: the same seed gives the same fight.
+struct SeededWorld : TestWorld {
+    explicit SeededWorld(uint64_t seed) : dice(seed) {}
+    platform::Random dice;
+    int getRandomValue(double n) override { return rollBelow(dice, n); }
+};
+
+std::vector<int> lifeAfterHits(uint64_t seed) {
+    SeededWorld w(seed);
+    auto s = w.fighter(FightConfig::GROUP_OWN, true, 1000);
+    auto t = w.fighter(FightConfig::GROUP_OTHER, false, 100000);
+    s->intellPojo->phyAttack = 100;
+    s->intellPojo->Crit = 300;
+    t->intellPojo->dodge = 200;
+    std::vector<int> lives;
+    for (int i = 0; i < 60; ++i) {
+        startBuff(*s, *t, *effect(FightConfig::ATT_PHYSICS_SKILL_A), skill(SkillPojo::SKILL_GENERAL));
+        lives.push_back(t->intellPojo->curLife());
+    }
+    return lives;
+}
+
+TEST(HitIntake, SeededDiceRepeatAFight) {
+    EXPECT_EQ(lifeAfterHits(7), lifeAfterHits(7));
+    EXPECT_NE(lifeAfterHits(7), lifeAfterHits(8));
+    platform::Random dice(3);
+    for (int i = 0; i < 1000; ++i) {
+        int r = rollBelow(dice, 7);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 7);
+    }
+    EXPECT_EQ(rollBelow(dice, 0), 0);
+    EXPECT_LE(rollBelow(dice, -20), 0);
 }
 
 TEST(HitIntake, HitReactionOnlyFromStandOrRun) {

@@ -309,4 +309,31 @@ TEST(FightRecords, DisposeRestoresEveryInitialValue) {
     EXPECT_TRUE(e->active);
 }
 
+TEST(FightRecords, ARecordTakenAgainFromThePoolStartsFresh) {
+    Ref<IntelligentPojo> first = takeRecord<IntelligentPojo>();
+    EXPECT_FALSE(first->active);
+    first->cureRate2 = 0.5;
+    first->isBoss = 1;
+    first->summonID = 3;
+    first->CharacteristicMarkS = {"2"};
+    IntelligentPojo* raw = first.get();
+    first->dispose();
+    first.reset();
+    Ref<IntelligentPojo> again = takeRecord<IntelligentPojo>();
+    ASSERT_EQ(again.get(), raw);
+    EXPECT_EQ(again->cureRate2, 0);
+    EXPECT_EQ(again->isBoss, 0);
+    EXPECT_EQ(again->summonID, 0);
+    EXPECT_TRUE(again->CharacteristicMarkS.empty());
+
+    Ref<SkillPojo> skill = takeRecord<SkillPojo>();
+    skill->skillShock = 1;
+    SkillPojo* rawSkill = skill.get();
+    skill->dispose();
+    skill.reset();
+    Ref<SkillPojo> skillAgain = takeRecord<SkillPojo>();
+    ASSERT_EQ(skillAgain.get(), rawSkill);
+    EXPECT_EQ(skillAgain->skillShock, 0);
+}
+
 }  // namespace

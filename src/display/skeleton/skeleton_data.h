@@ -25,23 +25,24 @@ struct Bone {
     std::string part;      // sub-texture drawn on this bone, "" for none
     float partPivotX = 0;  // the part's pivot inside its sub-texture, in pixels
     float partPivotY = 0;
-    int drawOrder = 0;     // lower draws first
+    int drawOrder = 0;  // lower draws first
 };
 
 struct Key {
-    int frame = 0;  // frames at the animation's frame rate
+    int frame = 0;   // frames at the animation's frame rate
     Transform pose;  // relative to the rest pose: offsets for x, y, rotation; factors for scale
     float alpha = 1;
 };
 
 struct Track {
-    int bone = 0;  // index into bones
+    int bone = 0;           // index into bones
     std::vector<Key> keys;  // ascending frames; values between keys are interpolated linearly
 };
 
 struct Animation {
-    std::string name;  // "idle", "idle2", "run", "gattack1".."gattack3", "isattack", "isattack2", "die", "chant", "buff"
-    int frames = 1;    // length in frames
+    std::string
+        name;        // "idle", "idle2", "run", "gattack1".."gattack3", "isattack", "isattack2", "die", "chant", "buff"
+    int frames = 1;  // length in frames
     int frameRate = 24;
     bool loop = false;  // the default when played with a count of 0
     std::vector<Track> tracks;

@@ -152,13 +152,13 @@ void BuffQueue::addQueue(const Ref<BuffEffect>& buff) {
 }
 
 void BuffQueue::remove(const BuffEffect& buff) {
-    for (Ref<BuffEffect>& entry : buffQueues) {
-        if (entry.get() != &buff) continue;
+    for (size_t i = 0; i < buffQueues.size(); ++i) {
+        if (buffQueues[i].get() != &buff) continue;
         // During a pass the slot empties instead, so that no later buff shifts past its step.
         if (walking_)
-            entry.reset();
+            buffQueues[i].reset();
         else
-            buffQueues.erase(std::find(buffQueues.begin(), buffQueues.end(), entry));
+            buffQueues.erase(buffQueues.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
 }

@@ -4,6 +4,7 @@
 #include "game/fight/engine/attack_record.h"
 #include "game/fight/engine/buff_effect.h"
 #include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_records.h"
 #include "game/fight/engine/fight_world.h"
 #include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/intelligent_pojo.h"
@@ -427,8 +428,7 @@ int directFrom(const FighterState& s, const FighterState& t) {
 }
 
 Ref<BuffEffQueuePojo> hitClip(BuffEffect& b, FighterState& s, FighterState& t) {
-    Ref<BuffEffQueuePojo> clip = makeRef<BuffEffQueuePojo>();
-    clip->active = false;
+    Ref<BuffEffQueuePojo> clip = takeRecord<BuffEffQueuePojo>();
     clip->isEffInQueue = b.effPojo->isAttackEffID;
     clip->effDir = directFrom(s, t);
     clip->isInQueue = b.effPojo->isEffInQueue;
@@ -464,6 +464,7 @@ void physicalOrMagicStep(BuffEffect& b, bool magic) {
         }
         Ref<BuffEffQueuePojo> clip = hitClip(b, *s, *t);
         t->isAttackLostLife(s.get(), -damage, dodged, critical, *clip, b.effPojo->type, b.skillType);
+        clip->dispose();
         yielded = -damage;
     }
     int base = yielded;
@@ -513,6 +514,7 @@ void uniqueDamageStep(BuffEffect& b) {
     }
     Ref<BuffEffQueuePojo> clip = hitClip(b, *s, *t);
     t->isAttackLostLife(s.get(), -damage, dodged, critical, *clip, -1, b.skillType);
+    clip->dispose();
     if (AttackRecord::IS_RECOD)
         if (auto* records = recordsOf(*s)) RecordMax(*records, damage, s->intellPojo->code, b.skillType);
 }
@@ -535,4 +537,5 @@ void poisonTick(BuffEffect& b) {
         if (auto* records = recordsOf(*t)) RecordGetHurtMax(*records, tick, t->intellPojo->code);
     }
     t->isAttackLostLife(s.get(), tick, false, false, *clip, b.skillType, -1, false);
+    clip->dispose();
 }

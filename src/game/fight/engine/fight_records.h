@@ -1,13 +1,12 @@
 #pragma once
-// Records taken from the pool. Until the object pool is linked in, they are made here; every record that comes
-// back from a dispose() holds the initial value in every field, so a new use never sees an old fighter's values.
+// Fight records come from the object pool; every record that comes back from a dispose() holds the initial value
+// in every field, so a new use never sees an old fighter's values.
+#include "framework/pool/core_pool.h"
 #include "platform/lifetime.h"
 
-template <class T>
+template <Poolable T>
 Ref<T> takeRecord() {
-    Ref<T> record = makeRef<T>();
-    record->active = false;
-    return record;
+    return CorePool::getInstance().getInstanceFromPool<T>();
 }
 
 // The owning reference of an object that lives in a Ref, or null; held while a call may drop the last owner.

@@ -27,11 +27,20 @@ int FighterState::groupType() const {
 }
 
 void FighterState::addTip(const std::string& text, int style) {
-    Ref<BuffTipPojo> tip = makeRef<BuffTipPojo>();
-    tip->active = false;
+    Ref<BuffTipPojo> tip = takeRecord<BuffTipPojo>();
     tip->effectType = style;
     tip->tip = text;
     topEffectShowQueue.push_back(tip);
+}
+
+void FighterState::dropShowQueues() {
+    topShowQueue.clear();
+    std::deque<Ref<BuffTipPojo>> tips;
+    tips.swap(topEffectShowQueue);
+    for (const Ref<BuffTipPojo>& tip : tips) tip->dispose();
+    std::deque<Ref<BuffEffQueuePojo>> clips;
+    clips.swap(inEffectQueue);
+    for (const Ref<BuffEffQueuePojo>& clip : clips) clip->dispose();
 }
 
 // ---- hit intake ----
@@ -56,8 +65,7 @@ void FighterState::isAttackLostLife(FighterState* source, int value, bool isDodg
         if (hitClip.isInQueue == 0) {
             world->addEffect(*this, hitClip.isEffInQueue, hitClip.effDir, true);
         } else if (hitClip.isInQueue == 1) {
-            Ref<BuffEffQueuePojo> queued = makeRef<BuffEffQueuePojo>();
-            queued->active = false;
+            Ref<BuffEffQueuePojo> queued = takeRecord<BuffEffQueuePojo>();
             queued->isInQueue = hitClip.isInQueue;
             queued->isEffInQueue = hitClip.isEffInQueue;
             queued->effDir = hitClip.effDir;
@@ -232,8 +240,7 @@ void FighterState::DealBuffEffect(Attack& attack) {
                 lostTip(*t, *e);
                 continue;
             }
-            Ref<BuffEffect> buff = makeRef<BuffEffect>();
-            buff->active = false;
+            Ref<BuffEffect> buff = takeRecord<BuffEffect>();
             buff->skill = skill;
             buff->takeValue = attack.takeValue;
             buff->takeType = attack.takeType;
@@ -323,8 +330,7 @@ void FighterState::removeRingSkill() {
 }
 
 Ref<BuffConditionPojo> FighterState::getConditionTarData(int t) {
-    Ref<BuffConditionPojo> c = makeRef<BuffConditionPojo>();
-    c->active = false;
+    Ref<BuffConditionPojo> c = takeRecord<BuffConditionPojo>();
     if (t > BuffEffect::B_ONEFFECT) {
         c->attackTargetType = t / 10000 - 1;
         c->buffID = t % 10000;
@@ -528,9 +534,7 @@ void FighterState::removeSelfEffect(bool released) {
     attackListS.clear();
     summonVul_A.clear();
     endBuffsFromLast();
-    topShowQueue.clear();
-    topEffectShowQueue.clear();
-    inEffectQueue.clear();
+    dropShowQueues();
     removeRingSkill();
     world->releaseDisplayParts(*this);
     curSkill.reset();
@@ -566,6 +570,7 @@ void FighterState::onDispose() {
     // Only a fighter in use is released; a second dispose only resets.
     if (world && intellPojo) releaseState();
     world = nullptr;
+    owner.reset();
     intellPojo.reset();
     isPlayerRole = false;
     isDied = IS_NO;
@@ -593,8 +598,6 @@ void FighterState::onDispose() {
     summonVul_A.clear();
     buffEffect.clear();
     buffRingEffect.clear();
-    topShowQueue.clear();
-    topEffectShowQueue.clear();
-    inEffectQueue.clear();
+    dropShowQueues();
     BaseObject::onDispose();
 }

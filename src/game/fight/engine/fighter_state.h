@@ -45,6 +45,8 @@ class FighterState : public BaseObject {
     static constexpr uint32_t NO_COLOUR = 0xFFFFFF;
 
     FightWorld* world = nullptr;
+    // The actor that owns this state, so that the world's answers can find its figure.
+    Handle<BaseObject> owner;
     Ref<IntelligentPojo> intellPojo;
     // PlayerRole (every own-side fighter) or MonsterRole (every other-side fighter)
     bool isPlayerRole = false;
@@ -82,6 +84,7 @@ class FighterState : public BaseObject {
 
     bool isAlive() const { return isDied == IS_LIFE; }
     int groupType() const;
+    // A floating text joins the text queue; the queue's owner disposes an entry once it is shown.
     void addTip(const std::string& text, int style);
 
     // Hit intake.
@@ -164,6 +167,7 @@ class FighterState : public BaseObject {
     void onDispose() override;
 
   private:
+    void dropShowQueues();
     void setTint(int state);
     void removeTint();
     void endBuffsFromLast();
