@@ -5,6 +5,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
 #include "net/net_test_support.h"
 #include "platform/error.h"
 
@@ -128,6 +129,24 @@ TEST_F(IncomingFrames, AMessageThatFailsToDecodeIsGivenUpAndTheNextFrameStillArr
     EXPECT_EQ(sockets.isClosed, SocketManager::NET_CONNECTED);
 }
 
+TEST_F(IncomingFrames, AnotherErrorOfAHandlerIsReportedAndTheFramesBehindItAreStillRead) {
+    struct Failing : MessageHanlder {
+        Handle<GBytesArray> buffer;
+        void receiveMessage(GBytesArray& in) override {
+            buffer = handleOf(&in);
+            throw GError("missing file: ui/nothing.png");
+        }
+    } failing;
+    sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, &failing);
+    int before = sockets.badMessages();
+    arrive(concat({fromHex("0000000a 0000 8006 0001"), arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));
+    sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, nullptr);
+    EXPECT_EQ(handler.got, (std::vector<Received>{kFirst}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"missing file: ui/nothing.png"}));
+    EXPECT_EQ(sockets.badMessages(), before);
+    EXPECT_FALSE(failing.buffer) << "the buffer was not released";
+}
+
 TEST_F(IncomingFrames, DebugTextsAndUnknownModulesAreConsumedWithoutAHandler) {
     std::vector<uint8_t> unknown = fromHex("0000000e 0000 8010 0001 00000000");
     arrive(concat({debugFrame("只是调试"), unknown, arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));
@@ -147,6 +166,17 @@ TEST_F(IncomingFrames, TheShortestFrameHoldsTheModuleAndTheCommand) {
     arrive(fromHex("0000000a 0000 8006 0001"));
     sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, nullptr);
     EXPECT_EQ(commandOnly.command, CommandConfig::REMOVE_WAIT_PANEL);
+}
+
+TEST_F(IncomingFrames, SteadyTrafficReusesThePooledBuffers) {
+    std::vector<uint8_t> broken = fromHex("0000000e 0000 800d 000a 00000007");
+    std::vector<uint8_t> debug = debugFrame("调试");
+    std::vector<uint8_t> good = arenaFrame(kFirst.command, kFirst.value, kFirst.text);
+    arrive(concat({good, broken, debug}));
+    size_t pooled = CorePool::getInstance().pooledCount<GBytesArray>();
+    for (int i = 0; i < 100; ++i) arrive(concat({good, broken, debug}));
+    EXPECT_EQ(handler.got.size(), 101u);
+    EXPECT_EQ(CorePool::getInstance().pooledCount<GBytesArray>(), pooled);
 }
 
 TEST_F(IncomingFrames, ALengthWordThatCannotBeAFrameClosesTheConnection) {
