@@ -35,8 +35,9 @@ const std::vector<Ref<BasePopBoard>>& BasePopBoard::openBoards() {
 }
 
 std::vector<BasePopBoard*>& BasePopBoard::boardClearVec() {
-    static std::vector<BasePopBoard*> boards;
-    return boards;
+    // Never destroyed: boards held by the pool and other singletons leave it from their destructors at exit.
+    static auto* boards = new std::vector<BasePopBoard*>();
+    return *boards;
 }
 
 void BasePopBoard::add(BasePopBoard& board) {
