@@ -9,6 +9,7 @@ namespace display {
 namespace {
 
 uint32_t cornerColor(uint32_t argb, double alpha) {
+    if (alpha >= 1 && (argb >> 24) == 0xFF) return platform::rgba((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
     double a = ((argb >> 24) & 0xFF) * alpha;
     auto a8 = static_cast<uint8_t>(std::clamp(std::lround(a), 0L, 255L));
     return platform::rgba((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, a8);
@@ -92,19 +93,25 @@ void Image::resetTexCoords() {
 void Image::render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (!visible() || a <= 0 || w_ == 0 || h_ == 0 || !texture_) return;
+    // Freed: nothing. A texture lost with the context is skipped by the renderer, which knows its ids.
     platform::TextureId gpu = texture_->gpuTexture();
-    if (!gpu || !texture_->drawable()) return;  // freed or lost: nothing
+    if (!gpu) return;
+    platform::Vertex* v = batch.beginQuad(gpu, blend());
+    if (!v) return;
     Matrix m = transformationMatrix().then(parentToWindow);
+    // Corners: the origin, plus the image's two edges; the fourth is the sum of both.
+    double x0 = m.tx, y0 = m.ty, ex = m.a * w_, ey = m.b * w_, fx = m.c * h_, fy = m.d * h_;
+    const double px[4] = {x0, x0 + ex, x0 + fx, x0 + ex + fx};
+    const double py[4] = {y0, y0 + ey, y0 + fy, y0 + ey + fy};
     // Coordinates of the texture's own area, mapped into its root.
     double u0 = texture_->u0(), v0 = texture_->v0(), du = texture_->u1() - u0, dv = texture_->v1() - v0;
-    Point p[4] = {m.apply({0, 0}), m.apply({w_, 0}), m.apply({0, h_}), m.apply({w_, h_})};
-    platform::Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const Point& uv = uv_[static_cast<size_t>(i)];
-        v[i] = {float(p[i].x), float(p[i].y), cornerColor(colors_[static_cast<size_t>(i)], a), float(u0 + uv.x * du),
-                float(v0 + uv.y * dv)};
+    const bool plain = a >= 1 && colors_[0] == 0xFFFFFFFFu && colors_[1] == 0xFFFFFFFFu && colors_[2] == 0xFFFFFFFFu &&
+                       colors_[3] == 0xFFFFFFFFu;
+    for (size_t i = 0; i < 4; ++i) {
+        const Point& uv = uv_[i];
+        uint32_t c = plain ? 0xFFFFFFFFu : cornerColor(colors_[i], a);
+        v[i] = {float(px[i]), float(py[i]), c, float(u0 + uv.x * du), float(v0 + uv.y * dv)};
     }
-    batch.addQuad(gpu, v, blend());
 }
 
 }  // namespace display

@@ -1,6 +1,7 @@
 #include "display/node.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "display/container.h"
 #include "display/stage.h"
@@ -19,8 +20,23 @@ Node::~Node() = default;
 
 Matrix Node::transformationMatrix() const {
     // Move the pivot to the origin, scale, turn, then place at (x, y).
-    double cs = 1, sn = 0;
-    if (rotation_ != 0) cs = std::cos(rotation_), sn = std::sin(rotation_);
+    if (rotation_ != trigFor_) {
+        trigFor_ = rotation_;
+        // Quarter turns are exact; other angles take float precision, plenty for a picture at half the cost.
+        double quarters = rotation_ / (std::numbers::pi / 2);
+        double whole = std::round(quarters);
+        if (std::abs(quarters - whole) < 1e-12 && std::abs(whole) < 1e9) {
+            static constexpr double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+            auto q = static_cast<size_t>((static_cast<long long>(whole) % 4 + 4) % 4);
+            cos_ = kCos[q];
+            sin_ = kSin[q];
+        } else {
+            auto r = static_cast<float>(rotation_);
+            cos_ = std::cos(r);
+            sin_ = std::sin(r);
+        }
+    }
+    double cs = cos_, sn = sin_;
     double a = cs * scaleX_, b = sn * scaleX_, c = -sn * scaleY_, d = cs * scaleY_;
     return {a, b, c, d, x_ - (a * pivotX_ + c * pivotY_), y_ - (b * pivotX_ + d * pivotY_)};
 }

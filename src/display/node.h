@@ -125,6 +125,8 @@ class Node : public BaseObject {
     friend class Container;
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;
+    // The sine and cosine of the last rotation asked for: most nodes keep theirs from frame to frame.
+    mutable double trigFor_ = 0, cos_ = 1, sin_ = 0;
     bool visible_ = true, touchable_ = true;
     platform::Blend blend_ = platform::Blend::Normal;
     struct Listener {

@@ -1,20 +1,31 @@
 #include "display/render_batch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace display {
 
-void RenderBatch::addQuad(platform::TextureId texture, const platform::Vertex (&corners)[4], platform::Blend blend) {
-    if (!renderer_ || clippedAway()) return;
-    if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
+platform::Vertex* RenderBatch::beginQuad(platform::TextureId texture, platform::Blend blend) {
+    if (!renderer_ || clippedAway()) return nullptr;
+    if (quadsInBatch_ && (texture != texture_ || blend != blend_)) flush();
     texture_ = texture;
     blend_ = blend;
-    int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), corners, corners + 4);
-    // Split along the 0-3 diagonal: with the other one SDL's software renderer draws quarter-turned quads mirrored.
-    const int quad[6] = {base, base + 1, base + 3, base, base + 3, base + 2};
-    indices_.insert(indices_.end(), quad, quad + 6);
+    size_t base = quadsInBatch_ * 4;
+    if (vertices_.size() < base + 4) vertices_.resize(std::max<size_t>(64, (base + 4) * 2));
+    if (indices_.size() < (quadsInBatch_ + 1) * 6) {
+        int v = static_cast<int>(quadsInBatch_ * 4);
+        // Split along the 0-3 diagonal: with the other one SDL's software renderer draws quarter-turned quads
+        // mirrored.
+        const int quad[6] = {v, v + 1, v + 3, v, v + 3, v + 2};
+        indices_.insert(indices_.end(), quad, quad + 6);
+    }
+    ++quadsInBatch_;
     ++quads_;
+    return vertices_.data() + base;
+}
+
+void RenderBatch::addQuad(platform::TextureId texture, const platform::Vertex (&corners)[4], platform::Blend blend) {
+    if (platform::Vertex* v = beginQuad(texture, blend)) std::copy(corners, corners + 4, v);
 }
 
 void RenderBatch::pushClip(const Rect& windowRect) {
@@ -31,8 +42,16 @@ bool RenderBatch::clippedAway() const {
     return !clips_.empty() && clips_.back().empty();
 }
 
+void RenderBatch::reset() {
+    quadsInBatch_ = 0;
+    clips_.clear();
+    appliedClip_.reset();  // beginFrame leaves the renderer unclipped
+    drawCalls_ = 0;
+    quads_ = 0;
+}
+
 void RenderBatch::flush() {
-    if (vertices_.empty() || !renderer_) return;
+    if (quadsInBatch_ == 0 || !renderer_) return;
     std::optional<platform::PixelRect> clip;
     if (!clips_.empty()) {
         const Rect& r = clips_.back();
@@ -43,15 +62,14 @@ void RenderBatch::flush() {
     bool same = clip.has_value() == appliedClip_.has_value() &&
                 (!clip || (clip->x == appliedClip_->x && clip->y == appliedClip_->y && clip->w == appliedClip_->w &&
                            clip->h == appliedClip_->h));
-    if (!same || first_) {
+    if (!same) {
         renderer_->setClip(clip);
         appliedClip_ = clip;
-        first_ = false;
     }
-    renderer_->drawTriangles(texture_, vertices_, indices_, blend_);
+    renderer_->drawTriangles(texture_, std::span<const platform::Vertex>(vertices_.data(), quadsInBatch_ * 4),
+                             std::span<const int>(indices_.data(), quadsInBatch_ * 6), blend_);
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    quadsInBatch_ = 0;
 }
 
 }  // namespace display

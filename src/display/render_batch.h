@@ -15,6 +15,8 @@ class RenderBatch {
 
     // Corners in order top-left, top-right, bottom-left, bottom-right, already in window pixels.
     void addQuad(platform::TextureId texture, const platform::Vertex (&corners)[4], platform::Blend blend);
+    // The same, written in place: four vertices to fill, or null when nothing can show.
+    platform::Vertex* beginQuad(platform::TextureId texture, platform::Blend blend);
 
     // Clip rectangles in window pixels; a pushed clip is intersected with the current one.
     void pushClip(const Rect& windowRect);
@@ -23,6 +25,8 @@ class RenderBatch {
     bool clippedAway() const;
 
     void flush();
+    // Starts a frame; the buffers keep their capacity, so a steady scene allocates nothing.
+    void reset();
     int drawCalls() const { return drawCalls_; }
     int quads() const { return quads_; }
 
@@ -30,13 +34,13 @@ class RenderBatch {
     platform::Renderer* renderer_;
     platform::TextureId texture_ = 0;
     platform::Blend blend_ = platform::Blend::Normal;
-    std::vector<platform::Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<platform::Vertex> vertices_;  // the first quadsInBatch_ * 4 are this batch's; the rest is room
+    std::vector<int> indices_;                // two triangles per quad, made once and kept for later frames
+    size_t quadsInBatch_ = 0;
     std::vector<Rect> clips_;
     std::optional<platform::PixelRect> appliedClip_;
     int drawCalls_ = 0;
     int quads_ = 0;
-    bool first_ = true;  // the renderer's clip is unknown until the first draw sets it
 };
 
 }  // namespace display

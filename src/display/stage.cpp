@@ -17,7 +17,7 @@ Stage* currentStage() {
 }
 
 Stage::Stage(platform::Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height), windowW_(width), windowH_(height) {
+    : renderer_(renderer), width_(width), height_(height), windowW_(width), windowH_(height), batch_(renderer) {
     overlay_ = makeRef<Container>();
     gStage = this;
     setCurrentRenderer(renderer);
@@ -128,6 +128,15 @@ bool Stage::handleInput(const platform::InputEvent& e) {
     }
 }
 
+void Stage::useWindowTextInput(platform::Window& window) {
+    setTextInputHook([&window](std::optional<platform::PixelRect> r) {
+        if (r)
+            window.startTextInput(r->x, r->y, r->w, r->h);
+        else
+            window.stopTextInput();
+    });
+}
+
 TextField* Stage::focus() const {
     return focus_.get();
 }
@@ -150,12 +159,12 @@ void Stage::setFocus(TextField* field) {
 void Stage::renderFrame() {
     if (!renderer_) return;
     renderer_->beginFrame(color_);
-    RenderBatch batch(renderer_);
+    batch_.reset();
     Matrix toWindow = stageToWindow();
-    Container::render(batch, toWindow, 1);
-    overlay_->render(batch, toWindow, 1);
-    batch.flush();
-    drawCalls_ = batch.drawCalls();
+    Container::render(batch_, toWindow, 1);
+    overlay_->render(batch_, toWindow, 1);
+    batch_.flush();
+    drawCalls_ = batch_.drawCalls();
     renderer_->endFrame();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/container.h"
+#include "display/render_batch.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 
@@ -53,6 +54,8 @@ class Stage : public Container {
     TextField* focus() const;
     using TextInputHook = std::function<void(std::optional<platform::PixelRect>)>;
     void setTextInputHook(TextInputHook hook) { textInputHook_ = std::move(hook); }
+    // The usual hook: the window's own text input, over the focused field.
+    void useWindowTextInput(platform::Window& window);
 
     // Draws the scene and then the overlay, and presents.
     void renderFrame();
@@ -83,6 +86,7 @@ class Stage : public Container {
     Handle<TextField> focus_;
     TextInputHook textInputHook_;
     int drawCalls_ = 0;
+    RenderBatch batch_;
 };
 
 // The stage of the program (the last one made), for nodes that must reach it without being on it.

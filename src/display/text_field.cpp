@@ -151,6 +151,8 @@ void TextField::relayout() {
                 if (run.format.bold) g.bold = *run.format.bold;
             }
         }
+        // An IME composition shows after the text until it is committed; runs do not reach it.
+        for (char32_t c : toCodepoints(composing_)) chars.push_back({c, baseSize, baseColor, baseBold});
     }
 
     // Lines: "\n", "\r" and "\r\n" break; with wrapping, so does any character that would pass the width.
@@ -309,19 +311,24 @@ bool TextField::focused() const {
 
 void TextField::typeText(const std::string& typed) {
     if (!input_) return;
+    bool wasComposing = !composing_.empty();
+    composing_.clear();  // committed or refused, the composition ends
     std::string proposed = text_ + sanitizeUtf8(typed);
     if (maxChars_ > 0 && charCount(proposed) > static_cast<size_t>(maxChars_)) {
         proposed = charSubstr(proposed, 0, static_cast<size_t>(maxChars_));
     }
-    if (proposed == text_) return;
-    if (veto_ && !veto_(proposed)) return;
-    composing_.clear();
+    if (proposed == text_ || (veto_ && !veto_(proposed))) {
+        if (wasComposing) relayout();
+        return;
+    }
     setText(proposed);
     if (onChange_) onChange_();
 }
 
 void TextField::editingText(const std::string& composing) {
+    if (!input_) return;
     composing_ = sanitizeUtf8(composing);
+    relayout();
 }
 
 void TextField::pressKey(int key) {

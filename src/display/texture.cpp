@@ -55,24 +55,14 @@ Ref<Texture> Texture::sub(const Ref<Texture>& parent, const Rect& pixels) {
     t->region_ = {parent->region_.x + inParent.x, parent->region_.y + inParent.y, inParent.width, inParent.height};
     t->width_ = static_cast<int>(inParent.width);
     t->height_ = static_cast<int>(inParent.height);
+    const Texture& root = *t->root_;
+    if (root.width_ > 0 && root.height_ > 0) {
+        t->uv_[0] = t->region_.x / root.width_;
+        t->uv_[1] = t->region_.y / root.height_;
+        t->uv_[2] = t->region_.right() / root.width_;
+        t->uv_[3] = t->region_.bottom() / root.height_;
+    }
     return t;
-}
-
-double Texture::u0() const {
-    int w = root().width_;
-    return w ? region_.x / w : 0;
-}
-double Texture::v0() const {
-    int h = root().height_;
-    return h ? region_.y / h : 0;
-}
-double Texture::u1() const {
-    int w = root().width_;
-    return w ? region_.right() / w : 1;
-}
-double Texture::v1() const {
-    int h = root().height_;
-    return h ? region_.bottom() / h : 1;
 }
 
 bool Texture::smoothing() const {

@@ -28,10 +28,10 @@ class Texture : public BaseObject {
     const Texture& root() const { return root_ ? *root_ : *this; }
     // The region inside the root, in pixels and in 0..1 coordinates of the root.
     const Rect& region() const { return region_; }
-    double u0() const;
-    double v0() const;
-    double u1() const;
-    double v1() const;
+    double u0() const { return uv_[0]; }
+    double v0() const { return uv_[1]; }
+    double u1() const { return uv_[2]; }
+    double v1() const { return uv_[3]; }
 
     bool smoothing() const;
     void setSmoothing(bool on);  // applies to the root, so to every sub-texture of it
@@ -65,6 +65,7 @@ class Texture : public BaseObject {
   private:
     Ref<Texture> root_;  // null for a root
     Rect region_;
+    double uv_[4] = {0, 0, 1, 1};
     int width_ = 0, height_ = 0;
     // Root only:
     platform::TextureId gpu_ = 0;

@@ -2,7 +2,9 @@
 
 #include "platform/completions.h"
 #include "platform/error.h"
+#include "platform/http_client.h"
 #include "platform/lifetime.h"
+#include "platform/tcp_socket.h"
 #include "platform/timers.h"
 
 namespace platform {
@@ -30,6 +32,11 @@ void Loop::runFrame(bool pace) {
         }
     }
     reporting([] { timers::tick(); });
+    // Sockets and HTTP queue their events as completions.
+    reporting([] {
+        pollSockets();
+        pollHttp();
+    });
     reporting([&] { pumpCompletions(budgetMs_); });
     if (onFrame_) reporting([&] { onFrame_(elapsed); });
     releaseFrameKeeps();

@@ -37,7 +37,8 @@ class Renderer {
     virtual int textureWidth(TextureId texture) const = 0;
     virtual int textureHeight(TextureId texture) const = 0;
 
-    virtual void beginFrame(uint32_t clearRgb) = 0;  // 0xRRGGBB
+    // Clears to 0xRRGGBB and leaves the drawing unclipped.
+    virtual void beginFrame(uint32_t clearRgb) = 0;
     virtual void setClip(std::optional<PixelRect> clip) = 0;
     // One draw call. texture 0 draws untextured (the tint alone).
     virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,

@@ -4,15 +4,18 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "display/container.h"
 #include "display/image.h"
 #include "display/skeleton/armature.h"
 #include "display/skeleton/factory.h"
+#include "display/spinner.h"
 #include "display/stage.h"
 #include "display/text_field.h"
 #include "figures.h"
+#include "framework/resources/resource_container.h"
 #include "platform/font.h"
 
 using namespace display;
@@ -30,6 +33,17 @@ platform::Bitmap quadrants(int size = 64, uint8_t a = 255) {
     figures::fillRect(b, 0, h, h, h, rgba(0, 0, 255, a));
     figures::fillRect(b, h, h, h, h, rgba(255, 255, 255, a));
     return b;
+}
+
+// The packed hero and zombie when the package is there (./test packs it), else the hand-made rigs.
+std::optional<skeleton::SkeletonData> role(const std::string& id, const figures::Look& look) {
+    const char* package = std::getenv("LASTLANE_PACKAGE");
+    if (!package) return figures::makeRole("c" + id, look);
+    std::ifstream in(std::string(package) + "/role/c" + id + ".fca", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto file = readSkeletonFile(bytes);
+    if (!file) return std::nullopt;
+    return skeleton::decodeSkeleton(file->skeletonData);
 }
 
 class Screen : public ::testing::Test {
@@ -135,13 +149,22 @@ TEST_F(Screen, TheTestSceneShows) {
 
     // A hero and a zombie in each action; the zombie faces left.
     skeleton::Factory factory;
-    factory.parseSkeleton(figures::makeRole("c1", figures::kHero));
-    factory.parseSkeleton(figures::makeRole("c2", figures::kZombie));
+    auto hero = role("1001", figures::kHero), zombie = role("2001", figures::kZombie);
+    ASSERT_TRUE(hero && zombie);
+    const std::string heroName = hero->name, zombieName = zombie->name;
+    for (const char* action : figures::kActions) {
+        bool found = false;
+        for (const auto& a : hero->animations) found = found || a.name == action;
+        EXPECT_TRUE(found) << action;
+    }
+    factory.parseSkeleton(std::move(*hero));
+    factory.parseSkeleton(std::move(*zombie));
     std::vector<Ref<skeleton::Armature>> armatures;
     for (int row = 0; row < 2; ++row) {
         int col = 0;
         for (const char* action : figures::kActions) {
-            auto a = factory.buildArmature(row == 0 ? "c1" : "c2");
+            auto a = factory.buildArmature(row == 0 ? heroName : zombieName);
+            ASSERT_TRUE(a);
             a->animation().play(action);
             a->advanceTime(0.2);
             auto& fig = a->display();
@@ -194,13 +217,18 @@ TEST_F(Screen, TheTestSceneShows) {
     EXPECT_EQ(inked(shot, 245, 170, 40, 80), 0);
     EXPECT_GT(inked(shot, 300, 170, int(html->width()), int(html->height())), 100);
 
-    // Every figure shows; an idle hero's torso is its body colour, and the zombie's too.
+    // Every figure shows, and the two roles look different.
     for (int i = 0; i < 22; ++i) {
         int x = 50 + 82 * (i % 11) - 30, y = 400 + 180 * (i / 11) - 90;
         EXPECT_GT(inked(shot, x, y, 60, 100), 300) << "figure " << i;
     }
-    EXPECT_TRUE(near(shot, 50, 350, 0x285AC8));
-    EXPECT_TRUE(near(shot, 50, 530, 0x5A4632));
+    EXPECT_FALSE(near(shot, 50, 350, kBackdrop, 24));  // the idle hero's torso
+    EXPECT_FALSE(near(shot, 50, 530, kBackdrop, 24));
+    uint32_t heroTorso = shot.at(50, 350), zombieTorso = shot.at(50, 530);
+    EXPECT_FALSE(near(shot, 50, 530,
+                      (platform::red(heroTorso) << 16) | (platform::green(heroTorso) << 8) | platform::blue(heroTorso),
+                      24))
+        << "hero and zombie look alike: " << std::hex << heroTorso << " " << zombieTorso;
 }
 
 TEST_F(Screen, OneAtlasDrawsInOneCallAndALostContextIsRestoredByTheHooks) {
@@ -251,4 +279,30 @@ TEST_F(Screen, TextIsRasterisedAtTheWindowsScale) {
     };
     EXPECT_GT(bright(0, 60), 60);
     EXPECT_EQ(bright(int(text->width() * 2) + 4, 40), 0);
+}
+
+TEST_F(Screen, TheOverlayShowsInDesignCoordinatesWithoutTheScenesTextures) {
+    auto scene = Texture::fromBitmap(quadrants(), false);
+    image(scene, *stage, 440, 280)->setScale(2);
+    // The overlay carries the scene root's transform: here a design area at half scale, moved right.
+    stage->overlay().setScale(0.5);
+    stage->overlay().setPosition(100, 0);
+    auto spinner = makeRef<Spinner>(40, 0xFFB000);
+    spinner->setPosition(480, 320);  // the design centre
+    stage->overlay().addChild(spinner);
+    auto text = makeRef<TextField>(300, 40, "", "ChinaGBK", 24, 0xFFFFFF);
+    text->setAutoSize(AutoSize::Both);
+    text->setText("正在恢复游戏  1%");
+    text->setPosition(360, 486);
+    stage->overlay().addChild(text);
+
+    stage->forceContextLoss();  // the scene's picture is gone; nothing restores it
+    platform::Bitmap shot = stage->shot();
+    save(shot, "display_overlay_after_loss");
+    EXPECT_TRUE(near(shot, 460, 300, kBackdrop));                   // the scene image drew nothing
+    EXPECT_GT(inked(shot, 100 + 240 - 30, 160 - 30, 60, 60), 150);  // the spinner at the design centre, halved
+    EXPECT_GT(inked(shot, 100 + 180, 243, int(text->width() / 2), int(text->height() / 2)), 80);
+    double before = spinner->phase();
+    stage->renderFrame();
+    EXPECT_NE(spinner->phase(), before);  // it moves each drawn frame
 }

@@ -165,6 +165,12 @@ TEST_F(Text, InputFieldsTakeFocusALimitAndAVeto) {
 
     platform::InputEvent typed;
     typed.kind = platform::InputEvent::Kind::TextInput;
+    platform::InputEvent composing;
+    composing.kind = platform::InputEvent::Kind::TextEditing;
+    composing.text = "zhong";  // shown while the IME composes, not part of the text
+    stage.handleInput(composing);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_GT(f->textWidth(), 0);
     typed.text = "中文";
     stage.handleInput(typed);
     typed.text = "a!";  // vetoed as a whole
@@ -199,4 +205,34 @@ TEST_F(Text, BadUtf8IsMadeSafe) {
     auto f = field(std::string("a\xff\xfe") + "b");
     EXPECT_EQ(f->length(), 4);  // each bad byte became one replacement character
     stage.renderFrame();
+}
+
+TEST_F(Text, AlignmentAndBoldShowInTheDrawnPixels) {
+    struct Case {
+        TextAlign align;
+        bool bold;
+        double inkCentre;  // of a 20 px character in a 200 px box
+    };
+    const Case cases[] = {{TextAlign::Left, false, 12}, {TextAlign::Center, false, 100}, {TextAlign::Right, true, 188}};
+    int plainInk = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        auto f = field("国", 200, 30);
+        f->setBaseFormat({.bold = c.bold, .align = c.align});
+        stage.renderFrame();
+        const platform::Bitmap& px = renderer.pixels(renderer.draws.back().texture);
+        int left = px.width, right = -1, ink = 0;
+        for (int y = 0; y < px.height; ++y)
+            for (int x = 0; x < px.width; ++x) {
+                if (platform::alpha(px.at(x, y)) > 128) left = std::min(left, x), right = std::max(right, x), ++ink;
+            }
+        ASSERT_GE(right, left);
+        EXPECT_NEAR((left + right) / 2.0, c.inkCentre, 3);
+        if (c.bold) {
+            EXPECT_GT(ink, plainInk * 1.1);  // bold strokes are heavier
+        } else {
+            plainInk = ink;
+        }
+        f->removeFromParent();
+    }
 }

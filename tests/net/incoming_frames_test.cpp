@@ -5,6 +5,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
 #include "net/net_test_support.h"
 #include "platform/error.h"
 
@@ -147,6 +148,17 @@ TEST_F(IncomingFrames, TheShortestFrameHoldsTheModuleAndTheCommand) {
     arrive(fromHex("0000000a 0000 8006 0001"));
     sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, nullptr);
     EXPECT_EQ(commandOnly.command, CommandConfig::REMOVE_WAIT_PANEL);
+}
+
+TEST_F(IncomingFrames, SteadyTrafficReusesThePooledBuffers) {
+    std::vector<uint8_t> broken = fromHex("0000000e 0000 800d 000a 00000007");
+    std::vector<uint8_t> debug = debugFrame("调试");
+    std::vector<uint8_t> good = arenaFrame(kFirst.command, kFirst.value, kFirst.text);
+    arrive(concat({good, broken, debug}));
+    size_t pooled = CorePool::getInstance().pooledCount<GBytesArray>();
+    for (int i = 0; i < 100; ++i) arrive(concat({good, broken, debug}));
+    EXPECT_EQ(handler.got.size(), 101u);
+    EXPECT_EQ(CorePool::getInstance().pooledCount<GBytesArray>(), pooled);
 }
 
 TEST_F(IncomingFrames, ALengthWordThatCannotBeAFrameClosesTheConnection) {

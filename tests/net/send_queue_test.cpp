@@ -5,17 +5,16 @@
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
 #include "net/net_test_support.h"
+#include "platform/aes_cipher.h"
 
 namespace {
 
 using nettest::fromHex;
 using nettest::toHex;
 
-const platform::CipherSettings kCipher{
-    .name = "aes-128-cbc",
-    .key = fromHex("000102030405060708090a0b0c0d0e0f"),
-    .iv = fromHex("f0e0d0c0b0a090807060504030201000"),
-};
+const std::vector<uint8_t> kKey = fromHex("000102030405060708090a0b0c0d0e0f");
+const std::vector<uint8_t> kIv = fromHex("f0e0d0c0b0a090807060504030201000");
+const platform::CipherSettings kCipher{.name = "aes-128-cbc", .key = kKey, .iv = kIv};
 
 struct Frame {
     int length;
@@ -52,7 +51,7 @@ Ref<GBytesArray> request(int command, size_t padding = 0) {
 class SendQueue : public ::testing::Test {
   protected:
     void SetUp() override {
-        FrameCipher::configure(kCipher);
+        ASSERT_TRUE(FrameCipher::configure(kCipher));
         sockets.closeSocket();
         sockets.isClosed = SocketManager::NET_CONNECTING;
         sockets.isReConnect = false;
@@ -187,6 +186,31 @@ TEST_F(SendQueue, AClosedConnectionWritesNothingAndKeepsTheQueue) {
     MessageHanlder::sendMessage(CommandConfig::TYPE_WAR, request(1));
     MessageHanlder::update();
     EXPECT_EQ(MessageHanlder::bytesQueue().size(), 1u);
+}
+
+TEST_F(SendQueue, ConnectListenersQueueTheLoginBehindWhatWaitedAndHearOneConnectionEach) {
+    int owner = 0;
+    int heard = 0;
+    auto listener = [&] {
+        ++heard;
+        EXPECT_TRUE(sockets.isNetConnected()) << "the state reads connected when CONNECT fires";
+        sockets.sockeDispatcher.removeEventListener(SocketManager::CONNECT, &owner);
+        MessageHanlder::sendMessage(CommandConfig::TYPE_LOGIN, request(CommandConfig::USER_CONNECT));
+    };
+    // Added twice by two presses: one listener, one login.
+    sockets.sockeDispatcher.addEventListener(SocketManager::CONNECT, &owner, listener);
+    sockets.sockeDispatcher.addEventListener(SocketManager::CONNECT, &owner, listener);
+    sockets.initSocket("127.0.0.1", peer.port());
+    MessageHanlder::sendMessage(CommandConfig::TYPE_PACK, request(3));
+    ASSERT_TRUE(nettest::pumpUntil([&] { return sockets.isNetConnected() && peer.accept(); }));
+    frame(20);
+    frame(20);
+    std::vector<Frame> frames = framesOf(peer.received());
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].module, CommandConfig::TYPE_PACK);
+    EXPECT_EQ(frames[1].module, CommandConfig::TYPE_LOGIN);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(sockets.sockeDispatcher.hasEventListener(SocketManager::CONNECT, &owner));
 }
 
 TEST_F(SendQueue, ANewSocketHearsNothingOfTheOldOneNorOfItsHalfReadFrame) {

@@ -8,6 +8,7 @@
 #include "display/skeleton/skeleton_data.h"
 #include "framework/resources/resource_container.h"
 #include "gtest/gtest.h"
+#include "packer/file_writers.h"
 #include "packer/pack_job.h"
 #include "packer/png_read.h"
 
@@ -217,6 +218,30 @@ TEST_F(Pack, BadEntriesNameTheirFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
         }
     }
+}
+
+// The glyph writer gives the layout once and refers to it, and reuses strings by reference: here the second
+// character is the member name "x".
+TEST(GlyphWriter, WritesTheLayoutOnceAndStringsByReference) {
+    const Bytes bytes = pack::encodeGlyphList({{"A", 0, 0, 16, 20}, {"x", 16, 0, 128, 20}});
+    const Bytes expected = {0x09, 0x05, 0x01, 0x0A, 0x53, 0x01, 0x03, 'n',  0x03, 'x',  0x03, 'y',  0x03, 'w',
+                            0x03, 'h',  0x06, 0x03, 'A',  0x04, 0x00, 0x04, 0x00, 0x04, 0x10, 0x04, 0x14, 0x0A,
+                            0x01, 0x06, 0x02, 0x04, 0x10, 0x04, 0x00, 0x04, 0x81, 0x00, 0x04, 0x14};
+    EXPECT_EQ(bytes, expected);
+    auto table = readGlyphTable(pack::glyphTableFile({{"?", 1, 2, 3, 4}}, {1}));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->glyphs[0].n, "?");
+    EXPECT_EQ(table->glyphs[0].h, 4);
+}
+
+TEST(AtlasWriter, LongFrameListsNeedTheLargeKind) {
+    std::vector<pack::FramePlace> frames;
+    for (int i = 0; i < 1500; ++i) frames.push_back({"icon" + std::to_string(i) + ".png", i, 0, 1, 1});
+    EXPECT_THROW(pack::atlasFile(frames, {1}, false), std::length_error);
+    auto large = readAtlas(pack::atlasFile(frames, {1}, true), true);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->frames.size(), 1500u);
+    EXPECT_EQ(large->frames[1499].filename, "icon1499.png");
 }
 
 TEST_F(Pack, TwoEntriesWritingOneFileAreRefused) {

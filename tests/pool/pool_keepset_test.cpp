@@ -33,8 +33,9 @@ TEST(KeepSet, ResourceIdOfAUrl) {
         const char* url;
         int32_t id;
     };
-    for (const Case& c : {Case{"effect/mag304.cconfig", 304}, Case{"role/c12.fca", 12}, Case{"ui/c12.fca", -1},
-                          Case{"role/12.png", -1}, Case{"effect/mag", -1}}) {
+    for (const Case& c :
+         {Case{"effect/mag304.cconfig", 304}, Case{"role/c12.fca", 12}, Case{"ui/c12.fca", -1}, Case{"role/12.png", -1},
+          Case{"effect/mag", -1}, Case{"effect/mag1/effect/mag23.cconfig", 23}, Case{"role/cx.fca", 0}}) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(CorePool::getRoleResID(c.url), c.id);
     }

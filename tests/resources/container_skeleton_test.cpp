@@ -1,3 +1,5 @@
+#include <random>
+
 #include "display/skeleton/skeleton_data.h"
 #include "gtest/gtest.h"
 
@@ -55,6 +57,12 @@ TEST(ContainerSkeleton, CutPayloadsAreRefusedAtEveryLength) {
     const std::vector<uint8_t> bytes = encodeSkeleton(tinyRig());
     for (size_t length = 0; length < bytes.size(); ++length)
         EXPECT_FALSE(decodeSkeleton(std::span(bytes).first(length))) << length;
+    std::mt19937 random(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> changed = bytes;
+        for (int k = 0; k < 1 + round % 4; ++k) changed[random() % changed.size()] = uint8_t(random());
+        decodeSkeleton(changed);  // must not crash, read out of bounds or allocate without bound
+    }
     std::vector<uint8_t> longer = bytes;
     longer.push_back(0);
     EXPECT_FALSE(decodeSkeleton(longer));

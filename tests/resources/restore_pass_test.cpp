@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "display/texture.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/restore_texture_manager.h"
+#include "framework/resources/skeleton_extend_factory.h"
 #include "framework/screens/time_trigger.h"
 #include "load_fixture.h"
 
@@ -36,7 +39,6 @@ struct Restore : LoaderTest {
         s.hideRestoreDisplay = note("hide");
         s.restoreGlyphCache = note("glyphs");
         s.preloadRestore = note("preload");
-        s.repackRoleAtlases = note("repack");
         for (int i = 0; i < 20; ++i) packageFile("boot/" + std::to_string(i) + ".txt", "x");
         loader.slots.addBootFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
             for (int i = 0; i < 20; ++i) group->addOneLoadFile("boot/" + std::to_string(i) + ".txt", handler);
@@ -45,6 +47,7 @@ struct Restore : LoaderTest {
     void TearDown() override {
         RestoreTextureManager::slots() = {};
         RestoreTextureManager::isRestore = false;
+        GBonePartAtlasManager::getInstance().contents.clear();
         LoaderTest::TearDown();
     }
 };
@@ -68,6 +71,13 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     pending->loadCompHandler = [](const Ref<LoadFile>& r) { r->dispose(); };
     loader.addLoadFile(pending);
     pending.reset();
+
+    auto role = makeRef<GBonePartAtlas>();
+    role->name = "c5";
+    role->content = std::make_shared<platform::Bitmap>(4, 4);
+    role->originAtlasData = skeleton::AtlasData{"c5", {{"head", 0, 0, 4, 4}}};
+    role->copyTargetPartAtlasData();
+    GBonePartAtlasManager::getInstance().addContent(role);
 
     // Two losses before the pass: one pass, and not while a file is loading.
     RestoreTextureManager::addRestoreGTexture("ui/login/bg.jpg");
@@ -96,7 +106,9 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     RestoreTextureManager::update();
     EXPECT_EQ(text, "正在恢复游戏  10%") << "the first of 20 files";
     pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"touch on", "glyphs", "preload", "repack", "hide"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"touch on", "glyphs", "preload", "hide"}));
+    EXPECT_EQ(GBonePartAtlasManager::getInstance().packTextures().size(), 1u) << "the roles are packed again";
+    EXPECT_TRUE(loader.factory->atlas("c5"));
     EXPECT_FALSE(RestoreTextureManager::isReStoring);
     EXPECT_FALSE(RestoreTextureManager::isRestore);
     EXPECT_FALSE(RestoreTextureManager::loadGroup);
@@ -104,6 +116,40 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     log.clear();
     TimeManager::update(10000);
     EXPECT_TRUE(log.empty()) << "both timers are gone";
+}
+
+// A loss during the reload ends the pass unfinished: the display stays up and touch off, and a new pass follows on
+// the next frame at which the loader is idle, also when the new loss asked for nothing itself.
+TEST_F(Restore, ALossDuringTheReloadStartsANewPass) {
+    loader.slots.addBootFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
+        group->addOneLoadFile("map/map20.jpg", handler);
+        group->addOneLoadFile("boot/0.txt", handler);
+    };
+    packageFile("map/map20.jpg", loadtest::container(loadtest::prefixed(""), [] {
+                    std::vector<uint8_t> png = platform::encodePng(platform::Bitmap(4, 4, platform::rgba(1, 2, 3)));
+                    return std::string(png.begin(), png.end());
+                }()));
+    RestoreTextureManager::addRestoreGTexture("map/map20.jpg");
+    RestoreTextureManager::generateRestore();
+    TimeManager::update(5000);
+    pumpCompletions(1000);  // the picture is in; the text file is with the loader
+    ASSERT_TRUE(loader.isCached("map/map20.jpg"));
+    display::Texture::recreateAllAfterLoss();
+    RestoreTextureManager::isRestore = false;  // as if only textures that ask for nothing had been lost
+    log.clear();
+    pump();
+    EXPECT_EQ(log, std::vector<std::string>{"unpause"});
+    EXPECT_FALSE(RestoreTextureManager::isReStoring);
+    EXPECT_TRUE(RestoreTextureManager::isRestore);
+    EXPECT_FALSE(RestoreTextureManager::loadGroup);
+    log.clear();
+    RestoreTextureManager::generateRestore();
+    EXPECT_EQ(log.front(), "pause");
+    EXPECT_EQ(log.back(), "show");
+    TimeManager::update(5000);
+    pump();
+    EXPECT_EQ(log.back(), "hide");
+    EXPECT_FALSE(RestoreTextureManager::isRestore);
 }
 
 TEST_F(Restore, ALoginPhaseRestoreReleasesTheLoginEffects) {

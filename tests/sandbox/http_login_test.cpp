@@ -69,6 +69,25 @@ TEST_F(HttpLogin, ARefusedLoginIsAReplyWithCodeOne) {
     EXPECT_EQ((*reply)["code"], 1);
 }
 
+TEST_F(HttpLogin, ASilentLoginServiceAnswersOnlyOnceItSpeaksAgain) {
+    {
+        std::lock_guard guard(server.lock());
+        server.http().silent = true;
+    }
+    std::optional<nlohmann::json> reply;
+    bool failed = false;
+    http.sendMessage(
+        form("veteran"), loginUrl(), [&](const nlohmann::json& r) { reply = r; }, [&] { failed = true; });
+    pumpFor(100);
+    EXPECT_FALSE(reply || failed);
+    {
+        std::lock_guard guard(server.lock());
+        server.http().silent = false;
+    }
+    ASSERT_TRUE(pumpUntil([&] { return reply.has_value(); }));
+    EXPECT_FALSE(failed);
+}
+
 TEST_F(HttpLogin, BulletinFeedbackAndVersionFiles) {
     auto post = [&](const std::string& body) {
         std::optional<platform::HttpResponse> got;

@@ -35,7 +35,7 @@ class SandboxRig : public ::testing::Test {
     SandboxRig() : server(sandbox::Options{.packageDir = "", .cipher = testCipher(), .seed = 7}) {}
 
     void SetUp() override {
-        FrameCipher::configure(testCipher());
+        ASSERT_TRUE(FrameCipher::configure(testCipher()));
         server.onProblem = [this](const std::string& what) {
             problems.push_back(what);
             if (!expectProblems) ADD_FAILURE() << "sandbox: " << what;

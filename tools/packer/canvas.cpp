@@ -1,9 +1,11 @@
 #include "packer/canvas.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -14,15 +16,32 @@ namespace {
 constexpr const char* kTextFamily = "WenQuanYi Micro Hei";
 constexpr const char* kGlyphFamily = "Noto Color Emoji";
 
-PangoLayout* makeLayout(cairo_t* cr, const std::string& text, double size, bool bold, bool glyph = false) {
+// Font caches live until exit; hand them back then, so that leak checks see only our own memory.
+void releaseFontCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+}  // namespace
+
+PangoLayout* fontLayout(cairo_t* cr, const char* family, const std::string& text, double size, bool bold) {
+    static const bool registered = std::atexit(releaseFontCaches) == 0;
+    (void)registered;
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(glyph ? kGlyphFamily : kTextFamily);
+    PangoFontDescription* font = pango_font_description_from_string(family);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
     return layout;
+}
+
+namespace {
+
+PangoLayout* makeLayout(cairo_t* cr, const std::string& text, double size, bool bold, bool glyph = false) {
+    return fontLayout(cr, glyph ? kGlyphFamily : kTextFamily, text, size, bold);
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {

@@ -2,6 +2,7 @@
 // A Cairo picture with the few drawing helpers that the styles share. Text goes through Pango, with the Chinese font
 // first and colour emoji as its fallback.
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 
@@ -53,6 +54,8 @@ struct TextStyle {
 void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double w, double h, TextStyle style);
 // An emoji (or any text) scaled to fill the box, centred.
 void drawGlyph(cairo_t* cr, const std::string& glyph, double x, double y, double w, double h);
+// A layout of the text in one font family at a pixel size; the caller unrefs it.
+PangoLayout* fontLayout(cairo_t* cr, const char* family, const std::string& text, double size, bool bold);
 // The logical size of a text at a pixel size, in pixels.
 void measureText(const std::string& text, double size, bool bold, double& width, double& height);
 

@@ -19,13 +19,7 @@ constexpr int kGap = 2;  // between glyphs, so that scaled glyphs do not pick up
 const char* kChinesePunctuation = "，。、；：？！“”‘’（）《》【】…—～·「」『』〈〉￥％＋－＝／";
 
 PangoLayout* layoutFor(cairo_t* cr, const std::string& text, double size) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(kFont);
-    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_text(layout, text.c_str(), int(text.size()));
-    return layout;
+    return fontLayout(cr, kFont, text, size, false);
 }
 
 std::vector<char32_t> gb2312LevelOne() {

@@ -125,30 +125,40 @@ void button(Canvas& c, const ArtRow& row) {
     buttonFace(c.cr(), row, 0, c.width(), c.height(), false);
 }
 
-void strip(Canvas& c, const ArtRow& row) {
-    if (c.width() % 2) throw std::runtime_error("a two-face strip has an even width");
-    const double face = c.width() / 2.0;
-    buttonFace(c.cr(), row, 0, face, c.height(), false);
-    buttonFace(c.cr(), row, face, face, c.height(), true);
-}
-
-void tab(Canvas& c, const ArtRow& row) {
-    const bool on = row.variant != "off";
+void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool on) {
     const Tint t = on ? Tint{kAmberTop, kAmberBottom, kAmberEdge} : Tint{kSlateTop, kSlateBottom, kSlateEdge};
-    const double w = c.width(), h = c.height(), r = std::min(10.0, h / 3);
-    cairo_t* cr = c.cr();
+    const double r = std::min(10.0, h / 3);
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 1, h);
-    cairo_arc(cr, 1 + r, 1 + r, r, M_PI, 3 * M_PI / 2);
-    cairo_arc(cr, w - 1 - r, 1 + r, r, -M_PI / 2, 0);
-    cairo_line_to(cr, w - 1, h);
+    cairo_move_to(cr, x + 1, h);
+    cairo_arc(cr, x + 1 + r, 1 + r, r, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, x + w - 1 - r, 1 + r, r, -M_PI / 2, 0);
+    cairo_line_to(cr, x + w - 1, h);
     cairo_close_path(cr);
     verticalGradient(cr, 0, h, t.top, t.bottom);
     cairo_fill_preserve(cr);
     setColour(cr, t.edge);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    content(cr, row, 2, 0, w - 4, h, false);
+    content(cr, row, x + 2, 0, w - 4, h, false);
+}
+
+// Two faces side by side: normal and pressed, or for tabs off and on.
+void strip(Canvas& c, const ArtRow& row) {
+    if (c.width() % 2) throw std::runtime_error("a two-face strip has an even width");
+    const double face = c.width() / 2.0;
+    if (row.variant == "tab") {
+        tabFace(c.cr(), row, 0, face, c.height(), false);
+        tabFace(c.cr(), row, face, face, c.height(), true);
+        return;
+    }
+    buttonFace(c.cr(), row, 0, face, c.height(), false);
+    buttonFace(c.cr(), row, face, face, c.height(), true);
+}
+
+void tab(Canvas& c, const ArtRow& row) {
+    if (row.variant != "on" && row.variant != "off" && !row.variant.empty())
+        throw std::runtime_error("a tab is \"on\" or \"off\"");
+    tabFace(c.cr(), row, 0, c.width(), c.height(), row.variant != "off");
 }
 
 void icon(Canvas& c, const ArtRow& row) {
@@ -203,6 +213,9 @@ void backdrop(Canvas& c, const ArtRow& row) {
             verticalGradient(cr, y0, y0 + h * 0.2, hexColour(lane % 2 ? 0x4F6B3A : 0x5A7A42),
                              hexColour(lane % 2 ? 0x435C31 : 0x4D6A38));
             cairo_rectangle(cr, 0, y0, w, h * 0.2);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 0, y0, w, std::max(2.0, h / 200));  // the lane's edge catches the light
+            cairo_set_source_rgba(cr, 0.85, 0.8, 0.55, 0.35);
             cairo_fill(cr);
         }
     } else {

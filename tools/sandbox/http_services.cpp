@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
+#include <atomic>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -67,7 +68,24 @@ struct HttpServices::Impl {
     std::thread loginThread;
     std::thread updateThread;
 
+    std::atomic<bool> stopping{false};
+
     explicit Impl(Sandbox& s) : sandbox(s) {}
+
+    // Holds a request while the services are silent; false when the sandbox stops meanwhile.
+    bool heard(httplib::Response& res) {
+        while (true) {
+            {
+                std::lock_guard guard(sandbox.lock());
+                if (!sandbox.http().silent) return true;
+            }
+            if (stopping) {
+                res.status = 503;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
 
     void unknown(const httplib::Request& req, httplib::Response& res) {
         sandbox.problem("unknown HTTP request " + req.method + " " + req.path);
@@ -75,6 +93,7 @@ struct HttpServices::Impl {
     }
 
     void answerLogin(const httplib::Request& req, httplib::Response& res) {
+        if (!heard(res)) return;
         std::lock_guard guard(sandbox.lock());
         HttpState& http = sandbox.http();
         ++http.loginRequests;
@@ -123,6 +142,7 @@ struct HttpServices::Impl {
     }
 
     void answerBulletin(const httplib::Request& req, httplib::Response& res) {
+        if (!heard(res)) return;
         std::lock_guard guard(sandbox.lock());
         HttpState& http = sandbox.http();
         std::string kind = param(req, "cmdType");
@@ -143,6 +163,7 @@ struct HttpServices::Impl {
     }
 
     void answerVersion(httplib::Response& res) {
+        if (!heard(res)) return;
         std::lock_guard guard(sandbox.lock());
         HttpState& http = sandbox.http();
         std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<client>\n  <version>" +
@@ -159,6 +180,7 @@ struct HttpServices::Impl {
         update.set_keep_alive_max_count(1);
         login.Post(kLoginPath, [this](const httplib::Request& req, httplib::Response& res) { answerLogin(req, res); });
         login.Get(kAgreementPath, [this](const httplib::Request&, httplib::Response& res) {
+            if (!heard(res)) return;
             std::lock_guard guard(sandbox.lock());
             res.set_content(sandbox.http().agreement, "text/plain; charset=utf-8");
         });
@@ -197,6 +219,7 @@ void HttpServices::start() {
 }
 
 void HttpServices::stop() {
+    impl_->stopping = true;
     impl_->login.stop();
     impl_->update.stop();
     if (impl_->loginThread.joinable()) impl_->loginThread.join();

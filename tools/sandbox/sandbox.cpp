@@ -1,6 +1,7 @@
 #include "sandbox/sandbox.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "platform/log.h"
 #include "sandbox/game_server.h"
@@ -50,6 +51,8 @@ Sandbox::~Sandbox() {
 }
 
 void Sandbox::start() {
+    if (auto why = platform::cipherSettingsProblem(options_.cipher))
+        throw std::runtime_error("no usable cipher: " + *why);
     game_ = std::make_unique<GameServer>(*this);
     game_->start();
     services_ = std::make_unique<HttpServices>(*this);

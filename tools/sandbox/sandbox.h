@@ -78,6 +78,8 @@ class Session {
 // What the HTTP services show: set from tests under the sandbox's lock.
 struct HttpState {
     std::vector<ServerEntry> servers;
+    // Requests are held unanswered until this is cleared.
+    bool silent = false;
     bool refuseLogins = false;
     // The next so many login requests fail as if the connection had dropped.
     int dropLogins = 0;

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "framework/pool/core_pool.h"
+
 void GBytesArray::setPosition(size_t position) {
     if (position > bytes_.size()) throw MessageError(fmt::format("position {} beyond {} bytes", position, length()));
     position_ = position;
@@ -130,8 +132,5 @@ void GBytesArray::onDispose() {
 }
 
 Ref<GBytesArray> takeBytesArray() {
-    // The object pool takes this over once it exists.
-    auto buffer = makeRef<GBytesArray>();
-    buffer->active = false;
-    return buffer;
+    return CorePool::getInstance().getInstanceFromPool<GBytesArray>();
 }

@@ -70,5 +70,5 @@ class GBytesArray : public BaseObject {
     size_t position_ = 0;
 };
 
-// Takes a fresh message buffer. Every buffer of the connection comes from here.
+// Takes a message buffer from the pool; its dispose() gives it back.
 Ref<GBytesArray> takeBytesArray();

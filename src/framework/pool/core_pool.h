@@ -28,6 +28,13 @@ concept Poolable = std::derived_from<T, BaseObject> && std::default_initializabl
 };
 
 // One hero of the player's line-up, as far as the unloading operations need it (-1 marks an absent id).
+// A frame clip or skeleton clip: pooled, and keeping the url of its file and that file's id after its dispose().
+template <class T>
+concept PooledClip = Poolable<T> && requires(T& clip) {
+    { clip.res_url } -> std::convertible_to<std::string>;
+    { clip.resID } -> std::convertible_to<int32_t>;
+};
+
 struct TeamResEntry {
     struct SkillEffect {
         int16_t resID = -1;
@@ -84,6 +91,26 @@ class CorePool {
     // Disposes every attack record, last to first, and empties the list.
     void disposeAttack();
 
+    // The typed lists of frame clips and skeleton clips. The clip classes live with the widgets, so a take names
+    // its class; each list holds one class.
+    template <PooledClip C>
+    Ref<C> getGFrameClip() {
+        return takeClip<C>(frameClips);
+    }
+    template <PooledClip C>
+    Ref<C> getGBoneClip() {
+        return takeClip<C>(boneClips);
+    }
+    // Forgets every free frame clip.
+    void disposeGFrameClipPool();
+    // Releases the effect sheets of the frame clips and the role skeletons of the skeleton clips, sparing, with the
+    // keep flag, the line-up's; the clips of released files leave their list, taken or free. A taken one stays
+    // valid for its holder and is destroyed once the holder lets go.
+    void disposeEffect(bool keep = true);
+    void disposeRoleSource(bool keep = true);
+    size_t frameClipCount() const { return frameClips.clips.size(); }
+    size_t boneClipCount() const { return boneClips.clips.size(); }
+
     // The keep-set: ids of the line-up's files, which the unloading operations spare. Each collector clears and
     // refills the one list and returns it; a result holds until the next call of any of them.
     const std::vector<int32_t>& getRoleIDByTitlePlayerData(const TeamResList& inTeamResIDS);
@@ -138,6 +165,30 @@ class CorePool {
         *entry.active = false;
         return std::static_pointer_cast<T>(entry.object);
     }
+    struct ClipEntry {
+        Entry entry;
+        std::function<std::string()> url;
+        std::function<int32_t()> id;
+    };
+    struct ClipList {
+        std::vector<ClipEntry> clips;
+        std::optional<std::type_index> type;
+    };
+    template <class C>
+    static Ref<C> takeClip(ClipList& list) {
+        if (!list.type) list.type = std::type_index(typeid(C));
+        assert(*list.type == std::type_index(typeid(C)) && "one clip class per list");
+        for (ClipEntry& clip : list.clips) {
+            if (clip.entry.isTakeable()) return take<C>(clip.entry);
+        }
+        Entry made = make<C>();
+        C* raw = static_cast<C*>(made.object.get());
+        list.clips.push_back({std::move(made), [raw] { return std::string(raw->res_url); },
+                              [raw] { return static_cast<int32_t>(raw->resID); }});
+        return take<C>(list.clips.back().entry);
+    }
+    void unloadClips(ClipList& list, const char* prefix, bool keep);
+
     template <class A>
     void checkAttackType() {
         if (!attackType) attackType = std::type_index(typeid(A));
@@ -148,4 +199,6 @@ class CorePool {
     std::vector<Entry> attackPool;
     std::optional<std::type_index> attackType;
     std::vector<int32_t> tempInt;
+    ClipList frameClips;
+    ClipList boneClips;
 };

@@ -26,7 +26,7 @@ bool contains(const std::vector<int32_t>& set, int32_t id) {
 int32_t CorePool::getRoleResID(const std::string& url) {
     size_t start = std::string::npos;
     for (const char* prefix : {"effect/mag", "role/c"}) {
-        size_t at = url.find(prefix);
+        size_t at = url.rfind(prefix);
         if (at != std::string::npos) {
             start = at + std::char_traits<char>::length(prefix);
             break;
@@ -89,6 +89,44 @@ void CorePool::disposeOneSourceByFilter(const std::string& url, bool keep) {
         if (name.starts_with("c") && contains(getRoleIDByTitlePlayerData(lineup), getRoleResID(url))) return;
     }
     LoadManager::getInstance().disposeByUrl(url);
+}
+
+void CorePool::disposeGFrameClipPool() {
+    std::vector<ClipEntry> forgotten;  // destroyed after the walk
+    auto& clips = frameClips.clips;
+    for (size_t i = 0; i < clips.size();) {
+        if (*clips[i].entry.active) {
+            forgotten.push_back(std::move(clips[i]));
+            clips.erase(clips.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CorePool::unloadClips(ClipList& list, const char* prefix, bool keep) {
+    std::vector<ClipEntry> removed;
+    auto& clips = list.clips;
+    for (size_t i = 0; i < clips.size();) {
+        const std::string url = clips[i].url();
+        if (!fileNameOf(url).starts_with(prefix) || (keep && contains(tempInt, clips[i].id()))) {
+            ++i;
+            continue;
+        }
+        LoadManager::getInstance().disposeByUrl(url);
+        removed.push_back(std::move(clips[i]));
+        clips.erase(clips.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void CorePool::disposeEffect(bool keep) {
+    findNotDispose();
+    unloadClips(frameClips, "mag", keep);
+}
+
+void CorePool::disposeRoleSource(bool keep) {
+    getRoleIDByTitlePlayerData(slots.currentLineup ? slots.currentLineup() : TeamResList{});
+    unloadClips(boneClips, "c", keep);
 }
 
 void CorePool::disposePngRoleSource(bool keep) {

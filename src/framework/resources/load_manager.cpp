@@ -5,9 +5,9 @@
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/resource_container.h"
 #include "framework/resources/skeleton_extend_factory.h"
+#include "framework/widgets/g_texture.h"
 #include "platform/completions.h"
 #include "platform/error.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -172,11 +172,22 @@ void LoadManager::readCurrent(uint64_t serial) {
     loadNext();
 }
 
+bool LoadManager::isCachedValue(const std::string& url, const LoadResult& value) const {
+    auto it = loadFileInfo.find(url);
+    return it != loadFileInfo.end() && it->second == value;
+}
+
 void LoadManager::finish(const Made& made) {
     Ref<LoadFile> request = target;
     const bool cancelled = !request->loadCompHandler;
     // Nobody waits for a cancelled picture: it is dropped. Everything else stays cached for the next request.
-    if (made.cache && !(cancelled && isPicture(curfileType))) loadFileInfo[curUrl] = made.value;
+    if (made.cache && cancelled && isPicture(curfileType)) {
+        if (auto texture = std::get_if<Ref<GTexture>>(&made.value)) {
+            if (!isCachedValue(curUrl, made.value)) (*texture)->dispose();
+        }
+    } else if (made.cache) {
+        loadFileInfo[curUrl] = made.value;
+    }
     if (!loadQueue.empty() && loadQueue.front() == request) loadQueue.pop_front();
     request->data.clear();
     if (!std::holds_alternative<std::monostate>(made.result)) request->data.push_back(made.result);

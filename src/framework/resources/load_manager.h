@@ -87,6 +87,7 @@ class LoadManager {
     void fail(const std::string& message);
     void answer(const Ref<LoadFile>& request);
     bool checkContext() const;
+    bool isCachedValue(const std::string& url, const LoadResult& value) const;
     bool isNeedRestore(const std::string& url) const;
     std::string locationOf(const std::string& file);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/pool/core_pool.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/time_trigger.h"
@@ -126,7 +127,7 @@ void RestoreTextureManager::restoreOverTexture(const Ref<LoadFile>& result) {
     call(s.setEnabledMouse, true);
     call(s.restoreGlyphCache);
     call(s.preloadRestore);
-    call(s.repackRoleAtlases);
+    GBonePartAtlasManager::getInstance().generateTextureAtlas();
     call(s.hideRestoreDisplay);
     textShown_ = false;
     loadGroup->dispose();

@@ -50,7 +50,6 @@ class RestoreTextureManager {
         std::function<void()> hideRestoreDisplay;
         std::function<void()> restoreGlyphCache;
         std::function<void()> preloadRestore;
-        std::function<void()> repackRoleAtlases;
     };
     static Slots& slots();
 
