@@ -2,31 +2,59 @@
 
 #include "app/game_root.h"
 #include "app/wiring.h"
+#include "framework/net/frame_cipher.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
+#include "framework/sound/platform_sound_backend.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/font.h"
 
 KAVOPro& KAVOPro::getInstance() {
     static KAVOPro instance;
     return instance;
 }
 
+KAVOPro::KAVOPro() = default;
+KAVOPro::~KAVOPro() = default;
+
+void KAVOPro::useSettings(const platform::Settings& settings) {
+    const std::string package = settings.packageDir.string();
+    const std::string storage = settings.storageDir.string();
+    platform::Files::setPackageRoot(settings.packageDir);
+    platform::Files::setStorageRoot(settings.storageDir);
+    LoadManager::getInstance().setFiles(makeDiskResourceFiles(package, storage));
+    platform::setFontFolder((settings.packageDir / "fonts").string());
+    FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv});
+    // Without a sound device the game runs silent.
+    platform::audio::open();
+    sound_ = std::make_unique<PlatformSoundBackend>();
+    SoundManager::setBackend(sound_.get());
+}
+
 void KAVOPro::init(const StartOptions& options) {
+    options_ = options;
+    const platform::Settings& settings = options.settings;
     if (options.window) {
         platform::WindowConfig config;
-        config.width = options.width;
-        config.height = options.height;
+        config.width = settings.width;
+        config.height = settings.height;
         config.hidden = options.hidden;
         window_ = platform::Window::open(config);
     }
+    useSettings(settings);
     loop_ = std::make_unique<platform::Loop>(window_.get(), 60);
     wireProgram();
+    if (options.firstScreen) Engine::getInstance().slots.initOther = options.firstScreen;
 
     AppRuntime runtime;
     runtime.window = window_.get();
     runtime.loop = loop_.get();
-    runtime.osString = options.osString;
-    runtime.screenWidth = options.width;
-    runtime.screenHeight = options.height;
+    runtime.osString = settings.os;
+    runtime.screenWidth = settings.width;
+    runtime.screenHeight = settings.height;
     runtime.applicationId = options.applicationId;
     runtime.exit = [this] { loop_->stop(); };
 

@@ -1,15 +1,19 @@
+// lastlane: the game client. Settings from flags or --config FILE; --help lists them.
+#include <cstdio>
 #include <exception>
 
 #include "app/kavo_pro.h"
-#include "platform/log.h"
+#include "platform/error.h"
 
 int main(int argc, char** argv) {
+    StartOptions options;
+    options.settings = platform::settingsOrExit(argc, argv);
     try {
         KAVOPro& app = KAVOPro::getInstance();
-        app.init(StartOptions{});
+        app.init(options);
         return app.run();
     } catch (const std::exception& e) {
-        logf("lastlane: {}", e.what());
+        std::fprintf(stderr, "lastlane: %s\n", e.what());
         return 1;
     }
 }

@@ -10,6 +10,8 @@
 namespace platform {
 
 namespace {
+TcpTraffic traffic;
+
 // Never destroyed: sockets held by other statics are closed at exit after any static here would be gone.
 asio::io_context& ioContext() {
     static auto* context = new asio::io_context;
@@ -60,6 +62,7 @@ struct TcpSocket::State : std::enable_shared_from_this<TcpSocket::State> {
         socket.async_read_some(asio::buffer(chunk), [self](const asio::error_code& ec, size_t n) {
             if (self->closedForGood) return;
             if (n > 0) {
+                traffic.received += n;
                 self->received.insert(self->received.end(), self->chunk.begin(), self->chunk.begin() + n);
                 self->post([](State& s) {
                     if (s.events.data) s.events.data();
@@ -80,7 +83,8 @@ struct TcpSocket::State : std::enable_shared_from_this<TcpSocket::State> {
         pending.clear();
         writing = true;
         auto self = shared_from_this();
-        asio::async_write(socket, asio::buffer(sending), [self](const asio::error_code& ec, size_t) {
+        asio::async_write(socket, asio::buffer(sending), [self](const asio::error_code& ec, size_t n) {
+            traffic.sent += n;
             self->writing = false;
             self->sending.clear();
             if (self->closedForGood) return;
@@ -156,6 +160,10 @@ void TcpSocket::close() {
     asio::error_code ignored;
     state_->resolver.cancel();
     state_->socket.close(ignored);
+}
+
+TcpTraffic tcpTraffic() {
+    return traffic;
 }
 
 void pollSockets() {

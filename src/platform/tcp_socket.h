@@ -52,4 +52,12 @@ class TcpSocket {
 // Runs the ready socket work of every open socket and queues its events. The frame loop calls it between frames.
 void pollSockets();
 
+// Bytes that the program's sockets have handed to the network and received, since the start: a test driver compares
+// them with its server's to know that nothing is still in flight.
+struct TcpTraffic {
+    uint64_t sent = 0;
+    uint64_t received = 0;
+};
+TcpTraffic tcpTraffic();
+
 }  // namespace platform

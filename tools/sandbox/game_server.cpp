@@ -44,7 +44,8 @@ struct Connection : std::enable_shared_from_this<Connection> {
 
     void writeNext() {
         auto self = shared_from_this();
-        asio::async_write(socket, asio::buffer(outbox.front()), [self](const asio::error_code& ec, size_t) {
+        asio::async_write(socket, asio::buffer(outbox.front()), [self](const asio::error_code& ec, size_t n) {
+            self->sandbox.countSent(n);
             if (ec) return self->close();
             self->outbox.pop_front();
             if (!self->outbox.empty()) self->writeNext();
@@ -55,6 +56,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
         auto self = shared_from_this();
         socket.async_read_some(asio::buffer(chunk), [self](const asio::error_code& ec, size_t n) {
             if (!self->open) return;
+            self->sandbox.countReceived(n);
             self->received.insert(self->received.end(), self->chunk.begin(), self->chunk.begin() + n);
             self->takeFrames();
             if (ec) return self->close();

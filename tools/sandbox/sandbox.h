@@ -133,6 +133,12 @@ class Sandbox {
     // An unknown or undecodable request, a bad frame: logged, and passed here (tests fail on it).
     std::function<void(const std::string&)> onProblem;
 
+    // Bytes of the game connections, since the start: a test driver compares them with the client's.
+    uint64_t bytesReceived() const { return bytesReceived_; }
+    uint64_t bytesSent() const { return bytesSent_; }
+    void countReceived(size_t n) { bytesReceived_ += n; }
+    void countSent(size_t n) { bytesSent_ += n; }
+
     // Called by the game server for each request.
     void handle(Session& session, Request request);
     void problem(const std::string& what);
@@ -146,6 +152,8 @@ class Sandbox {
     std::map<std::string, Account> accounts_;
     std::vector<Request> requests_;
     bool silent_ = false;
+    uint64_t bytesReceived_ = 0;
+    uint64_t bytesSent_ = 0;
     std::mutex lock_;
     HttpState http_;
     std::unique_ptr<GameServer> game_;

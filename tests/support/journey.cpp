@@ -1,0 +1,438 @@
+#include "support/journey.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/kavo_pro.h"
+#include "display/container.h"
+#include "display/stage.h"
+#include "display/text_field.h"
+#include "framework/net/socket_manager.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/engine.h"
+#include "platform/bitmap.h"
+#include "platform/clock.h"
+#include "platform/completions.h"
+#include "platform/error.h"
+#include "platform/http_client.h"
+#include "platform/settings.h"
+#include "platform/tcp_socket.h"
+#include "platform/window.h"
+#include "sandbox/sandbox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A key for the journeys alone; the program has no built-in one.
+const std::vector<uint8_t> kKey = {0x4c, 0x61, 0x73, 0x74, 0x6c, 0x61, 0x6e, 0x65,
+                                   0x4a, 0x6f, 0x75, 0x72, 0x6e, 0x65, 0x79, 0x31};
+const std::vector<uint8_t> kIv = {0x10, 0x32, 0x54, 0x76, 0x98, 0xba, 0xdc, 0xfe,
+                                  0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
+
+std::string hex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+std::string packageDir() {
+    const char* dir = std::getenv("LASTLANE_PACKAGE");
+    return dir && *dir ? dir : "";
+}
+
+// How long the two sides may take to settle after a frame, in real time.
+constexpr auto kSettleLimit = std::chrono::seconds(10);
+// A connection that is not up on both sides may leave bytes that never arrive; after this long they are lost.
+constexpr auto kLostAfter = std::chrono::milliseconds(50);
+
+template <class F>
+void reporting(F&& step) {
+    try {
+        step();
+    } catch (const GError& e) {
+        reportError(e.what());
+    }
+}
+
+bool isAncestor(const display::Node* ancestor, const display::Node* node) {
+    for (const display::Node* n = node ? node->parent() : nullptr; n; n = n->parent()) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
+void walk(display::Node& node, const std::function<void(display::Node&)>& visit) {
+    if (!node.visible() || node.alpha() <= 0) return;
+    visit(node);
+    if (auto* container = dynamic_cast<display::Container*>(&node)) {
+        // A copy: a visitor may not change the tree, but stay safe.
+        std::vector<Ref<display::Node>> children = container->children();
+        for (const Ref<display::Node>& child : children) walk(*child, visit);
+    }
+}
+
+}  // namespace
+
+void forEachShown(display::Node& root, const std::function<void(display::Node&)>& visit) {
+    walk(root, visit);
+}
+
+std::string textOf(const display::Node& node) {
+    if (auto* field = dynamic_cast<const display::TextField*>(&node)) return field->text();
+    return "";
+}
+
+std::string pictureFileOf(const display::Node&) {
+    // Plain scene-graph images carry no file name; the program's picture class, which does, is not built yet.
+    return "";
+}
+
+Journey::Journey() = default;
+Journey::~Journey() = default;
+
+void Journey::SetUp() {
+    setErrorHandler([this](const std::string& message) { reportProblem("unhandled error", message); });
+    platform::clock::setManual(kStartWallMs);
+    platform::setLocalOffsetSeconds(kLocalOffsetSeconds);
+    platform::seedRandom(kSeed);
+
+    if (packageDir().empty()) stop("LASTLANE_PACKAGE names no content package (./test packs one and sets it)");
+    sandbox::Options options;
+    options.packageDir = packageDir();
+    options.cipher = {.name = "aes-128-cbc", .key = kKey, .iv = kIv};
+    options.seed = static_cast<uint32_t>(kSeed);
+    sandbox_ = std::make_unique<sandbox::Sandbox>(options);
+    sandbox_->onProblem = [this](const std::string& what) { reportProblem("sandbox", what); };
+    sandbox_->setClock(platform::clock::wallSeconds());
+    sandbox_->start();
+
+    storageDir_ = (fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid()))).string();
+    fs::remove_all(storageDir_);
+}
+
+void Journey::TearDown() {
+    if (sandbox_) sandbox_->stop();
+    std::error_code ec;
+    fs::remove_all(storageDir_, ec);
+    setErrorHandler(nullptr);
+}
+
+void Journey::start(const JourneyStart& how) {
+    // The client's singletons live for the process, as they do in the program.
+    static bool startedInThisProcess = false;
+    if (startedInThisProcess) stop("the client starts once in a process: run one journey at a time (ctest does)");
+    startedInThisProcess = true;
+    started_ = true;
+    std::vector<std::string> args = {
+        "--login-host",  "127.0.0.1",
+        "--login-port",  std::to_string(sandbox_->loginPort()),
+        "--update-host", "127.0.0.1",
+        "--update-port", std::to_string(sandbox_->updatePort()),
+        "--cipher-key",  hex(kKey),
+        "--cipher-iv",   hex(kIv),
+        "--package",     packageDir(),
+        "--storage",     storageDir_,
+        "--size",        std::to_string(how.width) + "x" + std::to_string(how.height),
+        "--os",          how.os,
+    };
+    platform::SettingsOutcome outcome = platform::parseSettings(args);
+    if (!outcome.settings) stop("the journey's settings are refused: " + outcome.message);
+
+    StartOptions options;
+    options.settings = *outcome.settings;
+    options.applicationId = how.applicationId;
+    options.hidden = true;
+    options.firstScreen = how.firstScreen;
+    try {
+        app().init(options);
+    } catch (const GError& e) {
+        stop(std::string("the client did not start: ") + e.what());
+    }
+    settle();
+}
+
+KAVOPro& Journey::app() {
+    return KAVOPro::getInstance();
+}
+
+sandbox::Sandbox& Journey::server() {
+    return *sandbox_;
+}
+
+display::Stage& Journey::stage() {
+    display::Stage* s = Engine::getInstance().displayCore();
+    if (!s) stop("the client has not started");
+    return *s;
+}
+
+void Journey::stop(const std::string& why) {
+    ADD_FAILURE() << why;
+    throw JourneyStop(why);
+}
+
+void Journey::allowError(const std::string& part) {
+    allowed_.push_back(part);
+}
+
+void Journey::reportProblem(const std::string& kind, const std::string& message) {
+    errors_.push_back(message);
+    for (const std::string& part : allowed_) {
+        if (message.find(part) != std::string::npos) return;
+    }
+    ADD_FAILURE() << kind << ": " << message;
+}
+
+// ---- frames and settling
+
+void Journey::frame() {
+    if (!started_) stop("frame() before start()");
+    app().frame(false, false);
+    settle();
+    clockCarry_ += 1000.0 / std::max(1, Engine::getInstance().getFrameRate());
+    const auto step = static_cast<int64_t>(std::floor(clockCarry_));
+    clockCarry_ -= static_cast<double>(step);
+    platform::clock::advance(step);
+    sandbox_->setClock(platform::clock::wallSeconds());
+}
+
+void Journey::frames(int count) {
+    for (int i = 0; i < count; ++i) frame();
+}
+
+void Journey::waitMs(int64_t ms) {
+    const int64_t until = platform::clock::monotonicMs() + ms;
+    while (platform::clock::monotonicMs() < until) frame();
+}
+
+void Journey::until(const std::function<bool()>& condition, const std::string& what, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return;
+        frame();
+    }
+    if (!condition()) stop("after " + std::to_string(maxFrames) + " frames still not: " + what);
+}
+
+bool Journey::quiet(std::string& busy) {
+    if (pendingCompletions() > 0) {
+        busy = "completions are waiting";
+        return false;
+    }
+    if (platform::httpRunning() > 0) {
+        busy = "an HTTP request is running";
+        return false;
+    }
+    LoadManager& loader = LoadManager::getInstance();
+    if (loader.isloading || !loader.loadQueue.empty()) {
+        busy = "the loader is busy with " + loader.curUrl;
+        return false;
+    }
+    const platform::TcpTraffic client = platform::tcpTraffic();
+    const int64_t up = int64_t(client.sent) - int64_t(sandbox_->bytesReceived()) - lostUp_;
+    const int64_t down = int64_t(sandbox_->bytesSent()) - int64_t(client.received) - lostDown_;
+    if (up != 0 || down != 0) {
+        busy = "bytes in flight: " + std::to_string(up) + " to the sandbox, " + std::to_string(down) + " back";
+        return false;
+    }
+    return true;
+}
+
+void Journey::settle() {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + kSettleLimit;
+    auto lastProgress = Clock::now();
+    int quietRounds = 0;
+    std::string busy;
+    while (Clock::now() < deadline) {
+        const platform::TcpTraffic before = platform::tcpTraffic();
+        const uint64_t serverBefore = sandbox_->bytesReceived() + sandbox_->bytesSent();
+        int ran = 0;
+        reporting([] {
+            platform::pollSockets();
+            platform::pollHttp();
+        });
+        sandbox_->poll();
+        reporting([&] { ran = pumpCompletions(1000); });
+        const platform::TcpTraffic after = platform::tcpTraffic();
+        const bool progressed = ran > 0 || after.sent != before.sent || after.received != before.received ||
+                                sandbox_->bytesReceived() + sandbox_->bytesSent() != serverBefore;
+        if (progressed) lastProgress = Clock::now();
+        if (!progressed && quiet(busy)) {
+            // A few empty rounds in a row: a connect or a reply on its way would have shown by then.
+            if (++quietRounds >= 3) return;
+        } else {
+            quietRounds = 0;
+        }
+        if (!progressed) {
+            const bool bothUp = sandbox_->sessionCount() > 0 && SocketManager::getInstance().isNetConnected();
+            if (!bothUp && Clock::now() - lastProgress > kLostAfter) {
+                // What a dropped connection held never arrives.
+                const platform::TcpTraffic client = platform::tcpTraffic();
+                lostUp_ = int64_t(client.sent) - int64_t(sandbox_->bytesReceived());
+                lostDown_ = int64_t(sandbox_->bytesSent()) - int64_t(client.received);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    stop("the client and the sandbox did not settle: " + busy);
+}
+
+// ---- the runtime's events
+
+void Journey::pressBack() {
+    platform::InputEvent event;
+    event.kind = platform::InputEvent::Kind::Back;
+    Engine::getInstance().onInput(event);
+    frame();
+}
+
+void Journey::deactivate() {
+    platform::InputEvent event;
+    event.kind = platform::InputEvent::Kind::Deactivate;
+    Engine::getInstance().onInput(event);
+    frame();
+}
+
+void Journey::activate() {
+    platform::InputEvent event;
+    event.kind = platform::InputEvent::Kind::Activate;
+    Engine::getInstance().onInput(event);
+    frame();
+}
+
+// ---- taps and what is on screen
+
+display::Point Journey::toStage(double x, double y) {
+    const Ref<display::Container>& root = Engine::getInstance().root();
+    if (!root) stop("the client has no root");
+    return root->localToGlobal({x, y});
+}
+
+void Journey::tapAt(double x, double y) {
+    const display::Point p = toStage(x, y);
+    stage().touch(display::TouchPhase::Began, p);
+    frame();
+    stage().touch(display::TouchPhase::Ended, p);
+    frame();
+}
+
+display::Point Journey::tapPointOf(const display::Node& node, const std::string& what) {
+    if (!node.onStageAndVisible() || node.worldAlpha() <= 0) stop(what + " is hidden");
+    const display::Rect bounds = node.boundsIn(nullptr);
+    const display::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    display::Stage& s = stage();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= s.stageWidth() || centre.y >= s.stageHeight())
+        stop(what + " is off screen, its centre at (" + std::to_string(centre.x) + ", " + std::to_string(centre.y) +
+             ")");
+    const display::Node* hit = s.hitAt(centre);
+    // The tap reaches the node, the container that groups its touches, a part of it, or a sibling under a label.
+    const bool reaches = hit && (hit == &node || isAncestor(hit, &node) || isAncestor(&node, hit) ||
+                                 (hit->parent() && hit->parent() == node.parent()));
+    if (!reaches) {
+        std::string by = hit ? textOf(*hit) : "";
+        stop(what + " is covered" +
+             (hit ? (by.empty() ? " by another node" : " by \"" + by + "\"") : " (nothing there takes touches)"));
+    }
+    return centre;
+}
+
+void Journey::tapText(const std::string& text) {
+    display::Node* exact = nullptr;
+    display::Node* partial = nullptr;
+    // The last one found is the one drawn on top.
+    auto look = [&](display::Node& node) {
+        const std::string shown = textOf(node);
+        if (shown == text)
+            exact = &node;
+        else if (!shown.empty() && shown.find(text) != std::string::npos)
+            partial = &node;
+    };
+    forEachShown(stage(), look);
+    forEachShown(stage().overlay(), look);
+    display::Node* node = exact ? exact : partial;
+    if (!node) stop("no text \"" + text + "\" on screen");
+    const display::Point p = tapPointOf(*node, "the text \"" + text + "\"");
+    stage().touch(display::TouchPhase::Began, p);
+    frame();
+    stage().touch(display::TouchPhase::Ended, p);
+    frame();
+}
+
+void Journey::tapPicture(const std::string& file) {
+    display::Node* node = nullptr;
+    auto look = [&](display::Node& n) {
+        if (pictureFileOf(n) == file) node = &n;
+    };
+    forEachShown(stage(), look);
+    forEachShown(stage().overlay(), look);
+    if (!node) stop("no picture " + file + " on screen");
+    const display::Point p = tapPointOf(*node, "the picture " + file);
+    stage().touch(display::TouchPhase::Began, p);
+    frame();
+    stage().touch(display::TouchPhase::Ended, p);
+    frame();
+}
+
+bool Journey::shows(const std::string& text) {
+    display::Stage& s = stage();
+    bool found = false;
+    auto look = [&](display::Node& node) {
+        if (found) return;
+        const std::string shown = textOf(node);
+        if (shown.empty() || shown.find(text) == std::string::npos) return;
+        const display::Rect b = node.boundsIn(nullptr);
+        // Somewhere on the screen, not wholly outside it.
+        if (b.x + b.width > 0 && b.y + b.height > 0 && b.x < s.stageWidth() && b.y < s.stageHeight()) found = true;
+    };
+    forEachShown(s, look);
+    forEachShown(s.overlay(), look);
+    return found;
+}
+
+// ---- the wire
+
+const sandbox::Request& Journey::untilSent(int module, int command, int maxFrames) {
+    for (int i = 0; i <= maxFrames; ++i) {
+        const auto& requests = sandbox_->requests();
+        for (size_t at = requestCursor_; at < requests.size(); ++at) {
+            if (requests[at].module == module && requests[at].command == command) {
+                requestCursor_ = at + 1;
+                return requests[at];
+            }
+        }
+        if (i < maxFrames) frame();
+    }
+    stop("the sandbox received no request " + std::to_string(module) + "/" + std::to_string(command) + " in " +
+         std::to_string(maxFrames) + " frames");
+}
+
+int Journey::sent(int module, int command) const {
+    int n = 0;
+    for (const sandbox::Request& r : sandbox_->requests()) n += r.module == module && r.command == command;
+    return n;
+}
+
+// ---- pictures
+
+void Journey::shot(const std::string& name) {
+    platform::Bitmap picture = stage().shot();
+    if (picture.empty()) stop("shot " + name + ": nothing was drawn (no renderer)");
+    const char* dir = std::getenv("LASTLANE_SHOTS");
+    if (!dir || !*dir) return;
+    fs::create_directories(dir);
+    const std::vector<uint8_t> png = platform::encodePng(picture);
+    const fs::path file = fs::path(dir) / (name + ".png");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) stop("cannot write " + file.string());
+}
