@@ -20,11 +20,11 @@ constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3
 void removeWaitPanel(Session& session);
 // A dialog for every session; a reply code packs the module into its upper 16 bits and the command into its lower.
 struct PlainDialog {
-    std::string body, leftLabel, rightLabel;
+    std::string body{}, leftLabel{}, rightLabel{};
     int32_t leftCode = -1, rightCode = -1;
 };
 struct ParamDialog {
-    std::string caption, body, leftLabel, rightLabel;
+    std::string caption{}, body{}, leftLabel{}, rightLabel{};
     int32_t leftCode = -1, rightCode = -1, first = 0, second = 0, dialogId = -1;
 };
 void pushDialog(Sandbox& sandbox, const PlainDialog& dialog);
