@@ -2,6 +2,7 @@
 
 #include "app/game_root.h"
 #include "app/wiring.h"
+#include "framework/config/g_config.h"
 #include "framework/net/frame_cipher.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/engine.h"
@@ -27,6 +28,8 @@ void KAVOPro::useSettings(const platform::Settings& settings) {
     platform::Files::setStorageRoot(settings.storageDir);
     LoadManager::getInstance().setFiles(makeDiskResourceFiles(package, storage));
     platform::setFontFolder((settings.packageDir / "fonts").string());
+    // The login, update and bulletin addresses; the device and the layout follow in the start-up.
+    GConfig::apply(settings);
     FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv});
     // Without a sound device the game runs silent.
     platform::audio::open();
@@ -77,4 +80,9 @@ int KAVOPro::run() {
     drawThisFrame_ = window_ != nullptr;
     loop_->run();
     return 0;
+}
+
+void KAVOPro::shutdown() {
+    // The mixer reads the decoded sounds on its own thread: it stops before the statics that hold them go.
+    platform::audio::close();
 }
