@@ -1,11 +1,12 @@
 #include "framework/screens/system_anouncement.h"
 
+#include "display/image.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/board_parts.h"
-#include "platform/log.h"
+#include "framework/widgets/g_texture.h"
 
 SystemAnouncement& SystemAnouncement::getInstance() {
     static Ref<SystemAnouncement> instance = makeRef<SystemAnouncement>();
@@ -42,9 +43,14 @@ void SystemAnouncement::addOneMessage(const std::string& text) {
 
 void SystemAnouncement::backgroundLoaded(const Ref<LoadFile>& request) {
     // The marquee may have removed itself while the file was on its way.
-    if (runState >= 1 && request->hasResult()) {
-        // The file's texture becomes an image at the bottom of the layer; images are the widgets' to make.
-        notBuiltYet("framework/widgets");
+    Ref<GTexture> texture = request->result<GTexture>();
+    if (runState >= 1 && texture && !bg_) {
+        auto image = makeRef<display::Image>(texture->texture);
+        image->setQuadSize(BG_W, BG_H);
+        image->setPosition(BG_X, BG_Y);
+        image->setTouchable(false);
+        bg_ = image;
+        if (display::Container* layer = BasePopBoard::sceneLayer(LAYER)) layer->addChildAt(bg_, 0);
     }
     request->dispose();
 }
