@@ -23,6 +23,12 @@ TestScreen& fightScreen() {
 }
 
 int secondsLeft = 30;
+Ref<display::TextField> countdown;
+
+void tickCountdown() {
+    countdown->setText("剩余" + std::to_string(--secondsLeft) + "秒");
+    if (secondsLeft > 0) TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, tickCountdown);
+}
 
 class Prompts : public Journey {};
 
@@ -41,21 +47,16 @@ TEST_F(Prompts, ToastsAndAnnouncementsInOrderAndWhatGoesOnWhilePaused) {
     SystemAnouncement& marquee = SystemAnouncement::getInstance();
     marquee.addOneMessage("恭喜玩家勇者无敌获得橙色装备");
     marquee.addOneMessage("服务器将于今晚维护");
-    frames(30);
+    frames(100);
     shot("prompts_toast_and_marquee");
     EXPECT_EQ(marquee.textField()->text(), "恭喜玩家勇者无敌获得橙色装备");
     until([&] { return marquee.textField()->text() == "服务器将于今晚维护"; }, "the second line scrolls", 1200);
 
     // A countdown on the clock, shown on the screen.
-    auto countdown = makeRef<display::TextField>(200, 40, "", "", 24, 0xFFFFFF);
+    countdown = makeRef<display::TextField>(200, 40, "", "", 24, 0xFFFFFF);
     countdown->setPosition(380, 200);
     Scene::getInstance().layer[3]->addChild(countdown);
-    auto tick = std::make_shared<std::function<void()>>();
-    *tick = [countdown, tick] {
-        countdown->setText("剩余" + std::to_string(--secondsLeft) + "秒");
-        if (secondsLeft > 0) TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, *tick);
-    };
-    TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, *tick);
+    TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, tickCountdown);
 
     tapText("暂停");
     ASSERT_TRUE(Scene::getInstance().getPauseGame());
@@ -73,6 +74,7 @@ TEST_F(Prompts, ToastsAndAnnouncementsInOrderAndWhatGoesOnWhilePaused) {
     frames(2);
     EXPECT_LT(marquee.textField()->x(), marqueeX) << "and moves again";
     TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID15);
+    countdown = nullptr;
 }
 
 }  // namespace
