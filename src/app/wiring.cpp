@@ -11,6 +11,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "platform/log.h"
 
 void wireProgram() {
@@ -60,7 +61,7 @@ void wireProgram() {
     restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
     restore.disposeAllBoards = [] { notBuiltYet("framework/screens/boards"); };
     restore.disposeLoadingUI = [] { notBuiltYet("game/login"); };
-    restore.restoreGlyphCache = [] { notBuiltYet("framework/widgets"); };
+    restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
     restore.preloadRestore = [] { notBuiltYet("game/login"); };
 
     // The tutorial receives the views and boards it armed.
