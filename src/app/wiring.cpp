@@ -2,14 +2,18 @@
 #include "app/wiring.h"
 
 #include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/net/top_ui_handler.h"
 #include "framework/resources/restore_texture_manager.h"
+#include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/system_anouncement.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "platform/log.h"
@@ -17,14 +21,14 @@
 void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
     // Paused and unpaused frames.
-    frame.updateBoards = [] { notBuiltYet("framework/screens/boards"); };
+    frame.updateBoards = [] { BasePopBoard::updateBoards(); };
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
     frame.updateLoading = [] { notBuiltYet("game/login"); };
-    frame.updateMarquee = [] { notBuiltYet("framework/screens/prompts"); };
+    frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
     frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
@@ -43,7 +47,10 @@ void wireProgram() {
     engine.coreActive = [] {};
     engine.coreDeactive = [] { notBuiltYet("game/login"); };
     engine.coreExit = [] { notBuiltYet("game/login"); };
-    engine.rootTouchEnded = [](display::TouchEvent&) { notBuiltYet("framework/screens/boards"); };
+    engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
+
+    // Module handlers by the number their replies arrive under.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
