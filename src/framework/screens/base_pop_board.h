@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "display/image.h"
 #include "framework/screens/i_base_guide.h"
 #include "framework/screens/scale_center_buff_aniamtion.h"
+#include "framework/widgets/g_bitmap.h"
 
 class BasePopBoard : public ScaleCenterBuffAniamtion, public IBaseGuide {
   public:
@@ -72,7 +72,7 @@ class BasePopBoard : public ScaleCenterBuffAniamtion, public IBaseGuide {
     bool isTween = true;
     bool isLockBuff = false;
     int guideEventID = -1;
-    Ref<display::Quad> mask;
+    Ref<GBitmap> mask;
 
     // The open boards, bottom first; the last is the top board.
     static const std::vector<Ref<BasePopBoard>>& openBoards();
