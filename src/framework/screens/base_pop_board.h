@@ -1,7 +1,7 @@
 #pragma once
 // The base of every pop-up board: build once, show with the pop tween, hide with a result code, dispose. The open
 // boards form one stack that the frame loop updates; a tap outside the top board closes it unless the board is
-// exempt.
+// exempt. A board lives in a Ref (its singleton's or the pool's), which the stack holds while it is open.
 #include <functional>
 #include <optional>
 #include <vector>
