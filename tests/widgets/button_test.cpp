@@ -260,3 +260,72 @@ TEST_F(Buttons, VerticalTabsCallBackOnAChangeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Buttons, ThePulseStopsAtRestWhenTurnedOff) {
+    auto sprite = CorePool::getInstance().getInstanceFromPool<ScaleClickAnimation>();
+    sprite->clicked();  // no pulse yet: nothing
+    EXPECT_EQ(sprite->scaleX(), 1);
+    sprite->setOrigitalScale(1, 1);
+    sprite->setAbleClickScale(true);
+    sprite->clicked();
+    for (int i = 0; i < 3; ++i) sprite->update();
+    EXPECT_NEAR(sprite->scaleX(), 1.12, 1e-9);
+    sprite->clicked();  // restarts from rest
+    sprite->update();
+    EXPECT_NEAR(sprite->scaleX(), 1.04, 1e-9);
+    sprite->setAbleClickScale(false);
+    EXPECT_EQ(sprite->scaleX(), 1);
+    sprite->update();
+    EXPECT_EQ(sprite->scaleX(), 1);
+    sprite->dispose();
+    EXPECT_FALSE(sprite->pulse());
+}
+
+TEST_F(Buttons, TheTargetMarkerShrinksFromFourToOne) {
+    auto marker = CorePool::getInstance().getInstanceFromPool<ScaleCenterAniamtion>();
+    marker->startScale();  // not configured: nothing
+    int done = 0;
+    marker->setOrigitalScale(4, 1, 300, [&] { ++done; });
+    EXPECT_EQ(marker->scaleX(), 1);  // set, not started
+    marker->startScale();
+    EXPECT_EQ(marker->scaleX(), 4);
+    for (int i = 0; i < 12; ++i) marker->update();
+    EXPECT_DOUBLE_EQ(marker->scaleX(), 1);
+    EXPECT_EQ(done, 0);
+    marker->update();
+    EXPECT_EQ(done, 1);
+    marker->dispose();
+}
+
+TEST_F(Buttons, ALateFileReachesNoToggleOrTabStripThatWasGivenBack) {
+    packageFile("ui/game/icons/icontoggle.png", widgettest::packedPicture(80, 40));
+    packageFile("ui/game/icons/icon59.png", widgettest::packedPicture(300, 40));
+    auto toggle = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
+    toggle->init("toggle.png");
+    auto tabs = CorePool::getInstance().getInstanceFromPool<GTabButton>();
+    tabs->init("ui/game/icons/icon59.png", nullptr, "甲,乙", [](int32_t) {});
+    toggle->dispose();
+    tabs->dispose();
+    pump();
+    EXPECT_FALSE(toggle->selectState);
+    EXPECT_FALSE(tabs->selectState);
+    EXPECT_EQ(tabs->numChildren(), 0);
+
+    // In use, both are built when their files come.
+    toggle = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
+    tabs = CorePool::getInstance().getInstanceFromPool<GTabButton>();
+    toggle->init("toggle.png");
+    TextFormat format = labelFormat();
+    tabs->init("ui/game/icons/icon59.png", &format, "甲,乙", [](int32_t) {});
+    pump();
+    ASSERT_TRUE(toggle->selectState);
+    EXPECT_EQ(toggle->w, 40);
+    ASSERT_TRUE(tabs->selectState);
+    EXPECT_EQ(tabs->tabCounts, 2);
+    toggle->dispose();
+    tabs->dispose();
+}
+
+}  // namespace

@@ -98,6 +98,7 @@ Ref<GTextField> Util::getGTextField(int32_t x, int32_t y, int32_t w, int32_t h, 
     if (align == "left") style.align = display::TextAlign::Left;
     if (align == "right") style.align = display::TextAlign::Right;
     if (align == "center") style.align = display::TextAlign::Center;
+    if (style.align) field->setBaseFormat(style);  // any other text keeps the field's own alignment
     field->setAutoSize(display::AutoSize::Both);
     field->setTouchable(false);
     field->setFieldSize(w, h);
@@ -105,8 +106,7 @@ Ref<GTextField> Util::getGTextField(int32_t x, int32_t y, int32_t w, int32_t h, 
         field->setDefaultTextFormat(format);
         format->leading = kFormatLeading;  // the shared record: every later user sees it
     }
-    style.leading = kFieldLeading;
-    field->setBaseFormat(style);
+    field->setLeading(kFieldLeading);
     addTo(parent, field);
     return field;
 }
