@@ -10,6 +10,7 @@
 #include "framework/sound/platform_sound_backend.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/audio.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/font.h"
 
@@ -30,7 +31,9 @@ void KAVOPro::useSettings(const platform::Settings& settings) {
     platform::setFontFolder((settings.packageDir / "fonts").string());
     // The login, update and bulletin addresses; the device and the layout follow in the start-up.
     GConfig::apply(settings);
-    FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv});
+    std::string why;
+    if (!FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv}, &why))
+        throw GError("the message cipher is unusable: " + why);
     // Without a sound device the game runs silent.
     platform::audio::open();
     sound_ = std::make_unique<PlatformSoundBackend>();

@@ -11,6 +11,7 @@
 #include "framework/screens/scene.h"
 #include "game/login/login_messages.h"
 #include "platform/error.h"
+#include "platform/http_client.h"
 #include "platform/tcp_socket.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
@@ -123,6 +124,18 @@ TEST_F(Driver, WaitsForRequestsAndRepliesOverTheConnection) {
     // After a frame every reply the sandbox wrote has been read by the client.
     EXPECT_EQ(platform::tcpTraffic().received, server().bytesSent());
     EXPECT_GT(server().bytesSent(), 0u);
+}
+
+TEST_F(Driver, AFrameWaitsForHttpAnswers) {
+    start();
+    std::optional<platform::HttpResponse> answer;
+    platform::HttpRequest get;
+    get.url = "http://127.0.0.1:" + std::to_string(server().updatePort()) + "/halvoraclient/IOSAppVersion.xml";
+    platform::httpSend(get, [&](const platform::HttpResponse& r) { answer = r; });
+    frame();
+    ASSERT_TRUE(answer.has_value()) << "the frame settles only once the answer is in";
+    EXPECT_TRUE(answer->ok()) << answer->error;
+    EXPECT_NE(answer->body.find("1.0.0"), std::string::npos) << answer->body;
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ int32_t GFrameClip::getRoleResID(const std::string& url) {
 void GFrameClip::init(const std::string& url) {
     Ref<GSheet> found = GSheetFactory::getInstance().getGSheetByUrl(url);
     if (!found || !found->config) return;
+    // A clip given another sheet shows only that one.
+    if (bitmap) bitmap->dispose();
+    curFIndex = -1;
     sheet = found;
     config = found->config;
     res_url = url;
