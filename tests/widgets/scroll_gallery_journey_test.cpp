@@ -43,6 +43,7 @@ class GalleryView : public BaseView {
     Ref<GSprite> rows;
     Ref<GProgressBar> filling;
     Ref<GSimpleButton> pulsing;
+    Ref<GBitmapSimpleButton> locked;
     std::vector<int32_t> tabTold;
     std::vector<bool> toggleTold;
 
@@ -62,9 +63,9 @@ class GalleryView : public BaseView {
             group->addOneLoadFile(*url, done);
         }
         for (const char* url : kItems) group->addOneLoadFile(url, done);
-        for (const char* url :
-             {"ui/game/icons/icongallery_row.png", "ui/game/icons/icongallery_vtab0.png",
-              "ui/game/icons/icongallery_vtab1.png", "ui/game/icons/icongallery_toggle.png", "role/c101.fca"}) {
+        for (const char* url : {"ui/game/icons/icongallery_row.png", "ui/game/icons/icongallery_vtab0.png",
+                                "ui/game/icons/icongallery_vtab1.png", "ui/game/icons/icongallery_toggle.png",
+                                "ui/game/icons/icongallery_image.png", "role/c101.fca"}) {
             group->addOneLoadFile(url, done);
         }
         group->startLoad();
@@ -94,6 +95,7 @@ class GalleryView : public BaseView {
         rows = nullptr;
         filling = nullptr;
         pulsing = nullptr;
+        locked = nullptr;
         if (group_) group_->dispose();
         group_ = nullptr;
         built = false;
@@ -173,7 +175,7 @@ class GalleryView : public BaseView {
         story->setColor(0xDDDDDD);
         story->setText("点阵字也能折行：第一波僵尸三十秒后抵达。");
         panel(Util::getTopBG1(300, 40), 16, 280);
-        label("框体 getTopBG1", "F35", *container, 40, 288);
+        label("提示框", "F35", *container, 40, 288);
     }
 
     // Strip and image buttons, a toggle, a tab strip and vertical tabs.
@@ -202,9 +204,11 @@ class GalleryView : public BaseView {
         image->init("gallery_image.png");
         image->setPosition(500, 106);
         container->addChild(image);
-        Ref<GBitmapSimpleButton> locked = take<GBitmapSimpleButton>();
-        locked->init("gallery_image.png");
+        locked = take<GBitmapSimpleButton>();
+        // Not open yet: darkened, and the owner answers its taps (here nothing does).
+        locked->init2(LoadManager::getInstance().getObjectByUrlAs<GTexture>("ui/game/icons/icongallery_image.png"));
         locked->forbiddenClick = true;
+        locked->setBlank();
         locked->setPosition(545, 190);
         container->addChild(locked);
 
@@ -349,7 +353,11 @@ TEST_F(ControlsGallery, EveryWidgetOnOneScreenAndAListThatTellsATapFromADrag) {
     // A press on the strip button starts its pulse.
     tapText("确定");
     EXPECT_GT(view.pulsing->scaleX(), 1);
-    // The tab strip and the toggles answer.
+    // A feature not open yet stays dark through a tap.
+    tapAt(545 + 40, 190 + 40);
+    EXPECT_EQ(view.locked->upState->color(), 0x333333u);
+    EXPECT_EQ(view.locked->pulse(), nullptr);
+    // The tab strip answers.
     tapAt(350 + 90 * 2 + 45, 298);  // the third tab: its label is bitmap-font text
     EXPECT_EQ(view.tabTold, (std::vector<int32_t>{2}));
 
