@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/native/native_services.h"
 
 KAVOPro& KAVOPro::getInstance() {
     static KAVOPro instance;
@@ -27,6 +28,7 @@ void KAVOPro::useSettings(const platform::Settings& settings) {
     platform::Files::setStorageRoot(settings.storageDir);
     LoadManager::getInstance().setFiles(makeDiskResourceFiles(package, storage));
     platform::setFontFolder((settings.packageDir / "fonts").string());
+    platform::native::configure(settings);
     FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv});
     // Without a sound device the game runs silent.
     platform::audio::open();

@@ -1,13 +1,18 @@
 // The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
 #include "app/wiring.h"
 
+#include "framework/net/core_manager.h"
 #include "framework/net/message_hanlder.h"
+#include "framework/net/native_board_layer.h"
+#include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/sound/sound_manager.h"
+#include "game/login/check_update_for_phone.h"
+#include "game/login/check_update_for_resource.h"
 #include "platform/log.h"
 
 void wireProgram() {
@@ -30,16 +35,44 @@ void wireProgram() {
     frame.queueGuideRecords = [] { notBuiltYet("game/tutorial"); };
 
     EngineSlots& engine = Engine::getInstance().slots;
-    engine.initOther = [] { notBuiltYet("game/login"); };
-    engine.hasExitView = [] { return false; };
+    engine.initOther = [] { CoreManager::initOther(); };
+    engine.hasExitView = [] { return CoreManager::hasExitView(); };
+    engine.openExitView = [] { CoreManager::openExitView(); };
     engine.reshowReconnect = [] {
         if (SocketManager::getInstance().isNetClosed()) SendNetLoadingUI::getInstance().showReconnectBtn();
     };
     engine.soundActive = [](bool active) { SoundManager::getInstance().setActiveOn(active); };
-    engine.coreActive = [] {};
-    engine.coreDeactive = [] { notBuiltYet("game/login"); };
-    engine.coreExit = [] { notBuiltYet("game/login"); };
+    engine.coreActive = [] { CoreManager::activeGame(); };
+    engine.coreDeactive = [] { CoreManager::deactiveGame(); };
+    engine.coreExit = [] { CoreManager::exitApp(); };
     engine.rootTouchEnded = [](display::TouchEvent&) { notBuiltYet("framework/screens/boards"); };
+
+    // The platform services answer into the login road; the native boards are drawn above everything.
+    NativeBoardLayer::getInstance().install();
+    PlatformSlots& platform = PlatformCore::getInstance().slots;
+    platform.updateOpenURL = [] { CheckUpdateForPhone::getInstance().updateOpenURL(); };
+    platform.checkNetAndGotoUpdateView = [] { CheckUpdateForResource::getInstance().checkNetAndGotoUpdateView(); };
+    platform.checkUpdateResource = [](const std::string& root, std::function<void()> done) {
+        CheckUpdateForResource::getInstance().checkUpdate(root, std::move(done));
+    };
+    platform.kitReady = [](bool) { notBuiltYet("game/login"); };
+    platform.loginPlatBack = [](const std::string&) { notBuiltYet("game/login"); };
+    platform.logOutPlatBack = [](const std::string&) { notBuiltYet("game/login"); };
+    platform.addAllData = [] { notBuiltYet("game/login"); };
+    platform.setUseCenterTip = [](bool) { notBuiltYet("game/home"); };
+    platform.orderCheck = [](const std::string&) { notBuiltYet("game/shop"); };
+    platform.secondsLifeFull = [] {
+        notBuiltYet("game/home");
+        return -1;
+    };
+
+    SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
+    waiting.viewExcludesReconnect = [] {
+        notBuiltYet("game/login");
+        return false;
+    };
+    waiting.sendLoginMess = [] { notBuiltYet("game/login"); };
+    waiting.toast = [](const std::string&) { notBuiltYet("framework/screens/prompts"); };
 
     // The tutorial receives the views and boards it armed.
     BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };

@@ -273,6 +273,10 @@ void onBoardsChanged(std::function<void()> listener) {
     registry().boardListeners.push_back(std::move(listener));
 }
 
+void openURL(const std::string& url) {
+    registry().device.openedUrls.push_back(url);
+}
+
 void resetAll() {
     Registry& r = registry();
     const uint64_t generation = r.generation + 1;
