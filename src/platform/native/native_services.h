@@ -131,7 +131,7 @@ void onBoardsChanged(std::function<void()> listener);
 // Hands a link to the system browser; the desktop stand-in only records it.
 void openURL(const std::string& url);
 
-// Tests: every state back to its start, listeners included.
+// Tests: every state back to its start; the subscriptions stay and events on their way are dropped.
 void resetAll();
 
 }  // namespace platform::native
