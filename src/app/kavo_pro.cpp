@@ -2,6 +2,7 @@
 
 #include "app/game_root.h"
 #include "app/wiring.h"
+#include "framework/config/g_config.h"
 #include "framework/net/frame_cipher.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/engine.h"
@@ -9,6 +10,7 @@
 #include "framework/sound/platform_sound_backend.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/audio.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/native/native_services.h"
@@ -29,7 +31,11 @@ void KAVOPro::useSettings(const platform::Settings& settings) {
     LoadManager::getInstance().setFiles(makeDiskResourceFiles(package, storage));
     platform::setFontFolder((settings.packageDir / "fonts").string());
     platform::native::configure(settings);
-    FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv});
+    // The login, update and bulletin addresses; the device and the layout follow in the start-up.
+    GConfig::apply(settings);
+    std::string why;
+    if (!FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv}, &why))
+        throw GError("the message cipher is unusable: " + why);
     // Without a sound device the game runs silent.
     platform::audio::open();
     sound_ = std::make_unique<PlatformSoundBackend>();
@@ -79,4 +85,9 @@ int KAVOPro::run() {
     drawThisFrame_ = window_ != nullptr;
     loop_->run();
     return 0;
+}
+
+void KAVOPro::shutdown() {
+    // The mixer reads the decoded sounds on its own thread: it stops before the statics that hold them go.
+    platform::audio::close();
 }

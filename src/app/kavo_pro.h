@@ -30,6 +30,8 @@ class KAVOPro {
     // One frame: input, timers, completions, the frame handler; drawn when draw is set.
     void frame(bool pace, bool draw);
     int run();
+    // Ends what runs beside the frames (the sound device's thread) while the objects it plays are still there.
+    void shutdown();
     bool running() const { return loop_ && loop_->running(); }
 
     platform::Window* window() const { return window_.get(); }

@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     try {
         KAVOPro& app = KAVOPro::getInstance();
         app.init(options);
-        return app.run();
+        const int code = app.run();
+        app.shutdown();
+        return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lastlane: %s\n", e.what());
         return 1;

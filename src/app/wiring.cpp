@@ -1,15 +1,23 @@
 // The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
 #include "app/wiring.h"
 
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
 #include "framework/net/core_manager.h"
+#include "framework/net/loading_ui.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/native_board_layer.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/net/top_ui_handler.h"
+#include "framework/resources/restore_texture_manager.h"
+#include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/system_anouncement.h"
 #include "framework/sound/sound_manager.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
@@ -18,16 +26,16 @@
 void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
     // Paused and unpaused frames.
-    frame.updateBoards = [] { notBuiltYet("framework/screens/boards"); };
+    frame.updateBoards = [] { BasePopBoard::updateBoards(); };
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
-    frame.restoreProgress = [] { notBuiltYet("framework/resources/restore"); };
+    frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
-    frame.updateLoading = [] { notBuiltYet("game/login"); };
-    frame.updateMarquee = [] { notBuiltYet("framework/screens/prompts"); };
+    frame.updateLoading = [] { LoadingUI::getInstance().update(); };
+    frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
-    frame.beginRestore = [] { notBuiltYet("framework/resources/restore"); };
+    frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
     // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.
     frame.activeFight = [] { notBuiltYet("game/fight/screen"); };
@@ -45,7 +53,29 @@ void wireProgram() {
     engine.coreActive = [] { CoreManager::activeGame(); };
     engine.coreDeactive = [] { CoreManager::deactiveGame(); };
     engine.coreExit = [] { CoreManager::exitApp(); };
-    engine.rootTouchEnded = [](display::TouchEvent&) { notBuiltYet("framework/screens/boards"); };
+    engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
+
+    // Module handlers by the number their replies arrive under.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
+
+    // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
+    RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
+    restore.handlesLostContext = [] { return AppConfig::PLATFORM_OS != AppConfig::IOS; };
+    restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
+    restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };
+    restore.setEnabledMouse = [](bool on) { Engine::getInstance().setEnabledMouse(on); };
+    restore.disposeCurrentView = [] {
+        if (BaseView* view = NavigateManager::getInstance().getCurrentView()) view->dispose();
+    };
+    restore.disposeLoginEffects = [] { notBuiltYet("game/login"); };
+    restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
+    restore.disposePrompts = [] { notBuiltYet("framework/screens/prompts"); };
+    restore.disposeTopBar = [] { notBuiltYet("game/home"); };
+    restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
+    restore.disposeAllBoards = [] { notBuiltYet("framework/screens/boards"); };
+    restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
+    restore.restoreGlyphCache = [] { notBuiltYet("framework/widgets"); };
+    restore.preloadRestore = [] { notBuiltYet("game/login"); };
 
     // The platform services answer into the login road; the native boards are drawn above everything.
     NativeBoardLayer::getInstance().install();

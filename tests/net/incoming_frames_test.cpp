@@ -129,6 +129,24 @@ TEST_F(IncomingFrames, AMessageThatFailsToDecodeIsGivenUpAndTheNextFrameStillArr
     EXPECT_EQ(sockets.isClosed, SocketManager::NET_CONNECTED);
 }
 
+TEST_F(IncomingFrames, AnotherErrorOfAHandlerIsReportedAndTheFramesBehindItAreStillRead) {
+    struct Failing : MessageHanlder {
+        Handle<GBytesArray> buffer;
+        void receiveMessage(GBytesArray& in) override {
+            buffer = handleOf(&in);
+            throw GError("missing file: ui/nothing.png");
+        }
+    } failing;
+    sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, &failing);
+    int before = sockets.badMessages();
+    arrive(concat({fromHex("0000000a 0000 8006 0001"), arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));
+    sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, nullptr);
+    EXPECT_EQ(handler.got, (std::vector<Received>{kFirst}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"missing file: ui/nothing.png"}));
+    EXPECT_EQ(sockets.badMessages(), before);
+    EXPECT_FALSE(failing.buffer) << "the buffer was not released";
+}
+
 TEST_F(IncomingFrames, DebugTextsAndUnknownModulesAreConsumedWithoutAHandler) {
     std::vector<uint8_t> unknown = fromHex("0000000e 0000 8010 0001 00000000");
     arrive(concat({debugFrame("只是调试"), unknown, arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));

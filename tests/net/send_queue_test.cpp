@@ -213,6 +213,21 @@ TEST_F(SendQueue, ConnectListenersQueueTheLoginBehindWhatWaitedAndHearOneConnect
     EXPECT_FALSE(sockets.sockeDispatcher.hasEventListener(SocketManager::CONNECT, &owner));
 }
 
+TEST_F(SendQueue, AFailedConnectionLeavesTheStateAsItWas) {
+    int deadPort = 0;
+    {
+        nettest::LoopbackPeer gone;
+        deadPort = gone.port();
+    }
+    sockets.initSocket("127.0.0.1", deadPort);
+    MessageHanlder::sendMessage(CommandConfig::TYPE_LOGIN, request(CommandConfig::USER_CONNECT));
+    nettest::pumpFor(100);
+    MessageHanlder::update();
+    EXPECT_EQ(sockets.isClosed, SocketManager::NET_CONNECTING);
+    EXPECT_FALSE(sockets.isReConnect);
+    EXPECT_EQ(MessageHanlder::bytesQueue().size(), 1u) << "the request waits for a connection";
+}
+
 TEST_F(SendQueue, ANewSocketHearsNothingOfTheOldOneNorOfItsHalfReadFrame) {
     connect();
     // Half a frame from the old connection.

@@ -119,6 +119,32 @@ TEST_F(SandboxRig, RoleRequestsAreAnsweredAndEveryOverlayIsTakenAway) {
     EXPECT_EQ(server.account("").guideRecords, 1);
 }
 
+TEST_F(SandboxRig, ARoleNameThatIsTakenIsRefusedWithTheOverlayTakenAway) {
+    connect();
+    UserConnect login = veteranLogin("1");
+    login.account = "new";
+    send(CommandConfig::TYPE_LOGIN, [&](GBytesArray& out) { writeUserConnect(out, login); });
+    auto create = [&](const std::string& name) {
+        send(CommandConfig::TYPE_REGISTER, [&](GBytesArray& out) {
+            RoleCreate role;
+            role.account = "new";
+            role.serverId = "1";
+            role.roleName = name;
+            role.deviceCode = "IE:8K:A2corvel_pakru";
+            writeRoleCreate(out, role);
+        });
+    };
+    create("老兵");  // the veteran's
+    auto& top = replies[CommandConfig::TYPE_TOPOUT].replies;
+    ASSERT_TRUE(pumpUntil([&] { return top.size() == 1; }));
+    EXPECT_FALSE(server.account("new").hasRole);
+    create("林远航");
+    pumpFor(30);
+    EXPECT_TRUE(server.account("new").hasRole);
+    EXPECT_EQ(server.account("new").roleName, "林远航");
+    EXPECT_EQ(top.size(), 1u);
+}
+
 TEST_F(SandboxRig, ASilentSandboxStillPushesAndADropClosesTheClientsConnection) {
     connect();
     server.fallSilent(true);

@@ -72,20 +72,24 @@ bool isAncestor(const display::Node* ancestor, const display::Node* node) {
     return false;
 }
 
-void walk(display::Node& node, const std::function<void(display::Node&)>& visit) {
-    if (!node.visible() || node.alpha() <= 0) return;
+void walk(display::Node& node, bool shownOnly, const std::function<void(display::Node&)>& visit) {
+    if (shownOnly && (!node.visible() || node.alpha() <= 0)) return;
     visit(node);
     if (auto* container = dynamic_cast<display::Container*>(&node)) {
         // A copy: a visitor may not change the tree, but stay safe.
         std::vector<Ref<display::Node>> children = container->children();
-        for (const Ref<display::Node>& child : children) walk(*child, visit);
+        for (const Ref<display::Node>& child : children) walk(*child, shownOnly, visit);
     }
+}
+
+bool isShown(const display::Node& node) {
+    return node.onStageAndVisible() && node.worldAlpha() > 0;
 }
 
 }  // namespace
 
 void forEachShown(display::Node& root, const std::function<void(display::Node&)>& visit) {
-    walk(root, visit);
+    walk(root, true, visit);
 }
 
 std::string textOf(const display::Node& node) {
@@ -122,6 +126,7 @@ void Journey::SetUp() {
 }
 
 void Journey::TearDown() {
+    if (started_) app().shutdown();
     if (sandbox_) sandbox_->stop();
     std::error_code ec;
     fs::remove_all(storageDir_, ec);
@@ -327,7 +332,7 @@ void Journey::tapAt(double x, double y) {
 }
 
 display::Point Journey::tapPointOf(const display::Node& node, const std::string& what) {
-    if (!node.onStageAndVisible() || node.worldAlpha() <= 0) stop(what + " is hidden");
+    if (!isShown(node)) stop(what + " is hidden");
     const display::Rect bounds = node.boundsIn(nullptr);
     const display::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
     display::Stage& s = stage();
@@ -346,41 +351,51 @@ display::Point Journey::tapPointOf(const display::Node& node, const std::string&
     return centre;
 }
 
-void Journey::tapText(const std::string& text) {
-    display::Node* exact = nullptr;
-    display::Node* partial = nullptr;
-    // The last one found is the one drawn on top.
+display::Node* Journey::findToTap(const std::function<int(const display::Node&)>& match, const std::string& what) {
+    // The best match wins (an exact text before a part of one), then the one drawn on top. Hidden nodes are looked
+    // at too, so that the failure can say so.
+    display::Node* best = nullptr;
+    int bestScore = 0;
+    bool hiddenOne = false;
     auto look = [&](display::Node& node) {
-        const std::string shown = textOf(node);
-        if (shown == text)
-            exact = &node;
-        else if (!shown.empty() && shown.find(text) != std::string::npos)
-            partial = &node;
+        const int score = match(node);
+        if (score == 0) return;
+        if (!isShown(node)) {
+            hiddenOne = true;
+            return;
+        }
+        if (score >= bestScore) best = &node, bestScore = score;
     };
-    forEachShown(stage(), look);
-    forEachShown(stage().overlay(), look);
-    display::Node* node = exact ? exact : partial;
-    if (!node) stop("no text \"" + text + "\" on screen");
-    const display::Point p = tapPointOf(*node, "the text \"" + text + "\"");
+    walk(stage(), false, look);
+    walk(stage().overlay(), false, look);
+    if (!best) stop(hiddenOne ? what + " is hidden" : "no " + what + " on screen");
+    return best;
+}
+
+void Journey::tapNode(const display::Node& node, const std::string& what) {
+    const display::Point p = tapPointOf(node, what);
     stage().touch(display::TouchPhase::Began, p);
     frame();
     stage().touch(display::TouchPhase::Ended, p);
     frame();
 }
 
+void Journey::tapText(const std::string& text) {
+    const std::string what = "text \"" + text + "\"";
+    display::Node* node = findToTap(
+        [&](const display::Node& n) {
+            const std::string shown = textOf(n);
+            if (shown == text) return 2;
+            return !shown.empty() && shown.find(text) != std::string::npos ? 1 : 0;
+        },
+        what);
+    tapNode(*node, what);
+}
+
 void Journey::tapPicture(const std::string& file) {
-    display::Node* node = nullptr;
-    auto look = [&](display::Node& n) {
-        if (pictureFileOf(n) == file) node = &n;
-    };
-    forEachShown(stage(), look);
-    forEachShown(stage().overlay(), look);
-    if (!node) stop("no picture " + file + " on screen");
-    const display::Point p = tapPointOf(*node, "the picture " + file);
-    stage().touch(display::TouchPhase::Began, p);
-    frame();
-    stage().touch(display::TouchPhase::Ended, p);
-    frame();
+    const std::string what = "picture " + file;
+    display::Node* node = findToTap([&](const display::Node& n) { return pictureFileOf(n) == file ? 1 : 0; }, what);
+    tapNode(*node, what);
 }
 
 bool Journey::shows(const std::string& text) {

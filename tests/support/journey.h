@@ -107,6 +107,8 @@ class Journey : public ::testing::Test {
     bool quiet(std::string& busy);
     // The node that a tap at its centre reaches, checked for being shown and not covered; stops when it is not.
     display::Point tapPointOf(const display::Node& node, const std::string& what);
+    display::Node* findToTap(const std::function<int(const display::Node&)>& match, const std::string& what);
+    void tapNode(const display::Node& node, const std::string& what);
     void reportProblem(const std::string& kind, const std::string& message);
 
     std::unique_ptr<sandbox::Sandbox> sandbox_;

@@ -100,6 +100,9 @@ void SocketManager::dispatchFrame(const Ref<GBytesArray>& frame) {
     } catch (const MessageError& error) {
         ++badMessages_;
         reportError(std::string("undecodable message: ") + error.what());
+    } catch (const GError& error) {
+        // Reported as the loop would, but here, so that the frames behind this one are still read.
+        reportError(error.what());
     }
     // Whatever no handler released goes back here.
     if (frame->useNumber() == use) frame->dispose();
