@@ -18,6 +18,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_anouncement.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
@@ -102,7 +103,7 @@ void wireProgram() {
         return false;
     };
     waiting.sendLoginMess = [] { notBuiltYet("game/login"); };
-    waiting.toast = [](const std::string&) { notBuiltYet("framework/screens/prompts"); };
+    waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
 
     // The tutorial receives the views and boards it armed.
     BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };
