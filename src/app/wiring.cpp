@@ -3,7 +3,11 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
+#include "framework/net/core_manager.h"
+#include "framework/net/loading_ui.h"
 #include "framework/net/message_hanlder.h"
+#include "framework/net/native_board_layer.h"
+#include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
@@ -17,6 +21,8 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "game/login/check_update_for_phone.h"
+#include "game/login/check_update_for_resource.h"
 #include "platform/log.h"
 
 void wireProgram() {
@@ -28,7 +34,7 @@ void wireProgram() {
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
-    frame.updateLoading = [] { notBuiltYet("game/login"); };
+    frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
     frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
@@ -39,15 +45,16 @@ void wireProgram() {
     frame.queueGuideRecords = [] { notBuiltYet("game/tutorial"); };
 
     EngineSlots& engine = Engine::getInstance().slots;
-    engine.initOther = [] { notBuiltYet("game/login"); };
-    engine.hasExitView = [] { return false; };
+    engine.initOther = [] { CoreManager::initOther(); };
+    engine.hasExitView = [] { return CoreManager::hasExitView(); };
+    engine.openExitView = [] { CoreManager::openExitView(); };
     engine.reshowReconnect = [] {
         if (SocketManager::getInstance().isNetClosed()) SendNetLoadingUI::getInstance().showReconnectBtn();
     };
     engine.soundActive = [](bool active) { SoundManager::getInstance().setActiveOn(active); };
-    engine.coreActive = [] {};
-    engine.coreDeactive = [] { notBuiltYet("game/login"); };
-    engine.coreExit = [] { notBuiltYet("game/login"); };
+    engine.coreActive = [] { CoreManager::activeGame(); };
+    engine.coreDeactive = [] { CoreManager::deactiveGame(); };
+    engine.coreExit = [] { CoreManager::exitApp(); };
     engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
 
     // Module handlers by the number their replies arrive under.
@@ -71,9 +78,36 @@ void wireProgram() {
     restore.disposeTopBar = [] { notBuiltYet("game/home"); };
     restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
     restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
-    restore.disposeLoadingUI = [] { notBuiltYet("game/login"); };
+    restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
     restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
     restore.preloadRestore = [] { notBuiltYet("game/login"); };
+
+    // The platform services answer into the login road; the native boards are drawn above everything.
+    NativeBoardLayer::getInstance().install();
+    PlatformSlots& platform = PlatformCore::getInstance().slots;
+    platform.updateOpenURL = [] { CheckUpdateForPhone::getInstance().updateOpenURL(); };
+    platform.checkNetAndGotoUpdateView = [] { CheckUpdateForResource::getInstance().checkNetAndGotoUpdateView(); };
+    platform.checkUpdateResource = [](const std::string& root, std::function<void()> done) {
+        CheckUpdateForResource::getInstance().checkUpdate(root, std::move(done));
+    };
+    platform.kitReady = [](bool) { notBuiltYet("game/login"); };
+    platform.loginPlatBack = [](const std::string&) { notBuiltYet("game/login"); };
+    platform.logOutPlatBack = [](const std::string&) { notBuiltYet("game/login"); };
+    platform.addAllData = [] { notBuiltYet("game/login"); };
+    platform.setUseCenterTip = [](bool) { notBuiltYet("game/home"); };
+    platform.orderCheck = [](const std::string&) { notBuiltYet("game/shop"); };
+    platform.secondsLifeFull = [] {
+        notBuiltYet("game/home");
+        return -1;
+    };
+
+    SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
+    waiting.viewExcludesReconnect = [] {
+        notBuiltYet("game/login");
+        return false;
+    };
+    waiting.sendLoginMess = [] { notBuiltYet("game/login"); };
+    waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
 
     // The tutorial receives the views and boards it armed.
     BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };
