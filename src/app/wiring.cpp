@@ -1,26 +1,30 @@
 // The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
 #include "app/wiring.h"
 
+#include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/net/top_ui_handler.h"
+#include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/system_anouncement.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/log.h"
 
 void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
     // Paused and unpaused frames.
-    frame.updateBoards = [] { notBuiltYet("framework/screens/boards"); };
+    frame.updateBoards = [] { BasePopBoard::updateBoards(); };
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
     frame.restoreProgress = [] { notBuiltYet("framework/resources/restore"); };
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
     frame.updateLoading = [] { notBuiltYet("game/login"); };
-    frame.updateMarquee = [] { notBuiltYet("framework/screens/prompts"); };
+    frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
     frame.beginRestore = [] { notBuiltYet("framework/resources/restore"); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
@@ -39,7 +43,10 @@ void wireProgram() {
     engine.coreActive = [] {};
     engine.coreDeactive = [] { notBuiltYet("game/login"); };
     engine.coreExit = [] { notBuiltYet("game/login"); };
-    engine.rootTouchEnded = [](display::TouchEvent&) { notBuiltYet("framework/screens/boards"); };
+    engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
+
+    // Module handlers by the number their replies arrive under.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
 
     // The tutorial receives the views and boards it armed.
     BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };

@@ -1,0 +1,44 @@
+#include "framework/screens/scale_center_buff_aniamtion.h"
+
+#include "framework/pool/core_pool.h"
+#include "framework/tween/scale_center_buff_controller.h"
+
+Ref<display::Node> ScaleCenterBuffAniamtion::selfRef() {
+    return std::static_pointer_cast<display::Node>(weak_from_this().lock());
+}
+
+void ScaleCenterBuffAniamtion::setOrigitalScale(double from, double to, int milliseconds, TweenCallback callback,
+                                                bool scaleFirst) {
+    if (!pop_) {
+        pop_ = CorePool::getInstance().getInstanceFromPool<ScaleCenterBuffController>();
+        pop_->addController(selfRef());
+    }
+    pop_->setOrigitalScale(from, to, milliseconds, std::move(callback), scaleFirst);
+}
+
+void ScaleCenterBuffAniamtion::update() {
+    // A completion may dispose this sprite and give the controller back: hold it for the step.
+    if (Ref<ScaleCenterBuffController> pop = pop_) pop->update();
+}
+
+void ScaleCenterBuffAniamtion::toBackInit() {
+    if (pop_) pop_->toBackInit();
+}
+
+bool ScaleCenterBuffAniamtion::isContainMeCenter(display::Point local) {
+    return hitTest(local, display::HitMode::Any) != nullptr;
+}
+
+void ScaleCenterBuffAniamtion::onDispose() {
+    // Leaving the parent may drop the last owner while dispose still runs.
+    if (auto self = weak_from_this().lock()) keepUntilFrameEnd(self);
+    toBackInit();
+    if (pop_) std::exchange(pop_, nullptr)->dispose();
+    removeFromParent();
+    removeChildren();
+    setClipRect(std::nullopt);
+    id = -1;
+    display::resetTransform(*this);
+    Container::onDispose();
+    active = true;
+}
