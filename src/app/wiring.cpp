@@ -1,18 +1,68 @@
 // The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
 #include "app/wiring.h"
 
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
+#include "framework/net/core_manager.h"
 #include "framework/net/message_hanlder.h"
+#include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_anouncement.h"
 #include "framework/sound/sound_manager.h"
+#include "game/login/create_role_handler.h"
+#include "game/login/create_role_ui_view.h"
+#include "game/login/login_handler.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/login/select_server_ui_view.h"
 #include "platform/log.h"
+
+namespace {
+// The road from the kit's start to the login answer.
+void wireLoginRoad() {
+    Engine::getInstance().slots.initOther = [] { CoreManager::initOther(); };
+    AppConfig::slots.netState = [] { return CoreManager::getNetState(); };
+    PlatformSlots& kit = PlatformCore::getInstance().slots;
+    kit.kitReady = [](bool noDelay) {
+        LoginPlatformUIView::getInstance().noDelay = noDelay;
+        notBuiltYet("game/login/start");
+        NavigateManager::getInstance().setCurrentView(&LoginPlatformUIView::getInstance(), nullptr);
+    };
+    kit.loginPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().loginPlatBack(code); };
+    kit.logOutPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().logOutPlatBack(code); };
+    kit.loginView = []() -> BaseView* { return &LoginPlatformUIView::getInstance(); };
+    kit.setUseCenterTip = [](bool on) { SelectServerUIView::getInstance().setShowUseCenterTip(on); };
+    kit.addAllData = [] { LoginPlatformUIView::getInstance().addAllData(); };
+    kit.checkUpdateResource = [](const std::string&, std::function<void()> done) {
+        notBuiltYet("game/login/patch");
+        done();
+    };
+    kit.serverID = [] { return SelectServerUIView::getInstance().getServerID(); };
+    kit.serverName = [] { return SelectServerUIView::getInstance().getServerName(); };
+    LoginPlatformUIView::checkClientVersion = [](std::function<void()> done) {
+        notBuiltYet("game/login/version");
+        done();
+    };
+
+    SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
+    overlay.viewExcludesReconnect = [] {
+        BaseView* current = NavigateManager::getInstance().getCurrentView();
+        return current == &SelectServerUIView::getInstance();
+    };
+    overlay.serverIP = [] { return SelectServerUIView::getInstance().getServerIP(); };
+    overlay.serverPort = [] { return SelectServerUIView::getInstance().getServerPort(); };
+    overlay.sendLoginMess = [] { LoginHandler::getInstance().sendLoginMessFromSelection(); };
+
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REGISTEROUT, &CreateRoleHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_LOGOUT, &LoginHandler::getInstance());
+}
+}  // namespace
 
 void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
@@ -47,6 +97,8 @@ void wireProgram() {
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
+
+    wireLoginRoad();
 
     // The tutorial receives the views and boards it armed.
     BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };
