@@ -18,6 +18,7 @@
 #include "framework/sound/sound_manager.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/create_role_ui_view.h"
+#include "game/login/loading_start_view.h"
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
@@ -31,8 +32,7 @@ void wireLoginRoad() {
     PlatformSlots& kit = PlatformCore::getInstance().slots;
     kit.kitReady = [](bool noDelay) {
         LoginPlatformUIView::getInstance().noDelay = noDelay;
-        notBuiltYet("game/login/start");
-        NavigateManager::getInstance().setCurrentView(&LoginPlatformUIView::getInstance(), nullptr);
+        NavigateManager::getInstance().setCurrentView(&LoadingStartView::getInstance(), nullptr);
     };
     kit.loginPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().loginPlatBack(code); };
     kit.logOutPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().logOutPlatBack(code); };
