@@ -64,8 +64,6 @@ void SystemAnouncement::nextLine() {
     currentText = queue_.front();
     queue_.pop_front();
     text_->setText(currentText);
-    // A new text drops the field's runs: its format goes back on.
-    text_->setDefaultTextFormat(text_->defaultTextFormat());
     text_->setVisible(true);
 }
 
