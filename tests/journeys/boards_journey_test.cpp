@@ -21,7 +21,7 @@ struct NoticeBoard : BasePopBoard {
         panel = makeRef<GBitmap>(Util::getTopBG(320, 180));
         panel->setPosition(-160, -90);
         addChild(panel);
-        auto text = board_parts::formatText("F4", "今日体力已领取");
+        auto text = board_parts::sharedText("F4", "今日体力已领取");
         text->setPosition(-text->width() / 2, -text->height() / 2);
         addChild(text);
         setPosition(480, 320);
@@ -42,7 +42,7 @@ struct BagPanel : MoveBoard {
     void toInit() override {
         panel = makeRef<GBitmap>(Util::getTopBG1(320, 420));
         addChild(panel);
-        auto text = board_parts::formatText("F35", "装备详情");
+        auto text = board_parts::sharedText("F35", "装备详情");
         text->setPosition((320 - text->width()) / 2, 30);
         addChild(text);
         setPosition(467, 110);
