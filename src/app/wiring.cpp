@@ -2,28 +2,34 @@
 #include "app/wiring.h"
 
 #include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/net/top_ui_handler.h"
 #include "framework/resources/restore_texture_manager.h"
+#include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/system_anouncement.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "platform/log.h"
 
 void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
     // Paused and unpaused frames.
-    frame.updateBoards = [] { notBuiltYet("framework/screens/boards"); };
+    frame.updateBoards = [] { BasePopBoard::updateBoards(); };
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
     frame.updateLoading = [] { notBuiltYet("game/login"); };
-    frame.updateMarquee = [] { notBuiltYet("framework/screens/prompts"); };
+    frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
     frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
@@ -42,7 +48,10 @@ void wireProgram() {
     engine.coreActive = [] {};
     engine.coreDeactive = [] { notBuiltYet("game/login"); };
     engine.coreExit = [] { notBuiltYet("game/login"); };
-    engine.rootTouchEnded = [](display::TouchEvent&) { notBuiltYet("framework/screens/boards"); };
+    engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
+
+    // Module handlers by the number their replies arrive under.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
@@ -55,12 +64,15 @@ void wireProgram() {
     };
     restore.disposeLoginEffects = [] { notBuiltYet("game/login"); };
     restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
-    restore.disposePrompts = [] { notBuiltYet("framework/screens/prompts"); };
+    restore.disposePrompts = [] {
+        SystemAnouncement::getInstance().dispose();
+        SystemPrompt::getInstance().dispose();
+    };
     restore.disposeTopBar = [] { notBuiltYet("game/home"); };
     restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
-    restore.disposeAllBoards = [] { notBuiltYet("framework/screens/boards"); };
+    restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
     restore.disposeLoadingUI = [] { notBuiltYet("game/login"); };
-    restore.restoreGlyphCache = [] { notBuiltYet("framework/widgets"); };
+    restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
     restore.preloadRestore = [] { notBuiltYet("game/login"); };
 
     // The tutorial receives the views and boards it armed.

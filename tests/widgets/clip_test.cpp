@@ -57,7 +57,7 @@ TEST_F(FrameClips, InitTakesTheSheetAndShowsItsFirstFrame) {
     EXPECT_EQ(clip->bitmap->parent(), clip.get());
     EXPECT_EQ(shownFrame(), 0);
     EXPECT_EQ(clip->curFIndex, 0);
-    EXPECT_DOUBLE_EQ(clip->bitmap->texCoords(3).x, 0.1);
+    EXPECT_FLOAT_EQ(clip->bitmap->texCoords(3).x, 0.1f);
     EXPECT_DOUBLE_EQ(clip->bitmap->texCoords(3).y, 1);
     EXPECT_EQ(clip->bitmap->quadWidth(), 10);
     EXPECT_EQ(clip->bitmap->quadHeight(), 12);

@@ -13,11 +13,24 @@ constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, TOP = 6;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
-constexpr int REMOVE_WAIT_PANEL = 1;
+constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3;
 }  // namespace wire
 
 // Server dialogs and the wait panel.
 void removeWaitPanel(Session& session);
+// A dialog for every session; a reply code packs the module into its upper 16 bits and the command into its lower.
+struct PlainDialog {
+    std::string body{}, leftLabel{}, rightLabel{};
+    int32_t leftCode = -1, rightCode = -1;
+};
+struct ParamDialog {
+    std::string caption{}, body{}, leftLabel{}, rightLabel{};
+    int32_t leftCode = -1, rightCode = -1, first = 0, second = 0, dialogId = -1;
+};
+void pushDialog(Sandbox& sandbox, const PlainDialog& dialog);
+void pushDialog(Sandbox& sandbox, const ParamDialog& dialog);
+// The reply of a pushed dialog's button, on whatever module its code names.
+bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int command, FieldReader& in);
 
 // The player module: the state of an account with a role, and the introductory fight of a new one.
 struct PlayerModule {

@@ -126,6 +126,7 @@ void Sandbox::handle(Session& session, Request request) {
                 known = handleLoginModule(*this, session, request.command, in);
                 break;
             default:
+                known = handleDialogReply(*this, session, request.module, request.command, in);
                 break;
         }
     } catch (const BadRequest& error) {

@@ -130,6 +130,12 @@ class Sandbox {
     void pushToAll(int module, int command, const FieldWriter& fields = {});
     const std::vector<Request>& requests() const { return requests_; }
     size_t sessionCount() const;
+    // Reply codes of the dialogs pushed so far, with the count of 32-bit parameters their replies carry.
+    struct DialogReply {
+        int32_t code;
+        int parameters;
+    };
+    std::vector<DialogReply> dialogReplies;
     // An unknown or undecodable request, a bad frame: logged, and passed here (tests fail on it).
     std::function<void(const std::string&)> onProblem;
 

@@ -1,10 +1,12 @@
 #include "framework/screens/engine.h"
 
 #include "framework/config/app_config.h"
+#include "framework/config/string_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/shock_screen.h"
+#include "framework/screens/top_ui.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 #include "platform/tcp_socket.h"
@@ -151,9 +153,17 @@ void Engine::onBackKey() {
 }
 
 void Engine::openExitDialog() {
-    // STR1130 with STR1014 (close only) and STR1019 (exitApp), no title, width 370, layer 7, EXIT_DIALOG_ID; the
-    // dialog itself refuses a second one with the same id.
-    notBuiltYet("framework/widgets");
+    // The dialog itself refuses a second one with the same id.
+    auto text = [](std::string_view key) {
+        const std::string* value = StringConfig::table().get(key);
+        return value ? *value : std::string();
+    };
+    showCommonPopBoard(TopUI::TYPE1, {.text = text("STR1130"),
+                                      .leftLabel = text("STR1014"),
+                                      .rightLabel = text("STR1019"),
+                                      .rightHandler = [] { Engine::getInstance().exitApp(); },
+                                      .layer = 7,
+                                      .id = EXIT_DIALOG_ID});
 }
 
 void Engine::onActivate() {

@@ -1,0 +1,202 @@
+#include "framework/screens/top_ui.h"
+
+#include <algorithm>
+
+#include "display/image.h"
+#include "framework/config/app_config.h"
+#include "framework/net/top_ui_handler.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
+
+namespace {
+std::vector<Ref<TopUI>>& tops() {
+    static std::vector<Ref<TopUI>> list;
+    return list;
+}
+
+constexpr double kBodyX = 40, kBodyY = 70;
+constexpr double kRowGap = 22, kRowToBottom = 60;
+constexpr double kButtonH = 42, kPlainButtonW = 92, kWideButtonW = 132;
+constexpr int kWideExtra = 50;
+constexpr uint32_t kFrameFill = 0xEFE3C6, kFrameEdge = 0x5B4630;
+
+template <class T>
+void dropNode(Ref<T>& node) {
+    if (!node) return;
+    node->removeFromParent();
+    node->removeChildren();
+    std::exchange(node, nullptr)->dispose();
+}
+}  // namespace
+
+const std::vector<Ref<TopUI>>& TopUI::openTops() {
+    return tops();
+}
+
+void TopUI::addTop(TopUI& dialog) {
+    auto& list = tops();
+    if (std::any_of(list.begin(), list.end(), [&](const Ref<TopUI>& t) { return t.get() == &dialog; })) return;
+    if (auto self = std::static_pointer_cast<TopUI>(dialog.selfRef())) list.push_back(self);
+}
+
+void TopUI::removeTop(TopUI& dialog) {
+    auto& list = tops();
+    auto it = std::find_if(list.begin(), list.end(), [&](const Ref<TopUI>& t) { return t.get() == &dialog; });
+    if (it == list.end()) return;
+    keepUntilFrameEnd(*it);
+    list.erase(it);
+}
+
+bool TopUI::hasTop(int dialogId) {
+    return dialogId != -1 && getTop(dialogId) != nullptr;
+}
+
+TopUI* TopUI::getTop(int dialogId) {
+    for (const Ref<TopUI>& dialog : tops()) {
+        if (dialog->id == dialogId) return dialog.get();
+    }
+    return nullptr;
+}
+
+void TopUI::removeAllTop() {
+    auto& list = tops();
+    while (!list.empty()) {
+        Ref<TopUI> last = list.back();
+        last->dispose();
+        if (!list.empty() && list.back() == last) list.pop_back();
+    }
+}
+
+void TopUI::toInit() {
+    addTop(*this);
+    build();
+}
+
+Ref<display::Container> TopUI::makeButton(const std::string& label, const std::string& format) {
+    double width = type == TYPE3 ? kWideButtonW : kPlainButtonW;
+    Ref<display::Container> face = board_parts::button(label, format.empty() ? "F8" : format, width, kButtonH);
+    face->setTouchable(true);
+    addChild(face);
+    return face;
+}
+
+void TopUI::build() {
+    bool wide = type == TYPE3;
+    addMaskBG(inLayer);
+    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+
+    Ref<GBitmap> band;
+    if (!title.empty()) {
+        band = makeRef<GBitmap>(Frames::getInstance().getTopTitleBG());
+        band->setPosition((topWidth >> 1) - 100, -17);
+    }
+    titleField_ = board_parts::formatText("F61", title);
+    titleField_->setPosition(18, 20);
+    titleField_->setX((topWidth - static_cast<int>(titleField_->width())) >> 1);
+    if (band) titleField_->setY(band->y() + 11);
+
+    // Rich text only when the body holds the literal tag.
+    bool rich = desp.find("<font>") != std::string::npos;
+    body_ = board_parts::formatText("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
+    body_->setPosition(kBodyX, kBodyY);
+
+    double rowY = kBodyY + body_->height() + kRowGap;
+    frameH_ = rowY + kRowToBottom;
+    frameW_ = wide ? topWidth + kWideExtra : topWidth;
+
+    if (!leftBtnText.empty()) {
+        leftBtn_ = makeButton(leftBtnText, leftBtnFormat);
+        leftBtn_->setPosition(wide ? 35 : 59, rowY);
+    }
+    if (!rightBtnText.empty()) {
+        rightBtn_ = makeButton(rightBtnText, rightBtnFormat);
+        rightBtn_->setPosition(wide ? topWidth - 150 + 33 : topWidth - 150, rowY);
+    }
+    if (leftBtn_ && !rightBtn_) leftBtn_->setX(static_cast<int>(topWidth * 0.5 - 58 + 15));
+
+    content_->addChild(board_parts::frame(frameW_, frameH_, kFrameFill, kFrameEdge));
+    if (band) content_->addChild(band);
+    content_->addChild(titleField_);
+    content_->addChild(body_);
+    addChildAt(content_, 0);
+
+    setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH);
+    addToLayer(inLayer);
+    // The origin is the frame's centre, so that the pop grows from there.
+    double dx = static_cast<int>(frameW_ * 0.5), dy = static_cast<int>(frameH_ * 0.5);
+    for (const Ref<display::Node>& part : children()) part->setPosition(part->x() - dx, part->y() - dy);
+    content_->flatten();
+    show();
+}
+
+void TopUI::showOverHandler() {
+    auto listen = [this](const Ref<display::Container>& button, int code) {
+        if (!button) return;
+        button->addTouchListener(guarded(Handle<TopUI>(this), [code](TopUI& dialog, display::TouchEvent& touch) {
+            if (touch.phase != display::TouchPhase::Ended) return;
+            // A press ends here: it is no outside tap.
+            touch.stopPropagation();
+            dialog.hide(code);
+        }));
+    };
+    listen(leftBtn_, 0);
+    listen(rightBtn_, 1);
+    initLoadOver();
+}
+
+void TopUI::hideOverHandler(int code) {
+    if (code != 0 && code != 1) return;
+    std::function<void()> action = code == 0 ? leftCHandler : rightCHandler;
+    int32_t reply = code == 0 ? leftCommon : rightCommon;
+    std::vector<TopUIParam> replyParams = params;
+    if (action) action();
+    if (reply != -1) TopUIHandler::getInstance().sendEmptyMessage(reply, replyParams);
+}
+
+void TopUI::onDispose() {
+    dropNode(leftBtn_);
+    dropNode(rightBtn_);
+    if (titleField_) std::exchange(titleField_, nullptr)->dispose();
+    if (body_) std::exchange(body_, nullptr)->dispose();
+    dropNode(content_);
+    type = 0;
+    title.clear();
+    desp.clear();
+    leftBtnText.clear();
+    rightBtnText.clear();
+    leftBtnUrl = rightBtnUrl = "27.png";
+    fourleftBtnUrl = fourrightBtnUrl = "37.png";
+    leftBtnFormat.clear();
+    rightBtnFormat.clear();
+    leftCHandler = nullptr;
+    rightCHandler = nullptr;
+    leftCommon = rightCommon = -1;
+    params.clear();
+    topWidth = DEFAULT_WIDTH;
+    inLayer = DEFAULT_LAYER;
+    frameW_ = frameH_ = 0;
+    removeTop(*this);
+    BasePopBoard::onDispose();
+}
+
+Ref<TopUI> showCommonPopBoard(int type, CommonPopBoard args) {
+    if (TopUI::hasTop(args.id)) return nullptr;
+    Ref<TopUI> dialog = CorePool::getInstance().getInstanceFromPool<TopUI>();
+    dialog->id = args.id;
+    dialog->type = type;
+    dialog->desp = std::move(args.text);
+    dialog->leftBtnText = std::move(args.leftLabel);
+    dialog->leftCHandler = std::move(args.leftHandler);
+    dialog->rightBtnText = std::move(args.rightLabel);
+    dialog->rightCHandler = std::move(args.rightHandler);
+    dialog->title = std::move(args.title);
+    dialog->leftCommon = args.leftCode;
+    dialog->rightCommon = args.rightCode;
+    dialog->topWidth = args.width;
+    dialog->inLayer = args.layer;
+    if (args.params) dialog->params = std::move(*args.params);
+    dialog->init();
+    return dialog;
+}

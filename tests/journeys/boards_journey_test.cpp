@@ -1,0 +1,134 @@
+// Pop-up boards above a screen: a side panel slides in, a board pops over it, and a tap outside closes only the
+// board; the common dialog's buttons close it and run their actions.
+#include "display/image.h"
+#include "display/text_field.h"
+#include "framework/config/string_config.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/move_board.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/top_ui.h"
+#include "journeys/board_journey_support.h"
+#include "support/journey.h"
+#include "support/test_screens.h"
+
+namespace {
+
+// A board of its own content around its origin, at the centre of the design area.
+struct NoticeBoard : BasePopBoard {
+    void toInit() override {
+        auto panel = board_parts::frame(320, 180, 0x2B3A4A, 0xC9A04A);
+        panel->setPosition(-160, -90);
+        addChild(panel);
+        auto text = board_parts::formatText("F35", "今日体力已领取");
+        text->setPosition(-text->width() / 2, -text->height() / 2);
+        addChild(text);
+        setPosition(480, 320);
+        addMaskBG();
+        addToLayer(3);
+        show();
+    }
+    void showOverHandler() override { initLoadOver(); }
+};
+
+// A side panel that stands right of the screen and slides 327 to the left.
+struct BagPanel : MoveBoard {
+    void toInit() override {
+        addChild(board_parts::frame(320, 420, 0x223041, 0x8FA7BF));
+        auto text = board_parts::formatText("F35", "装备详情");
+        text->setPosition((320 - text->width()) / 2, 30);
+        addChild(text);
+        setPosition(467, 110);
+        addToLayer(3);
+        show(true, L, 327);
+    }
+    void showOverHandler() override { initLoadOver(); }
+};
+
+Ref<NoticeBoard>& notice() {
+    static Ref<NoticeBoard> board = makeRef<NoticeBoard>();
+    return board;
+}
+Ref<BagPanel>& panel() {
+    static Ref<BagPanel> board = makeRef<BagPanel>();
+    return board;
+}
+int confirmed = 0;
+
+TestScreen& bagScreen() {
+    static TestScreen* view = [] {
+        auto* v = new TestScreen("背包", 0x35506e, {"txt/item.txb"});
+        v->buttons = {{"看装备", [] { panel()->init(); }}, {"领体力", [] { notice()->init(); }}};
+        return v;
+    }();
+    return *view;
+}
+
+class Boards : public Journey {};
+
+TEST_F(Boards, AnOutsideTapClosesTheBoardButNotTheSidePanel) {
+    start({.firstScreen = [] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&bagScreen());
+    }});
+    until([] { return bagScreen().initLoadFinished; }, "the bag screen is open");
+
+    tapText("看装备");
+    frames(3);
+    shot("boards_panel_sliding");
+    until([] { return panel()->showState == BasePopBoard::SHOWED; }, "the side panel is open");
+    EXPECT_EQ(panel()->x(), 140);
+    EXPECT_TRUE(shows("装备详情"));
+
+    // The board opens above the panel, with its mask over the screen.
+    tapText("领体力");
+    until([] { return notice()->showState == BasePopBoard::SHOWED; }, "the board is open");
+    shot("boards_board_over_panel");
+    tapAt(480, 320);
+    frames(20);
+    EXPECT_EQ(notice()->showState, BasePopBoard::SHOWED) << "a tap on the board's own content closes nothing";
+
+    tapAt(850, 580);
+    until([] { return notice()->showState == BasePopBoard::SHOW_NO; }, "the board has closed");
+    EXPECT_FALSE(shows("今日体力已领取"));
+    tapAt(850, 580);
+    frames(20);
+    EXPECT_EQ(panel()->showState, BasePopBoard::SHOWED) << "a side panel never closes on an outside tap";
+    shot("boards_panel_stays");
+
+    panel()->hide();
+    until([] { return panel()->showState == BasePopBoard::SHOW_NO; }, "the panel has slid out");
+}
+
+TEST_F(Boards, TheCommonDialogRunsTheActionOfItsButton) {
+    start({.firstScreen = [] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&bagScreen());
+    }});
+    until([] { return bagScreen().initLoadFinished; }, "the bag screen is open");
+    showCommonPopBoard(TopUI::TYPE1, {.text = "确定花费50钻石重置挑战次数吗？",
+                                      .leftLabel = "取消",
+                                      .rightLabel = "确定",
+                                      .rightHandler = [] { ++confirmed; },
+                                      .title = "提示"});
+    until([] { return !TopUI::openTops().empty() && TopUI::openTops()[0]->initLoadFinished; }, "the dialog is open");
+    waitMs(300);  // a press within 300 ms of the opening is refused
+    shot("boards_dialog");
+    tapText("确定");
+    until([] { return TopUI::openTops().empty(); }, "the dialog has closed");
+    EXPECT_EQ(confirmed, 1);
+
+    // The back key asks whether to leave; cancel closes the question and the game goes on.
+    pressBack();
+    pressBack();
+    frames(20);
+    EXPECT_EQ(TopUI::openTops().size(), 1u) << "one exit question, however often the key is pressed";
+    const std::string* question = StringConfig::table().get("STR1130");
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(shows(*question));
+    shot("boards_exit_question");
+    waitMs(300);
+    tapText(*StringConfig::table().get("STR1014"));
+    until([] { return TopUI::openTops().empty(); }, "the exit question has closed");
+}
+
+}  // namespace
