@@ -222,6 +222,15 @@ TEST(XmlTree, ReadsAnAtlasTable) {
 TEST(XmlTree, RefusesWhatIsNotWellFormed) {
     for (const char* bad : {"", "just text", "<a>", "<a></b>", "<a x=1/>", "<a/><b/>"})
         EXPECT_FALSE(parseXml(bad)) << bad;
+
+    auto nested = [](size_t depth) {
+        std::string text;
+        for (size_t i = 0; i < depth; ++i) text += "<a>";
+        for (size_t i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    EXPECT_FALSE(parseXml(nested(500'000))) << "nesting that would run the stack out";
+    EXPECT_TRUE(parseXml(nested(100)));
 }
 
 }  // namespace
