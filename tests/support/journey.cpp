@@ -86,8 +86,16 @@ void walk(display::Node& node, bool shownOnly, const std::function<void(display:
     }
 }
 
+// On the stage, or in the overlay above it (a tree of its own that the stage draws last).
 bool isShown(const display::Node& node) {
-    return node.onStageAndVisible() && node.worldAlpha() > 0;
+    if (node.worldAlpha() <= 0) return false;
+    if (node.onStageAndVisible()) return true;
+    const display::Node* n = &node;
+    for (; n->parent(); n = n->parent()) {
+        if (!n->visible()) return false;
+    }
+    display::Stage* stage = display::currentStage();
+    return stage && n == static_cast<const display::Node*>(&stage->overlay()) && n->visible();
 }
 
 }  // namespace
