@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/native/native_services.h"
 
 KAVOPro& KAVOPro::getInstance() {
     static KAVOPro instance;
@@ -29,6 +30,7 @@ void KAVOPro::useSettings(const platform::Settings& settings) {
     platform::Files::setStorageRoot(settings.storageDir);
     LoadManager::getInstance().setFiles(makeDiskResourceFiles(package, storage));
     platform::setFontFolder((settings.packageDir / "fonts").string());
+    platform::native::configure(settings);
     // The login, update and bulletin addresses; the device and the layout follow in the start-up.
     GConfig::apply(settings);
     std::string why;

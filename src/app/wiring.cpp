@@ -3,10 +3,17 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
+#include "framework/net/core_manager.h"
+#include "framework/net/loading_ui.h"
 #include "framework/net/message_hanlder.h"
+#include "framework/net/native_board_layer.h"
+#include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/events/exercise_handler.h"
+#include "game/items/pack_handler.h"
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
@@ -14,8 +21,53 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_anouncement.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "game/login/check_update_for_phone.h"
+#include "game/login/check_update_for_resource.h"
+#include "game/login/create_role_handler.h"
+#include "game/login/create_role_ui_view.h"
+#include "game/login/loading_start_view.h"
+#include "game/login/login_handler.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/login/select_server_ui_view.h"
 #include "platform/log.h"
+
+namespace {
+// The road from the kit's start to the login answer.
+void wireLoginRoad() {
+    Engine::getInstance().slots.initOther = [] { CoreManager::initOther(); };
+    AppConfig::slots.netState = [] { return CoreManager::getNetState(); };
+    PlatformSlots& kit = PlatformCore::getInstance().slots;
+    kit.kitReady = [](bool noDelay) {
+        LoginPlatformUIView::getInstance().noDelay = noDelay;
+        NavigateManager::getInstance().setCurrentView(&LoadingStartView::getInstance(), nullptr);
+    };
+    kit.loginPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().loginPlatBack(code); };
+    kit.logOutPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().logOutPlatBack(code); };
+    kit.loginView = []() -> BaseView* { return &LoginPlatformUIView::getInstance(); };
+    kit.setUseCenterTip = [](bool on) { SelectServerUIView::getInstance().setShowUseCenterTip(on); };
+    kit.addAllData = [] { LoginPlatformUIView::getInstance().addAllData(); };
+    kit.serverID = [] { return SelectServerUIView::getInstance().getServerID(); };
+    kit.serverName = [] { return SelectServerUIView::getInstance().getServerName(); };
+    LoginPlatformUIView::checkClientVersion = [](std::function<void()> done) {
+        CheckUpdateForPhone::getInstance().checkUpdate(std::move(done));
+    };
+
+    SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
+    overlay.viewExcludesReconnect = [] {
+        BaseView* current = NavigateManager::getInstance().getCurrentView();
+        return current == &SelectServerUIView::getInstance();
+    };
+    overlay.serverIP = [] { return SelectServerUIView::getInstance().getServerIP(); };
+    overlay.serverPort = [] { return SelectServerUIView::getInstance().getServerPort(); };
+    overlay.sendLoginMess = [] { LoginHandler::getInstance().sendLoginMessFromSelection(); };
+
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REGISTEROUT, &CreateRoleHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_LOGOUT, &LoginHandler::getInstance());
+}
+}  // namespace
 
 void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
@@ -26,7 +78,7 @@ void wireProgram() {
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
-    frame.updateLoading = [] { notBuiltYet("game/login"); };
+    frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
     frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
@@ -37,19 +89,23 @@ void wireProgram() {
     frame.queueGuideRecords = [] { notBuiltYet("game/tutorial"); };
 
     EngineSlots& engine = Engine::getInstance().slots;
-    engine.initOther = [] { notBuiltYet("game/login"); };
-    engine.hasExitView = [] { return false; };
+    engine.initOther = [] { CoreManager::initOther(); };
+    engine.hasExitView = [] { return CoreManager::hasExitView(); };
+    engine.openExitView = [] { CoreManager::openExitView(); };
     engine.reshowReconnect = [] {
         if (SocketManager::getInstance().isNetClosed()) SendNetLoadingUI::getInstance().showReconnectBtn();
     };
     engine.soundActive = [](bool active) { SoundManager::getInstance().setActiveOn(active); };
-    engine.coreActive = [] {};
-    engine.coreDeactive = [] { notBuiltYet("game/login"); };
-    engine.coreExit = [] { notBuiltYet("game/login"); };
+    engine.coreActive = [] { CoreManager::activeGame(); };
+    engine.coreDeactive = [] { CoreManager::deactiveGame(); };
+    engine.coreExit = [] { CoreManager::exitApp(); };
     engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYEROUT, &MyHomeHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PACKOUT, &PackHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
@@ -62,13 +118,35 @@ void wireProgram() {
     };
     restore.disposeLoginEffects = [] { notBuiltYet("game/login"); };
     restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
-    restore.disposePrompts = [] { notBuiltYet("framework/screens/prompts"); };
+    restore.disposePrompts = [] {
+        SystemAnouncement::getInstance().dispose();
+        SystemPrompt::getInstance().dispose();
+    };
     restore.disposeTopBar = [] { notBuiltYet("game/home"); };
     restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
-    restore.disposeAllBoards = [] { notBuiltYet("framework/screens/boards"); };
-    restore.disposeLoadingUI = [] { notBuiltYet("game/login"); };
-    restore.restoreGlyphCache = [] { notBuiltYet("framework/widgets"); };
+    restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
+    restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
+    restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
     restore.preloadRestore = [] { notBuiltYet("game/login"); };
+
+    // The platform services answer into the login road; the native boards are drawn above everything.
+    NativeBoardLayer::getInstance().install();
+    PlatformSlots& platform = PlatformCore::getInstance().slots;
+    platform.updateOpenURL = [] { CheckUpdateForPhone::getInstance().updateOpenURL(); };
+    platform.checkNetAndGotoUpdateView = [] { CheckUpdateForResource::getInstance().checkNetAndGotoUpdateView(); };
+    platform.checkUpdateResource = [](const std::string& root, std::function<void()> done) {
+        CheckUpdateForResource::getInstance().checkUpdate(root, std::move(done));
+    };
+    platform.orderCheck = [](const std::string&) { notBuiltYet("game/shop"); };
+    platform.secondsLifeFull = [] {
+        notBuiltYet("game/home");
+        return -1;
+    };
+
+    SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
+    waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
+
+    wireLoginRoad();
 
     // The tutorial receives the views and boards it armed.
     BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };

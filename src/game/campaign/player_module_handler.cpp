@@ -10,7 +10,12 @@
 #include "game/campaign/player_messages.h"
 #include "game/campaign/world_map_store.h"
 #include "game/chat/chat_handler.h"
+#include "framework/net/core_manager.h"
 #include "game/data/data_config.h"
+#include "game/login/create_role_handler.h"
+#include "game/login/loading_resource_view.h"
+#include "game/tutorial/guide.h"
+#include "platform/clock.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/heroes/spar_tips.h"
@@ -272,6 +277,8 @@ void MyHomeHandler::applyGoHome(const GoHome& state) {
     applyChapterList(store, FightWorldMapView::TYPE_BASE, state.normal);
     applyChapterList(store, FightWorldMapView::TYPE_FIGHT, state.hard);
     store.initState = 2;
+    // The weak-hint flags go to the tutorial before the inventory is read.
+    Guide::getInstance().JiZaiHandler(state.flags.RuoYinDao);
     PackHandler::applySnapshot(state.pack);
 }
 
@@ -285,6 +292,8 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
             SystemPrompt::getInstance().addOneMessage(*text);
         }
         ChatView::getInstance().disposeData();
+        notBuiltYet("game/fight/screen");
+        LoadingResourceView::getInstance().dealBreakLine();
         return;
     }
     // Read whole before anything changes, so that a short message leaves the old state.
@@ -292,7 +301,23 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
     NavigateManager::getInstance().disposeCurView();
     ExerciseHandler::getInstance().isCongLian = false;
     applyGoHome(state);
-    notBuiltYet("game/login/loading screen");
+    CoreManager::checkOrderAtLogin();
+    LoadingResourceView& loading = LoadingResourceView::getInstance();
+    loading.loadOverCoreHandler = [] { MyHomeHandler::getInstance().loadOver(); };
+    NavigateManager::getInstance().setCurrentView(&loading, nullptr);
+}
+
+void MyHomeHandler::loadOver() {
+    LogConfig::ArriveGameTime = LogConfig::stamp(platform::clock::wallMs());
+    CreateRoleHandler::getInstance().SendLog({.reachLoginTime = LogConfig::ReachLoginTime,
+                                              .arriveGameTime = LogConfig::ArriveGameTime,
+                                              .arriveLoginViewTime = LogConfig::ArriveLoginViewTime,
+                                              .arriveUpdateViewTime = LogConfig::ArriveUpdateViewTime,
+                                              .updateStartTime = LogConfig::UpdateStartTime,
+                                              .updateEndTime = LogConfig::UpdateEndTime,
+                                              .updateResult = LogConfig::UpdateResult});
+    TitleUI::getInstance().init();
+    CoreManager::loadOverFun();
 }
 
 void MyHomeHandler::toBackFight() {

@@ -41,6 +41,9 @@ class MyHomeHandler : public MessageHanlder {
     static void applyChapterList(WorldMapStore& store, int32_t kind, const std::vector<ChapterWire>& chapters);
     static void applyStageUpdates(const std::vector<StageUpdateWire>& updates);
 
+    // Runs once the loading screen has preloaded the bar, the world map and the fight: the bar opens home.
+    void loadOver();
+
     // Returns from a finished campaign stage to the world map.
     void toBackFight();
 

@@ -72,6 +72,10 @@ class TitleUI {
     bool lifeCountdownRunning() const;
     // The record becomes empty, and the countdown stops with it.
     void updateData();
+    // Builds the bar, which then opens the home screen.
+    void init();
+    // Releases the bar's display; the player record stays.
+    void dispose();
 
     // The keys the platform kit gets on a channel, in the order they are set; empty for any other channel.
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,
@@ -84,4 +88,12 @@ class TitleUI {
     void setBackTime();
     void tickBackTime();
     platform::TimerId lifeTimer_ = 0;
+};
+
+// The settings board.
+class OptionsTips {
+  public:
+    static OptionsTips& getInstance();
+    bool initLoadFinished = false;
+    void dispose();
 };

@@ -1,0 +1,20 @@
+#include "game/home/title_ui.h"
+
+#include "platform/log.h"
+
+void TitleUI::init() {
+    notBuiltYet("home");
+}
+
+void TitleUI::dispose() {
+    notBuiltYet("home");
+}
+
+OptionsTips& OptionsTips::getInstance() {
+    static OptionsTips instance;
+    return instance;
+}
+
+void OptionsTips::dispose() {
+    notBuiltYet("home");
+}
