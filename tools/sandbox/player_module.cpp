@@ -32,29 +32,29 @@ void writeFlags(FieldWriter& w, const PlayerState& p) {
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
     for (int32_t level : {10, 20, 30, 40}) w.i32(level);  // partner slots
-    w.flag(d);                                  // exploration dot
-    w.i8(d ? 1 : 0);                            // mail state
-    w.i32(d ? 2 : 0).i32(d ? 3 : 0);            // friend requests, vitality gifts
-    w.i32(d ? 1 : 0).i32(d ? 2 : 0);            // free recruitments, finished tasks
-    w.flag(d);                                  // sacrifice dot
-    w.i32(d ? 1 : 0);                           // sign-in
-    w.i32(d ? 1 : 0).i32(d ? 1 : 0);            // achievements
-    w.flag(d);                                  // private chat
-    w.flag(d).flag(false).flag(d);              // arena, purification, arena records
-    w.text(p.dots ? "00" : "10");               // weak hints
-    w.i32(d ? 1 : 0).i32(3).i32(d ? 600 : 0);   // world boss tries, maximum, cool-down
-    w.i32(d ? 1 : 0);                           // spars
+    w.flag(d);                                            // exploration dot
+    w.i8(d ? 1 : 0);                                      // mail state
+    w.i32(d ? 2 : 0).i32(d ? 3 : 0);                      // friend requests, vitality gifts
+    w.i32(d ? 1 : 0).i32(d ? 2 : 0);                      // free recruitments, finished tasks
+    w.flag(d);                                            // sacrifice dot
+    w.i32(d ? 1 : 0);                                     // sign-in
+    w.i32(d ? 1 : 0).i32(d ? 1 : 0);                      // achievements
+    w.flag(d);                                            // private chat
+    w.flag(d).flag(false).flag(d);                        // arena, purification, arena records
+    w.text(p.dots ? "00" : "10");                         // weak hints
+    w.i32(d ? 1 : 0).i32(3).i32(d ? 600 : 0);             // world boss tries, maximum, cool-down
+    w.i32(d ? 1 : 0);                                     // spars
     if (d) w.i32(1).text("红晶石").i32(4).i32(2);
-    w.flag(d).flag(d).flag(d);                  // first recharge done, VIP gift, activities
-    w.i8(d ? 1 : -1).flag(d);                   // camp, camp war dot
-    w.flag(d);                                  // online reward waiting
+    w.flag(d).flag(d).flag(d);  // first recharge done, VIP gift, activities
+    w.i8(d ? 1 : -1).flag(d);   // camp, camp war dot
+    w.flag(d);                  // online reward waiting
     if (d) w.text("600");
-    w.flag(d);                                  // seven-day plan
-    w.flag(d).flag(false).flag(d);              // promotions, fund, all-server fund
-    w.i32(d ? 2 : 0);                           // seven-day dots
+    w.flag(d);                      // seven-day plan
+    w.flag(d).flag(false).flag(d);  // promotions, fund, all-server fund
+    w.i32(d ? 2 : 0);               // seven-day dots
     if (d) w.i32(1).i32(3);
-    w.flag(true).i32(10);                       // phone binding from level 10
-    w.flag(d).flag(d).flag(d).flag(false);      // recharge gift, recharge shown, double normal, double hard
+    w.flag(true).i32(10);                   // phone binding from level 10
+    w.flag(d).flag(d).flag(d).flag(false);  // recharge gift, recharge shown, double normal, double hard
     w.text(d ? "本周末普通关卡掉落翻倍" : "");
 }
 

@@ -170,7 +170,7 @@ void TitleUI::tickBackTime() {
     platform::timers::cancel(lifeTimer_);
     lifeTimer_ = 0;
     // At 0 energy the refill is asked for too: otherwise the clock sticks at 00:00 until another message comes.
-    if (data.cur_life && *data.cur_life < valueOr(data.max_life, 0)) MyHomeHandler::getInstance().sendLife();
+    if (data.cur_life) MyHomeHandler::getInstance().sendLife();
 }
 
 void TitleUI::setTaskTipNum(int32_t count) {
