@@ -11,6 +11,9 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/events/exercise_handler.h"
+#include "game/items/pack_handler.h"
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
@@ -100,6 +103,9 @@ void wireProgram() {
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYEROUT, &MyHomeHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PACKOUT, &PackHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();

@@ -44,6 +44,7 @@ Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(option
     veteran.hasRole = true;
     veteran.roleName = "老兵";
     veteran.activated = true;
+    veteran.player = veteranPlayer();
 }
 
 Sandbox::~Sandbox() {
@@ -124,6 +125,12 @@ void Sandbox::handle(Session& session, Request request) {
                 break;
             case wire::LOGIN:
                 known = handleLoginModule(*this, session, request.command, in);
+                break;
+            case wire::PLAYER:
+                known = handlePlayerModule(*this, session, request.command, in);
+                break;
+            case wire::ACTION:
+                known = handleActionModule(*this, session, request.command, in);
                 break;
             default:
                 known = handleDialogReply(*this, session, request.module, request.command, in);
