@@ -6,6 +6,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
 #include "game/login/create_role_handler.h"
@@ -119,6 +120,27 @@ TEST_F(ServerSelection, NoConnectionWithinFifteenSecondsOpensOneExitDialog) {
     select.enterGame();
     wait(SelectServerUIView::CONNECT_TIMEOUT_MS + 50);
     EXPECT_EQ(TopUI::openTops().size(), 1u);
+}
+
+TEST_F(ServerSelection, WithoutALoginAnswerOrWithAClosedConnectionTheButtonComesBack) {
+    AppConfig::slots.netState = [] { return AppConfig::WIFI_CONNECT; };
+    AppConfig::UserID = "veteran";
+    open();
+    select.enterGame();
+    SocketManager& socket = SocketManager::getInstance();
+    socket.sockeDispatcher.dispatchEvent(SocketManager::CONNECT);
+    EXPECT_FALSE(select.enterShown());
+    wait(SendNetLoadingUI::TIMEOUT_MS + 25);
+    EXPECT_TRUE(select.enterShown());
+    EXPECT_FALSE(select.connectingShown());
+
+    select.enterGame();
+    socket.sockeDispatcher.dispatchEvent(SocketManager::CONNECT);
+    select.update();
+    EXPECT_FALSE(select.enterShown());
+    socket.isClosed = SocketManager::NET_CLOSED;
+    select.update();
+    EXPECT_TRUE(select.enterShown());
 }
 
 TEST_F(ServerSelection, AnEmptyAccountSendsNoLoginAndOpensTheExitPromptOnce) {

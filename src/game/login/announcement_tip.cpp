@@ -12,16 +12,21 @@ AnnouncementTip& AnnouncementTip::getInstance() {
 void AnnouncementTip::toInit() {
     param = ANNOUNCE_ID;
     addMaskBG(3);
-    panel_ = board_parts::frame(PANEL_W, PANEL_H, 0x2B3440, 0x8A96A8);
+    panel_ = board_parts::frame(PANEL_W, PANEL_H, 0xF2EEE2, 0x9C8F6E);
     addChild(panel_);
     auto title = login_parts::centredText("F61", "公 告", PANEL_W / 2, 5);
     addChild(title);
     auto area = makeRef<display::Container>();
     area->setPosition(15, 80);
     area->setClipRect(display::Rect{0, 0, AREA_W, AREA_H});
-    tips_ = board_parts::formatText("F205", tipStr);
+    // "$" breaks the lines of server texts.
+    std::string text = tipStr;
+    for (char& c : text)
+        if (c == '$') c = '\n';
+    tips_ = board_parts::formatText("F205", text);
+    tips_->setAutoSize(display::AutoSize::Vertical);
+    tips_->setFieldSize(510, tips_->fieldHeight());
     tips_->setWordWrap(true);
-    tips_->setWidth(510);
     tips_->setPosition(40, 5);
     area->addChild(tips_);
     addChild(area);

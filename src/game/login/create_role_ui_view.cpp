@@ -16,6 +16,7 @@
 namespace {
 constexpr double kFieldW = 320, kFieldH = 56, kFieldY = 300;
 constexpr double kEnterW = 220, kEnterH = 64;
+constexpr double kInputW = 200, kInputH = 40;
 }  // namespace
 
 CreateRoleUIView& CreateRoleUIView::getInstance() {
@@ -55,8 +56,16 @@ void CreateRoleUIView::build() {
         if (touch.phase == display::TouchPhase::Ended) tapField();
     });
     inputText_ = board_parts::formatText("F108", "");
-    inputText_->setTouchable(false);
-    inputText_->setY(14);
+    inputText_->setAutoSize(display::AutoSize::None);
+    inputText_->setFieldSize(kInputW, kInputH);
+    display::TextFormat centred;
+    centred.align = display::TextAlign::Center;
+    inputText_->setBaseFormat(centred);
+    inputText_->setInput(true);
+    inputText_->setTouchable(true);
+    inputText_->setMaxChars(MAX_CHARS);
+    inputText_->setVeto([](const std::string& proposed) { return gbByteCount(proposed) <= MAX_GB_BYTES; });
+    inputText_->setPosition((kFieldW - kInputW) / 2, (kFieldH - kInputH) / 2);
     selectIconSp_->addChild(inputText_);
     container->addChild(selectIconSp_);
 
@@ -77,16 +86,13 @@ std::string CreateRoleUIView::name() const {
 void CreateRoleUIView::setRandomName(const std::string& name) {
     if (!inputText_) return;
     inputText_->setText(name);
-    login_parts::centreOn(*inputText_, kFieldW / 2);
 }
 
 bool CreateRoleUIView::typeText(const std::string& typed) {
     if (!inputText_) return false;
-    const std::string current = inputText_->text();
-    if (charCount(current) + charCount(typed) > static_cast<size_t>(MAX_CHARS)) return false;
-    if (gbByteCount(current) + gbByteCount(typed) > MAX_GB_BYTES) return false;
-    setRandomName(current + typed);
-    return true;
+    const std::string before = inputText_->text();
+    inputText_->typeText(typed);
+    return inputText_->text() != before;
 }
 
 void CreateRoleUIView::tapField() {

@@ -4,9 +4,13 @@
 #include "framework/config/g_config.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/engine.h"
+#include "framework/widgets/g_bitmap.h"
 #include "game/login/login_parts.h"
 #include "game/login/login_platform_ui_view.h"
 #include "platform/http_client.h"
@@ -63,7 +67,18 @@ void ProtoTip::onPage(const std::string& body) {
 void ProtoTip::toInit() {
     param = PROTOTIP_ID;
     addMaskBG(3);
-    addChild(board_parts::frame(PANEL_W, PANEL_H, 0x2B3440, 0x8A96A8));
+    Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<ProtoTip> self(this);
+    group->addOneLoadFile(PANEL, [self, group](const Ref<LoadFile>& result) {
+        if (ProtoTip* board = self.get(); board && board->initState == INITED) board->build(result->result<GTexture>());
+        result->dispose();
+        group->dispose();
+    });
+    group->startLoad();
+}
+
+void ProtoTip::build(const Ref<GTexture>& panel) {
+    if (panel) addChild(GBitmap::getGBitmap(panel));
     pageStrArr = pagesOf(tipStr);
     pageMax = static_cast<int>(pageStrArr.size());
     pageIndex = 0;
@@ -72,8 +87,9 @@ void ProtoTip::toInit() {
     area->setPosition((PANEL_W - AREA_W) / 2, 40);
     area->setClipRect(display::Rect{0, 0, AREA_W, AREA_H});
     tips_ = board_parts::formatText("F205", "");
+    tips_->setAutoSize(display::AutoSize::Vertical);
+    tips_->setFieldSize(630, tips_->fieldHeight());
     tips_->setWordWrap(true);
-    tips_->setWidth(630);
     tips_->setPosition(10, 0);
     area->addChild(tips_);
     addChild(area);
@@ -152,6 +168,7 @@ void ProtoTip::close() {
 
 void ProtoTip::onDispose() {
     pageIndex = 0;
+    LoadManager::getInstance().disposeByUrl(PANEL);
     tips_ = progress_ = nullptr;
     lastPageBtn_ = nextPageBtn_ = agreeBtn_ = cancelBtn_ = nullptr;
     removeChildren();

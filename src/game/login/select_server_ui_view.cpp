@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/core_manager.h"
 #include "framework/net/platform_core.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
@@ -218,6 +219,12 @@ void SelectServerUIView::onConnect() {
     }
     AppConfig::APP_DEVICE_PUSH_TOKEN = PlatformCore::getInstance().getPushDevId();
     LoginHandler::getInstance().sendLoginMessFromSelection();
+    // Without an answer in the waiting overlay's time the player may enter again.
+    platform::timers::cancel(answerTimer_);
+    answerTimer_ = platform::timers::after(SendNetLoadingUI::TIMEOUT_MS, [this] {
+        answerTimer_ = 0;
+        showEnterAgain();
+    });
 }
 
 void SelectServerUIView::onTimeout() {
@@ -237,6 +244,8 @@ void SelectServerUIView::clearTimeOutTipShowEnterBtn() {
 }
 
 void SelectServerUIView::showEnterAgain() {
+    platform::timers::cancel(answerTimer_);
+    answerTimer_ = 0;
     if (enterBtn_) enterBtn_->setVisible(true);
     if (loadingTex_) loadingTex_->setVisible(false);
 }
@@ -257,6 +266,9 @@ void SelectServerUIView::setShowUseCenterTip(bool flag) {
 
 void SelectServerUIView::update() {
     BaseView::update();
+    // A connection that closes before the login answer gives the enter button back.
+    if (connectingShown() && !listening_ && SocketManager::getInstance().isClosed == SocketManager::NET_CLOSED)
+        showEnterAgain();
     if (BaseView* login = PlatformCore::getInstance().getLoginView()) login->update();
 }
 
@@ -269,6 +281,8 @@ void SelectServerUIView::onDispose() {
     listening_ = false;
     platform::timers::cancel(bb);
     bb = 0;
+    platform::timers::cancel(answerTimer_);
+    answerTimer_ = 0;
     closeList();
     userCenterBtn_ = enterBtn_ = serverBtn_ = nullptr;
     serverText_ = loadingTex_ = versionTex_ = nullptr;

@@ -99,5 +99,6 @@ class SelectServerUIView : public DataView<SelectServerData> {
     Ref<display::Container> list_;
     std::vector<Ref<display::Container>> serverListButton_;
     bool listening_ = false;
+    platform::TimerId answerTimer_ = 0;
     int faceChildren_ = 0;
 };
