@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/tween/move_controller.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
+#include "framework/widgets/util.h"
 
 std::vector<BaseView*>& BaseView::baseViewClearVec() {
     static std::vector<BaseView*> views;
@@ -57,15 +57,7 @@ void BaseView::buildTitle(const std::string& title) {
         modelBG->setScale(378.0 / 180);
     }
     modelBG->setPosition(AppConfig::App_LEFT, AppConfig::AppLanguageCode == AppConfig::EN ? 590 : 578);
-    if (!modelTitle) {
-        TextFormat* format = AppConfig::getAppLanFormat().get("F1");
-        modelTitle = format ? makeRef<GTextField>(100, 20, "", format->font, format->size, format->color)
-                            : makeRef<GTextField>(100, 20);
-        modelTitle->setAutoSize(display::AutoSize::Both);
-        modelTitle->setBaseFormat({.align = display::TextAlign::Left});
-        modelTitle->setTouchable(false);
-        modelTitle->setDefaultTextFormat(format);
-    }
+    if (!modelTitle) modelTitle = Util::getGTextField(0, 0, 0, 0, AppConfig::getAppLanFormat().get("F1"));
     modelTitle->setText(title);
     modelTitle->setPosition(modelBG->x() + 20, modelBG->y() - 2);
     container->addChildAt(modelTitle, 0);
