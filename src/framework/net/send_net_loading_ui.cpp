@@ -129,8 +129,10 @@ void SendNetLoadingUI::showReconnectBtn() {
     if (!Scene::getInstance().layer[7]) return;
     const bool english = AppConfig::AppLanguageCode == AppConfig::EN;
     buttonText_ = formatted("F44", tableText("STR1164"));
-    buttonText_->setPosition(AppConfig::AppHALFW - (english ? 45 : 40), AppConfig::AppH - (english ? 274 : 277));
-    addOnTop(buttonText_);
+    // Inside the button, so that a tap on the text is a tap on the button.
+    buttonText_->setTouchable(true);
+    buttonText_->setPosition(english ? 173 : 178, english ? 21 : 18);
+    button->addChild(buttonText_);
     // The strip's left face is the button; the picture arrives from the cache or the loader.
     Ref<LoadFile> request = CorePool::getInstance().getInstanceFromPool<LoadFile>();
     request->url = kButtonPicture;
