@@ -22,6 +22,7 @@
 #include "framework/sound/sound_manager.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
+#include "game/login/loading_resource_view.h"
 #include "platform/log.h"
 
 void wireProgram() {
@@ -96,6 +97,31 @@ void wireProgram() {
         notBuiltYet("game/home");
         return -1;
     };
+
+    // What the loading screens preload, and the login screen's pictures they show or release.
+    loadingResourceSlots.titleFiles = [] {
+        notBuiltYet("game/home");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.worldMapFiles = [] {
+        notBuiltYet("game/campaign");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.fightImages = [] {
+        notBuiltYet("game/fight/screen");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.fightNeeds = [] {
+        notBuiltYet("game/fight/screen");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.guideFightImages = [] {
+        notBuiltYet("game/tutorial");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.showLoginEffect = [](bool) { notBuiltYet("game/login"); };
+    loadingResourceSlots.showLoginBG = [](bool) { notBuiltYet("game/login"); };
+    loadingResourceSlots.disposeLoginResource = [] { notBuiltYet("game/login"); };
 
     SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
     waiting.viewExcludesReconnect = [] {

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/resources/load_manager.h"
 #include "framework/resources/resource_files.h"
 #include "framework/screens/navigate_manager.h"
@@ -107,6 +109,25 @@ TEST_F(LoadingScreens, TheGuideScreenLabelsTheCountsAndKeepsTheLoginBackground) 
     EXPECT_EQ(bgShown, 1);
     normal.dispose();
     EXPECT_EQ(disposedLogin, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadingIndicator, CountsNoCallersAndShowsOverTheWholeScreen) {
+    for (auto& layer : Scene::getInstance().layer) layer = makeRef<display::Container>();
+    LoadingUI& indicator = LoadingUI::getInstance();
+    indicator.show();
+    indicator.show();
+    EXPECT_EQ(indicator.state(), LoadingUI::SHOWN);
+    const display::Container& layer = *Scene::getInstance().layer[6];
+    ASSERT_EQ(layer.numChildren(), 1) << "one mask however many calls";
+    EXPECT_TRUE(layer.childAt(0)->touchable());
+    EXPECT_EQ(layer.childAt(0)->width(), AppConfig::AppMAXW);
+    indicator.loadingComplete();
+    EXPECT_EQ(indicator.state(), LoadingUI::HIDDEN);
+    EXPECT_EQ(layer.numChildren(), 0);
 }
 
 }  // namespace
