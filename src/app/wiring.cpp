@@ -20,6 +20,7 @@
 #include "framework/screens/system_anouncement.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
 #include "game/login/loading_resource_view.h"
@@ -71,12 +72,15 @@ void wireProgram() {
     };
     restore.disposeLoginEffects = [] { notBuiltYet("game/login"); };
     restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
-    restore.disposePrompts = [] { notBuiltYet("framework/screens/prompts"); };
+    restore.disposePrompts = [] {
+        SystemAnouncement::getInstance().dispose();
+        SystemPrompt::getInstance().dispose();
+    };
     restore.disposeTopBar = [] { notBuiltYet("game/home"); };
     restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
-    restore.disposeAllBoards = [] { notBuiltYet("framework/screens/boards"); };
+    restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
     restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
-    restore.restoreGlyphCache = [] { notBuiltYet("framework/widgets"); };
+    restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
     restore.preloadRestore = [] { notBuiltYet("game/login"); };
 
     // The platform services answer into the login road; the native boards are drawn above everything.

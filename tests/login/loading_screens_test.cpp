@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
@@ -15,6 +17,7 @@
 #include "framework/resources/resource_files.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_progress_bar.h"
 #include "platform/completions.h"
 
 namespace {
@@ -23,7 +26,8 @@ namespace fs = std::filesystem;
 
 class LoadingScreens : public ::testing::Test {
   protected:
-    fs::path package = fs::temp_directory_path() / "lastlane-loading-package";
+    // One folder per process: CTest runs these side by side.
+    fs::path package = fs::temp_directory_path() / ("lastlane-loading-" + std::to_string(::getpid()));
     int callbacks = 0;
 
     void SetUp() override {
@@ -64,10 +68,10 @@ TEST_F(LoadingScreens, TheBarCountsStartedRequestsAndTheCallbackWaitsForTheLastF
     open(view);
     EXPECT_EQ(view.requested(), 3);
     view.update();
-    EXPECT_EQ(view.barLabel(), "33%") << "one of three started, truncated";
+    EXPECT_EQ(view.bar()->shownText(), "33%") << "one of three started, truncated";
     while (view.started() < view.requested()) step();
     view.update();
-    EXPECT_EQ(view.barLabel(), "100%");
+    EXPECT_EQ(view.bar()->shownText(), "100%");
     EXPECT_EQ(callbacks, 0) << "the last file is still loading";
     for (int i = 0; i < 10; ++i) step();
     EXPECT_EQ(callbacks, 1);
@@ -99,7 +103,7 @@ TEST_F(LoadingScreens, TheGuideScreenLabelsTheCountsAndKeepsTheLoginBackground) 
     LoadingResourceGuidView& view = LoadingResourceGuidView::getInstance();
     open(view);
     view.update();
-    EXPECT_EQ(view.barLabel(), "1/3");
+    EXPECT_EQ(view.bar()->shownText(), "1/3");
     view.dispose();
     EXPECT_EQ(disposedLogin, 0);
     EXPECT_EQ(bgShown, 0);

@@ -8,13 +8,10 @@
 #include "framework/net/http_manager.h"
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
-#include "framework/resources/load_file.h"
-#include "framework/resources/load_manager.h"
 #include "framework/screens/scene.h"
-#include "framework/widgets/g_texture.h"
+#include "framework/widgets/g_simple_button.h"
 
 namespace {
-constexpr const char* kButtonPicture = "ui/game/icons/icon78.png";
 constexpr uint32_t kToastBg = 0x1E2630;
 
 std::string tableText(std::string_view key) {
@@ -121,43 +118,31 @@ void SendNetLoadingUI::showReconnectBtn() {
     reconnectMask_ = mask(0, 0, AppConfig::AppW, AppConfig::AppH);
     addOnTop(reconnectMask_);
 
-    auto button = makeRef<display::Container>();
+    Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     button->setPosition(AppConfig::AppHALFW - 218, AppConfig::AppH - 295);
     button_ = button;
     addOnTop(button);
     button->addTouchListener([this](display::TouchEvent& touch) { reconnectCHandler(touch); });
+    // Before the layers exist there is nothing to draw, and no file is asked for.
     if (!Scene::getInstance().layer[7]) return;
+    button->init("78.png");
     const bool english = AppConfig::AppLanguageCode == AppConfig::EN;
     buttonText_ = formatted("F44", tableText("STR1164"));
-    // Inside the button, so that a tap on the text is a tap on the button.
-    buttonText_->setTouchable(true);
+    // Inside the button, above its picture, so that it moves and goes with it.
     buttonText_->setPosition(english ? 173 : 178, english ? 21 : 18);
     button->addChild(buttonText_);
-    // The strip's left face is the button; the picture arrives from the cache or the loader.
-    Ref<LoadFile> request = CorePool::getInstance().getInstanceFromPool<LoadFile>();
-    request->url = kButtonPicture;
-    request->loadCompHandler = [face = Handle<display::Container>(button)](const Ref<LoadFile>& answer) {
-        Ref<display::Container> holder = face.lock();
-        Ref<GTexture> texture = answer->result<GTexture>();
-        if (holder && texture && texture->texture) {
-            const double w = texture->texture->width(), h = texture->texture->height();
-            Ref<GTexture> left = GTexture::fromGTextrueByGTexture(texture, {0, 0, w / 2, h});
-            holder->addChildAt(makeRef<display::Image>(left->texture), 0);
-        }
-        answer->dispose();
-    };
-    LoadManager::getInstance().addLoadFile(request);
 }
 
 void SendNetLoadingUI::hideReconnectBtn() {
     if (!button_) return;
     release(reconnectMask_);
-    release(button_);
+    // The text first: the button goes back to the pool without it.
     if (buttonText_) {
         Ref<display::Node> text = buttonText_;
         buttonText_ = nullptr;
         release(text);
     }
+    release(button_);
 }
 
 void SendNetLoadingUI::reconnectCHandler(display::TouchEvent& touch) {

@@ -1,9 +1,8 @@
 #pragma once
 // Util: the static helpers every screen uses. Never instantiated.
 //   util_maths.cpp    directions, angles, distances, random values, server line breaks, shared scratch values
-//   util_format.cpp   time texts and the loading shortcuts
+//   util_format.cpp   time texts, the dialog shortcuts and the loading shortcuts
 //   util_display.cpp  giving back objects, text makers, stretched panels, rows of images, digit strips, tints
-// The dialog shortcuts (showCommonPopBoard0 and its variants) live with the common dialog board.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -16,6 +15,8 @@
 #include "platform/numbers.h"
 
 class LoadFilesGroup;
+class TopUI;
+struct CommonPopBoard;
 class GBitmap;
 class GSprite;
 class GTexture;
@@ -167,6 +168,10 @@ class Util {
     static std::string getDateByFormat();             // local "YYYY-MM-DD HH:MM:SS"
     static std::string getDateByFormatScecond();      // seconds since 1970 UTC
     static double getMiliSeconde();                   // milliseconds since 1970 UTC
+
+    // ---- dialog shortcuts (util_format.cpp): the common dialog board, unless one with the same id (not -1) is open
+    static Ref<TopUI> showCommonPopBoard0(CommonPopBoard args);  // layout TYPE1
+    static Ref<TopUI> showCommonPopBoard2(CommonPopBoard args);  // layout TYPE3
 
     // ---- loading shortcuts (util_format.cpp)
     // The handler receives the request with its result and disposes it. A cached file answers before this returns.

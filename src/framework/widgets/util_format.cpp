@@ -3,6 +3,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/top_ui.h"
 #include "framework/widgets/util.h"
 #include "platform/clock.h"
 
@@ -46,6 +47,14 @@ std::string Util::getDateByFormatScecond() {
 
 double Util::getMiliSeconde() {
     return static_cast<double>(platform::clock::wallMs());
+}
+
+Ref<TopUI> Util::showCommonPopBoard0(CommonPopBoard args) {
+    return showCommonPopBoard(TopUI::TYPE1, std::move(args));
+}
+
+Ref<TopUI> Util::showCommonPopBoard2(CommonPopBoard args) {
+    return showCommonPopBoard(TopUI::TYPE3, std::move(args));
 }
 
 void Util::loadOneResource(const std::string& url, LoadHandler handler, int32_t id, const std::string& parentUrl,
