@@ -7,6 +7,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "game/login/login_messages.h"
+#include "journeys/board_journey_support.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 
@@ -16,7 +17,8 @@ class WaitingJourney : public Journey {
   protected:
     void SetUp() override {
         Journey::SetUp();
-        start({.firstScreen = [] {}});
+        // The shared library as the start road preloads it: the waiting text stands on its toast picture.
+        start({.firstScreen = [] { loadSharedLibrary(); }});
         SendNetLoadingSlots& slots = SendNetLoadingUI::getInstance().slots;
         slots.viewExcludesReconnect = [] { return false; };
         slots.serverIP = [] { return std::string("127.0.0.1"); };

@@ -9,7 +9,10 @@
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_texture.h"
+#include "framework/widgets/tools.h"
 
 namespace {
 constexpr uint32_t kToastBg = 0x1E2630;
@@ -81,9 +84,19 @@ void SendNetLoadingUI::showWaitingText() {
     // The background is 40 wider than the text, the text counting as at least 50 wide.
     const double width = std::max(50.0, text->width()) + 40;
     const double height = std::max(40.0, text->height() + 16);
-    auto background = makeRef<display::Quad>(width, height, kToastBg);
-    background->setAlpha(0.85);
-    background->setPosition(-width / 2, -height / 2);
+    Ref<display::Quad> background;
+    if (Ref<platform::Bitmap> strip = Frames::getInstance().getSystemPromptBG()) {
+        // Columns 0-29 the left end, 30-59 repeated, the rest the right end; the texture is the overlay's own.
+        const platform::Bitmap sliced =
+            Tools::getInstance().getCurBitmapData_X(*strip, static_cast<int>(width), strip->height, 30, 60);
+        textTexture_ = GTexture::fromGTextrueByBitmapData(sliced);
+        background = makeRef<display::Image>(textTexture_->texture);
+    } else {
+        // The shared library is not loaded yet (the start road): a plain strip of its colour.
+        background = makeRef<display::Quad>(width, height, kToastBg);
+        background->setAlpha(0.85);
+    }
+    background->setPosition(-background->width() / 2, -background->height() / 2);
     text->setPosition(-text->width() / 2, -text->height() / 2);
     textBox_->addChild(background);
     textBox_->addChild(text);
@@ -103,6 +116,10 @@ void SendNetLoadingUI::hide() {
         Ref<display::Node> box = textBox_;
         textBox_ = nullptr;
         release(box);
+    }
+    if (textTexture_) {
+        textTexture_->dispose();
+        textTexture_ = nullptr;
     }
     platform::timers::cancel(textTimer_);
     platform::timers::cancel(timeout_);
