@@ -23,8 +23,50 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
+#include "game/login/create_role_handler.h"
+#include "game/login/create_role_ui_view.h"
 #include "game/login/loading_resource_view.h"
+#include "game/login/loading_start_view.h"
+#include "game/login/login_handler.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/login/login_ui_view.h"
+#include "game/login/select_server_ui_view.h"
 #include "platform/log.h"
+
+namespace {
+// The road from the kit's start to the login answer.
+void wireLoginRoad() {
+    Engine::getInstance().slots.initOther = [] { CoreManager::initOther(); };
+    AppConfig::slots.netState = [] { return CoreManager::getNetState(); };
+    PlatformSlots& kit = PlatformCore::getInstance().slots;
+    kit.kitReady = [](bool noDelay) {
+        LoginPlatformUIView::getInstance().noDelay = noDelay;
+        NavigateManager::getInstance().setCurrentView(&LoadingStartView::getInstance(), nullptr);
+    };
+    kit.loginPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().loginPlatBack(code); };
+    kit.logOutPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().logOutPlatBack(code); };
+    kit.loginView = []() -> BaseView* { return &LoginPlatformUIView::getInstance(); };
+    kit.setUseCenterTip = [](bool on) { SelectServerUIView::getInstance().setShowUseCenterTip(on); };
+    kit.addAllData = [] { LoginPlatformUIView::getInstance().addAllData(); };
+    kit.serverID = [] { return SelectServerUIView::getInstance().getServerID(); };
+    kit.serverName = [] { return SelectServerUIView::getInstance().getServerName(); };
+    LoginPlatformUIView::checkClientVersion = [](std::function<void()> done) {
+        CheckUpdateForPhone::getInstance().checkUpdate(std::move(done));
+    };
+
+    SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
+    overlay.viewExcludesReconnect = [] {
+        BaseView* current = NavigateManager::getInstance().getCurrentView();
+        return current == &SelectServerUIView::getInstance();
+    };
+    overlay.serverIP = [] { return SelectServerUIView::getInstance().getServerIP(); };
+    overlay.serverPort = [] { return SelectServerUIView::getInstance().getServerPort(); };
+    overlay.sendLoginMess = [] { LoginHandler::getInstance().sendLoginMessFromSelection(); };
+
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REGISTEROUT, &CreateRoleHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_LOGOUT, &LoginHandler::getInstance());
+}
+}  // namespace
 
 void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
@@ -91,11 +133,6 @@ void wireProgram() {
     platform.checkUpdateResource = [](const std::string& root, std::function<void()> done) {
         CheckUpdateForResource::getInstance().checkUpdate(root, std::move(done));
     };
-    platform.kitReady = [](bool) { notBuiltYet("game/login"); };
-    platform.loginPlatBack = [](const std::string&) { notBuiltYet("game/login"); };
-    platform.logOutPlatBack = [](const std::string&) { notBuiltYet("game/login"); };
-    platform.addAllData = [] { notBuiltYet("game/login"); };
-    platform.setUseCenterTip = [](bool) { notBuiltYet("game/home"); };
     platform.orderCheck = [](const std::string&) { notBuiltYet("game/shop"); };
     platform.secondsLifeFull = [] {
         notBuiltYet("game/home");
@@ -123,17 +160,14 @@ void wireProgram() {
         notBuiltYet("game/tutorial");
         return std::vector<std::string>{};
     };
-    loadingResourceSlots.showLoginEffect = [](bool) { notBuiltYet("game/login"); };
-    loadingResourceSlots.showLoginBG = [](bool) { notBuiltYet("game/login"); };
-    loadingResourceSlots.disposeLoginResource = [] { notBuiltYet("game/login"); };
+    loadingResourceSlots.showLoginEffect = [](bool shown) { LoginUIView::getInstance().showEffect(shown); };
+    loadingResourceSlots.showLoginBG = [](bool shown) { LoginUIView::getInstance().showLoginBG(shown); };
+    loadingResourceSlots.disposeLoginResource = [] { LoginUIView::getInstance().disposeResource(); };
 
     SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
-    waiting.viewExcludesReconnect = [] {
-        notBuiltYet("game/login");
-        return false;
-    };
-    waiting.sendLoginMess = [] { notBuiltYet("game/login"); };
     waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
+
+    wireLoginRoad();
 
     // The tutorial receives the views and boards it armed.
     BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };

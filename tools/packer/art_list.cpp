@@ -59,7 +59,8 @@ std::vector<ArtRow> readArtList(const std::string& path, const std::string& text
             throw ContentError(path, number, "an atlas url ends in .apj or .aupj: " + row.atlas);
         if (!row.file.ends_with(".png") && !row.file.ends_with(".jpg"))
             throw ContentError(path, number, "a picture ends in .png or .jpg: " + row.file);
-        if (row.atlas.empty() && row.file.find('/') == std::string::npos)
+        // A picture of its own at the package root is the splash alone; any other needs its folder.
+        if (row.atlas.empty() && row.file.find('/') == std::string::npos && row.file != "DefaultAndroid.png")
             throw ContentError(path, number, "a picture of its own needs its folder: " + row.file);
         if (!parseSize(columns[2], row.width, row.height))
             throw ContentError(path, number, "bad size \"" + columns[2] + "\" (WxH, 1 to 4096)");

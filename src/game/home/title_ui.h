@@ -1,0 +1,19 @@
+#pragma once
+// The top bar and the player record it holds.
+class TitleUI {
+  public:
+    static TitleUI& getInstance();
+
+    // The player record becomes an empty one.
+    void updateData();
+    // Releases the bar's display; the player record stays.
+    void dispose();
+};
+
+// The settings board.
+class OptionsTips {
+  public:
+    static OptionsTips& getInstance();
+    bool initLoadFinished = false;
+    void dispose();
+};

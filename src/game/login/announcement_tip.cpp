@@ -1,0 +1,62 @@
+#include "game/login/announcement_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/screens/board_parts.h"
+#include "game/login/login_parts.h"
+
+AnnouncementTip& AnnouncementTip::getInstance() {
+    static Ref<AnnouncementTip> instance = makeRef<AnnouncementTip>();
+    return *instance;
+}
+
+void AnnouncementTip::toInit() {
+    param = ANNOUNCE_ID;
+    addMaskBG(3);
+    panel_ = board_parts::frame(PANEL_W, PANEL_H, 0xF2EEE2, 0x9C8F6E);
+    addChild(panel_);
+    auto title = login_parts::centredText("F61", "公 告", PANEL_W / 2, 5);
+    addChild(title);
+    auto area = makeRef<display::Container>();
+    area->setPosition(15, 80);
+    area->setClipRect(display::Rect{0, 0, AREA_W, AREA_H});
+    // "$" breaks the lines of server texts.
+    std::string text = tipStr;
+    for (char& c : text)
+        if (c == '$') c = '\n';
+    tips_ = board_parts::formatText("F205", text);
+    tips_->setAutoSize(display::AutoSize::Vertical);
+    tips_->setFieldSize(510, tips_->fieldHeight());
+    tips_->setWordWrap(true);
+    tips_->setPosition(40, 5);
+    area->addChild(tips_);
+    addChild(area);
+    if (isShowBtn == 0) {
+        cancleBtn_ = board_parts::button("确定", "F8", 184, 42);
+        cancleBtn_->setPosition(PANEL_W / 2 - 92, PANEL_H - 62);
+        addChild(cancleBtn_);
+    }
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void AnnouncementTip::showOverHandler() {
+    if (cancleBtn_) {
+        cancleBtn_->addTouchListener([this](display::TouchEvent& touch) {
+            if (touch.phase != display::TouchPhase::Ended) return;
+            touch.stopPropagation();
+            hide(0);
+        });
+    }
+    initLoadOver();
+}
+
+void AnnouncementTip::onDispose() {
+    tipStr.clear();
+    isShowBtn = 1;
+    panel_ = nullptr;
+    tips_ = nullptr;
+    cancleBtn_ = nullptr;
+    removeChildren();
+    BasePopBoard::onDispose();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The bulletin board of the login: a notice with a close button, or, without one, a block that no touch passes.
+#include <string>
+
+#include "display/container.h"
+#include "display/text_field.h"
+#include "framework/screens/base_pop_board.h"
+
+class AnnouncementTip : public BasePopBoard {
+  public:
+    static constexpr double PANEL_W = 600, PANEL_H = 530;
+    static constexpr double AREA_W = 570, AREA_H = 360;
+
+    static AnnouncementTip& getInstance();
+
+    std::string tipStr;
+    int isShowBtn = 1;  // 0: a close button; anything else: none
+
+    void toInit() override;
+    void showOverHandler() override;
+    bool closesOnOutsideTap() const override { return false; }
+
+    const Ref<display::Container>& cancleBtn() const { return cancleBtn_; }
+    const Ref<display::TextField>& tips() const { return tips_; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> panel_;
+    Ref<display::TextField> tips_;
+    Ref<display::Container> cancleBtn_;
+};

@@ -1,0 +1,145 @@
+#include "game/login/create_role_ui_view.h"
+
+#include "display/container.h"
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "game/login/create_role_handler.h"
+#include "game/login/login_parts.h"
+#include "game/login/login_ui_view.h"
+#include "game/login/select_server_ui_view.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr double kFieldW = 320, kFieldH = 56, kFieldY = 300;
+constexpr double kEnterW = 220, kEnterH = 64;
+constexpr double kInputW = 200, kInputH = 40;
+}  // namespace
+
+CreateRoleUIView& CreateRoleUIView::getInstance() {
+    static CreateRoleUIView instance;
+    return instance;
+}
+
+int CreateRoleUIView::gbByteCount(std::string_view text) {
+    int bytes = 0;
+    for (char32_t c : toCodepoints(text)) bytes += c < 0x80 ? 1 : 2;
+    return bytes;
+}
+
+std::string CreateRoleUIView::withDrawableChars(const std::string& text) {
+    std::string out;
+    for (char32_t c : toCodepoints(text)) {
+        std::string one = fromCodepoints({c});
+        out += GBitmapTextField::getValideChar(one) ? one : GBitmapTextField::MISS_CHAR;
+    }
+    return out;
+}
+
+void CreateRoleUIView::toInit() {
+    LoginUIView::getInstance().showEffect(false);
+    LoginUIView::getInstance().showLoginBG(true);
+    build();
+    CreateRoleHandler::getInstance().SendRandomName();
+    initLoadOver();
+}
+
+void CreateRoleUIView::build() {
+    container = makeRef<display::Container>();
+    selectIconSp_ = makeRef<display::Container>();
+    selectIconSp_->addChild(board_parts::frame(kFieldW, kFieldH, 0x3A4452, 0xC9A45C));
+    selectIconSp_->setPosition(AppConfig::AppHALFW - kFieldW / 2, kFieldY);
+    selectIconSp_->addTouchListener([this](display::TouchEvent& touch) {
+        if (touch.phase == display::TouchPhase::Ended) tapField();
+    });
+    inputText_ = board_parts::formatText("F108", "");
+    inputText_->setAutoSize(display::AutoSize::None);
+    inputText_->setFieldSize(kInputW, kInputH);
+    display::TextFormat centred;
+    centred.align = display::TextAlign::Center;
+    inputText_->setBaseFormat(centred);
+    inputText_->setInput(true);
+    inputText_->setTouchable(true);
+    inputText_->setMaxChars(MAX_CHARS);
+    inputText_->setVeto([](const std::string& proposed) { return gbByteCount(proposed) <= MAX_GB_BYTES; });
+    inputText_->setPosition((kFieldW - kInputW) / 2, (kFieldH - kInputH) / 2);
+    selectIconSp_->addChild(inputText_);
+    container->addChild(selectIconSp_);
+
+    randomNameBtn_ = login_parts::button("随机", "F8", 100, kFieldH, [this] { randomName(); });
+    randomNameBtn_->setPosition(AppConfig::AppHALFW + kFieldW / 2 + 16, kFieldY);
+    container->addChild(randomNameBtn_);
+
+    enterGameBtn_ = login_parts::button("进入游戏", "F8", kEnterW, kEnterH, [this] { enterGame(); });
+    enterGameBtn_->setPosition(AppConfig::AppHALFW - kEnterW / 2, kFieldY + kFieldH + 40);
+    container->addChild(enterGameBtn_);
+    Scene::getInstance().layer[3]->addChild(container);
+}
+
+std::string CreateRoleUIView::name() const {
+    return inputText_ ? inputText_->text() : "";
+}
+
+void CreateRoleUIView::setRandomName(const std::string& name) {
+    if (!inputText_) return;
+    inputText_->setText(name);
+}
+
+bool CreateRoleUIView::typeText(const std::string& typed) {
+    if (!inputText_) return false;
+    const std::string before = inputText_->text();
+    inputText_->typeText(typed);
+    return inputText_->text() != before;
+}
+
+void CreateRoleUIView::tapField() {
+    if (inputText_ && inputText_->text() == PROMPT) setRandomName("");
+}
+
+void CreateRoleUIView::update() {
+    BaseView::update();
+    if (!inputText_) return;
+    const std::string drawable = withDrawableChars(inputText_->text());
+    if (drawable != inputText_->text()) setRandomName(drawable);
+}
+
+void CreateRoleUIView::randomName() {
+    CreateRoleHandler::getInstance().SendRandomName();
+}
+
+void CreateRoleUIView::enterGame() {
+    const std::string roleName = name();
+    if (roleName.empty() || roleName == PROMPT) {
+        SystemPrompt::getInstance().addOneMessage(PROMPT);
+        return;
+    }
+    const SelectServerUIView& server = SelectServerUIView::getInstance();
+    CreateRoleHandler::getInstance().SendCreatePlayer(RoleCreate{
+        .account = AppConfig::UserID,
+        .serverId = server.getServerID(),
+        .roleName = roleName,
+        .deviceCode = SelectServerUIView::getDeviceCode(),
+        .platformId = server.getServerPlatformId(),
+        .deviceModel = AppConfig::APP_DEVICE_VERSION,
+        .platformName = AppConfig::PLATFORM_OS,
+        .systemVersion = AppConfig::APP_SYSTEM_VERSION,
+        .deviceId = AppConfig::APP_IMEI,
+        .deviceUdid = AppConfig::APP_DEVICE_UDID,
+        .language = AppConfig::AppLanguageCode,
+        .appChannel = AppConfig::SpreadChannel,
+        .appVersion = AppConfig::AppVersion,
+        .buyUserName = AppConfig::BuyUserName,
+    });
+}
+
+void CreateRoleUIView::disposeResource() {}
+
+void CreateRoleUIView::onDispose() {
+    selectIconSp_ = nullptr;
+    inputText_ = nullptr;
+    randomNameBtn_ = enterGameBtn_ = nullptr;
+    BaseView::onDispose();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The login module: the login message after every connection, and the answers that lead a new account into its
+// first fight, back to the login screen or away from a full server; also the tutorial's story messages.
+#include <string>
+
+#include "framework/net/message_hanlder.h"
+#include "game/login/login_messages.h"
+
+class LoginHandler : public MessageHanlder {
+  public:
+    static LoginHandler& getInstance();
+
+    // Queues USER_CONNECT; with an empty account it sends nothing and opens the exit prompt instead.
+    void sendLoginMess(UserConnect message);
+    // The login message with the selected server and the device's values, as every connection sends it.
+    void sendLoginMessFromSelection();
+    void sendRuoState(const std::string& hintFlags);
+
+    void receiveMessage(GBytesArray& in) override;
+};

@@ -1,0 +1,30 @@
+#include "game/login/login_parts.h"
+
+#include "framework/screens/board_parts.h"
+
+namespace login_parts {
+
+Ref<display::Container> button(const std::string& label, std::string_view format, double width, double height,
+                               std::function<void()> onTap) {
+    Ref<display::Container> face = board_parts::button(label, format, width, height);
+    face->addTouchListener([onTap = std::move(onTap)](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        if (onTap) onTap();
+    });
+    return face;
+}
+
+Ref<display::TextField> centredText(std::string_view format, const std::string& text, double centreX, double y) {
+    Ref<display::TextField> field = board_parts::formatText(format, text);
+    field->setTouchable(false);
+    field->setY(y);
+    centreOn(*field, centreX);
+    return field;
+}
+
+void centreOn(display::TextField& field, double centreX) {
+    field.setX(static_cast<int>(centreX - field.width() * 0.5));
+}
+
+}  // namespace login_parts

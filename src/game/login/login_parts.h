@@ -1,0 +1,19 @@
+#pragma once
+// The buttons and labels of the login road's screens.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "display/container.h"
+#include "display/text_field.h"
+
+namespace login_parts {
+
+// A button face with a label; onTap runs when a touch ends on it.
+Ref<display::Container> button(const std::string& label, std::string_view format, double width, double height,
+                               std::function<void()> onTap);
+// A text in a built-in format, centred on x.
+Ref<display::TextField> centredText(std::string_view format, const std::string& text, double centreX, double y);
+void centreOn(display::TextField& field, double centreX);
+
+}  // namespace login_parts

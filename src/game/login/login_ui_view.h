@@ -1,0 +1,14 @@
+#pragma once
+// The door through which handlers, screens and boards reach the login screen in use without naming it.
+#include "framework/screens/base_view.h"
+
+class LoginUIView : public BaseView {
+  public:
+    static LoginUIView& getInstance();
+
+    void reLoginPrompt();
+    void showEffect(bool shown);
+    void showLoginBG(bool shown);
+    void disposeResource();
+    void onRestore();
+};

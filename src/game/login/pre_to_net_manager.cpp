@@ -1,0 +1,52 @@
+#include "game/login/pre_to_net_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/config/app_config.h"
+#include "framework/config/g_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "game/login/announcement_tip.h"
+#include "platform/http_client.h"
+
+PreToNetManager& PreToNetManager::getInstance() {
+    static PreToNetManager instance;
+    return instance;
+}
+
+void PreToNetManager::requestAnnouncement() {
+    SendNetLoadingUI::getInstance().show();
+    platform::HttpRequest request;
+    request.url = GConfig::AnnouncementUrl;
+    request.method = "POST";
+    request.body = platform::formEncode({{"cmdType", "view"}, {"channel", AppConfig::PLATFORM_OS}});
+    request.contentType = "application/x-www-form-urlencoded";
+    platform::httpSend(std::move(request), [this](const platform::HttpResponse& response) {
+        // No failure listener: a failed request leaves the overlay to its own time limit.
+        if (response.ok()) onAnnouncement(response.body);
+    });
+}
+
+void PreToNetManager::onAnnouncement(const std::string& body) {
+    nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (!reply.is_object()) return;
+    auto cmd = reply.find("cmdType");
+    if (cmd == reply.end() || !cmd->is_string() || *cmd != "view") return;
+    auto number = [&](const char* key) -> int64_t {
+        auto it = reply.find(key);
+        if (it == reply.end()) return 0;
+        if (it->is_number()) return it->get<int64_t>();
+        if (it->is_string()) return std::atoll(it->get<std::string>().c_str());
+        return 0;
+    };
+    if (number("maintain") == 1) {
+        AnnouncementTip& board = AnnouncementTip::getInstance();
+        // An answer while the board is open changes nothing on screen.
+        if (board.initState == BasePopBoard::NO_INIT) {
+            auto text = reply.find("bullent");
+            board.tipStr = text != reply.end() && text->is_string() ? text->get<std::string>() : "";
+            board.isShowBtn = static_cast<int>(number("jump"));
+            board.init();
+        }
+    }
+    SendNetLoadingUI::getInstance().hide();
+}

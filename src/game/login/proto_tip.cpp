@@ -1,0 +1,176 @@
+#include "game/login/proto_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/g_config.h"
+#include "framework/net/platform_core.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/engine.h"
+#include "framework/widgets/g_bitmap.h"
+#include "game/login/login_parts.h"
+#include "game/login/login_platform_ui_view.h"
+#include "platform/http_client.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr double kButtonW = 160, kButtonH = 48, kArrowW = 48, kArrowH = 80;
+
+void onEnd(const Ref<display::Container>& button, std::function<void()> action) {
+    if (!button) return;
+    button->addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        action();
+    });
+}
+}  // namespace
+
+ProtoTip& ProtoTip::getInstance() {
+    static Ref<ProtoTip> instance = makeRef<ProtoTip>();
+    return *instance;
+}
+
+bool ProtoTip::accepted() {
+    return LoadManager::getInstance().readText(PROTO_FILE) == ACCEPTED;
+}
+
+std::vector<std::string> ProtoTip::pagesOf(const std::string& text) {
+    const size_t count = charCount(text);
+    const size_t pages = std::max<size_t>(1, (count + PAGECOUNT - 1) / PAGECOUNT);
+    std::vector<std::string> result;
+    for (size_t i = 0; i < pages; ++i) result.push_back(charSubstr(text, i * PAGECOUNT, PAGECOUNT));
+    return result;
+}
+
+void ProtoTip::requestUrl() {
+    SendNetLoadingUI::getInstance().show();
+    if (request_) platform::httpCancel(request_);
+    platform::HttpRequest request;
+    request.url = GConfig::ProtoUrl;
+    request_ = platform::httpSend(std::move(request), [this](const platform::HttpResponse& response) {
+        request_ = 0;
+        // No failure handler: the overlay ends by its own time limit.
+        if (response.ok()) onPage(response.body);
+    });
+}
+
+void ProtoTip::onPage(const std::string& body) {
+    tipStr = body;
+    SendNetLoadingUI::getInstance().hide();
+    init();
+}
+
+void ProtoTip::toInit() {
+    param = PROTOTIP_ID;
+    addMaskBG(3);
+    Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<ProtoTip> self(this);
+    group->addOneLoadFile(PANEL, [self, group](const Ref<LoadFile>& result) {
+        if (ProtoTip* board = self.get(); board && board->initState == INITED) board->build(result->result<GTexture>());
+        result->dispose();
+        group->dispose();
+    });
+    group->startLoad();
+}
+
+void ProtoTip::build(const Ref<GTexture>& panel) {
+    if (panel) addChild(GBitmap::getGBitmap(panel));
+    pageStrArr = pagesOf(tipStr);
+    pageMax = static_cast<int>(pageStrArr.size());
+    pageIndex = 0;
+
+    auto area = makeRef<display::Container>();
+    area->setPosition((PANEL_W - AREA_W) / 2, 40);
+    area->setClipRect(display::Rect{0, 0, AREA_W, AREA_H});
+    tips_ = board_parts::formatText("F205", "");
+    tips_->setAutoSize(display::AutoSize::Vertical);
+    tips_->setFieldSize(630, tips_->fieldHeight());
+    tips_->setWordWrap(true);
+    tips_->setPosition(10, 0);
+    area->addChild(tips_);
+    addChild(area);
+
+    progress_ = login_parts::centredText("F61", "", PANEL_W / 2, 40 + AREA_H + 10);
+    addChild(progress_);
+
+    lastPageBtn_ = board_parts::button("◀", "F8", kArrowW, kArrowH);
+    lastPageBtn_->setPosition(-kArrowW / 2, PANEL_H / 2 - kArrowH / 2);
+    nextPageBtn_ = board_parts::button("▶", "F8", kArrowW, kArrowH);
+    nextPageBtn_->setPosition(PANEL_W - kArrowW / 2, PANEL_H / 2 - kArrowH / 2);
+    addChild(lastPageBtn_);
+    addChild(nextPageBtn_);
+
+    const double rowY = PANEL_H - kButtonH - 24;
+    cancelBtn_ = board_parts::button("关闭", "F8", kButtonW, kButtonH);
+    if (!isReaded) {
+        agreeBtn_ = board_parts::button("同意", "F8", kButtonW, kButtonH);
+        agreeBtn_->setPosition(PANEL_W / 2 - kButtonW - 20, rowY);
+        addChild(agreeBtn_);
+        cancelBtn_->setPosition(PANEL_W / 2 + 20, rowY);
+    } else {
+        cancelBtn_->setPosition(PANEL_W / 2 - kButtonW / 2, rowY);
+    }
+    addChild(cancelBtn_);
+    showPage();
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void ProtoTip::showOverHandler() {
+    onEnd(lastPageBtn_, [this] { lastPage(); });
+    onEnd(nextPageBtn_, [this] { nextPage(); });
+    onEnd(agreeBtn_, [this] { agree(); });
+    onEnd(cancelBtn_, [this] { close(); });
+    initLoadOver();
+}
+
+std::string ProtoTip::counterText() const {
+    return std::to_string(pageIndex + 1) + "/" + std::to_string(pageMax);
+}
+
+void ProtoTip::showPage() {
+    if (tips_ && pageIndex < static_cast<int>(pageStrArr.size())) tips_->setText(pageStrArr[pageIndex]);
+    if (progress_) {
+        progress_->setText(counterText());
+        login_parts::centreOn(*progress_, PANEL_W / 2);
+    }
+}
+
+void ProtoTip::lastPage() {
+    if (pageIndex <= 0) return;
+    --pageIndex;
+    showPage();
+}
+
+void ProtoTip::nextPage() {
+    if (pageIndex + 1 >= pageMax) return;
+    ++pageIndex;
+    showPage();
+}
+
+void ProtoTip::agree() {
+    LoadManager::getInstance().writeText(ACCEPTED, PROTO_FILE);
+    hide(0);
+    if (PlatformCore::getInstance().getLoginView() == &LoginPlatformUIView::getInstance())
+        LoginPlatformUIView::getInstance().loadGame();
+}
+
+void ProtoTip::close() {
+    const bool accepting = !isReaded;
+    hide(0);
+    if (accepting) Engine::getInstance().exitApp();
+}
+
+void ProtoTip::onDispose() {
+    pageIndex = 0;
+    LoadManager::getInstance().disposeByUrl(PANEL);
+    tips_ = progress_ = nullptr;
+    lastPageBtn_ = nextPageBtn_ = agreeBtn_ = cancelBtn_ = nullptr;
+    removeChildren();
+    BasePopBoard::onDispose();
+}

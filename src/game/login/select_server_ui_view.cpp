@@ -1,0 +1,291 @@
+#include "game/login/select_server_ui_view.h"
+
+#include "display/container.h"
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/net/core_manager.h"
+#include "framework/net/platform_core.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/net/socket_manager.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/base_pop_board.h"
+#include "framework/screens/engine.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/top_ui.h"
+#include "game/login/create_role_handler.h"
+#include "game/login/login_handler.h"
+#include "game/login/login_parts.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/login/pre_to_net_manager.h"
+
+namespace {
+constexpr double kServerBtnW = 300, kServerBtnH = 56, kServerBtnY = 420;
+constexpr double kEnterW = 220, kEnterH = 64, kEnterY = 500;
+constexpr double kListW = 340, kListH = 190;
+constexpr const char* kVersionLabel = "版本号:";
+}  // namespace
+
+SelectServerUIView& SelectServerUIView::getInstance() {
+    static SelectServerUIView instance;
+    return instance;
+}
+
+const ServerEntry* SelectServerUIView::selected() const {
+    if (curSelectIndex < 0 || curSelectIndex >= static_cast<int>(data.servers.size())) return nullptr;
+    return &data.servers[static_cast<size_t>(curSelectIndex)];
+}
+
+std::string SelectServerUIView::getServerID() const {
+    return selected() ? selected()->id : "";
+}
+std::string SelectServerUIView::getServerName() const {
+    return selected() ? selected()->name : "";
+}
+std::string SelectServerUIView::getServerIP() const {
+    return selected() ? selected()->ip : "";
+}
+int SelectServerUIView::getServerPort() const {
+    return selected() ? selected()->port : 0;
+}
+int SelectServerUIView::getServerOpenState() const {
+    return selected() ? selected()->openState : 0;
+}
+std::string SelectServerUIView::getServerSign() const {
+    return data.sign && !data.sign->empty() ? *data.sign : "0";
+}
+std::string SelectServerUIView::getServerPlatformId() const {
+    return data.platformId && !data.platformId->empty() ? *data.platformId : "0";
+}
+std::string SelectServerUIView::getDeviceCode() {
+    return AppConfig::APP_IMEI + AppConfig::APP_IDENTIF;
+}
+
+void SelectServerUIView::updateData() {
+    data = SelectServerData{};
+    curSelectIndex = 0;
+}
+
+void SelectServerUIView::toInit() {
+    // Drawn from scene-graph parts; no files of its own.
+    build();
+    initLoadOver();
+    restoreLastServer();
+    PreToNetManager::getInstance().requestAnnouncement();
+}
+
+void SelectServerUIView::build() {
+    container = makeRef<display::Container>();
+    const bool publisher = CoreManager::isHalvoraChannel();
+    userCenterBtn_ = login_parts::button("用户中心", "F44", 140, 48, [] {
+        if (CoreManager::hasManager()) CoreManager::enterUserCenter();
+    });
+    userCenterBtn_->setPosition(20, 20);
+    faceChildren_ = userCenterBtn_->numChildren();
+    const bool android = AppConfig::PLATFORM_OS == AppConfig::ANDROID;
+    userCenterBtn_->setVisible(publisher || (android && CoreManager::hasManager()));
+    container->addChild(userCenterBtn_);
+    setShowUseCenterTip(hasUseCenterTip && publisher);
+
+    serverBtn_ = login_parts::button("", "F44", kServerBtnW, kServerBtnH, [this] { switchList(); });
+    serverBtn_->setPosition(AppConfig::AppHALFW - kServerBtnW / 2, kServerBtnY);
+    container->addChild(serverBtn_);
+    serverText_ = login_parts::centredText("F44", "", kServerBtnW / 2, 14);
+    serverBtn_->addChild(serverText_);
+    showSelected();
+
+    enterBtn_ = login_parts::button("进入游戏", "F8", kEnterW, kEnterH, [this] { enterGame(); });
+    enterBtn_->setPosition(AppConfig::AppHALFW - kEnterW / 2, kEnterY);
+    container->addChild(enterBtn_);
+
+    loadingTex_ = login_parts::centredText("F4", CONNECTING_TEXT, AppConfig::AppHALFW, kEnterY + 18);
+    loadingTex_->setVisible(false);
+    container->addChild(loadingTex_);
+
+    versionTex_ = login_parts::centredText("F106", kVersionLabel + AppConfig::AppVersion, AppConfig::AppHALFW,
+                                           AppConfig::AppH - 30);
+    container->addChild(versionTex_);
+    Scene::getInstance().layer[1]->addChild(container);
+}
+
+void SelectServerUIView::showSelected() {
+    if (!serverText_) return;
+    serverText_->setText(getServerName());
+    login_parts::centreOn(*serverText_, kServerBtnW / 2);
+}
+
+void SelectServerUIView::restoreLastServer() {
+    lastServerID = LoadManager::getInstance().readText(COOKIES);
+    if (lastServerID.empty()) return;
+    for (size_t i = 0; i < data.servers.size(); ++i) {
+        if (data.servers[i].id == lastServerID) {
+            curSelectIndex = static_cast<int>(i);
+            showSelected();
+            return;
+        }
+    }
+}
+
+void SelectServerUIView::switchList() {
+    if (list_) {
+        closeList();
+        return;
+    }
+    list_ = makeRef<display::Container>();
+    list_->addChild(makeRef<display::Quad>(kListW + 20, kListH + 20, 0x2B3440));
+    list_->setPosition(AppConfig::AppHALFW - kListW / 2 - 10, kServerBtnY - kListH - 30);
+    for (size_t i = 0; i < data.servers.size(); ++i) {
+        const int index = static_cast<int>(i);
+        auto row = login_parts::button(data.servers[i].name, "F44", kListW, ROW_PITCH - 6,
+                                       [this, index] { selectRow(index); });
+        row->setPosition(10, 10 + ROW_PITCH * i);
+        // Rows beyond the area stay out of sight.
+        row->setVisible(ROW_PITCH * (i + 1) <= kListH + 10);
+        list_->addChild(row);
+        serverListButton_.push_back(row);
+    }
+    if (container) container->addChild(list_);
+}
+
+void SelectServerUIView::closeList() {
+    for (auto& row : serverListButton_) row->dispose();
+    serverListButton_.clear();
+    if (list_) {
+        list_->removeFromParent();
+        list_->dispose();
+        list_ = nullptr;
+    }
+}
+
+void SelectServerUIView::selectRow(int index) {
+    if (index < 0 || index >= static_cast<int>(data.servers.size())) return;
+    curSelectIndex = index;
+    closeList();
+    showSelected();
+}
+
+bool SelectServerUIView::enterShown() const {
+    return enterBtn_ && enterBtn_->visible();
+}
+
+bool SelectServerUIView::connectingShown() const {
+    return loadingTex_ && loadingTex_->visible();
+}
+
+void SelectServerUIView::enterGame() {
+    if (!selected()) return;
+    if (getServerID() != lastServerID) {
+        LoadManager::getInstance().writeText(getServerID(), COOKIES);
+        lastServerID = getServerID();
+    }
+    if (enterBtn_) enterBtn_->setVisible(false);
+    if (loadingTex_) loadingTex_->setVisible(true);
+    platform::timers::cancel(bb);
+    bb = platform::timers::after(CONNECT_TIMEOUT_MS, [this] {
+        bb = 0;
+        onTimeout();
+    });
+    connectServer();
+}
+
+void SelectServerUIView::connectServer() {
+    SocketManager& socket = SocketManager::getInstance();
+    // A flag left from an earlier connection would make the login answer read as a reconnection.
+    socket.isReConnect = false;
+    socket.isClosed = SocketManager::NET_CONNECTING;
+    socket.sockeDispatcher.removeEventListener(SocketManager::CONNECT, this);
+    socket.sockeDispatcher.addEventListener(SocketManager::CONNECT, this, [this] { onConnect(); });
+    listening_ = true;
+    socket.initSocket(getServerIP(), getServerPort());
+}
+
+void SelectServerUIView::onConnect() {
+    SocketManager::getInstance().sockeDispatcher.removeEventListener(SocketManager::CONNECT, this);
+    listening_ = false;
+    platform::timers::cancel(bb);
+    bb = 0;
+    if (TopUI* dialog = TopUI::getTop(BasePopBoard::CONNECTSERVER_ID)) dialog->hide();
+    if (AppConfig::checkFirstInstall()) {
+        CreateRoleHandler::getInstance().SendFirstActive(RoleActive{
+            .activeTime = AppConfig::AppActiveTime,
+            .deviceModel = AppConfig::APP_DEVICE_VERSION,
+            .platformName = AppConfig::PLATFORM_OS,
+            .systemVersion = AppConfig::APP_SYSTEM_VERSION,
+            .deviceId = AppConfig::APP_IMEI,
+            .deviceUdid = AppConfig::APP_DEVICE_UDID,
+            .language = AppConfig::AppLanguageCode,
+            .platformChannel = AppConfig::PlatformChannel,
+            .appVersion = AppConfig::AppVersion,
+        });
+    }
+    AppConfig::APP_DEVICE_PUSH_TOKEN = PlatformCore::getInstance().getPushDevId();
+    LoginHandler::getInstance().sendLoginMessFromSelection();
+    // Without an answer in the waiting overlay's time the player may enter again.
+    platform::timers::cancel(answerTimer_);
+    answerTimer_ = platform::timers::after(SendNetLoadingUI::TIMEOUT_MS, [this] {
+        answerTimer_ = 0;
+        showEnterAgain();
+    });
+}
+
+void SelectServerUIView::onTimeout() {
+    if (SocketManager::getInstance().isNetConnected()) return;
+    showCommonPopBoard(TopUI::TYPE1, CommonPopBoard{.text = TIMEOUT_TEXT,
+                                                    .leftLabel = "退出",
+                                                    .leftHandler = [] { Engine::getInstance().exitApp(); },
+                                                    .layer = 4,
+                                                    .id = BasePopBoard::CONNECTSERVER_ID});
+}
+
+void SelectServerUIView::clearTimeOutTipShowEnterBtn() {
+    platform::timers::cancel(bb);
+    bb = 0;
+    showEnterAgain();
+    showCommonPopBoard(TopUI::TYPE1, CommonPopBoard{.text = FULL_TEXT, .leftLabel = "确定"});
+}
+
+void SelectServerUIView::showEnterAgain() {
+    platform::timers::cancel(answerTimer_);
+    answerTimer_ = 0;
+    if (enterBtn_) enterBtn_->setVisible(true);
+    if (loadingTex_) loadingTex_->setVisible(false);
+}
+
+void SelectServerUIView::setShowUseCenterTip(bool flag) {
+    hasUseCenterTip = flag;
+    if (!userCenterBtn_) return;
+    // The face and its label come first; the dot is the child after them.
+    const int withDot = faceChildren_ + 1;
+    if (flag && userCenterBtn_->numChildren() < withDot) {
+        auto red = makeRef<display::Quad>(14, 14, 0xE02020);
+        red->setPosition(126, 0);
+        userCenterBtn_->addChild(red);
+    } else if (!flag && userCenterBtn_->numChildren() >= withDot) {
+        userCenterBtn_->removeChildAt(withDot - 1);
+    }
+}
+
+void SelectServerUIView::update() {
+    BaseView::update();
+    // A connection that closes before the login answer gives the enter button back.
+    if (connectingShown() && !listening_ && SocketManager::getInstance().isClosed == SocketManager::NET_CLOSED)
+        showEnterAgain();
+    if (BaseView* login = PlatformCore::getInstance().getLoginView()) login->update();
+}
+
+void SelectServerUIView::disposeResource() {
+    closeList();
+}
+
+void SelectServerUIView::onDispose() {
+    if (listening_) SocketManager::getInstance().sockeDispatcher.removeEventListener(SocketManager::CONNECT, this);
+    listening_ = false;
+    platform::timers::cancel(bb);
+    bb = 0;
+    platform::timers::cancel(answerTimer_);
+    answerTimer_ = 0;
+    closeList();
+    userCenterBtn_ = enterBtn_ = serverBtn_ = nullptr;
+    serverText_ = loadingTex_ = versionTex_ = nullptr;
+    LoginPlatformUIView::getInstance().disposeProtoBtn();
+    BaseView::onDispose();
+}

@@ -1,0 +1,22 @@
+#include "game/tutorial/guide.h"
+
+#include "platform/log.h"
+
+Guide& Guide::getInstance() {
+    static Guide instance;
+    return instance;
+}
+
+void Guide::start(int, int) {
+    if (isGuding) return;
+    notBuiltYet("tutorial");
+}
+
+void Guide::end() {
+    isGuding = false;
+    notBuiltYet("tutorial");
+}
+
+void Guide::dispose() {
+    end();
+}

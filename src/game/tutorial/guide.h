@@ -1,0 +1,14 @@
+#pragma once
+// The tutorial: guide sections that the server starts, and the flag that keeps boards open while one runs.
+class Guide {
+  public:
+    static constexpr int STEP_NO_FIGHT = 999999;
+
+    static Guide& getInstance();
+
+    bool isGuding = false;
+
+    void start(int step, int section);
+    void end();
+    void dispose();
+};

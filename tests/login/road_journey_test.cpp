@@ -1,0 +1,222 @@
+// The road into the game over real sockets: the first and second start, the refusals, and a logout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
+#include "framework/net/message_hanlder.h"
+#include "framework/net/platform_core.h"
+#include "framework/net/socket_manager.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/top_ui.h"
+#include "game/login/create_role_ui_view.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/login/proto_tip.h"
+#include "game/login/select_server_ui_view.h"
+#include "platform/native/native_services.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Road : public Journey {
+  protected:
+    // The journey's private storage, prepared before the client starts: a "second start".
+    static void storeText(const std::string& path, const std::string& text) {
+        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+    }
+    bool current(BaseView& view) { return NavigateManager::getInstance().getCurrentView() == &view; }
+    void untilCurrent(BaseView& view, const std::string& what) {
+        until([&] { return current(view); }, what);
+    }
+    void quietBulletin() {
+        std::lock_guard guard(server().lock());
+        server().http().bulletinShown = false;
+    }
+    void secondStart(const std::string& account) {
+        storeText("txt/proto.cok", "have");
+        storeText("txt/cookiesinstall.cok", "1785549000");
+        platform::native::kit().account = account;
+        start();
+    }
+};
+
+TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
+    platform::native::kit().account = "new";
+    start();
+    until([&] { return shows("同意"); }, "the agreement board");
+    frames(20);
+    EXPECT_TRUE(shows("1/"));
+    shot("road_agreement");
+    // Nothing logs in before the player agrees.
+    EXPECT_EQ(server().http().loginRequests, 0);
+    for (int page = 0; page < ProtoTip::getInstance().pageMax; ++page) {
+        tapText("▶");
+        frames(2);
+    }
+    EXPECT_EQ(ProtoTip::getInstance().pageIndex + 1, ProtoTip::getInstance().pageMax);
+    tapText("同意");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    EXPECT_TRUE(ProtoTip::accepted());
+    until([&] { return shows("确定"); }, "the bulletin");
+    frames(20);
+    shot("road_bulletin");
+    tapText("确定");
+    frames(20);
+    tapText("晨曦 畅通");
+    frames(2);
+    tapText("烈焰 推荐");
+    frames(2);
+    EXPECT_EQ(SelectServerUIView::getInstance().getServerID(), "2");
+    shot("road_servers");
+    tapText("进入游戏");
+    untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    EXPECT_EQ(server().account("new").lastConnect["serverId"], "2");
+    untilCurrent(CreateRoleUIView::getInstance(), "role creation");
+    untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_RANDOM_NAME);
+    until([&] { return !CreateRoleUIView::getInstance().name().empty(); }, "a random name");
+    const std::string randomName = CreateRoleUIView::getInstance().name();
+    EXPECT_TRUE(shows(randomName));
+    shot("road_role");
+    tapText("进入游戏");
+    untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_CREATE);
+    until([&] { return server().account("new").hasRole; }, "the role");
+    EXPECT_EQ(server().account("new").roleName, randomName);
+}
+
+TEST_F(Road, SecondStartRetriesTheLoginAndKeepsTheLastServer) {
+    storeText("txt/cookies.cok", "2");
+    {
+        std::lock_guard guard(server().lock());
+        server().http().dropLogins = 1;
+    }
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    EXPECT_EQ(server().http().loginRequests, 2);
+    EXPECT_FALSE(shows("同意"));
+    EXPECT_EQ(SelectServerUIView::getInstance().curSelectIndex, 1);
+    EXPECT_TRUE(shows("烈焰 推荐"));
+    tapText("进入游戏");
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    EXPECT_EQ(sent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE), 0);
+}
+
+TEST_F(Road, ARefusedLoginShowsItsToastAndTheButton) {
+    {
+        std::lock_guard guard(server().lock());
+        server().http().refuseLogins = true;
+    }
+    secondStart("veteran");
+    until([&] { return shows(LoginPlatformUIView::REFUSED_TEXT); }, "the refusal");
+    EXPECT_TRUE(LoginPlatformUIView::getInstance().loginShown());
+    EXPECT_TRUE(current(LoginPlatformUIView::getInstance()));
+    // The button starts the road again, which now leads on.
+    {
+        std::lock_guard guard(server().lock());
+        server().http().refuseLogins = false;
+    }
+    quietBulletin();
+    waitMs(2000);
+    tapText("进入游戏");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+}
+
+TEST_F(Road, AFullServerOffersTheChoiceAgain) {
+    {
+        std::lock_guard guard(server().lock());
+        server().http().servers[0].full = true;
+    }
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    tapText("进入游戏");
+    until([&] { return shows(SelectServerUIView::FULL_TEXT); }, "the full-server dialog");
+    EXPECT_TRUE(SelectServerUIView::getInstance().enterShown());
+    frames(20);
+    shot("road_full");
+    tapText("确定");
+    frames(20);
+    tapText("晨曦 畅通");
+    frames(2);
+    tapText("烈焰 推荐");
+    frames(2);
+    tapText("进入游戏");
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    EXPECT_EQ(server().account("veteran").lastConnect["serverId"], "2");
+}
+
+TEST_F(Road, ADeadPortEndsInTheTimeOutDialog) {
+    {
+        std::lock_guard guard(server().lock());
+        server().http().servers[0].port = 1;
+    }
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    allowError("connect");
+    tapText("进入游戏");
+    frames(5);
+    EXPECT_TRUE(shows(SelectServerUIView::CONNECTING_TEXT));
+    waitMs(SelectServerUIView::CONNECT_TIMEOUT_MS + 100);
+    until([&] { return shows(SelectServerUIView::TIMEOUT_TEXT); }, "the time-out dialog");
+    // No reconnect button on this screen.
+    EXPECT_FALSE(shows("点击将重新联网"));
+    frames(20);
+    shot("road_timeout");
+}
+
+TEST_F(Road, GoBackReturnsToTheLoginScreenWithTheConnectionOpen) {
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    tapText("进入游戏");
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    const int logins = server().http().loginRequests;
+    server().pushToAll(2, CommandConfig::GO_BACK);
+    // The login screen starts the road again at once, since no logout came.
+    until([&] { return server().http().loginRequests == logins + 1; }, "the login screen's new login");
+    EXPECT_TRUE(SocketManager::getInstance().isNetConnected());
+}
+
+TEST_F(Road, AnEmptyAccountSendsNoLoginAndAsksToStartAgain) {
+    quietBulletin();
+    secondStart("");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    tapText("进入游戏");
+    until([&] { return shows(LoginPlatformUIView::RELOGIN_TEXT); }, "the exit prompt");
+    frames(10);
+    EXPECT_EQ(sent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT), 0);
+    EXPECT_TRUE(TopUI::hasTop(BasePopBoard::RE_LOGIN_ID));
+}
+
+TEST_F(Road, ALogoutResetsTheDataAndClosesTheSocket) {
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    tapText("进入游戏");
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    ASSERT_FALSE(SelectServerUIView::getInstance().data.servers.empty());
+    PlatformCore::getInstance().loginout();
+    untilCurrent(LoginPlatformUIView::getInstance(), "the login screen");
+    EXPECT_TRUE(SelectServerUIView::getInstance().data.servers.empty());
+    EXPECT_EQ(SelectServerUIView::getInstance().curSelectIndex, 0);
+    EXPECT_EQ(SocketManager::getInstance().getSocket(), nullptr);
+    until([&] { return server().sessionCount() == 0; }, "the sandbox sees the connection close");
+    EXPECT_TRUE(LoginPlatformUIView::getInstance().isLogOut);
+    // After a logout the screen waits for the player.
+    frames(200);
+    EXPECT_TRUE(current(LoginPlatformUIView::getInstance()));
+    EXPECT_TRUE(LoginPlatformUIView::getInstance().loginShown());
+}
+
+}  // namespace
