@@ -83,6 +83,8 @@ TEST_F(Dialogs, ButtonRowPlacesAndFrameEndsSixtyBelowIt) {
         Ref<TopUI> d = openDialog(args, c.type);
         double halfW = static_cast<int>(d->frameWidth() * 0.5), halfH = static_cast<int>(d->frameHeight() * 0.5);
         EXPECT_EQ(d->frameWidth(), c.type == TopUI::TYPE3 ? 420 : 370) << c.name;
+        EXPECT_EQ(d->bodyField()->width(), c.type == TopUI::TYPE3 ? 350 : 300) << c.name << ": the body wraps there";
+        EXPECT_EQ(d->bodyField()->numLines(), 1) << c.name;
         ASSERT_EQ(bool(d->leftButton()), c.left) << c.name;
         ASSERT_EQ(bool(d->rightButton()), c.right) << c.name;
         const auto& any = c.left ? d->leftButton() : d->rightButton();

@@ -45,7 +45,11 @@ Ref<display::Container> button(const std::string& label, std::string_view format
 Ref<GTextField> sharedText(std::string_view formatKey, const std::string& text, int wrapWidth, bool html) {
     Ref<GTextField> field =
         Util::getGTextField(0, 0, wrapWidth > 0 ? wrapWidth : 100, 20, FormatConfig::table().get(formatKey));
-    if (wrapWidth > 0) field->setWordWrap(true);
+    if (wrapWidth > 0) {
+        // The maker grew the empty field to nothing: the wrapped width is set again once wrapping keeps it.
+        field->setWordWrap(true);
+        field->setFieldSize(wrapWidth, field->fieldHeight());
+    }
     if (html) {
         field->setHtmlText(text);
     } else {
