@@ -14,7 +14,9 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_anouncement.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "platform/log.h"
 
 void wireProgram() {
@@ -62,12 +64,15 @@ void wireProgram() {
     };
     restore.disposeLoginEffects = [] { notBuiltYet("game/login"); };
     restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
-    restore.disposePrompts = [] { notBuiltYet("framework/screens/prompts"); };
+    restore.disposePrompts = [] {
+        SystemAnouncement::getInstance().dispose();
+        SystemPrompt::getInstance().dispose();
+    };
     restore.disposeTopBar = [] { notBuiltYet("game/home"); };
     restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
-    restore.disposeAllBoards = [] { notBuiltYet("framework/screens/boards"); };
+    restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
     restore.disposeLoadingUI = [] { notBuiltYet("game/login"); };
-    restore.restoreGlyphCache = [] { notBuiltYet("framework/widgets"); };
+    restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
     restore.preloadRestore = [] { notBuiltYet("game/login"); };
 
     // The tutorial receives the views and boards it armed.

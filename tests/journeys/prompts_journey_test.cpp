@@ -8,6 +8,7 @@
 #include "framework/screens/system_anouncement.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/screens/time_trigger.h"
+#include "journeys/board_journey_support.h"
 #include "support/journey.h"
 #include "support/test_screens.h"
 
@@ -33,7 +34,10 @@ void tickCountdown() {
 class Prompts : public Journey {};
 
 TEST_F(Prompts, ToastsAndAnnouncementsInOrderAndWhatGoesOnWhilePaused) {
-    start({.firstScreen = [] { NavigateManager::getInstance().setCurrentView(&fightScreen()); }});
+    start({.firstScreen = [] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&fightScreen());
+    }});
     until([] { return fightScreen().initLoadFinished; }, "the screen is open");
 
     SystemPrompt& prompt = SystemPrompt::getInstance();

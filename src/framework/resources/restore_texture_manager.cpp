@@ -117,7 +117,8 @@ void RestoreTextureManager::showRestoreDisplay() {
         if (format->leading) base.leading = *format->leading;
         text_->setBaseFormat(base);
     }
-    text_->setAutoSize(display::AutoSize::Horizontal);
+    // Sized from the left in both directions, so that the line is never cut.
+    text_->setAutoSize(display::AutoSize::Both);
     text_->setWordWrap(false);
     text_->setInput(false);
     text_->setPosition(AppConfig::AppHALFW - 120, 486);
