@@ -5,6 +5,15 @@
 #include <vector>
 
 #include "framework/config/table_text.h"
+#include "platform/lifetime.h"
+
+class GBitmap;
+class GBitmapTextField;
+class GTexture;
+class GTextField;
+namespace display {
+class Container;
+}
 
 class GameConfig {
   public:
@@ -126,4 +135,16 @@ class GameConfig {
     static constexpr std::string_view ALL_CAREERS_TEXT = "STR1171";
     static constexpr std::string_view ALL_CAREERS_FORMAT = "F3";
     static CareerLogo careerLogo(int mask);
+
+    // The shared library's icon of a career 1, 2, 4 or 8; null for any other value.
+    static Ref<GTexture> getCareerLogoIndex(int career);
+    // Draws a mask's career into the container and returns careerLogo's result. The one icon becomes entry 0 of
+    // the list; the all-careers mask gets a text of its own (a text field passed in is not used).
+    static int setCareerLogo(const Ref<display::Container>& container, std::vector<Ref<GBitmap>>& images, double x,
+                             double y, int mask, GTextField* unused = nullptr);
+    // The same with the caller's four icons, and the caller's text put into its container for the all-careers mask.
+    static int setCareerLogobyGTexture(const Ref<display::Container>& container, std::vector<Ref<GBitmap>>& images,
+                                       const std::array<Ref<GTexture>, 4>& textures, double x, double y, int mask,
+                                       GBitmapTextField* text = nullptr,
+                                       const Ref<display::Container>& textContainer = nullptr);
 };
