@@ -13,94 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle_fixture.h"
+
 namespace {
-
-struct Host : FightHost {
-    std::vector<FightResultReport> sent;
-    std::vector<std::string> messages;
-    void sendFightResult(const FightResultReport& r) override { sent.push_back(r); }
-    void showMessage(const std::string& t) override { messages.push_back(t); }
-};
-
-Ref<EffectPojo> damage() {
-    Ref<EffectPojo> e = makeRef<EffectPojo>();
-    e->active = false;
-    e->type = FightConfig::ATT_PHYSICS_SKILL_A;
-    e->attackTargetType = BuffEffect::B_ENEMY;
-    e->attackRate = 1000;
-    e->attackTargetCounts = 1;
-    return e;
-}
-
-Ref<SkillPojo> skill(int kind, int cd, int dis) {
-    Ref<SkillPojo> s = makeRef<SkillPojo>();
-    s->active = false;
-    s->type = kind;
-    s->maxSkillCD = cd;
-    s->releaseCountsMax = 3;
-    s->backCounts();
-    s->skillAttackDis = dis;
-    s->attackTargetType = SkillPojo::TARGET_TAR_OHTER;
-    s->chantTime = 300;
-    s->effects.push_back(damage());
-    return s;
-}
-
-Ref<IntelligentPojo> fighter(int code, int slot, int life, int attack, platform::Random& dice, bool activeSkill) {
-    Ref<IntelligentPojo> p = makeRef<IntelligentPojo>();
-    p->active = false;
-    p->code = code;
-    p->posNum = slot;
-    p->posGridNum = slot;
-    p->level = 1;
-    p->setMaxLife(life);
-    p->setCurLife(life);
-    p->phyAttack = attack;
-    p->attackDis = 60 + static_cast<int>(dice.unit() * 100);
-    p->setMoveSpeed(80 + static_cast<int>(dice.unit() * 60));
-    p->curGeneralSkill = skill(SkillPojo::SKILL_GENERAL, 800 + static_cast<int>(dice.unit() * 600), p->attackDis);
-    if (activeSkill) p->curIsKillSkill = skill(SkillPojo::SKILL_ISKILL, 5000, 400);
-    return p;
-}
-
-class Battle : public ::testing::Test {
-  protected:
-    Host host;
-    FightManager& fm = FightManager::getInstance();
-
-    void SetUp() override {
-        platform::clock::setManual(1000000);
-        fm.host = &host;
-    }
-    void TearDown() override { fm.dispose(); }
-
-    // A PVE fight of heroes against waves of monsters; all taken from one seed.
-    void setUpPve(uint64_t seed, int heroes, std::vector<int> waves, int heroLife = 3000, int monsterLife = 800) {
-        platform::Random dice(seed);
-        fm.random.seed(seed);
-        for (int i = 0; i < heroes; ++i)
-            fm.playerPojos.push_back(fighter(100 + i, i, heroLife, 120, dice, dice.unit() < 0.7));
-        int total = 0;
-        for (int count : waves) {
-            for (int i = 0; i < count; ++i)
-                FightCountsManager::getInstance().addPojo(fighter(500 + total + i, i, monsterLife, 80, dice, false));
-            total += count;
-            FightCountsManager::getInstance().setEveryIndex(total);
-        }
-        host.allFCounts = static_cast<int>(waves.size());
-        host.curFCounts = 1;
-    }
-
-    // Steps until a result goes out or the step budget runs out; answers the steps taken.
-    int run(int maxSteps) {
-        int n = 0;
-        while (host.sent.empty() && n < maxSteps) {
-            fm.update();
-            ++n;
-        }
-        return n;
-    }
-};
 
 TEST_F(Battle, ThreeWavesAreWonWithOneResultAndItsRecords) {
     setUpPve(7, 4, {2, 3, 2}, 6000, 500);

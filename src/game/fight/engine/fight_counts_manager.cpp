@@ -1,6 +1,7 @@
 #include "game/fight/engine/fight_counts_manager.h"
 
 #include "game/fight/engine/intelligent_pojo.h"
+#include "platform/log.h"
 
 #include <algorithm>
 
@@ -22,9 +23,9 @@ void FightCountsManager::getCountMonsterPojos(int wave, std::vector<Ref<Intellig
 }
 
 void FightCountsManager::update() {
-    // Drop icons fly with the fight screen's tweens; the records hold them until the fight ends.
+    // The flying drop icons are stepped here once they exist.
     for (const Ref<IntelligentPojo>& pojo : monsterPojos)
-        for (const Ref<BaseObject>& drop : pojo->dropItems) (void)drop;
+        if (!pojo->dropItems.empty()) return notBuiltYet("game/fight/engine");
 }
 
 void FightCountsManager::dispose() {

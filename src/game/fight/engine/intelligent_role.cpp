@@ -238,11 +238,32 @@ bool IntelligentRole::checkActiveSkill() {
     return true;
 }
 
+const char* IntelligentRole::messageOf(int code) {
+    switch (code) {
+        case FORBIDDEN:
+            return "禁魔状态中";
+        case NO_COUNTS:
+            return "次数不足";
+        case CD_LIMIT:
+            return "技能冷却中";
+        case COMMON_CD_LIMIT:
+            return "公共CD冷却中";
+        case NO_INSCREEN:
+            return "尚未进场";
+        case NO_TARGET:
+            return "够不着目标，再等等吧！";
+        case ACTIVESKILL_RELEASING:
+            return "技能释放中";
+        case ISVETIGO:
+            return "无法使用技能状态";
+        default:
+            return "技能失败";
+    }
+}
+
 bool IntelligentRole::clickCheckActiveSkill() {
-    static const char* const kMessages[] = {"",           "技能被禁止", "没有主动技能", "技能冷却中", "技能次数已用完",
-                                            "不在屏幕内", "没有目标",   "技能释放中",   "眩晕中"};
     auto say = [&](int code) {
-        if (fm().host && code > 0 && code <= ISVETIGO) fm().host->showMessage(kMessages[code]);
+        if (fm().host) fm().host->showMessage(messageOf(code));
     };
     if (state->getIsVertigo()) {
         activeSkillCode = ISVETIGO;
@@ -472,7 +493,8 @@ void IntelligentRole::onDispose() {
     isSelected = isInFight = isMoving = regroupSped = releaseTimerRunning_ = false;
     mouseEnable = true;
     intent = INTENT0;
-    action = chantState = activeSkillCode = stopDis = 0;
+    action = chantState = stopDis = 0;
+    activeSkillCode = -1;
     moveX = moveY = 0;
     airCutTargets_.clear();
     active = true;

@@ -21,12 +21,14 @@ class IntelligentRole : public BaseObject {
     // reasons an active-skill check fails, each with its message
     static constexpr int FORBIDDEN = 1;
     static constexpr int NO_ACTIVESKILL = 2;
-    static constexpr int CD_LIMIT = 3;
-    static constexpr int NO_COUNTS = 4;
-    static constexpr int NO_INSCREEN = 5;
-    static constexpr int NO_TARGET = 6;
-    static constexpr int ACTIVESKILL_RELEASING = 7;
-    static constexpr int ISVETIGO = 8;
+    static constexpr int NO_COUNTS = 3;
+    static constexpr int CD_LIMIT = 4;
+    static constexpr int COMMON_CD_LIMIT = 5;
+    static constexpr int NO_INSCREEN = 6;
+    static constexpr int NO_TARGET = 7;
+    static constexpr int ACTIVESKILL_RELEASING = 8;
+    static constexpr int ISVETIGO = 9;
+    static const char* messageOf(int code);
     // How long a fall plays before the fighter is cleaned up.
     static constexpr int DIE_MS = 500;
     // The near active skill's release ends this long after its hit.
@@ -45,7 +47,7 @@ class IntelligentRole : public BaseObject {
     int intent = INTENT0;
     int action = 0;
     int chantState = 0;
-    int activeSkillCode = 0;
+    int activeSkillCode = -1;
     int stopDis = 0;
     bool isMoving = false;
     // Got the regroup's extra speed, which the end of the regroup takes back.
