@@ -133,9 +133,10 @@ void Sandbox::handle(Session& session, Request request) {
                 known = handleActionModule(*this, session, request.command, in);
                 break;
             default:
-                known = handleDialogReply(*this, session, request.module, request.command, in);
                 break;
         }
+        // A dialog's button may answer on any module.
+        if (!known) known = handleDialogReply(*this, session, request.module, request.command, in);
     } catch (const BadRequest& error) {
         problem("request " + std::to_string(request.module) + "/" + std::to_string(request.command) +
                 " does not decode: " + error.what());
