@@ -81,6 +81,9 @@ class TitleUI {
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,
                                                                  const std::string& serverName) const;
 
+    // Passes the player's details to the platform kit; the bar runs it once after each completed first build.
+    void setUserInfo();
+
     // The countdown text for a number of seconds: "MM:SS后恢复1点".
     static std::string backTimeText(int64_t seconds);
 
