@@ -31,6 +31,7 @@ class Tap : public platform::Renderer {
     void setClip(std::optional<platform::PixelRect> c) override { r_.setClip(c); }
     void drawTriangles(platform::TextureId t, std::span<const platform::Vertex> v, std::span<const int> i,
                        platform::Blend b) override {
+        drawAt = Clock::now();
         if (record) {
             texture = t;
             vertices.assign(v.begin(), v.end());
@@ -48,6 +49,7 @@ class Tap : public platform::Renderer {
     void forceContextLoss() override { r_.forceContextLoss(); }
 
     bool record = false;
+    Clock::time_point drawAt;  // when the frame's draw call came
     platform::TextureId texture = 0;
     std::vector<platform::Vertex> vertices;
     std::vector<int> indices;
@@ -82,7 +84,7 @@ int main() {
     for (int i = 0; i < 16; ++i)
         parts.push_back(display::Texture::sub(atlas, {(i % 4) * 64.0, (i / 4) * 64.0, 64, 64}));
 
-    // 20 groups of 10 containers of 10 images.
+    // 20 groups of 10 containers of 10 images, each drawn at its own 64 x 64 pixels.
     std::vector<Ref<display::Image>> images;
     std::vector<Ref<display::Container>> inners;
     for (int g = 0; g < 20; ++g) {
@@ -92,7 +94,6 @@ int main() {
         for (int c = 0; c < 10; ++c) {
             auto inner = makeRef<display::Container>();
             inner->setPosition((c % 5) * 20.0, (c / 5) * 40.0);
-            inner->setScale(0.5);
             group->addChild(inner);
             inners.push_back(inner);
             for (int k = 0; k < 10; ++k) {
@@ -135,13 +136,14 @@ int main() {
 
     // Interleaved blocks, so that both see the same machine load (the cores are shared): each block compares the
     // medians of its own frames, and the figure is the median of those ratios.
-    std::vector<double> scene, raw, ratios;
+    std::vector<double> scene, raw, ratios, walk;
     for (int block = 0; block < 40; ++block) {
         std::vector<double> s, r;
         for (int i = 0; i < 8; ++i) {
             move();
             auto a = Clock::now();
             stage.renderFrame();
+            walk.push_back(std::chrono::duration<double, std::milli>(tap.drawAt - a).count());
             s.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
             a = Clock::now();
             rawFrame();
@@ -161,6 +163,7 @@ int main() {
     report("draw calls for 2,000 images of one atlas", drawCalls, "1", drawCalls == 1 && quads == images.size());
     report("scene frame, ms (median)", sceneMs, "-", true);
     report("same quads straight to the renderer, ms", rawMs, "-", true);
+    report("scene frame until its draw call, ms", median(walk), "-", true);
     report("scene frame / straight frame", ratio, "1.15", ratio <= 1.15);
     return ok ? 0 : 1;
 }

@@ -10,8 +10,10 @@
 #include "framework/sound/platform_sound_backend.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/audio.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/native/native_services.h"
 
 KAVOPro& KAVOPro::getInstance() {
     static KAVOPro instance;
@@ -28,9 +30,12 @@ void KAVOPro::useSettings(const platform::Settings& settings) {
     platform::Files::setStorageRoot(settings.storageDir);
     LoadManager::getInstance().setFiles(makeDiskResourceFiles(package, storage));
     platform::setFontFolder((settings.packageDir / "fonts").string());
+    platform::native::configure(settings);
     // The login, update and bulletin addresses; the device and the layout follow in the start-up.
     GConfig::apply(settings);
-    FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv});
+    std::string why;
+    if (!FrameCipher::configure({.name = settings.cipher, .key = settings.cipherKey, .iv = settings.cipherIv}, &why))
+        throw GError("the message cipher is unusable: " + why);
     // Without a sound device the game runs silent.
     platform::audio::open();
     sound_ = std::make_unique<PlatformSoundBackend>();

@@ -4,18 +4,25 @@
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/core_manager.h"
+#include "framework/net/loading_ui.h"
 #include "framework/net/message_hanlder.h"
+#include "framework/net/native_board_layer.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
+#include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_anouncement.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "game/login/check_update_for_phone.h"
+#include "game/login/check_update_for_resource.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/loading_start_view.h"
@@ -27,7 +34,6 @@
 namespace {
 // The road from the kit's start to the login answer.
 void wireLoginRoad() {
-    Engine::getInstance().slots.initOther = [] { CoreManager::initOther(); };
     AppConfig::slots.netState = [] { return CoreManager::getNetState(); };
     PlatformSlots& kit = PlatformCore::getInstance().slots;
     kit.kitReady = [](bool noDelay) {
@@ -39,16 +45,12 @@ void wireLoginRoad() {
     kit.loginView = []() -> BaseView* { return &LoginPlatformUIView::getInstance(); };
     kit.setUseCenterTip = [](bool on) { SelectServerUIView::getInstance().setShowUseCenterTip(on); };
     kit.addAllData = [] { LoginPlatformUIView::getInstance().addAllData(); };
-    kit.checkUpdateResource = [](const std::string&, std::function<void()> done) {
-        notBuiltYet("game/login/patch");
-        done();
-    };
     kit.serverID = [] { return SelectServerUIView::getInstance().getServerID(); };
     kit.serverName = [] { return SelectServerUIView::getInstance().getServerName(); };
     LoginPlatformUIView::checkClientVersion = [](std::function<void()> done) {
-        notBuiltYet("game/login/version");
-        done();
+        CheckUpdateForPhone::getInstance().checkUpdate(std::move(done));
     };
+    RestoreTextureManager::slots().disposeLoginEffects = [] { LoginPlatformUIView::getInstance().disposeEff(); };
 
     SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
     overlay.viewExcludesReconnect = [] {
@@ -69,14 +71,14 @@ void wireProgram() {
     // Paused and unpaused frames.
     frame.updateBoards = [] { BasePopBoard::updateBoards(); };
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
-    frame.restoreProgress = [] { notBuiltYet("framework/resources/restore"); };
+    frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
-    frame.updateLoading = [] { notBuiltYet("game/login"); };
+    frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
-    frame.beginRestore = [] { notBuiltYet("framework/resources/restore"); };
+    frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
     // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.
     frame.activeFight = [] { notBuiltYet("game/fight/screen"); };
@@ -84,19 +86,58 @@ void wireProgram() {
     frame.queueGuideRecords = [] { notBuiltYet("game/tutorial"); };
 
     EngineSlots& engine = Engine::getInstance().slots;
-    engine.initOther = [] { notBuiltYet("game/login"); };
-    engine.hasExitView = [] { return false; };
+    engine.initOther = [] { CoreManager::initOther(); };
+    engine.hasExitView = [] { return CoreManager::hasExitView(); };
+    engine.openExitView = [] { CoreManager::openExitView(); };
     engine.reshowReconnect = [] {
         if (SocketManager::getInstance().isNetClosed()) SendNetLoadingUI::getInstance().showReconnectBtn();
     };
     engine.soundActive = [](bool active) { SoundManager::getInstance().setActiveOn(active); };
-    engine.coreActive = [] {};
-    engine.coreDeactive = [] { notBuiltYet("game/login"); };
-    engine.coreExit = [] { notBuiltYet("game/login"); };
+    engine.coreActive = [] { CoreManager::activeGame(); };
+    engine.coreDeactive = [] { CoreManager::deactiveGame(); };
+    engine.coreExit = [] { CoreManager::exitApp(); };
     engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
+
+    // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
+    RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
+    restore.handlesLostContext = [] { return AppConfig::PLATFORM_OS != AppConfig::IOS; };
+    restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
+    restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };
+    restore.setEnabledMouse = [](bool on) { Engine::getInstance().setEnabledMouse(on); };
+    restore.disposeCurrentView = [] {
+        if (BaseView* view = NavigateManager::getInstance().getCurrentView()) view->dispose();
+    };
+    restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
+    restore.disposePrompts = [] {
+        SystemAnouncement::getInstance().dispose();
+        SystemPrompt::getInstance().dispose();
+    };
+    restore.disposeTopBar = [] { notBuiltYet("game/home"); };
+    restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
+    restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
+    restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
+    restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
+    restore.preloadRestore = [] { notBuiltYet("game/login"); };
+
+    // The platform services answer into the login road; the native boards are drawn above everything.
+    NativeBoardLayer::getInstance().install();
+    PlatformSlots& platform = PlatformCore::getInstance().slots;
+    platform.updateOpenURL = [] { CheckUpdateForPhone::getInstance().updateOpenURL(); };
+    platform.checkNetAndGotoUpdateView = [] { CheckUpdateForResource::getInstance().checkNetAndGotoUpdateView(); };
+    platform.checkUpdateResource = [](const std::string& root, std::function<void()> done) {
+        CheckUpdateForResource::getInstance().checkUpdate(root, std::move(done));
+    };
+    platform.orderCheck = [](const std::string&) { notBuiltYet("game/shop"); };
+    platform.secondsLifeFull = [] {
+        notBuiltYet("game/home");
+        return -1;
+    };
+
+    SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
+    waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
 
     wireLoginRoad();
 

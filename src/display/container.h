@@ -47,7 +47,7 @@ class Container : public Node {
     Rect localBounds() const override;  // of the children, in this container's space
     Rect boundsIn(const Node* space) const override;
     Node* hitTest(Point local, HitMode mode) override;
-    void render(RenderBatch& batch, const Matrix& toWindow, double parentAlpha) override;
+    void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) override;
 
   protected:
     void onDispose() override;  // drops listeners only; owners remove children themselves

@@ -78,16 +78,17 @@ void Image::readjustSize() {
 
 void Image::setTexCoords(int corner, double u, double v) {
     if (corner < 0 || corner > 3) return;
-    uv_[static_cast<size_t>(corner)] = {u, v};
+    uv_[static_cast<size_t>(corner)] = {float(u), float(v)};
 }
 
 Point Image::texCoords(int corner) const {
     if (corner < 0 || corner > 3) return {};
-    return uv_[static_cast<size_t>(corner)];
+    const UV& uv = uv_[static_cast<size_t>(corner)];
+    return {uv.u, uv.v};
 }
 
 void Image::resetTexCoords() {
-    uv_ = {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}};
+    uv_ = {UV{0, 0}, UV{1, 0}, UV{0, 1}, UV{1, 1}};
 }
 
 void Image::render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) {
@@ -108,9 +109,9 @@ void Image::render(RenderBatch& batch, const Matrix& parentToWindow, double pare
     const bool plain = a >= 1 && colors_[0] == 0xFFFFFFFFu && colors_[1] == 0xFFFFFFFFu && colors_[2] == 0xFFFFFFFFu &&
                        colors_[3] == 0xFFFFFFFFu;
     for (size_t i = 0; i < 4; ++i) {
-        const Point& uv = uv_[i];
+        const UV& uv = uv_[i];
         uint32_t c = plain ? 0xFFFFFFFFu : cornerColor(colors_[i], a);
-        v[i] = {float(px[i]), float(py[i]), c, float(u0 + uv.x * du), float(v0 + uv.y * dv)};
+        v[i] = {float(px[i]), float(py[i]), c, float(u0 + uv.u * du), float(v0 + uv.v * dv)};
     }
 }
 

@@ -28,7 +28,7 @@ class Quad : public Node {
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
     Node* hitTest(Point local, HitMode mode) override;
-    void render(RenderBatch& batch, const Matrix& toWindow, double parentAlpha) override;
+    void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) override;
 
   protected:
     double w_, h_;
@@ -50,11 +50,14 @@ class Image : public Quad {
     Point texCoords(int corner) const;
     void resetTexCoords();  // the whole texture
 
-    void render(RenderBatch& batch, const Matrix& toWindow, double parentAlpha) override;
+    void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) override;
 
   private:
     Ref<Texture> texture_;
-    std::array<Point, 4> uv_;
+    struct UV {
+        float u, v;
+    };
+    std::array<UV, 4> uv_;  // floats, as the renderer takes them: a smaller image draws faster
 };
 
 }  // namespace display

@@ -31,7 +31,8 @@ Matrix Node::transformationMatrix() const {
             cos_ = kCos[q];
             sin_ = kSin[q];
         } else {
-            auto r = static_cast<float>(rotation_);
+            // Reduced in double first, so that a long spin keeps its precision.
+            auto r = static_cast<float>(std::remainder(rotation_, 2 * std::numbers::pi));
             cos_ = std::cos(r);
             sin_ = std::sin(r);
         }

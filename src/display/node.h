@@ -114,8 +114,9 @@ class Node : public BaseObject {
     // Runs the listeners on a copy of the list; the node stays alive until the frame ends.
     void dispatchTouch(TouchEvent& event);
 
-    // Drawing: the batch collects quads and turns them into draw calls.
-    virtual void render(RenderBatch& batch, const Matrix& toWindow, double parentAlpha) = 0;
+    // Drawing: the batch collects quads and turns them into draw calls. parentToWindow maps the parent's space to
+    // window pixels.
+    virtual void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) = 0;
 
   protected:
     // Drops the listeners; subclasses reset the rest themselves (their owners decide what disposal resets).

@@ -94,7 +94,7 @@ class TextField : public Node {
 
     Rect localBounds() const override;
     Node* hitTest(Point local, HitMode mode) override;
-    void render(RenderBatch& batch, const Matrix& toWindow, double parentAlpha) override;
+    void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) override;
 
   protected:
     void onDispose() override;  // releases the drawn texture and the listeners

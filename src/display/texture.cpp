@@ -9,9 +9,10 @@ namespace {
 platform::Renderer* gRenderer = nullptr;
 uint64_t gGeneration = 1;
 
+// Never destroyed: textures held by other statics are freed after this file's statics are gone.
 std::unordered_set<Texture*>& roots() {
-    static std::unordered_set<Texture*> set;
-    return set;
+    static auto* set = new std::unordered_set<Texture*>;
+    return *set;
 }
 
 }  // namespace

@@ -157,7 +157,9 @@ std::shared_ptr<Sound> decode(std::span<const uint8_t> bytes) {
     if (!open()) return std::make_shared<SilentSound>();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // The mixer does not close the source on every failure: bytes that are no sound would leak it.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!chunk) return nullptr;
     return std::make_shared<MixSound>(chunk, device().bytesPerMs);
 }

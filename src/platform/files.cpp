@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -128,6 +130,24 @@ bool Files::removeStored(std::string_view path) {
     auto file = resolve(storageRoot(), path);
     std::error_code ec;
     return file && fs::remove(*file, ec);
+}
+
+std::vector<std::string> Files::listStored(std::string_view folder) {
+    std::vector<std::string> names;
+    auto dir = resolve(storageRoot(), folder);
+    std::error_code ec;
+    if (!dir || !fs::is_directory(*dir, ec)) return names;
+    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Files::removeStoredTree(std::string_view path) {
+    auto target = resolve(storageRoot(), path);
+    std::error_code ec;
+    return target && fs::remove_all(*target, ec) > 0 && !ec;
 }
 
 void Files::readPackagedAsync(std::string path, ReadDone done) {

@@ -33,6 +33,10 @@ class Files {
     // Creates missing folders. False when the path is refused or the disk says no.
     static bool writeStored(std::string_view path, std::span<const uint8_t> bytes);
     static bool removeStored(std::string_view path);
+    // The names of the entries directly inside a stored folder; empty when it does not exist.
+    static std::vector<std::string> listStored(std::string_view folder);
+    // A stored file, or a folder with all its content.
+    static bool removeStoredTree(std::string_view path);
 
     // The same, answered through postCompletion: the callback never runs inside the call.
     using ReadDone = std::function<void(std::optional<Bytes>)>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "display/container.h"
@@ -56,6 +57,16 @@ TEST(SceneGraph, TransformsComposePivotScaleRotationAndPosition) {
         EXPECT_NEAR(back.x, c.local.x, 1e-9);
         EXPECT_NEAR(back.y, c.local.y, 1e-9);
     }
+}
+
+TEST(SceneGraph, ALongSpinTurnsLikeItsRemainder) {
+    auto spun = quad(1, 1), once = quad(1, 1);
+    spun->setRotation(2 * kPi * 5000 + 0.3);  // a picture turned 2 degrees a frame for a long time
+    once->setRotation(0.3);
+    Point a = spun->localToGlobal({100, 0}), b = once->localToGlobal({100, 0});
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(b.y, 100 * std::sin(0.3), 1e-4);
 }
 
 TEST(SceneGraph, NestedPointsAndInheritedAlpha) {

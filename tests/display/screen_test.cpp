@@ -306,3 +306,22 @@ TEST_F(Screen, TheOverlayShowsInDesignCoordinatesWithoutTheScenesTextures) {
     stage->renderFrame();
     EXPECT_NE(spinner->phase(), before);  // it moves each drawn frame
 }
+
+TEST_F(Screen, SmoothingOnOrOff) {
+    platform::Bitmap two(2, 1);
+    two.pixels = {rgba(0, 0, 0), rgba(255, 255, 255)};
+    auto sharp = Texture::fromBitmap(two, false);
+    auto smooth = Texture::fromBitmap(two, true);
+    image(sharp, *stage, 0, 0)->setScale(64);
+    image(smooth, *stage, 0, 100)->setScale(64);
+    platform::Bitmap shot = stage->shot();
+    // Nearest: a hard edge in the middle. Linear: a ramp across it.
+    EXPECT_TRUE(near(shot, 60, 30, 0x000000));
+    EXPECT_TRUE(near(shot, 68, 30, 0xFFFFFF));
+    int mid = platform::red(shot.at(60, 130));
+    EXPECT_GT(mid, 40);
+    EXPECT_LT(mid, 215);
+    sharp->setSmoothing(true);  // switched on later, for every image of the texture
+    shot = stage->shot();
+    EXPECT_GT(platform::red(shot.at(60, 30)), 40);
+}

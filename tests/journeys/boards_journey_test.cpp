@@ -7,6 +7,7 @@
 #include "framework/screens/move_board.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
+#include "journeys/board_journey_support.h"
 #include "support/journey.h"
 #include "support/test_screens.h"
 
@@ -65,7 +66,10 @@ TestScreen& bagScreen() {
 class Boards : public Journey {};
 
 TEST_F(Boards, AnOutsideTapClosesTheBoardButNotTheSidePanel) {
-    start({.firstScreen = [] { NavigateManager::getInstance().setCurrentView(&bagScreen()); }});
+    start({.firstScreen = [] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&bagScreen());
+    }});
     until([] { return bagScreen().initLoadFinished; }, "the bag screen is open");
 
     tapText("看装备");
@@ -96,7 +100,10 @@ TEST_F(Boards, AnOutsideTapClosesTheBoardButNotTheSidePanel) {
 }
 
 TEST_F(Boards, TheCommonDialogRunsTheActionOfItsButton) {
-    start({.firstScreen = [] { NavigateManager::getInstance().setCurrentView(&bagScreen()); }});
+    start({.firstScreen = [] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&bagScreen());
+    }});
     until([] { return bagScreen().initLoadFinished; }, "the bag screen is open");
     showCommonPopBoard(TopUI::TYPE1, {.text = "确定花费50钻石重置挑战次数吗？",
                                       .leftLabel = "取消",

@@ -8,9 +8,14 @@
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_texture.h"
 #include "game/login/login_messages.h"
 #include "platform/error.h"
+#include "platform/http_client.h"
 #include "platform/tcp_socket.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
@@ -64,6 +69,38 @@ void showPlates() {
     Scene::getInstance().layer[3]->addChild(mask);
 }
 
+int pictureTaps = 0;
+Ref<GBitmapTextField> power;
+
+// A packaged picture that takes touches, and a bitmap-font text, once their files are in.
+void showPictureAndBitmapText() {
+    Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    auto done = [group](const Ref<LoadFile>& result) {
+        GBitmapTextField::setConfig(result->result<GBitmapTextfieldConfig>(1));
+        Ref<GBitmap> picture = GBitmap::getGBitmap(result->result<GTexture>(0));
+        picture->setWidth(240);
+        picture->setHeight(160);
+        picture->setPosition(600, 300);
+        picture->setTouchable(true);
+        picture->addTouchListener([](display::TouchEvent& touch) {
+            if (touch.phase == display::TouchPhase::Ended) ++pictureTaps;
+        });
+        Scene::getInstance().layer[2]->addChild(picture);
+        power = makeRef<GBitmapTextField>();
+        power->setSize(28);
+        power->setColor(0xFFCC00);
+        power->setParent(Scene::getInstance().layer[2]);
+        power->setText("战斗力 12345");
+        power->setX(100);
+        power->setY(500);
+        result->dispose();
+        group->dispose();
+    };
+    group->addOneLoadFile("test/backdrop.jpg", done);
+    group->addOneLoadFile("embeds/GBlankFont.tbm", done);
+    group->startLoad();
+}
+
 class Driver : public Journey {};
 
 TEST_F(Driver, TapsOnlyWhatAPlayerCouldTap) {
@@ -89,6 +126,19 @@ TEST_F(Driver, TapsOnlyWhatAPlayerCouldTap) {
     EXPECT_TRUE(shows("被盖住")) << "covered is still shown";
     EXPECT_FALSE(shows("在外面")) << "beyond the screen's edge is not shown";
     EXPECT_FALSE(shows("藏起来"));
+}
+
+TEST_F(Driver, FindsPicturesByFileAndReadsBitmapText) {
+    start({.firstScreen = showPictureAndBitmapText});
+    until([] { return power != nullptr; }, "the picture and the text are built");
+    tapPicture("test/backdrop.jpg");
+    EXPECT_EQ(pictureTaps, 1);
+    EXPECT_TRUE(shows("战斗力 12345"));
+    EXPECT_TRUE(shows("12345"));
+    EXPECT_FALSE(shows("战斗力 54321"));
+    shot("driver_picture_and_bitmap_text");
+    power->setVisible(false);
+    EXPECT_FALSE(shows("12345"));
 }
 
 TEST_F(Driver, ErrorsFailTheJourneyUnlessAllowed) {
@@ -123,6 +173,18 @@ TEST_F(Driver, WaitsForRequestsAndRepliesOverTheConnection) {
     // After a frame every reply the sandbox wrote has been read by the client.
     EXPECT_EQ(platform::tcpTraffic().received, server().bytesSent());
     EXPECT_GT(server().bytesSent(), 0u);
+}
+
+TEST_F(Driver, AFrameWaitsForHttpAnswers) {
+    start();
+    std::optional<platform::HttpResponse> answer;
+    platform::HttpRequest get;
+    get.url = "http://127.0.0.1:" + std::to_string(server().updatePort()) + "/halvoraclient/IOSAppVersion.xml";
+    platform::httpSend(get, [&](const platform::HttpResponse& r) { answer = r; });
+    frame();
+    ASSERT_TRUE(answer.has_value()) << "the frame settles only once the answer is in";
+    EXPECT_TRUE(answer->ok()) << answer->error;
+    EXPECT_NE(answer->body.find("1.0.0"), std::string::npos) << answer->body;
 }
 
 }  // namespace

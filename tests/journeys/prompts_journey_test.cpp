@@ -8,6 +8,7 @@
 #include "framework/screens/system_anouncement.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/screens/time_trigger.h"
+#include "journeys/board_journey_support.h"
 #include "support/journey.h"
 #include "support/test_screens.h"
 
@@ -23,11 +24,20 @@ TestScreen& fightScreen() {
 }
 
 int secondsLeft = 30;
+Ref<display::TextField> countdown;
+
+void tickCountdown() {
+    countdown->setText("剩余" + std::to_string(--secondsLeft) + "秒");
+    if (secondsLeft > 0) TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, tickCountdown);
+}
 
 class Prompts : public Journey {};
 
 TEST_F(Prompts, ToastsAndAnnouncementsInOrderAndWhatGoesOnWhilePaused) {
-    start({.firstScreen = [] { NavigateManager::getInstance().setCurrentView(&fightScreen()); }});
+    start({.firstScreen = [] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&fightScreen());
+    }});
     until([] { return fightScreen().initLoadFinished; }, "the screen is open");
 
     SystemPrompt& prompt = SystemPrompt::getInstance();
@@ -41,21 +51,16 @@ TEST_F(Prompts, ToastsAndAnnouncementsInOrderAndWhatGoesOnWhilePaused) {
     SystemAnouncement& marquee = SystemAnouncement::getInstance();
     marquee.addOneMessage("恭喜玩家勇者无敌获得橙色装备");
     marquee.addOneMessage("服务器将于今晚维护");
-    frames(30);
+    frames(100);
     shot("prompts_toast_and_marquee");
     EXPECT_EQ(marquee.textField()->text(), "恭喜玩家勇者无敌获得橙色装备");
     until([&] { return marquee.textField()->text() == "服务器将于今晚维护"; }, "the second line scrolls", 1200);
 
     // A countdown on the clock, shown on the screen.
-    auto countdown = makeRef<display::TextField>(200, 40, "", "", 24, 0xFFFFFF);
+    countdown = makeRef<display::TextField>(200, 40, "", "", 24, 0xFFFFFF);
     countdown->setPosition(380, 200);
     Scene::getInstance().layer[3]->addChild(countdown);
-    auto tick = std::make_shared<std::function<void()>>();
-    *tick = [countdown, tick] {
-        countdown->setText("剩余" + std::to_string(--secondsLeft) + "秒");
-        if (secondsLeft > 0) TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, *tick);
-    };
-    TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, *tick);
+    TimeManager::armSeconds(TimeManager::TRIGGER_ID15, 1, tickCountdown);
 
     tapText("暂停");
     ASSERT_TRUE(Scene::getInstance().getPauseGame());
@@ -73,6 +78,7 @@ TEST_F(Prompts, ToastsAndAnnouncementsInOrderAndWhatGoesOnWhilePaused) {
     frames(2);
     EXPECT_LT(marquee.textField()->x(), marqueeX) << "and moves again";
     TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID15);
+    countdown = nullptr;
 }
 
 }  // namespace

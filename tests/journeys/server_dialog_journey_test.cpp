@@ -3,6 +3,7 @@
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
+#include "journeys/board_journey_support.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
@@ -20,6 +21,7 @@ class ServerDialog : public Journey {};
 TEST_F(ServerDialog, ItsButtonSendsTheChosenReplyWithBothParameters) {
     const int port = server().gamePort();
     start({.firstScreen = [port] {
+        loadSharedLibrary();
         NavigateManager::getInstance().setCurrentView(&hall());
         SocketManager::getInstance().initSocket("127.0.0.1", port);
     }});

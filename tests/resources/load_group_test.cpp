@@ -172,9 +172,9 @@ TEST_F(Group, DisposedAndStartedAgainInsideItsOwnHandler) {
         record->dispose();
     };
     group->addOneLoadFile("txt/a.txt", [&](const Ref<LoadFile>& record) {
+        group->dispose();  // must leave the record alone: it is the handler's now
         runs.push_back(texts(*record));
         record->dispose();
-        group->dispose();
         group = takeGroup();
         group->addOneLoadFile("txt/b.txt", second);
         group->startLoad();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
+#include "display/text_field.h"
 #include "display/texture.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/restore_texture_manager.h"
@@ -13,8 +15,17 @@ using loadtest::LoaderTest;
 
 struct Restore : LoaderTest {
     std::vector<std::string> log;
-    std::string text;
     bool ios = false;
+    Ref<display::Stage> stage = makeRef<display::Stage>(nullptr, 960, 640);
+
+    std::string text() const {
+        const auto& field = RestoreTextureManager::restoreText();
+        return field && field->parent() ? field->text() : "<hidden>";
+    }
+    bool spinning() const {
+        const auto& animation = RestoreTextureManager::restoreAnimation();
+        return animation && animation->parent() == &stage->overlay() && stage->overlay().childAt(0) == animation.get();
+    }
 
     void SetUp() override {
         LoaderTest::SetUp();
@@ -34,9 +45,6 @@ struct Restore : LoaderTest {
         s.disposeNetWait = note("net wait");
         s.disposeAllBoards = note("boards");
         s.disposeLoadingUI = note("loading");
-        s.showRestoreDisplay = note("show");
-        s.setRestoreText = [this](const std::string& t) { text = t; };
-        s.hideRestoreDisplay = note("hide");
         s.restoreGlyphCache = note("glyphs");
         s.preloadRestore = note("preload");
         for (int i = 0; i < 20; ++i) packageFile("boot/" + std::to_string(i) + ".txt", "x");
@@ -88,25 +96,33 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     RestoreTextureManager::generateRestore();
     RestoreTextureManager::generateRestore();
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "touch off", "view", "guide", "prompts", "top bar", "net wait",
-                                             "boards", "loading", "show"}));
-    EXPECT_EQ(text, "正在恢复游戏  1%");
+                                             "boards", "loading"}));
+    EXPECT_TRUE(spinning()) << "the animation is the overlay's bottom child";
+    EXPECT_EQ(RestoreTextureManager::restoreText()->x(), 360);
+    EXPECT_EQ(RestoreTextureManager::restoreText()->y(), 486);
+    const double turned = RestoreTextureManager::restoreAnimation()->rotation();
+    RestoreTextureManager::update();  // a paused frame
+    EXPECT_GT(RestoreTextureManager::restoreAnimation()->rotation(), turned);
+    EXPECT_EQ(text(), "正在恢复游戏  1%");
     EXPECT_TRUE(RestoreTextureManager::isReStoring);
     EXPECT_FALSE(RestoreTextureManager::isRestore);
 
     TimeManager::update(1000);
-    EXPECT_EQ(text, "正在恢复游戏  0%");
+    EXPECT_EQ(text(), "正在恢复游戏  0%");
     pumpCompletions(1000);
     TimeManager::update(1000);
-    EXPECT_EQ(text, "正在恢复游戏  1%");
+    EXPECT_EQ(text(), "正在恢复游戏  1%");
     pumpCompletions(1000);
     log.clear();
     TimeManager::update(3000);  // the reload: every cached file goes, the boot files come back
     EXPECT_FALSE(loader.isCached("txt/a.txt"));
     ASSERT_TRUE(RestoreTextureManager::loadGroup);
     RestoreTextureManager::update();
-    EXPECT_EQ(text, "正在恢复游戏  10%") << "the first of 20 files";
+    EXPECT_EQ(text(), "正在恢复游戏  10%") << "the first of 20 files";
     pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"touch on", "glyphs", "preload", "hide"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"touch on", "glyphs", "preload"}));
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(text(), "<hidden>");
     EXPECT_EQ(GBonePartAtlasManager::getInstance().packTextures().size(), 1u) << "the roles are packed again";
     EXPECT_TRUE(loader.factory->atlas("c5"));
     EXPECT_FALSE(RestoreTextureManager::isReStoring);
@@ -139,16 +155,18 @@ TEST_F(Restore, ALossDuringTheReloadStartsANewPass) {
     log.clear();
     pump();
     EXPECT_EQ(log, std::vector<std::string>{"unpause"});
+    EXPECT_TRUE(spinning()) << "the display stays up";
     EXPECT_FALSE(RestoreTextureManager::isReStoring);
     EXPECT_TRUE(RestoreTextureManager::isRestore);
     EXPECT_FALSE(RestoreTextureManager::loadGroup);
     log.clear();
     RestoreTextureManager::generateRestore();
     EXPECT_EQ(log.front(), "pause");
-    EXPECT_EQ(log.back(), "show");
+    EXPECT_EQ(text(), "正在恢复游戏  1%");
     TimeManager::update(5000);
     pump();
-    EXPECT_EQ(log.back(), "hide");
+    EXPECT_EQ(log.back(), "preload");
+    EXPECT_FALSE(spinning());
     EXPECT_FALSE(RestoreTextureManager::isRestore);
 }
 

@@ -97,9 +97,10 @@ TEST_F(Dialogs, ButtonRowPlacesAndFrameEndsSixtyBelowIt) {
 TEST_F(Dialogs, RichTextOnlyWithTheLiteralFontTag) {
     Ref<TopUI> rich = openDialog({.text = "消耗<font>50</font>钻石", .leftLabel = "确定"});
     EXPECT_EQ(rich->bodyField()->htmlText(), "消耗<font>50</font>钻石");
-    EXPECT_EQ(rich->bodyField()->text(), "消耗50钻石");
+    EXPECT_EQ(rich->bodyField()->display::TextField::text(), "消耗50钻石");
     Ref<TopUI> plain = openDialog({.text = "<b>粗体</b>", .leftLabel = "确定"});
-    EXPECT_EQ(plain->bodyField()->text(), "<b>粗体</b>");
+    EXPECT_TRUE(plain->bodyField()->htmlText().empty());
+    EXPECT_EQ(plain->bodyField()->display::TextField::text(), "<b>粗体</b>");
 }
 
 TEST_F(Dialogs, ButtonClosesThenRunsItsActionThenSendsItsReply) {

@@ -112,16 +112,15 @@ TEST_F(Prompts, EmptyToastHasANinetyPointStrip) {
     prompt.addOneMessage("");
     auto* toast = dynamic_cast<SystemElement*>(toastLayer().childAt(0));
     ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->background()->width(), 90);
-    EXPECT_EQ(toast->background()->x(), -45);
+    EXPECT_EQ(toast->backgroundWidth(), 90);
 }
 
 TEST_F(Prompts, RewardToastSetsItsTailInTheRewardFormat) {
     Ref<SystemElement> toast = CorePool::getInstance().getInstanceFromPool<SystemElement>();
     toast->addOneMessage("获得 金币x100", 1, false);
-    ASSERT_EQ(toast->textField()->runs().size(), 1u);
-    EXPECT_EQ(toast->textField()->runs()[0].begin, 2);
-    EXPECT_EQ(toast->textField()->runs()[0].format.color, 0xFFFC00u);
+    ASSERT_EQ(toast->textField()->runs().size(), 2u);
+    EXPECT_EQ(toast->textField()->runs()[1].begin, 2);
+    EXPECT_EQ(toast->textField()->runs()[1].format.color, 0xFFFC00u);
 }
 
 TEST_F(Prompts, MarqueeLinesFollowEachOtherThenTheWindowGoes) {

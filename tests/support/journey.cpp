@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "app/kavo_pro.h"
@@ -16,6 +17,9 @@
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/engine.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_texture.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/completions.h"
@@ -82,8 +86,16 @@ void walk(display::Node& node, bool shownOnly, const std::function<void(display:
     }
 }
 
+// On the stage, or in the overlay above it (a tree of its own that the stage draws last).
 bool isShown(const display::Node& node) {
-    return node.onStageAndVisible() && node.worldAlpha() > 0;
+    if (node.worldAlpha() <= 0) return false;
+    if (node.onStageAndVisible()) return true;
+    const display::Node* n = &node;
+    for (; n->parent(); n = n->parent()) {
+        if (!n->visible()) return false;
+    }
+    display::Stage* stage = display::currentStage();
+    return stage && n == static_cast<const display::Node*>(&stage->overlay()) && n->visible();
 }
 
 }  // namespace
@@ -97,9 +109,50 @@ std::string textOf(const display::Node& node) {
     return "";
 }
 
-std::string pictureFileOf(const display::Node&) {
-    // Plain scene-graph images carry no file name; the program's picture class, which does, is not built yet.
-    return "";
+std::string pictureFileOf(const display::Node& node) {
+    auto* bitmap = dynamic_cast<const GBitmap*>(&node);
+    if (!bitmap) return "";
+    // A frame of an atlas is known by its file name, a picture of its own by its url.
+    if (const Ref<GTexture>& texture = bitmap->getGTextrue()) {
+        if (!texture->name.empty()) return texture->name;
+        if (texture->url != GTexture::NO_URL) return texture->url;
+    }
+    return bitmap->url;
+}
+
+std::vector<std::pair<std::string, display::Rect>> bitmapTextsIn(const display::Container& container) {
+    std::map<const GTexture*, std::string> glyphs;
+    for (const auto& [character, texture] : GBitmapTextField::subTextures) glyphs[texture.get()] = character;
+    std::vector<std::pair<std::string, display::Rect>> texts;
+    std::string run;
+    display::Rect bounds;
+    auto endRun = [&] {
+        if (!run.empty()) texts.emplace_back(std::move(run), bounds);
+        run.clear();
+    };
+    for (const Ref<display::Node>& child : container.children()) {
+        auto* bitmap = dynamic_cast<const GBitmap*>(child.get());
+        auto found = bitmap && bitmap->visible() && bitmap->alpha() > 0 ? glyphs.find(bitmap->getGTextrue().get())
+                                                                        : glyphs.end();
+        if (found == glyphs.end()) {
+            endRun();
+            continue;
+        }
+        const display::Rect b = child->boundsIn(nullptr);
+        if (run.empty()) {
+            bounds = b;
+        } else {
+            const double right = std::max(bounds.x + bounds.width, b.x + b.width);
+            const double bottom = std::max(bounds.y + bounds.height, b.y + b.height);
+            bounds.x = std::min(bounds.x, b.x);
+            bounds.y = std::min(bounds.y, b.y);
+            bounds.width = right - bounds.x;
+            bounds.height = bottom - bounds.y;
+        }
+        run += found->second;
+    }
+    endRun();
+    return texts;
 }
 
 Journey::Journey() = default;
@@ -401,13 +454,19 @@ void Journey::tapPicture(const std::string& file) {
 bool Journey::shows(const std::string& text) {
     display::Stage& s = stage();
     bool found = false;
+    // Somewhere on the screen, not wholly outside it.
+    auto onScreen = [&](const display::Rect& b) {
+        return b.x + b.width > 0 && b.y + b.height > 0 && b.x < s.stageWidth() && b.y < s.stageHeight();
+    };
     auto look = [&](display::Node& node) {
         if (found) return;
         const std::string shown = textOf(node);
-        if (shown.empty() || shown.find(text) == std::string::npos) return;
-        const display::Rect b = node.boundsIn(nullptr);
-        // Somewhere on the screen, not wholly outside it.
-        if (b.x + b.width > 0 && b.y + b.height > 0 && b.x < s.stageWidth() && b.y < s.stageHeight()) found = true;
+        if (!shown.empty() && shown.find(text) != std::string::npos && onScreen(node.boundsIn(nullptr))) found = true;
+        if (auto* container = dynamic_cast<display::Container*>(&node)) {
+            for (const auto& [glyphs, bounds] : bitmapTextsIn(*container)) {
+                if (glyphs.find(text) != std::string::npos && onScreen(bounds)) found = true;
+            }
+        }
     };
     forEachShown(s, look);
     forEachShown(s.overlay(), look);

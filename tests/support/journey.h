@@ -11,11 +11,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/geometry.h"
 
 namespace display {
+class Container;
 class Node;
 class Stage;
 class TextField;
@@ -128,3 +130,6 @@ void forEachShown(display::Node& root, const std::function<void(display::Node&)>
 std::string pictureFileOf(const display::Node& node);
 // The text a node shows, or "" for a node that shows no text.
 std::string textOf(const display::Node& node);
+// The bitmap-font texts among a container's children, with their bounds on the stage: such a text is no node of its
+// own but a run of glyph images, read back through the shared glyph cache.
+std::vector<std::pair<std::string, display::Rect>> bitmapTextsIn(const display::Container& container);

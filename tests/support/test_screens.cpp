@@ -8,6 +8,8 @@
 #include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_texture.h"
 
 namespace {
 constexpr double kPanelX = 130, kPanelY = 90, kPanelW = 700, kPanelH = 460;
@@ -44,6 +46,15 @@ void TestScreen::build() {
     auto panel = makeRef<display::Quad>(kPanelW, kPanelH, colour_);
     panel->setPosition(kPanelX, kPanelY);
     container->addChild(panel);
+    if (!picture.empty()) {
+        if (Ref<GTexture> texture = LoadManager::getInstance().getObjectByUrlAs<GTexture>(picture)) {
+            Ref<GBitmap> banner = GBitmap::getGBitmap(texture);
+            banner->setWidth(kPanelW - 40);
+            banner->setHeight(200);
+            banner->setPosition(kPanelX + 20, kPanelY + 120);
+            container->addChild(banner);
+        }
+    }
     auto heading = label(title_, kPanelW, 60, 36, 0xFFFFFF);
     heading->setPosition(kPanelX, kPanelY + 40);
     container->addChild(heading);

@@ -18,6 +18,8 @@ class TestScreen : public BaseView {
     TestScreen(std::string title, uint32_t colour, std::vector<std::string> files);
 
     std::vector<TestButton> buttons;
+    // One of its files, a picture, shown as the panel's banner.
+    std::string picture;
     // Counts for the journeys.
     int builds = 0;
     int taps = 0;

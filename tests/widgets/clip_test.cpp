@@ -57,7 +57,7 @@ TEST_F(FrameClips, InitTakesTheSheetAndShowsItsFirstFrame) {
     EXPECT_EQ(clip->bitmap->parent(), clip.get());
     EXPECT_EQ(shownFrame(), 0);
     EXPECT_EQ(clip->curFIndex, 0);
-    EXPECT_DOUBLE_EQ(clip->bitmap->texCoords(3).x, 0.1);
+    EXPECT_FLOAT_EQ(clip->bitmap->texCoords(3).x, 0.1f);
     EXPECT_DOUBLE_EQ(clip->bitmap->texCoords(3).y, 1);
     EXPECT_EQ(clip->bitmap->quadWidth(), 10);
     EXPECT_EQ(clip->bitmap->quadHeight(), 12);
@@ -66,6 +66,11 @@ TEST_F(FrameClips, InitTakesTheSheetAndShowsItsFirstFrame) {
     EXPECT_EQ(clip->scaleX(), 1);
     clip->setScale(3);
     EXPECT_EQ(clip->scaleX(), 1) << "a sheet without a scale ignores setScale";
+
+    clip->stopAtFrame(8);
+    clip->init(url);
+    EXPECT_EQ(clip->numChildren(), 1) << "a second init replaces the image";
+    EXPECT_EQ(shownFrame(), 0);
 }
 
 TEST_F(FrameClips, TheCounterRunsOneToNineteenAndTheLastFrameIsNeverShown) {
@@ -230,6 +235,11 @@ TEST_F(BoneClips, InitBuildsTheFigureFromItsConfig) {
     EXPECT_FALSE(clip->getAnimation()->isPlaying());
     clip->play();
     EXPECT_TRUE(clip->getAnimation()->isPlaying());
+
+    Ref<skeleton::Armature> first = clip->armature;
+    clip->init(factory, "role/c101.fca");
+    EXPECT_FALSE(skeleton::WorldClock::clock().contains(first.get())) << "a second init drops the first figure";
+    EXPECT_TRUE(skeleton::WorldClock::clock().contains(clip->armature.get()));
 }
 
 TEST_F(BoneClips, LoopAndCompleteEventsReachTheCallbacksThatAreSet) {
@@ -250,12 +260,12 @@ TEST_F(BoneClips, LoopAndCompleteEventsReachTheCallbacksThatAreSet) {
     // An end that gives the clip back: the clip is reset and the armature leaves the clock.
     clip->playOverFunc = [this] { clip->dispose(); };
     clip->addPlayOnceEvent();
-    skeleton::Armature* figure = clip->armature.get();
+    Ref<skeleton::Armature> figure = clip->armature;
     clip->getAnimation()->play("attack", 1);
     skeleton::WorldClock::clock().advanceTime(0.6);
     EXPECT_TRUE(clip->active);
     EXPECT_EQ(clip->armature, nullptr);
-    EXPECT_FALSE(skeleton::WorldClock::clock().contains(figure));
+    EXPECT_FALSE(skeleton::WorldClock::clock().contains(figure.get()));
     EXPECT_EQ(clip->res_url, "role/c101.fca");
     EXPECT_EQ(clip->resName, "c101");
     EXPECT_EQ(clip->getDisplay(), nullptr);

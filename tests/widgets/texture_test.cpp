@@ -10,6 +10,7 @@
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_texture.h"
+#include "resources/load_fixture.h"
 
 namespace {
 
@@ -205,6 +206,51 @@ TEST_F(Images, DisposeResetsAndDisposeTrueFreesOnlyWhileInUse) {
     viewer->dispose();
     EXPECT_FALSE(shared->texture->freed());
     shared->dispose();
+}
+
+// The same rules with the real loader, whose answers arrive between frames.
+struct ImageFiles : loadtest::LoaderTest {
+    static std::string picture(int w, int h) {
+        std::vector<uint8_t> png = platform::encodePng(solid(w, h));
+        return loadtest::container(loadtest::prefixed(""), std::string(png.begin(), png.end()));
+    }
+    void SetUp() override {
+        LoaderTest::SetUp();
+        packageFile("ui/a.png", picture(10, 8));
+        packageFile("ui/b.png", picture(24, 16));
+    }
+    void TearDown() override {
+        LoaderTest::TearDown();
+        releaseFrameKeeps();
+    }
+};
+
+TEST_F(ImageFiles, ALaterUrlWinsAndAFileForADisposedImageIsDroppedButGivenBack) {
+    Ref<GBitmap> image = GBitmap::getGBitmap();
+    image->load("ui/a.png");
+    image->load("ui/a.png");
+    image->load("ui/b.png");
+    pump();
+    EXPECT_EQ(reads["ui/a.png"], 1) << "the same url twice asks once";
+    ASSERT_TRUE(image->getGTextrue());
+    EXPECT_EQ(image->getGTextrue()->url, "ui/b.png");
+    EXPECT_EQ(image->width(), 24);
+
+    Ref<GBitmap> gone = GBitmap::getGBitmap();
+    gone->load("ui/a.png");  // cached now: answered at once
+    EXPECT_EQ(gone->getGTextrue()->url, "ui/a.png");
+    loader.disposeByUrl("ui/a.png");
+    Ref<GBitmap> late = GBitmap::getGBitmap();
+    late->load("ui/a.png");
+    late->dispose();
+    pump();
+    EXPECT_EQ(late->getGTextrue(), nullptr);
+    // Every request went back: taking as many as there are makes none new.
+    const size_t made = CorePool::getInstance().pooledCount<LoadFile>();
+    std::vector<Ref<LoadFile>> retaken;
+    for (size_t i = 0; i < made; ++i) retaken.push_back(CorePool::getInstance().getInstanceFromPool<LoadFile>());
+    EXPECT_EQ(CorePool::getInstance().pooledCount<LoadFile>(), made);
+    for (const Ref<LoadFile>& r : retaken) r->dispose();
 }
 
 }  // namespace

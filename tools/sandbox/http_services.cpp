@@ -174,6 +174,41 @@ struct HttpServices::Impl {
         res.set_content(xml, "application/xml; charset=utf-8");
     }
 
+    std::string updateRoot() const { return "http://127.0.0.1:" + std::to_string(updatePort) + "/"; }
+
+    void answerPatchList(const httplib::Request& req, httplib::Response& res) {
+        if (!heard(res)) return;
+        std::lock_guard guard(sandbox.lock());
+        HttpState& http = sandbox.http();
+        http.patchRequests.push_back(req.path);
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<patch>\n  <downLoadUrl>" +
+                          xmlEscape(updateRoot() + "patch/") + "</downLoadUrl>\n  <version>" +
+                          xmlEscape(http.patchVersion) + "</version>\n  <reses>\n";
+        for (const auto& file : http.patchFiles) {
+            xml += "    <url size=\"" + std::to_string(file.kilobytes) + "\" v=\"" + xmlEscape(file.tag) + "\">" +
+                   xmlEscape(file.listed) + "</url>\n";
+        }
+        xml += "  </reses>\n</patch>\n";
+        res.set_content(xml, "application/xml; charset=utf-8");
+    }
+
+    void answerPatchFile(const httplib::Request& req, httplib::Response& res) {
+        if (!heard(res)) return;
+        std::lock_guard guard(sandbox.lock());
+        HttpState& http = sandbox.http();
+        http.patchRequests.push_back(req.path);
+        const std::string version = req.matches[1];
+        const std::string path = req.matches[3];
+        for (const auto& file : http.patchFiles) {
+            if (version == http.patchVersion && file.listed.substr(0, file.listed.find('?')) == path) {
+                res.set_content(file.body, "application/octet-stream");
+                return;
+            }
+        }
+        res.status = 404;
+        res.set_content("no such patch file", "text/plain");
+    }
+
     void routes() {
         // No kept-alive connections, so that stopping never waits for an idle one to time out.
         login.set_keep_alive_max_count(1);
@@ -190,6 +225,10 @@ struct HttpServices::Impl {
             update.Get(std::string(kVersionFolder) + file,
                        [this](const httplib::Request&, httplib::Response& res) { answerVersion(res); });
         }
+        update.Get(R"(/res/([a-z]+)/res\.xml)",
+                   [this](const httplib::Request& req, httplib::Response& res) { answerPatchList(req, res); });
+        update.Get(R"(/patch/([^/]+)/([a-z]+)/res/(.+))",
+                   [this](const httplib::Request& req, httplib::Response& res) { answerPatchFile(req, res); });
         auto fallback = [this](const httplib::Request& req, httplib::Response& res) {
             if (res.status == 404) unknown(req, res);
         };

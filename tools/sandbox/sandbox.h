@@ -86,6 +86,16 @@ struct HttpState {
     // The client version that the version files name.
     std::string clientVersion = "1.0.0";
     std::map<std::string, std::string> downloadLinks;
+    // The resource patch: the list names every file in order; a file is served under the patch's version folder.
+    struct PatchFile {
+        std::string listed;  // the text of its list entry (a path, maybe with "?" and more)
+        std::string tag;     // its "v"
+        std::string body;
+        int kilobytes = 1;
+    };
+    std::string patchVersion = "p1";
+    std::vector<PatchFile> patchFiles;
+    std::vector<std::string> patchRequests;  // paths asked for, lists included
     bool bulletinShown = true;
     std::string bulletin;
     int bulletinJump = 0;

@@ -259,8 +259,8 @@ void Armature::onDispose() {
 }
 
 WorldClock& WorldClock::clock() {
-    static WorldClock instance;
-    return instance;
+    static auto* instance = new WorldClock;  // never destroyed: armatures held by other statics leave it at exit
+    return *instance;
 }
 
 void WorldClock::add(const Ref<Armature>& armature) {

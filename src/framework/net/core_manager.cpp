@@ -154,6 +154,11 @@ void CoreManager::popNativeTwoBoard(const std::string& text, const std::string& 
     core().popTwoButton(text, leftText, rightText, eventCode);
 }
 
+void CoreManager::popRetryBoard(std::function<void()> retry) {
+    core().retryAction = std::move(retry);
+    popNativeTwoBoard("网络连接失败，请检查网络后重试", "退出", "重试", std::string(PlatformEvent::NP_RETRY));
+}
+
 void CoreManager::checkUpdateClientBack() {
     if (slots().checkUpdateResource) slots().checkUpdateResource(AppConfig::ResLoadPatchUrl, checkUpdateClientResBack);
 }

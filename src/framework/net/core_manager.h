@@ -52,6 +52,9 @@ class CoreManager {
     static void popNativeTwoBoard(const std::string& text, const std::string& leftText = "",
                                   const std::string& rightText = "", const std::string& eventCode = "");
 
+    // A fetch of the update road failed: a board that exits or runs retry.
+    static void popRetryBoard(std::function<void()> retry);
+
     // Update chain, life-cycle and hooks.
     static void checkUpdateClientBack();
     static void checkUpdateClientResBack();

@@ -273,5 +273,13 @@ void PlatformCore::onDeviceStatus(const platform::native::StatusEvent& event) {
         } else if (event.level == "R") {
             run(slots.checkNetAndGotoUpdateView);
         }
+    } else if (code == PlatformEvent::NP_RETRY) {
+        if (event.level == "L") {
+            Engine::getInstance().exitApp();
+        } else if (event.level == "R" && retryAction) {
+            std::function<void()> retry = std::move(retryAction);
+            retryAction = nullptr;
+            retry();
+        }
     }
 }

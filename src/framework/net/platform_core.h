@@ -54,6 +54,8 @@ class PlatformCore {
     static inline int severNum = 0;
 
     PlatformSlots slots;
+    // What the retry board's right button runs.
+    std::function<void()> retryAction;
 
     // Life-cycle.
     void init();

@@ -22,6 +22,8 @@ class PlatformEvent {
     static constexpr std::string_view NP_UPDATERES = "np_updateRes";
     static constexpr std::string_view NP_UPDATE = "np_update";
     static constexpr std::string_view NP_RECONNECET = "np_reconnect";
+    // The board after a failed fetch of the update road: "L" exits, "R" tries again.
+    static constexpr std::string_view NP_RETRY = "np_retry";
     static constexpr std::string_view PUSH_ENERGYFULL = "ENERGYFULL";
     static constexpr std::string_view PUSH_ENERGYSEND_12 = "ENERGYSEND_12";
     static constexpr std::string_view PUSH_ENERGYSEND_18 = "ENERGYSEND_18";

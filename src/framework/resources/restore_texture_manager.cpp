@@ -1,6 +1,14 @@
 #include "framework/resources/restore_texture_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "display/image.h"
+#include "display/stage.h"
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
@@ -10,6 +18,9 @@
 #include "platform/completions.h"
 
 namespace {
+
+constexpr int kSpokes = 8;
+constexpr double kSpinPerFrame = 2 * std::numbers::pi / 48;
 
 template <class F, class... Args>
 void call(const F& fn, Args&&... args) {
@@ -46,8 +57,8 @@ void RestoreTextureManager::generateRestore() {
     isRestore = false;
     isReStoring = true;
     curPer = 0;
-    call(s.showRestoreDisplay);
-    call(s.setRestoreText, kText + "1%");
+    showRestoreDisplay();
+    setRestoreText(kText + "1%");
     textShown_ = true;
     stopTimers();
     waitTimer_ = startTimer(kWaitMs, [] {
@@ -60,7 +71,7 @@ void RestoreTextureManager::generateRestore() {
 void RestoreTextureManager::tick() {
     tickTimer_ = nullptr;
     if (!isReStoring) return;
-    call(slots().setRestoreText, kText + std::to_string(curPer) + "%");
+    setRestoreText(kText + std::to_string(curPer) + "%");
     ++curPer;
     // Armed again between frames: a trigger armed inside the walk of the triggers would run in the same walk, and
     // a frame as long as the period would tick for ever.
@@ -77,6 +88,55 @@ void RestoreTextureManager::stopTick() {
 void RestoreTextureManager::stopTimers() {
     stopTimer(waitTimer_);
     stopTick();
+}
+
+void RestoreTextureManager::showRestoreDisplay() {
+    display::Stage* stage = display::currentStage();
+    if (!stage) return;
+    if (!animation_) {
+        // Loaded once and held for later passes.
+        animation_ = makeRef<display::Container>();
+        for (int i = 0; i < kSpokes; ++i) {
+            auto spoke = makeRef<display::Quad>(6, 18, 0xF0B040);
+            const double angle = i * 2 * std::numbers::pi / kSpokes;
+            spoke->setPosition(std::sin(angle) * 26 - 3, -std::cos(angle) * 26 - 9);
+            spoke->setRotation(angle);
+            spoke->setAlpha(0.25 + 0.75 * i / (kSpokes - 1));
+            animation_->addChild(spoke);
+        }
+    }
+    animation_->setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH);
+    stage->overlay().addChildAt(animation_, 0);
+    if (text_) text_->removeFromParent();
+    text_ = makeRef<display::TextField>();
+    if (const TextFormat* format = AppConfig::getAppLanFormat().get("F12")) {
+        display::TextFormat base;
+        base.font = format->font;
+        base.size = format->size;
+        base.color = format->color;
+        if (format->leading) base.leading = *format->leading;
+        text_->setBaseFormat(base);
+    }
+    // Sized from the left in both directions, so that the line is never cut.
+    text_->setAutoSize(display::AutoSize::Both);
+    text_->setWordWrap(false);
+    text_->setInput(false);
+    text_->setPosition(AppConfig::AppHALFW - 120, 486);
+    stage->overlay().addChild(text_);
+}
+
+void RestoreTextureManager::setRestoreText(const std::string& text) {
+    if (text_) text_->setText(text);
+}
+
+void RestoreTextureManager::spin() {
+    if (animation_ && animation_->parent()) animation_->setRotation(animation_->rotation() + kSpinPerFrame);
+}
+
+void RestoreTextureManager::hideRestoreDisplay() {
+    if (text_) text_->removeFromParent();
+    text_ = nullptr;
+    if (animation_) animation_->removeFromParent();
 }
 
 void RestoreTextureManager::disposeAllModel() {
@@ -101,10 +161,11 @@ void RestoreTextureManager::toReStore() {
 }
 
 void RestoreTextureManager::update() {
+    spin();
     if (!isReStoring || !textShown_ || !loadGroup) return;
     const int32_t all = loadGroup->allCounts();
     const int64_t done = all > 0 ? int64_t(loadGroup->curIndex()) * 100 / all : 0;
-    call(slots().setRestoreText, kText + std::to_string(std::min<int64_t>(done + 5, 100)) + "%");
+    setRestoreText(kText + std::to_string(std::min<int64_t>(done + 5, 100)) + "%");
 }
 
 void RestoreTextureManager::restoreOverTexture(const Ref<LoadFile>& result) {
@@ -128,7 +189,7 @@ void RestoreTextureManager::restoreOverTexture(const Ref<LoadFile>& result) {
     call(s.restoreGlyphCache);
     call(s.preloadRestore);
     GBonePartAtlasManager::getInstance().generateTextureAtlas();
-    call(s.hideRestoreDisplay);
+    hideRestoreDisplay();
     textShown_ = false;
     loadGroup->dispose();
     loadGroup = nullptr;

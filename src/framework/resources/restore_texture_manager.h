@@ -9,6 +9,10 @@
 
 #include "framework/resources/load_file.h"
 
+namespace display {
+class Container;
+class TextField;
+}  // namespace display
 class LoadFilesGroup;
 class TimeTrigger;
 
@@ -45,9 +49,6 @@ class RestoreTextureManager {
         std::function<void()> disposeNetWait;
         std::function<void()> disposeAllBoards;
         std::function<void()> disposeLoadingUI;
-        std::function<void()> showRestoreDisplay;  // the looping animation at the design centre
-        std::function<void(const std::string&)> setRestoreText;
-        std::function<void()> hideRestoreDisplay;
         std::function<void()> restoreGlyphCache;
         std::function<void()> preloadRestore;
     };
@@ -58,9 +59,21 @@ class RestoreTextureManager {
     static void toReStore();
     static void tick();
     static void stopTimers();
+    static void showRestoreDisplay();
+    static void setRestoreText(const std::string& text);
+    static void hideRestoreDisplay();
+    static void spin();
     static void stopTick();
     static inline uint64_t tickGeneration_ = 0;
     static inline Ref<TimeTrigger> waitTimer_;
     static inline Ref<TimeTrigger> tickTimer_;
     static inline bool textShown_ = false;
+    // On the stage's overlay, which needs nothing of the lost context: a ring of plain quads and the percentage.
+    static inline Ref<display::Container> animation_;
+    static inline Ref<display::TextField> text_;
+
+  public:
+    // What shows, for the checks of a pass.
+    static const Ref<display::TextField>& restoreText() { return text_; }
+    static const Ref<display::Container>& restoreAnimation() { return animation_; }
 };

@@ -6,6 +6,7 @@
 #include "framework/screens/base_view.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
 #include "platform/timers.h"
 
 namespace {
@@ -13,8 +14,6 @@ std::vector<Ref<BasePopBoard>>& stack() {
     static std::vector<Ref<BasePopBoard>> boards;
     return boards;
 }
-constexpr uint32_t kMaskColor = 0x000000;
-constexpr double kMaskAlpha = 0.55;
 }  // namespace
 
 bool BasePopBoard::isExemptId(int boardId) {
@@ -168,8 +167,12 @@ void BasePopBoard::addToLayer(int n) {
 
 void BasePopBoard::addMaskBG(int layer, bool transparent) {
     if (mask) return;
-    mask = makeRef<display::Quad>(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, kMaskColor);
-    mask->setAlpha(transparent ? 0 : kMaskAlpha);
+    Frames& frames = Frames::getInstance();
+    mask = makeRef<GBitmap>(transparent ? frames.getAlpha() : frames.getMaskData());
+    // Stretched over the whole visible screen; it takes the touches meant for what lies below.
+    mask->setQuadSize(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2);
+    // Drawn without smoothing: only the block's centre is sampled, so its neighbours in the atlas never bleed in.
+    for (int corner = 0; corner < 4; ++corner) mask->setTexCoords(corner, 0.5, 0.5);
     mask->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     mask->setTouchable(true);
     if (display::Container* target = sceneLayer(layer)) target->addChild(mask);

@@ -1,14 +1,14 @@
 #pragma once
 // The base of every pop-up board: build once, show with the pop tween, hide with a result code, dispose. The open
 // boards form one stack that the frame loop updates; a tap outside the top board closes it unless the board is
-// exempt.
+// exempt. A board lives in a Ref (its singleton's or the pool's), which the stack holds while it is open.
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "display/image.h"
 #include "framework/screens/i_base_guide.h"
 #include "framework/screens/scale_center_buff_aniamtion.h"
+#include "framework/widgets/g_bitmap.h"
 
 class BasePopBoard : public ScaleCenterBuffAniamtion, public IBaseGuide {
   public:
@@ -72,7 +72,7 @@ class BasePopBoard : public ScaleCenterBuffAniamtion, public IBaseGuide {
     bool isTween = true;
     bool isLockBuff = false;
     int guideEventID = -1;
-    Ref<display::Quad> mask;
+    Ref<GBitmap> mask;
 
     // The open boards, bottom first; the last is the top board.
     static const std::vector<Ref<BasePopBoard>>& openBoards();

@@ -5,18 +5,15 @@
 
 namespace board_parts {
 
-Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text) {
-    auto field = makeRef<display::TextField>(0, 0);
-    display::TextFormat format;
-    if (const TextFormat* style = FormatConfig::table().get(formatKey)) {
-        format.font = style->font;
-        format.size = style->size;
-        format.color = style->color;
-        if (style->leading) format.leading = *style->leading;
+Ref<GTextField> formatText(std::string_view formatKey, const std::string& text, int wrapWidth, bool html) {
+    auto field = makeRef<GTextField>(wrapWidth > 0 ? wrapWidth : 100, 20);
+    field->setWordWrap(wrapWidth > 0);
+    if (html) {
+        field->setHtmlText(text);
+    } else {
+        field->setText(text);
     }
-    field->setBaseFormat(format);
-    field->setAutoSize(display::AutoSize::Both);
-    field->setText(text);
+    field->setDefaultTextFormat(FormatConfig::table().get(formatKey));
     field->setTouchable(false);
     return field;
 }

@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "display/container.h"
-#include "display/text_field.h"
+#include "framework/widgets/g_text_field.h"
 
 namespace board_parts {
 
-// A text field in one of the built-in formats that grows to fit its text.
-Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text = "");
+// A text field in one of the built-in formats that grows to fit its text; wrapped, it keeps the given width.
+Ref<GTextField> formatText(std::string_view formatKey, const std::string& text = "", int wrapWidth = 0,
+                           bool html = false);
 // A framed button face of the given size with a centred label.
 Ref<display::Container> button(const std::string& label, std::string_view formatKey, double width, double height);
 // A filled rectangle with a border.

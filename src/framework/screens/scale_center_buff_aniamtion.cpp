@@ -25,20 +25,8 @@ void ScaleCenterBuffAniamtion::toBackInit() {
     if (pop_) pop_->toBackInit();
 }
 
-bool ScaleCenterBuffAniamtion::isContainMeCenter(display::Point local) {
-    return hitTest(local, display::HitMode::Any) != nullptr;
-}
-
 void ScaleCenterBuffAniamtion::onDispose() {
-    // Leaving the parent may drop the last owner while dispose still runs.
-    if (auto self = weak_from_this().lock()) keepUntilFrameEnd(self);
     toBackInit();
     if (pop_) std::exchange(pop_, nullptr)->dispose();
-    removeFromParent();
-    removeChildren();
-    setClipRect(std::nullopt);
-    id = -1;
-    display::resetTransform(*this);
-    Container::onDispose();
-    active = true;
+    GSprite::onDispose();
 }

@@ -1,15 +1,12 @@
 #pragma once
 // The sprite that carries the pop tween every board opens and closes with.
-#include "display/container.h"
 #include "framework/tween/base_controller.h"
+#include "framework/widgets/g_sprite.h"
 
 class ScaleCenterBuffController;
 
-class ScaleCenterBuffAniamtion : public display::Container {
+class ScaleCenterBuffAniamtion : public GSprite {
   public:
-    bool active = true;  // pool flag: true while free
-    int id = -1;         // board or dialog id; -1 none
-
     // Takes the pop controller from the pool on first use and starts it.
     void setOrigitalScale(double from, double to, int milliseconds, TweenCallback callback = nullptr,
                           bool scaleFirst = true);
@@ -17,13 +14,11 @@ class ScaleCenterBuffAniamtion : public display::Container {
     virtual void update();
     // Stops the running tweens and forgets the completion.
     void toBackInit();
-    // Whether any display object of this sprite lies under a point of its own space.
-    bool isContainMeCenter(display::Point local);
 
     const Ref<ScaleCenterBuffController>& popController() const { return pop_; }
 
   protected:
-    // Pop controller back to the pool, off the parent, children removed, id and transform reset, free again.
+    // Pop controller back to the pool, then the sprite's own reset.
     void onDispose() override;
     Ref<display::Node> selfRef();
 

@@ -1,6 +1,5 @@
 #include "framework/screens/system_anouncement.h"
 
-#include "display/image.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_manager.h"
@@ -25,7 +24,7 @@ void SystemAnouncement::addOneMessage(const std::string& text) {
             [](SystemAnouncement& self, const Ref<LoadFile>& answer) { self.backgroundLoaded(answer); });
         LoadManager::getInstance().addLoadFile(request);
 
-        window_ = makeRef<display::Container>();
+        window_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
         window_->setPosition(WINDOW_X, WINDOW_Y);
         window_->setClipRect(display::Rect{0, 0, WINDOW_W, WINDOW_H});
         window_->setTouchable(false);
@@ -45,7 +44,7 @@ void SystemAnouncement::backgroundLoaded(const Ref<LoadFile>& request) {
     // The marquee may have removed itself while the file was on its way.
     Ref<GTexture> texture = request->result<GTexture>();
     if (runState >= 1 && texture && !bg_) {
-        auto image = makeRef<display::Image>(texture->texture);
+        auto image = makeRef<GBitmap>(texture);
         image->setQuadSize(BG_W, BG_H);
         image->setPosition(BG_X, BG_Y);
         image->setTouchable(false);
@@ -65,6 +64,8 @@ void SystemAnouncement::nextLine() {
     currentText = queue_.front();
     queue_.pop_front();
     text_->setText(currentText);
+    // A new text drops the field's runs: its format goes back on.
+    text_->setDefaultTextFormat(text_->defaultTextFormat());
     text_->setVisible(true);
 }
 

@@ -4,8 +4,9 @@
 #include <deque>
 #include <string>
 
-#include "display/container.h"
-#include "display/text_field.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/g_text_field.h"
 #include "platform/lifetime.h"
 
 class LoadFile;
@@ -31,9 +32,9 @@ class SystemAnouncement : public BaseObject {
     void update();
 
     size_t waiting() const { return queue_.size(); }
-    const Ref<display::Container>& window() const { return window_; }
-    const Ref<display::TextField>& textField() const { return text_; }
-    const Ref<display::Node>& background() const { return bg_; }
+    const Ref<GSprite>& window() const { return window_; }
+    const Ref<GTextField>& textField() const { return text_; }
+    const Ref<GBitmap>& background() const { return bg_; }
 
   protected:
     void onDispose() override;
@@ -43,7 +44,7 @@ class SystemAnouncement : public BaseObject {
     void backgroundLoaded(const Ref<LoadFile>& request);
 
     std::deque<std::string> queue_;
-    Ref<display::Container> window_;
-    Ref<display::TextField> text_;
-    Ref<display::Node> bg_;
+    Ref<GSprite> window_;  // from the pool
+    Ref<GTextField> text_;
+    Ref<GBitmap> bg_;
 };

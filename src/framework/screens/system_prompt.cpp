@@ -7,11 +7,12 @@
 #include "framework/pool/core_pool.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/board_parts.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/tools.h"
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr uint32_t kStripFill = 0x1E2630, kStripEdge = 0xC9A04A;
-constexpr int kStripH = 40;
+constexpr int kStripLeft = 30, kStripRight = 60;
 }  // namespace
 
 void SystemStringElement::onDispose() {
@@ -23,20 +24,19 @@ void SystemStringElement::onDispose() {
 void SystemElement::addOneMessage(const std::string& text, double scale, bool plain) {
     if (scale != 1) setScale(scale);
     text_ = board_parts::formatText("F35", text);
-    if (!plain) {
-        display::TextFormat reward;
-        if (const TextFormat* style = FormatConfig::table().get("F50")) {
-            reward.size = style->size;
-            reward.color = style->color;
-        }
-        text_->setRuns({{.format = reward, .begin = 2, .end = text_->length()}});
-    }
+    if (!plain) text_->setTextFormat(FormatConfig::table().get("F50"), 2, text_->length());
     double textW = text_->width(), textH = text_->height();
-    double width = std::max(textW, static_cast<double>(MIN_TEXT_W)) + PAD_W;
-    bg_ = board_parts::frame(width, kStripH, kStripFill, kStripEdge);
-    bg_->setPosition(static_cast<int>(-width / 2), static_cast<int>(-kStripH / 2.0));
+    bgWidth_ = static_cast<int>(std::max(textW, static_cast<double>(MIN_TEXT_W))) + PAD_W;
+    if (Ref<platform::Bitmap> strip = Frames::getInstance().getSystemPromptBG()) {
+        // The strip keeps its ends and repeats its middle; the scratch bitmap goes once it is a texture.
+        platform::Bitmap stretched =
+            Tools::getInstance().getCurBitmapData_X(*strip, bgWidth_, strip->height, kStripLeft, kStripRight);
+        bg_ = GBitmap::getGBitmapByBitmapData(stretched);
+        bg_->setPosition(static_cast<int>(-bgWidth_ / 2.0), static_cast<int>(-bg_->quadHeight() / 2));
+        bg_->setTouchable(false);
+        addChild(bg_);
+    }
     text_->setPosition(-textW / 2, -textH / 2);
-    addChild(bg_);
     addChild(text_);
     setAlpha(1);
     setTouchable(false);
@@ -60,21 +60,14 @@ void SystemElement::tick() {
 }
 
 void SystemElement::onDispose() {
-    // Leaving the layer may drop the last owner while dispose still runs.
-    if (auto self = weak_from_this().lock()) keepUntilFrameEnd(self);
     platform::timers::cancel(timer_);
     timer_ = 0;
     if (text_) std::exchange(text_, nullptr)->dispose();
-    if (bg_) {
-        bg_->removeChildren();
-        std::exchange(bg_, nullptr)->dispose();
-    }
+    // The strip's texture is this toast's own.
+    if (bg_) std::exchange(bg_, nullptr)->disposeTrue();
+    bgWidth_ = 0;
     tickCount = 0;
-    removeFromParent();
-    removeChildren();
-    display::resetTransform(*this);
-    Container::onDispose();
-    active = true;
+    GSprite::onDispose();
 }
 
 SystemPrompt& SystemPrompt::getInstance() {

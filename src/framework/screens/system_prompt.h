@@ -4,8 +4,9 @@
 #include <deque>
 #include <string>
 
-#include "display/container.h"
-#include "display/text_field.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/g_text_field.h"
 #include "platform/timers.h"
 
 // The text and scale of a waiting toast; pooled.
@@ -20,7 +21,7 @@ class SystemStringElement : public BaseObject {
 };
 
 // One toast on the screen; pooled.
-class SystemElement : public display::Container {
+class SystemElement : public GSprite {
   public:
     static constexpr int TICK_MS = 40;
     static constexpr int RISE = 2;
@@ -32,14 +33,15 @@ class SystemElement : public display::Container {
     static constexpr int PAD_W = 40;
     static constexpr int LAYER = 5;
 
-    bool active = true;
     int tickCount = 0;
 
     // Builds the toast and starts it. Not plain: the characters from index 2 on are set in the reward format.
     void addOneMessage(const std::string& text, double scale, bool plain = true);
 
-    const Ref<display::TextField>& textField() const { return text_; }
-    const Ref<display::Container>& background() const { return bg_; }
+    const Ref<GTextField>& textField() const { return text_; }
+    // The strip, stretched to the text; none while the shared library is not loaded.
+    const Ref<GBitmap>& background() const { return bg_; }
+    int backgroundWidth() const { return bgWidth_; }
     bool ticking() const { return platform::timers::pending(timer_); }
 
   protected:
@@ -47,8 +49,9 @@ class SystemElement : public display::Container {
 
   private:
     void tick();
-    Ref<display::TextField> text_;
-    Ref<display::Container> bg_;
+    Ref<GTextField> text_;
+    Ref<GBitmap> bg_;
+    int bgWidth_ = 0;
     platform::TimerId timer_ = 0;
 };
 

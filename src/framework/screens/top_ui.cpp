@@ -7,6 +7,8 @@
 #include "framework/net/top_ui_handler.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
 
 namespace {
 std::vector<Ref<TopUI>>& tops() {
@@ -14,14 +16,14 @@ std::vector<Ref<TopUI>>& tops() {
     return list;
 }
 
-constexpr int kTitleBandW = 200, kTitleBandH = 34;
 constexpr double kBodyX = 40, kBodyY = 70;
 constexpr double kRowGap = 22, kRowToBottom = 60;
 constexpr double kButtonH = 42, kPlainButtonW = 92, kWideButtonW = 132;
 constexpr int kWideExtra = 50;
-constexpr uint32_t kFrameFill = 0xEFE3C6, kFrameEdge = 0x5B4630, kBandFill = 0xE0A63A;
+constexpr uint32_t kFrameFill = 0xEFE3C6, kFrameEdge = 0x5B4630;
 
-void dropNode(Ref<display::Container>& node) {
+template <class T>
+void dropNode(Ref<T>& node) {
     if (!node) return;
     node->removeFromParent();
     node->removeChildren();
@@ -83,28 +85,21 @@ Ref<display::Container> TopUI::makeButton(const std::string& label, const std::s
 void TopUI::build() {
     bool wide = type == TYPE3;
     addMaskBG(inLayer);
-    content_ = makeRef<display::Container>();
+    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
 
-    Ref<display::Container> band;
+    Ref<GBitmap> band;
     if (!title.empty()) {
-        band = board_parts::frame(kTitleBandW, kTitleBandH, kBandFill, kFrameEdge);
-        band->setPosition((topWidth >> 1) - kTitleBandW / 2, -17);
+        band = makeRef<GBitmap>(Frames::getInstance().getTopTitleBG());
+        band->setPosition((topWidth >> 1) - 100, -17);
     }
     titleField_ = board_parts::formatText("F61", title);
     titleField_->setPosition(18, 20);
     titleField_->setX((topWidth - static_cast<int>(titleField_->width())) >> 1);
     if (band) titleField_->setY(band->y() + 11);
 
-    body_ = board_parts::formatText("F4");
-    body_->setAutoSize(display::AutoSize::Vertical);
-    body_->setWordWrap(true);
-    body_->setFieldSize(wide ? topWidth - 20 : topWidth - 70, 0);
     // Rich text only when the body holds the literal tag.
-    if (desp.find("<font>") != std::string::npos) {
-        body_->setHtmlText(desp);
-    } else {
-        body_->setText(desp);
-    }
+    bool rich = desp.find("<font>") != std::string::npos;
+    body_ = board_parts::formatText("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
     body_->setPosition(kBodyX, kBodyY);
 
     double rowY = kBodyY + body_->height() + kRowGap;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "display/text_field.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_text_field.h"
 
 // One parameter of a dialog's reply: a type code of TopUI and its value.
 struct TopUIParam {
@@ -58,8 +58,8 @@ class TopUI : public BasePopBoard {
     // The parts, for the dialog's own layout and for tests.
     const Ref<display::Container>& leftButton() const { return leftBtn_; }
     const Ref<display::Container>& rightButton() const { return rightBtn_; }
-    const Ref<display::TextField>& bodyField() const { return body_; }
-    const Ref<display::Container>& content() const { return content_; }
+    const Ref<GTextField>& bodyField() const { return body_; }
+    const Ref<GSprite>& content() const { return content_; }
     double frameWidth() const { return frameW_; }
     double frameHeight() const { return frameH_; }
 
@@ -70,8 +70,8 @@ class TopUI : public BasePopBoard {
     void build();
     Ref<display::Container> makeButton(const std::string& label, const std::string& format);
 
-    Ref<display::Container> content_;  // frame, title band, title and body
-    Ref<display::TextField> titleField_, body_;
+    Ref<GSprite> content_;  // frame, title band, title and body, from the pool
+    Ref<GTextField> titleField_, body_;
     Ref<display::Container> leftBtn_, rightBtn_;
     double frameW_ = 0, frameH_ = 0;
 };

@@ -3,9 +3,8 @@
 #include <numbers>
 
 #include "display/container.h"
-#include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
-#include "framework/resources/load_manager.h"
+#include "framework/widgets/util.h"
 
 GBitmap::GBitmap(Ref<GTexture> gtexture)
     : display::Image(gtexture ? gtexture->texture : nullptr), gtexture_(std::move(gtexture)) {
@@ -79,11 +78,10 @@ void GBitmap::setGTexture(const Ref<GTexture>& gtexture) {
 void GBitmap::load(const std::string& fileUrl) {
     if (fileUrl == url) return;
     url = fileUrl;
-    Ref<LoadFile> request = CorePool::getInstance().getInstanceFromPool<LoadFile>();
-    request->url = fileUrl;
-    request->loadCompHandler = LoadFile::boundTo(
-        Handle<GBitmap>(this), [](GBitmap& image, const Ref<LoadFile>& r) { image.loadComHandler(r); });
-    LoadManager::getInstance().addLoadFile(request);
+    // Bound to this use of the image: an answer after its dispose goes nowhere, and the request still goes back.
+    Util::loadOneResource(fileUrl, LoadFile::boundTo(Handle<GBitmap>(this), [](GBitmap& image, const Ref<LoadFile>& r) {
+                              image.loadComHandler(r);
+                          }));
 }
 
 void GBitmap::loadComHandler(const Ref<LoadFile>& request) {

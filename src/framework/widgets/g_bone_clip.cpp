@@ -11,6 +11,12 @@ int32_t GBoneClip::getRoleResID(const std::string& url) {
 }
 
 void GBoneClip::init(const Ref<SkeletonExtendFactory>& skeletons, const std::string& url) {
+    // A clip given another role drops the figure it had.
+    if (armature) {
+        stopListening();
+        armature->dispose();
+        armature = nullptr;
+    }
     res_url = url;
     resID = getRoleResID(url);
     resName = LoadManager::getFileName(url);

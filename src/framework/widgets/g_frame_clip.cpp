@@ -2,22 +2,8 @@
 
 #include "framework/pool/core_pool.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/util.h"
 #include "platform/numbers.h"
-
-namespace {
-
-// The index of the frame that shows at a frame number: the last one past the end, the first one before the start.
-int32_t frameIndexAt(const std::vector<int32_t>& numbers, int32_t n) {
-    if (numbers.empty()) return -1;
-    if (n > numbers.back()) return static_cast<int32_t>(numbers.size()) - 1;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        if (numbers[i] == n) return static_cast<int32_t>(i);
-        if (numbers[i] < n && i + 1 < numbers.size() && numbers[i + 1] > n) return static_cast<int32_t>(i);
-    }
-    return 0;
-}
-
-}  // namespace
 
 GFrameClip::~GFrameClip() = default;
 
@@ -28,6 +14,9 @@ int32_t GFrameClip::getRoleResID(const std::string& url) {
 void GFrameClip::init(const std::string& url) {
     Ref<GSheet> found = GSheetFactory::getInstance().getGSheetByUrl(url);
     if (!found || !found->config) return;
+    // A clip given another sheet shows only that one.
+    if (bitmap) bitmap->dispose();
+    curFIndex = -1;
     sheet = found;
     config = found->config;
     res_url = url;
@@ -88,7 +77,7 @@ void GFrameClip::stopAtFrame(int32_t frame) {
 
 void GFrameClip::showFrame(int32_t frame) {
     if (!config || !bitmap || cw == 0 || ch == 0) return;
-    const int32_t k = frameIndexAt(config->bitmapFrameIndex, frame);
+    const int32_t k = Util::getNearValueInVec(config->bitmapFrameIndex, frame);
     // As the sheets have always played: an index is compared with a frame number here.
     if (k < 0 || k == curFIndex || k >= maxf || size_t(k) >= config->description.f.size()) return;
     const SheetFrame& f = config->description.f[size_t(k)];

@@ -113,9 +113,10 @@ void GTextField::apply() {
     if (!sameRuns(runs, this->runs())) setRuns(std::move(runs));
     if (baseFormat().leading.value_or(0) != spacing) setBaseFormat({.leading = spacing});
 
+    // Drawing asks every frame: hand the text over only when it differs.
     if (!html_.empty()) {
-        display::TextField::setHtmlText(html_);
-    } else {
+        if (display::TextField::htmlText() != html_) display::TextField::setHtmlText(html_);
+    } else if (!display::TextField::htmlText().empty() || display::TextField::text() != plain_) {
         display::TextField::setText(plain_);
     }
 }

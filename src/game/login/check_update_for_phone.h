@@ -25,9 +25,6 @@ class CheckUpdateForPhone {
     // The system is iOS when the runtime's description starts with the word "iPhone".
     static bool isIOS(std::string_view systemDescription);
 
-    // What opens a link in the system browser; the wiring fills it.
-    static inline std::function<void(const std::string& url)> openURL;
-
   private:
     void fetch();
     void onFile(const std::string& body, bool ok);

@@ -9,5 +9,5 @@ class LoadingResourceGuidView : public LoadingResourceBase {
 
   protected:
     void showLoginPictures() override;
-    void fillGroup(LoadFilesGroup& group) override;
+    std::vector<std::string> preloadFiles() override;
 };

@@ -2,6 +2,8 @@
 // The loading screens between the login answer and the first game screen: each preloads what follows, shows a bar
 // and a tip, and calls its opener's callback once everything has arrived.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/screens/base_view.h"
 
@@ -32,18 +34,19 @@ class LoadingResourceBase : public BaseView {
   protected:
     void onDispose() override;
     virtual void showLoginPictures() = 0;
-    virtual void fillGroup(LoadFilesGroup& group) = 0;
+    virtual std::vector<std::string> preloadFiles() = 0;
     void runCallbackOnce();
 
     Ref<LoadFilesGroup> firstGroup_;
     Ref<LoadFilesGroup> resGroup_;
-    Ref<display::Node> bar_;
+    Ref<display::Node> barFill_;
     Ref<display::TextField> barText_;
     bool called_ = false;
 
   private:
-    void onBarBg(const Ref<BaseObject>& result);
+    void onBarBg(const Ref<LoadFile>& result);
     void build();
+    void onResources(const Ref<LoadFile>& result);
 };
 
 class LoadingResourceView : public LoadingResourceBase {
@@ -57,16 +60,17 @@ class LoadingResourceView : public LoadingResourceBase {
   protected:
     void onDispose() override;
     void showLoginPictures() override;
-    void fillGroup(LoadFilesGroup& group) override;
+    std::vector<std::string> preloadFiles() override;
 };
 
 // What the loading screens need of the screens that follow; the wiring fills these.
 struct LoadingResourceSlots {
-    std::function<void(LoadFilesGroup&)> titleFiles;        // the top bar's files
-    std::function<void(LoadFilesGroup&)> worldMapFiles;     // the world map's
-    std::function<void(LoadFilesGroup&)> fightImages;       // the fight screen's pictures
-    std::function<void(LoadFilesGroup&)> fightNeeds;        // everything the coming fight needs
-    std::function<void(LoadFilesGroup&)> guideFightImages;  // the tutorial's pictures of the introductory fight
+    using Files = std::function<std::vector<std::string>()>;
+    Files titleFiles;        // the top bar's files
+    Files worldMapFiles;     // the world map's
+    Files fightImages;       // the fight screen's pictures
+    Files fightNeeds;        // everything the coming fight needs
+    Files guideFightImages;  // the tutorial's pictures of the introductory fight
     std::function<void(bool)> showLoginEffect;
     std::function<void(bool)> showLoginBG;
     std::function<void()> disposeLoginResource;

@@ -1,5 +1,7 @@
 #include "game/login/pre_load_ui.h"
 
+#include "game/login/login_parts.h"
+
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
@@ -29,7 +31,7 @@ void PreLoadUI::init() {
     LoadingStartView::getInstance().removeTouchEveryHandler();
     if (initstate != 0) return;
     initstate = 1;
-    loadText_ = board_parts::formatText("F35", LOADING_TEXT);
+    loadText_ = login_parts::formatText("F35", LOADING_TEXT);
     loadText_->setPosition(static_cast<int>(AppConfig::AppHALFW - loadText_->width() * 0.5), AppConfig::AppHALFH - 20);
     if (Scene::getInstance().layer[4]) Scene::getInstance().layer[4]->addChild(loadText_);
     preGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();

@@ -273,11 +273,18 @@ void onBoardsChanged(std::function<void()> listener) {
     registry().boardListeners.push_back(std::move(listener));
 }
 
+void openURL(const std::string& url) {
+    registry().device.openedUrls.push_back(url);
+}
+
 void resetAll() {
     Registry& r = registry();
-    const uint64_t generation = r.generation + 1;
-    r = Registry{};
-    r.generation = generation;
+    // The subscriptions stay, as the contexts do; events still on their way are dropped.
+    r.kit = KitState{};
+    r.device = DeviceState{};
+    r.push = PushState{};
+    r.nextBoard = 1;
+    ++r.generation;
 }
 
 }  // namespace platform::native

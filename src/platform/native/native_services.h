@@ -104,6 +104,7 @@ struct DeviceState {
     std::vector<Board> boards;  // open, oldest first
     int restarts = 0;
     std::vector<std::string> openedPages;
+    std::vector<std::string> openedUrls;  // links handed to the system browser
     std::vector<Call> calls;
 };
 
@@ -127,7 +128,10 @@ bool pressBoard(uint64_t id, int button);
 // Called whenever a board opens or goes, for whoever draws them.
 void onBoardsChanged(std::function<void()> listener);
 
-// Tests: every state back to its start, listeners included.
+// Hands a link to the system browser; the desktop stand-in only records it.
+void openURL(const std::string& url);
+
+// Tests: every state back to its start; the subscriptions stay and events on their way are dropped.
 void resetAll();
 
 }  // namespace platform::native

@@ -1,0 +1,159 @@
+#include "framework/widgets/g_progress_bar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/pool/core_pool.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/util.h"
+
+namespace {
+// value / max, at most 1; 0 for a zero (or negative) maximum.
+double ratio(int64_t value, int64_t max) {
+    if (max <= 0) return 0;
+    return std::min(1.0, double(value) / double(max));
+}
+}  // namespace
+
+void GProgressBar::init(int barType, int32_t width, Ref<GTexture> digits, bool showText, bool percentage) {
+    type = barType;
+    isShowText = showText;
+    isPercentage = percentage;
+    barSimpleTextureW = kLibraryBarWidth;
+    Frames& lib = Frames::getInstance();
+    if (barType == TYPE1) barData = lib.getBlueBarImg();
+    if (barType == TYPE2) barData = lib.getRedBarImg();
+    if (barType == TYPE3) barData = lib.getYellowBarImg();
+    barTextData = digits ? digits : lib.getBarTextImg();
+    setUp(width);
+}
+
+void GProgressBar::initByGTexture(int32_t width, const Ref<GTexture>& barTexture, Ref<GTexture> preTexture,
+                                  Ref<GTexture> digits) {
+    barData = barTexture;
+    barSimpleTextureW = barTexture && barTexture->texture ? barTexture->texture->width() : 0;
+    isShowText = digits != nullptr;
+    if (digits) {
+        barTextData = digits;
+    } else {
+        barPreData = preTexture;
+    }
+    setUp(width);
+}
+
+void GProgressBar::setUp(int32_t width) {
+    setMouseEnable(false);
+    barW = width;
+    if (barData) cutSlices(barData, bar, false);
+    if (isShowText) {
+        barTextSp = CorePool::getInstance().getInstanceFromPool<GSprite>();
+        barTextSp->setY(-5);
+        addChild(barTextSp);
+    }
+}
+
+void GProgressBar::cutSlices(const Ref<GTexture>& texture, std::vector<Ref<GBitmap>>& slices, bool atBottom) {
+    disposeSlices(slices);
+    const int32_t t = barSimpleTextureW;
+    const display::Rect rects[3] = {{0, 0, double(CORNER_W), double(_barH)},
+                                    {double(CORNER_W), 0, double(t - 2 * CORNER_W), double(_barH)},
+                                    {double(t - CORNER_W), 0, double(CORNER_W), double(_barH)}};
+    for (int i = 0; i < 3; ++i) {
+        Ref<GBitmap> slice = GBitmap::getGBitmap(GTexture::fromGTextrueByGTexture(texture, rects[i]));
+        slice->setX(rects[i].x);
+        if (atBottom) {
+            addChildAt(slice, i);
+        } else {
+            addChild(slice);
+        }
+        slices.push_back(slice);
+    }
+}
+
+void GProgressBar::showSlices(std::vector<Ref<GBitmap>>& slices, int64_t value, int64_t max) {
+    if (slices.size() != 3) return;
+    const double f = ratio(value, max);
+    const bool shown = f > 0;
+    for (const Ref<GBitmap>& s : slices) s->setVisible(shown);
+    if (!shown) return;
+    const double middle = std::max(2.0, f * barW - 2 * CORNER_W);
+    slices[0]->setX(0);
+    slices[1]->setX(CORNER_W);
+    slices[1]->setWidth(middle);
+    slices[2]->setX(middle + CORNER_W);
+}
+
+void GProgressBar::setBar(int64_t value, int64_t max, const std::string& text) {
+    curValue = value;
+    maxValue = max;
+    showSlices(bar, value, max);
+    if (!isShowText || !barTextSp) return;
+    std::string shown = text;
+    if (text == DEFAULT_TEXT) {
+        if (isPercentage) {
+            // A zero maximum reads 100% for a positive value and 0% otherwise.
+            int64_t p = max > 0 ? int64_t(std::floor(100.0 * double(value) / double(max))) : (value > 0 ? 100 : 0);
+            shown = std::to_string(std::min<int64_t>(p, 100)) + "%";
+        } else {
+            shown = std::to_string(value) + "/" + std::to_string(max);
+        }
+    }
+    shownText_ = shown;
+    if (barTextData) Util::getImgNumbers(barTextData, kDigitCell, shown, barTextSp, barText);
+    barTextSp->setX((barW >> 1) - (toInt32(barTextSp->width()) >> 1));
+}
+
+void GProgressBar::setPreViewBar(int64_t value, int64_t max, const std::string&) {
+    if (!barPreData) return;
+    if (preBar.empty()) cutSlices(barPreData, preBar, true);
+    showSlices(preBar, value, max);
+}
+
+void GProgressBar::startToValue(int64_t target, int64_t targetMax, int32_t durationMs) {
+    targetValue = target;
+    targetValueMax = targetMax;
+    animationType = target > curValue ? 1 : 2;
+    count = durationMs / 25;
+    // Truncated toward zero; no frames means no step.
+    speed = count > 0 ? (std::min(target, maxValue) - curValue) / count : 0;
+    state = 1;
+}
+
+void GProgressBar::update() {
+    if (state != 1) return;
+    setBar(curValue + speed, maxValue);
+    const bool reached = (animationType == 1 && curValue >= targetValue) ||
+                         (animationType == 2 && curValue <= targetValue) || count <= 0;
+    --count;
+    if (!reached) return;
+    state = 0;
+    setBar(targetValue, targetValueMax);
+    disposeSlices(preBar);
+}
+
+void GProgressBar::disposeSlices(std::vector<Ref<GBitmap>>& slices) {
+    // Each slice's sub-texture was made for it alone.
+    for (const Ref<GBitmap>& s : slices) s->disposeTrue();
+    slices.clear();
+}
+
+void GProgressBar::onDispose() {
+    disposeSlices(bar);
+    disposeSlices(preBar);
+    for (const Ref<GBitmap>& d : barText) d->dispose();
+    barText.clear();
+    if (barTextSp) barTextSp->dispose();
+    barTextSp = nullptr;
+    barData = barPreData = barTextData = nullptr;
+    type = TYPE1;
+    isShowText = true;
+    isPercentage = false;
+    barW = 0;
+    _barH = 12;
+    barSimpleTextureW = kLibraryBarWidth;
+    state = animationType = 0;
+    curValue = maxValue = targetValue = targetValueMax = speed = 0;
+    count = 0;
+    shownText_.clear();
+    GSprite::onDispose();
+}

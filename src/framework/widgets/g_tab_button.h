@@ -1,0 +1,74 @@
+#pragma once
+// Tab strips. GTabButton: one two-face strip for all tabs laid side by side, the right face over the selected tab.
+// GBitmapTabButton: a column of strip buttons, one strip per tab (its selected look on the left).
+// Both call back with the index of every accepted tap.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/config/format_config.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_sprite.h"
+
+class LoadFile;
+class GSimpleButton;
+
+using TabCallback = std::function<void(int32_t index)>;
+
+class GTabButton : public GSprite {
+  public:
+    static constexpr int BUTTON_SOUND = 204;
+    static constexpr int UNSELECTED_DROP = 6;  // other labels stand this much lower
+
+    TextFormat* format = nullptr;
+    Ref<GBitmap> selectState;
+    std::string tabText;
+    int32_t tabCounts = 0;
+    int32_t simplew = 0;
+    TabCallback clickBackFun;
+    int32_t selectedIndex = 0;
+    int32_t tempy = 0;
+    bool isAutoPlaySound = true;
+    std::vector<Ref<GBitmap>> upStates;
+    std::vector<Ref<GBitmapTextField>> tabTextsComp;
+    std::vector<int32_t> forbiddenIndexs;
+
+    // url is a full resource path; labels are separated by ",".
+    void init(const std::string& url, TextFormat* labelFormat, const std::string& labels, TabCallback callback,
+              int32_t simpleWidth = 0);
+    void loadComHandler(const Ref<LoadFile>& request);
+    void setSelect(int32_t index);
+    void addForbiddenIndex(int32_t index, bool add = true);
+    void playCustomSound(int id);
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build(const Ref<GTexture>& texture);
+    void onTouch(display::TouchEvent& event);
+    display::ListenerId listener_ = 0;
+};
+
+class GBitmapTabButton : public GSprite {
+  public:
+    static constexpr int BUTTON_SOUND = 204;
+
+    int32_t simpleh = 0;
+    TabCallback clickBackFun;
+    int32_t selectedIndex = 0;
+    bool isAutoPlaySound = true;
+    std::vector<Ref<GSimpleButton>> states;
+    std::vector<int32_t> forbiddenIndexs;
+
+    // One tab per texture, top to bottom, gap pixels apart.
+    void init(TabCallback callback, const std::vector<Ref<GTexture>>& textures, int32_t gap = 0);
+    void setSelect(int32_t index);
+    void addForbiddenIndex(int32_t index, bool add = true);
+    void playCustomSound(int id);
+
+  protected:
+    void onDispose() override;
+};

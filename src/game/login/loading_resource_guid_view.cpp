@@ -1,0 +1,27 @@
+#include "game/login/loading_resource_guid_view.h"
+
+#include <fmt/core.h>
+
+LoadingResourceGuidView& LoadingResourceGuidView::getInstance() {
+    static Ref<LoadingResourceGuidView> instance = makeRef<LoadingResourceGuidView>();
+    return *instance;
+}
+
+std::string LoadingResourceGuidView::barLabel() const {
+    return fmt::format("{}/{}", started(), requested());
+}
+
+void LoadingResourceGuidView::showLoginPictures() {
+    // Role creation follows the introductory fight, so the login background stays as it is.
+    if (loadingResourceSlots.showLoginEffect) loadingResourceSlots.showLoginEffect(false);
+}
+
+std::vector<std::string> LoadingResourceGuidView::preloadFiles() {
+    std::vector<std::string> files;
+    for (const auto* source : {&loadingResourceSlots.fightNeeds, &loadingResourceSlots.guideFightImages}) {
+        if (!*source) continue;
+        std::vector<std::string> more = (*source)();
+        files.insert(files.end(), more.begin(), more.end());
+    }
+    return files;
+}

@@ -1,0 +1,169 @@
+#include "game/login/loading_resource_view.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "display/image.h"
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_texture.h"
+
+namespace {
+constexpr double kPanelX = 287, kPanelY = 448, kPanelW = 396, kPanelH = 80;
+constexpr double kTipX = 296, kTipY = 460, kTipW = 380;
+constexpr double kBarBgX = 290, kBarBgY = 563;
+constexpr double kBarX = kBarBgX + 14, kBarY = kBarBgY + 4, kBarW = 357, kBarH = 18;
+constexpr uint32_t kPanelColour = 0x2B3440, kBarColour = 0x3C8DDE;
+
+void add(std::vector<std::string>& files, const LoadingResourceSlots::Files& source) {
+    if (!source) return;
+    std::vector<std::string> more = source();
+    files.insert(files.end(), more.begin(), more.end());
+}
+}  // namespace
+
+int LoadingResourceBase::started() const {
+    return resGroup_ ? resGroup_->curIndex() : 0;
+}
+
+int LoadingResourceBase::requested() const {
+    return resGroup_ ? resGroup_->allCounts() : 0;
+}
+
+void LoadingResourceBase::toInit() {
+    called_ = false;
+    firstGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<LoadingResourceBase> self(this);
+    firstGroup_->addOneLoadFile(
+        BAR_BG, LoadFile::boundTo(self, [](LoadingResourceBase& view, const Ref<LoadFile>& r) { view.onBarBg(r); }));
+    firstGroup_->startLoad();
+}
+
+void LoadingResourceBase::onBarBg(const Ref<LoadFile>& result) {
+    if (stillBuilding()) {
+        showLoginPictures();
+        build();
+        std::vector<std::string> files = preloadFiles();
+        resGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        Handle<LoadingResourceBase> self(this);
+        for (const std::string& file : files) {
+            resGroup_->addOneLoadFile(
+                file, LoadFile::boundTo(
+                          self, [](LoadingResourceBase& view, const Ref<LoadFile>& r) { view.onResources(r); }));
+        }
+        initLoadOver();
+        if (files.empty()) {
+            runCallbackOnce();
+        } else {
+            resGroup_->startLoad();
+        }
+    }
+    overLoadFile(result);
+}
+
+void LoadingResourceBase::build() {
+    container = makeRef<display::Container>();
+    container->setTouchable(false);
+    auto panel = makeRef<display::Quad>(kPanelW, kPanelH, kPanelColour);
+    panel->setPosition(kPanelX, kPanelY);
+    container->addChild(panel);
+
+    const TextFormat* format = AppConfig::getAppLanFormat().get("F35");
+    auto tip = makeRef<display::TextField>(kTipW, 60, TIP, format ? format->font : "", format ? format->size : 18,
+                                           format ? format->color : 0xFFFFFF);
+    tip->setWordWrap(true);
+    tip->setMultiline(true);
+    tip->setAutoSize(display::AutoSize::Vertical);
+    tip->setPosition(kTipX, kTipY);
+    container->addChild(tip);
+
+    if (Ref<GTexture> bg = LoadManager::getInstance().getObjectByUrlAs<GTexture>(BAR_BG); bg && bg->texture) {
+        auto image = makeRef<display::Image>(bg->texture);
+        image->setPosition(kBarBgX, kBarBgY);
+        container->addChild(image);
+    }
+    auto fill = makeRef<display::Quad>(0, kBarH, kBarColour);
+    fill->setPosition(kBarX, kBarY);
+    barFill_ = fill;
+    container->addChild(fill);
+    barText_ = makeRef<display::TextField>(kBarW, kBarH + 4, "", "", 16, 0xFFFFFF);
+    display::TextFormat centred;
+    centred.align = display::TextAlign::Center;
+    barText_->setBaseFormat(centred);
+    barText_->setPosition(kBarX, kBarY - 3);
+    container->addChild(barText_);
+    Scene::getInstance().layer[2]->addChild(container);
+}
+
+void LoadingResourceBase::update() {
+    BaseView::update();
+    if (!resGroup_ || !barFill_ || requested() == 0) return;
+    const double fraction = std::min(1.0, static_cast<double>(started()) / requested());
+    static_cast<display::Quad&>(*barFill_).setQuadSize(kBarW * fraction, kBarH);
+    barText_->setText(barLabel());
+}
+
+void LoadingResourceBase::onResources(const Ref<LoadFile>& result) {
+    overLoadFile(result);
+    runCallbackOnce();
+}
+
+void LoadingResourceBase::runCallbackOnce() {
+    // The reconnection's early finish and the group's own completion must not both send the login-funnel times.
+    if (called_ || !loadOverCoreHandler) return;
+    called_ = true;
+    std::function<void()> callback = loadOverCoreHandler;
+    callback();
+}
+
+void LoadingResourceBase::onDispose() {
+    if (firstGroup_) firstGroup_->dispose();
+    if (resGroup_) resGroup_->dispose();
+    firstGroup_ = resGroup_ = nullptr;
+    barFill_ = nullptr;
+    barText_ = nullptr;
+    loadOverCoreHandler = nullptr;
+    called_ = false;
+    BaseView::onDispose();
+}
+
+LoadingResourceView& LoadingResourceView::getInstance() {
+    static Ref<LoadingResourceView> instance = makeRef<LoadingResourceView>();
+    return *instance;
+}
+
+std::string LoadingResourceView::barLabel() const {
+    const int r = requested();
+    return fmt::format("{}%", r == 0 ? 0 : static_cast<int>(static_cast<double>(started()) / r * 100));
+}
+
+void LoadingResourceView::showLoginPictures() {
+    if (loadingResourceSlots.showLoginEffect) loadingResourceSlots.showLoginEffect(false);
+    if (loadingResourceSlots.showLoginBG) loadingResourceSlots.showLoginBG(true);
+}
+
+std::vector<std::string> LoadingResourceView::preloadFiles() {
+    std::vector<std::string> files;
+    add(files, loadingResourceSlots.titleFiles);
+    add(files, loadingResourceSlots.worldMapFiles);
+    add(files, loadingResourceSlots.fightImages);
+    return files;
+}
+
+void LoadingResourceView::dealBreakLine() {
+    if (initState != INITED || !initLoadFinished || !resGroup_) return;
+    if (requested() == 0 || started() != requested()) return;
+    runCallbackOnce();
+}
+
+void LoadingResourceView::onDispose() {
+    LoadingResourceBase::onDispose();
+    // The game screens no longer need the login phase's pictures.
+    if (loadingResourceSlots.disposeLoginResource) loadingResourceSlots.disposeLoginResource();
+}

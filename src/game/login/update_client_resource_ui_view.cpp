@@ -1,0 +1,76 @@
+#include "game/login/update_client_resource_ui_view.h"
+
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/string_config.h"
+#include "framework/screens/scene.h"
+#include "game/login/loading_resource_view.h"
+#include "platform/clock.h"
+
+namespace {
+constexpr double kFirstLineY = 500;
+constexpr double kSecondLineY = 540;
+
+std::string tableText(std::string_view key) {
+    const std::string* text = AppConfig::getAppLanString().get(key);
+    return text ? *text : std::string();
+}
+
+Ref<display::TextField> line() {
+    const TextFormat* format = AppConfig::getAppLanFormat().get("F12");
+    auto field = makeRef<display::TextField>(600, 30, "", format ? format->font : "", format ? format->size : 20,
+                                             format ? format->color : 0xFFFFFF);
+    field->setAutoSize(display::AutoSize::Both);
+    field->setTouchable(false);
+    return field;
+}
+}  // namespace
+
+UpdateClientResourceUIView& UpdateClientResourceUIView::getInstance() {
+    static Ref<UpdateClientResourceUIView> instance = makeRef<UpdateClientResourceUIView>();
+    return *instance;
+}
+
+void UpdateClientResourceUIView::initView(BaseView*) {
+    LogConfig::ArriveUpdateViewTime = static_cast<int32_t>(platform::clock::wallSeconds());
+    // No way back: the patch's previous view is not kept.
+    BaseView::initView(nullptr);
+}
+
+void UpdateClientResourceUIView::toInit() {
+    if (loadingResourceSlots.showLoginEffect) loadingResourceSlots.showLoginEffect(false);
+    container = makeRef<display::Container>();
+    container->setTouchable(false);
+    Scene::getInstance().layer[2]->addChild(container);
+    loadText = line();
+    loadText2 = line();
+    container->addChild(loadText);
+    container->addChild(loadText2);
+    setWaitUpdate();
+    centre(*loadText2, kSecondLineY);
+    initLoadOver();
+}
+
+void UpdateClientResourceUIView::centre(display::TextField& field, double y) {
+    field.setPosition(AppConfig::AppHALFW - field.width() / 2, y);
+}
+
+void UpdateClientResourceUIView::setWaitUpdate() {
+    loadText->setText(tableText("STR1125"));
+    centre(*loadText, kFirstLineY);
+}
+
+void UpdateClientResourceUIView::setBarW(double, const std::string& countText, const std::string& sizeText) {
+    if (!loadText || !loadText2) return;
+    loadText->setText(tableText("STR1126") + sizeText);
+    centre(*loadText, kFirstLineY);
+    loadText2->setText(countText);
+    centre(*loadText2, kSecondLineY);
+}
+
+void UpdateClientResourceUIView::onDispose() {
+    loadText = nullptr;
+    loadText2 = nullptr;
+    BaseView::onDispose();
+}

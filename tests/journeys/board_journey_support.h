@@ -1,0 +1,20 @@
+#pragma once
+// The shared UI library as start-up preloads it, for journeys that start on a screen of their own.
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/widgets/frames.h"
+
+inline void loadSharedLibrary() {
+    Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    auto done = [group](const Ref<LoadFile>& result) {
+        Frames::getInstance().initLib(result);
+        result->dispose();
+        group->dispose();
+    };
+    for (const char* piece : Frames::LIB_FILES) group->addOneLoadFile(piece, done, true, Frames::EMBED_LIB);
+    for (const std::string& url :
+         {Frames::LOADING_CLIP_URL, Frames::LOGIN_BG_URL, Frames::ROLE_SHADOW_URL, Frames::BITMAP_FONT_URL}) {
+        group->addOneLoadFile(url, done);
+    }
+    group->startLoad();
+}
