@@ -28,6 +28,7 @@
 #include "game/login/loading_start_view.h"
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
+#include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/log.h"
 
@@ -51,6 +52,7 @@ void wireLoginRoad() {
         CheckUpdateForPhone::getInstance().checkUpdate(std::move(done));
     };
     RestoreTextureManager::slots().disposeLoginEffects = [] { LoginPlatformUIView::getInstance().disposeEff(); };
+    RestoreTextureManager::slots().preloadRestore = [] { PreLoadUI::getInstance().restore(); };
 
     SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
     overlay.viewExcludesReconnect = [] {
@@ -120,7 +122,6 @@ void wireProgram() {
     restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
     restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
     restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
-    restore.preloadRestore = [] { notBuiltYet("game/login"); };
 
     // The platform services answer into the login road; the native boards are drawn above everything.
     NativeBoardLayer::getInstance().install();

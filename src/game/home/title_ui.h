@@ -8,6 +8,10 @@ class TitleUI {
     void updateData();
     // Releases the bar's display; the player record stays.
     void dispose();
+    // Whether the bar has finished its first load.
+    bool isInited() const { return false; }
+    // Rebuilds the bar after a lost graphics context and reopens the current view.
+    void restore();
 };
 
 // The settings board.

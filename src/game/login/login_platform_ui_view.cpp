@@ -364,7 +364,11 @@ void LoginPlatformUIView::disposeResource() {
 
 void LoginPlatformUIView::onRestore() {
     if (NavigateManager::getInstance().getCurrentView() == this) return;
-    if (NavigateManager::getInstance().getCurrentView() != &CreateRoleUIView::getInstance()) makeProtoBtn();
+    loadRestore([this](const Ref<LoadFile>& files) {
+        if (Ref<GTexture> bg = files->result<GTexture>(0); bg && loginBG_) loginBG_->setGTexture(bg);
+        protoTexture_ = files->result<GTexture>(3);
+        if (NavigateManager::getInstance().getCurrentView() != &CreateRoleUIView::getInstance()) makeProtoBtn();
+    });
 }
 
 void LoginPlatformUIView::onDispose() {

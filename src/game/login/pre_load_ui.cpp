@@ -7,6 +7,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/net/platform_core.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
@@ -19,8 +20,12 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "game/data/data_config.h"
+#include "game/home/title_ui.h"
+#include "game/login/create_role_ui_view.h"
 #include "game/login/loading_start_view.h"
+#include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tutorial/guide.h"
 
 PreLoadUI& PreLoadUI::getInstance() {
     static PreLoadUI instance;
@@ -48,19 +53,53 @@ void PreLoadUI::loadResource(LoadFilesGroup& group, const std::function<void(con
     group.addOneLoadFile(BITMAP_FONT, handler);
 }
 
+void PreLoadUI::installLibrary(const Ref<LoadFile>& result) {
+    if (LoadingUI::loadingClip) LoadingUI::loadingClip->dispose();
+    Ref<GFrameClip> clip = CorePool::getInstance().getGFrameClip<GFrameClip>();
+    clip->init(LOADING_CLIP);
+    LoadingUI::loadingClip = clip;
+    Frames::getInstance().initLib(result);
+    if (Ref<GTexture> bg = result->result<GTexture>(RES_INDEX + 2))
+        Engine::getInstance().initBG(GBitmap::getGBitmap(bg));
+    if (Ref<GBitmapTextfieldConfig> font = result->result<GBitmapTextfieldConfig>(RES_INDEX + 4))
+        GBitmapTextField::setConfig(font);
+}
+
 void PreLoadUI::preloadComplete(const Ref<LoadFile>& result) {
-    if (initstate == 1) {
-        Ref<GFrameClip> clip = CorePool::getInstance().getGFrameClip<GFrameClip>();
-        clip->init(LOADING_CLIP);
-        LoadingUI::loadingClip = clip;
-        Frames::getInstance().initLib(result);
-        if (Ref<GTexture> bg = result->result<GTexture>(RES_INDEX + 2))
-            Engine::getInstance().initBG(GBitmap::getGBitmap(bg));
-        if (Ref<GBitmapTextfieldConfig> font = result->result<GBitmapTextfieldConfig>(RES_INDEX + 4))
-            GBitmapTextField::setConfig(font);
-    }
+    if (initstate == 1) installLibrary(result);
     result->dispose();
     dispose();
+}
+
+void PreLoadUI::restore() {
+    if (restoreGroup_) restoreGroup_->dispose();
+    restoreGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    loadResource(*restoreGroup_, [this](const Ref<LoadFile>& result) { restoreComplete(result); });
+    restoreGroup_->startLoad();
+}
+
+void PreLoadUI::restoreComplete(const Ref<LoadFile>& result) {
+    installLibrary(result);
+    result->dispose();
+    if (restoreGroup_) restoreGroup_->dispose();
+    restoreGroup_ = nullptr;
+    NavigateManager& navigator = NavigateManager::getInstance();
+    if (TitleUI::getInstance().isInited()) {
+        TitleUI::getInstance().restore();
+    } else {
+        // Still on the login road.
+        LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
+        BaseView* current = navigator.getCurrentView();
+        if (current == &SelectServerUIView::getInstance() || current == &login) {
+            navigator.setCurrentView(current, nullptr);
+        } else if (current == &CreateRoleUIView::getInstance()) {
+            Guide::getInstance().retGuide();
+        }
+        if (current != &login) login.onRestore();
+        Scene::getInstance().unPauseGame();
+    }
+    Guide::getInstance().clearAll(true);
+    SendNetLoadingUI::getInstance().restore();
 }
 
 void PreLoadUI::dispose() {

@@ -9,9 +9,11 @@
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/login_handler.h"
 #include "game/login/login_parts.h"
@@ -131,24 +133,31 @@ void SelectServerUIView::switchList() {
         return;
     }
     list_ = makeRef<display::Container>();
-    list_->addChild(makeRef<display::Quad>(kListW + 20, kListH + 20, 0x2B3440));
+    list_->addChild(board_parts::frame(kListW + 20, kListH + 20, 0x2B3440, 0x8A96A8));
     list_->setPosition(AppConfig::AppHALFW - kListW / 2 - 10, kServerBtnY - kListH - 30);
+    Ref<GSprite> rows = makeRef<GSprite>();
     for (size_t i = 0; i < data.servers.size(); ++i) {
         const int index = static_cast<int>(i);
         auto row = login_parts::button(data.servers[i].name, "F44", kListW, ROW_PITCH - 6,
                                        [this, index] { selectRow(index); });
-        row->setPosition(10, 10 + ROW_PITCH * i);
-        // Rows beyond the area stay out of sight.
-        row->setVisible(ROW_PITCH * (i + 1) <= kListH + 10);
-        list_->addChild(row);
+        row->setPosition(0, ROW_PITCH * i);
+        rows->addChild(row);
         serverListButton_.push_back(row);
     }
+    scroll_ = makeRef<ScrollController>();
+    scroll_->isShowBar = false;
+    scroll_->init(rows, kListW, kListH, Scene::getInstance().displayStage);
+    scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * data.servers.size()));
+    scroll_->setPosition(10, 10);
+    list_->addChild(scroll_);
     if (container) container->addChild(list_);
 }
 
 void SelectServerUIView::closeList() {
     for (auto& row : serverListButton_) row->dispose();
     serverListButton_.clear();
+    if (scroll_) scroll_->dispose();
+    scroll_ = nullptr;
     if (list_) {
         list_->removeFromParent();
         list_->dispose();
@@ -157,6 +166,8 @@ void SelectServerUIView::closeList() {
 }
 
 void SelectServerUIView::selectRow(int index) {
+    // A touch that ends a drag of the list selects nothing.
+    if (scroll_ && scroll_->isMoving()) return;
     if (index < 0 || index >= static_cast<int>(data.servers.size())) return;
     curSelectIndex = index;
     closeList();
@@ -266,6 +277,7 @@ void SelectServerUIView::setShowUseCenterTip(bool flag) {
 
 void SelectServerUIView::update() {
     BaseView::update();
+    if (scroll_) scroll_->update();
     // A connection that closes before the login answer gives the enter button back.
     if (connectingShown() && !listening_ && SocketManager::getInstance().isClosed == SocketManager::NET_CLOSED)
         showEnterAgain();

@@ -20,3 +20,11 @@ void Guide::end() {
 void Guide::dispose() {
     end();
 }
+
+void Guide::retGuide() {
+    notBuiltYet("tutorial");
+}
+
+void Guide::clearAll(bool) {
+    notBuiltYet("tutorial");
+}

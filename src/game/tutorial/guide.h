@@ -11,4 +11,8 @@ class Guide {
     void start(int step, int section);
     void end();
     void dispose();
+    // Closes the introductory fight and opens role creation.
+    void retGuide();
+    // With true, runs the current step again.
+    void clearAll(bool again);
 };
