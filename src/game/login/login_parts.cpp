@@ -44,4 +44,19 @@ void centreOn(display::TextField& field, double centreX) {
     field.setX(static_cast<int>(centreX - field.width() * 0.5));
 }
 
+void colourServerState(display::TextField& field, int openState) {
+    const char* key = openState == 1 ? "F671" : openState == 2 ? "F75" : openState == 3 ? "F670" : nullptr;
+    const TextFormat* style = key ? FormatConfig::table().get(key) : nullptr;
+    const int length = field.length();
+    if (!style || length < 2) {
+        field.setRuns({});
+        return;
+    }
+    display::TextRun run;
+    run.format.color = style->color;
+    run.begin = length - 2;
+    run.end = length;
+    field.setRuns({run});
+}
+
 }  // namespace login_parts

@@ -17,5 +17,7 @@ Ref<display::TextField> formatText(std::string_view format, const std::string& t
 // A text in a built-in format, centred on x.
 Ref<display::TextField> centredText(std::string_view format, const std::string& text, double centreX, double y);
 void centreOn(display::TextField& field, double centreX);
+// A server's name with its state word (its last two characters) in the colour of the state.
+void colourServerState(display::TextField& field, int openState);
 
 }  // namespace login_parts

@@ -3,6 +3,7 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/net/core_manager.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
@@ -13,6 +14,7 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/login_handler.h"
@@ -112,6 +114,7 @@ void SelectServerUIView::build() {
 void SelectServerUIView::showSelected() {
     if (!serverText_) return;
     serverText_->setText(getServerName());
+    login_parts::colourServerState(*serverText_, getServerOpenState());
     login_parts::centreOn(*serverText_, kServerBtnW / 2);
 }
 
@@ -141,6 +144,11 @@ void SelectServerUIView::switchList() {
         auto row = login_parts::button(data.servers[i].name, "F44", kListW, ROW_PITCH - 6,
                                        [this, index] { selectRow(index); });
         row->setPosition(0, ROW_PITCH * i);
+        const int state = data.servers[i].openState;
+        const char* key = state == 1 ? "F671" : state == 2 ? "F75" : state == 3 ? "F670" : nullptr;
+        auto* label = row->numChildren() ? dynamic_cast<GTextField*>(row->children().back().get()) : nullptr;
+        if (key && label && label->length() >= 2)
+            label->setTextFormat(FormatConfig::table().get(key), label->length() - 2, label->length());
         rows->addChild(row);
         serverListButton_.push_back(row);
     }
