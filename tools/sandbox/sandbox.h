@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/aes_cipher.h"
+#include "sandbox/accounts.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
@@ -34,6 +35,8 @@ struct Account {
     std::map<std::string, std::string> lastConnect;
     // The funnel stamps of the last report, in wire order.
     std::vector<int32_t> funnel;
+    // The player's state once the account has a role.
+    PlayerState player;
 };
 
 struct ServerEntry {

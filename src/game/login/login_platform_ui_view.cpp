@@ -21,7 +21,6 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_simple_button.h"
-#include "game/home/title_ui.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_parts.h"
 #include "game/login/pre_load_ui.h"
@@ -253,12 +252,6 @@ void LoginPlatformUIView::loginPlatBack(const std::string& code) {
     sendHttpLogin();
 }
 
-void LoginPlatformUIView::resetForNewLogin() {
-    if (OptionsTips::getInstance().initLoadFinished) OptionsTips::getInstance().dispose();
-    Guide::getInstance().dispose();
-    TitleUI::getInstance().dispose();
-}
-
 void LoginPlatformUIView::storeKitValues() {
     PlatformCore& kit = PlatformCore::getInstance();
     AppConfig::PlatformChannel = kit.getChannel();
@@ -284,12 +277,6 @@ void LoginPlatformUIView::logOutPlatBack(const std::string& code) {
     SocketManager::getInstance().closeSocket();
     NavigateManager::getInstance().setCurrentView(this, nullptr);
     if (huaweiRelogin) PlatformCore::getInstance().login();
-}
-
-void LoginPlatformUIView::clearAllData() {
-    TitleUI::getInstance().updateData();
-    for (BaseView* view : BaseView::baseViewClearVec()) view->updateData();
-    for (BasePopBoard* board : BasePopBoard::boardClearVec()) board->updateData();
 }
 
 void LoginPlatformUIView::addAllData() {

@@ -20,7 +20,6 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "game/data/data_config.h"
-#include "game/home/title_ui.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/loading_start_view.h"
 #include "game/login/login_platform_ui_view.h"
@@ -76,42 +75,6 @@ void PreLoadUI::restore() {
     restoreGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     loadResource(*restoreGroup_, [this](const Ref<LoadFile>& result) { restoreComplete(result); });
     restoreGroup_->startLoad();
-}
-
-void PreLoadUI::restoreComplete(const Ref<LoadFile>& result) {
-    installLibrary(result);
-    result->dispose();
-    if (restoreGroup_) restoreGroup_->dispose();
-    restoreGroup_ = nullptr;
-    NavigateManager& navigator = NavigateManager::getInstance();
-    if (TitleUI::getInstance().isInited()) {
-        TitleUI::getInstance().restore();
-    } else {
-        // Still on the login road.
-        LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
-        BaseView* current = navigator.getCurrentView();
-        if (current == &SelectServerUIView::getInstance() || current == &login) {
-            navigator.setCurrentView(current, nullptr);
-        } else if (current == &CreateRoleUIView::getInstance()) {
-            Guide::getInstance().retGuide();
-        }
-        if (current != &login) login.onRestore();
-        Scene::getInstance().unPauseGame();
-    }
-    Guide::getInstance().clearAll(true);
-    SendNetLoadingUI::getInstance().restore();
-}
-
-void PreLoadUI::dispose() {
-    if (loadText_) {
-        loadText_->removeFromParent();
-        loadText_->dispose();
-        loadText_ = nullptr;
-    }
-    if (preGroup_) preGroup_->dispose();
-    preGroup_ = nullptr;
-    initstate = 0;
-    NavigateManager::getInstance().setCurrentView(PlatformCore::getInstance().getLoginView(), nullptr);
 }
 
 void PreLoadUI::addAllData() {

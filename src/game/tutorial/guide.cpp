@@ -28,3 +28,9 @@ void Guide::retGuide() {
 void Guide::clearAll(bool) {
     notBuiltYet("tutorial");
 }
+
+void Guide::JiZaiHandler(const std::string& flags) {
+    const std::string text = flags.empty() ? "10" : flags;
+    hintFlags.clear();
+    for (char c : text) hintFlags.push_back(c == '1');
+}
