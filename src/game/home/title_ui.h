@@ -76,6 +76,8 @@ class TitleUI {
     void init();
     // Releases the bar's display; the player record stays.
     void dispose();
+    // Rebuilds the bar after a lost graphics context and reopens the current view.
+    void restore();
 
     // The keys the platform kit gets on a channel, in the order they are set; empty for any other channel.
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,
