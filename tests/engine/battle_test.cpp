@@ -104,6 +104,37 @@ TEST_F(Battle, AFourAgainstFourArenaFightRunsByItself) {
     EXPECT_EQ(host.sent.front().monsterRecordS.size(), 4u);
 }
 
+TEST_F(Battle, TheWalkInStartsTheWaveAndItsMonstersComeOnTheFortyFirstStep) {
+    setUpPve(1, 2, {3});
+    fm.init();
+    EXPECT_EQ(fm.fightState, FightConfig::F_INIT);
+    int steps = 0;
+    while (fm.fightState != FightConfig::F_START_ONE && steps < 40 * 30) {
+        fm.update();
+        ++steps;
+    }
+    ASSERT_EQ(fm.fightState, FightConfig::F_START_ONE);
+    EXPECT_GE(steps, 80);  // the walk-in starts 2000 ms after init
+    EXPECT_TRUE(fm.pvpStep);
+    int births = 0;
+    while (fm.monsters.empty()) {
+        fm.update();
+        ++births;
+    }
+    EXPECT_EQ(births, 41);
+    EXPECT_EQ(fm.monsters.size(), 3u);
+}
+
+TEST_F(Battle, NoTimeLimitNeverTimesOut) {
+    setUpPve(3, 1, {1}, 100000, 100000);
+    fm.allFTime = fm.copyAllFTime = 0;
+    fm.limitT = 1;
+    fm.init();
+    run(40 * 200);
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_EQ(fm.fightResult, FightConfig::F_RESULT_NO);
+}
+
 TEST_F(Battle, PendingTimersDoNotReachTheNextFight) {
     setUpPve(1, 2, {1});
     fm.init();
