@@ -11,9 +11,6 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
-#include "game/campaign/player_module_handler.h"
-#include "game/events/exercise_handler.h"
-#include "game/items/pack_handler.h"
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
@@ -24,6 +21,9 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/events/exercise_handler.h"
+#include "game/items/pack_handler.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
 #include "game/login/create_role_handler.h"
@@ -33,13 +33,13 @@
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/login_ui_view.h"
+#include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/log.h"
 
 namespace {
 // The road from the kit's start to the login answer.
 void wireLoginRoad() {
-    Engine::getInstance().slots.initOther = [] { CoreManager::initOther(); };
     AppConfig::slots.netState = [] { return CoreManager::getNetState(); };
     PlatformSlots& kit = PlatformCore::getInstance().slots;
     kit.kitReady = [](bool noDelay) {
@@ -56,6 +56,8 @@ void wireLoginRoad() {
     LoginPlatformUIView::checkClientVersion = [](std::function<void()> done) {
         CheckUpdateForPhone::getInstance().checkUpdate(std::move(done));
     };
+    RestoreTextureManager::slots().disposeLoginEffects = [] { LoginPlatformUIView::getInstance().disposeEff(); };
+    RestoreTextureManager::slots().preloadRestore = [] { PreLoadUI::getInstance().restore(); };
 
     SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
     overlay.viewExcludesReconnect = [] {
@@ -118,7 +120,6 @@ void wireProgram() {
     restore.disposeCurrentView = [] {
         if (BaseView* view = NavigateManager::getInstance().getCurrentView()) view->dispose();
     };
-    restore.disposeLoginEffects = [] { notBuiltYet("game/login"); };
     restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
     restore.disposePrompts = [] {
         SystemAnouncement::getInstance().dispose();
@@ -129,7 +130,6 @@ void wireProgram() {
     restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
     restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
     restore.restoreGlyphCache = [] { GBitmapTextField::restoreDispose(); };
-    restore.preloadRestore = [] { notBuiltYet("game/login"); };
 
     // The platform services answer into the login road; the native boards are drawn above everything.
     NativeBoardLayer::getInstance().install();

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_platform_ui_view.h"

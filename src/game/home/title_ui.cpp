@@ -10,6 +10,10 @@ void TitleUI::dispose() {
     notBuiltYet("home");
 }
 
+void TitleUI::restore() {
+    notBuiltYet("home");
+}
+
 OptionsTips& OptionsTips::getInstance() {
     static OptionsTips instance;
     return instance;

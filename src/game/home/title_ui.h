@@ -76,10 +76,15 @@ class TitleUI {
     void init();
     // Releases the bar's display; the player record stays.
     void dispose();
+    // Rebuilds the bar after a lost graphics context and reopens the current view.
+    void restore();
 
     // The keys the platform kit gets on a channel, in the order they are set; empty for any other channel.
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,
                                                                  const std::string& serverName) const;
+
+    // Passes the player's details to the platform kit; the bar runs it once after each completed first build.
+    void setUserInfo();
 
     // The countdown text for a number of seconds: "MM:SS后恢复1点".
     static std::string backTimeText(int64_t seconds);

@@ -2,12 +2,14 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/string_config.h"
+#include "framework/net/core_manager.h"
 #include "framework/resources/g_atlass.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
+#include "game/login/select_server_ui_view.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -221,4 +223,13 @@ std::vector<std::pair<std::string, std::string>> TitleUI::userInfoFor(std::strin
                 {"USERINFO_VIP", vip}};
     }
     return {};
+}
+
+void TitleUI::setUserInfo() {
+    CoreManager::setAndUpLoadHalvoraUserInfo();
+    const SelectServerUIView& servers = SelectServerUIView::getInstance();
+    const auto keys = userInfoFor(AppConfig::PlatformChannel, servers.getServerID(), servers.getServerName());
+    if (keys.empty()) return;
+    for (const auto& [key, value] : keys) CoreManager::setUserInfo(key, value);
+    CoreManager::upLoadUserInfo();
 }

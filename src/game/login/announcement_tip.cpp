@@ -23,7 +23,7 @@ void AnnouncementTip::toInit() {
     std::string text = tipStr;
     for (char& c : text)
         if (c == '$') c = '\n';
-    tips_ = board_parts::formatText("F205", text);
+    tips_ = login_parts::formatText("F205", text);
     tips_->setAutoSize(display::AutoSize::Vertical);
     tips_->setFieldSize(510, tips_->fieldHeight());
     tips_->setWordWrap(true);

@@ -55,7 +55,7 @@ void CreateRoleUIView::build() {
     selectIconSp_->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended) tapField();
     });
-    inputText_ = board_parts::formatText("F108", "");
+    inputText_ = login_parts::formatText("F108", "");
     inputText_->setAutoSize(display::AutoSize::None);
     inputText_->setFieldSize(kInputW, kInputH);
     display::TextFormat centred;

@@ -1,5 +1,6 @@
 #include "game/login/login_parts.h"
 
+#include "framework/config/format_config.h"
 #include "framework/screens/board_parts.h"
 
 namespace login_parts {
@@ -15,8 +16,24 @@ Ref<display::Container> button(const std::string& label, std::string_view format
     return face;
 }
 
+Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text) {
+    auto field = makeRef<display::TextField>(0, 0);
+    display::TextFormat format;
+    if (const TextFormat* style = FormatConfig::table().get(formatKey)) {
+        format.font = style->font;
+        format.size = style->size;
+        format.color = style->color;
+        if (style->leading) format.leading = *style->leading;
+    }
+    field->setBaseFormat(format);
+    field->setAutoSize(display::AutoSize::Both);
+    field->setText(text);
+    field->setTouchable(false);
+    return field;
+}
+
 Ref<display::TextField> centredText(std::string_view format, const std::string& text, double centreX, double y) {
-    Ref<display::TextField> field = board_parts::formatText(format, text);
+    Ref<display::TextField> field = formatText(format, text);
     field->setTouchable(false);
     field->setY(y);
     centreOn(*field, centreX);
@@ -25,6 +42,21 @@ Ref<display::TextField> centredText(std::string_view format, const std::string& 
 
 void centreOn(display::TextField& field, double centreX) {
     field.setX(static_cast<int>(centreX - field.width() * 0.5));
+}
+
+void colourServerState(display::TextField& field, int openState) {
+    const char* key = openState == 1 ? "F671" : openState == 2 ? "F75" : openState == 3 ? "F670" : nullptr;
+    const TextFormat* style = key ? FormatConfig::table().get(key) : nullptr;
+    const int length = field.length();
+    if (!style || length < 2) {
+        field.setRuns({});
+        return;
+    }
+    display::TextRun run;
+    run.format.color = style->color;
+    run.begin = length - 2;
+    run.end = length;
+    field.setRuns({run});
 }
 
 }  // namespace login_parts

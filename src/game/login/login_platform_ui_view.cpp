@@ -3,18 +3,24 @@
 #include "display/container.h"
 #include "display/image.h"
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/net/core_manager.h"
+#include "framework/net/loading_ui.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
 #include "framework/sound/sound_manager.h"
-#include "game/campaign/world_map_store.h"
-#include "game/home/title_ui.h"
-#include "game/items/pack_ui_view.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_parts.h"
 #include "game/login/pre_load_ui.h"
@@ -53,11 +59,27 @@ void LoginPlatformUIView::initView(BaseView* previous) {
 }
 
 void LoginPlatformUIView::toInit() {
-    // Drawn from scene-graph parts, so the build needs no files.
-    build();
+    LoadingUI::getInstance().show();
+    loadRestore([this](const Ref<LoadFile>& files) {
+        if (initState == INITED) build(files);
+    });
 }
 
-void LoginPlatformUIView::build() {
+void LoginPlatformUIView::loadRestore(std::function<void(const Ref<LoadFile>&)> completion) {
+    if (loadGroup_) loadGroup_->dispose();
+    loadGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    auto done = [completion = std::move(completion)](const Ref<LoadFile>& result) {
+        if (completion) completion(result);
+        result->dispose();
+    };
+    loadGroup_->addOneLoadFile(std::string(LOGIN_BG), done);
+    loadGroup_->addOneLoadFile(EFF1_SHEET, done);
+    loadGroup_->addOneLoadFile(EFF0_SHEET, done);
+    loadGroup_->addOneLoadFile(PROTO_ICON, done);
+    loadGroup_->startLoad();
+}
+
+void LoginPlatformUIView::build(const Ref<LoadFile>& files) {
     if (!ProtoTip::accepted()) {
         ProtoTip::getInstance().isReaded = false;
         ProtoTip::getInstance().requestUrl();
@@ -65,25 +87,81 @@ void LoginPlatformUIView::build() {
     SoundManager::getInstance().playBackGroundSound(kLoginMusic);
     Scene& scene = Scene::getInstance();
     if (!loginBG_) {
-        auto bg = makeRef<display::Quad>(AppConfig::AppMAXW, 640 + AppConfig::App_TOP_2 + 2, 0x1B2430);
-        bg->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
-        bg->setTouchable(false);
-        loginBG_ = bg;
+        loginBG_ = GBitmap::getGBitmap(files->result<GTexture>(0));
+        loginBG_->setTouchable(false);
+        loginBG_->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+        // The picture is 1024 x 512 points, stretched over the whole screen.
+        loginBG_->setScaleX(AppConfig::AppMAXW / 1024.0);
+        loginBG_->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
+        loginBG_->setBlend(platform::Blend::Opaque);
         scene.layer[0]->addChildAt(loginBG_, 0);
     }
     container = makeRef<display::Container>();
     scene.layer[1]->addChild(container);
+    if (!eff1_) {
+        eff1_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
+        eff1_->init(EFF1_SHEET);
+        eff1_->setPosition(AppConfig::AppW - 150, 110);
+        eff1_->setMouseEnable(false);
+        eff1_->playFromFrame(1);
+        scene.layer[0]->addChild(eff1_);
+    }
+    if (!eff0_) {
+        eff0_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
+        eff0_->init(EFF0_SHEET);
+        eff0_->setScale(2);
+        eff0_->setPosition(170, 170);
+        eff0_->setMouseEnable(false);
+        eff0_->playOnceFunc = [this] { replayEff0(); };
+        eff0_->playFromFrame(1);
+        scene.layer[0]->addChild(eff0_);
+    }
+    protoTexture_ = files->result<GTexture>(3);
     if (!protoBtn_) makeProtoBtn();
-    loginBtn_ = login_parts::button("进入游戏", "F8", kLoginW, kLoginH, [this] { tapLogin(); });
-    loginBtn_->setPosition(AppConfig::AppHALFW - kLoginW / 2, kLoginY);
+    Ref<GSimpleButton> login = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    login->init("32.png", "进入游戏", FormatConfig::table().get("F8"));
+    login->setPosition(AppConfig::AppHALFW - kLoginW / 2, kLoginY);
+    login->addTouchListener([this](display::TouchEvent& touch) {
+        if (touch.phase == display::TouchPhase::Ended) tapLogin();
+    });
+    loginBtn_ = login;
     container->addChild(loginBtn_);
+    LoadingUI::getInstance().loadingComplete();
     if (!isLogOut && ProtoTip::accepted()) loadGame();
     initLoadOver();
 }
 
+void LoginPlatformUIView::replayEff0() {
+    if (!eff0_) return;
+    // Each pass ends off screen; two seconds later the clip plays again.
+    eff0_->stop();
+    eff0_->removeFromParent();
+    platform::timers::cancel(eff0Replay_);
+    eff0Replay_ = platform::timers::after(2000, [this] {
+        eff0Replay_ = 0;
+        if (!eff0_) return;
+        eff0_->playFromFrame(1);
+        Scene::getInstance().layer[0]->addChild(eff0_);
+    });
+}
+
+void LoginPlatformUIView::update() {
+    if (eff1_) eff1_->update();
+    if (eff0_) eff0_->update();
+}
+
 void LoginPlatformUIView::makeProtoBtn() {
     if (protoBtn_) disposeProtoBtn();
-    protoBtn_ = login_parts::button("用户协议", "F44", kProtoW, kProtoH, [this] { tapProto(); });
+    if (protoTexture_) {
+        Ref<GBitmapSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+        button->init2(protoTexture_);
+        protoBtn_ = button;
+    } else {
+        protoBtn_ = login_parts::button("协议", "F44", kProtoW, kProtoH, nullptr);
+    }
+    protoBtn_->addTouchListener([this](display::TouchEvent& touch) {
+        if (touch.phase == display::TouchPhase::Ended) tapProto();
+    });
     protoBtn_->setPosition(16, 76);
     Scene::getInstance().layer[0]->addChild(protoBtn_);
 }
@@ -174,12 +252,6 @@ void LoginPlatformUIView::loginPlatBack(const std::string& code) {
     sendHttpLogin();
 }
 
-void LoginPlatformUIView::resetForNewLogin() {
-    if (OptionsTips::getInstance().initLoadFinished) OptionsTips::getInstance().dispose();
-    Guide::getInstance().dispose();
-    TitleUI::getInstance().dispose();
-}
-
 void LoginPlatformUIView::storeKitValues() {
     PlatformCore& kit = PlatformCore::getInstance();
     AppConfig::PlatformChannel = kit.getChannel();
@@ -205,14 +277,6 @@ void LoginPlatformUIView::logOutPlatBack(const std::string& code) {
     SocketManager::getInstance().closeSocket();
     NavigateManager::getInstance().setCurrentView(this, nullptr);
     if (huaweiRelogin) PlatformCore::getInstance().login();
-}
-
-void LoginPlatformUIView::clearAllData() {
-    TitleUI::getInstance().updateData();
-    PackUIView::getInstance().updateData();
-    FightWorldMapView::getInstance().updateData();
-    for (BaseView* view : BaseView::baseViewClearVec()) view->updateData();
-    for (BasePopBoard* board : BasePopBoard::boardClearVec()) board->updateData();
 }
 
 void LoginPlatformUIView::addAllData() {
@@ -242,15 +306,25 @@ void LoginPlatformUIView::restartPrompt() {
                                                     .id = BasePopBoard::RE_LOGIN_ID});
 }
 
-void LoginPlatformUIView::showEffect(bool) {
-    // The background effects are not drawn by this build of the screen.
+void LoginPlatformUIView::showEffect(bool shown) {
+    if (eff0_) eff0_->setVisible(shown);
+    if (eff1_) eff1_->setVisible(shown);
 }
 
 void LoginPlatformUIView::showLoginBG(bool shown) {
     if (loginBG_) loginBG_->setVisible(shown);
 }
 
-void LoginPlatformUIView::disposeEff() {}
+void LoginPlatformUIView::disposeEff() {
+    platform::timers::cancel(eff0Replay_);
+    eff0Replay_ = 0;
+    for (Ref<GFrameClip>* clip : {&eff0_, &eff1_}) {
+        if (!*clip) continue;
+        (*clip)->playOnceFunc = nullptr;
+        (*clip)->dispose();
+        *clip = nullptr;
+    }
+}
 
 void LoginPlatformUIView::disposeProtoBtn() {
     if (!protoBtn_) return;
@@ -265,13 +339,23 @@ void LoginPlatformUIView::disposeResource() {
         loginBG_->dispose();
         loginBG_ = nullptr;
     }
+    disposeEff();
+    LoadManager::getInstance().disposeByUrl(PROTO_ICON);
+    LoadManager::getInstance().disposeByUrl(LOGIN_BG);
+    CorePool::getInstance().disposeOneSourceByFilter(EFF1_SHEET);
+    CorePool::getInstance().disposeOneSourceByFilter(EFF0_SHEET);
+    protoTexture_ = nullptr;
     SelectServerUIView::getInstance().disposeResource();
     CreateRoleUIView::getInstance().disposeResource();
 }
 
 void LoginPlatformUIView::onRestore() {
     if (NavigateManager::getInstance().getCurrentView() == this) return;
-    if (NavigateManager::getInstance().getCurrentView() != &CreateRoleUIView::getInstance()) makeProtoBtn();
+    loadRestore([this](const Ref<LoadFile>& files) {
+        if (Ref<GTexture> bg = files->result<GTexture>(0); bg && loginBG_) loginBG_->setGTexture(bg);
+        protoTexture_ = files->result<GTexture>(3);
+        if (NavigateManager::getInstance().getCurrentView() != &CreateRoleUIView::getInstance()) makeProtoBtn();
+    });
 }
 
 void LoginPlatformUIView::onDispose() {
@@ -280,5 +364,7 @@ void LoginPlatformUIView::onDispose() {
     locked_ = false;
     if (loginBtn_) loginBtn_->dispose();
     loginBtn_ = nullptr;
+    if (loadGroup_) loadGroup_->dispose();
+    loadGroup_ = nullptr;
     BaseView::onDispose();
 }

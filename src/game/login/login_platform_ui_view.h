@@ -47,6 +47,10 @@ class LoginPlatformUIView : public BaseView {
   public:
     static constexpr const char* REFUSED_TEXT = "登录验证失败，请重新登录";
     static constexpr const char* RELOGIN_TEXT = "请退出游戏重新登录游戏";
+    static constexpr const char* LOGIN_BG = "ui/login/loginBG.jpg";
+    static constexpr const char* EFF1_SHEET = "effect/mag218.cconfig";
+    static constexpr const char* EFF0_SHEET = "effect/mag219.cconfig";
+    static constexpr const char* PROTO_ICON = "ui/game/icons/icon643.png";
 
     static LoginPlatformUIView& getInstance();
     // The client version check; it calls its argument only when no newer client exists. The wiring fills it.
@@ -59,7 +63,7 @@ class LoginPlatformUIView : public BaseView {
 
     void initView(BaseView* previous) override;
     void toInit() override;
-    void update() override {}
+    void update() override;
 
     void loadGame();
     void setBackTime(int seconds, int kind);
@@ -94,15 +98,23 @@ class LoginPlatformUIView : public BaseView {
   protected:
     void onDispose() override;
 
+    // Reloads the four files; the completion, when given, receives the group's result.
+    void loadRestore(std::function<void(const Ref<class LoadFile>&)> completion);
+
   private:
-    void build();
+    void build(const Ref<class LoadFile>& files);
     void makeProtoBtn();
+    void replayEff0();
     void restartPrompt();
     void resetForNewLogin();
     void storeKitValues();
     void refuse();
 
-    Ref<display::Node> loginBG_;
+    Ref<class LoadFilesGroup> loadGroup_;
+    Ref<class GBitmap> loginBG_;
+    Ref<class GFrameClip> eff0_, eff1_;
+    platform::TimerId eff0Replay_ = 0;
+    Ref<class GTexture> protoTexture_;
     Ref<display::Container> protoBtn_;
     Ref<display::Container> loginBtn_;
     bool locked_ = false;

@@ -1,10 +1,13 @@
 #include "game/login/pre_load_ui.h"
 
+#include "game/login/login_parts.h"
+
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/net/platform_core.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
@@ -17,8 +20,11 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "game/data/data_config.h"
+#include "game/login/create_role_ui_view.h"
 #include "game/login/loading_start_view.h"
+#include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tutorial/guide.h"
 
 PreLoadUI& PreLoadUI::getInstance() {
     static PreLoadUI instance;
@@ -29,7 +35,7 @@ void PreLoadUI::init() {
     LoadingStartView::getInstance().removeTouchEveryHandler();
     if (initstate != 0) return;
     initstate = 1;
-    loadText_ = board_parts::formatText("F35", LOADING_TEXT);
+    loadText_ = login_parts::formatText("F35", LOADING_TEXT);
     loadText_->setPosition(static_cast<int>(AppConfig::AppHALFW - loadText_->width() * 0.5), AppConfig::AppHALFH - 20);
     if (Scene::getInstance().layer[4]) Scene::getInstance().layer[4]->addChild(loadText_);
     preGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
@@ -46,31 +52,29 @@ void PreLoadUI::loadResource(LoadFilesGroup& group, const std::function<void(con
     group.addOneLoadFile(BITMAP_FONT, handler);
 }
 
+void PreLoadUI::installLibrary(const Ref<LoadFile>& result) {
+    if (LoadingUI::loadingClip) LoadingUI::loadingClip->dispose();
+    Ref<GFrameClip> clip = CorePool::getInstance().getGFrameClip<GFrameClip>();
+    clip->init(LOADING_CLIP);
+    LoadingUI::loadingClip = clip;
+    Frames::getInstance().initLib(result);
+    if (Ref<GTexture> bg = result->result<GTexture>(RES_INDEX + 2))
+        Engine::getInstance().initBG(GBitmap::getGBitmap(bg));
+    if (Ref<GBitmapTextfieldConfig> font = result->result<GBitmapTextfieldConfig>(RES_INDEX + 4))
+        GBitmapTextField::setConfig(font);
+}
+
 void PreLoadUI::preloadComplete(const Ref<LoadFile>& result) {
-    if (initstate == 1) {
-        Ref<GFrameClip> clip = CorePool::getInstance().getGFrameClip<GFrameClip>();
-        clip->init(LOADING_CLIP);
-        LoadingUI::loadingClip = clip;
-        Frames::getInstance().initLib(result);
-        if (Ref<GTexture> bg = result->result<GTexture>(RES_INDEX + 2))
-            Engine::getInstance().initBG(GBitmap::getGBitmap(bg));
-        if (Ref<GBitmapTextfieldConfig> font = result->result<GBitmapTextfieldConfig>(RES_INDEX + 4))
-            GBitmapTextField::setConfig(font);
-    }
+    if (initstate == 1) installLibrary(result);
     result->dispose();
     dispose();
 }
 
-void PreLoadUI::dispose() {
-    if (loadText_) {
-        loadText_->removeFromParent();
-        loadText_->dispose();
-        loadText_ = nullptr;
-    }
-    if (preGroup_) preGroup_->dispose();
-    preGroup_ = nullptr;
-    initstate = 0;
-    NavigateManager::getInstance().setCurrentView(PlatformCore::getInstance().getLoginView(), nullptr);
+void PreLoadUI::restore() {
+    if (restoreGroup_) restoreGroup_->dispose();
+    restoreGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    loadResource(*restoreGroup_, [this](const Ref<LoadFile>& result) { restoreComplete(result); });
+    restoreGroup_->startLoad();
 }
 
 void PreLoadUI::addAllData() {

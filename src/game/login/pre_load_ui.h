@@ -40,6 +40,8 @@ class PreLoadUI {
     void loadResource(LoadFilesGroup& group, const std::function<void(const Ref<LoadFile>&)>& handler);
     // Ends the preload and opens the login screen.
     void dispose();
+    // The second preload, after a lost graphics context: the shared library again, then back to the right screen.
+    void restore();
 
     static constexpr std::array<const char*, 13> TABLES = {
         "txt/roleImgConfig.txb", "txt/equip.txb", "txt/skill.txb",    "txt/item.txb",        "txt/dropgift.txb",
@@ -54,8 +56,11 @@ class PreLoadUI {
 
   private:
     void preloadComplete(const Ref<LoadFile>& result);
+    void installLibrary(const Ref<LoadFile>& result);
+    void restoreComplete(const Ref<LoadFile>& result);
 
     Ref<LoadFilesGroup> preGroup_;
+    Ref<LoadFilesGroup> restoreGroup_;
     Ref<display::TextField> loadText_;
     Ref<LoadFilesGroup> loadGroup1_;
 };

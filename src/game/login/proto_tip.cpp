@@ -86,7 +86,7 @@ void ProtoTip::build(const Ref<GTexture>& panel) {
     auto area = makeRef<display::Container>();
     area->setPosition((PANEL_W - AREA_W) / 2, 40);
     area->setClipRect(display::Rect{0, 0, AREA_W, AREA_H});
-    tips_ = board_parts::formatText("F205", "");
+    tips_ = login_parts::formatText("F205", "");
     tips_->setAutoSize(display::AutoSize::Vertical);
     tips_->setFieldSize(630, tips_->fieldHeight());
     tips_->setWordWrap(true);

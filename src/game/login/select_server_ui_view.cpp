@@ -3,15 +3,19 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/net/core_manager.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/login_handler.h"
 #include "game/login/login_parts.h"
@@ -110,6 +114,7 @@ void SelectServerUIView::build() {
 void SelectServerUIView::showSelected() {
     if (!serverText_) return;
     serverText_->setText(getServerName());
+    login_parts::colourServerState(*serverText_, getServerOpenState());
     login_parts::centreOn(*serverText_, kServerBtnW / 2);
 }
 
@@ -131,24 +136,36 @@ void SelectServerUIView::switchList() {
         return;
     }
     list_ = makeRef<display::Container>();
-    list_->addChild(makeRef<display::Quad>(kListW + 20, kListH + 20, 0x2B3440));
+    list_->addChild(board_parts::frame(kListW + 20, kListH + 20, 0x2B3440, 0x8A96A8));
     list_->setPosition(AppConfig::AppHALFW - kListW / 2 - 10, kServerBtnY - kListH - 30);
+    Ref<GSprite> rows = makeRef<GSprite>();
     for (size_t i = 0; i < data.servers.size(); ++i) {
         const int index = static_cast<int>(i);
         auto row = login_parts::button(data.servers[i].name, "F44", kListW, ROW_PITCH - 6,
                                        [this, index] { selectRow(index); });
-        row->setPosition(10, 10 + ROW_PITCH * i);
-        // Rows beyond the area stay out of sight.
-        row->setVisible(ROW_PITCH * (i + 1) <= kListH + 10);
-        list_->addChild(row);
+        row->setPosition(0, ROW_PITCH * i);
+        const int state = data.servers[i].openState;
+        const char* key = state == 1 ? "F671" : state == 2 ? "F75" : state == 3 ? "F670" : nullptr;
+        auto* label = row->numChildren() ? dynamic_cast<GTextField*>(row->children().back().get()) : nullptr;
+        if (key && label && label->length() >= 2)
+            label->setTextFormat(FormatConfig::table().get(key), label->length() - 2, label->length());
+        rows->addChild(row);
         serverListButton_.push_back(row);
     }
+    scroll_ = makeRef<ScrollController>();
+    scroll_->isShowBar = false;
+    scroll_->init(rows, kListW, kListH, Scene::getInstance().displayStage);
+    scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * data.servers.size()));
+    scroll_->setPosition(10, 10);
+    list_->addChild(scroll_);
     if (container) container->addChild(list_);
 }
 
 void SelectServerUIView::closeList() {
     for (auto& row : serverListButton_) row->dispose();
     serverListButton_.clear();
+    if (scroll_) scroll_->dispose();
+    scroll_ = nullptr;
     if (list_) {
         list_->removeFromParent();
         list_->dispose();
@@ -157,6 +174,8 @@ void SelectServerUIView::closeList() {
 }
 
 void SelectServerUIView::selectRow(int index) {
+    // A touch that ends a drag of the list selects nothing.
+    if (scroll_ && scroll_->isMoving()) return;
     if (index < 0 || index >= static_cast<int>(data.servers.size())) return;
     curSelectIndex = index;
     closeList();
@@ -266,6 +285,7 @@ void SelectServerUIView::setShowUseCenterTip(bool flag) {
 
 void SelectServerUIView::update() {
     BaseView::update();
+    if (scroll_) scroll_->update();
     // A connection that closes before the login answer gives the enter button back.
     if (connectingShown() && !listening_ && SocketManager::getInstance().isClosed == SocketManager::NET_CLOSED)
         showEnterAgain();

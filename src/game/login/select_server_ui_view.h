@@ -97,6 +97,7 @@ class SelectServerUIView : public DataView<SelectServerData> {
     Ref<display::TextField> loadingTex_;
     Ref<display::TextField> versionTex_;
     Ref<display::Container> list_;
+    Ref<class ScrollController> scroll_;
     std::vector<Ref<display::Container>> serverListButton_;
     bool listening_ = false;
     platform::TimerId answerTimer_ = 0;

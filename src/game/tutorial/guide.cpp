@@ -21,6 +21,14 @@ void Guide::dispose() {
     end();
 }
 
+void Guide::retGuide() {
+    notBuiltYet("tutorial");
+}
+
+void Guide::clearAll(bool) {
+    notBuiltYet("tutorial");
+}
+
 void Guide::JiZaiHandler(const std::string& flags) {
     const std::string text = flags.empty() ? "10" : flags;
     hintFlags.clear();

@@ -19,4 +19,8 @@ class Guide {
     void JiZaiHandler(const std::string& flags);
     void end();
     void dispose();
+    // Closes the introductory fight and opens role creation.
+    void retGuide();
+    // With true, runs the current step again.
+    void clearAll(bool again);
 };

@@ -1,0 +1,86 @@
+#pragma once
+// What the battle controller asks of the screen that hosts a fight: its wave counters and flags, what it shows,
+// where results go, and the connection road. The fight screen fills it; tests fill it with plain values.
+#include "game/fight/engine/attack_record.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct FightLifeEntry {
+    int code = 0;
+    int life = 0;
+};
+
+struct FightLifeReport {
+    int ownerLife = 0;
+    std::vector<FightLifeEntry> monsters;
+};
+
+// Which handler of which fight kind takes a result.
+enum class FightResultRoute { Award, Explore, WorldBoss, Purification, Exercise, TeamWave, Arena, Training, Country };
+
+struct FightResultReport {
+    FightResultRoute route = FightResultRoute::Award;
+    int result = 0;
+    int stars = 0;
+    std::vector<AttackRecord> playRecordS;
+    int ownDamage = 0;
+    std::vector<AttackRecord> monsterRecordS;
+    int enemyDamage = 0;
+    int32_t duration = 0;
+    int attackAllLife = 0;
+    int ownerLife = 0;
+    FightLifeReport lifeReport;
+    bool won = false;
+
+    // The values in a fixed order, 32-bit big-endian, records last: what a handler writes, so a seed can be compared.
+    std::vector<uint8_t> bytes() const;
+};
+
+class FightHost {
+  public:
+    virtual ~FightHost() = default;
+
+    // isDuplicate of the fight screen: PVE 0, PVP 1; duplicateModel the fight kind.
+    int isDuplicate = 0;
+    int duplicateModel = 0;
+    int curFCounts = 1;
+    int allFCounts = 1;
+    bool enterFightFlag = true;
+    bool handMode = false;
+    int curSelectIndex = 0;
+    // The screen is still set up (a wave whose files loaded after it closed does not start).
+    bool inited = true;
+    std::vector<std::string> talkData1;
+    std::vector<std::string> talkData2;
+
+    virtual bool isCurrentView() const { return true; }
+    virtual void setFBackTime(int /*seconds*/) {}
+    virtual void setNumCounts() {}
+    virtual void setFightMouseEnabled(bool /*enabled*/) {}
+    virtual void setSelectRole(int /*index*/) {}
+    virtual void showMessage(const std::string& /*text*/) {}
+    // Pauses the scene and opens the dialogue; onEnd resumes it.
+    virtual void showTalk(const std::vector<std::string>& /*pages*/, std::function<void()> onEnd) { onEnd(); }
+    virtual void sendFightResult(const FightResultReport& report) = 0;
+
+    // The connection road.
+    virtual int socketState() const { return 1; }
+    virtual void setSocketState(int /*state*/) {}
+    virtual void pauseScene(bool /*paused*/) {}
+    virtual void setGuding(bool /*running*/) {}
+    virtual void removeAllTop() {}
+    // A two-button board (left, right) or a one-button board when right is empty.
+    virtual void showBoard(const std::string& /*text*/, const std::string& /*left*/, std::function<void()> /*onLeft*/,
+                           const std::string& /*right*/, std::function<void()> /*onRight*/) {}
+    // Opens the socket to the selected server; onConnect runs once when it connects.
+    virtual void openSocket(std::function<void()> /*onConnect*/) {}
+    virtual void cancelConnectListener() {}
+    virtual void sendLogin() {}
+    virtual void showLoginView() {}
+    // A clock timer (not fight time); cancelRealTimer drops a pending one.
+    virtual void startRealTimer(int /*ms*/, std::function<void()> /*fn*/) {}
+    virtual void cancelRealTimer() {}
+};

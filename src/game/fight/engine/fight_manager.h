@@ -1,0 +1,199 @@
+#pragma once
+// The battle controller: it turns the set-up's records into fighters, walks them in, runs the waves in steps of
+// 25 ms, regroups the heroes between waves, decides and sends the result, and resets itself for the next fight.
+#include "game/fight/engine/attack_record.h"
+#include "game/fight/engine/buff_effect.h"
+#include "game/fight/engine/fight_host.h"
+#include "game/fight/engine/fight_world.h"
+#include "game/fight/engine/timer_back.h"
+#include "platform/clock.h"
+#include "platform/lifetime.h"
+
+#include <vector>
+
+class IntelligentPojo;
+class IntelligentRole;
+class TimerBack;
+
+using RoleList = std::vector<Ref<IntelligentRole>>;
+
+class FightManager : public BaseObject, public FightWorld {
+  public:
+    static constexpr int RECOVERY_LIFE = 20;
+
+    static FightManager& getInstance();
+
+    FightHost* host = nullptr;
+    platform::Random random;
+
+    RoleList owners;
+    RoleList monsters;
+    RoleList allRoles;
+    RoleList showListRoles;
+    RoleList betrays;
+    RoleList waitRemoveListMonsters;
+    std::vector<Ref<IntelligentPojo>> playerPojos;
+    std::vector<Ref<IntelligentPojo>> monsterPojos;
+    std::vector<Ref<SkillPojo>> BadgeList;
+    std::vector<Ref<SkillPojo>> M_BadgeList;
+    std::vector<Ref<IntelligentPojo>> summonPojos;
+    std::vector<AttackRecord> playRecordS_;
+    std::vector<AttackRecord> monsterRecordS_;
+
+    int fightState = 0;
+    int fightResult = -1;
+    int allFTime = 0;
+    int copyAllFTime = 0;
+    int limitT = 0;
+    int needReadyCount = 0;
+    int sortIndex = 0;
+    int checkRIndex = 0;
+    int checkAddInIndex = 0;
+    int allFTimeIndex = 0;
+    int toDelayIndex = 0;
+    bool isFightBack = false;
+    bool isReleaseSkill = false;
+    bool pvpStep = false;
+    int everyMaxLifeValue = 0;
+    int everyTakeLifeValue = 0;
+    int attackLifeValue = 0;
+    double recordTime = 0;
+    double recordTimest = 0;
+
+    // Called by the fight screen.
+    void init();
+    void update();
+    void setOwnerHandReleaseSkillState(bool handMode);
+    void startOnesF();
+    void getNextCountsMonsterPojos(int wave = -1);
+
+    // Called by the fighters and the controller itself.
+    void checkEnabledStartF();
+    void setSelectByRole(IntelligentRole& hero);
+    void addInFighting(const Ref<IntelligentRole>& role);
+    void removeInFighting(IntelligentRole& role);
+    void addInWaitForRemoveList(IntelligentRole& role);
+    void BadgeSKill(std::vector<Ref<SkillPojo>>& badges, const RoleList& side);
+    void triggerLeadRoleRingSKill(int skillType, IntelligentRole& caster, const RoleList& enemies,
+                                  std::vector<Ref<SkillPojo>>& skills);
+    bool isPVP() const;
+
+    // Results.
+    void checkFightResult();
+    void sendToServerFail(bool force = false);
+    void sendToServerSuccess(bool force = false);
+    void sendToServerSuccessAll(bool force = false);
+    void checkBackTimeFight();
+    void sendServerFResult();
+    void sendServerTeamFightResult();
+    void sendServerTeamFightResultTo();
+    void resetFightResultOnBreakLine();
+    int checkLev() const;
+
+    // Waves.
+    void ownerToBackTeamPos();
+    void endOneFight(bool disposeMonsters = false);
+    void DelayOverFight();
+
+    // Life sums.
+    void dealEveryMaxLife();
+    void dealEveryLife();
+    int getAttackAllLife() const { return attackLifeValue; }
+    int getOwnerAllLifeValue() const;
+    FightLifeReport& getOwnerAndMonstersLife();
+
+    // Summons.
+    void addSummonPojo(const Ref<IntelligentPojo>& pojo);
+    IntelligentPojo* findSummonPojo(int code) const;
+    std::vector<Ref<IntelligentPojo>>& getSummonPojos() { return summonPojos; }
+    Ref<IntelligentRole> bornSummonRole(int summonID, int code, IntelligentRole* summoner, IntelligentRole* target,
+                                        const SkillPojo& skill);
+    static int getID();
+
+    // Connection loss during a fight.
+    void closeSocketTip();
+    void signInAgain();
+    void tryReconnect();
+    void reconnectCheck();
+
+    // Tutorial hooks.
+    bool fightOK() const;
+    bool chickBoss() const;
+    bool getRolePos(int code, double& x, double& y) const;
+
+    IntelligentRole* roleOf(const FighterState& fighter) const;
+    RoleList& listOfSide(int side) { return side == 0 ? owners : monsters; }
+
+    // FightWorld
+    bool isPVE() const override { return !isPVP(); }
+    int fightPlayerRate() const override { return 1; }
+    int getRandomValue(double n) override;
+    bool isGuding() const override { return guding_; }
+    std::vector<AttackRecord>& playRecordS() override { return playRecordS_; }
+    std::vector<AttackRecord>& monsterRecordS() override { return monsterRecordS_; }
+    BuffQueue& buffQueue() override { return queue_; }
+    FighterList getAreaTargets(int side, FighterState* target, int halfWidth, int halfHeight, int count,
+                               bool includeCaster, FighterState& caster, int effectKind, int skillTargetType,
+                               int conditionID, int conditionType) override;
+    FighterList getAreaTargetsNoTar(int side, int halfWidth, int halfHeight, int count, bool includeCaster,
+                                    FighterState& caster, int x, int y, int effectKind, int skillTargetType,
+                                    int conditionID, int conditionType) override;
+    void NoFight(FighterList& list, bool dropOffScreen) override;
+    Ref<FighterState> bornSummon(int summonNumber, int code, FighterState& source, FighterState& near,
+                                 const SkillPojo& skill) override;
+    void removeSummon(FighterState& summon) override;
+    void addBetray(FighterState& fighter) override;
+    void removeBetray(FighterState& fighter) override;
+    void addInWaitForRemoveList(FighterState& fighter) override;
+    void removePauseMaskByRole(FighterState&) override {}
+    void addFightTimer(int ms, std::function<void()> callback) override;
+    int currentAction(const FighterState& fighter) const override;
+    int direct(const FighterState& fighter) const override;
+    void setDie(FighterState& fighter) override;
+    void stopMoveTo(FighterState& fighter) override;
+    void startHitReaction(FighterState& fighter) override;
+    void breakActiveSkill(FighterState& fighter, bool penalty) override;
+    void startAttack(FighterState& fighter, SkillPojo& skill) override;
+    void clearOrders(FighterState& fighter) override;
+    void dealIsAttackCore(FighterState&, const Attack&) override {}
+    bool hasDisplay(const FighterState&) const override { return false; }
+    void redrawLifeBar(FighterState&) override {}
+    void addEffect(FighterState&, int, int, bool) override {}
+    int playLoopEffect(FighterState&, int, int) override { return -1; }
+    void stopLoopEffect(FighterState&, int) override {}
+    void addMissLifeEffect(FighterState&, int, int) override {}
+    void addCritEffect(FighterState&, int, int) override {}
+    void shock() override {}
+    void paintTint(FighterState&, uint32_t) override {}
+    void setDisplayAlpha(FighterState&, double) override {}
+    void setDisplayVisible(FighterState&, bool) override {}
+    void stopAction(FighterState&, bool) override {}
+    void addThrowfly(FighterState&, int) override {}
+    void addMoveToEffect(FighterState&, FighterState&, int, int, int) override {}
+    void setForbiddenSkillState(FighterState&, bool) override {}
+    void playSummonEff(FighterState&, bool) override {}
+    void releaseDisplayParts(FighterState&) override {}
+
+  protected:
+    void onDispose() override;
+
+  private:
+    BuffQueue queue_;
+    FightLifeReport lifeReport_;
+    bool guding_ = false;
+    // A final result waits for its sending; a reconnect drops it so that it goes out once, after the login.
+    bool resultPending_ = false;
+    Ref<TimerBack> resultTimer_ = makeRef<TimerBack>();
+    void startResultTimer();
+    uint32_t fightUse_ = 1;
+
+    void bornMonster(const Ref<IntelligentPojo>& pojo);
+    Ref<IntelligentRole> makeRole(const Ref<IntelligentPojo>& pojo, bool playerRole, int id);
+    void updateTimers();
+    void startFight();
+    void walkIn();
+    void startWaveSkills();
+    void healRegroup(IntelligentRole& role);
+    void fightTimer(int ms, void (FightManager::*fn)());
+    void heal(IntelligentRole& role);
+};

@@ -1,0 +1,106 @@
+// Active skills: the checks and their messages, the release, its end and its interruption.
+#include <gtest/gtest.h>
+
+#include "battle_fixture.h"
+#include "game/fight/engine/timer_back.h"
+
+namespace {
+
+class SkillUse : public Battle {
+  public:
+    IntelligentRole* hero = nullptr;
+    IntelligentRole* monster = nullptr;
+
+    void SetUp() override {
+        Battle::SetUp();
+        host.handMode = true;
+        setUpPve(4, 1, {1}, 50000, 50000);
+        fm.playerPojos[0]->curIsKillSkill = skill(SkillPojo::SKILL_ISKILL, 3000, 2000);
+        fm.init();
+        untilWaveRuns(1);
+        hero = fm.owners[0].get();
+        monster = fm.monsters[0].get();
+        hero->state->targetRole = Handle<FighterState>(monster->state);
+    }
+    SkillPojo& active() { return *hero->pojo().curIsKillSkill; }
+};
+
+TEST_F(SkillUse, ATapShowsWhyTheSkillCannotGo) {
+    struct Case {
+        std::function<void(SkillUse&)> arrange;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {[](SkillUse& t) { t.active().curSkillCD = 1000; }, "技能冷却中"},
+        {[](SkillUse& t) {
+             t.active().curSkillCD = 1000;
+             t.active().setReleaseCounts(0);
+         },
+         "次数不足"},
+        {[](SkillUse& t) { t.hero->state->isVertigo = true; }, "无法使用技能状态"},
+        {[](SkillUse& t) { t.hero->state->isForbidActiveSkill = true; }, "禁魔状态中"},
+        {[](SkillUse& t) { t.hero->state->isTriggerActiveSkill = true; }, "技能释放中"},
+    };
+    for (const Case& c : cases) {
+        active().curSkillCD = 0;
+        active().backCounts();
+        hero->state->isVertigo = hero->state->isForbidActiveSkill = hero->state->isTriggerActiveSkill = false;
+        c.arrange(*this);
+        host.messages.clear();
+        EXPECT_FALSE(hero->clickCheckActiveSkill());
+        EXPECT_EQ(host.messages, (std::vector<std::string>{c.message}));
+    }
+}
+
+TEST_F(SkillUse, AReleaseUsesOneCountAndFreesTheLockOneSecondAfterItsEnd) {
+    active().curSkillCD = 0;
+    int counts = active().releaseCounts();
+    int life = monster->pojo().curLife();
+    ASSERT_TRUE(hero->clickCheckActiveSkill());
+    EXPECT_TRUE(hero->getIsTriggerActiveSkill());
+    EXPECT_TRUE(fm.isReleaseSkill);
+    for (int i = 0; i < 12 + 8 + 1; ++i) fm.update();  // 300 ms chant, 200 ms to the end
+    EXPECT_EQ(active().releaseCounts(), counts - 1);
+    EXPECT_GT(active().curSkillCD, 2000);
+    EXPECT_LT(monster->pojo().curLife(), life);
+    EXPECT_FALSE(hero->getIsTriggerActiveSkill());
+    EXPECT_TRUE(fm.isReleaseSkill);
+    host.fireRealTimer();
+    EXPECT_FALSE(fm.isReleaseSkill);
+}
+
+TEST_F(SkillUse, ABreakInTheChantCancelsTheHitWithAPenaltyCappedAtTheMaximum) {
+    active().curSkillCD = 0;
+    int life = monster->pojo().curLife();
+    ASSERT_TRUE(hero->clickCheckActiveSkill());
+    hero->breakActiveSkill(true);
+    hero->state->isVertigo = true;
+    EXPECT_EQ(hero->chantState, SkillPojo::CHANT_NO);
+    EXPECT_EQ(active().curSkillCD, 3000);
+    EXPECT_EQ(active().releaseCounts(), 3);
+    for (int i = 0; i < 30; ++i) fm.update();
+    EXPECT_EQ(monster->pojo().curLife(), life);
+}
+
+TEST_F(SkillUse, AnAirCutWithNoTargetsLeavesTheChant) {
+    active().specialType = SkillPojo::SKILL_PERFORM_AIR_CUT;
+    active().attackTargetType = SkillPojo::TARGET_NO_TAR;
+    active().effects[0]->skillAttackArea = 10;
+    active().effects[0]->skillAttackArea1 = 10;
+    hero->startAttack(active());
+    EXPECT_EQ(hero->chantState, SkillPojo::CHANT_NO);
+    EXPECT_FALSE(fm.isReleaseSkill);
+    EXPECT_FALSE(hero->getIsTriggerActiveSkill());
+}
+
+TEST_F(SkillUse, AReleaseWhoseTargetDiedUsesNothing) {
+    active().curSkillCD = 0;
+    ASSERT_TRUE(hero->clickCheckActiveSkill());
+    monster->state->isDied = FighterState::IS_DIED;
+    for (int i = 0; i < 13; ++i) fm.update();
+    EXPECT_EQ(active().releaseCounts(), 3);
+    EXPECT_EQ(active().curSkillCD, 0);
+    EXPECT_FALSE(fm.isReleaseSkill);
+}
+
+}  // namespace

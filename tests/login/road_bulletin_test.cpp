@@ -1,0 +1,60 @@
+// The bulletin answer: which replies open the announcement board, and with or without its button.
+#include <gtest/gtest.h>
+
+#include "framework/net/send_net_loading_ui.h"
+#include "game/login/announcement_tip.h"
+#include "game/login/pre_to_net_manager.h"
+#include "screens/board_fixture.h"
+
+namespace {
+
+class Bulletin : public BoardStage {
+  protected:
+    void TearDown() override {
+        SendNetLoadingUI::getInstance().hide();
+        BoardStage::TearDown();
+    }
+    AnnouncementTip& board = AnnouncementTip::getInstance();
+};
+
+TEST_F(Bulletin, OnlyAViewReplyWithMaintainOneOpensTheBoard) {
+    struct Case {
+        const char* body;
+        bool opens;
+        bool overlayStays;
+    } cases[] = {
+        {R"({"cmdType":"view","maintain":0})", false, false},
+        {R"({"maintain":1,"bullent":"x"})", false, true},
+        {R"(7)", false, true},
+        {R"({"cmdType":"view","maintain":1,"bullent":"维护$中","jump":0})", true, false},
+    };
+    for (const Case& c : cases) {
+        SendNetLoadingUI::getInstance().show();
+        PreToNetManager::getInstance().onAnnouncement(c.body);
+        EXPECT_EQ(board.initState == BasePopBoard::INITED, c.opens) << c.body;
+        EXPECT_EQ(SendNetLoadingUI::getInstance().overlayShown(), c.overlayStays) << c.body;
+        SendNetLoadingUI::getInstance().hide();
+    }
+}
+
+TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
+    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"停服","jump":1})");
+    frame(20);
+    EXPECT_EQ(board.cancleBtn(), nullptr);
+    // Outside taps pass no mask and close nothing.
+    tap(5, 5);
+    frame(20);
+    EXPECT_EQ(board.initState, BasePopBoard::INITED);
+    // A second answer while it stands changes nothing.
+    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"新","jump":0})");
+    EXPECT_EQ(board.tipStr, "停服");
+    board.dispose();
+    EXPECT_EQ(board.tipStr, "");
+    EXPECT_EQ(board.isShowBtn, 1);
+
+    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"公告"})");
+    frame(20);
+    ASSERT_NE(board.cancleBtn(), nullptr);  // a missing jump counts as 0
+}
+
+}  // namespace
