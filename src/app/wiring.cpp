@@ -21,6 +21,8 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "game/home/customer_service_handler.h"
+#include "game/home/options_tips.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
 #include "game/login/create_role_handler.h"
@@ -29,6 +31,7 @@
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tasks/task_handler.h"
 #include "platform/log.h"
 
 namespace {
@@ -100,6 +103,11 @@ void wireProgram() {
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
+    // Music and effects obey the settings switches.
+    SoundManager::musicOption = [] { return OptionsTips::selectSound; };
+    SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();

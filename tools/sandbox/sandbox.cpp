@@ -125,6 +125,15 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::LOGIN:
                 known = handleLoginModule(*this, session, request.command, in);
                 break;
+            case wire::ACHIEVE:
+                known = handleAchieveModule(*this, session, request.command, in);
+                break;
+            case wire::ACTION:
+                known = handleActionModule(*this, session, request.command, in);
+                break;
+            case wire::SERVICE:
+                known = handleServiceModule(*this, session, request.command, in);
+                break;
             default:
                 known = handleDialogReply(*this, session, request.module, request.command, in);
                 break;

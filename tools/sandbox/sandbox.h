@@ -75,6 +75,20 @@ class Session {
     Sandbox* owner = nullptr;
 };
 
+// What the home modules keep for every account.
+struct HomeState {
+    struct Settings {
+        int32_t music = 1, effects = 1, chat = 1;
+    };
+    std::map<std::string, Settings> settings;
+    // Gift codes claimed, in order, with the account that claimed them.
+    std::vector<std::pair<std::string, std::string>> giftCodes;
+    std::string servicePage = "kefu-token-0001";
+    // Phones that asked for a code, and the ones bound after a check.
+    std::vector<std::string> codeRequests;
+    std::map<std::string, std::string> boundPhones;
+};
+
 // What the HTTP services show: set from tests under the sandbox's lock.
 struct HttpState {
     std::vector<ServerEntry> servers;
@@ -132,6 +146,7 @@ class Sandbox {
     // The HTTP side runs on threads: read and change its state under this lock.
     std::mutex& lock() { return lock_; }
     HttpState& http() { return http_; }
+    HomeState home;
 
     // Test hooks.
     void fallSilent(bool silent) { silent_ = silent; }

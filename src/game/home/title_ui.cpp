@@ -14,12 +14,3 @@ void TitleUI::updateData() {
 void TitleUI::dispose() {
     notBuiltYet("home");
 }
-
-OptionsTips& OptionsTips::getInstance() {
-    static OptionsTips instance;
-    return instance;
-}
-
-void OptionsTips::dispose() {
-    notBuiltYet("home");
-}

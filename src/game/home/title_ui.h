@@ -9,11 +9,3 @@ class TitleUI {
     // Releases the bar's display; the player record stays.
     void dispose();
 };
-
-// The settings board.
-class OptionsTips {
-  public:
-    static OptionsTips& getInstance();
-    bool initLoadFinished = false;
-    void dispose();
-};

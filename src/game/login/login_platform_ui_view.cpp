@@ -12,6 +12,7 @@
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
 #include "framework/sound/sound_manager.h"
+#include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_parts.h"
