@@ -13,7 +13,7 @@ namespace {
 constexpr double MARGIN = 75, TOP = 70, CELL_W = 150, CELL_H = 48, CELL_PITCH = 175, BOX = 30;
 constexpr double FRAME_Y = 200, FRAME_H = 250, SUBMIT_W = 170, SUBMIT_H = 50;
 constexpr uint32_t BOX_ON = 0xE8A33A, BOX_OFF = 0x2B313B, BOX_BORDER = 0xC9B27A;
-constexpr uint32_t FIELD_FILL = 0x3A4452, FIELD_BORDER = 0xC9A45C;
+constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
 }  // namespace
 
@@ -76,15 +76,9 @@ void FankuiView::toInit() {
     }
     textFrame = board_parts::frame(width - 150, FRAME_H, FIELD_FILL, FIELD_BORDER);
     textFrame->setPosition(MARGIN, FRAME_Y);
-    infoTxt_ = board_parts::formatText("F10", home_parts::lanText("STR1148"));
-    infoTxt_->setAutoSize(display::AutoSize::None);
-    infoTxt_->setFieldSize(width - 170, FRAME_H - 20);
-    infoTxt_->setWordWrap(true);
-    infoTxt_->setInput(true);
-    infoTxt_->setTouchable(true);
+    infoTxt_ = home_parts::inputField(10, 10, width - 170, FRAME_H - 20, *textFrame);
+    infoTxt_->setText(home_parts::lanText("STR1148"));
     infoTxt_->setMaxChars(MAX_CHARS);
-    infoTxt_->setPosition(10, 10);
-    textFrame->addChild(infoTxt_);
     container->addChild(textFrame);
     miaoshuTxt = board_parts::formatText("F10", "");
     miaoshuTxt->setTouchable(false);

@@ -1,14 +1,16 @@
 #include "game/home/home_parts.h"
 
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/config/string_config.h"
 #include "framework/screens/board_parts.h"
+#include "framework/widgets/util.h"
 #include "game/login/login_parts.h"
 
 namespace home_parts {
 
 namespace {
-constexpr uint32_t PANEL_FILL = 0x262B33, PANEL_BORDER = 0x8C7A52;
+constexpr uint32_t PANEL_FILL = 0xF2EEE2, PANEL_BORDER = 0x9C8F6E;
 constexpr double CLOSE_SIZE = 44, CLOSE_INSET = 8, TITLE_Y = 18;
 }  // namespace
 
@@ -23,6 +25,13 @@ void onTap(display::Node& node, std::function<void()> action) {
         touch.stopPropagation();
         action();
     });
+}
+
+Ref<display::TextField> inputField(double x, double y, double w, double h, display::Container& parent) {
+    Ref<display::TextField> field = Util::getTextField(x, y, w, h, FormatConfig::table().get("F10"), &parent);
+    field->setAutoSize(display::AutoSize::None);
+    field->setTouchable(true);
+    return field;
 }
 
 Panel addPanel(display::Container& board, double width, double height, const std::string& title) {

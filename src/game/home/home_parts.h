@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/container.h"
+#include "display/text_field.h"
 
 namespace home_parts {
 
@@ -14,7 +15,10 @@ std::string lanText(std::string_view key);
 // Acts when a touch ends on the node, and stops the touch there.
 void onTap(display::Node& node, std::function<void()> action);
 
-// A dark panel of the given size with its title centred at the top; closeBtn stands on the top right corner.
+// A native-style input field in the plain text format, word-wrapped, on the parent at (x, y).
+Ref<display::TextField> inputField(double x, double y, double w, double h, display::Container& parent);
+
+// A panel of the given size with its title centred at the top; closeBtn stands on the top right corner.
 struct Panel {
     Ref<display::Container> closeBtn;
 };

@@ -8,10 +8,10 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr double PANEL_W = 560, PANEL_H = 340;
-constexpr double LABEL_X = 40, FIELD_X = 170, FIELD_W = 220, FIELD_H = 46, PHONE_Y = 150, CODE_Y = 215;
-constexpr double GET_CODE_X = 402, GET_CODE_W = 130, OK_W = 160, OK_H = 48;
-constexpr uint32_t FIELD_FILL = 0x3A4452, FIELD_BORDER = 0xC9A45C;
+constexpr double PANEL_W = 600, PANEL_H = 340;
+constexpr double LABEL_X = 40, FIELD_X = 200, FIELD_W = 220, FIELD_H = 46, PHONE_Y = 150, CODE_Y = 215;
+constexpr double GET_CODE_X = 436, GET_CODE_W = 130, OK_W = 160, OK_H = 48;
+constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 
 void addLabel(display::Container& board, std::string_view format, const std::string& text, double x, double y) {
     auto label = board_parts::formatText(format, text);
@@ -79,13 +79,7 @@ void MobileBindTip::drawGetCode() {
 Ref<display::TextField> MobileBindTip::addField(double x, double y) {
     auto frame = board_parts::frame(FIELD_W, FIELD_H, FIELD_FILL, FIELD_BORDER);
     frame->setPosition(x, y);
-    auto field = board_parts::formatText("F10", "");
-    field->setAutoSize(display::AutoSize::None);
-    field->setFieldSize(FIELD_W - 16, FIELD_H - 12);
-    field->setInput(true);
-    field->setTouchable(true);
-    field->setPosition(8, 6);
-    frame->addChild(field);
+    auto field = home_parts::inputField(8, 6, FIELD_W - 16, FIELD_H - 12, *frame);
     addChild(frame);
     return field;
 }

@@ -120,14 +120,18 @@ void OptionsTips::toInit() {
 
 void OptionsTips::buildSwitches() {
     for (int row = 0; row < 3; ++row) {
-        const double y = ROW_Y + row * ROW_PITCH;
+        // The row is the tap area: its label and its check box.
+        auto& area = selectBtnContainer[static_cast<size_t>(row)];
+        area = makeRef<display::Container>();
+        area->setPosition(ROW_X, ROW_Y + row * ROW_PITCH);
         auto label = board_parts::formatText("F614", ROW_LABELS[row]);
-        label->setTouchable(false);
-        label->setPosition(ROW_X, y + (CHECK_SIZE - label->height()) / 2);
-        addChild(label);
+        label->setTouchable(true);
+        label->setPosition(0, (CHECK_SIZE - label->height()) / 2);
+        area->addChild(label);
         selectBtn[static_cast<size_t>(row)] = makeRef<display::Container>();
-        selectBtn[static_cast<size_t>(row)]->setPosition(ROW_X + 110, y);
-        addChild(selectBtn[static_cast<size_t>(row)]);
+        selectBtn[static_cast<size_t>(row)]->setPosition(110, 0);
+        area->addChild(selectBtn[static_cast<size_t>(row)]);
+        addChild(area);
         drawCheck(row);
     }
 }
@@ -165,7 +169,8 @@ void OptionsTips::buildServiceButtons() {
 void OptionsTips::showOverHandler() {
     using home_parts::onTap;
     onTap(*closeBtn, [this] { closeAndSend(); });
-    for (int row = 0; row < 3; ++row) onTap(*selectBtn[static_cast<size_t>(row)], [this, row] { flipSwitch(row); });
+    for (int row = 0; row < 3; ++row)
+        onTap(*selectBtnContainer[static_cast<size_t>(row)], [this, row] { flipSwitch(row); });
     onTap(*serviceBtns[0], [] { LingQuLiPinMa::getInstance().init(); });
     onTap(*serviceBtns[1], [] { CustomerServiceHandler::getInstance().SendServiceTokenHttp(); });
     onTap(*serviceBtns[2], [] { CoreManager::logoutSdk(); });
@@ -176,6 +181,7 @@ void OptionsTips::showOverHandler() {
 
 void OptionsTips::onDispose() {
     selectBtn = {};
+    selectBtnContainer = {};
     serviceBtns = {};
     closeBtn = nullptr;
     userBtn = nullptr;

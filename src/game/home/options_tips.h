@@ -63,6 +63,7 @@ class OptionsTips : public BasePopBoard {
     void drawCheck(int row);
 
     std::array<Ref<display::Container>, 3> selectBtn{};
+    std::array<Ref<display::Container>, 3> selectBtnContainer{};
     Ref<display::Container> closeBtn;
     Ref<display::Container> userBtn;
     Ref<display::Container> userDot;
