@@ -31,6 +31,7 @@
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
 #include "platform/log.h"
 
@@ -105,6 +106,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     // Music and effects obey the settings switches.
     SoundManager::musicOption = [] { return OptionsTips::selectSound; };
     SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };

@@ -5,9 +5,11 @@
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
+#include "game/home/buy_ap_tips.h"
 #include "game/home/gift_code_tip.h"
 #include "game/home/mobile_bind_tip.h"
 #include "game/home/options_tips.h"
+#include "game/shop/web_shop_handler.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
@@ -86,6 +88,25 @@ TEST_F(Boards, BindingAPhoneRestsTheCodeButtonFifteenSecondsAndChecksTheCode) {
     sandbox::FieldReader in(check.fields);
     EXPECT_EQ(in.text(), "13800138000");
     EXPECT_EQ(in.text(), "4321");
+}
+
+TEST_F(Boards, TheEnergyOfferShowsThePurchasesLeftAndTheBuyButtonSendsAfterClosing) {
+    connect();
+    server().home.energyPacksBought[""] = 3;
+    WebShopHandler::getInstance().sendOpenBuyVig();
+    WebShopHandler::getInstance().sendOpenBuyVig();
+    untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_BUY_ENERGY_TOP);
+    until([] { return BuyAPTips::getInstance().initLoadFinished; }, "the energy purchase board");
+    EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_BUY_ENERGY_TOP), 1) << "500 ms between asks";
+    EXPECT_TRUE(shows("(今日可购买次数7/10)"));
+    EXPECT_TRUE(shows("是否用"));
+    shot("board_energy_purchase");
+    // A board refuses to close in its first 300 ms. "购买" is also a word of the question: tap the button under it.
+    waitMs(300);
+    tapAt(480, 409);
+    untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_BUY_ENERGY);
+    EXPECT_FALSE(BuyAPTips::getInstance().initLoadFinished) << "it sends once it has closed";
+    EXPECT_EQ(server().home.energyPacksBought[""], 4);
 }
 
 }  // namespace

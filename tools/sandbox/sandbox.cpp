@@ -131,6 +131,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::ACTION:
                 known = handleActionModule(*this, session, request.command, in);
                 break;
+            case wire::VALUEADD:
+                known = handleValueAddModule(*this, session, request.command, in);
+                break;
             case wire::SERVICE:
                 known = handleServiceModule(*this, session, request.command, in);
                 break;

@@ -87,6 +87,9 @@ struct HomeState {
     // Phones that asked for a code, and the ones bound after a check.
     std::vector<std::string> codeRequests;
     std::map<std::string, std::string> boundPhones;
+    // The energy offer: diamonds a pack costs, energy it gives, packs a day, and packs bought today by account.
+    int32_t energyPackCost = 50, energyPackPoints = 60, energyPacksPerDay = 10;
+    std::map<std::string, int32_t> energyPacksBought;
 };
 
 // What the HTTP services show: set from tests under the sandbox's lock.
