@@ -21,15 +21,20 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/events/exercise_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
+#include "game/items/pack_handler.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/create_role_ui_view.h"
+#include "game/login/loading_resource_view.h"
 #include "game/login/loading_start_view.h"
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
+#include "game/login/login_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
@@ -104,6 +109,9 @@ void wireProgram() {
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYEROUT, &MyHomeHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PACKOUT, &PackHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
@@ -146,6 +154,31 @@ void wireProgram() {
         notBuiltYet("game/home");
         return -1;
     };
+
+    // What the loading screens preload, and the login screen's pictures they show or release.
+    loadingResourceSlots.titleFiles = [] {
+        notBuiltYet("game/home");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.worldMapFiles = [] {
+        notBuiltYet("game/campaign");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.fightImages = [] {
+        notBuiltYet("game/fight/screen");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.fightNeeds = [] {
+        notBuiltYet("game/fight/screen");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.guideFightImages = [] {
+        notBuiltYet("game/tutorial");
+        return std::vector<std::string>{};
+    };
+    loadingResourceSlots.showLoginEffect = [](bool shown) { LoginUIView::getInstance().showEffect(shown); };
+    loadingResourceSlots.showLoginBG = [](bool shown) { LoginUIView::getInstance().showLoginBG(shown); };
+    loadingResourceSlots.disposeLoginResource = [] { LoginUIView::getInstance().disposeResource(); };
 
     SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
     waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };

@@ -7,6 +7,10 @@
 
 namespace display {
 
+Container::~Container() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
 Node* Container::childAt(int index) const {
     if (index < 0 || index >= numChildren()) return nullptr;
     return children_[static_cast<size_t>(index)].get();

@@ -11,6 +11,7 @@ namespace display {
 class Container : public Node {
   public:
     Container() = default;
+    ~Container() override;  // children that live on forget their parent
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<Ref<Node>>& children() const { return children_; }

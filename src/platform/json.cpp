@@ -149,7 +149,35 @@ Json& Json::push(Json value) {
     return *this;
 }
 
+namespace {
+// Values are converted and freed recursively: deeper text from a peer must not run the stack out.
+constexpr int kMaxJsonDepth = 256;
+
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 std::optional<Json> parseJson(std::string_view text) {
+    if (nestsTooDeep(text)) return std::nullopt;
     auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return fromNlohmann(j);

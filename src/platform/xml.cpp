@@ -5,17 +5,20 @@
 namespace platform {
 
 namespace {
-XmlElement convert(const pugi::xml_node& node) {
-    XmlElement e;
+// The tree is converted and freed recursively: deeper text from a peer must not run the stack out.
+constexpr int kMaxXmlDepth = 256;
+
+bool convert(const pugi::xml_node& node, XmlElement& e, int depth) {
+    if (depth > kMaxXmlDepth) return false;
     e.name = node.name();
     for (const pugi::xml_attribute& a : node.attributes()) e.attributes.emplace_back(a.name(), a.value());
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_element)
-            e.children.push_back(convert(child));
-        else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+        if (child.type() == pugi::node_element) {
+            if (!convert(child, e.children.emplace_back(), depth + 1)) return false;
+        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
             e.text += child.value();
     }
-    return e;
+    return true;
 }
 }  // namespace
 
@@ -46,7 +49,9 @@ std::optional<XmlElement> parseXml(std::string_view text) {
         if (top.type() == pugi::node_element) ++elements;
     }
     if (!root || elements != 1) return std::nullopt;
-    return convert(root);
+    XmlElement tree;
+    if (!convert(root, tree, 0)) return std::nullopt;
+    return tree;
 }
 
 }  // namespace platform

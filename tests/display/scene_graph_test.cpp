@@ -170,6 +170,18 @@ TEST(SceneGraph, ParentsOwnTheirChildren) {
         EXPECT_FALSE(weak.expired());
     }
     EXPECT_TRUE(weak.expired());
+
+    // A child kept elsewhere outlives its parent without pointing at it.
+    auto kept = quad(1, 1);
+    {
+        auto parent = makeRef<Container>();
+        parent->addChild(kept);
+    }
+    EXPECT_EQ(kept->parent(), nullptr);
+    auto other = makeRef<Container>();
+    EXPECT_TRUE(other->addChild(kept));
+    kept->removeFromParent();
+    EXPECT_EQ(other->numChildren(), 0);
 }
 
 TEST(SceneGraph, HitTestHonoursVisibilityTouchabilityClipAndGrouping) {

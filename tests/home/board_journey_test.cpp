@@ -62,9 +62,9 @@ TEST_F(Boards, AGiftCodeIsClaimedAsTyped) {
     EXPECT_FALSE(shows("请输入礼品码"));
     LingQuLiPinMa::getInstance().field()->typeText("LASTLANE2026");
     tapText("领取");
-    untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_GET_CODE);
-    ASSERT_EQ(server().home.giftCodes.size(), 1u);
-    EXPECT_EQ(server().home.giftCodes[0].second, "LASTLANE2026");
+    const sandbox::Request& claim = untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_GET_CODE);
+    sandbox::FieldReader in(claim.fields);
+    EXPECT_EQ(in.text(), "LASTLANE2026");
 }
 
 TEST_F(Boards, BindingAPhoneRestsTheCodeButtonFifteenSecondsAndChecksTheCode) {

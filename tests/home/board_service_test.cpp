@@ -6,6 +6,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "game/home/customer_service_handler.h"
+#include "game/home/title_ui.h"
 #include "platform/native/native_services.h"
 
 namespace {
@@ -59,6 +60,13 @@ TEST(CustomerService, RequestsCarryTheirFieldsInWireOrder) {
     const std::string module = std::to_string(CommandConfig::TYPE_HTTP);
     EXPECT_EQ(queued(2), (std::vector<std::vector<std::string>>{
                              {module, "1"}, {module, "3", "13800138000"}, {module, "4", "", "4321"}}));
+}
+
+TEST(CustomerService, ACheckReplyEndsThePhoneBindingOffer) {
+    TitleUI::getInstance().data.isShowMobileBind = true;
+    Ref<GBytesArray> in = reply(CommandConfig::C_CHECK_MESSAGE, {});
+    CustomerServiceHandler::getInstance().receiveMessage(*in);
+    EXPECT_EQ(TitleUI::getInstance().data.isShowMobileBind, std::optional<bool>(false));
 }
 
 }  // namespace

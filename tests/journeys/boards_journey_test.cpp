@@ -7,6 +7,8 @@
 #include "framework/screens/move_board.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/util.h"
 #include "journeys/board_journey_support.h"
 #include "support/journey.h"
 #include "support/test_screens.h"
@@ -16,10 +18,10 @@ namespace {
 // A board of its own content around its origin, at the centre of the design area.
 struct NoticeBoard : BasePopBoard {
     void toInit() override {
-        auto panel = board_parts::frame(320, 180, 0x2B3A4A, 0xC9A04A);
+        panel = makeRef<GBitmap>(Util::getTopBG(320, 180));
         panel->setPosition(-160, -90);
         addChild(panel);
-        auto text = board_parts::formatText("F35", "今日体力已领取");
+        auto text = board_parts::sharedText("F4", "今日体力已领取");
         text->setPosition(-text->width() / 2, -text->height() / 2);
         addChild(text);
         setPosition(480, 320);
@@ -28,13 +30,19 @@ struct NoticeBoard : BasePopBoard {
         show();
     }
     void showOverHandler() override { initLoadOver(); }
+    Ref<GBitmap> panel;
+    void onDispose() override {
+        if (panel) std::exchange(panel, nullptr)->disposeTrue();
+        BasePopBoard::onDispose();
+    }
 };
 
 // A side panel that stands right of the screen and slides 327 to the left.
 struct BagPanel : MoveBoard {
     void toInit() override {
-        addChild(board_parts::frame(320, 420, 0x223041, 0x8FA7BF));
-        auto text = board_parts::formatText("F35", "装备详情");
+        panel = makeRef<GBitmap>(Util::getTopBG1(320, 420));
+        addChild(panel);
+        auto text = board_parts::sharedText("F35", "装备详情");
         text->setPosition((320 - text->width()) / 2, 30);
         addChild(text);
         setPosition(467, 110);
@@ -42,6 +50,11 @@ struct BagPanel : MoveBoard {
         show(true, L, 327);
     }
     void showOverHandler() override { initLoadOver(); }
+    Ref<GBitmap> panel;
+    void onDispose() override {
+        if (panel) std::exchange(panel, nullptr)->disposeTrue();
+        MoveBoard::onDispose();
+    }
 };
 
 Ref<NoticeBoard>& notice() {

@@ -1,5 +1,6 @@
 // The server opens a dialog of its own (module 6, command 3); its button sends the reply that the server chose,
 // with the dialog's two parameters, on the module that the reply code names.
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
@@ -54,9 +55,44 @@ TEST_F(ServerDialog, ItsButtonSendsTheChosenReplyWithBothParameters) {
     EXPECT_EQ(reply.fields, (std::vector<uint8_t>{0, 0, 0, 5, 0, 0, 0, 7}));
     until([] { return TopUI::openTops().empty(); }, "the dialog has closed");
 
-    // The server lifts the waiting overlay when it is done.
+    // The reply raised the waiting overlay; it stays until the server removes it.
+    SendNetLoadingUI& overlay = SendNetLoadingUI::getInstance();
+    EXPECT_TRUE(overlay.overlayShown());
+    waitMs(3000);
+    EXPECT_TRUE(overlay.overlayShown());
+    shot("server_dialog_waiting");
     server().pushToAll(sandbox::wire::TOP, sandbox::wire::REMOVE_WAIT_PANEL);
-    frames(3);
+    until([&] { return !overlay.overlayShown(); }, "command 1 removes the overlay");
+}
+
+TEST_F(ServerDialog, APlainDialogLeavesTheOverlayUp) {
+    const int port = server().gamePort();
+    start({.firstScreen = [port] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&hall());
+        SocketManager::getInstance().initSocket("127.0.0.1", port);
+    }});
+    until([this] { return server().sessionCount() == 1 && SocketManager::getInstance().isNetConnected(); },
+          "the client is connected");
+    until([] { return hall().initLoadFinished; }, "the hall is open");
+
+    SendNetLoadingUI& overlay = SendNetLoadingUI::getInstance();
+    overlay.show();
+    frames(2);
+    sandbox::pushDialog(
+        server(),
+        sandbox::PlainDialog{
+            .body = "体力不足，是否购买？", .leftLabel = "购买", .rightLabel = "取消", .leftCode = (3 << 16) | 10});
+    until([] { return !TopUI::openTops().empty() && TopUI::openTops()[0]->initLoadFinished; }, "the dialog is open");
+    EXPECT_TRUE(overlay.overlayShown()) << "command 2 leaves the waiting overlay up";
+    shot("server_dialog_plain");
+    // The overlay takes the taps meant for the dialog until the server removes it.
+    server().pushToAll(sandbox::wire::TOP, sandbox::wire::REMOVE_WAIT_PANEL);
+    until([&] { return !overlay.overlayShown(); }, "command 1 removes the overlay");
+    waitMs(300);
+    tapText("购买");
+    const sandbox::Request& reply = untilSent(3, 10);
+    EXPECT_TRUE(reply.fields.empty()) << "a dialog without parameters replies with the command alone";
 }
 
 }  // namespace

@@ -8,11 +8,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/resources/load_manager.h"
 #include "framework/resources/resource_files.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_progress_bar.h"
 #include "platform/completions.h"
 
 namespace {
@@ -21,7 +26,8 @@ namespace fs = std::filesystem;
 
 class LoadingScreens : public ::testing::Test {
   protected:
-    fs::path package = fs::temp_directory_path() / "lastlane-loading-package";
+    // One folder per process: CTest runs these side by side.
+    fs::path package = fs::temp_directory_path() / ("lastlane-loading-" + std::to_string(::getpid()));
     int callbacks = 0;
 
     void SetUp() override {
@@ -62,10 +68,10 @@ TEST_F(LoadingScreens, TheBarCountsStartedRequestsAndTheCallbackWaitsForTheLastF
     open(view);
     EXPECT_EQ(view.requested(), 3);
     view.update();
-    EXPECT_EQ(view.barLabel(), "33%") << "one of three started, truncated";
+    EXPECT_EQ(view.bar()->shownText(), "33%") << "one of three started, truncated";
     while (view.started() < view.requested()) step();
     view.update();
-    EXPECT_EQ(view.barLabel(), "100%");
+    EXPECT_EQ(view.bar()->shownText(), "100%");
     EXPECT_EQ(callbacks, 0) << "the last file is still loading";
     for (int i = 0; i < 10; ++i) step();
     EXPECT_EQ(callbacks, 1);
@@ -97,7 +103,7 @@ TEST_F(LoadingScreens, TheGuideScreenLabelsTheCountsAndKeepsTheLoginBackground) 
     LoadingResourceGuidView& view = LoadingResourceGuidView::getInstance();
     open(view);
     view.update();
-    EXPECT_EQ(view.barLabel(), "1/3");
+    EXPECT_EQ(view.bar()->shownText(), "1/3");
     view.dispose();
     EXPECT_EQ(disposedLogin, 0);
     EXPECT_EQ(bgShown, 0);
@@ -107,6 +113,25 @@ TEST_F(LoadingScreens, TheGuideScreenLabelsTheCountsAndKeepsTheLoginBackground) 
     EXPECT_EQ(bgShown, 1);
     normal.dispose();
     EXPECT_EQ(disposedLogin, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadingIndicator, CountsNoCallersAndShowsOverTheWholeScreen) {
+    for (auto& layer : Scene::getInstance().layer) layer = makeRef<display::Container>();
+    LoadingUI& indicator = LoadingUI::getInstance();
+    indicator.show();
+    indicator.show();
+    EXPECT_EQ(indicator.state(), LoadingUI::SHOWN);
+    const display::Container& layer = *Scene::getInstance().layer[6];
+    ASSERT_EQ(layer.numChildren(), 1) << "one mask however many calls";
+    EXPECT_TRUE(layer.childAt(0)->touchable());
+    EXPECT_EQ(layer.childAt(0)->width(), AppConfig::AppMAXW);
+    indicator.loadingComplete();
+    EXPECT_EQ(indicator.state(), LoadingUI::HIDDEN);
+    EXPECT_EQ(layer.numChildren(), 0);
 }
 
 }  // namespace

@@ -185,6 +185,17 @@ TEST(JsonValue, WritesWhatItReadsAndRefusesBrokenText) {
     EXPECT_EQ(text, R"({"name":"确定","count":4,"ok":false,"list":[1,2.5,"x",null]})");
     EXPECT_EQ(parseJson(text), value);
     for (const char* bad : {"", "{", "{\"a\":}", "[1,2", "{} extra", "nul", "'x'"}) EXPECT_FALSE(parseJson(bad)) << bad;
+
+    // Nesting that a reply could use to exhaust the stack is refused; a reasonable depth still reads.
+    auto nested = [](size_t depth, const char* inside) {
+        std::string text(depth, '[');
+        text.append(inside);
+        text.append(depth, ']');
+        return text;
+    };
+    EXPECT_FALSE(parseJson(nested(1'000'000, "")));
+    EXPECT_FALSE(parseJson(nested(500'000, "{\"a\":1}")));
+    EXPECT_TRUE(parseJson(nested(100, "{\"a\":1}")));
 }
 
 TEST(XmlTree, ReadsAnAtlasTable) {
@@ -211,6 +222,15 @@ TEST(XmlTree, ReadsAnAtlasTable) {
 TEST(XmlTree, RefusesWhatIsNotWellFormed) {
     for (const char* bad : {"", "just text", "<a>", "<a></b>", "<a x=1/>", "<a/><b/>"})
         EXPECT_FALSE(parseXml(bad)) << bad;
+
+    auto nested = [](size_t depth) {
+        std::string text;
+        for (size_t i = 0; i < depth; ++i) text += "<a>";
+        for (size_t i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    EXPECT_FALSE(parseXml(nested(500'000))) << "nesting that would run the stack out";
+    EXPECT_TRUE(parseXml(nested(100)));
 }
 
 }  // namespace

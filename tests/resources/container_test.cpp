@@ -240,6 +240,9 @@ TEST(Container, CorruptLayoutsAreRefused) {
         {"invalid UTF-8", "{\"frames\":[{\"filename\":\"\xFF\",\"frame\":{\"x\":0,\"y\":0,\"w\":1,\"h\":1}}]}"},
     };
     for (const auto& [what, json] : badFrames) EXPECT_FALSE(readAtlas(container(deflated(json), kPng), true)) << what;
+    std::string deep(1'000'000, '[');
+    deep.append(1'000'000, ']');
+    EXPECT_FALSE(readAtlas(container(deflated("{\"frames\":" + deep + "}"), kPng), true)) << "deep nesting";
 
     const std::vector<std::pair<const char*, std::string>> badSheets = {
         {"frames not increasing", R"({"w":8,"h":8,"f":[{"i":2,"x":0,"y":0,"w":1,"h":1,"a":0,"b":0},)"

@@ -190,6 +190,29 @@ TEST_F(Kinds, AGlyphTableIsARecordWithItsTexture) {
     EXPECT_TRUE(font->config.empty());
 }
 
+// A table that reaches outside its own picture does not match the layout: the file is unreadable.
+TEST_F(Kinds, TablesBeyondTheirPictureMakeTheFileUnreadable) {
+    const std::string glyphs = {0x09, 0x03, 0x01, 0x0A, 0x53, 0x01, 0x03, 'n',  0x03, 'x',  0x03, 'y',  0x03, 'w',
+                                0x03, 'h',  0x06, 0x03, 'A',  0x04, 0x00, 0x04, 0x00, 0x04, 0x10, 0x04, 0x14};
+    const std::string sheet = R"({"w":32,"h":8,"f":[{"i":1,"x":0,"y":0,"w":16,"h":8,"a":0,"b":0}]})";
+    const std::pair<std::string, std::string> files[] = {
+        {"ui/game/icons/a.apj", container(prefixed(kFrames), image(31, 8))},
+        {"effect/mag1.cconfig", container(prefixed(sheet), image(64, 8))},
+        {"effect/mag2.cconfig", container(prefixed(sheet), image(32, 4))},
+        {"embeds/GBlankFont.tbm", container(glyphs, image(16, 19))},
+    };
+    for (const auto& [url, bytes] : files) {
+        packageFile(url, bytes);
+        errors.clear();
+        ask(url);
+        pump();
+        ASSERT_EQ(errors.size(), 1u) << url;
+        EXPECT_NE(errors[0].find(url), std::string::npos) << errors[0];
+        EXPECT_FALSE(loader.isCached(url)) << url;
+    }
+    EXPECT_TRUE(GSheetFactory::getInstance().gsheetAll_Dic.empty());
+}
+
 TEST_F(Kinds, WithoutAGraphicsContextPicturesAreAnsweredEmptyAndNotCached) {
     packageFile("map/map20.jpg", picture(4, 4));
     packageFile("txt/a.txt", "alpha");

@@ -128,6 +128,16 @@ TEST_F(Loader, LocalStringFiles) {
     loader.writeText(std::string(70000, 'x'), "txt/long.cok");
     EXPECT_EQ(loader.readText("txt/long.cok"), "");
     EXPECT_EQ(errors.size(), 1u) << "a text over 65,535 bytes cannot be stored";
+
+    // A file whose length runs past its bytes is unreadable, so it reads as not set.
+    writeFile(root / "storage" / "txt" / "cookies.cok", std::string("\0\x03"
+                                                                    "12",
+                                                                    4));
+    EXPECT_EQ(loader.readText("txt/cookies.cok"), "");
+    writeFile(root / "storage" / "txt" / "cookies.cok", std::string("\0\x02"
+                                                                    "12!",
+                                                                    5));
+    EXPECT_EQ(loader.readText("txt/cookies.cok"), "12") << "bytes after the text are not part of it";
 }
 
 TEST_F(Loader, PathsThatClimbOutOfTheirRootReadAsMissing) {

@@ -28,11 +28,16 @@ class Dialogs : public BoardStage {
                 .rightHandler = [this] { actions.push_back("right"); },
                 .id = id};
     }
-    void press(const Ref<display::Container>& button) {
-        ASSERT_TRUE(button);
-        display::Point p = centreOf(*button);
-        tap(p.x, p.y);
+    // A release on the button, as the stage hands it over; the pictures are not loaded here.
+    bool press(const Ref<GSimpleButton>& button) {
+        EXPECT_TRUE(button);
+        if (!button) return false;
+        display::TouchEvent release;
+        release.phase = display::TouchPhase::Ended;
+        release.target = release.currentTarget = button.get();
+        button->dispatchTouch(release);
         frame(14);
+        return release.stopped;
     }
     // The queued messages, each as its module and the bytes that follow.
     static std::vector<std::pair<int, std::vector<uint8_t>>> queued() {
@@ -78,6 +83,8 @@ TEST_F(Dialogs, ButtonRowPlacesAndFrameEndsSixtyBelowIt) {
         Ref<TopUI> d = openDialog(args, c.type);
         double halfW = static_cast<int>(d->frameWidth() * 0.5), halfH = static_cast<int>(d->frameHeight() * 0.5);
         EXPECT_EQ(d->frameWidth(), c.type == TopUI::TYPE3 ? 420 : 370) << c.name;
+        EXPECT_EQ(d->bodyField()->width(), c.type == TopUI::TYPE3 ? 350 : 300) << c.name << ": the body wraps there";
+        EXPECT_EQ(d->bodyField()->numLines(), 1) << c.name;
         ASSERT_EQ(bool(d->leftButton()), c.left) << c.name;
         ASSERT_EQ(bool(d->rightButton()), c.right) << c.name;
         const auto& any = c.left ? d->leftButton() : d->rightButton();
@@ -135,7 +142,7 @@ TEST_F(Dialogs, NoReplyCodeSendsNothingButStillCloses) {
 TEST_F(Dialogs, ButtonPressIsNoOutsideTapForTheDialogBelow) {
     Ref<TopUI> lower = openDialog(twoButtons());
     Ref<TopUI> upper = openDialog({.text = "上层", .leftLabel = "知道了"});
-    press(upper->leftButton());
+    EXPECT_TRUE(press(upper->leftButton())) << "the release stops on the button";
     frame(15);
     EXPECT_EQ(TopUI::openTops().size(), 1u);
     EXPECT_EQ(TopUI::openTops()[0], lower);

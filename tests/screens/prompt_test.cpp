@@ -118,9 +118,12 @@ TEST_F(Prompts, EmptyToastHasANinetyPointStrip) {
 TEST_F(Prompts, RewardToastSetsItsTailInTheRewardFormat) {
     Ref<SystemElement> toast = CorePool::getInstance().getInstanceFromPool<SystemElement>();
     toast->addOneMessage("获得 金币x100", 1, false);
-    ASSERT_EQ(toast->textField()->runs().size(), 2u);
-    EXPECT_EQ(toast->textField()->runs()[1].begin, 2);
-    EXPECT_EQ(toast->textField()->runs()[1].format.color, 0xFFFC00u);
+    const auto& runs = toast->textField()->runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back().begin, 2);
+    EXPECT_EQ(runs.back().end, 9);
+    EXPECT_EQ(runs.back().format.color, 0xFFFC00u) << "the reward format from the third character on";
+    EXPECT_EQ(toast->textField()->baseFormat().color, 0xFFFFFEu) << "the toast format before it";
 }
 
 TEST_F(Prompts, MarqueeLinesFollowEachOtherThenTheWindowGoes) {

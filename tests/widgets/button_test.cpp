@@ -50,7 +50,8 @@ TEST_F(Buttons, AStripButtonShowsItsRightFaceWhilePressedAndClicksWhereverTheTou
     EXPECT_TRUE(button->isDowmMe);
     release(900, 600);  // far away
     EXPECT_EQ(button->scrollrect.x, 0);
-    EXPECT_FALSE(button->isDowmMe);  // the sound was played
+    EXPECT_FALSE(button->isDowmMe);
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(button->pulse()->state, 1);
     EXPECT_EQ(seen, (std::vector{display::TouchPhase::Began, display::TouchPhase::Ended}));
     button->dispose();
@@ -72,6 +73,7 @@ TEST_F(Buttons, AForbiddenButtonKeepsItsLookButTheOwnerStillHears) {
     EXPECT_EQ(button->upState->color(), kPressed);
     EXPECT_TRUE(button->isDowmMe == false);
     EXPECT_EQ(button->pulse()->state, 0);
+    EXPECT_EQ(clicks(), 0);
     // Not forbidden, the next release brightens it again.
     button->forbiddenClick = false;
     tap(200, 200);
@@ -223,6 +225,7 @@ TEST_F(Buttons, ATabStripSelectsByTheReleasePosition) {
     auto releaseAt = [&](double x) {
         press(150, 110);
         release(100 + x, 110);
+        sounds.finishLoads();  // frames pass between taps
     };
     releaseAt(250);
     EXPECT_EQ(tabs->selectedIndex, 2);
@@ -230,8 +233,9 @@ TEST_F(Buttons, ATabStripSelectsByTheReleasePosition) {
     EXPECT_EQ(tabs->selectedIndex, 0);
     releaseAt(300);
     releaseAt(-100);
-    releaseAt(20);  // the current tab
+    releaseAt(20);  // the current tab: not even the sound
     EXPECT_EQ(told, (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(clicks(), 2);
     // A forbidden tab calls back, the selection stays.
     tabs->addForbiddenIndex(1);
     releaseAt(150);
@@ -251,8 +255,10 @@ TEST_F(Buttons, VerticalTabsCallBackOnAChangeOnly) {
     EXPECT_EQ(tabs->states[1]->isSelected, 1);
     tap(10, 10);
     EXPECT_TRUE(told.empty());
+    EXPECT_EQ(clicks(), 1);  // the tab button's own
     tap(10, 70);
     EXPECT_EQ(told, (std::vector<int32_t>{1}));
+    EXPECT_EQ(clicks(), 3);  // a change sounds twice
     EXPECT_EQ(tabs->states[1]->scrollrect.x, 0);
     EXPECT_EQ(tabs->states[0]->scrollrect.x, 0.5);
     tabs->dispose();

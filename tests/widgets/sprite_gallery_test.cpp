@@ -37,6 +37,7 @@ class GalleryView : public BaseView {
     Ref<GBitmap> picture, grayPicture;
     Ref<GBitmapLineTextField> story;
     std::vector<Ref<GFrameClip>> clips;
+    std::vector<Ref<display::Container>> figures;  // the roles' armatures
 
     void toInit() override {
         Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
@@ -67,6 +68,7 @@ class GalleryView : public BaseView {
         for (const Ref<BaseObject>& owned : scope) owned->dispose();
         scope.clear();
         clips.clear();
+        figures.clear();
         if (container) container->removeFromParent();
         container = nullptr;
         BaseView::onDispose();
@@ -265,7 +267,10 @@ class GalleryView : public BaseView {
             shadow->setPosition(-shadow->width() / 2, -shadow->height() / 2);
             Ref<GBoneClip> figure = own(CorePool::getInstance().getGBoneClip<GBoneClip>());
             figure->init(loader.factory, roles[i]);
-            if (figure->getDisplay()) actor->addChild(figure->getDisplay());
+            if (figure->getDisplay()) {
+                actor->addChild(figure->getDisplay());
+                figures.push_back(figure->getDisplay());
+            }
             if (i == 1) actor->setScaleX(-1);  // facing the hero
         }
 
@@ -291,6 +296,22 @@ TEST_F(Gallery, EveryWrappedDisplayClassOnOneScreen) {
     EXPECT_TRUE(view.grayPicture->isGray);
     EXPECT_GT(view.story->lines, 1);
     shot("widgets_gallery");
+
+    // What the figures (without their shadows) and the fetched picture add to the picture, region by region.
+    platform::Bitmap with = stage().shot();
+    for (const Ref<display::Container>& figure : view.figures) figure->setVisible(false);
+    view.picture->setVisible(false);
+    platform::Bitmap without = stage().shot();
+    auto changed = [&](int x0, int y0, int w, int h) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += with.at(x, y) != without.at(x, y) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(with.width, 960);
+    EXPECT_GT(changed(540, 470, 140, 100), 1500) << "the knight";
+    EXPECT_GT(changed(730, 470, 140, 100), 1500) << "the zombie";
+    EXPECT_GT(changed(50, 480, 75, 60), 1000) << "the item picture";
 }
 
 }  // namespace

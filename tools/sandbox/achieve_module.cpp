@@ -6,15 +6,13 @@ namespace sandbox {
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     switch (command) {
         case wire::CMD_SET_GAMESET: {
-            HomeState::Settings settings;
-            settings.music = in.i32();
-            settings.effects = in.i32();
-            settings.chat = in.i32();
+            PlayerState& p = sandbox.account(session.account).player;
+            p.music = in.i32() != 0;
+            p.effects = in.i32() != 0;
+            p.chat = in.i32() != 0;
             in.end();
-            sandbox.home.settings[session.account] = settings;
             // The stored values come back, which also ends the client's wait.
-            session.send(wire::ACHIEVE, wire::CMD_VIEW_GAMESET,
-                         FieldWriter().i32(settings.music).i32(settings.effects).i32(settings.chat));
+            pushGameSettings(sandbox, session);
             return true;
         }
         default:

@@ -4,14 +4,164 @@
 
 namespace sandbox {
 
+namespace {
+constexpr int kTeamSkillSlots = 14;
+constexpr int kGearSlots = 10;
+constexpr int kHeroSkillSlots = 2;
+
+PlayerState& stateOf(Sandbox& sandbox, Session& session) {
+    Account& account = sandbox.account(session.account);
+    if (account.player.playerID.empty()) account.player = newPlayer(account.roleName);
+    return account.player;
+}
+
+void writeEnergy(FieldWriter& w, PlayerState& p, int64_t now) {
+    const int32_t back = p.refreshEnergy(now);
+    w.i32(p.life).i32(p.maxLife).i32(back);
+}
+
+void writeBase(FieldWriter& w, PlayerState& p, int64_t now) {
+    w.text(p.playerID).i16(p.level).i32(p.vip).text(p.name).i16(p.imageID).i8(4);
+    w.i32(p.gold).i32(p.money).i32(0).i32(p.bossMoney).i32(p.purilMoney).i32(p.cityMoney);
+    w.text(p.exp).text(p.maxExp);
+    writeEnergy(w, p, now);
+}
+
+void writeFlags(FieldWriter& w, const PlayerState& p) {
+    const bool d = p.dots;
+    w.i32(static_cast<int32_t>(p.unlocks.size()));
+    for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
+    for (int32_t level : {10, 20, 30, 40}) w.i32(level);  // partner slots
+    w.flag(d);                                            // exploration dot
+    w.i8(d ? 1 : 0);                                      // mail state
+    w.i32(d ? 2 : 0).i32(d ? 3 : 0);                      // friend requests, vitality gifts
+    w.i32(d ? 1 : 0).i32(d ? 2 : 0);                      // free recruitments, finished tasks
+    w.flag(d);                                            // sacrifice dot
+    w.i32(d ? 1 : 0);                                     // sign-in
+    w.i32(d ? 1 : 0).i32(d ? 1 : 0);                      // achievements
+    w.flag(d);                                            // private chat
+    w.flag(d).flag(false).flag(d);                        // arena, purification, arena records
+    w.text(p.dots ? "00" : "10");                         // weak hints
+    w.i32(d ? 1 : 0).i32(3).i32(d ? 600 : 0);             // world boss tries, maximum, cool-down
+    w.i32(d ? 1 : 0);                                     // spars
+    if (d) w.i32(1).text("红晶石").i32(4).i32(2);
+    w.flag(d).flag(d).flag(d);  // first recharge done, VIP gift, activities
+    w.i8(d ? 1 : -1).flag(d);   // camp, camp war dot
+    w.flag(d);                  // online reward waiting
+    if (d) w.text("600");
+    w.flag(d);                      // seven-day plan
+    w.flag(d).flag(false).flag(d);  // promotions, fund, all-server fund
+    w.i32(d ? 2 : 0);               // seven-day dots
+    if (d) w.i32(1).i32(3);
+    w.flag(true).i32(10);                   // phone binding from level 10
+    w.flag(d).flag(d).flag(d).flag(false);  // recharge gift, recharge shown, double normal, double hard
+    w.text(d ? "本周末普通关卡掉落翻倍" : "");
+}
+
+void writeTeam(FieldWriter& w, const PlayerState& p) {
+    std::vector<const HeroState*> team(4, nullptr);
+    for (const HeroState& h : p.heroes) {
+        if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
+    }
+    w.i8(4);
+    for (const HeroState* h : team) {
+        if (!h) {
+            w.i32(0);
+            continue;
+        }
+        w.i32(h->code).i16(h->resID).i16(h->iconID);
+        for (int slot = 0; slot < kTeamSkillSlots; ++slot) {
+            if (slot >= static_cast<int>(h->skills.size())) {
+                w.i32(0);
+                continue;
+            }
+            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(0).i16(0).i16(0).i8(0);
+        }
+    }
+}
+
+void writeChapters(FieldWriter& w, const std::vector<ChapterState>& list) {
+    w.i8(static_cast<int32_t>(list.size()));
+    for (const ChapterState& c : list) {
+        w.i32(c.id).flag(c.open).i8(c.chest).i32(static_cast<int32_t>(c.stages.size()));
+        for (const StageState& s : c.stages) {
+            w.i32(s.id).flag(s.open).i32(s.used).i32(s.clears).i32(s.clears > 0 ? 0 : -1);
+            w.i32(20).i32(10).i8(s.stars);
+            w.i32(2).i32(10020001).i32(1).i32(20010001).i32(1);
+        }
+    }
+}
+
+void writeHero(FieldWriter& w, const HeroState& h) {
+    w.i32(h.code).i32(h.code).i32(h.fightPower).i8(h.isInTeam).i16(h.level);
+    w.text(std::to_string(h.level * 100)).text(std::to_string(h.level * 150));
+    w.i8(static_cast<int32_t>(h.attributes.size()));
+    for (auto [type, value] : h.attributes) w.i32(type).i32(value);
+    w.i8(0);  // gear attributes
+    w.i32(h.stars).flag(false).i32(0);
+    w.i32(1).i16(156).text("进化石").i8(3).i32(10060001).i32(h.stars * 10);
+    w.i32(h.stars * 5).i32(h.stars * 10).i32(5).i32(0).i32(0).flag(false);
+    for (int slot = 0; slot < kGearSlots; ++slot) {
+        const int32_t code = slot < static_cast<int>(h.gear.size()) ? h.gear[static_cast<size_t>(slot)] : 0;
+        w.i32(code);
+        if (code != 0) w.i16(200 + slot);
+    }
+    for (int slot = 0; slot < kHeroSkillSlots; ++slot) {
+        if (slot >= static_cast<int>(h.skills.size())) {
+            w.i32(0);
+            continue;
+        }
+        w.i32(h.skills[static_cast<size_t>(slot)]).i32(3).i32(10).i32(5).i8(2).i32(1500);
+    }
+    w.i32(0).i32(0).i32(0).i32(0).i32(0);  // nobody's partner, no partners
+}
+
+void writePack(FieldWriter& w, const PlayerState& p) {
+    w.i32(static_cast<int32_t>(p.heroes.size()));
+    for (const HeroState& h : p.heroes) writeHero(w, h);
+    w.i32(static_cast<int32_t>(p.items.size()));
+    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
+}
+}  // namespace
+
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
-    notBuiltYet("tools/sandbox/player_module");
+    PlayerState& p = stateOf(sandbox, session);
+    FieldWriter w;
+    writeBase(w, p, sandbox.now());
+    writeFlags(w, p);
+    writeTeam(w, p);
+    writeChapters(w, p.normal);
+    writeChapters(w, p.hard);
+    writePack(w, p);
+    session.send(wire::PLAYER, wire::GO_HOME, w);
+    // Sound and chat stay off until the game settings arrive.
+    pushGameSettings(sandbox, session);
 }
 
 // The scripted first fight of a new account has no reader in the client yet, so a new account is sent straight
 // to role creation, which the login answer may also do.
 void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
     session.send(wire::REGISTER, wire::ROLE_CREATE);
+}
+
+bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    PlayerState& p = stateOf(sandbox, session);
+    switch (command) {
+        case wire::ENERGY_RELIVE: {
+            in.end();
+            FieldWriter w;
+            writeEnergy(w, p, sandbox.now());
+            session.send(wire::PLAYER, wire::ENERGY_RELIVE, w);
+            return true;
+        }
+        case wire::SET_PLAYER_HEAD:
+            p.imageID = in.i16();
+            in.end();
+            session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace sandbox

@@ -44,6 +44,7 @@ Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(option
     veteran.hasRole = true;
     veteran.roleName = "老兵";
     veteran.activated = true;
+    veteran.player = veteranPlayer();
 }
 
 Sandbox::~Sandbox() {
@@ -125,6 +126,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::LOGIN:
                 known = handleLoginModule(*this, session, request.command, in);
                 break;
+            case wire::PLAYER:
+                known = handlePlayerModule(*this, session, request.command, in);
+                break;
             case wire::ACHIEVE:
                 known = handleAchieveModule(*this, session, request.command, in);
                 break;
@@ -138,9 +142,10 @@ void Sandbox::handle(Session& session, Request request) {
                 known = handleServiceModule(*this, session, request.command, in);
                 break;
             default:
-                known = handleDialogReply(*this, session, request.module, request.command, in);
                 break;
         }
+        // A pushed dialog's button may answer on any module, with a command that module does not know.
+        if (!known) known = handleDialogReply(*this, session, request.module, request.command, in);
     } catch (const BadRequest& error) {
         problem("request " + std::to_string(request.module) + "/" + std::to_string(request.command) +
                 " does not decode: " + error.what());

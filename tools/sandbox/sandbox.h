@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/aes_cipher.h"
+#include "sandbox/accounts.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
@@ -34,6 +35,8 @@ struct Account {
     std::map<std::string, std::string> lastConnect;
     // The funnel stamps of the last report, in wire order.
     std::vector<int32_t> funnel;
+    // The player's state once the account has a role.
+    PlayerState player;
 };
 
 struct ServerEntry {
@@ -77,12 +80,6 @@ class Session {
 
 // What the home modules keep for every account.
 struct HomeState {
-    struct Settings {
-        int32_t music = 1, effects = 1, chat = 1;
-    };
-    std::map<std::string, Settings> settings;
-    // Gift codes claimed, in order, with the account that claimed them.
-    std::vector<std::pair<std::string, std::string>> giftCodes;
     std::string servicePage = "kefu-token-0001";
     // Phones that asked for a code, and the ones bound after a check.
     std::vector<std::string> codeRequests;

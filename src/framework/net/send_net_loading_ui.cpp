@@ -8,13 +8,13 @@
 #include "framework/net/http_manager.h"
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
-#include "framework/resources/load_file.h"
-#include "framework/resources/load_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_texture.h"
+#include "framework/widgets/tools.h"
 
 namespace {
-constexpr const char* kButtonPicture = "ui/game/icons/icon78.png";
 constexpr uint32_t kToastBg = 0x1E2630;
 
 std::string tableText(std::string_view key) {
@@ -84,9 +84,19 @@ void SendNetLoadingUI::showWaitingText() {
     // The background is 40 wider than the text, the text counting as at least 50 wide.
     const double width = std::max(50.0, text->width()) + 40;
     const double height = std::max(40.0, text->height() + 16);
-    auto background = makeRef<display::Quad>(width, height, kToastBg);
-    background->setAlpha(0.85);
-    background->setPosition(-width / 2, -height / 2);
+    Ref<display::Quad> background;
+    if (Ref<platform::Bitmap> strip = Frames::getInstance().getSystemPromptBG()) {
+        // Columns 0-29 the left end, 30-59 repeated, the rest the right end; the texture is the overlay's own.
+        const platform::Bitmap sliced =
+            Tools::getInstance().getCurBitmapData_X(*strip, static_cast<int>(width), strip->height, 30, 60);
+        textTexture_ = GTexture::fromGTextrueByBitmapData(sliced);
+        background = makeRef<display::Image>(textTexture_->texture);
+    } else {
+        // The shared library is not loaded yet (the start road): a plain strip of its colour.
+        background = makeRef<display::Quad>(width, height, kToastBg);
+        background->setAlpha(0.85);
+    }
+    background->setPosition(-background->width() / 2, -background->height() / 2);
     text->setPosition(-text->width() / 2, -text->height() / 2);
     textBox_->addChild(background);
     textBox_->addChild(text);
@@ -107,6 +117,10 @@ void SendNetLoadingUI::hide() {
         textBox_ = nullptr;
         release(box);
     }
+    if (textTexture_) {
+        textTexture_->dispose();
+        textTexture_ = nullptr;
+    }
     platform::timers::cancel(textTimer_);
     platform::timers::cancel(timeout_);
     textTimer_ = timeout_ = 0;
@@ -121,41 +135,31 @@ void SendNetLoadingUI::showReconnectBtn() {
     reconnectMask_ = mask(0, 0, AppConfig::AppW, AppConfig::AppH);
     addOnTop(reconnectMask_);
 
-    auto button = makeRef<display::Container>();
+    Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     button->setPosition(AppConfig::AppHALFW - 218, AppConfig::AppH - 295);
     button_ = button;
     addOnTop(button);
     button->addTouchListener([this](display::TouchEvent& touch) { reconnectCHandler(touch); });
+    // Before the layers exist there is nothing to draw, and no file is asked for.
     if (!Scene::getInstance().layer[7]) return;
+    button->init("78.png");
     const bool english = AppConfig::AppLanguageCode == AppConfig::EN;
     buttonText_ = formatted("F44", tableText("STR1164"));
-    buttonText_->setPosition(AppConfig::AppHALFW - (english ? 45 : 40), AppConfig::AppH - (english ? 274 : 277));
-    addOnTop(buttonText_);
-    // The strip's left face is the button; the picture arrives from the cache or the loader.
-    Ref<LoadFile> request = CorePool::getInstance().getInstanceFromPool<LoadFile>();
-    request->url = kButtonPicture;
-    request->loadCompHandler = [face = Handle<display::Container>(button)](const Ref<LoadFile>& answer) {
-        Ref<display::Container> holder = face.lock();
-        Ref<GTexture> texture = answer->result<GTexture>();
-        if (holder && texture && texture->texture) {
-            const double w = texture->texture->width(), h = texture->texture->height();
-            Ref<GTexture> left = GTexture::fromGTextrueByGTexture(texture, {0, 0, w / 2, h});
-            holder->addChildAt(makeRef<display::Image>(left->texture), 0);
-        }
-        answer->dispose();
-    };
-    LoadManager::getInstance().addLoadFile(request);
+    // Inside the button, above its picture, so that it moves and goes with it.
+    buttonText_->setPosition(english ? 173 : 178, english ? 21 : 18);
+    button->addChild(buttonText_);
 }
 
 void SendNetLoadingUI::hideReconnectBtn() {
     if (!button_) return;
     release(reconnectMask_);
-    release(button_);
+    // The text first: the button goes back to the pool without it.
     if (buttonText_) {
         Ref<display::Node> text = buttonText_;
         buttonText_ = nullptr;
         release(text);
     }
+    release(button_);
 }
 
 void SendNetLoadingUI::reconnectCHandler(display::TouchEvent& touch) {

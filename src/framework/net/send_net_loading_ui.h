@@ -7,6 +7,7 @@
 #include "platform/lifetime.h"
 #include "platform/timers.h"
 
+class GTexture;
 namespace display {
 class Container;
 class Node;
@@ -60,6 +61,7 @@ class SendNetLoadingUI : public BaseObject {
     int state_ = 0;
     Ref<display::Node> mask_;
     Ref<display::Container> textBox_;
+    Ref<GTexture> textTexture_;
     platform::TimerId textTimer_ = 0;
     platform::TimerId timeout_ = 0;
     Ref<display::Node> reconnectMask_;

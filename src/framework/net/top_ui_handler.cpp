@@ -4,6 +4,7 @@
 
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/util.h"
 
 namespace {
 
@@ -59,29 +60,29 @@ void TopUIHandler::receiveMessage(GBytesArray& in) {
         case CMD_UISYSTEM: {
             PlainDialog d = readPlainDialog(in);
             // The waiting overlay stays up: the request that raised it is still outstanding.
-            showCommonPopBoard(TopUI::TYPE1, {.text = d.body,
-                                              .leftLabel = d.leftLabel,
-                                              .rightLabel = d.rightLabel,
-                                              .leftCode = d.leftCode,
-                                              .rightCode = d.rightCode,
-                                              .width = DIALOG_WIDTH,
-                                              .layer = DIALOG_LAYER,
-                                              .id = -1});
+            Util::showCommonPopBoard0({.text = d.body,
+                                       .leftLabel = d.leftLabel,
+                                       .rightLabel = d.rightLabel,
+                                       .leftCode = d.leftCode,
+                                       .rightCode = d.rightCode,
+                                       .width = DIALOG_WIDTH,
+                                       .layer = DIALOG_LAYER,
+                                       .id = -1});
             break;
         }
         case CMD_UISYSTEM_TWO_PARA: {
             ParamDialog d = readParamDialog(in);
             std::vector<TopUIParam> params = {{.type = TopUI::TYPE_INT, .value = d.first},
                                               {.type = TopUI::TYPE_INT, .value = d.second}};
-            showCommonPopBoard(TopUI::TYPE1, {.text = d.body,
-                                              .leftLabel = d.leftLabel,
-                                              .rightLabel = d.rightLabel,
-                                              .leftCode = d.leftCode,
-                                              .rightCode = d.rightCode,
-                                              .params = std::move(params),
-                                              .width = DIALOG_WIDTH,
-                                              .layer = DIALOG_LAYER,
-                                              .id = d.dialogId});
+            Util::showCommonPopBoard0({.text = d.body,
+                                       .leftLabel = d.leftLabel,
+                                       .rightLabel = d.rightLabel,
+                                       .leftCode = d.leftCode,
+                                       .rightCode = d.rightCode,
+                                       .params = std::move(params),
+                                       .width = DIALOG_WIDTH,
+                                       .layer = DIALOG_LAYER,
+                                       .id = d.dialogId});
             SendNetLoadingUI::getInstance().hide();
             break;
         }

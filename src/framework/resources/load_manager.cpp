@@ -283,8 +283,8 @@ std::vector<std::map<std::string, std::string>> LoadManager::parseMapObject(cons
 std::string LoadManager::readText(const std::string& path) {
     std::optional<std::vector<uint8_t>> bytes = files().readStorage(path);
     if (!bytes || bytes->size() < 2) return "";
-    size_t n = (size_t((*bytes)[0]) << 8) | (*bytes)[1];
-    n = std::min(n, bytes->size() - 2);  // a cut file gives what it holds
+    const size_t n = (size_t((*bytes)[0]) << 8) | (*bytes)[1];
+    if (n > bytes->size() - 2) return "";  // cut short: part of a setting is not the setting
     return std::string(bytes->begin() + 2, bytes->begin() + 2 + static_cast<std::ptrdiff_t>(n));
 }
 

@@ -132,7 +132,9 @@ std::optional<LoadManager::Made> LoadManager::makeSheet(const std::vector<uint8_
     std::optional<SheetFile> file = readSpriteSheet(bytes);
     if (!file) return std::nullopt;
     std::optional<Ref<platform::Bitmap>> bitmap = decoded(file->picture);
-    if (!bitmap) return std::nullopt;
+    // Texture coordinates are the frames divided by the stated size, so it must be the picture's.
+    if (!bitmap || file->description.w != (*bitmap)->width || file->description.h != (*bitmap)->height)
+        return std::nullopt;
     if (!checkContext()) return Made{};
     GSheetConfig config{.description = std::move(file->description), .bitmapFrameIndex = {}, .res_url = curUrl};
     for (SheetFrame& frame : config.description.f) {
@@ -149,6 +151,8 @@ std::optional<LoadManager::Made> LoadManager::makeGlyphTable(const std::vector<u
     if (!file) return std::nullopt;
     std::optional<Ref<platform::Bitmap>> bitmap = decoded(file->picture);
     if (!bitmap) return std::nullopt;
+    for (const GlyphRecord& glyph : file->glyphs)
+        if (glyph.x + glyph.w > (*bitmap)->width || glyph.y + glyph.h > (*bitmap)->height) return std::nullopt;
     if (!checkContext()) return Made{};
     Ref<GBitmapTextfieldConfig> record = makeRef<GBitmapTextfieldConfig>();
     record->config = std::move(file->glyphs);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/tween/move_controller.h"
-#include "platform/log.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/util.h"
 
 std::vector<BaseView*>& BaseView::baseViewClearVec() {
     static std::vector<BaseView*> views;
@@ -46,12 +50,22 @@ void BaseView::toShow(double fromX, double fromY, double toX, double toY, const 
 }
 
 void BaseView::buildTitle(const std::string& title) {
-    // The title band is made of the shared library's pictures and a text field.
-    notBuiltYet("framework/widgets");
+    if (!container) return;
+    // The library has no title picture, so the band is the empty image that stands in for one.
+    if (!modelBG) {
+        modelBG = GBitmap::getGBitmap(Frames::getInstance().getModelBG());
+        modelBG->setScale(378.0 / 180);
+    }
+    modelBG->setPosition(AppConfig::App_LEFT, AppConfig::AppLanguageCode == AppConfig::EN ? 590 : 578);
+    if (!modelTitle) modelTitle = Util::getGTextField(0, 0, 0, 0, AppConfig::getAppLanFormat().get("F1"));
+    modelTitle->setText(title);
+    modelTitle->setPosition(modelBG->x() + 20, modelBG->y() - 2);
+    container->addChildAt(modelTitle, 0);
+    container->addChildAt(modelBG, 0);
 }
 
 void BaseView::setModelTitle(const std::string& text) {
-    notBuiltYet("framework/widgets");
+    if (modelTitle) modelTitle->setText(text);
 }
 
 void BaseView::showOverHandler() {
@@ -80,6 +94,10 @@ void BaseView::onDispose() {
         moveController->dispose();
         moveController = nullptr;
     }
+    if (modelBG) modelBG->dispose();
+    modelBG = nullptr;
+    if (modelTitle) modelTitle->dispose();
+    modelTitle = nullptr;
     BaseSimpleInit::onDispose();
     NavigateManager::getInstance().unLockView();
 }

@@ -9,6 +9,8 @@
 #include "framework/screens/base_simple_init.h"
 #include "framework/screens/i_base_guide.h"
 
+class GBitmap;
+class GTextField;
 class MoveController;
 
 class BaseView : public BaseSimpleInit, public IBaseGuide {
@@ -25,6 +27,8 @@ class BaseView : public BaseSimpleInit, public IBaseGuide {
 
     BaseView* preView = nullptr;
     Ref<MoveController> moveController;  // the running slide-in, from the pool
+    Ref<GBitmap> modelBG;                // the optional title bar: its background and its text
+    Ref<GTextField> modelTitle;
     int guideEventID = -1;
 
     virtual void initView(BaseView* previous);

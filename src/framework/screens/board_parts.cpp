@@ -2,18 +2,22 @@
 
 #include "display/image.h"
 #include "framework/config/format_config.h"
+#include "framework/widgets/util.h"
 
 namespace board_parts {
 
-Ref<GTextField> formatText(std::string_view formatKey, const std::string& text, int wrapWidth, bool html) {
-    auto field = makeRef<GTextField>(wrapWidth > 0 ? wrapWidth : 100, 20);
-    field->setWordWrap(wrapWidth > 0);
-    if (html) {
-        field->setHtmlText(text);
-    } else {
-        field->setText(text);
+Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text) {
+    auto field = makeRef<display::TextField>(0, 0);
+    display::TextFormat format;
+    if (const TextFormat* style = FormatConfig::table().get(formatKey)) {
+        format.font = style->font;
+        format.size = style->size;
+        format.color = style->color;
+        if (style->leading) format.leading = *style->leading;
     }
-    field->setDefaultTextFormat(FormatConfig::table().get(formatKey));
+    field->setBaseFormat(format);
+    field->setAutoSize(display::AutoSize::Both);
+    field->setText(text);
     field->setTouchable(false);
     return field;
 }
@@ -36,6 +40,22 @@ Ref<display::Container> button(const std::string& label, std::string_view format
     face->addChild(text);
     face->setTouchGroup(true);
     return face;
+}
+
+Ref<GTextField> sharedText(std::string_view formatKey, const std::string& text, int wrapWidth, bool html) {
+    Ref<GTextField> field =
+        Util::getGTextField(0, 0, wrapWidth > 0 ? wrapWidth : 100, 20, FormatConfig::table().get(formatKey));
+    if (wrapWidth > 0) {
+        // The maker grew the empty field to nothing: the wrapped width is set again once wrapping keeps it.
+        field->setWordWrap(true);
+        field->setFieldSize(wrapWidth, field->fieldHeight());
+    }
+    if (html) {
+        field->setHtmlText(text);
+    } else {
+        field->setText(text);
+    }
+    return field;
 }
 
 }  // namespace board_parts

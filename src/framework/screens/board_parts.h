@@ -1,19 +1,22 @@
 #pragma once
-// Small display parts that the boards, the dialog and the prompts build from scene-graph nodes.
+// Small display parts built from scene-graph nodes, and the shared text maker in the built-in formats.
 #include <string>
 #include <string_view>
 
 #include "display/container.h"
+#include "display/text_field.h"
 #include "framework/widgets/g_text_field.h"
 
 namespace board_parts {
 
-// A text field in one of the built-in formats that grows to fit its text; wrapped, it keeps the given width.
-Ref<GTextField> formatText(std::string_view formatKey, const std::string& text = "", int wrapWidth = 0,
-                           bool html = false);
+// A text field in one of the built-in formats that grows to fit its text.
+Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text = "");
 // A framed button face of the given size with a centred label.
 Ref<display::Container> button(const std::string& label, std::string_view formatKey, double width, double height);
 // A filled rectangle with a border.
 Ref<display::Container> frame(double width, double height, uint32_t fill, uint32_t border);
+// A text field of the shared text maker in a built-in format, grown to fit its text; wrapped, it keeps the width.
+Ref<GTextField> sharedText(std::string_view formatKey, const std::string& text = "", int wrapWidth = 0,
+                           bool html = false);
 
 }  // namespace board_parts

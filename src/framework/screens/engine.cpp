@@ -7,6 +7,7 @@
 #include "framework/screens/scene.h"
 #include "framework/screens/shock_screen.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/util.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 #include "platform/tcp_socket.h"
@@ -158,12 +159,12 @@ void Engine::openExitDialog() {
         const std::string* value = StringConfig::table().get(key);
         return value ? *value : std::string();
     };
-    showCommonPopBoard(TopUI::TYPE1, {.text = text("STR1130"),
-                                      .leftLabel = text("STR1014"),
-                                      .rightLabel = text("STR1019"),
-                                      .rightHandler = [] { Engine::getInstance().exitApp(); },
-                                      .layer = 7,
-                                      .id = EXIT_DIALOG_ID});
+    Util::showCommonPopBoard0({.text = text("STR1130"),
+                               .leftLabel = text("STR1014"),
+                               .rightLabel = text("STR1019"),
+                               .rightHandler = [] { Engine::getInstance().exitApp(); },
+                               .layer = 7,
+                               .id = EXIT_DIALOG_ID});
 }
 
 void Engine::onActivate() {

@@ -29,7 +29,7 @@ void SystemAnouncement::addOneMessage(const std::string& text) {
         window_->setClipRect(display::Rect{0, 0, WINDOW_W, WINDOW_H});
         window_->setTouchable(false);
         if (layer) layer->addChild(window_);
-        text_ = board_parts::formatText("F12");
+        text_ = board_parts::sharedText("F12");
         text_->setPosition(WINDOW_W, 0);
         window_->addChild(text_);
     } else if (layer) {
@@ -64,8 +64,6 @@ void SystemAnouncement::nextLine() {
     currentText = queue_.front();
     queue_.pop_front();
     text_->setText(currentText);
-    // A new text drops the field's runs: its format goes back on.
-    text_->setDefaultTextFormat(text_->defaultTextFormat());
     text_->setVisible(true);
 }
 

@@ -23,7 +23,7 @@ void SystemStringElement::onDispose() {
 
 void SystemElement::addOneMessage(const std::string& text, double scale, bool plain) {
     if (scale != 1) setScale(scale);
-    text_ = board_parts::formatText("F35", text);
+    text_ = board_parts::sharedText("F35", text);
     if (!plain) text_->setTextFormat(FormatConfig::table().get("F50"), 2, text_->length());
     double textW = text_->width(), textH = text_->height();
     bgWidth_ = static_cast<int>(std::max(textW, static_cast<double>(MIN_TEXT_W))) + PAD_W;

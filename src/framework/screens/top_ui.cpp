@@ -4,11 +4,13 @@
 
 #include "display/image.h"
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/net/top_ui_handler.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/util.h"
 
 namespace {
 std::vector<Ref<TopUI>>& tops() {
@@ -18,9 +20,7 @@ std::vector<Ref<TopUI>>& tops() {
 
 constexpr double kBodyX = 40, kBodyY = 70;
 constexpr double kRowGap = 22, kRowToBottom = 60;
-constexpr double kButtonH = 42, kPlainButtonW = 92, kWideButtonW = 132;
 constexpr int kWideExtra = 50;
-constexpr uint32_t kFrameFill = 0xEFE3C6, kFrameEdge = 0x5B4630;
 
 template <class T>
 void dropNode(Ref<T>& node) {
@@ -74,12 +74,11 @@ void TopUI::toInit() {
     build();
 }
 
-Ref<display::Container> TopUI::makeButton(const std::string& label, const std::string& format) {
-    double width = type == TYPE3 ? kWideButtonW : kPlainButtonW;
-    Ref<display::Container> face = board_parts::button(label, format.empty() ? "F8" : format, width, kButtonH);
-    face->setTouchable(true);
-    addChild(face);
-    return face;
+Ref<GSimpleButton> TopUI::makeButton(const std::string& picture, const std::string& label, TextFormat* format) {
+    Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    button->init(picture, label, format ? format : FormatConfig::table().get("F8"));
+    addChild(button);
+    return button;
 }
 
 void TopUI::build() {
@@ -92,14 +91,14 @@ void TopUI::build() {
         band = makeRef<GBitmap>(Frames::getInstance().getTopTitleBG());
         band->setPosition((topWidth >> 1) - 100, -17);
     }
-    titleField_ = board_parts::formatText("F61", title);
+    titleField_ = board_parts::sharedText("F61", title);
     titleField_->setPosition(18, 20);
     titleField_->setX((topWidth - static_cast<int>(titleField_->width())) >> 1);
     if (band) titleField_->setY(band->y() + 11);
 
     // Rich text only when the body holds the literal tag.
     bool rich = desp.find("<font>") != std::string::npos;
-    body_ = board_parts::formatText("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
+    body_ = board_parts::sharedText("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
     body_->setPosition(kBodyX, kBodyY);
 
     double rowY = kBodyY + body_->height() + kRowGap;
@@ -107,16 +106,18 @@ void TopUI::build() {
     frameW_ = wide ? topWidth + kWideExtra : topWidth;
 
     if (!leftBtnText.empty()) {
-        leftBtn_ = makeButton(leftBtnText, leftBtnFormat);
+        leftBtn_ = makeButton(wide ? fourleftBtnUrl : leftBtnUrl, leftBtnText, leftBtnFormat);
         leftBtn_->setPosition(wide ? 35 : 59, rowY);
     }
     if (!rightBtnText.empty()) {
-        rightBtn_ = makeButton(rightBtnText, rightBtnFormat);
+        rightBtn_ = makeButton(wide ? fourrightBtnUrl : rightBtnUrl, rightBtnText, rightBtnFormat);
         rightBtn_->setPosition(wide ? topWidth - 150 + 33 : topWidth - 150, rowY);
     }
     if (leftBtn_ && !rightBtn_) leftBtn_->setX(static_cast<int>(topWidth * 0.5 - 58 + 15));
 
-    content_->addChild(board_parts::frame(frameW_, frameH_, kFrameFill, kFrameEdge));
+    frame_ = makeRef<GBitmap>(Util::getTopBG(static_cast<int>(frameW_), static_cast<int>(frameH_)));
+    frame_->setQuadSize(frameW_, frameH_);
+    content_->addChild(frame_);
     if (band) content_->addChild(band);
     content_->addChild(titleField_);
     content_->addChild(body_);
@@ -132,7 +133,7 @@ void TopUI::build() {
 }
 
 void TopUI::showOverHandler() {
-    auto listen = [this](const Ref<display::Container>& button, int code) {
+    auto listen = [this](const Ref<GSimpleButton>& button, int code) {
         if (!button) return;
         button->addTouchListener(guarded(Handle<TopUI>(this), [code](TopUI& dialog, display::TouchEvent& touch) {
             if (touch.phase != display::TouchPhase::Ended) return;
@@ -156,8 +157,9 @@ void TopUI::hideOverHandler(int code) {
 }
 
 void TopUI::onDispose() {
-    dropNode(leftBtn_);
-    dropNode(rightBtn_);
+    if (leftBtn_) std::exchange(leftBtn_, nullptr)->dispose();
+    if (rightBtn_) std::exchange(rightBtn_, nullptr)->dispose();
+    if (frame_) std::exchange(frame_, nullptr)->disposeTrue();
     if (titleField_) std::exchange(titleField_, nullptr)->dispose();
     if (body_) std::exchange(body_, nullptr)->dispose();
     dropNode(content_);
@@ -168,8 +170,7 @@ void TopUI::onDispose() {
     rightBtnText.clear();
     leftBtnUrl = rightBtnUrl = "27.png";
     fourleftBtnUrl = fourrightBtnUrl = "37.png";
-    leftBtnFormat.clear();
-    rightBtnFormat.clear();
+    leftBtnFormat = rightBtnFormat = nullptr;
     leftCHandler = nullptr;
     rightCHandler = nullptr;
     leftCommon = rightCommon = -1;

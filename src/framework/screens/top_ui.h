@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
 
 // One parameter of a dialog's reply: a type code of TopUI and its value.
@@ -35,7 +37,8 @@ class TopUI : public BasePopBoard {
     std::string leftBtnText, rightBtnText;
     std::string leftBtnUrl = "27.png", rightBtnUrl = "27.png";
     std::string fourleftBtnUrl = "37.png", fourrightBtnUrl = "37.png";
-    std::string leftBtnFormat, rightBtnFormat;  // empty: F8
+    TextFormat* leftBtnFormat = nullptr;  // none: F8
+    TextFormat* rightBtnFormat = nullptr;
     std::function<void()> leftCHandler, rightCHandler;
     int32_t leftCommon = -1, rightCommon = -1;
     std::vector<TopUIParam> params;
@@ -56,8 +59,8 @@ class TopUI : public BasePopBoard {
     void hideOverHandler(int code) override;
 
     // The parts, for the dialog's own layout and for tests.
-    const Ref<display::Container>& leftButton() const { return leftBtn_; }
-    const Ref<display::Container>& rightButton() const { return rightBtn_; }
+    const Ref<GSimpleButton>& leftButton() const { return leftBtn_; }
+    const Ref<GSimpleButton>& rightButton() const { return rightBtn_; }
     const Ref<GTextField>& bodyField() const { return body_; }
     const Ref<GSprite>& content() const { return content_; }
     double frameWidth() const { return frameW_; }
@@ -68,11 +71,12 @@ class TopUI : public BasePopBoard {
 
   private:
     void build();
-    Ref<display::Container> makeButton(const std::string& label, const std::string& format);
+    Ref<GSimpleButton> makeButton(const std::string& picture, const std::string& label, TextFormat* format);
 
     Ref<GSprite> content_;  // frame, title band, title and body, from the pool
     Ref<GTextField> titleField_, body_;
-    Ref<display::Container> leftBtn_, rightBtn_;
+    Ref<GSimpleButton> leftBtn_, rightBtn_;  // from the pool
+    Ref<GBitmap> frame_;                     // its texture is this dialog's own
     double frameW_ = 0, frameH_ = 0;
 };
 

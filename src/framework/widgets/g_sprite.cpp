@@ -3,10 +3,10 @@
 #include <numbers>
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
+#include "framework/widgets/util.h"
 #include "platform/numbers.h"
 
 GSprite::GSprite() = default;
@@ -45,13 +45,7 @@ void GSprite::setTipNumber(const std::string& text, int32_t x, int32_t y, Ref<GT
         tipImage_->setScale(scale);
     }
     if (!tipText_.empty() && !tipField_) {
-        // A field that grows with its text, in the badge format of the current language.
-        TextFormat* format = AppConfig::getAppLanFormat().get("F35");
-        tipField_ = format ? makeRef<GTextField>(0, 0, "", format->font, format->size, format->color)
-                           : makeRef<GTextField>(0, 0);
-        tipField_->setAutoSize(display::AutoSize::Both);
-        tipField_->setTouchable(false);
-        tipField_->setDefaultTextFormat(format);
+        tipField_ = Util::getGTextField(0, 0, 0, 0, AppConfig::getAppLanFormat().get("F35"), this);
     }
     placeTip();
 }

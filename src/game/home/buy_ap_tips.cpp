@@ -61,7 +61,7 @@ void BuyAPTips::toInit() {
     line->setX((PANEL_W - x + GAP) / 2);
     addChild(line);
     const std::string count = countText();
-    auto countLine = board_parts::formatText("F209", count);
+    auto countLine = board_parts::sharedText("F209", count);
     countLine->setTouchable(false);
     // The count pair stands out: from character 8 up to the one before the closing bracket.
     countLine->setTextFormat(FormatConfig::table().get("F629"), 8, static_cast<int32_t>(charCount(count)) - 1);

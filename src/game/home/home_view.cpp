@@ -1,6 +1,6 @@
 #include "game/home/home_view.h"
 
-#include "platform/log.h"
+#include "game/home/title_ui.h"
 
 HomeView& HomeView::getInstance() {
     static Ref<HomeView> instance = makeRef<HomeView>();
@@ -8,5 +8,5 @@ HomeView& HomeView::getInstance() {
 }
 
 void HomeView::hideBindBtn() {
-    notBuiltYet("home");
+    TitleUI::getInstance().data.isShowMobileBind = false;
 }

@@ -2,12 +2,7 @@
 
 #include "platform/log.h"
 
-TitleUI& TitleUI::getInstance() {
-    static TitleUI instance;
-    return instance;
-}
-
-void TitleUI::updateData() {
+void TitleUI::init() {
     notBuiltYet("home");
 }
 

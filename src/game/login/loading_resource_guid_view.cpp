@@ -1,6 +1,6 @@
 #include "game/login/loading_resource_guid_view.h"
 
-#include <fmt/core.h>
+#include "framework/widgets/g_progress_bar.h"
 
 LoadingResourceGuidView& LoadingResourceGuidView::getInstance() {
     static Ref<LoadingResourceGuidView> instance = makeRef<LoadingResourceGuidView>();
@@ -8,7 +8,8 @@ LoadingResourceGuidView& LoadingResourceGuidView::getInstance() {
 }
 
 std::string LoadingResourceGuidView::barLabel() const {
-    return fmt::format("{}/{}", started(), requested());
+    // The bar's own label: the two counts with a slash between them.
+    return GProgressBar::DEFAULT_TEXT;
 }
 
 void LoadingResourceGuidView::showLoginPictures() {

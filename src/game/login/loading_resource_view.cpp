@@ -12,14 +12,16 @@
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_progress_bar.h"
 #include "framework/widgets/g_texture.h"
 
 namespace {
 constexpr double kPanelX = 287, kPanelY = 448, kPanelW = 396, kPanelH = 80;
 constexpr double kTipX = 296, kTipY = 460, kTipW = 380;
 constexpr double kBarBgX = 290, kBarBgY = 563;
-constexpr double kBarX = kBarBgX + 14, kBarY = kBarBgY + 4, kBarW = 357, kBarH = 18;
-constexpr uint32_t kPanelColour = 0x2B3440, kBarColour = 0x3C8DDE;
+constexpr double kBarX = kBarBgX + 14, kBarY = kBarBgY + 4;
+constexpr int32_t kBarW = 357;
+constexpr uint32_t kPanelColour = 0x2B3440;
 
 void add(std::vector<std::string>& files, const LoadingResourceSlots::Files& source) {
     if (!source) return;
@@ -88,25 +90,18 @@ void LoadingResourceBase::build() {
         image->setPosition(kBarBgX, kBarBgY);
         container->addChild(image);
     }
-    auto fill = makeRef<display::Quad>(0, kBarH, kBarColour);
-    fill->setPosition(kBarX, kBarY);
-    barFill_ = fill;
-    container->addChild(fill);
-    barText_ = makeRef<display::TextField>(kBarW, kBarH + 4, "", "", 16, 0xFFFFFF);
-    display::TextFormat centred;
-    centred.align = display::TextAlign::Center;
-    barText_->setBaseFormat(centred);
-    barText_->setPosition(kBarX, kBarY - 3);
-    container->addChild(barText_);
+    bar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
+    bar_->init(GProgressBar::TYPE1, kBarW);
+    bar_->setPosition(kBarX, kBarY);
+    container->addChild(bar_);
     Scene::getInstance().layer[2]->addChild(container);
 }
 
 void LoadingResourceBase::update() {
     BaseView::update();
-    if (!resGroup_ || !barFill_ || requested() == 0) return;
-    const double fraction = std::min(1.0, static_cast<double>(started()) / requested());
-    static_cast<display::Quad&>(*barFill_).setQuadSize(kBarW * fraction, kBarH);
-    barText_->setText(barLabel());
+    if (!resGroup_ || !bar_ || requested() == 0) return;
+    // The bar caps the fill at one itself.
+    bar_->setBar(started(), requested(), barLabel());
 }
 
 void LoadingResourceBase::onResources(const Ref<LoadFile>& result) {
@@ -126,8 +121,8 @@ void LoadingResourceBase::onDispose() {
     if (firstGroup_) firstGroup_->dispose();
     if (resGroup_) resGroup_->dispose();
     firstGroup_ = resGroup_ = nullptr;
-    barFill_ = nullptr;
-    barText_ = nullptr;
+    if (bar_) bar_->dispose();
+    bar_ = nullptr;
     loadOverCoreHandler = nullptr;
     called_ = false;
     BaseView::onDispose();

@@ -7,6 +7,7 @@
 
 #include "framework/screens/base_view.h"
 
+class GProgressBar;
 class LoadFilesGroup;
 class LoadFile;
 namespace display {
@@ -28,8 +29,9 @@ class LoadingResourceBase : public BaseView {
     // The resource group's progress: requests begun (the one in flight included) and requested.
     int started() const;
     int requested() const;
-    // The bar's label.
+    // The bar's label; the default text lets the bar show its own counts.
     virtual std::string barLabel() const = 0;
+    const Ref<GProgressBar>& bar() const { return bar_; }
 
   protected:
     void onDispose() override;
@@ -39,8 +41,7 @@ class LoadingResourceBase : public BaseView {
 
     Ref<LoadFilesGroup> firstGroup_;
     Ref<LoadFilesGroup> resGroup_;
-    Ref<display::Node> barFill_;
-    Ref<display::TextField> barText_;
+    Ref<GProgressBar> bar_;
     bool called_ = false;
 
   private:

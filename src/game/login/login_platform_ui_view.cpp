@@ -12,8 +12,10 @@
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
 #include "framework/sound/sound_manager.h"
+#include "game/campaign/world_map_store.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_parts.h"
 #include "game/login/pre_load_ui.h"
@@ -208,6 +210,8 @@ void LoginPlatformUIView::logOutPlatBack(const std::string& code) {
 
 void LoginPlatformUIView::clearAllData() {
     TitleUI::getInstance().updateData();
+    PackUIView::getInstance().updateData();
+    FightWorldMapView::getInstance().updateData();
     for (BaseView* view : BaseView::baseViewClearVec()) view->updateData();
     for (BasePopBoard* board : BasePopBoard::boardClearVec()) board->updateData();
 }

@@ -3,6 +3,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "game/home/options_tips.h"
+#include "game/home/title_ui.h"
 #include "game/tasks/task_messages.h"
 
 TaskHandler& TaskHandler::getInstance() {
@@ -21,6 +22,7 @@ void TaskHandler::receiveMessage(GBytesArray& in) {
     switch (command) {
         case CommandConfig::CMD_VIEW_GAMESET: {
             GameSettings settings = readGameSettings(in);
+            TitleUI::getInstance().data.isChat = settings.chat != 0;
             OptionsTips::setOption(settings.music, settings.effects, settings.chat);
             break;
         }

@@ -20,3 +20,9 @@ void Guide::end() {
 void Guide::dispose() {
     end();
 }
+
+void Guide::JiZaiHandler(const std::string& flags) {
+    const std::string text = flags.empty() ? "10" : flags;
+    hintFlags.clear();
+    for (char c : text) hintFlags.push_back(c == '1');
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The handler of the player module: the post-login state, energy, the world map lists, stage fights, sweeping and
+// level-ups. It keeps no state between messages.
+#include <cstdint>
+#include <vector>
+
+#include "framework/net/message_hanlder.h"
+
+struct GoHome;
+struct PlayerBaseBlock;
+struct PlayerRecord;
+struct ChapterWire;
+struct WorldMapStore;
+struct StageUpdateWire;
+
+class MyHomeHandler : public MessageHanlder {
+  public:
+    static constexpr int32_t skillNum = 14;
+
+    static MyHomeHandler& getInstance();
+
+    void receiveMessage(GBytesArray& in) override;
+
+    void sendEnterFight(int32_t npcID);
+    void sendToFightOver(int32_t npcID);
+    void sendLife();
+    void sendExitFight();
+    void sendGetReward(int32_t mapID);
+    void sendSetTopit(int32_t imageID);
+    void sendResetData(int32_t npcID);
+    void sendReset(int32_t npcID);
+    void sendKillAutoFight(int32_t npcID, int32_t times);
+
+    // The post-login state; a reconnection's copy is read as a notice only.
+    void MyHomeDate(GBytesArray& in);
+    // The player base block onto any record (fight results and the top-bar refresh use it on the player record).
+    static void getPlayerBaseData(PlayerRecord& record, GBytesArray& in);
+    // Applies a fresh login's state: the player record, the hand-overs, the world map store and the inventory.
+    static void applyGoHome(const GoHome& state);
+    // Replaces one chapter list of the store, reusing its records in place.
+    static void applyChapterList(WorldMapStore& store, int32_t kind, const std::vector<ChapterWire>& chapters);
+    static void applyStageUpdates(const std::vector<StageUpdateWire>& updates);
+
+    // Runs once the loading screen has preloaded the bar, the world map and the fight: the bar opens home.
+    void loadOver();
+
+    // Returns from a finished campaign stage to the world map.
+    void toBackFight();
+
+  private:
+    void send(int32_t command, Ref<GBytesArray> body, bool showWaiting = true);
+    // The stage of the last reset request, so that its reply writes only that stage.
+    int32_t resetNpcID_ = 0;
+};

@@ -1,0 +1,71 @@
+#include "game/campaign/world_map_store.h"
+
+FightWorldMapView& FightWorldMapView::getInstance() {
+    static FightWorldMapView instance;
+    return instance;
+}
+
+std::vector<Ref<ChapterRecord>>* FightWorldMapView::listOf(int32_t kind) {
+    if (kind == TYPE_BASE) return &data.n_worldMap;
+    if (kind == TYPE_FIGHT) return &data.h_worldMap;
+    return nullptr;
+}
+
+Ref<StagePoint> FightWorldMapView::getDataByID(int32_t npcID, int32_t kind) {
+    Ref<ChapterRecord> chapter = getMapDataByID(npcID, kind);
+    if (!chapter) return nullptr;
+    for (const Ref<StagePoint>& stage : chapter->point) {
+        if (stage->npcID == npcID) return stage;
+    }
+    return nullptr;
+}
+
+int32_t FightWorldMapView::getMapDataIndexByID(int32_t npcID, int32_t kind) {
+    auto* list = listOf(kind);
+    if (!data.filled() || !list) return -1;
+    for (size_t i = 0; i < list->size(); ++i) {
+        for (const Ref<StagePoint>& stage : (*list)[i]->point) {
+            if (stage->npcID == npcID) return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+Ref<ChapterRecord> FightWorldMapView::getMapDataByID(int32_t npcID, int32_t kind) {
+    const int32_t index = getMapDataIndexByID(npcID, kind);
+    return index < 0 ? nullptr : (*listOf(kind))[static_cast<size_t>(index)];
+}
+
+int32_t FightWorldMapView::getMapIndexByMapID(int32_t mapID, int32_t kind) {
+    auto* list = listOf(kind);
+    if (!data.filled() || !list) return -1;
+    for (size_t i = 0; i < list->size(); ++i) {
+        if ((*list)[i]->mapID == mapID) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+Ref<ChapterRecord> FightWorldMapView::getMapDataByMapID(int32_t mapID, int32_t kind) {
+    const int32_t index = getMapIndexByMapID(mapID, kind);
+    return index < 0 ? nullptr : (*listOf(kind))[static_cast<size_t>(index)];
+}
+
+Ref<StagePoint> FightWorldMapView::getCurData() {
+    return getDataByID(curSelectNpcID, curSelectType);
+}
+
+bool FightWorldMapView::isMapRewardNotGet() {
+    if (!data.filled()) return false;
+    for (const auto* list : {&data.n_worldMap, &data.h_worldMap}) {
+        for (const Ref<ChapterRecord>& chapter : *list) {
+            if (chapter->rewardState == 1) return true;
+        }
+    }
+    return false;
+}
+
+void FightWorldMapView::updateData() {
+    data = WorldMapStore{};
+    tempSelectID = -1;
+    curSelectType = 0;
+}

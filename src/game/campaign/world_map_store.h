@@ -1,0 +1,106 @@
+#pragma once
+// The campaign's only store: the normal and hard chapter lists with the state of every stage, held by the world map
+// singleton. Records are shared, never copied: later reads reuse the same objects, so every holder sees a change.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/lifetime.h"
+
+struct StageReward {
+    int32_t itemCode = 0;
+    int32_t itemCounts = 0;
+    // From the item table; left as they were when it lacks the code.
+    std::optional<std::string> itemName;
+    std::optional<int32_t> itemImageID;
+    std::optional<int32_t> itemQulity;
+};
+
+struct StagePoint {
+    int32_t npcID = 0;
+    // Columns of the stage table row.
+    std::string mapName;
+    int32_t level = 0;
+    int32_t type = 0;
+    int32_t isReset = 0;
+    int32_t wipeOrNot = 0;
+    int32_t count = 0;
+    int32_t consumeEnergy = 0;
+    int32_t ImgID = 0;
+    int32_t fightImgID = 0;
+    int32_t map_id = 0;
+    int32_t obtainGold = 0;
+    std::string desp;
+    int32_t isBoss = 0;
+    // Wire fields.
+    bool isCanFight = false;
+    int32_t curCount = 0;
+    int32_t allCount = 0;
+    int32_t firstFight = 0;
+    int32_t obtainExp = 0;
+    int32_t exp = 0;
+    int32_t starLevel = 0;
+    std::vector<StageReward> rewards;
+};
+
+struct ChapterRecord {
+    int32_t mapID = 0;
+    // Columns of the world map table row.
+    std::string name;
+    std::string name2;
+    int32_t mapType = 0;
+    int32_t need_mapID = 0;
+    int32_t after_mapID = 0;
+    int32_t mapResID = 0;
+    std::string desp;
+    int32_t rewardCode = 0;
+    // Wire fields.
+    bool isOpen = false;
+    int32_t rewardState = 0;  // 0 not earned, 1 ready to claim, 2 claimed
+    std::vector<Ref<StagePoint>> point;
+};
+
+struct WorldMapStore {
+    std::optional<int32_t> initState;  // 2 once the lists have been read
+    std::vector<Ref<ChapterRecord>> n_worldMap;
+    std::vector<Ref<ChapterRecord>> h_worldMap;
+    int32_t normalSize = 0;
+    int32_t hardSize = 0;
+
+    bool filled() const { return initState == 2; }
+};
+
+// The world map screen singleton: its store and selection state. The screen itself lives in the world_map_view files.
+class FightWorldMapView {
+  public:
+    static constexpr int32_t TYPE_BASE = 0;
+    static constexpr int32_t TYPE_FIGHT = 1;
+    static constexpr int32_t TYPE_ACTIVE = 2;
+
+    static FightWorldMapView& getInstance();
+
+    WorldMapStore data;
+    int32_t curSelectType = 0;
+    int32_t curSelectNpcID = -1;
+    int32_t curSelectChapterIndex = 0;
+    int32_t tempSelectID = -1;
+    bool NormalDouble = false;
+    bool DardDouble = false;
+    int32_t setNpcID = -1;
+    int32_t setSelectType = -1;
+    int32_t setSelectChapterIndex = -1;
+
+    // The list of a kind, or null for a kind without one.
+    std::vector<Ref<ChapterRecord>>* listOf(int32_t kind);
+    // First match in list order; nothing while the store is not filled.
+    Ref<StagePoint> getDataByID(int32_t npcID, int32_t kind);
+    Ref<ChapterRecord> getMapDataByID(int32_t npcID, int32_t kind);
+    int32_t getMapDataIndexByID(int32_t npcID, int32_t kind);
+    Ref<ChapterRecord> getMapDataByMapID(int32_t mapID, int32_t kind);
+    int32_t getMapIndexByMapID(int32_t mapID, int32_t kind);
+    Ref<StagePoint> getCurData();
+    bool isMapRewardNotGet();
+    // Logout: a fresh store without lists; tempSelectID -1 and curSelectType 0.
+    void updateData();
+};

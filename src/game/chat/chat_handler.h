@@ -1,0 +1,21 @@
+#pragma once
+// The chat module. The post-login state hands it whether a private message waits.
+#include <cstdint>
+
+struct ChatState {
+    bool isExistPrivate = false;
+};
+
+class ChatView {
+  public:
+    static ChatView& getInstance();
+    ChatState data;
+    // Clears the message buffers (after a reconnection).
+    void disposeData();
+};
+
+class ChatHandler {
+  public:
+    static ChatHandler& getInstance();
+    void getChatRedPointState(bool waiting) { ChatView::getInstance().data.isExistPrivate = waiting; }
+};

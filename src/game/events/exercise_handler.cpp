@@ -1,0 +1,54 @@
+#include "game/events/exercise_handler.h"
+
+#include "framework/net/command_config.h"
+#include "game/events/action_messages.h"
+#include "game/home/title_ui.h"
+#include "game/shop/vip_view.h"
+#include "platform/log.h"
+
+ExerciseHandler& ExerciseHandler::getInstance() {
+    static ExerciseHandler instance;
+    return instance;
+}
+
+void ExerciseHandler::SendVip() {
+    Ref<GBytesArray> body = takeBytesArray();
+    writeActionRequest(*body, CommandConfig::CMD_ACTION_VIEW_VIP);
+    sendMessage(CommandConfig::TYPE_ACTION, body);
+}
+
+void ExerciseHandler::SendCheckVip() {
+    Ref<GBytesArray> body = takeBytesArray();
+    writeActionRequest(*body, CommandConfig::CMD_ACTION_VIEW_VIP_UPDATE);
+    sendMessage(CommandConfig::TYPE_ACTION, body);
+}
+
+void ExerciseHandler::receiveMessage(GBytesArray& in) {
+    const int32_t command = in.readShort();
+    switch (command) {
+        case CommandConfig::CMD_ACTION_VIEW_VIP: {
+            VipPage page = readVipPage(in);
+            VipView& vip = VipView::getInstance();
+            vip.data = std::move(page);
+            if (vip.vipMark == -1) {
+                vip.setUpInfo();
+            } else {
+                vip.vipMark = -1;
+                vip.open();
+            }
+            break;
+        }
+        case CommandConfig::CMD_ACTION_VIEW_VIP_UPDATE: {
+            const VipUpdate update = readVipUpdate(in);
+            TitleUI& title = TitleUI::getInstance();
+            title.data.vipLevel = update.vipLevel;
+            title.vipLevel = update.vipLevel;
+            title.data.vipNum = update.vipNum;
+            title.data.wipeOutMaxNum = update.wipeOutMaxNum;
+            break;
+        }
+        default:
+            notBuiltYet("game/events/action module");
+            break;
+    }
+}

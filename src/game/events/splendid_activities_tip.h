@@ -1,0 +1,20 @@
+#pragma once
+// The promotions panel and the fund tabs: the dots and switches that the post-login state copies to them.
+#include <string>
+
+class SplendidActivitiesTip {
+  public:
+    static SplendidActivitiesTip& getInstance();
+    bool ER_isRed = false;
+    bool AF_isRed = false;  // either fund dot
+    bool CR_isRed = false;
+    bool showRecharge = false;
+    std::string showDouble;
+};
+
+class AllFund {
+  public:
+    static AllFund& getInstance();
+    bool isRed1 = false;
+    bool isRed2 = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The handler of the pack module: the login snapshot, the item and hero pushes, sale and use.
+#include <cstdint>
+
+#include "framework/net/message_hanlder.h"
+#include "game/items/pack_messages.h"
+#include "platform/timers.h"
+
+class PackHandler : public MessageHanlder {
+  public:
+    // An item add beyond this many stacks asks the player to tidy the pack.
+    static constexpr size_t PACK_FULL = 300;
+    static constexpr int64_t FULL_PROMPT_PAUSE_MS = 5000;
+
+    static PackHandler& getInstance();
+
+    void receiveMessage(GBytesArray& in) override;
+    void sendSaleFromPack(int32_t gameID, int32_t count);
+    void sendUsePropS(int32_t gameID, int32_t count);
+
+    // The last block of a fresh login's post-login state.
+    void reciveOpenPack(GBytesArray& in);
+    static void applySnapshot(const PackSnapshot& snapshot);
+
+    static void getItemData(ItemRecord& record, const ItemWire& wire);
+    static void getPetData(HeroRecord& record, int32_t gameID, const HeroBlock& block);
+    static void sortPackPetDataTeamAndQuality(std::vector<Ref<HeroRecord>>& pets);
+    static void sortItems(std::vector<Ref<ItemRecord>>& items);
+    static bool getIsInTeam(int32_t isInTeam) { return isInTeam != -1; }
+    // 1 for props, badges and crystals, else the record's main type.
+    static int32_t reloadKind(const ItemRecord& item);
+    // The description with its first X, Y and Z filled for a level.
+    static std::string fillSkillText(std::string text, double xInitial, double xGrow, double yInitial, double yGrow,
+                                     double zInitial, double zGrow, int32_t level);
+
+  private:
+    void applyItemChange(const ItemChange& change);
+    void applyHeroChange(const HeroChange& change);
+    void JudgeNum();
+    platform::TimerId fullPromptPause_ = 0;
+};

@@ -1,0 +1,6 @@
+#include "game/mail/mail_handler.h"
+
+MailHandler& MailHandler::getInstance() {
+    static MailHandler instance;
+    return instance;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The rankings and all-server achievements module. The post-login state hands it the two achievement dot counts.
+#include <cstdint>
+
+struct AchievementCounts {
+    int32_t personAchieveCount = 0;
+    int32_t allServerAchieveCount = 0;
+};
+
+// The achievement screen; its data holds the dot counts that the top bar reads.
+class AchievementUI {
+  public:
+    static AchievementUI& getInstance();
+    AchievementCounts data;
+};
+
+class RankingHandler {
+  public:
+    static RankingHandler& getInstance();
+    void getAchieveRedDotState(int32_t personal, int32_t allServer) {
+        AchievementUI::getInstance().data = {.personAchieveCount = personal, .allServerAchieveCount = allServer};
+    }
+};

@@ -1,0 +1,6 @@
+#include "game/tasks/new_task.h"
+
+NewTask& NewTask::getInstance() {
+    static NewTask instance;
+    return instance;
+}

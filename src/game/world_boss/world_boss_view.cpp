@@ -1,0 +1,6 @@
+#include "game/world_boss/world_boss_view.h"
+
+WorldBossView& WorldBossView::getInstance() {
+    static WorldBossView instance;
+    return instance;
+}

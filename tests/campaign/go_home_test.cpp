@@ -1,0 +1,210 @@
+// The post-login state: the sandbox's bytes for both accounts read whole by the client's readers, the hand-overs,
+// a reconnection's copy, and the reader's edge cases on hand-written bytes.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/net/message_hanlder.h"
+#include "framework/net/socket_manager.h"
+#include "game/campaign/player_messages.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/campaign/world_map_store.h"
+#include "game/events/exercise_handler.h"
+#include "game/events/splendid_activities_tip.h"
+#include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
+#include "game/mail/mail_handler.h"
+#include "game/tasks/new_task.h"
+#include "game/tutorial/guide.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+struct Frame {
+    int module = 0;
+    Ref<GBytesArray> body;  // from the command number on
+};
+
+// Frames as the sandbox writes them: length, two spare bytes, module with its top bit, then command and fields.
+std::vector<Frame> splitFrames(const std::vector<uint8_t>& bytes) {
+    std::vector<Frame> frames;
+    size_t at = 0;
+    while (at + 8 <= bytes.size()) {
+        const size_t length =
+            (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        Frame f;
+        f.module = (bytes[at + 6] << 8) | bytes[at + 7];
+        f.body = takeBytesArray();
+        f.body->writeBytes(std::span(bytes).subspan(at + 8, length - 8));
+        f.body->setPosition(0);
+        frames.push_back(f);
+        at += length;
+    }
+    return frames;
+}
+
+struct GoHomeState : ::testing::Test {
+    sandbox::Sandbox server{sandbox::Options{}};
+    sandbox::Session session;
+    std::vector<uint8_t> written;
+
+    void SetUp() override {
+        session.write = [this](std::vector<uint8_t> bytes) {
+            written.insert(written.end(), bytes.begin(), bytes.end());
+        };
+        session.owner = &server;
+        TitleUI::getInstance().updateData();
+        PackUIView::getInstance().updateData();
+        FightWorldMapView::getInstance().updateData();
+        SocketManager::getInstance().isReConnect = false;
+        MessageHanlder::clearQueue();
+    }
+    void TearDown() override { MessageHanlder::clearQueue(); }
+
+    // The sandbox's post-login state for an account, and whatever it pushes with it.
+    std::vector<Frame> goHomeOf(const std::string& account) {
+        session.account = account;
+        written.clear();
+        sandbox::PlayerModule::sendGoHome(server, session);
+        return splitFrames(written);
+    }
+};
+
+TEST_F(GoHomeState, TheSandboxStateOfBothAccountsReadsWholeAndAgrees) {
+    for (const std::string account : {"veteran", "new"}) {
+        server.account(account).roleName = "新人";
+        std::vector<Frame> frames = goHomeOf(account);
+        ASSERT_GE(frames.size(), 2u) << account;
+        ASSERT_EQ(frames[0].module, CommandConfig::TYPE_PLAYEROUT);
+        GBytesArray& in = *frames[0].body;
+        ASSERT_EQ(in.readShort(), CommandConfig::GO_HOME);
+        const GoHome state = readGoHome(in);
+        EXPECT_EQ(in.bytesAvailable(), 0u) << account << ": the two sides disagree on the layout";
+
+        const sandbox::PlayerState& p = server.account(account).player;
+        EXPECT_EQ(state.base.base.playerID, p.playerID);
+        EXPECT_EQ(state.base.base.expLevel, p.level);
+        EXPECT_EQ(state.base.base.name, p.name);
+        EXPECT_EQ(state.base.base.gold, p.gold);
+        EXPECT_EQ(state.base.base.money, p.money);
+        EXPECT_EQ(state.base.base.cur_exp, std::stoll(p.exp));
+        EXPECT_EQ(state.base.energy.cur_life, p.life);
+        EXPECT_EQ(state.base.energy.max_life, p.maxLife);
+        EXPECT_EQ(state.flags.funcs.size(), p.unlocks.size());
+        EXPECT_EQ(state.normal.size(), p.normal.size());
+        EXPECT_EQ(state.hard.size(), p.hard.size());
+        EXPECT_EQ(state.pack.heroes.size(), p.heroes.size());
+        EXPECT_EQ(state.pack.items.size(), p.items.size());
+        // The game settings follow every login, or sound and chat stay off.
+        EXPECT_EQ(frames[1].module, CommandConfig::TYPE_ACHIEVEOUT);
+    }
+}
+
+TEST_F(GoHomeState, TheVeteranHasEveryFeatureOpenAndFourHeroesLinedUp) {
+    std::vector<Frame> frames = goHomeOf("veteran");
+    MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
+    TitleUI& title = TitleUI::getInstance();
+    for (int code = 0; code <= 37; ++code) EXPECT_EQ(title.getModelOpen(code), -1) << "feature " << code;
+    ASSERT_TRUE(title.data.inTeamResIDS);
+    EXPECT_EQ(title.data.inTeamResIDS->size(), 4u);
+    EXPECT_EQ(title.data.inTeamResIDS->front().skill.size(), 2u);
+    EXPECT_EQ(PackUIView::getInstance().data.init, 2);
+    EXPECT_TRUE(FightWorldMapView::getInstance().data.filled());
+    EXPECT_GT(title.getSecondsLifeFull(), 0) << "59 of 60 counts down";
+    EXPECT_EQ(MailHandler::getInstance().mailState, 1);
+    EXPECT_FALSE(NewTask::getInstance().redArr.empty());
+    EXPECT_FALSE(ExerciseHandler::getInstance().isCongLian);
+    // Then the two VIP requests.
+    ASSERT_EQ(MessageHanlder::bytesQueue().size(), 2u);
+}
+
+TEST_F(GoHomeState, ANewPlayerFindsLockedFeatures) {
+    server.account("new").roleName = "新人";
+    std::vector<Frame> frames = goHomeOf("new");
+    MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
+    TitleUI& title = TitleUI::getInstance();
+    EXPECT_EQ(title.getMyPlayerName(), "新人");
+    EXPECT_EQ(title.getModelOpen(4), 10) << "the arena";
+    EXPECT_TRUE(PackUIView::getInstance().data.pets->empty());
+}
+
+TEST_F(GoHomeState, AReconnectionsCopyIsReadAsANoticeOnly) {
+    std::vector<Frame> frames = goHomeOf("veteran");
+    SocketManager::getInstance().isReConnect = true;
+    MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
+    EXPECT_FALSE(SocketManager::getInstance().isReConnect);
+    EXPECT_TRUE(ExerciseHandler::getInstance().isCongLian);
+    EXPECT_FALSE(TitleUI::getInstance().data.playerID) << "the record keeps its state from before the break";
+    EXPECT_EQ(PackUIView::getInstance().data.init, 1);
+    EXPECT_EQ(MessageHanlder::bytesQueue().size(), 2u) << "the VIP requests go out anyway";
+}
+
+TEST_F(GoHomeState, AShortMessageChangesNothing) {
+    std::vector<Frame> frames = goHomeOf("veteran");
+    const auto bytes = frames[0].body->bytes();
+    Ref<GBytesArray> cut = takeBytesArray();
+    cut->writeBytes(bytes.subspan(0, bytes.size() - 3));
+    cut->setPosition(0);
+    EXPECT_THROW(MyHomeHandler::getInstance().receiveMessage(*cut), MessageError);
+    EXPECT_FALSE(TitleUI::getInstance().data.playerID);
+    EXPECT_FALSE(FightWorldMapView::getInstance().data.filled());
+}
+
+// Hand-written bytes of the blocks the sandbox does not vary.
+struct Bytes {
+    Ref<GBytesArray> b = takeBytesArray();
+    Bytes& i8(int v) { return b->writeByte(v), *this; }
+    Bytes& i16(int v) { return b->writeShort(v), *this; }
+    Bytes& i32(int v) { return b->writeInt(v), *this; }
+    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
+    Bytes& text(const std::string& v) { return b->writeUTF(v), *this; }
+    GBytesArray& in() { return b->setPosition(0), *b; }
+};
+
+TEST(GoHomeBlocks, TheLineUpBlockSkipsEmptyPlacesAndSkillSlots) {
+    Bytes w;
+    w.i8(3).i32(11).i16(101).i16(1);
+    for (int slot = 0; slot < 14; ++slot) {
+        if (slot == 1 || slot == 4) {
+            w.i32(500 + slot).i16(2).i16(3).i16(4).i16(0).i8(1).i32(9).i16(5).i16(6).i16(7).i16(8);
+        } else {
+            w.i32(0);
+        }
+    }
+    w.i32(0);  // an empty place takes nothing more
+    w.i32(12).i16(102).i16(2);
+    for (int slot = 0; slot < 14; ++slot) w.i32(0);
+    const std::vector<TeamResEntry> team = readTeamResBlock(w.in());
+    ASSERT_EQ(team.size(), 2u);
+    EXPECT_EQ(team[0].gameID, 11);
+    EXPECT_EQ(team[1].gameID, 12);
+    ASSERT_EQ(team[0].skill.size(), 2u);
+    EXPECT_EQ(team[0].skill[0].attackEffID, 3);
+    ASSERT_EQ(team[0].skill[1].effect.size(), 1u);
+    EXPECT_EQ(team[0].skill[1].effect[0].isAttackEffID, 8);
+    EXPECT_EQ(w.b->bytesAvailable(), 0u);
+}
+
+TEST(GoHomeBlocks, EmptyHintsAreTakenAsOneThenZero) {
+    Guide::getInstance().JiZaiHandler("");
+    EXPECT_EQ(Guide::getInstance().hintFlags, (std::vector<bool>{true, false}));
+}
+
+TEST(GoHomeBlocks, AFundDotOfEitherKindLightsThePromotionsFundDot) {
+    GoHome state;
+    state.flags.petother = {0, 0, 0, 0};
+    state.flags.F_isRed = false;
+    state.flags.AF_isRed = true;
+    MyHomeHandler::applyGoHome(state);
+    EXPECT_TRUE(SplendidActivitiesTip::getInstance().AF_isRed);
+    EXPECT_FALSE(AllFund::getInstance().isRed1);
+}
+
+TEST(GoHomeBlocks, AFalseOnlineRewardFlagKeepsTheEarlierCountdown) {
+    TitleUI::getInstance().data.awardTime = "300";
+    GoHome state;
+    state.flags.isGetAward = false;
+    MyHomeHandler::applyGoHome(state);
+    EXPECT_EQ(TitleUI::getInstance().data.awardTime, "300");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "sandbox/accounts.h"
+
+namespace sandbox {
+
+namespace {
+// Feature codes as the game numbers them, with the levels that open them for a new player.
+const std::vector<std::pair<int32_t, int32_t>> kUnlocks = {
+    {1, 5},   {2, 3},   {3, 8},   {4, 10},  {5, 20},  {6, 6},   {7, 12},  {8, 2},   {9, 2},   {10, 15},
+    {11, 25}, {12, 18}, {13, 16}, {14, 12}, {15, 8},  {16, 22}, {17, 28}, {18, 4},  {19, 14}, {20, 9},
+    {21, 11}, {22, 13}, {23, 3},  {24, 11}, {25, 17}, {26, 19}, {27, 21}, {28, 24}, {29, 7},  {30, 23},
+    {31, 6},  {32, 26}, {33, 27}, {34, 2},  {35, 18}, {36, 29}, {37, 30}};
+
+std::vector<ChapterState> chapters(bool hard, int cleared) {
+    // Three chapters of the sample table; normal stages are x001..x004, hard ones x101..x102.
+    std::vector<ChapterState> list;
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        ChapterState c{.id = chapter, .open = chapter == 1 || chapter <= cleared, .chest = 0, .stages = {}};
+        const int count = hard ? 2 : 4;
+        for (int i = 1; i <= count; ++i) {
+            const int32_t id = chapter * 1000 + (hard ? 100 : 0) + i;
+            const bool beaten = chapter < cleared || (chapter == cleared && i < count);
+            c.stages.push_back({.id = id,
+                                .open = c.open && (beaten || i == 1 || chapter < cleared),
+                                .used = beaten ? 1 : 0,
+                                .clears = beaten ? 3 : 0,
+                                .stars = beaten ? 3 - (i % 2) : 0});
+        }
+        if (chapter < cleared) c.chest = chapter == 1 ? 2 : 1;
+        list.push_back(c);
+    }
+    return list;
+}
+}  // namespace
+
+int32_t PlayerState::refreshEnergy(int64_t now) {
+    // The clock of the next point starts with the first look at an account below the maximum.
+    if (life < maxLife && nextPointAt == 0) nextPointAt = now + ENERGY_SECONDS;
+    while (life < maxLife && now >= nextPointAt) {
+        ++life;
+        nextPointAt += ENERGY_SECONDS;
+    }
+    return life < maxLife ? static_cast<int32_t>(nextPointAt - now) : 0;
+}
+
+void PlayerState::setLife(int32_t value, int64_t now) {
+    if (life >= maxLife && value < maxLife) nextPointAt = now + ENERGY_SECONDS;
+    life = value;
+}
+
+PlayerState newPlayer(const std::string& roleName) {
+    PlayerState p;
+    p.playerID = "20001";
+    p.name = roleName;
+    p.unlocks = kUnlocks;
+    p.normal = chapters(false, 1);
+    p.hard = chapters(true, 0);
+    p.giftCodes = {"LASTLANE2024"};
+    return p;
+}
+
+PlayerState veteranPlayer() {
+    PlayerState p;
+    p.playerID = "10001";
+    p.level = 35;
+    p.vip = 3;
+    p.name = "老兵";
+    p.imageID = 2;
+    p.gold = 1280;
+    p.money = 56800;
+    p.bossMoney = 320;
+    p.purilMoney = 150;
+    p.cityMoney = 80;
+    p.exp = "12345";
+    p.maxExp = "20000";
+    p.life = 59;
+    p.unlocks = kUnlocks;  // every open level is at or below 35
+    p.dots = true;
+    p.purchasesToday = 1;
+    p.giftCodes = {"LASTLANE2024", "VETERAN888"};
+    p.heroes = {
+        {.code = 1,
+         .fightPower = 1850,
+         .isInTeam = 0,
+         .level = 32,
+         .quality = 3,
+         .resID = 101,
+         .iconID = 1,
+         .stars = 3,
+         .skills = {101, 102},
+         .attributes = {{0, 320}, {1, 100}},
+         .gear = {20010001, 20020001}},
+        {.code = 2,
+         .fightPower = 1720,
+         .isInTeam = 1,
+         .level = 30,
+         .quality = 3,
+         .resID = 102,
+         .iconID = 2,
+         .stars = 2,
+         .skills = {201, 202},
+         .attributes = {{0, 240}, {3, 60}},
+         .gear = {20010005}},
+        {.code = 3,
+         .fightPower = 1400,
+         .isInTeam = 2,
+         .level = 28,
+         .quality = 2,
+         .resID = 103,
+         .iconID = 3,
+         .stars = 2,
+         .skills = {301, 302},
+         .attributes = {{0, 260}},
+         .gear = {20010003}},
+        {.code = 4,
+         .fightPower = 1560,
+         .isInTeam = 3,
+         .level = 29,
+         .quality = 3,
+         .resID = 104,
+         .iconID = 4,
+         .stars = 1,
+         .skills = {401, 402},
+         .attributes = {{2, 340}},
+         .gear = {20010004}},
+        {.code = 5,
+         .fightPower = 900,
+         .isInTeam = -1,
+         .level = 12,
+         .quality = 4,
+         .resID = 105,
+         .iconID = 5,
+         .stars = 1,
+         .skills = {},
+         .attributes = {},
+         .gear = {}},
+    };
+    p.items = {{11030001, 2}, {10010005, 1},  {10020001, 12}, {10020002, 3}, {10030001, 5},
+               {10040001, 8}, {10050001, 40}, {20010002, 1},  {20020002, 1}, {20030002, 1}};
+    p.normal = chapters(false, 3);
+    p.hard = chapters(true, 2);
+    return p;
+}
+
+}  // namespace sandbox

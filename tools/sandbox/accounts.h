@@ -1,0 +1,85 @@
+#pragma once
+// What the sandbox keeps of a player: enough for every screen to have something to show. The ids are those of the
+// sample tables.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct HeroState {
+    int32_t code = 0;  // the hero's instance id is its code
+    int32_t fightPower = 0;
+    int32_t isInTeam = -1;
+    int32_t level = 1;
+    int32_t quality = 2;
+    int32_t resID = 0;
+    int32_t iconID = 0;
+    int32_t stars = 1;
+    std::vector<int32_t> skills;  // up to two skill ids
+    std::vector<std::pair<int32_t, int32_t>> attributes;
+    std::vector<int32_t> gear;  // up to ten item codes, 0 for an empty slot
+};
+
+struct ItemState {
+    int32_t code = 0;
+    int32_t counts = 0;
+};
+
+struct StageState {
+    int32_t id = 0;
+    bool open = false;
+    int32_t used = 0;
+    int32_t clears = 0;
+    int32_t stars = 0;
+};
+
+struct ChapterState {
+    int32_t id = 0;
+    bool open = false;
+    int32_t chest = 0;
+    std::vector<StageState> stages;
+};
+
+struct PlayerState {
+    std::string playerID;
+    int32_t level = 1;
+    int32_t vip = 0;
+    std::string name;
+    int32_t imageID = 1;
+    int32_t gold = 0;
+    int32_t money = 0;
+    int32_t bossMoney = 0;
+    int32_t purilMoney = 0;
+    int32_t cityMoney = 0;
+    std::string exp = "0";
+    std::string maxExp = "100";
+    // Energy: one point comes back every ENERGY_SECONDS while below the maximum.
+    static constexpr int32_t ENERGY_SECONDS = 360;
+    int32_t life = 60;
+    int32_t maxLife = 60;
+    int64_t nextPointAt = 0;  // sandbox clock, seconds
+    // Feature code and the level that opens it.
+    std::vector<std::pair<int32_t, int32_t>> unlocks;
+    // The three settings switches: music, sound effects, chat.
+    bool music = true, effects = true, chat = true;
+    // Dots and counts of the post-login state.
+    bool dots = false;
+    int32_t purchasesToday = 0;
+    std::set<std::string> giftCodes;
+    std::vector<HeroState> heroes;
+    std::vector<ItemState> items;
+    std::vector<ChapterState> normal;
+    std::vector<ChapterState> hard;
+
+    // Brings energy up to now; returns the seconds to the next point, 0 when full.
+    int32_t refreshEnergy(int64_t now);
+    // Sets energy, starting the next point's clock when it drops below the maximum.
+    void setLife(int32_t value, int64_t now);
+};
+
+PlayerState newPlayer(const std::string& roleName);
+PlayerState veteranPlayer();
+
+}  // namespace sandbox
