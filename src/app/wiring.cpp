@@ -23,6 +23,8 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/home/customer_service_handler.h"
+#include "game/home/options_tips.h"
 #include "game/items/pack_handler.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
@@ -35,6 +37,8 @@
 #include "game/login/login_ui_view.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/shop/web_shop_handler.h"
+#include "game/tasks/task_handler.h"
 #include "platform/log.h"
 
 namespace {
@@ -110,6 +114,12 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYEROUT, &MyHomeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PACKOUT, &PackHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
+    // Music and effects obey the settings switches.
+    SoundManager::musicOption = [] { return OptionsTips::selectSound; };
+    SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();

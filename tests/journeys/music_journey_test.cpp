@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "framework/sound/sound_manager.h"
+#include "game/home/options_tips.h"
 #include "platform/audio.h"
 #include "support/journey.h"
 
@@ -12,7 +13,7 @@ class Music : public Journey {};
 
 TEST_F(Music, ResumesInPlaceAfterDeactivation) {
     // The player's music option, as the server's game settings give it.
-    SoundManager::musicOption = [] { return true; };
+    OptionsTips::selectSound = true;
     start({.firstScreen = [] { SoundManager::getInstance().playBackGroundSound(101); }});
     SoundManager& sound = SoundManager::getInstance();
     until([&] { return sound.groundSound && sound.groundSound->soundChannel; }, "track 101 plays");

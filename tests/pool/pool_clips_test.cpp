@@ -83,7 +83,7 @@ TEST_F(Clips, DisposeEffectReleasesOnlyUnsparedSheets) {
 
 TEST_F(Clips, DisposeRoleSourceSparesTheLineup) {
     pool.slots.currentLineup = [] {
-        return TeamResList{std::vector<TeamResEntry>{{.gameID = 1, .resID = 12, .urlIconID = 1, .skill = {}}}};
+        return TeamResList{std::vector<LineUpResources>{{.gameID = 1, .resID = 12, .urlIconID = 1, .skill = {}}}};
     };
     std::vector<Ref<BoneClip>> made;
     for (const char* url : {"role/c12.fca", "role/c13.fca", "map/map20.jpg"}) {

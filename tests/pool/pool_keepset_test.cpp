@@ -7,18 +7,19 @@ namespace {
 
 using Ids = std::vector<int32_t>;
 
-TeamResEntry hero(int16_t resID, int16_t icon, std::optional<std::vector<TeamResEntry::Skill>> skills = std::nullopt) {
+LineUpResources hero(int16_t resID, int16_t icon,
+                     std::optional<std::vector<LineUpResources::Skill>> skills = std::nullopt) {
     return {.gameID = 1, .resID = resID, .urlIconID = icon, .skill = std::move(skills)};
 }
 
 TEST(KeepSet, CollectorsKeepFirstAppearanceAndSkipAbsentIds) {
     CorePool pool;
-    TeamResList lineup = std::vector<TeamResEntry>{
+    TeamResList lineup = std::vector<LineUpResources>{
         hero(12, 400,
-             std::vector<TeamResEntry::Skill>{{.attackEffID = 5,
-                                               .attackProcessEffID = -1,
-                                               .effect = std::vector<TeamResEntry::SkillEffect>{{7, 5, 8}}},
-                                              {.attackEffID = 9, .attackProcessEffID = 7, .effect = std::nullopt}}),
+             std::vector<LineUpResources::Skill>{{.attackEffID = 5,
+                                                  .attackProcessEffID = -1,
+                                                  .effect = std::vector<LineUpResources::SkillEffect>{{7, 5, 8}}},
+                                                 {.attackEffID = 9, .attackProcessEffID = 7, .effect = std::nullopt}}),
         hero(-1, 400), hero(13, 401), hero(12, -1)};
     EXPECT_EQ(pool.getRoleIDByTitlePlayerData(lineup), (Ids{12, 13}));
     EXPECT_EQ(pool.getRoleIconIDByTitlePlayerData(lineup), (Ids{400, 401}));
@@ -49,7 +50,7 @@ struct Unloading : ::testing::Test {
 };
 
 TEST_F(Unloading, DisposeOneSourceByFilterSparesTheLineupAndTheFixedEffects) {
-    pool.slots.currentLineup = [] { return TeamResList{std::vector<TeamResEntry>{hero(12, 400)}}; };
+    pool.slots.currentLineup = [] { return TeamResList{std::vector<LineUpResources>{hero(12, 400)}}; };
     struct Case {
         const char* url;
         bool keep;

@@ -78,6 +78,17 @@ class Session {
     Sandbox* owner = nullptr;
 };
 
+// What the home modules keep for every account.
+struct HomeState {
+    std::string servicePage = "kefu-token-0001";
+    // Phones that asked for a code, and the ones bound after a check.
+    std::vector<std::string> codeRequests;
+    std::map<std::string, std::string> boundPhones;
+    // The energy offer: diamonds a pack costs, energy it gives, packs a day, and packs bought today by account.
+    int32_t energyPackCost = 50, energyPackPoints = 60, energyPacksPerDay = 10;
+    std::map<std::string, int32_t> energyPacksBought;
+};
+
 // What the HTTP services show: set from tests under the sandbox's lock.
 struct HttpState {
     std::vector<ServerEntry> servers;
@@ -135,6 +146,7 @@ class Sandbox {
     // The HTTP side runs on threads: read and change its state under this lock.
     std::mutex& lock() { return lock_; }
     HttpState& http() { return http_; }
+    HomeState home;
 
     // Test hooks.
     void fallSilent(bool silent) { silent_ = silent; }

@@ -35,7 +35,7 @@ concept PooledClip = Poolable<T> && requires(T& clip) {
     { clip.resID } -> std::convertible_to<int32_t>;
 };
 
-struct TeamResEntry {
+struct LineUpResources {
     struct SkillEffect {
         int16_t resID = -1;
         int16_t isEffectID = -1;
@@ -51,7 +51,7 @@ struct TeamResEntry {
     int16_t urlIconID = -1;  // icon "icon/" + id + ".png"
     std::optional<std::vector<Skill>> skill;
 };
-using TeamResList = std::optional<std::vector<TeamResEntry>>;  // absent until the first line-up message
+using TeamResList = std::optional<std::vector<LineUpResources>>;  // absent until the first line-up message
 
 class CorePool {
   public:

@@ -40,27 +40,27 @@ int32_t CorePool::getRoleResID(const std::string& url) {
 const std::vector<int32_t>& CorePool::getRoleIDByTitlePlayerData(const TeamResList& inTeamResIDS) {
     tempInt.clear();
     if (!inTeamResIDS) return tempInt;
-    for (const TeamResEntry& hero : *inTeamResIDS) addOnce(tempInt, hero.resID);
+    for (const LineUpResources& hero : *inTeamResIDS) addOnce(tempInt, hero.resID);
     return tempInt;
 }
 
 const std::vector<int32_t>& CorePool::getRoleIconIDByTitlePlayerData(const TeamResList& inTeamResIDS) {
     tempInt.clear();
     if (!inTeamResIDS) return tempInt;
-    for (const TeamResEntry& hero : *inTeamResIDS) addOnce(tempInt, hero.urlIconID);
+    for (const LineUpResources& hero : *inTeamResIDS) addOnce(tempInt, hero.urlIconID);
     return tempInt;
 }
 
 const std::vector<int32_t>& CorePool::getEffectIDByTitlePlayerData(const TeamResList& inTeamResIDS) {
     tempInt.clear();
     if (inTeamResIDS) {
-        for (const TeamResEntry& hero : *inTeamResIDS) {
+        for (const LineUpResources& hero : *inTeamResIDS) {
             if (!hero.skill) continue;
-            for (const TeamResEntry::Skill& skill : *hero.skill) {
+            for (const LineUpResources::Skill& skill : *hero.skill) {
                 addOnce(tempInt, skill.attackEffID);
                 addOnce(tempInt, skill.attackProcessEffID);
                 if (!skill.effect) continue;
-                for (const TeamResEntry::SkillEffect& effect : *skill.effect) {
+                for (const LineUpResources::SkillEffect& effect : *skill.effect) {
                     addOnce(tempInt, effect.isEffectID);
                     addOnce(tempInt, effect.isAttackEffID);
                     addOnce(tempInt, effect.resID);

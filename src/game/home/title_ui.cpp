@@ -13,12 +13,3 @@ void TitleUI::dispose() {
 void TitleUI::restore() {
     notBuiltYet("home");
 }
-
-OptionsTips& OptionsTips::getInstance() {
-    static OptionsTips instance;
-    return instance;
-}
-
-void OptionsTips::dispose() {
-    notBuiltYet("home");
-}

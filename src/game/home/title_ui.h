@@ -94,11 +94,3 @@ class TitleUI {
     void tickBackTime();
     platform::TimerId lifeTimer_ = 0;
 };
-
-// The settings board.
-class OptionsTips {
-  public:
-    static OptionsTips& getInstance();
-    bool initLoadFinished = false;
-    void dispose();
-};

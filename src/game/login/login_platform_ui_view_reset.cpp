@@ -2,6 +2,7 @@
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "game/campaign/world_map_store.h"
+#include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/login_platform_ui_view.h"

@@ -7,6 +7,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "game/login/announcement_tip.h"
 #include "platform/http_client.h"
+#include "platform/log.h"
 
 PreToNetManager& PreToNetManager::getInstance() {
     static PreToNetManager instance;
@@ -24,6 +25,10 @@ void PreToNetManager::requestAnnouncement() {
         // No failure listener: a failed request leaves the overlay to its own time limit.
         if (response.ok()) onAnnouncement(response.body);
     });
+}
+
+void PreToNetManager::requestFeedBack() {
+    notBuiltYet("login");
 }
 
 void PreToNetManager::onAnnouncement(const std::string& body) {

@@ -7,6 +7,8 @@ class PreToNetManager {
     static PreToNetManager& getInstance();
 
     void requestAnnouncement();
+    // Posts the feedback screen's category and text with the player's name and id.
+    void requestFeedBack();
     // The bulletin reply's body; public for tests.
     void onAnnouncement(const std::string& body);
 };

@@ -1,0 +1,93 @@
+#include "game/home/buy_ap_tips.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/screens/board_parts.h"
+#include "game/home/home_parts.h"
+#include "game/shop/web_shop_handler.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr double PANEL_W = 480, PANEL_H = 270, LINE_Y = 95, COUNT_Y = 150, BUY_W = 150, BUY_H = 48;
+constexpr double ICON = 34, GAP = 6;
+
+// One piece of the question line, left to right.
+double addPiece(display::Container& board, const Ref<display::Node>& piece, double x) {
+    piece->setPosition(x, LINE_Y);
+    board.addChild(piece);
+    return x + piece->width() + GAP;
+}
+
+Ref<display::Node> word(std::string_view format, const std::string& text) {
+    auto field = board_parts::formatText(format, text);
+    field->setTouchable(false);
+    return field;
+}
+
+// The diamond and energy pictures of the line, drawn as small badges.
+Ref<display::Node> badge(uint32_t fill) {
+    return board_parts::frame(ICON, ICON, fill, 0x9C8F6E);
+}
+}  // namespace
+
+BuyAPTips& BuyAPTips::getInstance() {
+    static Ref<BuyAPTips> instance = makeRef<BuyAPTips>();
+    return *instance;
+}
+
+std::string BuyAPTips::countText() const {
+    const EnergyOffer offer = data.value_or(EnergyOffer{});
+    return "(今日可购买次数" + std::to_string(offer.maxCount - offer.buyCount) + "/" + std::to_string(offer.maxCount) +
+           ")";
+}
+
+void BuyAPTips::buy() {
+    hide(CODE_BUY);
+}
+
+void BuyAPTips::toInit() {
+    param = BUYAP_ID;
+    addMaskBG(3);
+    closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "").closeBtn;
+    const EnergyOffer offer = data.value_or(EnergyOffer{});
+    auto line = makeRef<display::Container>();
+    double x = 0;
+    x = addPiece(*line, word("F614", "是否用"), x);
+    x = addPiece(*line, badge(0x4FC3F7), x);
+    x = addPiece(*line, word("F615", std::to_string(offer.diamon)), x);
+    x = addPiece(*line, word("F614", "购买"), x);
+    x = addPiece(*line, badge(0x8BC34A), x);
+    x = addPiece(*line, word("F615", std::to_string(offer.ap)), x);
+    line->setX((PANEL_W - x + GAP) / 2);
+    addChild(line);
+    const std::string count = countText();
+    auto countLine = board_parts::sharedText("F209", count);
+    countLine->setTouchable(false);
+    // The count pair stands out: from character 8 up to the one before the closing bracket.
+    countLine->setTextFormat(FormatConfig::table().get("F629"), 8, static_cast<int32_t>(charCount(count)) - 1);
+    countLine->setPosition((PANEL_W - countLine->width()) / 2, COUNT_Y);
+    addChild(countLine);
+    buyBtn = board_parts::button("购买", "F121", BUY_W, BUY_H);
+    buyBtn->setPosition((PANEL_W - BUY_W) / 2, PANEL_H - BUY_H - 22);
+    addChild(buyBtn);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(4);
+    show();
+}
+
+void BuyAPTips::showOverHandler() {
+    home_parts::onTap(*closeBtn, [this] { hide(); });
+    home_parts::onTap(*buyBtn, [this] { buy(); });
+    initLoadOver();
+}
+
+void BuyAPTips::hideOverHandler(int code) {
+    if (code == CODE_BUY) WebShopHandler::getInstance().sendBuyVig();
+}
+
+void BuyAPTips::onDispose() {
+    closeBtn = nullptr;
+    buyBtn = nullptr;
+    removeChildren();
+    DataBoard<EnergyOffer>::onDispose();
+}

@@ -1,0 +1,146 @@
+#include "game/home/fankui_view.h"
+
+#include "framework/config/app_config.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
+#include "game/home/home_parts.h"
+#include "game/login/pre_to_net_manager.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr double MARGIN = 75, TOP = 70, CELL_W = 150, CELL_H = 48, CELL_PITCH = 175, BOX = 30;
+constexpr double FRAME_Y = 200, FRAME_H = 250, SUBMIT_W = 170, SUBMIT_H = 50;
+constexpr uint32_t BOX_ON = 0xE8A33A, BOX_OFF = 0x2B313B, BOX_BORDER = 0xC9B27A;
+constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
+constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
+}  // namespace
+
+FankuiView& FankuiView::getInstance() {
+    static Ref<FankuiView> instance = makeRef<FankuiView>();
+    return *instance;
+}
+
+std::string FankuiView::counterText() const {
+    return home_parts::lanText("STR1149") + "  " + std::to_string(currentChar) + "  " + home_parts::lanText("STR1150");
+}
+
+void FankuiView::chooseCategory(int cell) {
+    if (cell < 0 || cell > 3) return;
+    chosen[static_cast<size_t>(cell)] = !chosen[static_cast<size_t>(cell)];
+    if (oldBtn != -1 && oldBtn != cell) {
+        chosen[static_cast<size_t>(oldBtn)] = false;
+        drawCategory(oldBtn);
+    }
+    oldBtn = cell;
+    drawCategory(cell);
+}
+
+void FankuiView::clickField() {
+    if (infoTxt_ && infoTxt_->text() == home_parts::lanText("STR1148")) infoTxt_->setText("");
+}
+
+void FankuiView::submit() {
+    // A field never clicked still shows its placeholder, which is no feedback.
+    const std::string typed = infoTxt_ ? infoTxt_->text() : "";
+    message = typed == home_parts::lanText("STR1148") ? std::string() : typed;
+    for (size_t cell = 0; cell < chosen.size(); ++cell) {
+        if (chosen[cell]) mesType = MESSAGE_TYPES[cell];
+    }
+    if (!mesType) {
+        SystemPrompt::getInstance().addOneMessage("请选择问题类型");
+        return;
+    }
+    PreToNetManager::getInstance().requestFeedBack();
+    // The form starts again empty while the post is under way.
+    dispose();
+    init();
+}
+
+void FankuiView::toInit() {
+    container = makeRef<display::Container>();
+    const double width = AppConfig::AppW;
+    container->addChild(board_parts::frame(width, 640, 0x1E232A, 0x1E232A));
+    auto heading = board_parts::formatText("F614", home_parts::lanText("STR1143"));
+    heading->setTouchable(false);
+    heading->setPosition(MARGIN, TOP);
+    container->addChild(heading);
+    for (int cell = 0; cell < 4; ++cell) {
+        auto& element = PackElementPs[static_cast<size_t>(cell)];
+        element = makeRef<display::Container>();
+        element->setPosition(MARGIN + cell * CELL_PITCH, TOP + 50);
+        container->addChild(element);
+        drawCategory(cell);
+        home_parts::onTap(*element, [this, cell] { chooseCategory(cell); });
+    }
+    textFrame = board_parts::frame(width - 150, FRAME_H, FIELD_FILL, FIELD_BORDER);
+    textFrame->setPosition(MARGIN, FRAME_Y);
+    infoTxt_ = home_parts::inputField(10, 10, width - 170, FRAME_H - 20, *textFrame);
+    infoTxt_->setText(home_parts::lanText("STR1148"));
+    infoTxt_->setMaxChars(MAX_CHARS);
+    container->addChild(textFrame);
+    miaoshuTxt = board_parts::formatText("F10", "");
+    miaoshuTxt->setTouchable(false);
+    miaoshuTxt->setPosition(MARGIN, FRAME_Y - 34);
+    container->addChild(miaoshuTxt);
+    currentChar = MAX_CHARS;
+    drawCounter();
+    tijiaoBtn = board_parts::button(home_parts::lanText("STR1142"), "F8", SUBMIT_W, SUBMIT_H);
+    tijiaoBtn->setPosition((width - SUBMIT_W) / 2, FRAME_Y + FRAME_H + 30);
+    container->addChild(tijiaoBtn);
+    closeBtn = board_parts::button("X", "F8", 44, 44);
+    closeBtn->setPosition(width - 56, 12);
+    container->addChild(closeBtn);
+    backBtn = board_parts::button("<", "F8", 44, 44);
+    backBtn->setPosition(width - 110, 12);
+    container->addChild(backBtn);
+    Scene::getInstance().layer[3]->addChild(container);
+    toShow(width, 0, 0, 0, home_parts::lanText("STR1141"));
+}
+
+void FankuiView::drawCategory(int cell) {
+    const Ref<display::Container>& element = PackElementPs[static_cast<size_t>(cell)];
+    if (!element) return;
+    element->removeChildren();
+    element->addChild(board_parts::frame(CELL_W, CELL_H, 0x2E3540, 0x5A6070));
+    auto box = board_parts::frame(BOX, BOX, chosen[static_cast<size_t>(cell)] ? BOX_ON : BOX_OFF, BOX_BORDER);
+    box->setPosition(9, (CELL_H - BOX) / 2);
+    element->addChild(box);
+    auto label = board_parts::formatText("F614", home_parts::lanText(LABEL_KEYS[cell]));
+    label->setTouchable(false);
+    label->setPosition(BOX + 18, (CELL_H - label->height()) / 2);
+    element->addChild(label);
+}
+
+void FankuiView::drawCounter() {
+    if (miaoshuTxt) miaoshuTxt->setText(counterText());
+}
+
+void FankuiView::showOverHandler() {
+    BaseView::showOverHandler();
+    home_parts::onTap(*textFrame, [this] { clickField(); });
+    infoTxt_->setOnChange([this] {
+        currentChar = MAX_CHARS - static_cast<int>(charCount(infoTxt_->text()));
+        drawCounter();
+    });
+    home_parts::onTap(*tijiaoBtn, [this] { submit(); });
+    home_parts::onTap(*closeBtn, [] { NavigateManager::getInstance().closeCurModel(); });
+    // The back button is listened to and does nothing, as the close button already leaves.
+    home_parts::onTap(*backBtn, [] {});
+    initLoadOver();
+}
+
+void FankuiView::onDispose() {
+    mesType.reset();
+    chosen = {};
+    oldBtn = -1;
+    PackElementPs = {};
+    infoTxt_ = nullptr;
+    textFrame = nullptr;
+    miaoshuTxt = nullptr;
+    tijiaoBtn = nullptr;
+    closeBtn = nullptr;
+    backBtn = nullptr;
+    BaseView::onDispose();
+}

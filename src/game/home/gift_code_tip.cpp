@@ -1,0 +1,73 @@
+#include "game/home/gift_code_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
+#include "framework/net/message_hanlder.h"
+#include "framework/screens/board_parts.h"
+#include "game/home/home_parts.h"
+
+namespace {
+constexpr double PANEL_W = 460, PANEL_H = 250, FIELD_W = 360, FIELD_H = 50;
+
+}  // namespace
+
+void writeGiftCode(GBytesArray& out, const std::string& code) {
+    out.writeShort(CommandConfig::CMD_ACTION_GET_CODE);
+    out.writeUTF(code);
+}
+
+LingQuLiPinMa& LingQuLiPinMa::getInstance() {
+    static Ref<LingQuLiPinMa> instance = makeRef<LingQuLiPinMa>();
+    return *instance;
+}
+
+std::string LingQuLiPinMa::codeToSend() const {
+    if (!inputTxt) return "";
+    // A field that was never clicked still shows the placeholder, which is no code.
+    return inputTxt->text() == home_parts::lanText("STR1152") ? std::string() : inputTxt->text();
+}
+
+void LingQuLiPinMa::claim() {
+    Ref<GBytesArray> out = takeBytesArray();
+    writeGiftCode(*out, codeToSend());
+    MessageHanlder::sendMessage(CommandConfig::TYPE_ACTION, out);
+    hide();
+}
+
+void LingQuLiPinMa::clickField() {
+    if (inputTxt && inputTxt->text() == home_parts::lanText("STR1152")) inputTxt->setText("");
+}
+
+void LingQuLiPinMa::toInit() {
+    param = CODETIP_ID;
+    addMaskBG(3);
+    closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, home_parts::lanText("STR1151")).closeBtn;
+    frame = board_parts::frame(FIELD_W, FIELD_H, 0xFFFFFF, 0x9C8F6E);
+    frame->setPosition((PANEL_W - FIELD_W) / 2, 80);
+    inputTxt = home_parts::inputField(10, 7, FIELD_W - 20, FIELD_H - 14, *frame);
+    inputTxt->setText(home_parts::lanText("STR1152"));
+    inputTxt->setMaxChars(MAX_CHARS);
+    addChild(frame);
+    claimBtn = board_parts::button(home_parts::lanText("STR1153"), "F8", 150, 46);
+    claimBtn->setPosition((PANEL_W - 150) / 2, 165);
+    addChild(claimBtn);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void LingQuLiPinMa::showOverHandler() {
+    home_parts::onTap(*claimBtn, [this] { claim(); });
+    home_parts::onTap(*closeBtn, [this] { hide(); });
+    home_parts::onTap(*frame, [this] { clickField(); });
+    initLoadOver();
+}
+
+void LingQuLiPinMa::onDispose() {
+    frame = nullptr;
+    inputTxt = nullptr;
+    claimBtn = nullptr;
+    closeBtn = nullptr;
+    removeChildren();
+    BasePopBoard::onDispose();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The gift-code board: one field for the code and a claim button that sends it to the server.
+#include <string>
+
+#include "display/container.h"
+#include "display/text_field.h"
+#include "framework/net/g_bytes_array.h"
+#include "framework/screens/base_pop_board.h"
+
+// CMD_ACTION_GET_CODE: the code as typed.
+void writeGiftCode(GBytesArray& out, const std::string& code);
+
+class LingQuLiPinMa : public BasePopBoard {
+  public:
+    static constexpr int MAX_CHARS = 33;
+
+    static LingQuLiPinMa& getInstance();
+
+    // What the claim sends: the field's text, or nothing while the field still shows its placeholder.
+    std::string codeToSend() const;
+    void claim();
+    // A click on the field clears the placeholder.
+    void clickField();
+    display::TextField* field() const { return inputTxt.get(); }
+
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> frame;
+    Ref<display::TextField> inputTxt;
+    Ref<display::Container> claimBtn;
+    Ref<display::Container> closeBtn;
+};

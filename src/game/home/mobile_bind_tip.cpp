@@ -1,0 +1,124 @@
+#include "game/home/mobile_bind_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/system_prompt.h"
+#include "game/home/customer_service_handler.h"
+#include "game/home/home_parts.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr double PANEL_W = 600, PANEL_H = 340;
+constexpr double LABEL_X = 40, FIELD_X = 200, FIELD_W = 220, FIELD_H = 46, PHONE_Y = 150, CODE_Y = 215;
+constexpr double GET_CODE_X = 436, GET_CODE_W = 130, OK_W = 160, OK_H = 48;
+constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
+
+void addLabel(display::Container& board, std::string_view format, const std::string& text, double x, double y) {
+    auto label = board_parts::formatText(format, text);
+    label->setTouchable(false);
+    label->setPosition(x, y);
+    board.addChild(label);
+}
+}  // namespace
+
+MobileBindTip& MobileBindTip::getInstance() {
+    static Ref<MobileBindTip> instance = makeRef<MobileBindTip>();
+    return *instance;
+}
+
+std::string MobileBindTip::getCodeLabel() const {
+    return getCodeEnabled() ? "获取验证码" : std::to_string(backTime) + "s";
+}
+
+void MobileBindTip::requestCode() {
+    if (!getCodeEnabled() || !inputPhone_) return;
+    const std::string phone = inputPhone_->text();
+    if (phone.empty()) {
+        SystemPrompt::getInstance().addOneMessage("请输入手机号码", 1, false);
+        return;
+    }
+    // Only the length is checked, as the server expects.
+    if (charCount(phone) != PHONE_LENGTH) {
+        SystemPrompt::getInstance().addOneMessage("手机号码不足11位", 1, false);
+        return;
+    }
+    CustomerServiceHandler::getInstance().getMesIdentifyCodeHttp(phone);
+    setBackTimeTxt(RESEND_SECONDS);
+}
+
+void MobileBindTip::confirm() {
+    const std::string phone = inputPhone_ ? inputPhone_->text() : "";
+    const std::string code = inputIdentCode_ ? inputIdentCode_->text() : "";
+    if (!phone.empty() || !code.empty()) CustomerServiceHandler::getInstance().sendCheckIdentifyCodeHttp(phone, code);
+    hide();
+}
+
+void MobileBindTip::setBackTimeTxt(int seconds) {
+    backTime = seconds;
+    platform::timers::cancel(timeUnit);
+    drawGetCode();
+    timeUnit = platform::timers::every(1000, [this] {
+        --backTime;
+        if (backTime <= 0) {
+            platform::timers::cancel(timeUnit);
+            timeUnit = 0;
+        }
+        drawGetCode();
+    });
+}
+
+void MobileBindTip::drawGetCode() {
+    if (!getIdentCodeBtn) return;
+    const Ref<display::Container> parent = getIdentCodeBtn;
+    parent->removeChildren();
+    parent->addChild(board_parts::button(getCodeLabel(), "F8", GET_CODE_W, FIELD_H));
+    // Grey while it rests; it takes no touches then.
+    parent->setAlpha(getCodeEnabled() ? 1.0 : 0.5);
+}
+
+Ref<display::TextField> MobileBindTip::addField(double x, double y) {
+    auto frame = board_parts::frame(FIELD_W, FIELD_H, FIELD_FILL, FIELD_BORDER);
+    frame->setPosition(x, y);
+    auto field = home_parts::inputField(8, 6, FIELD_W - 16, FIELD_H - 12, *frame);
+    addChild(frame);
+    return field;
+}
+
+void MobileBindTip::toInit() {
+    addMaskBG(3);
+    home_parts::addPanel(*this, PANEL_W, PANEL_H, "手机绑定").closeBtn->setVisible(false);
+    addLabel(*this, "F614", "绑定手机号,即可领取奖励", LABEL_X, 70);
+    addLabel(*this, "F10", "手机号填写错误可能导致无法读取", LABEL_X, 105);
+    addLabel(*this, "F614", "输入手机号:", LABEL_X, PHONE_Y + 10);
+    addLabel(*this, "F614", "输入验证码:", LABEL_X, CODE_Y + 10);
+    inputPhone_ = addField(FIELD_X, PHONE_Y);
+    inputIdentCode_ = addField(FIELD_X, CODE_Y);
+    getIdentCodeBtn = makeRef<display::Container>();
+    getIdentCodeBtn->setPosition(GET_CODE_X, PHONE_Y);
+    addChild(getIdentCodeBtn);
+    drawGetCode();
+    okBtn = board_parts::button("确定", "F8", OK_W, OK_H);
+    okBtn->setPosition((PANEL_W - OK_W) / 2, PANEL_H - OK_H - 20);
+    addChild(okBtn);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void MobileBindTip::showOverHandler() {
+    home_parts::onTap(*getIdentCodeBtn, [this] { requestCode(); });
+    home_parts::onTap(*okBtn, [this] { confirm(); });
+    initLoadOver();
+}
+
+void MobileBindTip::onDispose() {
+    platform::timers::cancel(timeUnit);
+    timeUnit = 0;
+    backTime = 0;
+    inputPhone_ = nullptr;
+    inputIdentCode_ = nullptr;
+    getIdentCodeBtn = nullptr;
+    okBtn = nullptr;
+    removeChildren();
+    BasePopBoard::onDispose();
+}

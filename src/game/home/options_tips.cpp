@@ -1,0 +1,192 @@
+#include "game/home/options_tips.h"
+
+#include "framework/config/app_config.h"
+#include "framework/net/core_manager.h"
+#include "framework/screens/board_parts.h"
+#include "framework/sound/sound_manager.h"
+#include "game/fight/screen/pause_board.h"
+#include "game/home/customer_service_handler.h"
+#include "game/home/gift_code_tip.h"
+#include "game/home/home_parts.h"
+#include "game/home/home_view.h"
+#include "game/login/select_server_ui_view.h"
+#include "game/tasks/task_handler.h"
+
+namespace {
+constexpr double PANEL_W = 600, PANEL_H = 360;
+constexpr double ROW_X = 50, ROW_Y = 95, ROW_PITCH = 70, CHECK_SIZE = 40;
+constexpr double CELL_X = 290, CELL_Y = 95, CELL_W = 130, CELL_H = 48, CELL_PITCH_X = 145, CELL_PITCH_Y = 80;
+constexpr uint32_t CHECK_ON = 0xE8A33A, CHECK_OFF = 0x2B313B, CHECK_BORDER = 0xC9B27A;
+constexpr const char* ROW_LABELS[] = {"音乐", "音效", "聊天"};
+
+bool* switchOf(int row) {
+    switch (row) {
+        case 0:
+            return &OptionsTips::selectSound;
+        case 1:
+            return &OptionsTips::selectSoundEffect;
+        default:
+            return &OptionsTips::selectChat;
+    }
+}
+
+int filePositionOf(int row) {
+    constexpr int positions[] = {OptionsTips::FILE_MUSIC, OptionsTips::FILE_EFFECTS, OptionsTips::FILE_CHAT};
+    return positions[row];
+}
+
+void placeInCell(display::Node& node, OptionsTips::Cell cell) {
+    const int index = static_cast<int>(cell) - 1;
+    node.setVisible(cell != OptionsTips::Cell::Hidden);
+    if (index < 0) return;
+    node.setPosition(CELL_X + (index % 2) * CELL_PITCH_X, CELL_Y + (index / 2) * CELL_PITCH_Y);
+}
+}  // namespace
+
+OptionsTips& OptionsTips::getInstance() {
+    static Ref<OptionsTips> instance = makeRef<OptionsTips>();
+    return *instance;
+}
+
+void OptionsTips::setOption(int32_t music, int32_t effects, int32_t chat) {
+    selectSound = music != 0;
+    selectSoundEffect = effects != 0;
+    SoundManager::getInstance().setBackGround(selectSound);
+    SoundManager::getInstance().setEffect(selectSoundEffect);
+    PauseBoard::getInstance().setSound(FILE_MUSIC, selectSound ? 1 : 0);
+    PauseBoard::getInstance().setSound(FILE_EFFECTS, selectSoundEffect ? 1 : 0);
+    selectChat = chat != 0;
+    PauseBoard::getInstance().setSound(FILE_CHAT, selectChat ? 1 : 0);
+}
+
+OptionsTips::ServiceLayout OptionsTips::layoutFor(const Platform& platform) {
+    ServiceLayout layout;
+    const bool android = platform.os == AppConfig::ANDROID;
+    const bool ios = platform.os == AppConfig::IOS;
+    if (!platform.clientServer) layout.service = Cell::Hidden;
+    const bool logoutHidden = android ? platform.publisherChannel : platform.manager;
+    if (logoutHidden) {
+        layout.logout = Cell::Hidden;
+    } else {
+        if (!platform.clientServer) layout.logout = Cell::B;
+        if (!platform.logout) layout.logout = Cell::Hidden;
+    }
+    layout.userCentreDot = platform.publisherChannel && platform.userCentreTip;
+    const bool userCentreShown = android ? platform.publisherChannel : platform.manager;
+    if (!userCentreShown) layout.userCentre = Cell::Hidden;
+    if (ios) {
+        layout.giftCode = Cell::Hidden;
+        if (layout.logout != Cell::Hidden) layout.logout = Cell::C;
+        if (layout.userCentre != Cell::Hidden) layout.userCentre = Cell::A;
+    }
+    return layout;
+}
+
+void OptionsTips::flipSwitch(int row) {
+    if (row < 0 || row > 2) return;
+    bool& value = *switchOf(row);
+    value = !value;
+    if (row == 0) SoundManager::getInstance().setBackGround(value);
+    if (row == 1) SoundManager::getInstance().setEffect(value);
+    drawCheck(row);
+    PauseBoard::getInstance().setSound(filePositionOf(row), value ? 1 : 0);
+}
+
+void OptionsTips::closeAndSend() {
+    TaskHandler::getInstance().sendOption(selectSound ? 1 : 0, selectSoundEffect ? 1 : 0, selectChat ? 1 : 0);
+    hide();
+}
+
+void OptionsTips::setShowUseCenterTip(bool show) {
+    if (userDot) userDot->setVisible(show);
+}
+
+void OptionsTips::toInit() {
+    param = OPTION_ID;
+    addMaskBG(3);
+    PauseBoard& file = PauseBoard::getInstance();
+    setOption(file.getSound(FILE_MUSIC), file.getSound(FILE_EFFECTS), file.getSound(FILE_CHAT));
+    closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "系统设置").closeBtn;
+    buildSwitches();
+    buildServiceButtons();
+    auto version = board_parts::formatText("F10", home_parts::lanText("STR1161") + AppConfig::AppVersion);
+    version->setTouchable(false);
+    version->setPosition(PANEL_W - version->width() - 24, PANEL_H - version->height() - 16);
+    addChild(version);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void OptionsTips::buildSwitches() {
+    for (int row = 0; row < 3; ++row) {
+        // The row is the tap area: its label and its check box.
+        auto& area = selectBtnContainer[static_cast<size_t>(row)];
+        area = makeRef<display::Container>();
+        area->setPosition(ROW_X, ROW_Y + row * ROW_PITCH);
+        auto label = board_parts::formatText("F614", ROW_LABELS[row]);
+        label->setTouchable(true);
+        label->setPosition(0, (CHECK_SIZE - label->height()) / 2);
+        area->addChild(label);
+        selectBtn[static_cast<size_t>(row)] = makeRef<display::Container>();
+        selectBtn[static_cast<size_t>(row)]->setPosition(110, 0);
+        area->addChild(selectBtn[static_cast<size_t>(row)]);
+        addChild(area);
+        drawCheck(row);
+    }
+}
+
+void OptionsTips::drawCheck(int row) {
+    const Ref<display::Container>& box = selectBtn[static_cast<size_t>(row)];
+    if (!box) return;
+    box->removeChildren();
+    box->addChild(board_parts::frame(CHECK_SIZE, CHECK_SIZE, *switchOf(row) ? CHECK_ON : CHECK_OFF, CHECK_BORDER));
+}
+
+void OptionsTips::buildServiceButtons() {
+    const ServiceLayout layout = layoutFor({.os = AppConfig::PLATFORM_OS,
+                                            .publisherChannel = CoreManager::isHalvoraChannel(),
+                                            .clientServer = CoreManager::hasClientServer(),
+                                            .logout = CoreManager::hasLogout(),
+                                            .manager = CoreManager::hasManager(),
+                                            .userCentreTip = SelectServerUIView::getInstance().hasUseCenterTip});
+    const std::pair<std::string, Cell> buttons[] = {{home_parts::lanText("STR1151"), layout.giftCode},
+                                                    {"客服专区", layout.service},
+                                                    {"注销", layout.logout},
+                                                    {"用户中心", layout.userCentre}};
+    for (size_t i = 0; i < serviceBtns.size(); ++i) {
+        serviceBtns[i] = board_parts::button(buttons[i].first, "F8", CELL_W, CELL_H);
+        placeInCell(*serviceBtns[i], buttons[i].second);
+        addChild(serviceBtns[i]);
+    }
+    userBtn = serviceBtns[3];
+    userDot = board_parts::frame(14, 14, 0xE03A2E, 0xFFFFFF);
+    userDot->setPosition(CELL_W - 10, -4);
+    userDot->setVisible(layout.userCentreDot);
+    userBtn->addChild(userDot);
+}
+
+void OptionsTips::showOverHandler() {
+    using home_parts::onTap;
+    onTap(*closeBtn, [this] { closeAndSend(); });
+    for (int row = 0; row < 3; ++row)
+        onTap(*selectBtnContainer[static_cast<size_t>(row)], [this, row] { flipSwitch(row); });
+    onTap(*serviceBtns[0], [] { LingQuLiPinMa::getInstance().init(); });
+    onTap(*serviceBtns[1], [] { CustomerServiceHandler::getInstance().SendServiceTokenHttp(); });
+    onTap(*serviceBtns[2], [] { CoreManager::logoutSdk(); });
+    onTap(*serviceBtns[3], [] { CoreManager::enterUserCenter(); });
+    initLoadOver();
+    HomeView::getInstance().isMoving = false;
+}
+
+void OptionsTips::onDispose() {
+    selectBtn = {};
+    selectBtnContainer = {};
+    serviceBtns = {};
+    closeBtn = nullptr;
+    userBtn = nullptr;
+    userDot = nullptr;
+    removeChildren();
+    HomeView::getInstance().isMoving = true;
+    BasePopBoard::onDispose();
+}

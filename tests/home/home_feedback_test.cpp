@@ -1,0 +1,69 @@
+// The feedback screen: one category at most, the character counter, and what a submission posts.
+#include <gtest/gtest.h>
+
+#include "framework/screens/system_prompt.h"
+#include "game/home/fankui_view.h"
+#include "screens/board_fixture.h"
+
+namespace {
+
+class Feedback : public BoardStage {
+  protected:
+    FankuiView& view = FankuiView::getInstance();
+
+    void SetUp() override {
+        BoardStage::SetUp();
+        NavigateManager::getInstance().setCurrentView(&view);
+        for (int i = 0; i < 20; ++i) {
+            frame();
+            view.update();
+        }
+        ASSERT_TRUE(view.initLoadFinished);
+    }
+    void TearDown() override {
+        view.dispose();
+        BoardStage::TearDown();
+    }
+};
+
+TEST_F(Feedback, AtMostOneCategoryIsChosen) {
+    view.chooseCategory(1);
+    view.chooseCategory(3);
+    EXPECT_FALSE(view.isChosen(1));
+    EXPECT_TRUE(view.isChosen(3));
+    view.chooseCategory(3);
+    EXPECT_FALSE(view.isChosen(3));
+    view.submit();
+    EXPECT_FALSE(view.mesType.has_value()) << "no category, no post";
+    EXPECT_TRUE(view.initLoadFinished) << "the form stays";
+}
+
+TEST_F(Feedback, TheCounterFollowsTheTextUpToTwoHundred) {
+    EXPECT_EQ(view.counterText(), "问题描述：还可输入  200  字");
+    view.clickField();
+    EXPECT_EQ(view.infoTxt()->text(), "");
+    view.infoTxt()->typeText("五个字符啊");
+    EXPECT_EQ(view.currentChar, 195);
+    view.infoTxt()->typeText(std::string(300, 'x'));
+    EXPECT_EQ(view.currentChar, 0);
+}
+
+TEST_F(Feedback, ASubmissionPostsTheLastChosenCategoryAndStartsAnEmptyForm) {
+    view.chooseCategory(1);
+    view.clickField();
+    view.infoTxt()->typeText("充值没到账");
+    // The post reads the two fields at the moment of the call; the rebuilt form forgets the category.
+    view.submit();
+    EXPECT_EQ(view.message, "充值没到账");
+    EXPECT_FALSE(view.mesType.has_value());
+    EXPECT_FALSE(view.isChosen(1));
+    EXPECT_EQ(view.infoTxt()->text(), "请输入内容......");
+}
+
+TEST_F(Feedback, AnUntouchedFieldPostsAnEmptyText) {
+    view.chooseCategory(0);
+    view.submit();
+    EXPECT_EQ(view.message, "");
+}
+
+}  // namespace
