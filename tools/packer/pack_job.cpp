@@ -163,22 +163,22 @@ void planSheets(Plan& plan, const std::string& path, const std::string& text) {
     for (const auto& [line, content] : contentLines(text)) {
         const auto c = splitColumns(content, 6);
         if (c.size() < 6) throw ContentError(path, line, "expected: url images WxH x,y style label");
-        SheetSpec spec;
-        spec.url = c[0];
-        if (!spec.url.ends_with(".cconfig")) throw ContentError(path, line, "a sprite sheet url ends in .cconfig");
-        spec.images = parseNumber(path, line, c[1], 1, 200, "image count");
-        if (!parseSize(c[2], spec.boxWidth, spec.boxHeight)) throw ContentError(path, line, "bad box size " + c[2]);
+        SheetSpec item;
+        item.url = c[0];
+        if (!item.url.ends_with(".cconfig")) throw ContentError(path, line, "a sprite sheet url ends in .cconfig");
+        item.images = parseNumber(path, line, c[1], 1, 200, "image count");
+        if (!parseSize(c[2], item.boxWidth, item.boxHeight)) throw ContentError(path, line, "bad box size " + c[2]);
         const size_t comma = c[3].find(',');
         if (comma == std::string::npos) throw ContentError(path, line, "bad origin " + c[3] + " (x,y)");
-        spec.originX = parseNumber(path, line, c[3].substr(0, comma), 0, spec.boxWidth, "origin x");
-        spec.originY = parseNumber(path, line, c[3].substr(comma + 1), 0, spec.boxHeight, "origin y");
-        spec.style = c[4];
-        if (!isSheetStyle(spec.style)) throw ContentError(path, line, "unknown sheet style \"" + spec.style + "\"");
-        spec.label = c[5] == "-" ? "" : c[5];
+        item.originX = parseNumber(path, line, c[3].substr(0, comma), 0, item.boxWidth, "origin x");
+        item.originY = parseNumber(path, line, c[3].substr(comma + 1), 0, item.boxHeight, "origin y");
+        item.style = c[4];
+        if (!isSheetStyle(item.style)) throw ContentError(path, line, "unknown sheet style \"" + item.style + "\"");
+        item.label = c[5] == "-" ? "" : c[5];
         const std::string source = path + ":" + std::to_string(line);
-        plan.add(spec.url, {source, content, [spec, path, line] {
+        plan.add(item.url, {source, content, [item, path, line] {
                                 try {
-                                    return buildSpriteSheet(spec);
+                                    return buildSpriteSheet(item);
                                 } catch (const std::exception& e) {
                                     throw ContentError(path, line, e.what());
                                 }
@@ -190,13 +190,13 @@ void planRoles(Plan& plan, const std::string& path, const std::string& text) {
     for (const auto& [line, content] : contentLines(text)) {
         const auto c = splitColumns(content, 3);
         if (c.size() < 3) throw ContentError(path, line, "expected: id kind look");
-        RoleSpec spec;
-        spec.id = parseNumber(path, line, c[0], 1, 999999999, "role id"), spec.kind = c[1], spec.look = c[2];
-        if (!isRoleLook(spec.kind, spec.look))
-            throw ContentError(path, line, "unknown role look \"" + spec.kind + " " + spec.look + "\"");
-        plan.add("role/c" + std::to_string(spec.id) + ".fca",
+        RoleSpec item;
+        item.id = parseNumber(path, line, c[0], 1, 999999999, "role id"), item.kind = c[1], item.look = c[2];
+        if (!isRoleLook(item.kind, item.look))
+            throw ContentError(path, line, "unknown role look \"" + item.kind + " " + item.look + "\"");
+        plan.add("role/c" + std::to_string(item.id) + ".fca",
                  {path + ":" + std::to_string(line), content,
-                  [spec] { return skeletonFile(roleConfig(spec), buildRole(spec)); }});
+                  [item] { return skeletonFile(roleConfig(item), buildRole(item)); }});
     }
 }
 
@@ -206,22 +206,22 @@ void planSounds(Plan& plan, const std::string& path, const std::string& text) {
         std::vector<std::string> c;
         for (std::string w; words >> w;) c.push_back(w);
         if (c.size() < 3) throw ContentError(path, line, "expected: id kind seconds notes...");
-        SoundSpec spec;
-        spec.id = parseNumber(path, line, c[0], 0, 999999, "sound id"), spec.kind = c[1];
-        if (!isSoundKind(spec.kind)) throw ContentError(path, line, "unknown sound kind \"" + spec.kind + "\"");
+        SoundSpec item;
+        item.id = parseNumber(path, line, c[0], 0, 999999, "sound id"), item.kind = c[1];
+        if (!isSoundKind(item.kind)) throw ContentError(path, line, "unknown sound kind \"" + item.kind + "\"");
         try {
-            spec.seconds = std::stod(c[2]);
+            item.seconds = std::stod(c[2]);
         } catch (const std::exception&) {
-            spec.seconds = 0;
+            item.seconds = 0;
         }
-        if (!(spec.seconds > 0 && spec.seconds <= 60)) throw ContentError(path, line, "bad length \"" + c[2] + "\"");
-        spec.notes.assign(c.begin() + 3, c.end());
-        for (const std::string& note : spec.notes)
+        if (!(item.seconds > 0 && item.seconds <= 60)) throw ContentError(path, line, "bad length \"" + c[2] + "\"");
+        item.notes.assign(c.begin() + 3, c.end());
+        for (const std::string& note : item.notes)
             if (!isNoteName(note)) throw ContentError(path, line, "bad note \"" + note + "\"");
-        if (spec.kind == "music" && (spec.notes.empty() || spec.notes.front() == "-"))
+        if (item.kind == "music" && (item.notes.empty() || item.notes.front() == "-"))
             throw ContentError(path, line, "music needs notes, starting with one that sounds");
-        plan.add("sound/" + std::to_string(spec.id) + ".mp3", {path + ":" + std::to_string(line), content, [spec] {
-                                                                   return encodeMp3(synthesise(spec, 44100), 44100);
+        plan.add("sound/" + std::to_string(item.id) + ".mp3", {path + ":" + std::to_string(line), content, [item] {
+                                                                   return encodeMp3(synthesise(item, 44100), 44100);
                                                                }});
     }
 }

@@ -32,9 +32,9 @@ const std::map<std::string, Look>& looks() {
     return table;
 }
 
-const Look& lookOf(const RoleSpec& spec) {
-    auto it = looks().find(spec.kind + "/" + spec.look);
-    if (it == looks().end()) throw std::runtime_error("unknown look \"" + spec.kind + "/" + spec.look + "\"");
+const Look& lookOf(const RoleSpec& entry) {
+    auto it = looks().find(entry.kind + "/" + entry.look);
+    if (it == looks().end()) throw std::runtime_error("unknown look \"" + entry.kind + "/" + entry.look + "\"");
     return it->second;
 }
 
@@ -230,10 +230,10 @@ bool isRoleLook(const std::string& kind, const std::string& look) {
     return looks().count(kind + "/" + look) != 0;
 }
 
-SkeletonData buildRole(const RoleSpec& spec) {
-    const Look& look = lookOf(spec);
+SkeletonData buildRole(const RoleSpec& entry) {
+    const Look& look = lookOf(entry);
     SkeletonData data;
-    data.name = "c" + std::to_string(spec.id);
+    data.name = "c" + std::to_string(entry.id);
     const float hipY = -34;
     data.bones = {
         bone("root", -1, {}, "", 0),
@@ -268,8 +268,8 @@ SkeletonData buildRole(const RoleSpec& spec) {
     return data;
 }
 
-std::map<std::string, int32_t> roleConfig(const RoleSpec& spec) {
-    const bool zombie = lookOf(spec).zombie;
+std::map<std::string, int32_t> roleConfig(const RoleSpec& entry) {
+    const bool zombie = lookOf(entry).zombie;
     // The feet stand on the registration point; the figure is about 110 px tall. Hit times follow gattack3's swings.
     std::map<std::string, int32_t> config = {{"offsetX", 0}, {"offsetY", 0},  {"topy", 112},
                                              {"width", 50},  {"height", 112}, {"mattack", 2},

@@ -16,7 +16,7 @@ struct RoleSpec {
 
 bool isRoleLook(const std::string& kind, const std::string& look);
 // The skeleton (named "c" + id) with its part atlas, and the animation config of its file.
-skeleton::SkeletonData buildRole(const RoleSpec& spec);
-std::map<std::string, int32_t> roleConfig(const RoleSpec& spec);
+skeleton::SkeletonData buildRole(const RoleSpec& entry);
+std::map<std::string, int32_t> roleConfig(const RoleSpec& entry);
 
 }  // namespace pack

@@ -44,22 +44,23 @@ bool isNoteName(const std::string& note) {
     return note == "-" || noteFrequency(note) > 0;
 }
 
-std::vector<float> synthesise(const SoundSpec& spec, int rate) {
-    std::vector<float> out(size_t(spec.seconds * rate), 0.0f);
-    if (spec.kind == "click") {
-        addTone(out, rate, 0, std::min(spec.seconds, 0.06), 1800, 0.5);
-        addTone(out, rate, 0, std::min(spec.seconds, 0.04), 900, 0.3);
-    } else if (spec.kind == "chime") {
-        const double step = spec.seconds / 3;
-        for (int k = 0; k < 3; ++k) addTone(out, rate, k * step, spec.seconds - k * step, 660 * std::pow(1.26, k), 0.3);
+std::vector<float> synthesise(const SoundSpec& entry, int rate) {
+    std::vector<float> out(size_t(entry.seconds * rate), 0.0f);
+    if (entry.kind == "click") {
+        addTone(out, rate, 0, std::min(entry.seconds, 0.06), 1800, 0.5);
+        addTone(out, rate, 0, std::min(entry.seconds, 0.04), 900, 0.3);
+    } else if (entry.kind == "chime") {
+        const double step = entry.seconds / 3;
+        for (int k = 0; k < 3; ++k)
+            addTone(out, rate, k * step, entry.seconds - k * step, 660 * std::pow(1.26, k), 0.3);
     } else {
         // The notes as a melody of equal beats over a soft drone of the first note, repeated to the length.
         const double beat = 0.3;
-        for (size_t k = 0; k * beat < spec.seconds; ++k) {
-            const std::string& note = spec.notes[k % spec.notes.size()];
+        for (size_t k = 0; k * beat < entry.seconds; ++k) {
+            const std::string& note = entry.notes[k % entry.notes.size()];
             if (note != "-") addTone(out, rate, k * beat, beat * 1.6, noteFrequency(note), 0.28);
         }
-        const double drone = noteFrequency(spec.notes.front()) / 2;
+        const double drone = noteFrequency(entry.notes.front()) / 2;
         for (size_t i = 0; i < out.size(); ++i) out[i] += float(0.08 * std::sin(2 * M_PI * drone * double(i) / rate));
     }
     for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);

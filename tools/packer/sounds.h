@@ -16,7 +16,7 @@ struct SoundSpec {
 
 bool isSoundKind(const std::string& kind);
 bool isNoteName(const std::string& note);
-std::vector<float> synthesise(const SoundSpec& spec, int sampleRate);
+std::vector<float> synthesise(const SoundSpec& entry, int sampleRate);
 Bytes encodeMp3(const std::vector<float>& samples, int sampleRate);
 
 }  // namespace pack

@@ -13,11 +13,11 @@
 namespace pack {
 namespace {
 
-void drawFrame(Canvas& c, const SheetSpec& spec, int k) {
+void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
     cairo_t* cr = c.cr();
-    const double phase = double(k) / spec.images;
-    if (spec.style == "spinner") {
-        const double labelH = spec.label.empty() ? 0 : 30;
+    const double phase = double(k) / entry.images;
+    if (entry.style == "spinner") {
+        const double labelH = entry.label.empty() ? 0 : 30;
         const double cx = c.width() / 2.0, cy = (c.height() - labelH) / 2.0;
         const double radius = std::min(c.width(), int(c.height() - labelH)) * 0.3;
         for (int dot = 0; dot < 12; ++dot) {
@@ -28,13 +28,13 @@ void drawFrame(Canvas& c, const SheetSpec& spec, int k) {
             cairo_set_source_rgba(cr, amber.r, amber.g, amber.b, 0.25 + 0.75 * (1 - lit));
             cairo_fill(cr);
         }
-        if (!spec.label.empty()) {
+        if (!entry.label.empty()) {
             TextStyle style;
             style.size = 20, style.colour = look::kText, style.outline = 1.5;
-            drawLabel(cr, spec.label, 0, c.height() - labelH, c.width(), labelH, style);
+            drawLabel(cr, entry.label, 0, c.height() - labelH, c.width(), labelH, style);
         }
     } else {  // burst: a ring that grows and fades
-        const double cx = spec.originX, cy = spec.originY;
+        const double cx = entry.originX, cy = entry.originY;
         const double maxRadius = std::min({cx, cy, c.width() - cx, c.height() - cy}) - 3;
         const double radius = 4 + (maxRadius - 4) * phase;
         cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
@@ -83,13 +83,13 @@ PackedBin packRectangles(const std::vector<std::pair<int, int>>& sizes, int gap)
     throw std::runtime_error("the pictures do not fit into 4096 x 4096");
 }
 
-Bytes buildSpriteSheet(const SheetSpec& spec) {
+Bytes buildSpriteSheet(const SheetSpec& entry) {
     std::vector<std::unique_ptr<Canvas>> frames;
     std::vector<std::pair<int, int>> sizes;
     std::vector<std::array<int, 2>> trims;
-    for (int k = 0; k < spec.images; ++k) {
-        auto canvas = std::make_unique<Canvas>(spec.boxWidth, spec.boxHeight);
-        drawFrame(*canvas, spec, k);
+    for (int k = 0; k < entry.images; ++k) {
+        auto canvas = std::make_unique<Canvas>(entry.boxWidth, entry.boxHeight);
+        drawFrame(*canvas, entry, k);
         int x0, y0, x1, y1;
         inkBounds(canvas->bitmap(), x0, y0, x1, y1);
         sizes.emplace_back(x1 - x0 + 1, y1 - y0 + 1);
@@ -99,7 +99,7 @@ Bytes buildSpriteSheet(const SheetSpec& spec) {
     const PackedBin bin = packRectangles(sizes);
     Canvas sheet(bin.width, bin.height);
     std::vector<SheetImage> images;
-    for (int k = 0; k < spec.images; ++k) {
+    for (int k = 0; k < entry.images; ++k) {
         const auto [px, py] = bin.places[size_t(k)];
         const auto [w, h] = sizes[size_t(k)];
         cairo_save(sheet.cr());
@@ -111,7 +111,7 @@ Bytes buildSpriteSheet(const SheetSpec& spec) {
         cairo_restore(sheet.cr());
         images.push_back({1 + 2 * k, px, py, w, h, trims[size_t(k)][0], trims[size_t(k)][1]});
     }
-    return spriteSheetFile(bin.width, bin.height, images, spec.originX, spec.originY, std::nullopt, sheet.png());
+    return spriteSheetFile(bin.width, bin.height, images, entry.originX, entry.originY, std::nullopt, sheet.png());
 }
 
 }  // namespace pack

@@ -16,7 +16,7 @@ struct SheetSpec {
 };
 
 bool isSheetStyle(const std::string& style);
-Bytes buildSpriteSheet(const SheetSpec& spec);
+Bytes buildSpriteSheet(const SheetSpec& entry);
 
 // Places rectangles (with a pixel of gap) into the smallest power-of-two bin that holds them all; the places come
 // back in input order. Throws when 4096 x 4096 is not enough.
