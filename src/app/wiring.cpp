@@ -11,6 +11,8 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
@@ -25,6 +27,7 @@
 #include "game/events/exercise_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
+#include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
@@ -62,6 +65,10 @@ void wireLoginRoad() {
     };
     RestoreTextureManager::slots().disposeLoginEffects = [] { LoginPlatformUIView::getInstance().disposeEff(); };
     RestoreTextureManager::slots().preloadRestore = [] { PreLoadUI::getInstance().restore(); };
+    // The restore reloads the boot preload's files; without them its group would hold nothing and never finish.
+    LoadManager::getInstance().slots.addBootFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
+        PreLoadUI::getInstance().loadResource(*group, handler);
+    };
 
     SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
     overlay.viewExcludesReconnect = [] {
@@ -124,6 +131,10 @@ void wireProgram() {
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
     restore.handlesLostContext = [] { return AppConfig::PLATFORM_OS != AppConfig::IOS; };
+    restore.topBarInited = [] { return TitleUI::isInited; };
+    LoadManager& loader = LoadManager::getInstance();
+    loader.slots.topBarInited = [] { return TitleUI::isInited; };
+    loader.slots.addTopBarFiles = [](const Ref<LoadFilesGroup>&, const LoadHandler&) { notBuiltYet("game/home"); };
     restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
     restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };
     restore.setEnabledMouse = [](bool on) { Engine::getInstance().setEnabledMouse(on); };
