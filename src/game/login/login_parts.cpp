@@ -17,19 +17,7 @@ Ref<display::Container> button(const std::string& label, std::string_view format
 }
 
 Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text) {
-    auto field = makeRef<display::TextField>(0, 0);
-    display::TextFormat format;
-    if (const TextFormat* style = FormatConfig::table().get(formatKey)) {
-        format.font = style->font;
-        format.size = style->size;
-        format.color = style->color;
-        if (style->leading) format.leading = *style->leading;
-    }
-    field->setBaseFormat(format);
-    field->setAutoSize(display::AutoSize::Both);
-    field->setText(text);
-    field->setTouchable(false);
-    return field;
+    return board_parts::formatText(formatKey, text);
 }
 
 Ref<display::TextField> centredText(std::string_view format, const std::string& text, double centreX, double y) {
