@@ -5,13 +5,14 @@
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/value_name_config.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {

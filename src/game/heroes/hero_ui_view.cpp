@@ -8,14 +8,15 @@
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
@@ -256,7 +257,7 @@ void HeroUIView::resetScrollBtns() {
 }
 
 void HeroUIView::closePanels(bool side, bool value, bool skill, bool clothes, bool spar) {
-    if (side && side_panel_link::isOpen()) side_panel_link::close();
+    if (side && PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     if (value && HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
     if (skill && HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
     if (clothes && ClothesTip::getInstance().initState == 1) ClothesTip::getInstance().close();
@@ -277,7 +278,7 @@ void HeroUIView::tapGearSlot(int i) {
     }
     if (hero_rules::slotCandidates(i).empty()) {
         if (chooser.initState == 1) chooser.close();
-        if (side_panel_link::isOpen()) side_panel_link::close();
+        if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
         SystemPrompt::getInstance().addOneMessage("当前没有符合条件的装备可穿戴");
         return;
     }
@@ -353,7 +354,7 @@ void HeroUIView::browseLoaded() {
         skills.setSkill(data);
     } else if (values.initState == 1) {
         values.setValue(data);
-    } else if (chooser.initState == 1 || side_panel_link::isOpen()) {
+    } else if (chooser.initState == 1 || PackTip::getInstance().initState != 0) {
         closePanels(true, false, false, true, false);
         selectedTab_ = TAB_SKILL;
         skills.initData(data);
@@ -413,7 +414,7 @@ void HeroUIView::onDispose() {
     HeroSkillTip::getInstance().dispose();
     SparTips::getInstance().dispose();
     ClothesTip::getInstance().dispose();
-    if (side_panel_link::isOpen()) side_panel_link::close();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     for (Ref<display::Container>* arrow : {&leftArrow_, &rightArrow_}) {
         if (*arrow) (*arrow)->removeFromParent();
         *arrow = nullptr;
