@@ -18,7 +18,7 @@
 #include "platform/log.h"
 
 namespace {
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0x323A46;
+constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
                              double y) {

@@ -11,7 +11,7 @@
 #include "game/items/pack_tip.h"
 
 namespace {
-constexpr uint32_t kRowFill = 0x323A46, kBorder = 0x5A6070, kOpen = 0x3C6E47, kLocked = 0x4A4A4A;
+constexpr uint32_t kRowFill = 0xEFE4C8, kBorder = 0x5A6070, kOpen = 0x3C6E47, kLocked = 0x4A4A4A;
 constexpr double kRow = 120, kCell = 80;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
