@@ -72,9 +72,7 @@ void IntelligentRole::init() {
         return;
     }
     // No screen: the fighter stands at once, with no figure, and its actions end a step after they start.
-    figureless = true;
-    initLoadO = true;
-    setPosition(intellPojo().posx, intellPojo().posy);
+    standWithoutFigure();
     state->isDied = IS_LIFE;
 }
 
