@@ -311,7 +311,7 @@ void UpLevelUI::goTo(int32_t code) {
         case GameConfig::FUN_TEAM:
             if (!gateOpen(code, false)) return;
             navigator.setLastModel(current);
-            TeamUIView::getInstance().open(current);
+            navigator.setCurrentView(&TeamUIView::getInstance(), current);
             break;
         case GameConfig::FUN_CALL:
             if (gateOpen(code, false)) HuanLingHandler::getInstance().sendOpenZJHL();

@@ -20,6 +20,11 @@ using RoleList = std::vector<Ref<IntelligentRole>>;
 class FightManager : public BaseObject, public FightWorld {
   public:
     static constexpr int RECOVERY_LIFE = 20;
+    // The playfield's right edge and the clamps inside it; set by the grid's set-up.
+    static inline int OWNER_LINEX = 940;
+    static inline int OWNER_LINEX_INNER = 920;
+    static inline int OWNER_LINEX_INNER_L = 10;
+    static constexpr int COLLIDE_DIS = 60;
 
     static FightManager& getInstance();
 

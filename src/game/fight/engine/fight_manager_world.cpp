@@ -82,7 +82,7 @@ void FightManager::stopMoveTo(FighterState& fighter) {
 }
 
 void FightManager::startHitReaction(FighterState& fighter) {
-    if (IntelligentRole* role = roleOf(fighter)) role->action = FighterState::ISATTACK;
+    if (IntelligentRole* role = roleOf(fighter)) role->setIsAtt();
 }
 
 void FightManager::breakActiveSkill(FighterState& fighter, bool penalty) {
