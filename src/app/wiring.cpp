@@ -26,6 +26,7 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
@@ -197,6 +198,9 @@ void wireProgram() {
 
     SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
     waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
+
+    // The side panel and the detail routing act on the hero screens through these.
+    hero_links::install();
 
     wireLoginRoad();
 
