@@ -168,7 +168,7 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
             return true;
         default:
-            return false;
+            return handlePlayerStages(sandbox, session, p, command, in);
     }
 }
 
