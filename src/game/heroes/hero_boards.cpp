@@ -1,10 +1,15 @@
 // The star-up result board, the sources list and the partner screen.
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
@@ -13,8 +18,12 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
+#include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 
 namespace {
@@ -120,6 +129,28 @@ bool isStage(int32_t type) {
 }
 }  // namespace
 
+namespace {
+// The world map's kind of a stage drop, -1 for every other drop type.
+int32_t stageKind(int32_t dropType) {
+    switch (dropType) {
+        case GameConfig::FUN_GEN:
+            return FightWorldMapView::TYPE_BASE;
+        case GameConfig::FUN_HARD:
+            return FightWorldMapView::TYPE_FIGHT;
+        case GameConfig::FUN_ACTION:
+            return FightWorldMapView::TYPE_ACTIVE;
+        default:
+            return -1;
+    }
+}
+
+constexpr double kDropW = 640, kDropH = 440, kDropRow = 110, kListTop = 60, kListH = 360, kDropIcon = 80;
+constexpr const char* DROP_CLOSE = "ui/game/icons/icon458.png";
+constexpr const char* DROP_BUTTON = "ui/game/icons/icon27_petTip.png";
+constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
+constexpr int32_t kCardIcon = 149;
+}  // namespace
+
 DropTip::RowText DropTip::rowText(size_t row) const {
     RowText t;
     if (row >= obj.AllData.size()) return t;
@@ -135,7 +166,19 @@ DropTip::RowText DropTip::rowText(size_t row) const {
     }
     t.source = isStage(source.drop_type) ? "获得途径:关卡掉落" : "获得途径:" + sourceName(source.drop_type);
     t.button = card ? "使用" : "前往";
-    if (card) t.place = std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed);
+    if (card) {
+        t.place = std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed);
+        return t;
+    }
+    const int32_t kind = stageKind(source.drop_type);
+    if (kind < 0) return t;
+    // Only stages the world map's lists know have a place; an activity stage never does.
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    Ref<StagePoint> stage = map.getDataByID(source.drop_id, kind);
+    Ref<ChapterRecord> chapter = map.getMapDataByID(source.drop_id, kind);
+    if (!stage || !chapter) return t;
+    t.place = chapter->name + " " + chapter->name2 + " " + stage->mapName + "(" + sourceName(source.drop_type) + ")";
+    t.buttonShown = stage->isCanFight;
     return t;
 }
 
@@ -146,68 +189,151 @@ void DropTip::initData() {
 }
 
 void DropTip::toInit() {
-    constexpr double W = 560, H = 420, ROW = 110;
     param = DROP_ID;
     addMaskBG(3);
-    closeBtn_ = home_parts::addPanel(*this, W, H, "").closeBtn;
+    pictures_.clear();
+    pictures_.add(DROP_CLOSE);
+    pictures_.add(DROP_BUTTON, PET_TIP_ATLAS);
+    pictures_.start(guarded(Handle<DropTip>(this), [](DropTip& board) {
+        if (board.initState == INITED) board.build();
+    }));
+}
+
+void DropTip::build() {
+    closeBtn_ = home_parts::addPanel(*this, kDropW, kDropH, "").closeBtn;
+    if (Ref<GTexture> face = pictures_.get(DROP_CLOSE)) {
+        closeBtn_->removeChildren();
+        item_parts::image(face, 0, 0, *closeBtn_)->setTouchable(true);
+    }
     buttons_.clear();
+    auto rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
     for (size_t i = 0; i < obj.AllData.size(); ++i) {
         const RowText t = rowText(i);
+        const bool card = obj.AllData[i].drop_type == GameConfig::FUN_UPCARD;
         auto row = makeRef<display::Container>();
-        row->setPosition(20, 60 + static_cast<double>(i) * ROW);
-        row->addChild(board_parts::frame(W - 40, ROW - 8, kRowFill, kBorder));
-        text(*row, "F200", t.name, 20, 8);
-        text(*row, "F118", t.text, 20, 36);
-        auto label = text(*row, "F203", "获得途径:", 20, 64);
-        text(*row, "F118", t.source.substr(std::string("获得途径:").size()), 20 + label->width(), 64);
+        row->setPosition(0, static_cast<double>(i) * kDropRow);
+        row->addChild(board_parts::frame(kDropW - 40, kDropRow - 8, kRowFill, kBorder));
+        auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, 11, *row);
+        icon->setWidth(kDropIcon);
+        icon->setHeight(kDropIcon);
+        text(*row, "F200", t.name, 100, 8);
+        text(*row, "F118", t.text, 100, 38);
+        auto label = text(*row, "F203", "获得途径:", 100, 66);
+        text(*row, "F118", t.source.substr(std::string("获得途径:").size()), 100 + label->width(), 66);
         auto place = text(*row, "F118", t.place, 0, 8);
-        place->setX(W - 60 - place->width());
-        if (obj.AllData[i].drop_type == GameConfig::FUN_UPCARD) cardCount_ = place;
-        auto button = board_parts::button(t.button, "F121", 100, 44);
-        button->setPosition(W - 160, 50);
-        row->addChild(button);
-        buttons_.push_back(button);
-        addChild(row);
+        place->setX(kDropW - 50 - place->width());
+        if (card) cardCount_ = place;
+        if (t.buttonShown) {
+            auto button = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+            button->init2(pictures_.get(DROP_BUTTON), t.button, FormatConfig::table().get("F121"));
+            button->setPosition(kDropW - 40 - button->faceWidth() - 14, kDropRow - 8 - button->faceHeight() - 8);
+            row->addChild(button);
+            buttons_.push_back(button);
+            buttonRows_.push_back(i);
+        } else {
+            text(*row, "F128", "暂未开启", kDropW - 150, 56);
+        }
+        rows->addChild(row);
     }
-    setPosition(AppConfig::AppHALFW - W / 2, AppConfig::AppHALFH - H / 2);
+    list_ = item_parts::scrollList(rows, 20, kListTop, kDropW - 40, kListH,
+                                   std::max(kListH, kDropRow * static_cast<double>(obj.AllData.size())), *this);
+    setPosition(AppConfig::AppHALFW - kDropW / 2, AppConfig::AppHALFH - kDropH / 2);
     addToLayer(4);
     show();
 }
 
 void DropTip::showOverHandler() {
     home_parts::onTap(*closeBtn_, [this] { hide(); });
-    for (size_t i = 0; i < buttons_.size(); ++i) home_parts::onTap(*buttons_[i], [this, i] { go(i); });
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const size_t row = buttonRows_[i];
+        item_parts::onTap(*buttons_[i], [this, row] {
+            if (!list_ || !list_->isMoving()) go(row);
+        });
+    }
     initLoadOver();
+}
+
+void DropTip::update() {
+    BasePopBoard::update();
+    if (list_) list_->update();
 }
 
 void DropTip::updateCard() {
     if (!cardCount_) return;
     cardCount_->setText(std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed));
+    cardCount_->setX(kDropW - 50 - cardCount_->width());
 }
 
 void DropTip::go(size_t row) {
     if (row >= obj.AllData.size()) return;
-    const DropSource& source = obj.AllData[row];
-    if (source.drop_type == GameConfig::FUN_UPCARD) {
-        // From the hero screen the card goes to the hero on show; from elsewhere to the owned hero asked about.
-        Ref<HeroRecord> hero;
-        if (askedFromHeroScreen) {
-            hero = HeroUIView::getInstance().data;
-        } else {
-            hero = PackUIView::getInstance().getDataObjectByID(askedCode);
+    const DropSource source = obj.AllData[row];
+    NavigateManager& nav = NavigateManager::getInstance();
+    BaseView* current = nav.getCurrentView();
+    // A gated feature: its action when open, else the toast of the level that opens it; the list closes either way.
+    auto gated = [](int32_t code) {
+        const int32_t open = TitleUI::getInstance().getModelOpen(code);
+        if (open == -1) return true;
+        SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(open), 1, false);
+        return false;
+    };
+    switch (source.drop_type) {
+        case GameConfig::FUN_GEN:
+        case GameConfig::FUN_HARD:
+        case GameConfig::FUN_ACTION: {
+            FightWorldMapView& map = FightWorldMapView::getInstance();
+            map.setOpenPoint(source.drop_id, stageKind(source.drop_type));
+            nav.setCurrentView(&map, current);
+            break;
         }
-        if (hero) AttributeHandler::getInstance().sendJinHuaKa(hero->gameID);
-        return;
+        case GameConfig::FUN_CALL:
+            HuanLingHandler::getInstance().sendOpenZJHL();
+            break;
+        case GameConfig::FUN_SHOP:
+            nav.setLastModel(current);
+            notBuiltYet("game/shop");
+            break;
+        case GameConfig::USE_CALL_EXCHANGE:
+            notBuiltYet("game/recruit");
+            break;
+        case GameConfig::FUN_OFFER:
+            if (gated(GameConfig::FUN_OFFER)) {
+                nav.setLastModel(current);
+                nav.setCurrentView(&SacrificeUIView::getInstance(), current);
+            }
+            break;
+        case GameConfig::FUN_UPCARD: {
+            // From the hero screen the card goes to the hero on show; from elsewhere to the owned hero asked about.
+            Ref<HeroRecord> hero;
+            if (askedFromHeroScreen) {
+                hero = HeroUIView::getInstance().data;
+            } else {
+                hero = PackUIView::getInstance().getDataObjectByID(askedCode);
+            }
+            if (hero) AttributeHandler::getInstance().sendJinHuaKa(hero->gameID);
+            return;
+        }
+        case GameConfig::USE_PVP_EXCHANGE:
+            notBuiltYet("game/arena");
+            break;
+        case GameConfig::FUN_WORLDBOSS:
+            if (gated(GameConfig::FUN_WORLDBOSS)) BossFightHandler::getInstance().sendOpenWorldBossUI();
+            break;
+        default:
+            // A source the client does not know leads nowhere.
+            return;
     }
-    // The screens these lead to belong to other features.
-    notBuiltYet("game/campaign, game/recruit, game/shop, game/arena, game/world_boss");
     hide();
 }
 
 void DropTip::onDispose() {
+    pictures_.dispose();
+    for (const Ref<GBitmapSimpleButton>& button : buttons_) button->dispose();
+    if (list_) list_->dispose();
+    list_ = nullptr;
     closeBtn_ = nullptr;
     cardCount_ = nullptr;
     buttons_.clear();
+    buttonRows_.clear();
     removeChildren();
     BasePopBoard::onDispose();
 }

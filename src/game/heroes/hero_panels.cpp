@@ -29,10 +29,17 @@ Ref<display::TextField> text(display::Container& parent, std::string_view format
 }
 
 // A row button; a grey one takes no action.
-Ref<display::Container> rowButton(display::Container& parent, const std::string& label, double x, double y,
+Ref<display::Container> rowButton(display::Container& parent, const std::string& text, double x, double y,
                                   bool active) {
-    auto button = board_parts::button(label, "F121", kButtonW, kButtonH);
-    if (!active) button->addChildAt(board_parts::frame(kButtonW, kButtonH, kGrey, kGrey), 1);
+    auto button = board_parts::button(text, "F121", kButtonW, kButtonH);
+    // A grey button is inert: its owner sends nothing for it.
+    if (!active) {
+        button->addChild(board_parts::frame(kButtonW, kButtonH, kGrey, kGrey));
+        auto label = board_parts::formatText("F117", text);
+        label->setTouchable(false);
+        label->setPosition((kButtonW - label->width()) / 2, (kButtonH - label->height()) / 2);
+        button->addChild(label);
+    }
     button->setPosition(x, y);
     parent.addChild(button);
     return button;

@@ -12,8 +12,10 @@
 #include "game/heroes/hero_figures.h"
 #include "game/heroes/hero_records.h"
 #include "game/items/inventory_records.h"
+#include "game/items/item_parts.h"
 
 class ScrollController;
+class GBitmapSimpleButton;
 
 // A side panel whose rows are rebuilt from the stores; the shape every panel here shares.
 class HeroSidePanel : public MoveBoard {
@@ -181,13 +183,18 @@ class DropTip : public BasePopBoard {
     RowText rowText(size_t row) const;
     void toInit() override;
     void showOverHandler() override;
+    void update() override;
     bool closesOnOutsideTap() const override { return false; }
 
   protected:
     void onDispose() override;
 
   private:
+    void build();
+    item_parts::Pictures pictures_;
     Ref<display::Container> closeBtn_;
-    std::vector<Ref<display::Container>> buttons_;
+    std::vector<Ref<GBitmapSimpleButton>> buttons_;
+    std::vector<size_t> buttonRows_;
+    Ref<ScrollController> list_;
     Ref<display::TextField> cardCount_;
 };

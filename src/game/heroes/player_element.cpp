@@ -51,6 +51,7 @@ void PlayerElement::build() {
     auto face = item_parts::image(pictures_.get(PLUS), -kPlus / 2, -kPlus / 2, *plus);
     face->setWidth(kPlus);
     face->setHeight(kPlus);
+    face->setTouchable(true);
     plus->setPosition(kPlusX + kPlus / 2, kPlusY + kPlus / 2);
     addChild(plus);
     plus_ = plus;

@@ -124,7 +124,7 @@ void TeamUIView::build() {
     auto backdrop = item_parts::image(pictures_.get(BACKDROP), kPanelX + 12, kPanelY + 60, *container);
     backdrop->setTouchable(false);
     backBtn = makeRef<display::Container>();
-    item_parts::image(pictures_.get(BACK), 0, 0, *backBtn);
+    item_parts::image(pictures_.get(BACK), 0, 0, *backBtn)->setTouchable(true);
     backBtn->setPosition(AppConfig::App_LEFT + 25, 13);
     backBtn->setVisible(false);
     container->addChild(backBtn);
@@ -297,6 +297,7 @@ void TeamUIView::setHalo(const HaloRecord& record) {
         cell->setPosition(kHaloX + static_cast<double>(i) * HALO_PITCH, kHaloY);
         const bool open = level >= slot.openLevel;
         auto frame = item_parts::image(pictures_.get(HALO_FRAME), 0, 0, *cell);
+        frame->setTouchable(true);
         if (slot.isHave) {
             auto icon = item_parts::icon(slot.imageID, 6, 6, *cell);
             icon->setWidth(kHaloSize - 12);
