@@ -267,4 +267,57 @@ TEST_F(Heroes, ABadgeGoesIntoAHaloSlotAndComesOut) {
     EXPECT_EQ(team.badgeData.AllData[0].code, -1);
 }
 
+TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    Ref<HeroRecord> main = PackUIView::getInstance().getDataObjectByID(3);
+    ASSERT_TRUE(main);
+    screen.data = main;
+    open(screen);
+    frames(10);  // the left strip slides in
+    tapAt(55, 140);
+    PartnerUIView& partners = PartnerUIView::getInstance();
+    until([&] { return partners.initLoadFinished; }, "the partner screen");
+    EXPECT_TRUE(shows("主英雄30级开启")) << "a level-28 hero has two open slots";
+    // The empty first slot opens the chooser on free ranged heroes.
+    tapAt(549, 152);
+    ReplaceTip& chooser = ReplaceTip::getInstance();
+    until([&] { return chooser.initLoadFinished; }, "the hero chooser in partner mode");
+    EXPECT_EQ(chooser.posID, 2);
+    shot("heroes_partner_chooser");
+    frames(15);
+    tapText("加入");
+    const sandbox::Request& join = untilSent(CommandConfig::TYPE_PET, CommandConfig::PETOTHER_EQUIP);
+    sandbox::FieldReader in(join.fields);
+    EXPECT_EQ(in.i32(), 3);
+    EXPECT_EQ(in.i32(), 5);
+    EXPECT_EQ(in.i8(), 0);
+    until([&] { return main->petothercode[0] == 5; }, "the partner in slot 0");
+    until([&] { return chooser.initState == 0; }, "the chooser closed by the reply");
+    EXPECT_TRUE(shows("属性加成"));
+    shot("heroes_partners");
+    // The partner's skill: the panel shows its second skill only.
+    tapAt(629, 158);
+    HeroSkillTip& skills = HeroSkillTip::getInstance();
+    until([&] { return skills.initLoadFinished; }, "the partner's skill");
+    frames(15);
+    tapText("提升");
+    const sandbox::Request& up = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
+    sandbox::FieldReader skill(up.fields);
+    EXPECT_EQ(skill.i32(), 5);
+    EXPECT_EQ(skill.i8(), 2);
+    // The portrait opens the side panel on the partner; "卸下" sends the slot.
+    tapAt(549, 152);
+    PackTip& panel = PackTip::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the side panel on the partner");
+    frames(15);
+    tapText("卸下");
+    const sandbox::Request& leave = untilSent(CommandConfig::TYPE_PET, CommandConfig::PETOTHER_UNLOAD);
+    sandbox::FieldReader out(leave.fields);
+    EXPECT_EQ(out.i32(), 3);
+    EXPECT_EQ(out.i8(), 0);
+    until([&] { return main->petothercode[0] <= 0; }, "the slot empty again");
+    EXPECT_TRUE(shows("装备搭档提供"));
+}
+
 }  // namespace

@@ -130,7 +130,7 @@ PlayerState veteranPlayer() {
          .resID = 105,
          .iconID = 5,
          .stars = 1,
-         .skills = {},
+         .skills = {501, 502},
          .attributes = {},
          .gear = {}},
     };

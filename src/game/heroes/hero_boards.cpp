@@ -1,14 +1,20 @@
 // The star-up result board, the sources list and the partner screen.
+#include <algorithm>
+#include <cmath>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
@@ -350,67 +356,142 @@ bool PartnerUIView::findIsCanPartner(int32_t code) {
     return hero && hero_rules::partnerSlotOpen(*hero);
 }
 
+namespace {
+constexpr const char* PARTNER_ATLAS = "ui/game/icons/partner_p";
+constexpr const char* P_CLOSE = "ui/game/icons/icon30.png";
+constexpr const char* P_BACK = "ui/game/icons/icon33.png";
+constexpr const char* P_ROW = "ui/game/icons/icon1_partner.png";
+constexpr const char* P_UPPER_STAR = "ui/game/icons/icon3_partner.png";
+constexpr const char* P_STAR = "ui/game/icons/icon7_partner.png";
+constexpr const char* P_PLUS = "ui/game/icons/icon4_partner.png";
+constexpr const char* P_SKILL_PLACE = "ui/game/icons/icon5_partner.png";
+constexpr const char* P_LOCK = "ui/game/icons/icon6_partner.png";
+constexpr double kPartnerRowX = 501, kPartnerRowY = 110, kPartnerPitch = 110, kPortrait = 76, kSkillIcon = 56;
+}  // namespace
+
 void PartnerUIView::toInit() {
+    LoadingUI::getInstance().show();
+    pictures_.clear();
+    pictures_.add(P_CLOSE);
+    pictures_.add(P_BACK);
+    for (const char* url : {P_ROW, P_UPPER_STAR, P_STAR, P_PLUS, P_SKILL_PLACE, P_LOCK}) {
+        pictures_.add(url, PARTNER_ATLAS);
+    }
+    pictures_.start(guarded(Handle<PartnerUIView>(this), [](PartnerUIView& view) {
+        if (view.initState == INITED) view.build();
+    }));
+}
+
+void PartnerUIView::build() {
     container = makeRef<display::Container>();
     auto panel = board_parts::frame(445, 538, kFill, kBorder);
     panel->setPosition(467, 90);
     panel->setTouchable(false);
     container->addChild(panel);
-    backBtn_ = board_parts::button("<", "F8", 50, 50);
+    backBtn_ = makeRef<display::Container>();
+    item_parts::image(pictures_.get(P_BACK), 0, 0, *backBtn_)->setTouchable(true);
     backBtn_->setPosition(AppConfig::App_LEFT + 25, 13);
     container->addChild(backBtn_);
-    closeBtn_ = board_parts::button("X", "F8", 50, 50);
+    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    close->init2(pictures_.get(P_CLOSE));
+    close->setScale(50.0 / std::max(1, close->faceHeight()));
+    closeBtn_ = close;
     closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
     container->addChild(closeBtn_);
     slots_ = makeRef<display::Container>();
-    slots_->setPosition(500, 110);
+    slots_->setPosition(kPartnerRowX, kPartnerRowY);
     container->addChild(slots_);
     setPartner();
-    text(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 560);
-    text(*container, "F211", "点击头像更换搭档 点击技能可提升技能等级", 500, 586);
+    text(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 556);
+    text(*container, "F211", "点击头像更换搭档 点击技能可提升技能等级", 500, 584);
     Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
     toShow(AppConfig::App_RIGHT, 0, 0, 0);
 }
 
 void PartnerUIView::setPartner() {
     if (!slots_ || !data) return;
     slots_->removeChildren();
+    pluses_.clear();
     const auto& levels = TitleUI::getInstance().data.petother;
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
-        row->setPosition(0, k * 110.0);
-        row->addChild(board_parts::frame(377, 99, kRowFill, kBorder));
+        row->setPosition(0, k * kPartnerPitch);
+        item_parts::image(pictures_.get(P_ROW), 0, 0, *row);
         const int32_t open = levels && static_cast<size_t>(k) < levels->size() ? (*levels)[static_cast<size_t>(k)] : 0;
         const int32_t code = data->petothercode[static_cast<size_t>(k)];
         if (data->level < open) {
+            item_parts::image(pictures_.get(P_LOCK), 30, 30, *row);
             text(*row, "F213", "主英雄" + std::to_string(open) + "级开启", 100, 38);
         } else if (code > 0) {
             Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code);
-            auto portrait = board_parts::button(partner ? partner->name : std::to_string(code), "F121", 80, 80);
-            portrait->setPosition(10, 10);
+            auto portrait = makeRef<display::Container>();
+            auto face = item_parts::icon(partner ? partner->imageID : 0, 0, 0, *portrait);
+            face->setWidth(kPortrait);
+            face->setHeight(kPortrait);
+            face->setTouchable(true);
+            portrait->setPosition(10, 4);
             row->addChild(portrait);
             home_parts::onTap(*portrait, [this, k] { tapSlot(k); });
-            auto skill = board_parts::button("技能", "F121", 60, 60);
+            auto skill = makeRef<display::Container>();
+            item_parts::image(pictures_.get(P_SKILL_PLACE), 0, 0, *skill)->setTouchable(true);
+            if (partner && partner->skill.size() > 1) {
+                auto icon = item_parts::icon(partner->skill[1].imageID, 2, 2, *skill);
+                icon->setWidth(kSkillIcon);
+                icon->setHeight(kSkillIcon);
+                icon->setTouchable(true);
+            }
             skill->setPosition(100, 20);
             row->addChild(skill);
             home_parts::onTap(*skill, [this, k] { tapSkill(k); });
-            text(*row, "F212", "属性加成", 240, 10);
+            if (partner) {
+                auto lv = item_parts::image(Frames::getInstance().getIconLV(), 170, 14, *row);
+                auto digits = makeRef<display::Container>();
+                std::vector<Ref<GBitmap>> cells;
+                Util::getImgNumbers(Frames::getInstance().getIconLVNum(), 13, std::to_string(partner->level), digits,
+                                    cells);
+                digits->setPosition(lv->x() + lv->width() + 2, 16);
+                row->addChild(digits);
+                std::vector<Ref<GBitmap>> stars;
+                Util::getLineStarGTexture(partner->starUP, stars, 170, 60, row.get(), pictures_.get(P_UPPER_STAR),
+                                          pictures_.get(P_STAR));
+            }
+            text(*row, "F212", "属性加成", 270, 10);
             const PetData* rowData = DataConfig::getPetByID(code);
-            text(*row, "F653", "物防 +" + std::to_string(rowData ? rowData->def : 0), 240, 40);
-            text(*row, "F653", "魔防 +" + std::to_string(rowData ? rowData->Mdef : 0), 240, 64);
+            text(*row, "F653", "物防 +" + std::to_string(rowData ? rowData->def : 0), 270, 40);
+            text(*row, "F653", "魔防 +" + std::to_string(rowData ? rowData->Mdef : 0), 270, 64);
         } else {
-            auto plus = board_parts::button("+", "F121", 80, 80);
-            plus->setPosition(10, 10);
-            row->addChild(plus);
-            home_parts::onTap(*plus, [this, k] { tapSlot(k); });
-            text(*row, "F213", "装备搭档提供", 120, 24);
-            text(*row, "F213", "技能和属性", 120, 50);
+            auto slot = makeRef<display::Container>();
+            auto frame = item_parts::image(Frames::getInstance().getItemFrame0(), 0, 0, *slot);
+            frame->setWidth(kPortrait);
+            frame->setHeight(kPortrait);
+            frame->setTouchable(true);
+            auto plus = makeRef<display::Container>();
+            auto face = item_parts::image(pictures_.get(P_PLUS), 0, 0, *plus);
+            face->setPosition(-face->width() / 2, -face->height() / 2);
+            plus->setPosition(kPortrait / 2, kPortrait / 2);
+            plus->setTouchable(false);
+            slot->addChild(plus);
+            pluses_.push_back(plus);
+            slot->setPosition(10, 4);
+            row->addChild(slot);
+            home_parts::onTap(*slot, [this, k] { tapSlot(k); });
+            item_parts::image(pictures_.get(P_SKILL_PLACE), 100, 20, *row);
+            text(*row, "F213", "装备搭档提供", 180, 24);
+            text(*row, "F213", "技能和属性", 180, 50);
         }
         slots_->addChild(row);
     }
 }
 
+void PartnerUIView::update() {
+    BaseView::update();
+    pulse_ += 0.2;
+    for (const Ref<display::Container>& plus : pluses_) plus->setScale(1 + 0.1 * std::sin(pulse_));
+}
+
 void PartnerUIView::disposePartner() {
+    pluses_.clear();
     if (slots_) slots_->removeChildren();
 }
 
@@ -466,9 +547,13 @@ void PartnerUIView::showOverHandler() {
 void PartnerUIView::onDispose() {
     ReplaceTip::getInstance().dispose();
     HeroSkillTip::getInstance().dispose();
+    PackTip::getInstance().dispose();
+    pictures_.dispose();
+    pluses_.clear();
     indexID = -1;
     slots_ = nullptr;
     backBtn_ = nullptr;
+    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     BaseView::onDispose();
 }
