@@ -25,6 +25,7 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/fight/effects/effect_manager.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
@@ -91,7 +92,7 @@ void wireProgram() {
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
-    frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
+    frame.updateEffects = [] { EffectManager::getInstance().update(); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
     frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
