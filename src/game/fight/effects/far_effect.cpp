@@ -71,7 +71,10 @@ void FarEffect::hitTest() {
     else if (t == SkillPojo::TARGET_SELF || t == SkillPojo::TARGET_TAR_OWNER)
         side = caster->groupType();
     if (side < 0) return;
-    if (FighterState* f = FighterView::collideByRect(side, clip->x() - 55, clip->y() - 30, 110, 60, tarY, attackedList))
+    // A shot for the own side leaves through its caster's body: it is not the caster's to take.
+    std::vector<Handle<FighterState>> skip = attackedList;
+    if (side == caster->groupType()) skip.emplace_back(handleOf(caster));
+    if (FighterState* f = FighterView::collideByRect(side, clip->x() - 55, clip->y() - 30, 110, 60, tarY, skip))
         hit(*f);
 }
 

@@ -72,7 +72,9 @@ int FighterView::height(const FighterState& f) {
 }
 int FighterView::topy(const FighterState& f) {
     IntelligentRole* role = actor(f);
-    return role ? role->getTopy() : 0;
+    // A fighter run without a screen has no figure: its record's height stands for it.
+    if (!role || role->figureless) return -f.intellPojo->height;
+    return role->getTopy();
 }
 
 int FighterView::direct(const FighterState& f) {
@@ -177,7 +179,7 @@ FighterState* FighterView::collideByRect(int side, double x, double y, double w,
         if (!role.initLoadO || !Grid::checkIsSameLine(f.intellPojo->posy, laneY)) return false;
         const double left = f.intellPojo->posx - f.intellPojo->width / 2.0;
         const double right = f.intellPojo->posx + f.intellPojo->width / 2.0;
-        const double top = f.intellPojo->posy + role.getTopy();
+        const double top = f.intellPojo->posy + FighterView::topy(f);
         const double feet = f.intellPojo->posy;
         for (int k = 0; k < 4; ++k)
             if (left < cx[k] && cx[k] < right && top < cy[k] && cy[k] < feet) return true;
@@ -219,7 +221,7 @@ bool FighterView::skillAnimations() {
 }
 
 Ref<GTexture> FighterView::hudTexture() {
-    return fm().host ? fm().host->uiTexture() : nullptr;
+    return fm().host ? fm().host->hudTexture() : nullptr;
 }
 
 Ref<GTexture> FighterView::warningTexture() {

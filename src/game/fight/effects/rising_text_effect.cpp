@@ -61,16 +61,16 @@ void RisingTextEffect::update() {
             state = 2;
             speed = 0;
         }
-    }
-    if (state == 2) {
+    } else if (state == 2) {
         stopIndex += AppConfig::curMillTime;
         if (stopIndex > c.holdMs) {
             stopIndex = 0;
             state = 3;
             speed = c.fadeRise;
         }
+    } else if (state == 3) {
+        alphaRate -= 0.2;
     }
-    if (state == 3) alphaRate -= 0.2;
     follow();
     const double dy = speed * pts;
     rise(dy);

@@ -77,7 +77,7 @@ class FightHost {
     virtual Ref<GTexture> bgTexture(int /*index*/) const { return nullptr; }
     virtual Ref<GTexture> lifeBarTexture(int /*region*/) const { return nullptr; }
     // The HUD texture (uiTexture): the digit strips and glyph cells of the floating numbers and texts.
-    virtual Ref<GTexture> uiTexture() const { return nullptr; }
+    virtual Ref<GTexture> hudTexture() const { return nullptr; }
     // True while the pause board is up.
     virtual bool isPauseBtn() const { return false; }
     virtual IntelligentRole* getCurSelectRole() const { return nullptr; }
