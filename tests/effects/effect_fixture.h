@@ -10,6 +10,7 @@
 #include "framework/resources/g_sheet.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/time_trigger.h"
 #include "framework/widgets/g_texture.h"
 #include "game/fight/effects/effect.h"
 #include "game/fight/effects/effect_area_show.h"
@@ -80,6 +81,40 @@ class EffectScene : public Battle {
             r->stopMoveTo();
         }
     }
+    // A skill effect of a type on a target value, with its areas and count.
+    static Ref<EffectPojo> effectOf(int type, int target, int area = 0, int area1 = 0, int count = 6) {
+        Ref<EffectPojo> e = makeRef<EffectPojo>();
+        e->active = false;
+        e->type = type;
+        e->attackTargetType = target;
+        e->attackRate = 1000;
+        e->skillAttackArea = area;
+        e->skillAttackArea1 = area1;
+        e->attackTargetCounts = count;
+        return e;
+    }
+    static Ref<SkillPojo> skillOf(int special, int targetType, std::vector<Ref<EffectPojo>> list) {
+        Ref<SkillPojo> s = makeRef<SkillPojo>();
+        s->active = false;
+        s->type = SkillPojo::SKILL_ISKILL;
+        s->specialType = special;
+        s->attackTargetType = targetType;
+        for (size_t i = 0; i < list.size(); ++i) list[i]->orderIndex = static_cast<int>(i);
+        s->effects = std::move(list);
+        return s;
+    }
+    // Plain numbers: 100 attack against no defence makes a physical hit of 100, and no roll ever fires.
+    void plainNumbers() {
+        for (const Ref<IntelligentRole>& r : fm.allRoles) {
+            IntelligentPojo& p = *r->state->intellPojo;
+            p.phyAttack = 100;
+            p.phyDefine = 0;
+            p.dodge = 0;
+            p.Crit = 0;
+            p.level = 1;
+        }
+    }
+    int life(FighterState& f) { return f.intellPojo->curLife(); }
     FighterState& hero(size_t i) { return *fm.owners[i]->state; }
     FighterState& monster(size_t i) { return *fm.monsters[i]->state; }
     void stand(FighterState& f, double x, double y, int facing = Util::R) {
@@ -90,6 +125,7 @@ class EffectScene : public Battle {
     // One frame of the effect pass and one fight tick of the timers.
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) {
+            TimeManager::update(25);
             effects.update();
             TimerBack::updateTimers();
         }
