@@ -25,6 +25,7 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/fight/effects/effect_manager.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/xian_zhi_handler.h"
@@ -94,7 +95,7 @@ void wireProgram() {
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
-    frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
+    frame.updateEffects = [] { EffectManager::getInstance().update(); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
     frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
