@@ -13,8 +13,10 @@
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/items/descrip_control.h"
+#include "game/items/exp_tip.h"
 #include "game/items/pack_handler.h"
 #include "game/items/pack_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
 #include "platform/log.h"
 #include "platform/utf8_text.h"
 
@@ -420,10 +422,10 @@ void PackTip::tapSecond() {
     if (label == USE && record.item) {
         switch (record.item->isUseModule) {
             case GameConfig::FUN_CALL:
-                run(links.openRecruitment);
+                HuanLingHandler::getInstance().sendOpenZJHL();
                 break;
             case GameConfig::USE_OPEN_EXP:
-                run(links.openExpBoard, record.item);
+                ExpTip::getInstance().initData(record.item);
                 break;
             case 0:
                 PackHandler::getInstance().sendUsePropS(record.item->gameID, 1);

@@ -288,3 +288,9 @@ void PackUIView::onDispose() {
     PackTip::getInstance().dispose();
     BaseView::onDispose();
 }
+
+void PackUIView::open(BaseView* current) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setCurrentView(this, current);
+    navigator.setLastModel(current);
+}

@@ -286,3 +286,9 @@ void PetPackUIView::onDispose() {
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     BaseView::onDispose();
 }
+
+void PetPackUIView::open(BaseView* current) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setCurrentView(this, current);
+    navigator.setLastModel(current);
+}
