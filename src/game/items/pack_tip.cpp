@@ -216,11 +216,11 @@ void PackTip::buildHero(const HeroRecord& hero) {
     for (size_t i = 0; i < CAREERS.size(); ++i) careers[i] = pictures_.get(CAREERS[i]);
     GameConfig::setCareerLogobyGTexture(content_, logos, careers, PANEL_W - 56, NAME_Y, hero.career);
     if (PackHandler::getIsInTeam(hero.isInTeam)) {
-        item_parts::image(Frames::getInstance().getInTeamImg(), NAME_X + 120, SUB_Y, *content_);
-        item_parts::text("F203", "队伍中", NAME_X + 150, SUB_Y, *content_);
+        item_parts::image(Frames::getInstance().getInTeamImg(), NAME_X, SUB_Y, *content_);
+        item_parts::text("F203", "队伍中", NAME_X + 50, SUB_Y, *content_);
     } else if (hero.petcode > 0) {
-        item_parts::image(Frames::getInstance().getInLieutenantImg(), NAME_X + 120, SUB_Y, *content_);
-        item_parts::text("F203", "搭档中", NAME_X + 150, SUB_Y, *content_);
+        item_parts::image(Frames::getInstance().getInLieutenantImg(), NAME_X, SUB_Y, *content_);
+        item_parts::text("F203", "搭档中", NAME_X + 50, SUB_Y, *content_);
     }
     for (size_t k = 0; k < hero.skill.size() && k < HeroRecord::SKILLITEM_MAX; ++k) {
         HeroSkillEntry& skill = data.hero->skill[k];

@@ -124,7 +124,7 @@ void SacrificeUIView::build() {
     right->setPosition(LIST_X - 15, LEFT_Y);
     container->addChild(right);
     backBtn_ = item_parts::image(pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6, *container);
-    closeBtn_ = item_parts::image(pictures_.get(CLOSE), LIST_X + LIST_W - 50, LEFT_Y - 6, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     setPet();
     setLeft();
     LoadingUI::getInstance().loadingComplete();

@@ -276,7 +276,7 @@ void SynthesisUIView::build() {
     right->setPosition(LIST_X - 10, LEFT_Y);
     container->addChild(right);
     backBtn_ = item_parts::image(pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6, *container);
-    closeBtn_ = item_parts::image(pictures_.get(CLOSE), LIST_X + LIST_W + 15, LEFT_Y, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = makeRef<display::Container>();
     for (int t = 0; t < 2; ++t) {
         tabFaces_[t] = item_parts::image(pictures_.get(TABS[t]), 0, t * 110.0, *tabs_);

@@ -80,10 +80,6 @@ void ExchangeTips::build() {
     priceIcon->setVisible(!meritKind);
     const double priceX = curInfo.price ? priceIcon->x() + priceIcon->width() + 4 : label->x() + label->width();
     item_parts::text("F117", priceText(curInfo), priceX, PAD + 50, *this);
-    Ref<GSprite> buy = item_parts::labelButton(pictures_.get(BUY), "兑换", "F121");
-    buy->setPosition((BOARD_W - buy->width()) / 2, BOARD_H - buy->height() - 20);
-    addChild(buy);
-    buyBtn_ = buy;
     double y = 130;
     if (meritKind) {
         if (curInfo.MaxNum != -1) maxNum = curInfo.MaxNum - curInfo.CurNum;
@@ -114,6 +110,10 @@ void ExchangeTips::build() {
         MoveBoard::show(true, L, 0);
     }
     buildDetails(y);
+    Ref<GSprite> buy = item_parts::labelButton(pictures_.get(BUY), "兑换", "F121");
+    buy->setPosition((BOARD_W - buy->width()) / 2, BOARD_H - buy->height() - 20);
+    addChild(buy);
+    buyBtn_ = buy;
     if (heroCard) DataConfig::getSkillInfoByCode(curInfo.code);
 }
 

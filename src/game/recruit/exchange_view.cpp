@@ -60,7 +60,7 @@ void ExchangeView::build() {
     panel->setPosition(PANEL_X, PANEL_Y);
     container->addChild(panel);
     backBtn_ = item_parts::image(pictures_.get(BACK), 20, PANEL_Y, *container);
-    closeBtn_ = item_parts::image(pictures_.get(CLOSE), PANEL_X + PANEL_W + 10, PANEL_Y, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     item_parts::image(pictures_.get(BOTTOM), PANEL_X + 10, BOTTOM_Y, *container);
     serum_ = item_parts::text("F119", "拥有血清:" + std::to_string(data.playerCrystal), PANEL_X + 30, BOTTOM_Y + 14,
                               *container);

@@ -171,7 +171,7 @@ void SupplyView::build() {
         notices_[n] = item_parts::image(pictures_.get(NOTICES[n]), 0, BUTTON_Y - 100, *container);
         notices_[n]->setX(BUTTON_X0 + 60 + (n + 1) * PITCH - notices_[n]->width() / 2);
     }
-    closeBtn_ = item_parts::image(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     strip_ = makeRef<display::Container>();
     auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x10141C);
     shade->setAlpha(0.7);
