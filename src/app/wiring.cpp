@@ -33,6 +33,7 @@
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
+#include "game/items/phagocytosis_handler.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
 #include "game/login/create_role_handler.h"
@@ -44,6 +45,7 @@
 #include "game/login/login_ui_view.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
 #include "platform/log.h"
@@ -124,6 +126,8 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYEROUT, &MyHomeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PACKOUT, &PackHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HUANLINGOUT, &HuanLingHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REFINEOUT, &PhagocytosisHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());

@@ -1,5 +1,9 @@
 #pragma once
 // One file for each module of the game server. Each returns false for a command it does not know.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "sandbox/sandbox.h"
 
 namespace sandbox {
@@ -12,10 +16,25 @@ bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldR
 bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
+bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// What the recruitment module keeps of an account; tests set it.
+struct RecruitState {
+    int32_t freeLeft = 2;
+    int64_t free0At = 0, free1At = 0;  // sandbox clock, seconds: when the next free summon comes
+    int32_t serum = 400;
+    int32_t refreshes = 0;
+    std::set<int32_t> bought;
+    // Draws to come, true for a hero; the random source decides once it is empty.
+    std::vector<bool> nextIsHero;
+};
+RecruitState& recruitState(const std::string& account);
+bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
-constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, PET = 5, TOP = 6, ACHIEVE = 8, ACTION = 10, VALUEADD = 14,
-              PLAYERBASE = 18, SERVICE = 25;
+constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, PET = 5, TOP = 6, HUANLING = 7, ACHIEVE = 8, REFINE = 9,
+              ACTION = 10, VALUEADD = 14, PLAYERBASE = 18, SERVICE = 25;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
@@ -58,6 +77,8 @@ struct PlayerModule {
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
+// One hero as the pack and player modules write it: its instance id, then its block.
+void writeHero(FieldWriter& w, const HeroState& h);
 
 // The game settings that the server keeps: pushed after every login.
 void pushGameSettings(Sandbox& sandbox, Session& session);
