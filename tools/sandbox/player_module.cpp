@@ -124,6 +124,12 @@ void writePack(FieldWriter& w, const PlayerState& p) {
 }
 }  // namespace
 
+void pushTopBar(Sandbox& sandbox, Session& session) {
+    FieldWriter w;
+    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
+}
+
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;

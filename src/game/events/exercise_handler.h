@@ -13,4 +13,6 @@ class ExerciseHandler : public MessageHanlder {
     void receiveMessage(GBytesArray& in) override;
     void SendVip();
     void SendCheckVip();
+    // Claims the VIP gift of this id.
+    void SendgetVipBag(int32_t giftId);
 };

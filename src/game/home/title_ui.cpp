@@ -13,3 +13,23 @@ void TitleUI::dispose() {
 void TitleUI::restore() {
     notBuiltYet("home");
 }
+
+void TitleUI::showType(int32_t) {
+    notBuiltYet("home");
+}
+
+void TitleUI::updateAllInfo() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setWebShopRedBall() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setAnnounceNum() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setVipTipNum() {
+    notBuiltYet("home");
+}

@@ -67,6 +67,16 @@ class TitleUI {
     void setTaskTipNum(int32_t count);
     void setHeroNum(bool sacrificeDot);
 
+    // The bar's display mode; SHOW_TYPE1 keeps energy, diamonds and gold coins with their "+" buttons.
+    static constexpr int32_t SHOW_TYPE1 = 1;
+    void showType(int32_t mode);
+    // Refreshes level, VIP level, energy, diamonds and gold coins.
+    void updateAllInfo();
+    // The dots of the shop button, the promotions button and the diamond "+", from the record's flags.
+    void setWebShopRedBall();
+    void setAnnounceNum();
+    void setVipTipNum();
+
     // Shows the energy value and starts or stops the countdown.
     void setLife();
     bool lifeCountdownRunning() const;

@@ -13,3 +13,7 @@ void ShowsTip::show(const std::vector<ReceivedReward>& entries) {
     std::copy(entries.begin(), entries.end(), AllData.begin());
     notBuiltYet("game/items/received rewards list");
 }
+
+void ShowsTip::hide() {
+    notBuiltYet("game/items/received rewards list");
+}

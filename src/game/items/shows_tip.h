@@ -11,4 +11,6 @@ class ShowsTip {
     std::vector<ReceivedReward> AllData;
     // Writes the entries from position 0 and opens the list when it is closed.
     void show(const std::vector<ReceivedReward>& entries);
+    // Closes the list with its tween.
+    void hide();
 };
