@@ -19,6 +19,8 @@ class PlatformOrderHandler : public MessageHanlder {
     void SendIOSOrderID(const OrderStrings& strings);
     void sendAndroidOrderCheck(const std::string& level);
     void SendSuccessOrder(const std::vector<std::string>& strings);
+    // The purchase check over HTTP; nothing calls it.
+    void SendSuccessOrderByHttp(const std::string& sn, const std::string& appleSn);
 
     void receiveMessage(GBytesArray& in) override;
 };

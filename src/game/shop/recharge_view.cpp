@@ -29,7 +29,7 @@ const std::string FRAME = "ui/game/icons/icon465_vip.png";
 const std::string DIAMOND = "ui/game/icons/icon232_vip.png";
 const std::string CLOSE = "ui/game/icons/icon30.png";
 
-constexpr double LIST_W = 705, LIST_X = 960 - LIST_W - 40, BANNER_Y = 70, BANNER_H = 96;
+constexpr double LIST_W = 705, LIST_X = 140, BANNER_Y = 70, BANNER_H = 96;
 constexpr double STRIP_Y = BANNER_Y + BANNER_H + 8, STRIP_H = 132, REWARD_PITCH = 109, REWARD_SIDE = 80;
 constexpr double LIST_Y_WITH_STRIP = STRIP_Y + STRIP_H + 6, LIST_Y_PLAIN = STRIP_Y;
 constexpr double LIST_H_WITH_STRIP = 248, LIST_H_PLAIN = 388, COLUMN = 352, ROW = 125;
