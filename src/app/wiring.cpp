@@ -23,6 +23,7 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/home/customer_service_handler.h"
@@ -126,6 +127,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     // Music and effects obey the settings switches.

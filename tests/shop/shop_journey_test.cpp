@@ -20,6 +20,7 @@
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_load_ui.h"
+#include "game/login/select_server_ui_view.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/hand_of_midas_help_tips.h"
 #include "game/shop/hand_of_midas_tips.h"
@@ -63,6 +64,7 @@ class Shop : public Journey {
         library->dispose();
         PreLoadUI::getInstance().addAllData();
         until([] { return DataConfig::getItemData(10030001) != nullptr; }, "the data tables");
+        until([] { return SelectServerUIView::getInstance().initLoadFinished; }, "the server list");
     }
     sandbox::PlayerState& player() { return server().account("").player; }
     void openShop() {
@@ -277,6 +279,7 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     server().shop.packages.erase(server().shop.packages.begin());
     WebShopHandler::getInstance().SendCheckCharge();
     until([&] { return view.data.monthCard == 5; }, "the refreshed list");
+    ASSERT_EQ(view.cards().size(), 5u) << "the cards stay as built";
     EXPECT_EQ(view.cards()[0].getId, 101);
     view.tapCard(2);
     EXPECT_EQ(toast(), "已拥有");

@@ -14,6 +14,7 @@
 
 #include "platform/aes_cipher.h"
 #include "sandbox/accounts.h"
+#include "sandbox/arena_state.h"
 #include "sandbox/shop_state.h"
 #include "sandbox/wire.h"
 
@@ -149,6 +150,7 @@ class Sandbox {
     HttpState& http() { return http_; }
     HomeState home;
     ShopState shop;
+    ArenaState arena;
 
     // Test hooks.
     void fallSilent(bool silent) { silent_ = silent; }

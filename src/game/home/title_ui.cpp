@@ -33,3 +33,7 @@ void TitleUI::setAnnounceNum() {
 void TitleUI::setVipTipNum() {
     notBuiltYet("home");
 }
+
+void TitleUI::setHightLadderNum() {
+    notBuiltYet("home");
+}

@@ -76,6 +76,8 @@ class TitleUI {
     void setWebShopRedBall();
     void setAnnounceNum();
     void setVipTipNum();
+    // The arena button's dot.
+    void setHightLadderNum();
 
     // Shows the energy value and starts or stops the countdown.
     void setLife();

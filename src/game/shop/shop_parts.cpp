@@ -11,9 +11,11 @@
 
 namespace shop_parts {
 
-void Pictures::load(const std::vector<std::string>& urls, const std::string& atlas, std::function<void()> done) {
+void Pictures::load(const std::vector<std::string>& urls, const std::string& atlas, std::function<void()> done,
+                    bool releaseAtlas) {
     dispose();
     atlas_ = atlas;
+    releaseAtlas_ = releaseAtlas;
     group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     auto answer = [this, urls, done = std::move(done)](const Ref<LoadFile>& result) {
         for (size_t i = 0; i < urls.size(); ++i) textures_[urls[i]] = result->result<GTexture>(i);
@@ -39,7 +41,7 @@ void Pictures::dispose() {
     if (group_) group_->dispose();
     group_ = nullptr;
     textures_.clear();
-    if (!atlas_.empty()) LoadManager::getInstance().disposeByUrl(atlas_);
+    if (!atlas_.empty() && releaseAtlas_) LoadManager::getInstance().disposeByUrl(atlas_);
     atlas_.clear();
 }
 

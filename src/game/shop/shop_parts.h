@@ -21,7 +21,9 @@ namespace shop_parts {
 class Pictures {
   public:
     // done runs once, when every picture has answered; never after dispose().
-    void load(const std::vector<std::string>& urls, const std::string& atlas, std::function<void()> done);
+    // A board that borrows a screen's atlas leaves it in the cache with releaseAtlas false.
+    void load(const std::vector<std::string>& urls, const std::string& atlas, std::function<void()> done,
+              bool releaseAtlas = true);
     Ref<GTexture> get(const std::string& url) const;
     // A new image of the picture that takes no touches, or, with tappable, one that does.
     Ref<GBitmap> image(const std::string& url, bool tappable = false) const;
@@ -32,6 +34,7 @@ class Pictures {
     Ref<LoadFilesGroup> group_;
     std::map<std::string, Ref<GTexture>> textures_;
     std::string atlas_;
+    bool releaseAtlas_ = true;
 };
 
 // A text in a built-in format that takes no touches; wrapped within wrapWidth when it is given.
