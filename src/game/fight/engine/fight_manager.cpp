@@ -267,9 +267,16 @@ void FightManager::triggerLeadRoleRingSKill(int skillType, IntelligentRole& cast
 
 void FightManager::update() {
     TimerBack::updateTimers();
+    if (hasPauseQueue()) {
+        updateNoPauseQueue();
+        return;
+    }
     if (fightState < FightConfig::F_INIT || fightState == FightConfig::F_END) return;
     sortIndex += FightConfig::STEP_MS;
-    if (sortIndex > kOnceASecond) sortIndex = 0;
+    if (sortIndex > kOnceASecond) {
+        sortIndex = 0;
+        sortAllRoles();
+    }
     if (fightState >= FightConfig::F_START_ONE) updateTimers();
     // By index: fighters born in the pass are updated in it.
     for (size_t i = 0; i < allRoles.size(); ++i) {
@@ -289,6 +296,7 @@ void FightManager::update() {
         checkAddInIndex += FightConfig::STEP_MS;
         if (checkAddInIndex > kOnceASecond) {
             checkAddInIndex = 0;
+            checkAddIn();
             if (host && host->socketState() == 2) closeSocketTip();
         }
     }
@@ -697,6 +705,8 @@ bool FightManager::getRolePos(int code, double& x, double& y) const {
 // ---- end of the fight
 
 void FightManager::onDispose() {
+    removePauseMaskByRole(nullptr);
+    Grid::getInstance().dispose();
     for (const Ref<IntelligentPojo>& p : FightCountsManager::getInstance().getPojos()) p->dispostDrop();
     queue_.disposeQueues();
     RoleList shown = showListRoles;

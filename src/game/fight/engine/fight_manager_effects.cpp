@@ -27,6 +27,11 @@ void FightManager::addEffect(FighterState& fighter, int clipID, int direction, b
                                            false, follow);
 }
 
+void FightManager::addTextEffect(FighterState& fighter, int kind, const std::string& text) {
+    if (!shown(*this)) return;
+    EffectManager::getInstance().addTextEffect(&fighter, kind, text);
+}
+
 int FightManager::playLoopEffect(FighterState& fighter, int clipID, int direction) {
     static int lastToken = 0;
     if (!shown(*this)) return -1;

@@ -14,6 +14,7 @@
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/skill_pojo.h"
 #include "game/fight/engine/timer_back.h"
+#include "platform/log.h"
 
 #include <cmath>
 
@@ -54,6 +55,8 @@ void IntelligentRole::setLifeState(int value) {
 }
 
 void IntelligentRole::init() {
+    pojo = state->intellPojo;
+    behavPojo = state->intellPojo.get();
     IntelligentPojo& record = intellPojo();
     // The side classes' placing: the entry point of the slot when its table has a row.
     record.posGridNum = FightConfig::getGridPosByTeamPos(record.posNum);
@@ -64,17 +67,13 @@ void IntelligentRole::init() {
     setDefaultDirect(state->isPlayerRole ? Util::L : Util::R);
     record.visibileDis = AppConfig::AppMAXW;
     if (!state->isPlayerRole) state->isOnlyFront = !fm().isPVP();
-    pojo = state->intellPojo;
-    behavPojo = state->intellPojo.get();
     if (fm().host && fm().host->figures) {
         isShowShadow = false;
         Role::init();
         return;
     }
     // No screen: the fighter stands at once, with no figure, and its actions end a step after they start.
-    figureless = true;
-    initLoadO = true;
-    setPosition(intellPojo().posx, intellPojo().posy);
+    standWithoutFigure();
     state->isDied = IS_LIFE;
 }
 
@@ -82,16 +81,13 @@ void IntelligentRole::initLoadOver(const Ref<LoadFile>& file) {
     if (pojo && state) {
         initFigure(file);
         if (initLoadO) {
+            buildDisplayParts();
             setLifeBar(true);
+            if (isSelected) showSelectRing();
             state->isDied = IS_LIFE;
         }
     }
     file->dispose();
-}
-
-void IntelligentRole::setLifeBar(bool) {
-    // The life bar caps the life it shows.
-    if (intellPojo().curLife() > intellPojo().maxLife()) intellPojo().setCurLife(intellPojo().maxLife());
 }
 
 bool IntelligentRole::setTargetPos(double x, double y, int arrival) {
@@ -219,66 +215,6 @@ void IntelligentRole::updateSkillCD() {
         a->update();
 }
 
-void IntelligentRole::update() {
-    if (!state || !state->intellPojo) return;
-    stepFigureless();
-    BehaviorRole::update();
-    if (state->isDied != FighterState::IS_LIFE) return;
-    if (state->getIsVertigo() || state->getIsFreeze()) return;
-    if (intent >= INTENT10) return;
-    if (fm().fightResult == FightConfig::F_RESULT_FAIL || fm().fightResult == FightConfig::F_RESULT_SUCCSESS_ALL)
-        return;
-    if (fm().isPVP() && !fm().pvpStep) return;
-    if (fm().fightState < FightConfig::F_START_ONE) return;
-    think();
-}
-
-FighterState* IntelligentRole::findTarget() const {
-    FighterState* best = nullptr;
-    double bestD = 0;
-    int mySide = side();
-    for (const Ref<IntelligentRole>& r : fm().allRoles) {
-        FighterState& f = *r->state;
-        if (!f.intellPojo || !f.isAlive() || f.isHideSelf || f.groupType() == mySide) continue;
-        // The own lane first, then the nearest.
-        double d = distanceTo(f) + (Grid::checkIsSameLine(f.intellPojo->posy, intellPojo().posy) ? 0 : 10000);
-        if (!best || d < bestD) {
-            best = &f;
-            bestD = d;
-        }
-    }
-    return best;
-}
-
-void IntelligentRole::think() {
-    if (isAutoReleaseSkill && !(side() == FightConfig::GROUP_OWN && fm().isFightBack) &&
-        chantState != SkillPojo::CHANT_ING && !state->isTriggerActiveSkill)
-        checkActiveSkill();
-    if (chantState == SkillPojo::CHANT_ING || state->isTriggerActiveSkill) return;
-    FighterState* target = state->targetRole.get();
-    if (!target || !target->isAlive() || !target->intellPojo || target->groupType() == side()) {
-        target = findTarget();
-        state->targetRole = target ? handleOf(target) : Handle<FighterState>();
-    }
-    if (!target) {
-        if (!state->isPlayerRole && isArrived && intellPojo().posx < FightManager::OWNER_LINEX)
-            setTargetPos(FightManager::OWNER_LINEX, intellPojo().posy);
-        return;
-    }
-    int reach = std::max(intellPojo().attackDis, 1);
-    if (distanceTo(*target) <= reach && Grid::checkIsSameLine(target->intellPojo->posy, intellPojo().posy)) {
-        stopMoveTo();
-        setDirect(target->intellPojo->posx < intellPojo().posx ? 0 : 1);
-        const Ref<SkillPojo>& g = intellPojo().curGeneralSkill;
-        // A fighter without a general attack stays, and makes none.
-        if (g && intellPojo().attackDis > 0 && g->curSkillCD == 0) attackGTarget();
-        return;
-    }
-    double gap = reach * 0.8;
-    double tx = target->intellPojo->posx + (target->intellPojo->posx < intellPojo().posx ? gap : -gap);
-    setTargetPos(tx, target->intellPojo->posy);
-}
-
 void IntelligentRole::attackGTarget() {
     stopMoveTo();
     if (!state->targetRole) return;
@@ -290,65 +226,6 @@ void IntelligentRole::attackGTarget() {
 bool IntelligentRole::goAhead() const {
     if (!fm().isPVP() && fm().host && fm().host->handMode) return true;
     return !fm().isReleaseSkill;
-}
-
-bool IntelligentRole::checkActiveSkill() {
-    if (state->getIsForbidActiveSkill()) {
-        activeSkillCode = FORBIDDEN;
-        return false;
-    }
-    SkillPojo* skill = intellPojo().curIsKillSkill.get();
-    if (!skill) {
-        activeSkillCode = NO_ACTIVESKILL;
-        return false;
-    }
-    if (skill->releaseCounts() <= 0) {
-        activeSkillCode = NO_COUNTS;
-        return false;
-    }
-    if (skill->curSkillCD > 0) {
-        activeSkillCode = CD_LIMIT;
-        return false;
-    }
-    FighterState* candidate = nullptr;
-    FighterState* cur = state->targetRole.get();
-    int tt = skill->attackTargetType;
-    if (cur && cur->isAlive() && cur->intellPojo && skill->priority_type == 0) {
-        if (tt == SkillPojo::TARGET_SELF && cur == state.get()) candidate = cur;
-        if (tt == SkillPojo::TARGET_TAR_OHTER && cur->groupType() != side()) candidate = cur;
-        if (tt == SkillPojo::TARGET_TAR_OWNER && cur->groupType() == side() && cur != state.get()) candidate = cur;
-        if (tt == SkillPojo::TARGET_NO_TAR || tt == SkillPojo::TARGET_MY_TAR) candidate = cur;
-    }
-    if (!candidate) {
-        if (tt == SkillPojo::TARGET_SELF) candidate = state.get();
-        if (tt == SkillPojo::TARGET_TAR_OHTER) {
-            FighterState* t = findTarget();
-            if (t && distanceTo(*t) <= skill->skillAttackDis) candidate = t;
-        }
-        if (tt == SkillPojo::TARGET_TAR_OWNER) {
-            for (const Ref<IntelligentRole>& r : fm().allRoles)
-                if (r.get() != this && r->state->isAlive() && r->side() == side() &&
-                    distanceTo(*r->state) <= skill->skillAttackDis) {
-                    candidate = r->state.get();
-                    break;
-                }
-        }
-    }
-    if (!candidate) {
-        activeSkillCode = NO_TARGET;
-        return false;
-    }
-    if (state->isTriggerActiveSkill && !isSummon()) {
-        activeSkillCode = ACTIVESKILL_RELEASING;
-        return false;
-    }
-    if (cur && skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT && checkRectMost(*skill).empty()) return true;
-    if (cur && cur->intellPojo && distanceTo(*cur) > skill->skillAttackDis) return true;
-    stopDis = skill->skillAttackDis;
-    if (tt == SkillPojo::TARGET_TAR_OHTER || !cur) state->targetRole = handleOf(candidate);
-    if (candidate->intellPojo) setDirect(candidate->intellPojo->posx < intellPojo().posx ? 0 : 1);
-    attackActiveTarget();
-    return true;
 }
 
 const char* IntelligentRole::messageOf(int code) {
@@ -463,8 +340,19 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     if (!startChantCues(skill)) return;
     if (!isSummon()) fm().isReleaseSkill = true;
     state->isTriggerActiveSkill = true;
+    if (fm().isMaskShow()) return;
+    const bool holdsField = !isSummon() && (side() == FightConfig::GROUP_OWN || fm().isPVP());
+    if (!isSummon()) {
+        fm().tempIntelligentRole = Handle<IntelligentRole>(this);
+        if (holdsField) fm().addPauseMask(*this);
+    }
     setChantAction();
     chantTimer->start(skill.chantTime, guarded(handleOf(this), [](IntelligentRole& r) { r.chantOverHandler(); }));
+    // Only the caster's chant runs while it holds the battlefield; a mask that did not go up (no layer) holds
+    // nothing, and nothing would lift it to let them run again.
+    if (holdsField && fm().isMaskShow())
+        for (const Ref<IntelligentRole>& r : fm().allRoles)
+            if (r.get() != this) r->chantTimer->setRun(false);
 }
 
 void IntelligentRole::chantOverHandler() {
@@ -499,6 +387,7 @@ void IntelligentRole::chantOverHandler() {
 }
 
 void IntelligentRole::landAttack(SkillPojo& skill) {
+    if (skill.specialType == SkillPojo::SKILL_PERFORM_G && fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     Ref<Attack> attack = CorePool::getInstance().getAttackFromPool<Attack>();
     attack->createAttack(state.get(), state->targetRole.get(), selfRef(&skill), airCutTargets_);
     // The performances keep copies of the attack; this record goes back at once.
@@ -509,6 +398,7 @@ void IntelligentRole::landAttack(SkillPojo& skill) {
 
 void IntelligentRole::releaseNotValid() {
     state->isTriggerActiveSkill = false;
+    if (fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     if (!isSummon() && state->curSkill && state->curSkill->type == SkillPojo::SKILL_ISKILL) fm().isReleaseSkill = false;
     state->targetRole.reset();
     airCutTargets_.clear();
@@ -544,7 +434,9 @@ void IntelligentRole::overActiveSkill() {
 }
 
 void IntelligentRole::overLastActiveSkill() {
-    if (!state || !state->isTriggerActiveSkill) return;
+    if (!state) return;
+    if (fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
+    if (!state->isTriggerActiveSkill) return;
     state->isTriggerActiveSkill = false;
     if (releaseTimerRunning_ || isSummon()) return;
     releaseTimerRunning_ = true;
@@ -571,10 +463,29 @@ int IntelligentRole::getIsTriggerActiveSkillType() const {
 
 void IntelligentRole::setDie() {
     if (!state || state->isDied != IS_LIFE) return;
+    scaleOri();
+    if (!isSummon()) {
+        IntelligentRole* holder = fm().tempIntelligentRole.get();
+        if (holder && holder->state && holder->state->intellPojo &&
+            holder->state->intellPojo->code == intellPojo().code && fm().isReleaseSkill)
+            fm().isReleaseSkill = false;
+        if (fm().isPVE() && !isChest && !intellPojo().dropItems.empty()) {
+            isChest = true;
+            showDropItem();
+        }
+        std::vector<Ref<FighterState>> summons = state->summonList;
+        for (const Ref<FighterState>& s : summons) fm().removeSummon(*s);
+    }
     if (!isSummon()) dropAreaWarning();
+    // A falling fighter casts nothing more.
     breakChant();
     stopMoveTo();
     setAction(DIE);
+}
+
+void IntelligentRole::showDropItem() {
+    // The dropped items and their flight to the chest belong to the wave store's drops.
+    notBuiltYet("game/fight/engine");
 }
 
 void IntelligentRole::playOverDied() {
@@ -599,6 +510,9 @@ void IntelligentRole::onDispose() {
     }
     // The record went with the logical side.
     pojo = nullptr;
+    releaseFighterDisplay();
+    removeHandIntent();
+    isDefined = false;
     world_ = nullptr;
     isAutoReleaseSkill = true;
     isSelected = isInFight = regroupSped = releaseTimerRunning_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class FighterState;
+class GBitmap;
 class FightWorld;
 class IntelligentPojo;
 class SkillPojo;
@@ -88,7 +89,31 @@ class IntelligentRole : public BehaviorRole {
     void removeHandIntent();
     // The squared distance to the record, truncated, within range; with the flag also in the same lane.
     bool checkIsAttackIn(const IntelligentPojo& other, int range, bool sameLine) const;
-    void setLifeBar(bool show);
+    // Clamps the life and redraws the bar; it shows for 3000 ms after a change that leaves it below full.
+    void setLifeBar(bool force);
+    void showSelectRing();
+    void hideSelectRing();
+    void scaleMax();
+    void scaleMin();
+    void scaleOri();
+    // The shadow, life bar and ring; they live on the ground and bar layers, not on the fighter.
+    void buildDisplayParts();
+    void releaseFighterDisplay();
+    Ref<GBitmap> fightShadow;
+    Ref<GBitmap> lifeBarBG;
+    Ref<GBitmap> lifeBar2;
+    Ref<GBitmap> lifeBar;
+    Ref<GBitmap> selectRing;
+    int lifeNum = 0;
+    int topShowTimeIndex = 0;
+    int topEffectShowTimeIndex = 0;
+    int inEffectTimeIndex = 0;
+
+    // The decision loop and the side's walk when no enemy is in the lane.
+    void intellLogic();
+    void noTarIntent();
+    void faceTo(const FighterState& other);
+    static bool checkIsG_Far(const SkillPojo& skill);
 
     // Skill use.
     void attackGTarget();
@@ -106,8 +131,10 @@ class IntelligentRole : public BehaviorRole {
     bool getIsTriggerActiveSkill() const;
     int getIsTriggerActiveSkillType() const;
     std::vector<Handle<FighterState>> checkRectMost(SkillPojo& skill);
+    const std::vector<Handle<FighterState>>& airCutTargets() const { return airCutTargets_; }
 
     void setDie() override;
+    void showDropItem();
     void playOverDied() override;
     void isDoDied() override;
 
@@ -119,9 +146,18 @@ class IntelligentRole : public BehaviorRole {
     std::vector<Handle<FighterState>> airCutTargets_;
     bool releaseTimerRunning_ = false;
 
-    void think();
-    FighterState* findTarget() const;
     double distanceTo(const FighterState& other) const;
+    FighterState* pickGeneralTarget(FighterState* seen);
+    void tauntCheck();
+    void updateDisplayParts();
+    void placeDisplayParts();
+    void hideRingOnly();
+    double ringAngle = 0;
+    double zoomFrom = 1;
+    double zoomTo = 1;
+    int zoomMs = 0;
+    int zoomLength = 0;
+    void updateQueues();
     bool goAhead() const;
     void landAttack(SkillPojo& skill);
     // What the release shows and who carries its hit, by the skill's performance (intelligent_role_release.cpp).

@@ -179,6 +179,12 @@ void Role::stopActionByLoop(bool stop) {
         playClip(action, actionloop);
 }
 
+void Role::standWithoutFigure() {
+    figureless = true;
+    initLoadO = true;
+    if (pojo) setPosition(pojo->posx, pojo->posy);
+}
+
 void Role::stepFigureless() {
     if (!figureless || !endPending_ || actionStop) return;
     endPending_ = false;

@@ -96,6 +96,8 @@ class Role : public GSprite {
     void setGenerateActionBack(std::function<void()> back) { generateActionBack_ = std::move(back); }
 
     virtual void update() {}
+    // Stands the actor at its record's position with no figure: its one-shot actions end a step after they start.
+    void standWithoutFigure();
     // The end of a one-shot action of a figureless actor, one step after it started.
     void stepFigureless();
     virtual void playOverGAttack();
