@@ -10,11 +10,13 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
 #include "game/fight/effects/effect.h"
 #include "game/fight/effects/effect_area_show.h"
 #include "game/fight/effects/effect_manager.h"
+#include "game/fight/effects/far_effect.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/buff_effect.h"
 #include "game/fight/engine/fight_config.h"
@@ -266,6 +268,49 @@ TEST_F(EffectsScene, ClipsProjectilesNumbersTextsAndLoops) {
     EXPECT_EQ(Scene::getInstance().layer[3]->numChildren(), 0);
 }
 
+TEST_F(EffectsScene, ShotsHitTheFirstBodyOfTheirLaneAndPiercingOnesEachOnceInOrder) {
+    placeAll();
+    stand(hero(0), 700, 330, Util::L);
+    stand(hero(1), 860, 330, Util::L);
+    stand(zombie(0), 300, 330, Util::R);
+    stand(zombie(1), 500, 330, Util::R);
+    stand(zombie(2), 400, 430, Util::R);
+    Ref<SkillPojo> bow = skillOf(0, SkillPojo::TARGET_TAR_OHTER, {effectOf(PHY, BuffEffect::B_ENEMY)});
+    int ends = 0;
+    auto fire = [&](FighterState& from, FighterState& at, bool piercing, int speed) {
+        return std::static_pointer_cast<FarEffect>(effects.addEffect(
+            FightConfig::FAR_ATTACK, 3, &from, Util::R, [&] { ++ends; }, attackOf(from, &at, bow).get(), piercing,
+            false, speed));
+    };
+    auto life = [](FighterState& f) { return f.intellPojo->curLife(); };
+    fire(hero(0), zombie(0), false, 20);
+    for (int i = 0; i < 60 && ends == 0; ++i) frame();
+    EXPECT_EQ(ends, 1);
+    EXPECT_LT(life(zombie(1)), 9000) << "the first body on the way, not the target";
+    EXPECT_EQ(life(zombie(0)), 9000);
+
+    stand(zombie(2), 400, 330, Util::R);
+    Ref<FarEffect> through = fire(hero(0), zombie(0), true, 30);
+    std::vector<FighterState*> order;
+    for (int i = 0; i < 60 && ends == 1; ++i) {
+        frame();
+        if (!through->active && through->attackedList.size() > order.size())
+            order.push_back(through->attackedList.back().get());
+    }
+    EXPECT_EQ(order, (std::vector<FighterState*>{&zombie(1), &zombie(2), &zombie(0)}));
+    EXPECT_EQ(ends, 2) << "at the edge";
+
+    bow->attackTargetType = SkillPojo::TARGET_TAR_OWNER;
+    stand(hero(0), 520, 330, Util::R);
+    stand(zombie(1), 640, 330, Util::L);
+    Ref<FarEffect> friendly = fire(hero(0), hero(1), true, 20);
+    EXPECT_DOUBLE_EQ(friendly->clip->getRotation(), 90);
+    for (int i = 0; i < 18; ++i) frame();
+    ASSERT_FALSE(friendly->active) << "still on its way to the edge";
+    ASSERT_EQ(friendly->attackedList.size(), 1u) << "neither the enemy nor the caster it leaves through";
+    EXPECT_EQ(friendly->attackedList[0].get(), &hero(1));
+}
+
 TEST_F(EffectsScene, AChargeWithItsCopiesThenKnocksBackAndThrows) {
     placeAll();
     stand(zombie(0), 470, 330, Util::R);
@@ -305,7 +350,7 @@ TEST_F(EffectsScene, ClonesForEachTargetAndBlizzardWaves) {
     EXPECT_LT(zombie(1).intellPojo->curLife(), 9000);
 
     Ref<SkillPojo> storm = skillOf(SkillPojo::SKILL_PERFORM_BLIZZARD, SkillPojo::TARGET_TAR_OHTER,
-                                   {effectOf(PHY, BuffEffect::B_ENEMY, 170, 80)});
+                                   {effectOf(PHY, BuffEffect::B_ENEMY, 170, 150)});
     storm->lastReleaseCounts = 3;
     storm->lastReleaseEveryTime = 800;
     hero(1).isTriggerActiveSkill = true;
