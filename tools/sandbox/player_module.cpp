@@ -4,8 +4,6 @@
 
 namespace sandbox {
 
-void writeHeroRecord(FieldWriter& w, const HeroState& h);
-
 namespace {
 constexpr int kTeamSkillSlots = 14;
 constexpr int kGearSlots = 10;
@@ -100,13 +98,13 @@ void writeChapters(FieldWriter& w, const std::vector<ChapterState>& list) {
 
 void writePack(FieldWriter& w, const PlayerState& p) {
     w.i32(static_cast<int32_t>(p.heroes.size()));
-    for (const HeroState& h : p.heroes) writeHeroRecord(w, h);
+    for (const HeroState& h : p.heroes) writeHero(w, h);
     w.i32(static_cast<int32_t>(p.items.size()));
     for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
 }
 }  // namespace
 
-void writeHeroRecord(FieldWriter& w, const HeroState& h) {
+void writeHero(FieldWriter& w, const HeroState& h) {
     w.i32(h.code).i32(h.code).i32(h.fightPower).i8(h.isInTeam).i16(h.level);
     w.text(std::to_string(h.level * 100)).text(std::to_string(h.level * 150));
     w.i8(static_cast<int32_t>(h.attributes.size()));
@@ -141,8 +139,14 @@ void writeHeroRecord(FieldWriter& w, const HeroState& h) {
 void pushHero(Session& session, const HeroState& h) {
     FieldWriter w;
     w.i8(1);  // an update of a hero the client holds
-    writeHeroRecord(w, h);
+    writeHero(w, h);
     session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
+}
+
+void pushTopBar(Sandbox& sandbox, Session& session) {
+    FieldWriter w;
+    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
 }
 
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {

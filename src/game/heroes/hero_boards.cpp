@@ -15,6 +15,8 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
@@ -29,6 +31,7 @@
 #include "game/items/pack_ui_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
+#include "game/shop/web_shop_handler.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 
@@ -296,10 +299,10 @@ void DropTip::go(size_t row) {
             break;
         case GameConfig::FUN_SHOP:
             nav.setLastModel(current);
-            notBuiltYet("game/shop");
+            WebShopHandler::getInstance().sendOpenList();
             break;
         case GameConfig::USE_CALL_EXCHANGE:
-            notBuiltYet("game/recruit");
+            HuanLingHandler::getInstance().sendOpenExchange();
             break;
         case GameConfig::FUN_OFFER:
             if (gated(GameConfig::FUN_OFFER)) {
@@ -319,7 +322,8 @@ void DropTip::go(size_t row) {
             return;
         }
         case GameConfig::USE_PVP_EXCHANGE:
-            notBuiltYet("game/arena");
+            HightLadderExchangeUIView::getInstance().isGoToExchange = true;
+            HighLadderHandler::getInstance().sendOpenLadder();
             break;
         case GameConfig::FUN_WORLDBOSS:
             if (gated(GameConfig::FUN_WORLDBOSS)) BossFightHandler::getInstance().sendOpenWorldBossUI();
@@ -370,6 +374,7 @@ constexpr double kPartnerRowX = 501, kPartnerRowY = 110, kPartnerPitch = 110, kP
 }  // namespace
 
 void PartnerUIView::toInit() {
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     LoadingUI::getInstance().show();
     pictures_.clear();
     pictures_.add(P_CLOSE);

@@ -179,6 +179,7 @@ void HeroUIView::toInit() {
     for (size_t i = 0; i < obj.size(); ++i) {
         if (data && obj[i]->gameID == data->gameID) temporary = static_cast<int>(i);
     }
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     LoadingUI::getInstance().show();
     // Every picture the screen and its browsing use stays in the one list, so a browse step finds them all.
     addPictures(false);

@@ -89,7 +89,10 @@ void TeamUIView::toInit() {
 }
 
 void TeamUIView::loadFiles(bool again) {
-    if (!again) LoadingUI::getInstance().show();
+    if (!again) {
+        TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+        LoadingUI::getInstance().show();
+    }
     pictures_.clear();
     pictures_.add(BACK);
     pictures_.add(CLOSE);
