@@ -17,6 +17,7 @@
 
 class ScrollController;
 class DescripControl;
+class GFrameClip;
 class GBitmapSimpleButton;
 
 // A side panel whose rows are rebuilt from the stores; the shape every panel here shares.
@@ -27,6 +28,7 @@ class HeroSidePanel : public MoveBoard {
     static constexpr const char* ROW_BUTTON = "ui/game/icons/icon200_petTip.png";
     static constexpr const char* PET_STAR = "ui/game/icons/icon4_petTip.png";
     static constexpr const char* PET_UPPER_STAR = "ui/game/icons/icon9_petTip.png";
+    static constexpr const char* ROW_PANEL = "ui/game/icons/icon2_petTip.png";
     static constexpr const char* CAREER_LOGOS[] = {
         "ui/game/icons/icon816_petTip.png", "ui/game/icons/icon817_petTip.png", "ui/game/icons/icon818_petTip.png",
         "ui/game/icons/icon819_petTip.png"};
@@ -90,10 +92,18 @@ class HeroSkillTip : public HeroSidePanel {
     void raise(int slot);
     static bool findSkillUP(int32_t code);
     void toInit() override { open(); }
+    void update() override;
 
   protected:
     void buildRows(display::Container& content) override;
     void onDispose() override;
+
+  private:
+    void nextGain();
+    Ref<GFrameClip> effect_;
+    std::vector<Ref<display::TextField>> gains_;
+    int64_t floatMs_ = 0;
+    double floatLine_ = 60;
 };
 
 class HeroStarUPTip : public BasePopBoard {
