@@ -49,6 +49,8 @@ constexpr const char* SKILL_FRAME = "ui/game/icons/icon1_petTip.png";
 constexpr const char* COST_PLATE = "ui/game/icons/icon12_petTip.png";
 constexpr const char* COST_ICON = "ui/game/icons/icon233_petTip.png";
 constexpr const char* SKILL_EFFECT = "effect/mag241.cconfig";
+constexpr const char* SPAR_ROW = "ui/game/icons/icon608.png";
+constexpr const char* BADGE_CARD = "ui/game/icons/icon1_petTip.png";
 
 // The shared "LV" label with the level in the shared digits, at a portrait's corner.
 void levelTag(display::Container& parent, int32_t level, double x, double y) {
@@ -75,6 +77,18 @@ int careerIndex(int32_t career) {
         default:
             return -1;
     }
+}
+
+// The shared score label with the gear score in the shared digits.
+void scoreTag(display::Container& parent, int32_t score, double x, double y) {
+    auto label = item_parts::image(Frames::getInstance().getIconScore(), x, y, parent);
+    auto digits = makeRef<display::Container>();
+    std::vector<Ref<GBitmap>> cells;
+    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell), std::to_string(score),
+                        digits, cells);
+    digits->setPosition(x + label->width() + 4, y + 2);
+    digits->setTouchable(false);
+    parent.addChild(digits);
 }
 
 // A row button; a grey one takes no action.
@@ -105,6 +119,7 @@ void HeroSidePanel::open() {
         pictures_.add(url, PET_TIP_ATLAS);
     }
     pictures_.add(SKILL_EFFECT);
+    pictures_.add(SPAR_ROW);
     for (const char* url : CAREER_LOGOS) pictures_.add(url, PET_TIP_ATLAS);
     for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures_.add(url, SPAR_ATLAS);
     for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures_.add(url, HERO_ATLAS);
@@ -418,11 +433,18 @@ void ClothesTip::buildRows(display::Container& content) {
         auto row = makeRef<display::Container>();
         // Placed so that the first row's button lies where the tutorial frames it.
         row->setPosition(8, kRowTop + static_cast<double>(i) * pitch);
-        row->addChild(board_parts::frame(278, pitch - 5, kRowFill, kBorder));
+        auto panel = item_parts::image(picture(spar ? SPAR_ROW : SKILL_FRAME), 0, 0, *row);
+        if (!spar) {
+            panel->setWidth(278);
+            panel->setHeight(240);
+        }
+        auto icon = item_parts::icon(item.imageID, 10, 10, *row);
+        icon->setWidth(kPortrait - 6);
+        icon->setHeight(kPortrait - 6);
         double y = 10;
         text(*row, "F200", item.name, 90, y);
-        if (!spar) text(*row, "F201", "评分 " + std::to_string(item.grade), 90, y + 24);
-        y += 50;
+        if (!spar) scoreTag(*row, item.grade, 90, y + 30);
+        y += spar ? 40 : 60;
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
             auto name = text(*row, "F118", line.name, 10, y);
@@ -439,7 +461,11 @@ void ClothesTip::buildRows(display::Container& content) {
         const bool active = level >= item.requireLevel;
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
         auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - kButtonH - 10, active);
-        if (active) home_parts::onTap(*button, [this, i] { pick(i); });
+        if (active) {
+            home_parts::onTap(*button, [this, i] {
+                if (!scrolling()) pick(i);
+            });
+        }
         content.addChild(row);
     }
 }
@@ -627,7 +653,12 @@ void BadgeTip::buildRows(display::Container& content) {
         const ItemRecord& item = *items[i];
         auto row = makeRef<display::Container>();
         row->setPosition(8, 38 + static_cast<double>(i) * 250);
-        row->addChild(board_parts::frame(278, 245, kRowFill, kBorder));
+        auto card = item_parts::image(picture(BADGE_CARD), 0, 0, *row);
+        card->setWidth(278);
+        card->setHeight(245);
+        auto icon = item_parts::icon(item.imageID, 10, 10, *row);
+        icon->setWidth(kPortrait - 6);
+        icon->setHeight(kPortrait - 6);
         text(*row, "F200", item.name, 90, 10);
         double y = 40;
         for (const ItemAttribute& a : item.equip) {
@@ -636,9 +667,13 @@ void BadgeTip::buildRows(display::Container& content) {
             text(*row, "F208", line.rest, 90 + name->width(), y);
             y += kLine;
         }
-        text(*row, "F206", item.skillName, 10, y + 8);
+        y = std::max(y, 90.0);
+        text(*row, "F206", item.skillName, 10, y + 4);
+        descrip(*row, item.skillDescrip, 10, y + 30, 267);
         auto button = rowButton(*row, functionTxt, (278 - kButtonW) / 2, 245 - kButtonH - 10, true);
-        home_parts::onTap(*button, [this, i] { pick(i); });
+        home_parts::onTap(*button, [this, i] {
+            if (!scrolling()) pick(i);
+        });
         content.addChild(row);
     }
 }

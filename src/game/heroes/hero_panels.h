@@ -119,6 +119,8 @@ class HeroStarUPTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    void build();
+    item_parts::Pictures pictures_;
     Ref<display::Container> closeBtn_;
 };
 
