@@ -110,7 +110,7 @@ void HeroStarUPTip::build() {
     side(kStarW * 3 / 4 - 5, heroData.starUP + 1);
     auto arrow = item_parts::image(pictures_.get(STAR_ARROW), 0, 0, *this);
     arrow->setScale(1.5);
-    arrow->setRotation(std::acos(-1.0) / 2);
+    arrow->setRotation(90);  // degrees: a quarter turn clockwise
     arrow->setPosition(kStarW / 2 + arrow->height() / 2, 66 + kStarIcon / 2 - arrow->width() / 2);
     double y = 190;
     for (const StarUpRecord::Growth& g : heroData.data) {

@@ -219,8 +219,41 @@ void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
     rebuild();
 }
 
+void HeroValueTip::showOverHandler() {
+    // The arrow under the rows brings the last ones into view.
+    arrow_ = makeRef<display::Container>();
+    auto face = item_parts::image(picture(HERO_ARROW), 0, 0, *arrow_);
+    face->setTouchable(true);
+    face->setRotation(-90);  // degrees: the left arrow turned to point down
+    face->setY(face->width());
+    arrow_->setScale(0.75);
+    arrow_->setPosition((W - face->height() * 0.75) / 2, H - 40);
+    addChild(arrow_);
+    home_parts::onTap(*arrow_, [this] {
+        if (list_) list_->moveContentYBySpeed(-30);
+    });
+    HeroSidePanel::showOverHandler();
+}
+
+void HeroValueTip::update() {
+    HeroSidePanel::update();
+    if (!arrow_) return;
+    arrowPulse_ += 0.1;
+    arrow_->setAlpha(0.5 + 0.2 * std::sin(arrowPulse_));
+    // Hidden once the rows have moved up by 80 points, or when they all fit.
+    const bool more = contentHeight() > H;
+    arrow_->setVisible(more && content_->y() > -80);
+}
+
+void HeroValueTip::onDispose() {
+    arrow_ = nullptr;
+    HeroSidePanel::onDispose();
+}
+
 void HeroValueTip::buildRows(display::Container& content) {
     double y = kInset;
+    item_parts::image(picture(HERO_TITLE), kInset, y - 6, content);
+    y += 34;
     auto plate = [&](double top, double height) {
         auto backing = board_parts::frame(W - 2 * kInset, height, kRowFill, kBorder);
         backing->setTouchable(false);

@@ -57,9 +57,10 @@ class HeroSidePanel : public MoveBoard {
     Ref<GSprite> content_;
     Ref<ScrollController> list_;
 
+    double contentHeight() const;
+
   private:
     void build();
-    double contentHeight() const;
     void disposeRuns();
     item_parts::Pictures pictures_;
     std::vector<Ref<DescripControl>> runs_;
@@ -74,9 +75,16 @@ class HeroValueTip : public HeroSidePanel {
     void initData(const Ref<HeroRecord>& hero);
     void setValue(const Ref<HeroRecord>& hero);
     void toInit() override { open(); }
+    void showOverHandler() override;
+    void update() override;
 
   protected:
     void buildRows(display::Container& content) override;
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> arrow_;
+    double arrowPulse_ = 0;
 };
 
 class HeroSkillTip : public HeroSidePanel {
