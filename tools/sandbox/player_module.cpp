@@ -75,7 +75,8 @@ void writeTeam(FieldWriter& w, const PlayerState& p) {
                 w.i32(0);
                 continue;
             }
-            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(0).i16(0).i16(0).i8(0);
+            // No effect sheets of their own yet: -1 is no file.
+            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(-1).i16(-1).i16(0).i8(0);
         }
     }
 }
@@ -136,6 +137,12 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     session.send(wire::PLAYER, wire::GO_HOME, w);
     // Sound and chat stay off until the game settings arrive.
     pushGameSettings(sandbox, session);
+}
+
+void PlayerModule::pushTopBar(Sandbox& sandbox, Session& session) {
+    FieldWriter w;
+    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    session.send(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
 }
 
 // The scripted first fight of a new account has no reader in the client yet, so a new account is sent straight

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/lifetime.h"
+#include "platform/log.h"
+
+class BaseView;
 
 struct StageReward {
     int32_t itemCode = 0;
@@ -79,6 +82,8 @@ class FightWorldMapView {
     static constexpr int32_t TYPE_ACTIVE = 2;
 
     static FightWorldMapView& getInstance();
+    // Makes the world map current, with the view to go back to.
+    void open(BaseView*) { notBuiltYet("game/campaign"); }
 
     WorldMapStore data;
     int32_t curSelectType = 0;

@@ -2,6 +2,7 @@
 // The handler of the action module. Here so far: the two VIP requests that follow every post-login state and their
 // replies, and the reconnection mark.
 #include "framework/net/message_hanlder.h"
+#include "platform/log.h"
 
 class ExerciseHandler : public MessageHanlder {
   public:
@@ -13,4 +14,8 @@ class ExerciseHandler : public MessageHanlder {
     void receiveMessage(GBytesArray& in) override;
     void SendVip();
     void SendCheckVip();
+    // The sign-in board, the activities and the online reward; their replies open their screens.
+    void SendQianDao() { notBuiltYet("game/events"); }
+    void sendNewAction() { notBuiltYet("game/events"); }
+    void sendGetAward() { notBuiltYet("game/events"); }
 };

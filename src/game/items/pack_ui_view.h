@@ -4,11 +4,16 @@
 #include <cstdint>
 
 #include "game/items/inventory_records.h"
+#include "platform/log.h"
 #include "platform/timers.h"
+
+class BaseView;
 
 class PackUIView {
   public:
     static PackUIView& getInstance();
+    // Makes the item pack current, with the view to go back to.
+    void open(BaseView*) { notBuiltYet("game/items"); }
 
     Inventory data;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/net/message_hanlder.h"
+#include "platform/log.h"
 
 class WebShopHandler : public MessageHanlder {
   public:
@@ -13,6 +14,12 @@ class WebShopHandler : public MessageHanlder {
     // Asks for the energy offer, at most once per 500 ms; the reply opens the energy purchase board.
     void sendOpenBuyVig();
     void sendBuyVig();
+    // The shop list, the recharge list and the gold exchange; their replies open their screens.
+    void sendOpenList() { notBuiltYet("game/shop"); }
+    void SendCheckCharge() { notBuiltYet("game/shop"); }
+    void SendHandOfMidasTips() { notBuiltYet("game/shop"); }
+    // Not -1: the next recharge list opens the recharge screen.
+    int32_t vipboo = -1;
 
     void receiveMessage(GBytesArray& in) override;
 
