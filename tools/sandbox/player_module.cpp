@@ -75,7 +75,8 @@ void writeTeam(FieldWriter& w, const PlayerState& p) {
                 w.i32(0);
                 continue;
             }
-            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(0).i16(0).i16(0).i8(0);
+            // No effect sheets of their own yet: -1 is no file.
+            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(-1).i16(-1).i16(0).i8(0);
         }
     }
 }
