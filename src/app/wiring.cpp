@@ -26,6 +26,8 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
@@ -125,6 +127,8 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
     // Music and effects obey the settings switches.
     SoundManager::musicOption = [] { return OptionsTips::selectSound; };
     SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };

@@ -9,11 +9,13 @@ bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldRea
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
-constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, TOP = 6, ACHIEVE = 8, ACTION = 10, VALUEADD = 14,
-              SERVICE = 25;
+constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, PET = 5, TOP = 6, ACHIEVE = 8, ACTION = 10, VALUEADD = 14,
+              PLAYERBASE = 18, SERVICE = 25;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
@@ -46,6 +48,8 @@ bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int comma
 // The player module: the state of an account with a role, and the introductory fight of a new one.
 struct PlayerModule {
     static void sendGoHome(Sandbox& sandbox, Session& session);
+    // The line-up's pictures (3/50) after a line-up change.
+    static void pushTeamImage(Sandbox& sandbox, Session& session);
     static void sendIntroFight(Sandbox& sandbox, Session& session);
 };
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
