@@ -129,7 +129,10 @@ void FightAccountView::addText(display::Container& to, const std::string& text, 
     Ref<GTextField> field = Util::getGTextField(static_cast<int32_t>(x), static_cast<int32_t>(y),
                                                 static_cast<int32_t>(width > 0 ? width : 300), 40,
                                                 FormatConfig::table().get(format), &to, width > 0 ? "left" : "left");
-    if (width > 0) field->setWordWrap(true);
+    if (width > 0) {
+        field->setWordWrap(true);
+        field->setFieldSize(width, 80);
+    }
     field->setText(text);
     field->setTouchable(false);
 }

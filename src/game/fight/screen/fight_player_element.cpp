@@ -116,7 +116,7 @@ void FightPlayerElement::update() {
     ScaleClickAnimation::update();
     if (!hero_) return;
     FightManager& fight = FightManager::getInstance();
-    if (fight.isReleaseSkill || fight.isFightBack) {
+    if (fight.isMaskShow() || fight.isFightBack) {
         hideEffect();
         setGrey(true);
         return;

@@ -34,6 +34,7 @@
 #include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/intelligent_role.h"
+#include "game/fight/engine/move_sign.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/pause_board.h"
@@ -120,6 +121,25 @@ FightView::FightView() = default;
 FightView& FightView::getInstance() {
     static Ref<FightView> instance{new FightView()};
     return *instance;
+}
+
+Ref<GTexture> FightView::bgTexture(int index) const {
+    return index >= 0 && index < static_cast<int>(bgTextures.size()) ? bgTextures[static_cast<size_t>(index)] : nullptr;
+}
+
+Ref<GTexture> FightView::lifeBarTexture(int region) const {
+    switch (region) {
+        case BAR_BG:
+            return cut(LIFE_BAR_BG);
+        case BAR_TRAIL:
+            return cut(RED_LIFE_BAR);
+        case BAR_OWN:
+            return cut(OWN_LIFE_BAR);
+        case BAR_OTHER:
+            return cut(OTHER_LIFE_BAR);
+        default:
+            return nullptr;
+    }
 }
 
 bool FightView::isCurrentView() const {
@@ -276,8 +296,10 @@ void FightView::buildUiTexture(const Ref<LoadFile>& result, size_t hudStart) {
 void FightView::buildHud(const Ref<LoadFile>& result) {
     FightManager& fight = FightManager::getInstance();
     CorePool::getInstance().initAttackPool<Attack>();
-    // The lanes are fixed design coordinates: there is nothing to measure from the screen.
-    initedGridPos = true;
+    if (!initedGridPos) {
+        initedGridPos = true;
+        FightConfig::initGridPos();
+    }
     SoundManager::getInstance().playBackGroundSound(kBackgroundMusic);
     GBonePartAtlasManager::getInstance().generateTextureAtlas();
 
@@ -344,6 +366,7 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     enterFightFlag = true;
     inited = true;
     fight.host = this;
+    figures = true;
     fight.init();
     installTouches();
     initLoadOver();
@@ -440,7 +463,7 @@ void FightView::update() {
     for (size_t i = 0; i < icons.size(); ++i) icons[i]->update();
     if (guideStop) return;
     FightManager::getInstance().update();
-    FightCountsManager::getInstance().update();
+    MoveSignHandler::getInstance().update();
 }
 
 void FightView::activeFight() {
@@ -490,17 +513,16 @@ void FightView::onIconTap(int index) {
     FightManager& fight = FightManager::getInstance();
     if (!pveHandFightState_) return toast("自动战斗时无法手动操作");
     if (fight.isFightBack) return toast("回防中无法使用技能");
-    if (fight.isReleaseSkill) return toast("技能释放中");
+    if (fight.isMaskShow()) return toast("技能释放中");
     if (index >= 0 && index < static_cast<int>(icons.size())) icons[static_cast<size_t>(index)]->clicked();
     selectionRule(index);
 }
 
 void FightView::onBattlefieldTap(display::Point layerPoint) {
     if (isGuide) return;
-    if (FightManager::getInstance().isReleaseSkill) return;
+    if (FightManager::getInstance().isMaskShow()) return;
     if (isPauseBtn_) return;
-    notBuiltYet("game/fight/engine");
-    (void)layerPoint;
+    MoveSignHandler::getInstance().init(layerPoint.x, layerPoint.y);
 }
 
 IntelligentRole* FightView::getCurSelectRole() const {
@@ -511,7 +533,13 @@ IntelligentRole* FightView::getCurSelectRole() const {
 
 void FightView::showRingOnly(int index) {
     const RoleList& owners = FightManager::getInstance().owners;
-    for (size_t i = 0; i < owners.size(); ++i) owners[i]->isSelected = static_cast<int>(i) == index;
+    for (size_t i = 0; i < owners.size(); ++i) {
+        if (static_cast<int>(i) == index) {
+            owners[i]->showSelectRing();
+        } else {
+            owners[i]->hideSelectRing();
+        }
+    }
 }
 
 void FightView::selectionRule(int index) {
@@ -521,7 +549,7 @@ void FightView::selectionRule(int index) {
         index >= 0 && index < static_cast<int>(owners.size()) ? owners[static_cast<size_t>(index)].get() : nullptr;
     if (index != curSelectIndex) {
         curSelectIndex = index;
-        if (role && role->pojo().curIsKillSkill && role->state)
+        if (role && role->intellPojo().curIsKillSkill && role->state)
             setForbiddenSkillState(role->state->getIsFobiddenSkillState(), *role);
         showRingOnly(index);
         // The fighter's own pulse ends with it reporting itself selected, which asks for the skill.
@@ -762,6 +790,7 @@ void FightView::onDispose() {
     hideMaskDesp();
     FightManager& fight = FightManager::getInstance();
     fight.dispose();
+    MoveSignHandler::getInstance().dispose();
     FightCountsManager::getInstance().dispose();
     if (group_) group_->dispose();
     group_.reset();

@@ -128,9 +128,11 @@ class FightView : public BaseView, public FightHost {
 
     // FightHost
     bool isCurrentView() const override;
-    bool isPauseBtn() const { return isPauseBtn_; }
-    IntelligentRole* getCurSelectRole() const;
-    void setSelectPlay(int index);
+    Ref<GTexture> bgTexture(int index) const override;
+    Ref<GTexture> lifeBarTexture(int region) const override;
+    bool isPauseBtn() const override { return isPauseBtn_; }
+    IntelligentRole* getCurSelectRole() const override;
+    void setSelectPlay(int index) override;
     void setFBackTime(int seconds) override;
     void setNumCounts() override;
     void setFightMouseEnabled(bool enabled) override;

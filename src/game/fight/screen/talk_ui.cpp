@@ -78,6 +78,7 @@ void TalkUI::build(const Ref<LoadFile>& result) {
     text_ = Util::getGTextField(static_cast<int32_t>(kPanelLeft + kTextX), static_cast<int32_t>(kPanelTop + kTextY),
                                 static_cast<int32_t>(kTextW), 90, f4, this);
     text_->setWordWrap(true);
+    text_->setFieldSize(kTextW, 90);
     text_->setTouchable(false);
     arrow_ = GBitmap::getGBitmap(result->result<GTexture>(1));
     arrow_->setPosition(kPanelLeft + kArrowX, kPanelTop + kArrowY);
