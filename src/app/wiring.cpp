@@ -25,8 +25,10 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/fight/effects/effect_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
@@ -94,7 +96,7 @@ void wireProgram() {
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
-    frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
+    frame.updateEffects = [] { EffectManager::getInstance().update(); };
     frame.updateTitleBar = [] { notBuiltYet("game/home"); };
     frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
@@ -192,6 +194,9 @@ void wireProgram() {
 
     SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
     waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
+
+    // The side panel and the detail routing act on the hero screens through these.
+    hero_links::install();
 
     wireLoginRoad();
 

@@ -81,6 +81,9 @@ struct PlayerState {
     std::vector<ItemState> items;
     std::vector<ChapterState> normal;
     std::vector<ChapterState> hard;
+    int32_t sweepsToday = 0;
+    // The stage of the fight under way, 0 for none; it stands over a reconnect.
+    int32_t fightStage = 0;
     std::vector<HaloState> halos{{10, 0}, {30, 0}, {60, 0}};
 
     // Brings energy up to now; returns the seconds to the next point, 0 when full.

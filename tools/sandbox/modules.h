@@ -20,7 +20,9 @@ constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFOR
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
 constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
-constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, MAP_NPC_QUIT_FIGHT = 16;
+constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, UPDATE_NPC_CANSEE = 10,
+              GET_WORLDMAP_AWARD = 11, UPDATE_WORLDMAP_STAR = 12, UPDATE_LIFEXP_LEVELUP = 15, MAP_NPC_QUIT_FIGHT = 16,
+              RESET_STAGE_NUM_TIP = 18, RESET_STAGE_NUM = 19, FIGHT_KILL_AUTO = 35, GOTOHOME = 54;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
 constexpr int CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
 constexpr int CMD_BUY_ENERGY = 5, CMD_BUY_ENERGY_TOP = 6;
@@ -59,6 +61,8 @@ inline int32_t stageTimeLimit = 90;
 void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
+// The stages of the player module: chests, resets, sweeps and giving up.
+bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 
 // The game settings that the server keeps: pushed after every login.
 void pushGameSettings(Sandbox& sandbox, Session& session);

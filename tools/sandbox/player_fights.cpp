@@ -194,10 +194,6 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             session.send(wire::PLAYER, wire::MAP_NPC_ENTER_TALKEND, w);
             return true;
         }
-        case wire::MAP_NPC_QUIT_FIGHT:
-            in.end();
-            session.send(wire::PLAYER, wire::MAP_NPC_QUIT_FIGHT);
-            return true;
         default:
             return false;
     }

@@ -171,7 +171,8 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
             return true;
         default:
-            return handlePlayerFights(sandbox, session, p, command, in);
+            return handlePlayerFights(sandbox, session, p, command, in) ||
+                   handlePlayerStages(sandbox, session, p, command, in);
     }
 }
 

@@ -5,12 +5,13 @@
 #include "framework/screens/navigate_manager.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_messages.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/items/pack_handler.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
@@ -169,7 +170,7 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
             EquipSlot& entry = hero->equItemID[static_cast<size_t>(change.slot - 1)];
             entry.code = 0;
             entry.imageID = -1;
-            if (side_panel_link::isOpen()) side_panel_link::close();
+            if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
             afterSlotChange(hero, change.slot, true);
             break;
         }
@@ -206,8 +207,8 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
             applyPartner(main);
             if (command == CommandConfig::PETOTHER_EQUIP) {
                 if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
-            } else if (side_panel_link::isOpen()) {
-                side_panel_link::close();
+            } else if (PackTip::getInstance().initState != 0) {
+                PackTip::getInstance().close();
             }
             Ref<HeroRecord> hero = PackUIView::getInstance().getDataIndexByCode(main.code);
             PartnerUIView& partners = PartnerUIView::getInstance();
@@ -260,7 +261,7 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
         }
         case CommandConfig::PET_USE_EXP_CARD: {
             const ExpUse e = readExpUse(in);
-            side_panel_link::expAnswer(e.stop, e.exp, e.maxExp, e.level, e.added);
+            hero_links::expAnswer(e.stop, e.exp, e.maxExp, e.level, e.added);
             break;
         }
         default:

@@ -7,17 +7,18 @@
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "platform/log.h"
 
 namespace {
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0x323A46;
+constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
                              double y) {
@@ -295,12 +296,12 @@ void PartnerUIView::tapSlot(int k) {
         if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
         if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
         if (Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code)) {
-            side_panel_link::showHero(partner, "替换", "卸下");
+            hero_links::showHero(partner, "替换", "卸下");
         }
         return;
     }
     if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
-    if (side_panel_link::isOpen()) side_panel_link::close();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     ReplaceTip& chooser = ReplaceTip::getInstance();
     chooser.functionTxt = "加入";
     chooser.posID = GameConfig::isFarCarrer(data->career) ? 2 : 1;
@@ -317,7 +318,7 @@ void PartnerUIView::tapSkill(int k) {
     Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(data->petothercode[static_cast<size_t>(k)]);
     if (!partner) return;
     if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
-    if (side_panel_link::isOpen()) side_panel_link::close();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     HeroSkillTip& skills = HeroSkillTip::getInstance();
     if (skills.initState == 0) {
         skills.initData(partner);

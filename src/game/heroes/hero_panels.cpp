@@ -5,17 +5,18 @@
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/value_name_config.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0x323A46, kGrey = 0x666666;
+constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8, kGrey = 0x666666;
 constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kRowTop = 38, kButtonX = 102;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
@@ -91,13 +92,23 @@ void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
 
 void HeroValueTip::buildRows(display::Container& content) {
     double y = kInset;
+    auto plate = [&](double top, double height) {
+        auto backing = board_parts::frame(W - 2 * kInset, height, kRowFill, kBorder);
+        backing->setTouchable(false);
+        backing->setPosition(kInset, top);
+        content.addChild(backing);
+    };
     if (data) {
         auto about = board_parts::sharedText("F118", data->descrip, 267);
         about->setTouchable(false);
-        about->setPosition(kInset + 5, y);
+        plate(y, about->height() + 12);
+        about->setPosition(kInset + 5, y + 6);
         content.addChild(about);
-        y += about->height() + 10;
+        y += about->height() + 22;
     }
+    // One plate behind the first four rows, one behind the rest.
+    plate(y - 4, 4 * kLine + 8);
+    plate(y + 4 * kLine + 8, (FIGURE_ROWS.size() - 4) * kLine + 8);
     static const HeroFigures none;
     const HeroFigures& own = heroData ? *heroData : none;
     const HeroFigures& bonus = clothesData ? *clothesData : none;
@@ -110,6 +121,7 @@ void HeroValueTip::buildRows(display::Container& content) {
             text(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
         }
         y += kLine;
+        if (i == 3) y += 16;
     }
 }
 

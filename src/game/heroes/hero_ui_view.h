@@ -9,8 +9,11 @@
 #include "framework/screens/base_view.h"
 #include "game/heroes/hero_figures.h"
 #include "game/items/inventory_records.h"
+#include "game/items/item_parts.h"
 
 class GBitmap;
+class GProgressBar;
+class Role;
 class LoadFilesGroup;
 
 class HeroUIView : public BaseView {
@@ -79,6 +82,18 @@ class HeroUIView : public BaseView {
     void closePanels(bool side, bool value, bool skill, bool clothes, bool spar);
     void selectTab(int tab);
     void browseLoaded();
+    void addPictures(bool browsing);
+    void drawTabs();
+    void drawPartnerDot();
+    void tapModel();
+    void countLine(display::Container& parent, int32_t have, int32_t need, double centreX, double y);
+    item_parts::Pictures pictures_, browsePictures_;
+    Ref<Role> model_;
+    Ref<display::Container> strip_;
+    Ref<GBitmap> glow_, partnerDot_;
+    Ref<GProgressBar> expBar_;
+    int64_t stripMs_ = 0;
+    double pulse_ = 0;
     Ref<LoadFilesGroup> group_;
     Ref<display::Container> heroParts_;
     Ref<display::Container> gearLayer_;

@@ -4,11 +4,12 @@
 
 #include "framework/screens/board_parts.h"
 #include "framework/screens/system_prompt.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/home/home_parts.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
@@ -96,7 +97,7 @@ void PlayerElement::JiaHandler1() {
         SystemPrompt::getInstance().addOneMessage("当前没有符合条件的英雄可上阵");
         return;
     }
-    if (side_panel_link::isOpen()) side_panel_link::close();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
     ReplaceTip& chooser = ReplaceTip::getInstance();
     chooser.posID = curPosID;

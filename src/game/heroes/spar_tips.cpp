@@ -3,14 +3,15 @@
 #include "framework/screens/board_parts.h"
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/value_name_config.h"
 #include "game/home/home_parts.h"
+#include "game/items/pack_tip.h"
 
 namespace {
-constexpr uint32_t kRowFill = 0x323A46, kBorder = 0x5A6070, kOpen = 0x3C6E47, kLocked = 0x4A4A4A;
+constexpr uint32_t kRowFill = 0xEFE4C8, kBorder = 0x5A6070, kOpen = 0x3C6E47, kLocked = 0x4A4A4A;
 constexpr double kRow = 120, kCell = 80;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
@@ -101,7 +102,7 @@ void SparTips::tapSlot(int k) {
         case hero_rules::SparSlot::Open:
             if (hero_rules::slotCandidates(20 + k).empty()) {
                 if (chooser.initState == 1) chooser.close();
-                if (side_panel_link::isOpen()) side_panel_link::close();
+                if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
                 SystemPrompt::getInstance().addOneMessage("没有合适位置的晶石", 1, false);
                 break;
             }
@@ -109,7 +110,7 @@ void SparTips::tapSlot(int k) {
             chooser.gameID = hero->gameID;
             chooser.functionTxt = "装备";
             if (chooser.initState == 0) {
-                if (side_panel_link::isOpen()) side_panel_link::close();
+                if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
                 if (HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
                 if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
                 close();

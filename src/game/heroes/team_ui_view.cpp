@@ -10,12 +10,13 @@
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/player_element.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
@@ -231,7 +232,7 @@ void TeamUIView::cleanHoleEffect(int32_t g) {
     if (!proData) return;
     if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
     if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
-    side_panel_link::showHero(proData, "替换", "详情");
+    hero_links::showHero(proData, "替换", "详情");
     for (const Ref<PlayerElement>& element : playerObj) {
         if (element->gameID == proData->gameID) element->setHoleEffect(true);
     }
@@ -283,7 +284,7 @@ void TeamUIView::tapHalo(int index) {
     BadgeTip& picker = BadgeTip::getInstance();
     picker.posID = index + 1;
     if (!slot.isHave) {
-        if (side_panel_link::isOpen()) side_panel_link::close();
+        if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
         picker.functionTxt = "装备";
         if (picker.initState == 0) {
             picker.initData();
@@ -318,13 +319,13 @@ bool TeamUIView::guideClose() {
 void TeamUIView::back() {
     if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
     if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
-    if (proData) side_panel_link::showHero(proData, "替换", "详情");
+    if (proData) hero_links::showHero(proData, "替换", "详情");
     if (backBtn) backBtn->setVisible(false);
 }
 
 void TeamUIView::closeScreen() {
     if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
-    if (side_panel_link::isOpen()) side_panel_link::close();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
     NavigateManager& nav = NavigateManager::getInstance();
     if (nav.getCurrentView() == this) {

@@ -3,11 +3,12 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/system_prompt.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
-#include "game/heroes/side_panel_link.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_messages.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_tip.h"
 #include "platform/log.h"
 
 namespace {
@@ -81,7 +82,7 @@ void XianZhiHandler::receiveMessage(GBytesArray& in) {
                 slot->code = -1;
             }
             redrawHalo();
-            if (side_panel_link::isOpen()) side_panel_link::close();
+            if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
             break;
         }
         case CommandConfig::CMD_VIEW_EVOLVE: {

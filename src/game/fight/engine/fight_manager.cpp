@@ -1,5 +1,7 @@
 #include "game/fight/engine/fight_manager.h"
 
+#include "game/fight/effects/effect_area_show.h"
+#include "game/fight/effects/effect_manager.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -724,6 +726,8 @@ void FightManager::onDispose() {
     // A fighter may be in both lists; a second dispose of a released fighter only resets it.
     for (const Ref<IntelligentRole>& r : removed) r->dispose();
     for (const Ref<IntelligentRole>& r : heroes) r->dispose();
+    EffectAreaShow::getInstance().dispose();
+    EffectManager::getInstance().dispose();
     allRoles.clear();
     summonPojos.clear();
     toDelayIndex = needReadyCount = sortIndex = checkRIndex = allFTime = allFTimeIndex = limitT = checkAddInIndex = 0;
