@@ -8,7 +8,9 @@
 
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/talk_ui2.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
@@ -47,23 +49,31 @@ class Fight : public Journey {
               "the server selection");
         until([&] { return shows("进入游戏"); }, "its enter button");
         tapText("进入游戏");
-        until([] { return PackUIView::getInstance().data.init == 2; }, "the post-login state");
-        // The world map and its stage board belong to another screen; the stage's fight is asked for directly.
-        allowError("not built yet");
+        until([] { return FightWorldMapView::getInstance().data.filled(); }, "the post-login state");
+        frames(30);
     }
-    void enterStage(int stage) {
-        until([] { return !NavigateManager::getInstance().isLocked(); }, "the navigator free");
-        MyHomeHandler::getInstance().sendEnterFight(stage);
-        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
+    // From the world map: a stage tile, then the stage board's fight button.
+    int enterStage(int tile) {
+        FightWorldMapView& map = FightWorldMapView::getInstance();
+        map.open(nullptr);
+        until([&] { return map.initLoadFinished; }, "the world map");
+        frames(20);
+        tapAt(357 + 160 * tile, 254);
+        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
+        waitMs(300);
+        tapAt(752, 455);  // the board's fight button
+        const sandbox::Request& enter = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
+        const int stage = sandbox::FieldReader(enter.fields).i32();
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+        return stage;
     }
     void pageThroughDialogue(const std::string& firstPage, int pages) {
         TalkUI& talk = TalkUI::getInstance();
         until([&] { return talk.initLoadFinished; }, "the dialogue board", kFightFrames);
         EXPECT_TRUE(shows(firstPage));
         for (int i = 0; i < pages; ++i) {
-            waitMs(350);  // a tap inside the first 300 ms does not close the board
-            tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
+            waitMs(350);      // a tap inside the first 300 ms does not close the board
+            tapAt(480, 520);  // the panel, below its text
         }
         until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
     }
@@ -71,7 +81,7 @@ class Fight : public Journey {
 
 TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     enterAsVeteran();
-    enterStage(1001);
+    const int stage = enterStage(0);
     FightView& view = FightView::getInstance();
     EXPECT_EQ(view.icons.size(), 4u);
     EXPECT_EQ(view.allFCounts, 2);
@@ -95,10 +105,10 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     pageThroughDialogue("最后一波了，那个大块头交给你们！", 1);
     shot("fight_last_wave");
 
-    const sandbox::Request& award = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD,
-                                              kFightFrames);
+    const sandbox::Request& award =
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
     sandbox::FieldReader in(award.fields);
-    EXPECT_EQ(in.i32(), 1001);
+    EXPECT_EQ(in.i32(), stage);
     const int result = in.i8();
     EXPECT_TRUE(result == 2 || result == 3) << result;
     EXPECT_GE(in.i8(), 1);
@@ -116,15 +126,17 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     tapText("确定");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND);
     pageThroughDialogue("干得漂亮，下一个街区就靠你们了。", 1);
+    until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the world map again");
+    shot("fight_back_on_map");
 }
 
 TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     sandbox::stageTimeLimit = 3;
     enterAsVeteran();
-    enterStage(1001);
+    enterStage(0);
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
-    const sandbox::Request& award = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD,
-                                              kFightFrames);
+    const sandbox::Request& award =
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
     sandbox::FieldReader in(award.fields);
     in.i32();
     EXPECT_EQ(in.i8(), 1) << "lost at the time limit";

@@ -44,10 +44,10 @@ void writeFighter(FieldWriter& w, const Fighter& f) {
         int32_t v = 0;
         if (code == 1 || code == 10) v = f.attack;
         if (code == 4 || code == 13) v = f.defence;
-        if (code == 22) v = 80;          // critical
-        if (code == 24) v = 100;         // attack speed
+        if (code == 22) v = 80;   // critical
+        if (code == 24) v = 100;  // attack speed
         if (code == 26 || code == 27) v = f.life;
-        if (code == 28) v = 15000;       // critical multiple, ten-thousandths
+        if (code == 28) v = 15000;  // critical multiple, ten-thousandths
         w.i32(v);
     }
     w.i16(f.resID);

@@ -17,6 +17,7 @@
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
+#include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/heroes/spar_tips.h"
@@ -343,6 +344,8 @@ void MyHomeHandler::loadOver() {
 }
 
 void MyHomeHandler::toBackFight() {
+    // Only a campaign stage returns to the map.
+    if (FightView::getInstance().duplicateModel != FightConfig::GENERAY) return;
     showWorldMap(false);
     FightWorldMapView& map = FightWorldMapView::getInstance();
     if (map.tempSelectID != -1) map.changeChapter(map.tempSelectID);

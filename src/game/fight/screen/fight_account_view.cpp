@@ -25,8 +25,8 @@
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/item_icon.h"
 #include "framework/widgets/util.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
-#include "game/campaign/world_map_store.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
@@ -147,7 +147,7 @@ void FightAccountView::build(const Ref<LoadFile>& result) {
         bg->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
         container->addChild(bg);
     }
-    okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
     okBtn_->init2(pic(kOkButton), "确定", FormatConfig::table().get("F121"));
     okBtn_->setPosition(727, 500);
     container->addChild(okBtn_);
@@ -322,20 +322,22 @@ void FightAccountView::buildDefeat() {
         auto panel = makeRef<display::Container>();
         panel->setTouchGroup(true);
         Ref<GBitmap> frame = GBitmap::getGBitmap(pic(kIcons + "icony2_fail.png"));
+        frame->setTouchable(true);
         panel->addChild(frame);
         if (Ref<GTexture> picture = pic(t.picture)) {
             Ref<GBitmap> p = GBitmap::getGBitmap(picture);
-            p->setPosition((frame->width() - p->width()) / 2, 50);
+            p->setPosition((frame->width() - p->width()) / 2, 56);
             panel->addChild(p);
         }
         const double px = side == 0 ? 250 : 500;
         panel->setPosition(px, 200);
         base->addChild(panel);
-        Ref<GTextField> title = Util::getGTextField(static_cast<int32_t>(px), 210, static_cast<int32_t>(frame->width()),
-                                                    36, FormatConfig::table().get("F132"), texts.get(), "center");
+        Ref<GTextField> title = Util::getGTextField(static_cast<int32_t>(px), 214, static_cast<int32_t>(frame->width()),
+                                                    36, FormatConfig::table().get("F132"), texts.get());
         title->setText(t.title);
+        title->setX(px + (frame->width() - title->width()) / 2);
         title->setTouchable(false);
-        addText(*texts, t.text, "F653", px + (frame->width() - 172) / 2, 350, 172);
+        addText(*texts, t.text, "F653", px + (frame->width() - 172) / 2, 380, 172);
         advicePanels_.push_back(panel);
     }
     texts->flatten();
@@ -443,6 +445,7 @@ void FightAccountView::revealDrops() {
         Ref<GBitmap> icon =
             GBitmap::getGBitmap(ItemIcon::getIconGTexture ? ItemIcon::getIconGTexture(drop.urlID) : nullptr);
         icon->setPivot(icon->width() / 2, icon->height() / 2);
+        icon->setTouchable(true);
         icon->setPosition(x0 + DROP_STEP * static_cast<double>(i), kDropsY);
         const int32_t code = drop.id;
         icon->addTouchListener([code](display::TouchEvent& touch) {

@@ -11,7 +11,7 @@
 
 class GBitmap;
 class GProgressBar;
-class GSimpleButton;
+class GBitmapSimpleButton;
 class GTexture;
 class LoadFile;
 class LoadFilesGroup;
@@ -87,7 +87,7 @@ class FightAccountView : public DataView<FightAccountData> {
     std::map<std::string, Ref<GTexture>> pics_;
     std::vector<Ref<display::Container>> layers_;
     Ref<GBitmap> light_;
-    Ref<GSimpleButton> okBtn_;
+    Ref<GBitmapSimpleButton> okBtn_;
     Ref<ScaleCenterShowController> starPopIn_;
     Ref<ScaleCenterShowController> dropPopIn_;
     std::vector<Column> columns_;

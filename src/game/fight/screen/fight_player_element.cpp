@@ -34,6 +34,8 @@ void FightPlayerElement::setProperty(const Ref<IntelligentPojo>& hero, const Ref
     setMouseChildren(false);
     portrait_ = piece(portraitCell);
     portrait_->isSmothing = true;
+    // The portrait is what a tap hits; the icon groups it, so the icon as a whole takes the tap.
+    portrait_->setTouchable(true);
     addChild(portrait_);
     ready_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
     ready_->init(readySheet);

@@ -312,6 +312,7 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     if (Ref<GTexture> bg = result->result<GTexture>(0)) {
         Ref<GBitmap> image = GBitmap::getGBitmap(bg);
         image->setBlend(platform::Blend::Opaque);
+        image->setTouchable(true);
         image->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
         image->setScaleX(AppConfig::AppMAXW / 1024.0);
         image->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);

@@ -130,6 +130,7 @@ class FightView : public BaseView, public FightHost {
     bool isCurrentView() const override;
     Ref<GTexture> bgTexture(int index) const override;
     Ref<GTexture> lifeBarTexture(int region) const override;
+    Ref<GTexture> hudTexture() const override { return uiTexture; }
     bool isPauseBtn() const override { return isPauseBtn_; }
     IntelligentRole* getCurSelectRole() const override;
     void setSelectPlay(int index) override;

@@ -69,6 +69,7 @@ void TalkUI::build(const Ref<LoadFile>& result) {
     panel_ = GBitmap::getGBitmap(result->result<GTexture>(0));
     panel_->setPosition(kPanelLeft, kPanelTop);
     panel_->setWidth(PANEL_W);
+    panel_->setTouchable(true);
     addChild(panel_);
     TextFormat* f4 = FormatConfig::table().get("F4");
     name_ =
@@ -82,6 +83,7 @@ void TalkUI::build(const Ref<LoadFile>& result) {
     text_->setTouchable(false);
     arrow_ = GBitmap::getGBitmap(result->result<GTexture>(1));
     arrow_->setPosition(kPanelLeft + kArrowX, kPanelTop + kArrowY);
+    arrow_->setTouchable(true);
     addChild(arrow_);
     setTalkPage();
     addToLayer(layer);
