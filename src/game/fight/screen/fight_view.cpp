@@ -116,7 +116,10 @@ void place(display::Container* on, const Ref<T>& node, std::vector<Ref<display::
 }
 }  // namespace
 
-FightView::FightView() = default;
+FightView::FightView() {
+    // No hero is selected in the first fight of a run; the release selects the first for every later one.
+    curSelectIndex = -1;
+}
 
 FightView& FightView::getInstance() {
     static Ref<FightView> instance{new FightView()};

@@ -67,6 +67,7 @@ class FightView : public BaseView, public FightHost {
     bool pvpEnemyFType = true;
     int exerciseID = 0;
     int exercisePointID = 0;
+    // The pause board holds it while it is open and for 500 ms after; isPauseBtn() reads it.
     bool isPauseBtn_ = false;
     bool isGuide = false;
     bool guideStop = false;
