@@ -13,6 +13,8 @@ bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldRea
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 // What the recruitment module keeps of an account; tests set it.
@@ -30,12 +32,15 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
 
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
-constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, TOP = 6, HUANLING = 7, ACHIEVE = 8, REFINE = 9,
-              ACTION = 10, VALUEADD = 14, SERVICE = 25;
+constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, PET = 5, TOP = 6, HUANLING = 7, ACHIEVE = 8, REFINE = 9,
+              ACTION = 10, VALUEADD = 14, PLAYERBASE = 18, SERVICE = 25;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
 constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
+constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, UPDATE_NPC_CANSEE = 10,
+              GET_WORLDMAP_AWARD = 11, UPDATE_WORLDMAP_STAR = 12, UPDATE_LIFEXP_LEVELUP = 15, MAP_NPC_QUIT_FIGHT = 16,
+              RESET_STAGE_NUM_TIP = 18, RESET_STAGE_NUM = 19, FIGHT_KILL_AUTO = 35, GOTOHOME = 54;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
 constexpr int CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
 constexpr int CMD_BUY_ENERGY = 5, CMD_BUY_ENERGY_TOP = 6;
@@ -64,11 +69,15 @@ bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int comma
 // The player module: the state of an account with a role, and the introductory fight of a new one.
 struct PlayerModule {
     static void sendGoHome(Sandbox& sandbox, Session& session);
+    // The line-up's pictures (3/50) after a line-up change.
+    static void pushTeamImage(Sandbox& sandbox, Session& session);
     static void sendIntroFight(Sandbox& sandbox, Session& session);
 };
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 // One hero as the pack and player modules write it: its instance id, then its block.
 void writeHero(FieldWriter& w, const HeroState& h);
+// The stages of the player module: chests, resets, sweeps and giving up.
+bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 
 // The game settings that the server keeps: pushed after every login.
 void pushGameSettings(Sandbox& sandbox, Session& session);

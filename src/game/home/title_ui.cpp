@@ -13,3 +13,19 @@ void TitleUI::dispose() {
 void TitleUI::restore() {
     notBuiltYet("home");
 }
+
+void TitleUI::showType(int32_t) {
+    notBuiltYet("home");
+}
+
+void TitleUI::updateAllInfo() {
+    notBuiltYet("home");
+}
+
+void TitleUI::dealModelOpen() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setFightWorldMapRewardState(bool) {
+    notBuiltYet("home");
+}

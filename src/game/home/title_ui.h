@@ -78,6 +78,14 @@ class TitleUI {
     void dispose();
     // Rebuilds the bar after a lost graphics context and reopens the current view.
     void restore();
+    // The bar's display mode (hidden, resources, resources and menu), set by each screen that opens.
+    void showType(int32_t mode);
+    // Redraws level, energy and currencies from the record.
+    void updateAllInfo();
+    // Redraws the lock state of the feature buttons after a level change.
+    void dealModelOpen();
+    // The world button's ready-chest badge.
+    void setFightWorldMapRewardState(bool ready);
 
     // The keys the platform kit gets on a channel, in the order they are set; empty for any other channel.
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,
