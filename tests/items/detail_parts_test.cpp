@@ -2,10 +2,12 @@
 // the pack tabs and the hero pack's upgrade hint.
 #include <gtest/gtest.h>
 
+#include "framework/pool/core_pool.h"
 #include "game/items/descrip_control.h"
 #include "game/items/exp_tip.h"
 #include "game/items/item_parts.h"
 #include "game/items/item_tip.h"
+#include "game/items/pack_element_p.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -157,6 +159,15 @@ TEST(Potions, TheBoardListsLineUpPartnersFirstAndCutsLongNames) {
     EXPECT_EQ(codes, (std::vector<int32_t>{4, 5, 2, 3, 1}));
     EXPECT_EQ(ExpTip::shortName("一二三四五六"), "一二三四五六");
     EXPECT_EQ(ExpTip::shortName("一二三四五六七"), "一二三四五...");
+}
+
+TEST(PackCell, ACellWithoutAToggleGoesBackToThePoolAlone) {
+    Ref<PackElementP> cell = CorePool::getInstance().getInstanceFromPool<PackElementP>();
+    EXPECT_FALSE(cell->active);
+    cell->dispose();
+    EXPECT_TRUE(cell->active);
+    EXPECT_EQ(cell->selectBtn, nullptr);
+    EXPECT_EQ(cell->numChildren(), 0);
 }
 
 }  // namespace
