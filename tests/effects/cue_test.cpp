@@ -127,3 +127,38 @@ TEST_F(Cues, TheHandSlidesForOneSecondWaitsAndStartsAgainUnlessToldToStay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cues, ASecondEnemyChantingAnAirCutIsRefusedWithAFourSecondCoolDown) {
+    auto airCut = [&] {
+        Ref<SkillPojo> s = skillOf(SkillPojo::SKILL_PERFORM_AIR_CUT, SkillPojo::TARGET_NO_TAR,
+                                   {effectOf(FightConfig::ATT_PHYSICS_SKILL_A, BuffEffect::B_ENEMY, 400, 200)});
+        s->chantTime = 500;
+        s->maxSkillCD = 9000;
+        return s;
+    };
+    stand(hero(0), 420, 400, Util::L);
+    stand(monster(1), 260, 400, Util::R);
+    Ref<SkillPojo> first = airCut();
+    Ref<SkillPojo> second = airCut();
+    monster(0).intellPojo->curIsKillSkill = first;
+    monster(1).intellPojo->curIsKillSkill = second;
+    fm.roleOf(monster(0))->startAttack(*first);
+    EffectAreaShow& area = EffectAreaShow::getInstance();
+    ASSERT_TRUE(area.isShow);
+    EXPECT_EQ(area.hostTar.get(), &monster(0));
+    EXPECT_TRUE(monster(0).isTriggerActiveSkill);
+
+    fm.isReleaseSkill = false;
+    fm.roleOf(monster(1))->startAttack(*second);
+    EXPECT_FALSE(monster(1).isTriggerActiveSkill);
+    EXPECT_EQ(fm.roleOf(monster(1))->getChant(), SkillPojo::CHANT_NO);
+    EXPECT_EQ(second->curSkillCD, 4000);
+    EXPECT_EQ(area.hostTar.get(), &monster(0));
+
+    fm.roleOf(monster(0))->setDie();
+    EXPECT_FALSE(area.isShow) << "its caster's death takes the area away";
+}
+
+}  // namespace

@@ -108,31 +108,16 @@ class Shots : public EffectScene {
     int lost(FighterState& f) { return 5000 - f.intellPojo->curLife(); }
 };
 
-TEST_F(Shots, AShotFliesTowardsItsTargetAndHitsTheFirstFighterOfItsLaneOnTheWay) {
-    stand(monster(0), 300, 400);
-    stand(monster(1), 500, 400);
-    stand(monster(2), 400, 560);
-    Ref<FarEffect> e = shoot(monster(0));
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->speed, -20);
-    EXPECT_DOUBLE_EQ(e->clip->getRotation(), 270);
-    EXPECT_LT(e->clip->scaleX(), 0) << "mirrored, whatever direction the caller gave";
-    EXPECT_EQ(e->clip->y(), 400 - 40);
-    frame(6);
-    EXPECT_EQ(e->clip->x(), 580);
-    EXPECT_EQ(lost(monster(1)), 0);
-    frame();
-    EXPECT_GT(lost(monster(1)), 0) << "its box reaches the body of the fighter at 500";
-    EXPECT_EQ(lost(monster(0)), 0);
-    EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(e->active);
-}
-
+// Hits need the figures' bodies: they are shown on the battlefield of the scene journey.
 TEST_F(Shots, AShotAtAnotherLaneFliesToTheEdgeAndEndsThere) {
     stand(monster(0), 300, 560);
     stand(monster(1), 100, 300);
     stand(monster(2), 200, 560);
     Ref<FarEffect> e = shoot(monster(0));
+    EXPECT_EQ(e->speed, -20);
+    EXPECT_DOUBLE_EQ(e->clip->getRotation(), 270);
+    EXPECT_LT(e->clip->scaleX(), 0) << "mirrored, whatever direction the caller gave";
+    EXPECT_EQ(e->clip->y(), 400 - 40) << "the caster's middle";
     frame(36);
     EXPECT_EQ(e->clip->x(), -20) << "the last step takes it past the edge";
     EXPECT_EQ(ends, 0);
@@ -141,43 +126,15 @@ TEST_F(Shots, AShotAtAnotherLaneFliesToTheEdgeAndEndsThere) {
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(lost(monster(i)), 0);
 }
 
-TEST_F(Shots, APiercingShotHitsEachFighterOfItsLaneOnceInTheOrderItReachesThem) {
-    stand(monster(0), 300, 400);
-    stand(monster(1), 500, 400);
-    stand(monster(2), 400, 400);
-    Ref<FarEffect> e = shoot(monster(0), true, 40);
-    frame(17);
-    ASSERT_EQ(e->attackedList.size(), 3u);
-    EXPECT_EQ(e->attackedList[0].get(), &monster(1));
-    EXPECT_EQ(e->attackedList[1].get(), &monster(2));
-    EXPECT_EQ(e->attackedList[2].get(), &monster(0));
-    EXPECT_EQ(e->callbackAttack->tarRole.get(), &monster(0));
-    for (size_t i = 0; i < 3; ++i) EXPECT_GT(lost(monster(i)), 0);
-    EXPECT_EQ(ends, 0);
-    frame(2);
-    EXPECT_EQ(ends, 1) << "it ends at the edge";
-}
-
-TEST_F(Shots, AShotForTheOwnSidePassesTheEnemyAndOneWhoseCasterDiesEnds) {
-    bow->attackTargetType = SkillPojo::TARGET_TAR_OWNER;
-    stand(monster(0), 620, 400);
-    stand(hero(0), 500, 400, Util::R);
-    Ref<FarEffect> e = shoot(hero(1), true);
-    EXPECT_EQ(e->speed, 20);
-    EXPECT_DOUBLE_EQ(e->clip->getRotation(), 90);
-    frame(14);
-    ASSERT_EQ(e->attackedList.size(), 1u) << "neither the enemy nor the caster it leaves through";
-    EXPECT_EQ(e->attackedList[0].get(), &hero(1));
-    e->dispose();
-
-    stand(hero(1), 300, 400);
-    Ref<FarEffect> second = shoot(hero(1));
+TEST_F(Shots, AShotWhoseCasterDiesEndsInTheNextFrameWithItsCallback) {
+    stand(monster(0), 300, 560);
+    Ref<FarEffect> e = shoot(monster(0));
     frame();
     hero(0).isDied = FighterState::IS_DIEING;
     EXPECT_EQ(ends, 0);
     frame();
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(second->active);
+    EXPECT_TRUE(e->active);
 }
 
 }  // namespace

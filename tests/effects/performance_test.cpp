@@ -140,6 +140,7 @@ class Clones : public Performances {
 };
 
 TEST_F(Clones, OneCopyFliesAtEachTargetAndTheStrikeGivesTheEffectsFromTheSecondOn) {
+    stand(monster(2), 100, 560);
     Ref<SeperateEffect> e = go();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->counts, 2);
@@ -176,7 +177,7 @@ TEST_F(Clones, ABrokenSkillEndsTheFlightWithNoStrikeAndASkillOfOneEffectGivesNot
 class Blizzard : public Performances {
   protected:
     Ref<SkillPojo> storm = skillOf(SkillPojo::SKILL_PERFORM_BLIZZARD, SkillPojo::TARGET_TAR_OHTER,
-                                   {effectOf(PHY, BuffEffect::B_ENEMY, 150, 60)});
+                                   {effectOf(PHY, BuffEffect::B_ENEMY, 150, 100)});
     void SetUp() override {
         Performances::SetUp();
         storm->lastReleaseCounts = 3;
@@ -197,7 +198,7 @@ class Blizzard : public Performances {
 TEST_F(Blizzard, ThreeWavesAnIntervalApartEachHurtingWhoeverStandsInTheBoxThen) {
     Ref<BlizzardEffect> e = go(monster(0));
     ASSERT_TRUE(e);
-    EXPECT_EQ(std::vector<int>({e->px, e->py, e->pw, e->ph}), std::vector<int>({150, 340, 300, 120}));
+    EXPECT_EQ(std::vector<int>({e->px, e->py, e->pw, e->ph}), std::vector<int>({150, 300, 300, 200}));
     EXPECT_EQ(e->columns, 3);
     std::vector<int> hurt;
     for (int f = 1; f <= 130 && ends == 0; ++f) {

@@ -299,8 +299,7 @@ void glyphs(Canvas& c, const ArtRow& row) {
     if (chars.size() < 2) throw std::runtime_error("a glyph sheet needs its characters as the label");
     std::vector<std::string> cells = {fromCodepoints({chars[0], chars[1]})};
     for (size_t i = 2; i < chars.size(); ++i) cells.push_back(fromCodepoints({chars[i]}));
-    if (static_cast<int>(cells.size()) > (c.width() / kCellW) * (c.height() / kCellH) ||
-        c.width() < kPerRow * kCellW)
+    if (static_cast<int>(cells.size()) > (c.width() / kCellW) * (c.height() / kCellH) || c.width() < kPerRow * kCellW)
         throw std::runtime_error("the glyph cells do not fit the picture");
     const Tint t = tintOf(row.variant, {hexColour(0xFFF2B0), kAmberTop, kAmberEdge});
     TextStyle s = labelStyle(21, false);

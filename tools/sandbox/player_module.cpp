@@ -126,6 +126,12 @@ void writeHero(FieldWriter& w, const HeroState& h) {
     for (int32_t partner : h.partners) w.i32(partner);
 }
 
+void pushTopBar(Sandbox& sandbox, Session& session) {
+    FieldWriter w;
+    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
+}
+
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;

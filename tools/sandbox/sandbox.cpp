@@ -147,6 +147,15 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::VALUEADD:
                 known = handleValueAddModule(*this, session, request.command, in);
                 break;
+            case wire::PVP:
+                known = handleArenaModule(*this, session, request.command, in);
+                break;
+            case wire::CHARGE:
+                known = handleChargeModule(*this, session, request.command, in);
+                break;
+            case wire::HCHARGE:
+                known = handleHChargeModule(*this, session, request.command, in);
+                break;
             case wire::SERVICE:
                 known = handleServiceModule(*this, session, request.command, in);
                 break;

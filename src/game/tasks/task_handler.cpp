@@ -2,6 +2,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "game/campaign/player_module_handler.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/tasks/task_messages.h"
@@ -26,6 +27,11 @@ void TaskHandler::receiveMessage(GBytesArray& in) {
             OptionsTips::setOption(settings.music, settings.effects, settings.chat);
             break;
         }
+        case CommandConfig::C_UPDATE_TOP:
+            // Balances changed by a purchase come this way.
+            MyHomeHandler::getPlayerBaseData(TitleUI::getInstance().data, in);
+            TitleUI::getInstance().updateAllInfo();
+            break;
         default:
             break;
     }

@@ -14,33 +14,18 @@
 #include "game/fight/engine/intelligent_role.h"
 #include "game/fight/engine/skill_pojo.h"
 #include "game/fight/screen/pause_board.h"
+#include "platform/numbers.h"
 
 namespace {
 FightManager& fm() {
     return FightManager::getInstance();
 }
 
-bool skipped(const FighterState& f, const std::vector<Handle<FighterState>>& skip) {
-    return std::any_of(skip.begin(), skip.end(), [&](const Handle<FighterState>& h) { return h.get() == &f; });
-}
-
-// The charmed fighters of a side first, then the side's own list from its end.
-template <class Match>
-FighterState* firstOf(int side, const std::vector<Handle<FighterState>>& skip, Match match) {
-    auto search = [&](const RoleList& list, bool charmedOnly) -> FighterState* {
-        for (size_t i = list.size(); i-- > 0;) {
-            IntelligentRole* role = list[i].get();
-            if (!role || !role->state || !role->state->intellPojo) continue;
-            FighterState& f = *role->state;
-            if (charmedOnly && f.groupType() != side) continue;
-            if (!charmedOnly && f.intellPojo->isBetray) continue;
-            if (skipped(f, skip) || f.isHideSelf || !f.isAlive()) continue;
-            if (match(*role, f)) return &f;
-        }
-        return nullptr;
-    };
-    if (FighterState* f = search(fm().betrays, true)) return f;
-    return search(side == FightConfig::GROUP_OWN ? fm().owners : fm().monsters, false);
+FighterList refsOf(const std::vector<Handle<FighterState>>& list) {
+    FighterList out;
+    for (const Handle<FighterState>& h : list)
+        if (Ref<FighterState> f = h.lock()) out.push_back(f);
+    return out;
 }
 }  // namespace
 
@@ -118,9 +103,13 @@ void FighterView::playHurt(FighterState& f, int which) {
         role->setIsAtt(true);
 }
 
-void FighterView::scaleMax(FighterState&) {}
+void FighterView::scaleMax(FighterState& f) {
+    if (IntelligentRole* role = actor(f)) role->scaleMax();
+}
 
-void FighterView::scaleMin(FighterState&) {}
+void FighterView::scaleMin(FighterState& f) {
+    if (IntelligentRole* role = actor(f)) role->scaleMin();
+}
 
 display::Node* FighterView::figure(const FighterState& f) {
     IntelligentRole* role = actor(f);
@@ -154,37 +143,29 @@ bool FighterView::hasAction(const Role& role, int a) {
 }
 
 bool FighterView::isMaskShow() {
-    return false;
+    return fm().isMaskShow();
 }
 
-void FighterView::addPauseMask(FighterState&) {}
+void FighterView::addPauseMask(FighterState& caster) {
+    IntelligentRole* role = actor(caster);
+    if (!role) return;
+    fm().tempIntelligentRole = Handle<IntelligentRole>(role);
+    fm().addPauseMask(*role);
+}
 
 void FighterView::removePauseMaskByRole(FighterState& caster) {
     if (caster.world) caster.world->removePauseMaskByRole(caster);
 }
 
-FighterState* FighterView::collideByLine(int side, double x, double, double halfWidth, double laneY,
+FighterState* FighterView::collideByLine(int side, double x, double y, double halfWidth, double laneY,
                                          const std::vector<Handle<FighterState>>& skip) {
-    return firstOf(side, skip, [&](IntelligentRole&, FighterState& f) {
-        return Grid::checkIsSameLine(f.intellPojo->posy, laneY) &&
-               std::abs(f.intellPojo->posx - x) <= f.intellPojo->width / 2.0 + halfWidth;
-    });
+    return fm().getCollideRoleByLine(side, toInt32(x), toInt32(y), toInt32(halfWidth), toInt32(laneY), refsOf(skip));
 }
 
 FighterState* FighterView::collideByRect(int side, double x, double y, double w, double h, double laneY,
                                          const std::vector<Handle<FighterState>>& skip) {
-    const double cx[4] = {x, x + w, x, x + w};
-    const double cy[4] = {y, y, y + h, y + h};
-    return firstOf(side, skip, [&](IntelligentRole& role, FighterState& f) {
-        if (!role.initLoadO || !Grid::checkIsSameLine(f.intellPojo->posy, laneY)) return false;
-        const double left = f.intellPojo->posx - f.intellPojo->width / 2.0;
-        const double right = f.intellPojo->posx + f.intellPojo->width / 2.0;
-        const double top = f.intellPojo->posy + FighterView::topy(f);
-        const double feet = f.intellPojo->posy;
-        for (int k = 0; k < 4; ++k)
-            if (left < cx[k] && cx[k] < right && top < cy[k] && cy[k] < feet) return true;
-        return false;
-    });
+    return fm().getCollideRoleByRect(side, toInt32(x), toInt32(y), toInt32(w), toInt32(h), toInt32(laneY),
+                                     refsOf(skip));
 }
 
 double FighterView::battlefieldLeft() {
@@ -192,23 +173,16 @@ double FighterView::battlefieldLeft() {
 }
 
 double FighterView::inScreenPosx(double x) {
+    // The bounds of getInScreenPosx, kept in doubles: a slide's goal must not creep by its truncation.
     return std::clamp(x, double(Grid::BOUND_OFFSETX), double(FightManager::OWNER_LINEX_INNER));
 }
 
 bool FighterView::isInScreen(double x, double y) {
-    return Grid::BOUND_OFFSETX < x && x <= FightManager::OWNER_LINEX && y > 2;
+    return FightManager::isInScreen(x, y);
 }
 
 EffectPojo* FighterView::getFightEffPojo(SkillPojo& skill) {
-    std::stable_sort(
-        skill.effects.begin(), skill.effects.end(),
-        [](const Ref<EffectPojo>& a, const Ref<EffectPojo>& b) { return FighterState::sortEffect(*a, *b) < 0; });
-    for (const Ref<EffectPojo>& e : skill.effects)
-        if (e->attackTargetType == 1 &&
-            (e->type == FightConfig::ATT_PHYSICS_SKILL_A || e->type == FightConfig::ATT_MAGIC_SKILL_A ||
-             e->type == FightConfig::ATT_SKILL_HURT))
-            return e.get();
-    return nullptr;
+    return fm().getFightEffPojo(skill);
 }
 
 int FighterView::isDuplicate() {

@@ -18,6 +18,7 @@ namespace {
 FightManager& fm() {
     return FightManager::getInstance();
 }
+constexpr int kCastEffectID = 304;
 }  // namespace
 
 void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
@@ -96,7 +97,13 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
         state->curSkill = selfRef(&skill);
         area.show(*state);
     }
-    if (!FighterView::isMaskShow()) ActiveEffectShowScale::getInstance().init(*state);
+    if (FighterView::isMaskShow()) return true;
+    ActiveEffectShowScale::getInstance().init(*state);
+    // The cast visual plays under the pause mask as its own.
+    if (!isSummon() && (side() == FightConfig::GROUP_OWN || fm().isPVP()) && fm().host && fm().host->figures)
+        if (Ref<Effect> cast =
+                EffectManager::getInstance().addEffect(FightConfig::NEAR_ATTACK, kCastEffectID, state.get(), direct))
+            fm().setTempEffect(cast);
     return true;
 }
 
