@@ -23,6 +23,7 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/fight/effects/effect_manager.h"
@@ -33,6 +34,7 @@
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
+#include "game/items/phagocytosis_handler.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
 #include "game/login/create_role_handler.h"
@@ -44,6 +46,10 @@
 #include "game/login/login_ui_view.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
+
+#include "game/shop/platform_order_handler.h"
+#include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
 #include "platform/log.h"
@@ -124,12 +130,18 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYEROUT, &MyHomeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PACKOUT, &PackHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HUANLINGOUT, &HuanLingHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REFINEOUT, &PhagocytosisHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
+
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     // Music and effects obey the settings switches.
     SoundManager::musicOption = [] { return OptionsTips::selectSound; };
     SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };
@@ -166,7 +178,17 @@ void wireProgram() {
     platform.checkUpdateResource = [](const std::string& root, std::function<void()> done) {
         CheckUpdateForResource::getInstance().checkUpdate(root, std::move(done));
     };
-    platform.orderCheck = [](const std::string&) { notBuiltYet("game/shop"); };
+    // The purchase road: the kit's payment reads the order in progress, and its report goes to the server.
+    platform.orderCheck = [](const std::string& level) {
+        PlatformOrderHandler::getInstance().sendAndroidOrderCheck(level);
+    };
+    platform.rechargeFields = [] {
+        return RechargeFields{.productId = RechargeConfig::RechargeProductId,
+                              .productName = RechargeConfig::RechargeProductName,
+                              .productDesc = RechargeConfig::RechargeProductDesc,
+                              .channelPayUrl = RechargeConfig::RechargeChannelPAYURL};
+    };
+    platform.setRechargeDesc = [](const std::string& desc) { RechargeConfig::RechargeProductDesc = desc; };
     platform.secondsLifeFull = [] {
         notBuiltYet("game/home");
         return -1;

@@ -92,6 +92,14 @@ void writeChapters(FieldWriter& w, const std::vector<ChapterState>& list) {
     }
 }
 
+void writePack(FieldWriter& w, const PlayerState& p) {
+    w.i32(static_cast<int32_t>(p.heroes.size()));
+    for (const HeroState& h : p.heroes) writeHero(w, h);
+    w.i32(static_cast<int32_t>(p.items.size()));
+    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
+}
+}  // namespace
+
 void writeHero(FieldWriter& w, const HeroState& h) {
     w.i32(h.code).i32(h.code).i32(h.fightPower).i8(h.isInTeam).i16(h.level);
     w.text(std::to_string(h.level * 100)).text(std::to_string(h.level * 150));
@@ -118,13 +126,11 @@ void writeHero(FieldWriter& w, const HeroState& h) {
     for (int32_t partner : h.partners) w.i32(partner);
 }
 
-void writePack(FieldWriter& w, const PlayerState& p) {
-    w.i32(static_cast<int32_t>(p.heroes.size()));
-    for (const HeroState& h : p.heroes) writeHero(w, h);
-    w.i32(static_cast<int32_t>(p.items.size()));
-    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
+void pushTopBar(Sandbox& sandbox, Session& session) {
+    FieldWriter w;
+    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
 }
-}  // namespace
 
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);

@@ -23,4 +23,7 @@ class ExerciseHandler : public MessageHanlder {
     void SendQianDao() { notBuiltYet("game/events"); }
     void sendNewAction() { notBuiltYet("game/events"); }
     void sendGetAward() { notBuiltYet("game/events"); }
+
+    // Claims the VIP gift of this id.
+    void SendgetVipBag(int32_t giftId);
 };

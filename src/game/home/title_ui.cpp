@@ -29,3 +29,19 @@ void TitleUI::dealModelOpen() {
 void TitleUI::setFightWorldMapRewardState(bool) {
     notBuiltYet("home");
 }
+
+void TitleUI::setWebShopRedBall() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setAnnounceNum() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setVipTipNum() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setHightLadderNum() {
+    notBuiltYet("home");
+}

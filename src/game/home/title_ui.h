@@ -67,6 +67,15 @@ class TitleUI {
     void setTaskTipNum(int32_t count);
     void setHeroNum(bool sacrificeDot);
 
+    // SHOW_TYPE1 keeps energy, diamonds and gold coins with their "+" buttons.
+    static constexpr int32_t SHOW_TYPE1 = 1;
+    // The dots of the shop button, the promotions button and the diamond "+", from the record's flags.
+    void setWebShopRedBall();
+    void setAnnounceNum();
+    void setVipTipNum();
+    // The arena button's dot.
+    void setHightLadderNum();
+
     // Shows the energy value and starts or stops the countdown.
     void setLife();
     bool lifeCountdownRunning() const;

@@ -4,6 +4,7 @@
 #include "game/items/item_tip.h"
 #include "game/items/pack_tip.h"
 #include "game/items/reward_tip.h"
+#include "game/shop/buy_tip.h"
 #include "platform/log.h"
 
 ItemDetailBoards& ItemDetailBoards::getInstance() {
@@ -46,11 +47,14 @@ void ItemDetailBoards::openDetail(const ItemDetail& detail) {
     if (aroundSidePanel) aroundSidePanel(board, true);
 }
 
-void ItemDetailBoards::openPurchase(TemplateData&, int) {
-    // The purchase board belongs to the shop.
-    notBuiltYet("game/shop");
+void ItemDetailBoards::openPurchase(TemplateData& row, int objType) {
+    BuyTip::getInstance().openWith(BuyDetail::fromRow(row, objType), objType);
 }
 
 void ItemDetailBoards::openSkillInfo(PetData& hero) {
     SkillInfoTips::getInstance().open(hero);
+}
+
+void ItemDetailBoards::closeSkillInfo() {
+    notBuiltYet("items");
 }

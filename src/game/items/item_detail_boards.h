@@ -25,4 +25,6 @@ class ItemDetailBoards {
     void openPurchase(TemplateData& row, int objType);
     // The hero-card skill board SkillInfoTips.
     void openSkillInfo(PetData& hero);
+    // Closes SkillInfoTips at once when it is open.
+    void closeSkillInfo();
 };

@@ -57,6 +57,7 @@ void TaskHandler::receiveMessage(GBytesArray& in) {
             AchievementUI::getInstance().setPlayerAim(readPlayerAchieve(in));
             break;
         case CommandConfig::C_UPDATE_TOP:
+            // Balances changed by a purchase come this way.
             MyHomeHandler::getPlayerBaseData(TitleUI::getInstance().data, in);
             TitleUI::getInstance().updateAllInfo();
             break;
