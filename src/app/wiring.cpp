@@ -26,6 +26,9 @@
 #include "game/arena/high_ladder_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
@@ -130,6 +133,8 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
     // Music and effects obey the settings switches.
     SoundManager::musicOption = [] { return OptionsTips::selectSound; };
     SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };
@@ -209,6 +214,9 @@ void wireProgram() {
 
     SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
     waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
+
+    // The side panel and the detail routing act on the hero screens through these.
+    hero_links::install();
 
     wireLoginRoad();
 

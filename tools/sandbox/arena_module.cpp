@@ -135,6 +135,27 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             session.send(wire::PVP, command, w);
             return true;
         }
+        case wire::XZ_PLAYERINFO: {
+            in.text();
+            in.end();
+            FieldWriter w;
+            w.i16(101).i32(5000).i32(5000);
+            w.i32(2).text("力量").i32(120).text("智力").i32(80);
+            w.i32(0);                              // no warline
+            for (int i = 0; i < 6; ++i) w.i32(0);  // pendants
+            for (int i = 0; i < 3; ++i) w.i32(0);  // halos
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::TRIAL_VIEW: {
+            in.end();
+            FieldWriter w;
+            w.flag(false).flag(false).i32(1).text("");
+            for (int i = 0; i < 8; ++i) w.i32(0);
+            w.i8(0).i32(0);
+            session.send(wire::PVP, command, w);
+            return true;
+        }
         default:
             return false;
     }

@@ -13,14 +13,20 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
 bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
+bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
-constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, TOP = 6, ACHIEVE = 8, ACTION = 10, PVP = 13, VALUEADD = 14,
-              CHARGE = 23, HCHARGE = 24, SERVICE = 25;
+constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, PET = 5, TOP = 6, ACHIEVE = 8, ACTION = 10, PVP = 13,
+              VALUEADD = 14, PLAYERBASE = 18, CHARGE = 23, HCHARGE = 24, SERVICE = 25;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
 constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
+constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, UPDATE_NPC_CANSEE = 10,
+              GET_WORLDMAP_AWARD = 11, UPDATE_WORLDMAP_STAR = 12, UPDATE_LIFEXP_LEVELUP = 15, MAP_NPC_QUIT_FIGHT = 16,
+              RESET_STAGE_NUM_TIP = 18, RESET_STAGE_NUM = 19, FIGHT_KILL_AUTO = 35, GOTOHOME = 54;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
 constexpr int CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
 constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, CMD_BUY_ENERGY = 5,
@@ -30,7 +36,8 @@ constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, C
 constexpr int C_CHARGE = 1, C_APPLE_GETORDER = 2, C_APPLE_CHARGE = 3, C_ANDROID_CHARGE = 4, CHAL_CHARGE = 1;
 constexpr int C_UPDATE_TOP = 4;
 constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE_AWARD = 5, PVP_AWARD_CHANGE = 6,
-              PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13;
+              PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
+              TRIAL_VIEW = 32, XZ_PLAYERINFO = 37;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
               CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;
@@ -56,9 +63,13 @@ bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int comma
 // The player module: the state of an account with a role, and the introductory fight of a new one.
 struct PlayerModule {
     static void sendGoHome(Sandbox& sandbox, Session& session);
+    // The line-up's pictures (3/50) after a line-up change.
+    static void pushTeamImage(Sandbox& sandbox, Session& session);
     static void sendIntroFight(Sandbox& sandbox, Session& session);
 };
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The stages of the player module: chests, resets, sweeps and giving up.
+bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 
 // The game settings that the server keeps: pushed after every login.
 void pushGameSettings(Sandbox& sandbox, Session& session);

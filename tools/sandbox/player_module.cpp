@@ -111,9 +111,11 @@ void writeHero(FieldWriter& w, const HeroState& h) {
             w.i32(0);
             continue;
         }
-        w.i32(h.skills[static_cast<size_t>(slot)]).i32(3).i32(10).i32(5).i8(2).i32(1500);
+        const size_t at = static_cast<size_t>(slot);
+        w.i32(h.skills[at]).i32(at < h.skillLevels.size() ? h.skillLevels[at] : 3).i32(10).i32(5).i8(2).i32(1500);
     }
-    w.i32(0).i32(0).i32(0).i32(0).i32(0);  // nobody's partner, no partners
+    w.i32(h.petcode);
+    for (int32_t partner : h.partners) w.i32(partner);
 }
 
 void writePack(FieldWriter& w, const PlayerState& p) {
@@ -144,6 +146,12 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     pushGameSettings(sandbox, session);
 }
 
+void PlayerModule::pushTeamImage(Sandbox& sandbox, Session& session) {
+    FieldWriter w;
+    writeTeam(w, stateOf(sandbox, session));
+    session.send(wire::PLAYER, 50, w);
+}
+
 // The scripted first fight of a new account has no reader in the client yet, so a new account is sent straight
 // to role creation, which the login answer may also do.
 void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
@@ -166,7 +174,7 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
             return true;
         default:
-            return false;
+            return handlePlayerStages(sandbox, session, p, command, in);
     }
 }
 

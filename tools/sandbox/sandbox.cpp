@@ -150,6 +150,12 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::SERVICE:
                 known = handleServiceModule(*this, session, request.command, in);
                 break;
+            case wire::PET:
+                known = handleHeroModule(*this, session, request.command, in);
+                break;
+            case wire::PLAYERBASE:
+                known = handlePlayerBaseModule(*this, session, request.command, in);
+                break;
             default:
                 break;
         }

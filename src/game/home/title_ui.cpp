@@ -14,14 +14,6 @@ void TitleUI::restore() {
     notBuiltYet("home");
 }
 
-void TitleUI::showType(int32_t) {
-    notBuiltYet("home");
-}
-
-void TitleUI::updateAllInfo() {
-    notBuiltYet("home");
-}
-
 void TitleUI::setWebShopRedBall() {
     notBuiltYet("home");
 }
@@ -35,5 +27,21 @@ void TitleUI::setVipTipNum() {
 }
 
 void TitleUI::setHightLadderNum() {
+    notBuiltYet("home");
+}
+
+void TitleUI::showType(int32_t) {
+    notBuiltYet("home");
+}
+
+void TitleUI::updateAllInfo() {
+    notBuiltYet("home");
+}
+
+void TitleUI::dealModelOpen() {
+    notBuiltYet("home");
+}
+
+void TitleUI::setFightWorldMapRewardState(bool) {
     notBuiltYet("home");
 }

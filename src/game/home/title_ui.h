@@ -69,9 +69,6 @@ class TitleUI {
 
     // The bar's display mode; SHOW_TYPE1 keeps energy, diamonds and gold coins with their "+" buttons.
     static constexpr int32_t SHOW_TYPE1 = 1;
-    void showType(int32_t mode);
-    // Refreshes level, VIP level, energy, diamonds and gold coins.
-    void updateAllInfo();
     // The dots of the shop button, the promotions button and the diamond "+", from the record's flags.
     void setWebShopRedBall();
     void setAnnounceNum();
@@ -90,6 +87,14 @@ class TitleUI {
     void dispose();
     // Rebuilds the bar after a lost graphics context and reopens the current view.
     void restore();
+    // The bar's display mode (hidden, resources, resources and menu), set by each screen that opens.
+    void showType(int32_t mode);
+    // Redraws level, energy and currencies from the record.
+    void updateAllInfo();
+    // Redraws the lock state of the feature buttons after a level change.
+    void dealModelOpen();
+    // The world button's ready-chest badge.
+    void setFightWorldMapRewardState(bool ready);
 
     // The keys the platform kit gets on a channel, in the order they are set; empty for any other channel.
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,

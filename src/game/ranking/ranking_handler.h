@@ -2,6 +2,10 @@
 // The rankings and all-server achievements module. The post-login state hands it the two achievement dot counts.
 #include <cstdint>
 
+#include "platform/log.h"
+
+class BaseView;
+
 struct AchievementCounts {
     int32_t personAchieveCount = 0;
     int32_t allServerAchieveCount = 0;
@@ -11,6 +15,8 @@ struct AchievementCounts {
 class AchievementUI {
   public:
     static AchievementUI& getInstance();
+    // Makes the achievements current, with the view to go back to.
+    void open(BaseView*) { notBuiltYet("game/tasks"); }
     AchievementCounts data;
 };
 

@@ -45,6 +45,17 @@ void Pictures::dispose() {
     atlas_.clear();
 }
 
+Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable) {
+    Ref<GTexture> face;
+    if (strip && strip->texture) {
+        face = GTexture::fromGTextrueByGTexture(
+            strip, display::Rect{0, 0, strip->texture->width() / 2.0, static_cast<double>(strip->texture->height())});
+    }
+    Ref<GBitmap> picture = GBitmap::getGBitmap(face);
+    picture->setTouchable(tappable);
+    return picture;
+}
+
 Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth) {
     Ref<GTextField> field = board_parts::sharedText(format, content, wrapWidth);
     field->setTouchable(false);

@@ -37,6 +37,8 @@ class Pictures {
     bool releaseAtlas_ = true;
 };
 
+// The left face of a two-face button picture, as one image.
+Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable);
 // A text in a built-in format that takes no touches; wrapped within wrapWidth when it is given.
 Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth = 0);
 // Puts the piece at (x, y) in the parent and returns the x just after it plus the gap.

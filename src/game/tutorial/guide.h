@@ -2,12 +2,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
+
 // The tutorial: guide sections that the server starts, and the flag that keeps boards open while one runs.
 class Guide {
   public:
     static constexpr int STEP_NO_FIGHT = 999999;
 
+    static constexpr int G100001 = 100001;
     static Guide& getInstance();
+    // The current step; dealGuide starts it.
+    int guideID = 0;
+    void dealGuide() { notBuiltYet("tutorial"); }
+    void hideFrame() { notBuiltYet("tutorial"); }
 
     bool isGuding = false;
 

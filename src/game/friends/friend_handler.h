@@ -1,0 +1,14 @@
+#pragma once
+// The friends module.
+#include "platform/log.h"
+
+class FriendHandler {
+  public:
+    static FriendHandler& getInstance() {
+        static FriendHandler instance;
+        return instance;
+    }
+    // Asks for the friend list, whose reply opens the friends view.
+    void SendOpenFriend() { notBuiltYet("game/friends"); }
+    void sendRecommendFriend() { notBuiltYet("game/friends"); }
+};
