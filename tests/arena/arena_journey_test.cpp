@@ -11,6 +11,7 @@
 #include "framework/widgets/frames.h"
 #include "game/arena/fight_record_tips.h"
 #include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
@@ -124,6 +125,37 @@ TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     EXPECT_TRUE(shows("挑战时间 09:00"));
     EXPECT_FALSE(TitleUI::getInstance().data.pvpRecordRedBall.value_or(true));
     shot("arena_records");
+}
+
+TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) {
+    connect();
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
+    exchange.isGoToExchange = true;
+    HighLadderHandler::getInstance().sendOpenLadder();
+    until([&] { return exchange.initLoadFinished; }, "the merit exchange");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &exchange);
+    EXPECT_EQ(exchange.preView, &HomeView::getInstance()) << "back leads where the go-to came from";
+    EXPECT_TRUE(shows("我的战功：300"));
+    EXPECT_TRUE(shows("每日限购5"));
+    EXPECT_EQ(HightLadderExchangeUIView::limitLine(*HightLadderUIView::getInstance().data.rewards[1]), "")
+        << "no limit line without a daily limit";
+    EXPECT_EQ(exchange.cellCount(), 2u);
+    shot("arena_exchange");
+    // What the quantity board sends for two of the first good.
+    HighLadderHandler::getInstance().sendExchange(1, 2);
+    const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
+    sandbox::FieldReader in(buy.fields);
+    EXPECT_EQ(in.i32(), 1);
+    EXPECT_EQ(in.i32(), 2);
+    until([this] { return shows("我的战功：200"); }, "the merit after the purchase");
+    EXPECT_EQ(HightLadderUIView::getInstance().data.rewards[0]->CurNum, 2);
+    // Leaving resets the go-to, so the next ladder opens the arena.
+    exchange.tapBack();
+    frames(2);
+    EXPECT_FALSE(exchange.isGoToExchange);
+    openArena();
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &HightLadderUIView::getInstance());
 }
 
 }  // namespace

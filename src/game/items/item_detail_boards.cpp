@@ -58,3 +58,7 @@ void ItemDetailBoards::openSkillInfo(PetData& hero) {
 void ItemDetailBoards::closeSkillInfo() {
     notBuiltYet("items");
 }
+
+void ItemDetailBoards::openExchange(const Ref<MeritGoods>&) {
+    notBuiltYet("game/items");
+}
