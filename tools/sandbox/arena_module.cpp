@@ -135,6 +135,23 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             session.send(wire::PVP, command, w);
             return true;
         }
+        case wire::PVP_REWARD: {
+            in.end();
+            const ArenaPlayer& me = playerOf(sandbox, session);
+            FieldWriter w;
+            w.i32(me.rank).i32(20000).i32(30);
+            w.i32(1).i16(124).text("体力药水").i8(2).i32(10030001).i32(2);
+            w.i32(me.best);
+            // Three bands: the top rank alone, then two ranges.
+            const int32_t bands[3][4] = {{1, 1, 100000, 300}, {2, 10, 60000, 200}, {11, 50, 30000, 100}};
+            w.i32(3);
+            for (const auto& b : bands) {
+                w.i32(b[0]).i32(b[1]).i32(b[2]).i32(b[3]);
+                w.i32(1).i16(125).text("经验药水").i8(2).i32(10020001).i32(b[0] == 1 ? 5 : 2);
+            }
+            session.send(wire::PVP, command, w);
+            return true;
+        }
         case wire::XZ_PLAYERINFO: {
             in.text();
             in.end();
