@@ -56,7 +56,7 @@ void ItemDetailBoards::openSkillInfo(PetData& hero) {
 }
 
 void ItemDetailBoards::closeSkillInfo() {
-    notBuiltYet("items");
+    SkillInfoTips::getInstance().close();
 }
 
 void ItemDetailBoards::openExchange(const Ref<MeritGoods>&) {

@@ -85,35 +85,3 @@ Ref<GBitmap> icon(int32_t iconId, double side, bool tappable) {
 }
 
 }  // namespace shop_parts
-
-namespace shop_parts {
-
-Ref<GTextField> highlighted(const std::string& content, std::string_view normal, std::string_view highlight,
-                            int wrapWidth) {
-    std::vector<char32_t> shown;
-    std::vector<std::pair<int32_t, int32_t>> runs;
-    bool inside = false;
-    for (char32_t c : toCodepoints(content)) {
-        if (c == U'{') {
-            inside = true;
-            runs.emplace_back(static_cast<int32_t>(shown.size()), -1);
-            continue;
-        }
-        if (c == U'}' && inside) {
-            inside = false;
-            runs.back().second = static_cast<int32_t>(shown.size());
-            continue;
-        }
-        if (c == U'+' && !inside) runs.emplace_back(static_cast<int32_t>(shown.size()), shown.size() + 1);
-        shown.push_back(c);
-    }
-    if (inside) runs.back().second = static_cast<int32_t>(shown.size());
-    Ref<GTextField> field = text(normal, fromCodepoints(shown), wrapWidth);
-    TextFormat* format = FormatConfig::table().get(highlight);
-    for (auto [begin, end] : runs) {
-        if (end > begin) field->setTextFormat(format, begin, end);
-    }
-    return field;
-}
-
-}  // namespace shop_parts

@@ -51,9 +51,3 @@ std::string lanText(std::string_view key);
 Ref<GBitmap> icon(int32_t iconId, double side, bool tappable = false);
 
 }  // namespace shop_parts
-
-namespace shop_parts {
-// A wrapped text whose characters between "{" and "}" (braces dropped) and every "+" take the highlight format.
-Ref<GTextField> highlighted(const std::string& content, std::string_view normal, std::string_view highlight,
-                            int wrapWidth);
-}  // namespace shop_parts
