@@ -24,6 +24,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "game/arena/high_ladder_handler.h"
+#include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/heroes/attribute_handler.h"
@@ -131,6 +132,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WAROUT, &CountryFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());

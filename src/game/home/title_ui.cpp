@@ -30,6 +30,10 @@ void TitleUI::setHightLadderNum() {
     notBuiltYet("home");
 }
 
+void TitleUI::setCountryRed() {
+    notBuiltYet("home");
+}
+
 void TitleUI::showType(int32_t) {
     notBuiltYet("home");
 }

@@ -73,8 +73,9 @@ class TitleUI {
     void setWebShopRedBall();
     void setAnnounceNum();
     void setVipTipNum();
-    // The arena button's dot.
+    // The arena button's dot and the camp-war button's dot.
     void setHightLadderNum();
+    void setCountryRed();
 
     // Shows the energy value and starts or stops the countdown.
     void setLife();
