@@ -1,5 +1,9 @@
 #pragma once
 // One file for each module of the game server. Each returns false for a command it does not know.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "sandbox/sandbox.h"
 
 namespace sandbox {
@@ -9,18 +13,48 @@ bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldRea
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
+bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// What the recruitment module keeps of an account; tests set it.
+struct RecruitState {
+    int32_t freeLeft = 2;
+    int64_t free0At = 0, free1At = 0;  // sandbox clock, seconds: when the next free summon comes
+    int32_t serum = 400;
+    int32_t refreshes = 0;
+    std::set<int32_t> bought;
+    // Draws to come, true for a hero; the random source decides once it is empty.
+    std::vector<bool> nextIsHero;
+};
+RecruitState& recruitState(const std::string& account);
+bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
-bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
-bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
-
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
-constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, PET = 5, TOP = 6, ACHIEVE = 8, ACTION = 10, PVP = 13,
-              VALUEADD = 14, PLAYERBASE = 18, CHARGE = 23, HCHARGE = 24, SERVICE = 25, WAR = 27;
+constexpr int REGISTER = 1;
+constexpr int LOGIN = 2;
+constexpr int PLAYER = 3;
+constexpr int PACK = 4;
+constexpr int PET = 5;
+constexpr int TOP = 6;
+constexpr int HUANLING = 7;
+constexpr int ACHIEVE = 8;
+constexpr int REFINE = 9;
+constexpr int ACTION = 10;
+constexpr int PVP = 13;
+constexpr int VALUEADD = 14;
+constexpr int PLAYERBASE = 18;
+constexpr int CHARGE = 23;
+constexpr int HCHARGE = 24;
+constexpr int SERVICE = 25;
+constexpr int WAR = 27;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
@@ -36,6 +70,7 @@ constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, C
               CMD_GET_MORE_MONEY = 20;
 constexpr int C_CHARGE = 1, C_APPLE_GETORDER = 2, C_APPLE_CHARGE = 3, C_ANDROID_CHARGE = 4, CHAL_CHARGE = 1;
 constexpr int C_UPDATE_TOP = 4;
+constexpr int CMD_PLAYER_INFO = 10;
 constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE_AWARD = 5, PVP_AWARD_CHANGE = 6,
               PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
               TRIAL_VIEW = 32, XZ_PLAYERINFO = 37;
@@ -70,8 +105,15 @@ struct PlayerModule {
     static void sendIntroFight(Sandbox& sandbox, Session& session);
 };
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// A stage's fight: its set-up, result and closing dialogue. Tests shorten the waves' time limit to lose a fight.
+inline int32_t stageTimeLimit = 90;
+void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
+void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
+bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
+// One hero as the pack and player modules write it: its instance id, then its block.
+void writeHero(FieldWriter& w, const HeroState& h);
 
 // The game settings that the server keeps: pushed after every login.
 void pushGameSettings(Sandbox& sandbox, Session& session);

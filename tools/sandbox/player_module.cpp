@@ -20,13 +20,16 @@ void writeEnergy(FieldWriter& w, PlayerState& p, int64_t now) {
     w.i32(p.life).i32(p.maxLife).i32(back);
 }
 
-void writeBase(FieldWriter& w, PlayerState& p, int64_t now) {
+}  // namespace
+
+void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
     w.text(p.playerID).i16(p.level).i32(p.vip).text(p.name).i16(p.imageID).i8(4);
     w.i32(p.gold).i32(p.money).i32(0).i32(p.bossMoney).i32(p.purilMoney).i32(p.cityMoney);
     w.text(p.exp).text(p.maxExp);
     writeEnergy(w, p, now);
 }
 
+namespace {
 void writeFlags(FieldWriter& w, const PlayerState& p) {
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
@@ -75,7 +78,8 @@ void writeTeam(FieldWriter& w, const PlayerState& p) {
                 w.i32(0);
                 continue;
             }
-            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(0).i16(0).i16(0).i8(0);
+            // No effect sheets of their own yet: -1 is no file.
+            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(-1).i16(-1).i16(0).i8(0);
         }
     }
 }
@@ -91,6 +95,14 @@ void writeChapters(FieldWriter& w, const std::vector<ChapterState>& list) {
         }
     }
 }
+
+void writePack(FieldWriter& w, const PlayerState& p) {
+    w.i32(static_cast<int32_t>(p.heroes.size()));
+    for (const HeroState& h : p.heroes) writeHero(w, h);
+    w.i32(static_cast<int32_t>(p.items.size()));
+    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
+}
+}  // namespace
 
 void writeHero(FieldWriter& w, const HeroState& h) {
     w.i32(h.code).i32(h.code).i32(h.fightPower).i8(h.isInTeam).i16(h.level);
@@ -118,24 +130,16 @@ void writeHero(FieldWriter& w, const HeroState& h) {
     for (int32_t partner : h.partners) w.i32(partner);
 }
 
-void writePack(FieldWriter& w, const PlayerState& p) {
-    w.i32(static_cast<int32_t>(p.heroes.size()));
-    for (const HeroState& h : p.heroes) writeHero(w, h);
-    w.i32(static_cast<int32_t>(p.items.size()));
-    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
-}
-}  // namespace
-
 void pushTopBar(Sandbox& sandbox, Session& session) {
     FieldWriter w;
-    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    writePlayerBase(w, stateOf(sandbox, session), sandbox.now());
     session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
 }
 
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;
-    writeBase(w, p, sandbox.now());
+    writePlayerBase(w, p, sandbox.now());
     writeFlags(w, p);
     writeTeam(w, p);
     writeChapters(w, p.normal);
@@ -174,7 +178,8 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
             return true;
         default:
-            return handlePlayerStages(sandbox, session, p, command, in);
+            return handlePlayerFights(sandbox, session, p, command, in) ||
+                   handlePlayerStages(sandbox, session, p, command, in);
     }
 }
 

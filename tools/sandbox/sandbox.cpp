@@ -129,8 +129,17 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::PLAYER:
                 known = handlePlayerModule(*this, session, request.command, in);
                 break;
+            case wire::PACK:
+                known = handlePackModule(*this, session, request.command, in);
+                break;
+            case wire::HUANLING:
+                known = handleHuanLingModule(*this, session, request.command, in);
+                break;
             case wire::ACHIEVE:
                 known = handleAchieveModule(*this, session, request.command, in);
+                break;
+            case wire::REFINE:
+                known = handleRefineModule(*this, session, request.command, in);
                 break;
             case wire::ACTION:
                 known = handleActionModule(*this, session, request.command, in);

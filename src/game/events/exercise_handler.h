@@ -19,10 +19,11 @@ class ExerciseHandler : public MessageHanlder {
     void receiveMessage(GBytesArray& in) override;
     void SendVip();
     void SendCheckVip();
-    // Claims the VIP gift of this id.
-    void SendgetVipBag(int32_t giftId);
     // The sign-in board, the activities and the online reward; their replies open their screens.
     void SendQianDao() { notBuiltYet("game/events"); }
     void sendNewAction() { notBuiltYet("game/events"); }
     void sendGetAward() { notBuiltYet("game/events"); }
+
+    // Claims the VIP gift of this id.
+    void SendgetVipBag(int32_t giftId);
 };

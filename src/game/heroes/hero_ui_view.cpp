@@ -121,6 +121,10 @@ HeroUIView& HeroUIView::getInstance() {
     return *instance;
 }
 
+void HeroUIView::open(BaseView* previous) {
+    NavigateManager::getInstance().setCurrentView(this, previous);
+}
+
 void HeroUIView::computeFigures() {
     if (!data) return;
     figures.compute(*data);

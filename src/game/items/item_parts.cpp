@@ -9,6 +9,7 @@
 #include "framework/resources/load_manager.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/home/title_ui.h"
 #if __has_include("game/heroes/value_name_config.h")
@@ -137,9 +138,18 @@ void onTap(display::Node& node, std::function<void()> action) {
     });
 }
 
+Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent) {
+    Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    button->init2(strip);
+    button->setPosition(x, y);
+    parent.addChild(button);
+    return button;
+}
+
 Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, std::string_view format) {
     Ref<GSprite> button = CorePool::getInstance().getInstanceFromPool<GSprite>();
     Ref<GBitmap> picture = image(face, 0, 0, *button);
+    picture->setTouchable(true);
     if (!label.empty()) {
         Ref<GTextField> caption = text(format, label, 0, 0, *button);
         caption->setPosition((picture->width() - caption->width()) / 2, (picture->height() - caption->height()) / 2);

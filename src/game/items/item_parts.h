@@ -69,6 +69,8 @@ std::vector<std::string> splitDollar(std::string_view text);
 
 // Acts when a touch ends on the node, and stops it there.
 void onTap(display::Node& node, std::function<void()> action);
+// A button of a two-face strip picture (free on the left, pressed on the right) at (x, y) on the parent.
+Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent);
 // A plain button face with a centred label, for boards whose art has no label of its own.
 Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, std::string_view format);
 

@@ -13,8 +13,10 @@
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/items/descrip_control.h"
+#include "game/items/exp_tip.h"
 #include "game/items/pack_handler.h"
 #include "game/items/pack_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
 #include "platform/log.h"
 #include "platform/utf8_text.h"
 
@@ -214,11 +216,11 @@ void PackTip::buildHero(const HeroRecord& hero) {
     for (size_t i = 0; i < CAREERS.size(); ++i) careers[i] = pictures_.get(CAREERS[i]);
     GameConfig::setCareerLogobyGTexture(content_, logos, careers, PANEL_W - 56, NAME_Y, hero.career);
     if (PackHandler::getIsInTeam(hero.isInTeam)) {
-        item_parts::image(Frames::getInstance().getInTeamImg(), NAME_X + 120, SUB_Y, *content_);
-        item_parts::text("F203", "队伍中", NAME_X + 150, SUB_Y, *content_);
+        item_parts::image(Frames::getInstance().getInTeamImg(), NAME_X, SUB_Y, *content_);
+        item_parts::text("F203", "队伍中", NAME_X + 50, SUB_Y, *content_);
     } else if (hero.petcode > 0) {
-        item_parts::image(Frames::getInstance().getInLieutenantImg(), NAME_X + 120, SUB_Y, *content_);
-        item_parts::text("F203", "搭档中", NAME_X + 150, SUB_Y, *content_);
+        item_parts::image(Frames::getInstance().getInLieutenantImg(), NAME_X, SUB_Y, *content_);
+        item_parts::text("F203", "搭档中", NAME_X + 50, SUB_Y, *content_);
     }
     for (size_t k = 0; k < hero.skill.size() && k < HeroRecord::SKILLITEM_MAX; ++k) {
         HeroSkillEntry& skill = data.hero->skill[k];
@@ -420,10 +422,10 @@ void PackTip::tapSecond() {
     if (label == USE && record.item) {
         switch (record.item->isUseModule) {
             case GameConfig::FUN_CALL:
-                run(links.openRecruitment);
+                HuanLingHandler::getInstance().sendOpenZJHL();
                 break;
             case GameConfig::USE_OPEN_EXP:
-                run(links.openExpBoard, record.item);
+                ExpTip::getInstance().initData(record.item);
                 break;
             case 0:
                 PackHandler::getInstance().sendUsePropS(record.item->gameID, 1);

@@ -31,8 +31,6 @@ struct PackTipHeroLinks {
     std::function<void()> unloadPartner;
     std::function<void()> openGearChooser;
     std::function<void()> openBadgePicker;
-    std::function<void(const Ref<ItemRecord>&)> openExpBoard;
-    std::function<void()> openRecruitment;
 };
 
 class PackTip : public MoveBoard {

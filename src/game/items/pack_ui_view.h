@@ -18,6 +18,8 @@ class MoveController;
 class PackUIView : public BaseView {
   public:
     static PackUIView& getInstance();
+    // Makes the screen current, with the view to go back to and return to.
+    void open(BaseView* current);
     static constexpr int TYPE_DJ = 0, TYPE_ZB = 1;
     static constexpr int COLUMNS = 4;
     static constexpr double CELL = 100;

@@ -97,7 +97,7 @@ void PackUIView::build() {
     panel->setPosition(PANEL_X, PANEL_Y);
     container->addChild(panel);
     for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) item_parts::image(pictures_.get(SHADE), LIST_X, y, *container);
-    closeBtn_ = item_parts::image(pictures_.get(CLOSE), CLOSE_X, CLOSE_Y, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
     tabs_->init([this](int32_t index) { selectTab(index); }, {pictures_.get(PROP_TAB), pictures_.get(GEAR_TAB)});
     tabs_->setPosition(TABS_X, TABS_Y);
@@ -287,4 +287,10 @@ void PackUIView::onDispose() {
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     PackTip::getInstance().dispose();
     BaseView::onDispose();
+}
+
+void PackUIView::open(BaseView* current) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setCurrentView(this, current);
+    navigator.setLastModel(current);
 }

@@ -97,7 +97,7 @@ void PetPackUIView::build() {
     panel->setPosition(PANEL_X, PANEL_Y);
     container->addChild(panel);
     for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) item_parts::image(pictures_.get(SHADE), LIST_X, y, *container);
-    closeBtn_ = item_parts::image(pictures_.get(CLOSE), CLOSE_X, CLOSE_Y, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
     std::vector<Ref<GTexture>> faces;
     for (const char* tab : TABS) faces.push_back(pictures_.get(tab));
@@ -285,4 +285,10 @@ void PetPackUIView::onDispose() {
     PackTip::getInstance().dispose();
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     BaseView::onDispose();
+}
+
+void PetPackUIView::open(BaseView* current) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setCurrentView(this, current);
+    navigator.setLastModel(current);
 }

@@ -15,6 +15,8 @@ class MoveController;
 class PetPackUIView : public BaseView {
   public:
     static PetPackUIView& getInstance();
+    // Makes the screen current, with the view to go back to and return to.
+    void open(BaseView* current);
     static constexpr int TYPE_QB = 0;
     static constexpr int COLUMNS = 4;
     static constexpr double CELL = 100;

@@ -38,4 +38,5 @@ class ShowsTip : public BasePopBoard {
     item_parts::Pictures pictures_;
     Ref<ScrollController> list_;
     Ref<GSimpleButton> okBtn_;
+
 };

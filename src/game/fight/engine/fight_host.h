@@ -64,6 +64,7 @@ class FightHost {
     static constexpr int BG_SHADOW = 0;
     static constexpr int BG_SELECT_RING = 1;
     static constexpr int BG_MOVE_SIGN = 2;
+    static constexpr int BG_WARNING_AREA = 3;
     // The life bar's regions of the fight screen's UI atlas.
     static constexpr int BAR_BG = 0;
     static constexpr int BAR_TRAIL = 1;
@@ -75,6 +76,8 @@ class FightHost {
     virtual bool isCurrentView() const { return true; }
     virtual Ref<GTexture> bgTexture(int /*index*/) const { return nullptr; }
     virtual Ref<GTexture> lifeBarTexture(int /*region*/) const { return nullptr; }
+    // The HUD texture (uiTexture): the digit strips and glyph cells of the floating numbers and texts.
+    virtual Ref<GTexture> hudTexture() const { return nullptr; }
     // True while the pause board is up.
     virtual bool isPauseBtn() const { return false; }
     virtual IntelligentRole* getCurSelectRole() const { return nullptr; }

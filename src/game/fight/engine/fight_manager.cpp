@@ -1,5 +1,9 @@
 #include "game/fight/engine/fight_manager.h"
 
+#include "framework/screens/scene.h"
+
+#include "game/fight/effects/effect_area_show.h"
+#include "game/fight/effects/effect_manager.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -341,12 +345,18 @@ void FightManager::bornMonster(const Ref<IntelligentPojo>& pojo) {
 
 void FightManager::addInFighting(const Ref<IntelligentRole>& role) {
     if (!contains(showListRoles, role.get())) showListRoles.push_back(role);
+    if (host && host->figures) {
+        if (display::Container* fighters = Scene::getInstance().layer[1].get()) fighters->addChild(role);
+    }
     role->isInFight = true;
 }
 
 void FightManager::removeInFighting(IntelligentRole& role) {
     role.isInFight = false;
+    // The list may hold the last Ref; the parent's is dropped after it.
+    Ref<IntelligentRole> keep = selfRef(&role);
     eraseRole(showListRoles, &role);
+    if (role.parent()) role.removeFromParent();
 }
 
 void FightManager::addInWaitForRemoveList(IntelligentRole& role) {
@@ -724,6 +734,8 @@ void FightManager::onDispose() {
     // A fighter may be in both lists; a second dispose of a released fighter only resets it.
     for (const Ref<IntelligentRole>& r : removed) r->dispose();
     for (const Ref<IntelligentRole>& r : heroes) r->dispose();
+    EffectAreaShow::getInstance().dispose();
+    EffectManager::getInstance().dispose();
     allRoles.clear();
     summonPojos.clear();
     toDelayIndex = needReadyCount = sortIndex = checkRIndex = allFTime = allFTimeIndex = limitT = checkAddInIndex = 0;

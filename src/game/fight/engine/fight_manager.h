@@ -208,11 +208,11 @@ class FightManager : public BaseObject, public FightWorld {
     void dealIsAttackCore(FighterState&, const Attack&) override {}
     bool hasDisplay(const FighterState&) const override { return false; }
     void redrawLifeBar(FighterState&) override {}
-    void addEffect(FighterState&, int, int, bool) override {}
-    int playLoopEffect(FighterState&, int, int) override { return -1; }
-    void stopLoopEffect(FighterState&, int) override {}
-    void addMissLifeEffect(FighterState&, int, int) override {}
-    void addCritEffect(FighterState&, int, int) override {}
+    void addEffect(FighterState& fighter, int clipID, int direction, bool follow) override;
+    int playLoopEffect(FighterState& fighter, int clipID, int direction) override;
+    void stopLoopEffect(FighterState& fighter, int token) override;
+    void addMissLifeEffect(FighterState& fighter, int value, int style) override;
+    void addCritEffect(FighterState& fighter, int value, int style) override;
     void shock() override {}
     // A floating text of an effect kind over a fighter.
     void addTextEffect(FighterState& fighter, int kind, const std::string& text);
@@ -220,10 +220,10 @@ class FightManager : public BaseObject, public FightWorld {
     void setDisplayAlpha(FighterState&, double) override {}
     void setDisplayVisible(FighterState&, bool) override {}
     void stopAction(FighterState&, bool) override {}
-    void addThrowfly(FighterState&, int) override {}
-    void addMoveToEffect(FighterState&, FighterState&, int, int, int) override {}
+    void addThrowfly(FighterState& fighter, int distance) override;
+    void addMoveToEffect(FighterState& source, FighterState& target, int direction, int distance, int kind) override;
     void setForbiddenSkillState(FighterState&, bool) override {}
-    void playSummonEff(FighterState&, bool) override {}
+    void playSummonEff(FighterState& summon, bool follow) override;
     void releaseDisplayParts(FighterState& fighter) override;
 
   protected:

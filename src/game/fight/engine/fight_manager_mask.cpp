@@ -168,10 +168,6 @@ void FightManager::checkAddIn() {
     }
 }
 
-void FightManager::addTextEffect(FighterState&, int, const std::string&) {
-    notBuiltYet("game/fight/effects");
-}
-
 void FightManager::releaseDisplayParts(FighterState& fighter) {
     if (IntelligentRole* role = roleOf(fighter)) role->releaseFighterDisplay();
 }

@@ -4,6 +4,7 @@
 #include "framework/config/game_config.h"
 #include "framework/resources/load_file.h"
 #include "framework/widgets/util.h"
+#include "game/fight/effects/effect_area_show.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
@@ -336,6 +337,7 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
                 world_->clearOrders(*f);
             }
     }
+    if (!startChantCues(skill)) return;
     if (!isSummon()) fm().isReleaseSkill = true;
     state->isTriggerActiveSkill = true;
     if (fm().isMaskShow()) return;
@@ -388,21 +390,10 @@ void IntelligentRole::landAttack(SkillPojo& skill) {
     if (skill.specialType == SkillPojo::SKILL_PERFORM_G && fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     Ref<Attack> attack = CorePool::getInstance().getAttackFromPool<Attack>();
     attack->createAttack(state.get(), state->targetRole.get(), selfRef(&skill), airCutTargets_);
-    std::vector<Handle<FighterState>> hits;
-    if (skill.specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) {
-        hits = airCutTargets_;
-        if (!hits.empty()) state->targetRole = hits.front();
-    } else {
-        hits.push_back(state->targetRole ? state->targetRole : handleOf(state.get()));
-    }
-    // The performances carry the hit to its targets; here each lands in the step of the release.
-    for (const Handle<FighterState>& h : hits)
-        if (Ref<FighterState> f = h.lock(); f && f->intellPojo) f->setIstoAtta(*attack);
+    // The performances keep copies of the attack; this record goes back at once.
+    releasePerformance(skill, *attack);
     attack->dispose();
     airCutTargets_.clear();
-    if (skill.type == SkillPojo::SKILL_ISKILL)
-        world_->addFightTimer(NEAR_RELEASE_MS,
-                              guarded(handleOf(this), [](IntelligentRole& r) { r.overLastActiveSkill(); }));
 }
 
 void IntelligentRole::releaseNotValid() {
@@ -418,10 +409,12 @@ void IntelligentRole::breakActiveSkill(bool penalty, bool keepChant) {
     SkillPojo* skill = state ? state->curSkill.get() : nullptr;
     if (skill && skill->specialType != SkillPojo::SKILL_PERFORM_G &&
         skill->specialType != SkillPojo::SKILL_PERFORM_SPARE) {
+        if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) EffectAreaShow::getInstance().dispose();
         chantState = SkillPojo::CHANT_NO;
         chantTimer->stop();
         if (skill->specialType == SkillPojo::SKILL_PERFORM_BLIZZARD) stopMoveTo();
         overLastActiveSkill();
+        if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) breakAirCut();
     }
     if (!keepChant) breakChant();
     if (penalty && state && state->isAlive()) {
@@ -483,6 +476,7 @@ void IntelligentRole::setDie() {
         std::vector<Ref<FighterState>> summons = state->summonList;
         for (const Ref<FighterState>& s : summons) fm().removeSummon(*s);
     }
+    if (!isSummon()) dropAreaWarning();
     // A falling fighter casts nothing more.
     breakChant();
     stopMoveTo();

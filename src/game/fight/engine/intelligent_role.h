@@ -160,5 +160,14 @@ class IntelligentRole : public BehaviorRole {
     void updateQueues();
     bool goAhead() const;
     void landAttack(SkillPojo& skill);
+    // What the release shows and who carries its hit, by the skill's performance (intelligent_role_release.cpp).
+    void releasePerformance(SkillPojo& skill, class Attack& attack);
+    // The area warning of an enemy air-cut and the pop of the figure; false when the chant is refused.
+    bool startChantCues(SkillPojo& skill);
+    void breakAirCut();
+    // Removes the area warning when this fighter is the one it shows.
+    void dropAreaWarning();
+    // The running air-cut, good until its end call or a break.
+    Handle<class Effect> demoAirCut;
     void releaseNotValid();
 };
