@@ -130,7 +130,7 @@ PlayerState veteranPlayer() {
          .resID = 105,
          .iconID = 105,
          .stars = 1,
-         .skills = {},
+         .skills = {501, 502},
          .attributes = {},
          .gear = {}},
     };
@@ -141,6 +141,9 @@ PlayerState veteranPlayer() {
     // The first hard stage has spent its three attempts for today.
     p.hard[0].stages[0].used = 3;
     p.items.push_back({10020014, 12});
+    // A badge for the halo slots and a crystal for the first spar slot.
+    p.items.push_back({28000001, 1});
+    p.items.push_back({29000001, 1});
     return p;
 }
 

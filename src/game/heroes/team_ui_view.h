@@ -9,6 +9,7 @@
 #include "framework/screens/base_view.h"
 #include "game/heroes/hero_records.h"
 #include "game/items/inventory_records.h"
+#include "game/items/item_parts.h"
 
 class PlayerElement;
 class GBitmap;
@@ -86,4 +87,7 @@ class TeamUIView : public BaseView {
     Ref<display::Container> haloLayer_;
     Ref<display::Node> powerText_;
     std::vector<Ref<AlphaController>> haloPulses_;
+    std::vector<Ref<display::Container>> haloMarkers_;
+    double haloPulse_ = 0;
+    item_parts::Pictures pictures_;
 };
