@@ -20,13 +20,16 @@ void writeEnergy(FieldWriter& w, PlayerState& p, int64_t now) {
     w.i32(p.life).i32(p.maxLife).i32(back);
 }
 
-void writeBase(FieldWriter& w, PlayerState& p, int64_t now) {
+}  // namespace
+
+void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
     w.text(p.playerID).i16(p.level).i32(p.vip).text(p.name).i16(p.imageID).i8(4);
     w.i32(p.gold).i32(p.money).i32(0).i32(p.bossMoney).i32(p.purilMoney).i32(p.cityMoney);
     w.text(p.exp).text(p.maxExp);
     writeEnergy(w, p, now);
 }
 
+namespace {
 void writeFlags(FieldWriter& w, const PlayerState& p) {
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
@@ -79,7 +82,8 @@ void writeTeam(FieldWriter& w, const PlayerState& p) {
                 w.i32(0);
                 continue;
             }
-            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(0).i16(0).i16(0).i8(0);
+            // No effect sheets of their own yet: -1 is no file.
+            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(-1).i16(-1).i16(0).i8(0);
         }
     }
 }
@@ -145,14 +149,14 @@ void pushHero(Session& session, const HeroState& h) {
 
 void pushTopBar(Sandbox& sandbox, Session& session) {
     FieldWriter w;
-    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    writePlayerBase(w, stateOf(sandbox, session), sandbox.now());
     session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
 }
 
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;
-    writeBase(w, p, sandbox.now());
+    writePlayerBase(w, p, sandbox.now());
     writeFlags(w, p);
     writeTeam(w, p);
     writeChapters(w, p.normal);
@@ -191,7 +195,8 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
             return true;
         default:
-            return handlePlayerStages(sandbox, session, p, command, in);
+            return handlePlayerFights(sandbox, session, p, command, in) ||
+                   handlePlayerStages(sandbox, session, p, command, in);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "game/items/exp_tip.h"
 #include "game/items/item_detail_boards.h"
 #include "game/items/pack_tip.h"
-#include "game/items/sacrifice_ui_view.h"
 
 namespace {
 
@@ -103,19 +102,6 @@ void install() {
         } else {
             picker.loadCur();
         }
-    };
-
-    ExpTip::sendExp = [](int32_t hero, int32_t potion, int32_t count) {
-        AttributeHandler::getInstance().sendExp(hero, potion, count);
-    };
-
-    // From the sacrifice screen a card goes to the owned hero whose sources were asked for, never to the hero that
-    // the hero screen showed last.
-    SacrificeUIView::sendEvolve = [](int32_t code) {
-        DropTip& drop = DropTip::getInstance();
-        drop.askedFromHeroScreen = false;
-        drop.askedCode = code;
-        XianZhiHandler::getInstance().sendEvolve(code);
     };
 
     ItemDetailBoards::currentView = [] {

@@ -121,6 +121,10 @@ HeroUIView& HeroUIView::getInstance() {
     return *instance;
 }
 
+void HeroUIView::open(BaseView* previous) {
+    NavigateManager::getInstance().setCurrentView(this, previous);
+}
+
 void HeroUIView::computeFigures() {
     if (!data) return;
     figures.compute(*data);
@@ -527,7 +531,6 @@ void HeroUIView::tapStarUp() {
 }
 
 void HeroUIView::tapEvolveIcon(int32_t code) {
-    DropTip::getInstance().askedFromHeroScreen = true;
     XianZhiHandler::getInstance().sendEvolve(code);
 }
 

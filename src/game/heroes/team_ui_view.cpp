@@ -59,6 +59,10 @@ TeamUIView& TeamUIView::getInstance() {
     return *instance;
 }
 
+void TeamUIView::open(BaseView* previous) {
+    NavigateManager::getInstance().setCurrentView(this, previous);
+}
+
 bool TeamUIView::isInTeam(int32_t gameID) {
     const auto& team = TitleUI::getInstance().data.inTeamResIDS;
     if (!team) return false;

@@ -24,6 +24,8 @@ struct LineUpEntry {
 class TeamUIView : public BaseView {
   public:
     static TeamUIView& getInstance();
+    // Makes the screen current, with the view to go back to.
+    void open(BaseView* previous);
 
     // Slot anchors in design points, and each slot's drop box relative to its anchor.
     static constexpr std::array<display::Point, 4> pos = {{{538, 220}, {550, 341}, {708, 220}, {733, 341}}};

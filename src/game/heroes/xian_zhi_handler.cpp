@@ -2,11 +2,14 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_messages.h"
+#include "game/home/player_information_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_tip.h"
 #include "platform/log.h"
@@ -51,6 +54,11 @@ void XianZhiHandler::sendGuangXie(int32_t slot) {
     send([&](GBytesArray& out) { writeHaloUnload(out, slot); });
 }
 void XianZhiHandler::sendEvolve(int32_t code) {
+    // Remembered for the card row: from the hero screen a card goes to the hero on show, from elsewhere (the
+    // sacrifice screen) to the owned hero asked about, never to the hero the hero screen showed last.
+    DropTip& drop = DropTip::getInstance();
+    drop.askedCode = code;
+    drop.askedFromHeroScreen = NavigateManager::getInstance().getCurrentView() == &HeroUIView::getInstance();
     send([&](GBytesArray& out) { writeEvolve(out, code); });
 }
 void XianZhiHandler::sendPlayerID() {
@@ -98,7 +106,7 @@ void XianZhiHandler::receiveMessage(GBytesArray& in) {
         }
         case CommandConfig::CMD_PLAYER_INFO:
             TitleUI::getInstance().data.newPlayerID = readPlayerInfo(in);
-            notBuiltYet("game/home/player information board");
+            PlayerInformationTip::getInstance().setData(TitleUI::getInstance().data);
             break;
         default:
             // Any other command is ignored, and the overlay stays for the reply it waits for.
