@@ -27,6 +27,7 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/fight/effects/effect_manager.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/xian_zhi_handler.h"
@@ -109,8 +110,8 @@ void wireProgram() {
     frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
     // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.
-    frame.activeFight = [] { notBuiltYet("game/fight/screen"); };
-    frame.deactiveFight = [] { notBuiltYet("game/fight/screen"); };
+    frame.activeFight = [] { FightView::getInstance().activeFight(); };
+    frame.deactiveFight = [] { FightView::getInstance().deactiveFight(); };
     frame.queueGuideRecords = [] { notBuiltYet("game/tutorial"); };
 
     EngineSlots& engine = Engine::getInstance().slots;
@@ -203,14 +204,8 @@ void wireProgram() {
         notBuiltYet("game/campaign");
         return std::vector<std::string>{};
     };
-    loadingResourceSlots.fightImages = [] {
-        notBuiltYet("game/fight/screen");
-        return std::vector<std::string>{};
-    };
-    loadingResourceSlots.fightNeeds = [] {
-        notBuiltYet("game/fight/screen");
-        return std::vector<std::string>{};
-    };
+    loadingResourceSlots.fightImages = [] { return FightView::getInstance().hudFileUrls(); };
+    loadingResourceSlots.fightNeeds = [] { return FightView::getInstance().needFileUrls(); };
     loadingResourceSlots.guideFightImages = [] {
         notBuiltYet("game/tutorial");
         return std::vector<std::string>{};

@@ -101,6 +101,11 @@ struct PlayerModule {
     static void sendIntroFight(Sandbox& sandbox, Session& session);
 };
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// A stage's fight: its set-up, result and closing dialogue. Tests shorten the waves' time limit to lose a fight.
+inline int32_t stageTimeLimit = 90;
+void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
+void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
+bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // One hero as the pack and player modules write it: its instance id, then its block.

@@ -20,13 +20,16 @@ void writeEnergy(FieldWriter& w, PlayerState& p, int64_t now) {
     w.i32(p.life).i32(p.maxLife).i32(back);
 }
 
-void writeBase(FieldWriter& w, PlayerState& p, int64_t now) {
+}  // namespace
+
+void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
     w.text(p.playerID).i16(p.level).i32(p.vip).text(p.name).i16(p.imageID).i8(4);
     w.i32(p.gold).i32(p.money).i32(0).i32(p.bossMoney).i32(p.purilMoney).i32(p.cityMoney);
     w.text(p.exp).text(p.maxExp);
     writeEnergy(w, p, now);
 }
 
+namespace {
 void writeFlags(FieldWriter& w, const PlayerState& p) {
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
@@ -135,7 +138,7 @@ void pushTopBar(Sandbox& sandbox, Session& session) {
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;
-    writeBase(w, p, sandbox.now());
+    writePlayerBase(w, p, sandbox.now());
     writeFlags(w, p);
     writeTeam(w, p);
     writeChapters(w, p.normal);
@@ -174,7 +177,8 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
             return true;
         default:
-            return handlePlayerStages(sandbox, session, p, command, in);
+            return handlePlayerFights(sandbox, session, p, command, in) ||
+                   handlePlayerStages(sandbox, session, p, command, in);
     }
 }
 

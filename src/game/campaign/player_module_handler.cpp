@@ -17,6 +17,9 @@
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/heroes/spar_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
@@ -200,6 +203,7 @@ void MyHomeHandler::sendEnterFight(int32_t npcID) {
     Ref<GBytesArray> body = takeBytesArray();
     writeIntRequest(*body, CommandConfig::MAP_NPC_ENTER_FIGHT, npcID);
     send(CommandConfig::MAP_NPC_ENTER_FIGHT, body);
+    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
 }
 
 void MyHomeHandler::sendToFightOver(int32_t npcID) {
@@ -311,7 +315,7 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
             SystemPrompt::getInstance().addOneMessage(*text);
         }
         ChatView::getInstance().disposeData();
-        notBuiltYet("game/fight/screen");
+        FightView::getInstance().resetFightResultOnBreakLine();
         LoadingResourceView::getInstance().dealBreakLine();
         return;
     }
@@ -340,6 +344,8 @@ void MyHomeHandler::loadOver() {
 }
 
 void MyHomeHandler::toBackFight() {
+    // Only a campaign stage returns to the map.
+    if (FightView::getInstance().duplicateModel != FightConfig::GENERAY) return;
     showWorldMap(false);
     FightWorldMapView& map = FightWorldMapView::getInstance();
     if (map.tempSelectID != -1) map.changeChapter(map.tempSelectID);
@@ -452,8 +458,7 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
         case CommandConfig::MAP_NPC_FIGHT_AWARD:
         case CommandConfig::MAP_NPC_ENTER_TALKEND:
         case CommandConfig::MAP_NPC_QUIT_FIGHT:
-            notBuiltYet("game/fight/screen");
-            hideWaiting();
+            receiveFightMessage(command, in);
             break;
         case CommandConfig::GOTOHOME:
             if (FightWorldMapView::getInstance().data.filled() && !mapIsCurrent()) showWorldMap(false);

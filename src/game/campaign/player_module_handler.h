@@ -6,7 +6,14 @@
 
 #include "framework/net/message_hanlder.h"
 
+struct FighterWire;
+struct FightResultWire;
 struct GoHome;
+struct FightSkillWire;
+struct DropWire;
+struct StageFightSetup;
+class AttackRecord;
+class IntelligentPojo;
 struct PlayerBaseBlock;
 struct PlayerRecord;
 struct ChapterWire;
@@ -48,7 +55,40 @@ class MyHomeHandler : public MessageHanlder {
     // Returns from a finished campaign stage to the world map.
     void toBackFight();
 
+    // ---- fight set-ups, shared by every fight kind (player_module_fights.cpp). Each reads its piece whole, then
+    // builds the fight records from it.
+    void reciveFightData(GBytesArray& in);
+    Ref<IntelligentPojo> getPlayerData(GBytesArray& in, int32_t code);
+    Ref<IntelligentPojo> getMonsterData(GBytesArray& in, int32_t code);
+    // Side 0 own, 1 enemy.
+    void reciveBadgeData(GBytesArray& in, int32_t side = 0);
+    void recivePlayerAndMonsters(GBytesArray& in);
+    // The introductory fight: read without opening the screen, which the login opens after its loading.
+    void recivePlayerAndMonstersBeforeLogin(GBytesArray& in);
+    static Ref<IntelligentPojo> buildFighter(const FighterWire& wire);
+    static void applyBadges(const std::vector<FightSkillWire>& badges, int32_t side);
+    // Drop markers dealt onto the monsters of every wave: one per boss first, the rest at random.
+    static void dealDrops(const std::vector<DropWire>& drops);
+    static void applyStageFightSetup(const StageFightSetup& setup);
+
+    // ---- fight results, shared by every fight kind.
+    void sendAward(int32_t stageID, int32_t result, int32_t stars, const std::vector<AttackRecord>& records,
+                   int32_t lifeLost, int32_t duration);
+    void fightResult(GBytesArray& in);
+    void recivejungleRewardData(GBytesArray& in);
+    void fightResultPVP(GBytesArray& in);
+    void fightResultPVPTrain(GBytesArray& in);
+    void reciveWorldBossRewardData(GBytesArray& in);
+    void recivePurificationRewardData(GBytesArray& in);
+    void reciveTeamFightRewardData(GBytesArray& in);
+    void reciveExerciseRewardData(GBytesArray& in);
+    static void applyFightResult(const FightResultWire& result);
+
   private:
+    // The stage fight's own replies; false for another command.
+    bool receiveFightMessage(int32_t command, GBytesArray& in);
+    void reciveTalkEnd(GBytesArray& in);
+    void reciveQuitFight();
     void send(int32_t command, Ref<GBytesArray> body, bool showWaiting = true);
     // The stage of the last reset request, so that its reply writes only that stage.
     int32_t resetNpcID_ = 0;

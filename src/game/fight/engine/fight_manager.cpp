@@ -1,5 +1,7 @@
 #include "game/fight/engine/fight_manager.h"
 
+#include "framework/screens/scene.h"
+
 #include "game/fight/effects/effect_area_show.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/engine/attack.h"
@@ -343,12 +345,18 @@ void FightManager::bornMonster(const Ref<IntelligentPojo>& pojo) {
 
 void FightManager::addInFighting(const Ref<IntelligentRole>& role) {
     if (!contains(showListRoles, role.get())) showListRoles.push_back(role);
+    if (host && host->figures) {
+        if (display::Container* fighters = Scene::getInstance().layer[1].get()) fighters->addChild(role);
+    }
     role->isInFight = true;
 }
 
 void FightManager::removeInFighting(IntelligentRole& role) {
     role.isInFight = false;
+    // The list may hold the last Ref; the parent's is dropped after it.
+    Ref<IntelligentRole> keep = selfRef(&role);
     eraseRole(showListRoles, &role);
+    if (role.parent()) role.removeFromParent();
 }
 
 void FightManager::addInWaitForRemoveList(IntelligentRole& role) {

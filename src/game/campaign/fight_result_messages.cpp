@@ -1,0 +1,89 @@
+#include "game/campaign/fight_result_messages.h"
+
+#include "framework/net/command_config.h"
+
+namespace {
+constexpr size_t kWinTeamBytes = 2 + 1 + 4 + 4 + 2 + 2;
+constexpr size_t kLossTeamBytes = 2 + 1 + 4 + 2 + 2;
+constexpr size_t kDropBytes = 4;
+}  // namespace
+
+FightWinWire readFightWin(GBytesArray& in) {
+    FightWinWire w;
+    w.completeStar = in.readByte();
+    w.base = readPlayerBaseBlock(in);
+    w.team.resize(in.readCountByte(kWinTeamBytes));
+    for (FightTeamExp& t : w.team) {
+        t.urlID = in.readShort();
+        t.quality = in.readByte();
+        t.obtainExp = in.readInt();
+        t.code = in.readInt();
+        t.oldLevel = in.readShort();
+        t.curLevel = in.readShort();
+    }
+    const size_t drops = in.readCountByte(kDropBytes);
+    for (size_t i = 0; i < drops; ++i) {
+        FightDrop d;
+        d.id = in.readInt();
+        if (d.id == 0) continue;
+        d.name = in.readUTF();
+        d.urlID = in.readShort();
+        d.quality = in.readByte();
+        d.counts = in.readInt();
+        w.drops.push_back(std::move(d));
+    }
+    w.dropMoney = in.readInt();
+    w.dropExp = in.readInt();
+    return w;
+}
+
+FightResultWire readFightResult(GBytesArray& in) {
+    FightResultWire r;
+    r.isSuccess = in.readBoolean();
+    if (r.isSuccess) {
+        r.win = readFightWin(in);
+        return r;
+    }
+    r.lossTeam.resize(in.readCountByte(kLossTeamBytes));
+    for (FightTeamExp& t : r.lossTeam) {
+        t.urlID = in.readShort();
+        t.quality = in.readByte();
+        t.obtainExp = in.readInt();
+        t.oldLevel = in.readShort();
+        t.curLevel = in.readShort();
+    }
+    return r;
+}
+
+ArenaExtraRewardWire readArenaExtraReward(GBytesArray& in) {
+    ArenaExtraRewardWire a;
+    a.isExtraTIP = in.readBoolean();
+    if (!a.isExtraTIP) return a;
+    a.maxRank = in.readInt();
+    a.newRank = in.readInt();
+    a.coin = in.readInt();
+    return a;
+}
+
+WorldBossResultWire readWorldBossResult(GBytesArray& in) {
+    WorldBossResultWire w;
+    w.isSuccess = in.readBoolean();
+    // The win layout follows whatever the flag says.
+    w.win = readFightWin(in);
+    w.attackBossValue = in.readInt();
+    return w;
+}
+
+void writeStageAward(GBytesArray& out, int32_t stageID, int32_t result, int32_t stars,
+                     const std::vector<AttackRecord>& records, int32_t lifeLost, int32_t duration) {
+    out.writeShort(CommandConfig::MAP_NPC_FIGHT_AWARD);
+    out.writeInt(stageID);
+    out.writeByte(result);
+    out.writeByte(stars);
+    out.writeInt(static_cast<int32_t>(records.size()));
+    std::vector<uint8_t> bytes;
+    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
+    out.writeBytes(bytes);
+    out.writeInt(lifeLost);
+    out.writeInt(duration);
+}

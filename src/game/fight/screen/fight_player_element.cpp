@@ -1,0 +1,199 @@
+#include "game/fight/screen/fight_player_element.h"
+
+#include <algorithm>
+
+#include "display/container.h"
+#include "framework/pool/core_pool.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/g_texture.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/engine/intelligent_pojo.h"
+#include "game/fight/screen/fight_view.h"
+
+namespace {
+constexpr uint32_t kGrey = 0x666666;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr int kDigitCell = 17;
+constexpr double kSecondsCentre = 42;
+constexpr double kSecondsTop = 32;
+}  // namespace
+
+Ref<GBitmap> FightPlayerElement::piece(const display::Rect& rect) {
+    Ref<GBitmap> image = GBitmap::getGBitmap(GTexture::fromGTextrueByGTexture(hud_, rect));
+    image->setTouchable(false);
+    return image;
+}
+
+void FightPlayerElement::setProperty(const Ref<IntelligentPojo>& hero, const Ref<GTexture>& hud,
+                                     const display::Rect& portraitCell, const std::vector<Ref<GTexture>>&,
+                                     const std::string& readySheet, bool pve) {
+    hero_ = hero;
+    hud_ = hud;
+    pve_ = pve;
+    setMouseChildren(false);
+    portrait_ = piece(portraitCell);
+    portrait_->isSmothing = true;
+    // The portrait is what a tap hits; the icon groups it, so the icon as a whole takes the tap.
+    portrait_->setTouchable(true);
+    addChild(portrait_);
+    ready_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
+    ready_->init(readySheet);
+    ready_->setPosition(43, 44);
+    ready_->setTouchable(false);
+    ready_->stopAtFrame(1);
+    ready_->setVisible(false);
+    addChild(ready_);
+    barBg_ = piece(FightView::LIFE_BAR_BG);
+    barBg_->setPosition(5, 90);
+    barBg_->setWidth(75);
+    barBg_->setHeight(12);
+    addChild(barBg_);
+    bar_ = piece(FightView::OWN_LIFE_BAR);
+    bar_->setPosition(6, 91);
+    bar_->setHeight(10);
+    bar_->setWidth(BAR_W);
+    addChild(bar_);
+    dead_ = piece(FightView::DEAD_MARK);
+    dead_->setPosition(0, -5);
+    silence_ = piece(FightView::SILENCE_MARK);
+    silence_->setPosition(60, -5);
+    if (pve_) {
+        coverClip_ = makeRef<display::Container>();
+        coverClip_->setTouchable(false);
+        cover_ = piece(FightView::CD_COVER);
+        cover_->setScale(0.85);
+        coverClip_->addChild(cover_);
+        addChild(coverClip_);
+        const SkillPojo* skill = hero_->curIsKillSkill.get();
+        if (skill && skill->curSkillCD > 0) drawSeconds(skill->curSkillCD / 1000);
+    }
+}
+
+bool FightPlayerElement::getEffShow() const {
+    return ready_ && ready_->visible();
+}
+
+double FightPlayerElement::lifeBarWidth() const {
+    return bar_ ? bar_->width() : 0;
+}
+
+void FightPlayerElement::hideEffect() {
+    if (!ready_ || !ready_->visible()) return;
+    ready_->setVisible(false);
+    ready_->stop();
+}
+
+void FightPlayerElement::setGrey(bool grey) {
+    if (grey_ == grey) return;
+    grey_ = grey;
+    for (GBitmap* part : {portrait_.get(), dead_.get(), barBg_.get(), bar_.get(), silence_.get()}) {
+        if (part) part->setColor(grey ? kGrey : kWhite);
+    }
+}
+
+void FightPlayerElement::removeSeconds() {
+    for (const Ref<display::Node>& d : digits_) d->removeFromParent();
+    digits_.clear();
+    secondsShown_ = false;
+}
+
+void FightPlayerElement::drawSeconds(int seconds) {
+    removeSeconds();
+    seconds_ = seconds;
+    secondsShown_ = true;
+    const std::string text = std::to_string(seconds);
+    const double width = kDigitCell * static_cast<double>(text.size());
+    for (size_t k = 0; k < text.size(); ++k) {
+        const int cell = text[k] - '0';
+        Ref<GBitmap> glyph = piece({FightView::TIMER_DIGITS.x + kDigitCell * cell, FightView::TIMER_DIGITS.y,
+                                    static_cast<double>(kDigitCell), FightView::TIMER_DIGITS.height});
+        glyph->setPosition(kSecondsCentre - width / 2 + kDigitCell * static_cast<double>(k), kSecondsTop);
+        addChild(glyph);
+        digits_.push_back(glyph);
+    }
+}
+
+void FightPlayerElement::update() {
+    ScaleClickAnimation::update();
+    if (!hero_) return;
+    FightManager& fight = FightManager::getInstance();
+    if (fight.isMaskShow() || fight.isFightBack) {
+        hideEffect();
+        setGrey(true);
+        return;
+    }
+    setGrey(false);
+    if (ready_) ready_->update();
+    const SkillPojo* skill = hero_->curIsKillSkill.get();
+    if (pve_ && skill && skill->curSkillCD >= 0) {
+        if (!diedShown_) {
+            // A skill without a cooldown is ready at once (0 / 0 would never be).
+            coverH_ =
+                skill->maxSkillCD > 0 ? static_cast<double>(skill->curSkillCD) / skill->maxSkillCD * COVER_SIZE : 0;
+            const double h = std::max(0.0, std::min(coverH_, COVER_SIZE));
+            coverClip_->setClipRect(display::Rect{0, COVER_SIZE - h, COVER_SIZE, h});
+            if (coverH_ <= 0) {
+                if (silenced_) {
+                    hideEffect();
+                } else if (!ready_->visible()) {
+                    ready_->setVisible(true);
+                    ready_->playFromFrame(1);
+                    removeSeconds();
+                }
+            } else {
+                hideEffect();
+                drawSeconds(skill->curSkillCD / 1000);
+            }
+        } else {
+            hideEffect();
+            removeSeconds();
+        }
+    }
+    if (!diedShown_) {
+        const int life = std::clamp(hero_->curLife(), 0, hero_->maxLife());
+        bar_->setWidth(static_cast<int>(static_cast<double>(BAR_W) * life / hero_->maxLife()));
+    }
+}
+
+void FightPlayerElement::setIsDied() {
+    if (diedShown_) return;
+    diedShown_ = true;
+    dead_->setColor(grey_ ? kGrey : kWhite);
+    addChild(dead_);
+}
+
+void FightPlayerElement::setNoSkill(bool flag) {
+    if (!pve_) return;
+    if (flag && !silenced_) {
+        silenced_ = true;
+        silence_->setColor(grey_ ? kGrey : kWhite);
+        addChild(silence_);
+    } else if (!flag && silenced_) {
+        silenced_ = false;
+        silence_->removeFromParent();
+    }
+}
+
+void FightPlayerElement::onDispose() {
+    if (ready_) {
+        ready_->stop();
+        ready_->removeFromParent();
+        ready_->dispose();
+    }
+    removeSeconds();
+    removeChildren();
+    for (Ref<GBitmap>* part : {&portrait_, &barBg_, &bar_, &cover_, &dead_, &silence_}) {
+        if (*part) (*part)->dispose();
+        part->reset();
+    }
+    ready_.reset();
+    coverClip_.reset();
+    hero_.reset();
+    hud_.reset();
+    diedShown_ = silenced_ = grey_ = secondsShown_ = false;
+    coverH_ = 0;
+    seconds_ = 0;
+    pve_ = true;
+    ScaleClickAnimation::onDispose();
+}

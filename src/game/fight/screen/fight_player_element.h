@@ -1,0 +1,67 @@
+#pragma once
+// One hero's icon in the hero bar: portrait, life bar and, in PVE fights, the state of the active skill (cooldown
+// cover and seconds, ready effect, silenced mark), plus the dead mark. It reads the hero's live record every frame.
+#include <string>
+#include <vector>
+
+#include "display/geometry.h"
+#include "framework/widgets/scale_click_animation.h"
+
+class GBitmap;
+class GFrameClip;
+class GTexture;
+class IntelligentPojo;
+namespace display {
+class Container;
+class Node;
+}  // namespace display
+
+class FightPlayerElement : public ScaleClickAnimation {
+  public:
+    static constexpr int BAR_W = 73;
+    static constexpr double COVER_SIZE = 85;
+
+    void setProperty(const Ref<IntelligentPojo>& hero, const Ref<GTexture>& hud, const display::Rect& portraitCell,
+                     const std::vector<Ref<GTexture>>& bgTextures, const std::string& readySheet, bool pve);
+    void update();
+    void setIsDied();
+    bool getIsDiedShow() const { return diedShown_; }
+    void setNoSkill(bool flag);
+    bool getEffShow() const;
+
+    // What the step drew last, for the screen's tests.
+    double coverHeight() const { return coverH_; }
+    int shownSeconds() const { return seconds_; }
+    double lifeBarWidth() const;
+    bool isGrey() const { return grey_; }
+    bool silencedShown() const { return silenced_; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    Ref<GBitmap> piece(const display::Rect& rect);
+    void setGrey(bool grey);
+    void hideEffect();
+    void drawSeconds(int seconds);
+    void removeSeconds();
+
+    Ref<IntelligentPojo> hero_;
+    Ref<GTexture> hud_;
+    bool pve_ = true;
+    Ref<GBitmap> portrait_;
+    Ref<GFrameClip> ready_;
+    Ref<GBitmap> barBg_;
+    Ref<GBitmap> bar_;
+    Ref<display::Container> coverClip_;
+    Ref<GBitmap> cover_;
+    Ref<GBitmap> dead_;
+    Ref<GBitmap> silence_;
+    std::vector<Ref<display::Node>> digits_;
+    bool diedShown_ = false;
+    bool silenced_ = false;
+    bool grey_ = false;
+    double coverH_ = 0;
+    int seconds_ = 0;
+    bool secondsShown_ = false;
+};

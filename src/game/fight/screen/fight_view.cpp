@@ -1,0 +1,858 @@
+#include "game/fight/screen/fight_view.h"
+
+#include <cmath>
+
+#include "display/image.h"
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
+#include "framework/resources/g_sheet.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/base_pop_board.h"
+#include "framework/screens/engine.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_texture.h"
+#include "framework/widgets/util.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/fight/engine/attack.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_counts_manager.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/engine/fighter_state.h"
+#include "game/fight/engine/intelligent_pojo.h"
+#include "game/fight/engine/intelligent_role.h"
+#include "game/fight/engine/move_sign.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_player_element.h"
+#include "game/fight/screen/pause_board.h"
+#include "game/fight/screen/talk_ui.h"
+#include "game/tutorial/guide.h"
+#include "platform/log.h"
+#include "platform/timers.h"
+
+namespace {
+const std::string kIcons = "ui/game/icons/";
+const std::string kFightAtlas = "ui/game/icons/fightView_p.apj";
+constexpr int kBackgroundMusic = 100;
+constexpr int kHomeMusic = 101;
+constexpr int kFightRate = 40;
+constexpr int kHomeRate = 60;
+constexpr double kButtonScale = 1.2;
+constexpr double kIconX0 = 288, kIconStep = 128, kIconY = 568;
+constexpr int kDigitCell = 17;
+
+// The atlas parts, in load order: the wave and timer panel, the four shared ground textures, the hero bar.
+const std::vector<std::string> kAtlasParts = {"icon38_fightView.png", "icon3_fightView.png",  "icon2_fightView.png",
+                                              "icon1_fightView.png",  "icon42_fightView.png", "icon39_fightView.png"};
+
+// The HUD images and the rectangle of uiTexture each is copied to.
+struct HudImage {
+    const char* file;
+    display::Rect region;
+};
+const std::vector<HudImage> kHudImages = {
+    {"icon72.png", FightView::PAUSE_FACES},  {"icon14.png", FightView::DEAD_MARK},
+    {"icon52.png", {0, 409, 92, 32}},        {"icon10.png", {207, 621, 260, 37}},
+    {"icon8.png", {251, 296, 260, 37}},      {"icon9.png", {251, 257, 260, 37}},
+    {"icon54.png", FightView::TIMER_DIGITS}, {"icon55.png", FightView::WAVE_DIGITS},
+    {"icon5.png", {100, 717, 340, 54}},      {"icon6.png", {100, 661, 340, 54}},
+    {"icon25t.png", {0, 777, 494, 125}},     {"icon26t.png", {0, 905, 494, 125}},
+    {"icon87.png", FightView::AUTO_FACE},    {"icon88.png", FightView::HAND_FACE},
+    {"icon91.png", FightView::CD_COVER},     {"icon90.png", FightView::SILENCE_MARK},
+    {"iconf0.png", FightView::HOLD_MARK},
+};
+const std::string kChest = "ui/game/icons/icon156.png";
+
+std::string sheetUrl(int id) {
+    return "effect/mag" + std::to_string(id) + ".cconfig";
+}
+
+std::string backgroundUrl(int index) {
+    return "map/map" + std::to_string(index < 0 ? 0 : index) + ".jpg";
+}
+
+std::string portraitUrl(int iconID) {
+    return "icon/" + std::to_string(iconID) + ".png";
+}
+
+// Every file a fighter needs: its skeleton and the sheets of its skills and their effects.
+void addFighterFiles(const IntelligentPojo& p, std::vector<std::string>& urls) {
+    urls.push_back(p.res_url);
+    auto sheet = [&](int id) {
+        if (id != -1) urls.push_back(sheetUrl(id));
+    };
+    for (const Ref<SkillPojo>& skill : p.skillList) {
+        sheet(skill->attackEffID);
+        sheet(skill->attackProcessEffID);
+        for (const Ref<EffectPojo>& e : skill->effects) {
+            sheet(e->isAttackEffID);
+            sheet(e->isEffectID);
+            sheet(e->resID);
+        }
+    }
+}
+
+display::Container* layer(int n) {
+    return Scene::getInstance().layer[static_cast<size_t>(n)].get();
+}
+
+template <class T>
+void place(display::Container* on, const Ref<T>& node, std::vector<Ref<display::Node>>& registry) {
+    if (on) on->addChild(node);
+    registry.push_back(node);
+}
+}  // namespace
+
+FightView::FightView() = default;
+
+FightView& FightView::getInstance() {
+    static Ref<FightView> instance{new FightView()};
+    return *instance;
+}
+
+Ref<GTexture> FightView::bgTexture(int index) const {
+    return index >= 0 && index < static_cast<int>(bgTextures.size()) ? bgTextures[static_cast<size_t>(index)] : nullptr;
+}
+
+Ref<GTexture> FightView::lifeBarTexture(int region) const {
+    switch (region) {
+        case BAR_BG:
+            return cut(LIFE_BAR_BG);
+        case BAR_TRAIL:
+            return cut(RED_LIFE_BAR);
+        case BAR_OWN:
+            return cut(OWN_LIFE_BAR);
+        case BAR_OTHER:
+            return cut(OTHER_LIFE_BAR);
+        default:
+            return nullptr;
+    }
+}
+
+bool FightView::isCurrentView() const {
+    return NavigateManager::getInstance().getCurrentView() == this;
+}
+
+void FightView::setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last) {
+    talkRecord1 = std::move(first);
+    talkRecord2 = std::move(last);
+    talkData1.clear();
+    talkData2.clear();
+    if (talkRecord1)
+        for (const TalkEntry& line : talkRecord1->talk) talkData1.push_back(line.desp);
+    if (talkRecord2)
+        for (const TalkEntry& line : talkRecord2->talk) talkData2.push_back(line.desp);
+}
+
+void FightView::toast(const std::string& text) {
+    SystemPrompt::getInstance().addOneMessage(text, 1, false);
+}
+
+// ---- files
+
+namespace {
+struct FightFile {
+    std::string url;
+    bool pixels = false;
+    std::string parent;
+};
+
+std::vector<FightFile> hudFiles(int heroes, const std::vector<Ref<IntelligentPojo>>& pojos) {
+    std::vector<FightFile> files;
+    for (const std::string& part : kAtlasParts) files.push_back({kIcons + part, false, kFightAtlas});
+    for (const HudImage& image : kHudImages) files.push_back({kIcons + image.file, true, ""});
+    files.push_back({kChest, false, ""});
+    files.push_back({sheetUrl(FightView::READY_EFFECT_ID), false, ""});
+    files.push_back({sheetUrl(FightView::EFFECT_ID_1), false, ""});
+    for (int i = 0; i < heroes; ++i) files.push_back({portraitUrl(pojos[static_cast<size_t>(i)]->urlIconID), true, ""});
+    return files;
+}
+}  // namespace
+
+void FightView::addLoadFightImg(const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
+    const auto& heroes = FightManager::getInstance().playerPojos;
+    ownerCounts_ = static_cast<int>(std::min<size_t>(heroes.size(), PLAYER_ICON_REGION.size()));
+    for (const FightFile& f : hudFiles(ownerCounts_, heroes)) group->addOneLoadFile(f.url, handler, f.pixels, f.parent);
+}
+
+void FightView::loadFightNeedSource(const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
+    group->addOneLoadFile(backgroundUrl(curMapUrlIndex), handler);
+    addLoadFightImg(group, handler);
+    std::vector<std::string> urls;
+    FightManager& fight = FightManager::getInstance();
+    for (const Ref<IntelligentPojo>& p : fight.playerPojos) addFighterFiles(*p, urls);
+    // A team fight loads only its first wave with the screen; its later waves load through the engine.
+    std::vector<Ref<IntelligentPojo>> monsters;
+    if (duplicateModel == FightConfig::TEAM) {
+        FightCountsManager::getInstance().getCountMonsterPojos(1, monsters);
+    } else {
+        monsters = FightCountsManager::getInstance().getPojos();
+    }
+    for (const Ref<IntelligentPojo>& p : monsters) addFighterFiles(*p, urls);
+    for (const Ref<IntelligentPojo>& p : fight.getSummonPojos()) addFighterFiles(*p, urls);
+    for (const std::string& url : urls) group->addOneLoadFile(url, handler);
+}
+
+namespace {
+std::vector<std::string> urlsOf(const std::vector<FightFile>& files) {
+    std::vector<std::string> urls;
+    for (const FightFile& f : files) {
+        const std::string& url = f.parent.empty() ? f.url : f.parent;
+        if (urls.empty() || urls.back() != url) urls.push_back(url);
+    }
+    return urls;
+}
+}  // namespace
+
+std::vector<std::string> FightView::hudFileUrls() {
+    const auto& heroes = FightManager::getInstance().playerPojos;
+    return urlsOf(hudFiles(static_cast<int>(std::min<size_t>(heroes.size(), PLAYER_ICON_REGION.size())), heroes));
+}
+
+std::vector<std::string> FightView::needFileUrls() {
+    std::vector<std::string> urls{backgroundUrl(curMapUrlIndex)};
+    for (const std::string& u : hudFileUrls()) urls.push_back(u);
+    FightManager& fight = FightManager::getInstance();
+    for (const Ref<IntelligentPojo>& p : fight.playerPojos) addFighterFiles(*p, urls);
+    for (const Ref<IntelligentPojo>& p : FightCountsManager::getInstance().getPojos()) addFighterFiles(*p, urls);
+    for (const Ref<IntelligentPojo>& p : fight.getSummonPojos()) addFighterFiles(*p, urls);
+    return urls;
+}
+
+// ---- opening
+
+void FightView::toInit() {
+    Scene::forcePart40S = false;
+    CorePool::getInstance().disposePool();
+    CorePool::getInstance().disposeGFrameClipPool();
+    LoadingUI::getInstance().show();
+    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<FightView> self(this);
+    loadFightNeedSource(group_, LoadFile::boundTo(self, [](FightView& view, const Ref<LoadFile>& result) {
+                            view.loadComHandler(result);
+                        }));
+    group_->startLoad();
+}
+
+void FightView::loadComHandler(const Ref<LoadFile>& result) {
+    if (initState == INITED) buildHud(result);
+    overLoadFile(result);
+}
+
+Ref<GTexture> FightView::cut(const display::Rect& rect) const {
+    return uiTexture ? GTexture::fromGTextrueByGTexture(uiTexture, rect) : nullptr;
+}
+
+void FightView::buildUiTexture(const Ref<LoadFile>& result, size_t hudStart) {
+    platform::Bitmap hud(UI_TEXTURE_W, UI_TEXTURE_H, 0);
+    const size_t portraitStart = hudStart + kHudImages.size() + 3;
+    for (int i = 0; i < ownerCounts_; ++i) {
+        if (Ref<platform::Bitmap> face = result->result<platform::Bitmap>(portraitStart + static_cast<size_t>(i))) {
+            const display::Rect& cell = PLAYER_ICON_REGION[static_cast<size_t>(i)];
+            hud.copyRect(*face, 0, 0, static_cast<int>(cell.width), static_cast<int>(cell.height),
+                         static_cast<int>(cell.x), static_cast<int>(cell.y));
+        }
+    }
+    for (size_t i = 0; i < kHudImages.size(); ++i) {
+        const display::Rect& r = kHudImages[i].region;
+        if (Ref<platform::Bitmap> image = result->result<platform::Bitmap>(hudStart + i)) {
+            hud.copyRect(*image, 0, 0, static_cast<int>(r.width), static_cast<int>(r.height), static_cast<int>(r.x),
+                         static_cast<int>(r.y));
+        }
+    }
+    auto strip = [&hud](const display::Rect& r, const platform::Bitmap* source, uint32_t fill) {
+        platform::Bitmap solid(static_cast<int>(r.width), static_cast<int>(r.height), fill);
+        if (source && !source->empty()) {
+            platform::Bitmap tiled(static_cast<int>(r.width), static_cast<int>(r.height), 0);
+            tiled.copyRect(*source, 0, 0, static_cast<int>(r.width), static_cast<int>(r.height), 0, 0);
+            solid = tiled;
+        }
+        hud.copyRect(solid, 0, 0, static_cast<int>(r.width), static_cast<int>(r.height), static_cast<int>(r.x),
+                     static_cast<int>(r.y));
+    };
+    Frames& frames = Frames::getInstance();
+    Ref<platform::Bitmap> own = frames.getOwnerLifeBarImg();
+    Ref<platform::Bitmap> other = frames.getOtherLifeBarImg();
+    strip(OWN_LIFE_BAR, own.get(), platform::rgba(0x33, 0xDD, 0x44));
+    strip(OTHER_LIFE_BAR, other.get(), platform::rgba(0xEE, 0x88, 0x22));
+    strip(RED_LIFE_BAR, nullptr, platform::rgba(0xEE, 0x11, 0x44));
+    strip(LIFE_BAR_BG, nullptr, platform::rgba(0, 0, 0));
+    uiTexture = GTexture::fromGTextrueByBitmapData(hud);
+}
+
+void FightView::buildHud(const Ref<LoadFile>& result) {
+    FightManager& fight = FightManager::getInstance();
+    CorePool::getInstance().initAttackPool<Attack>();
+    if (!initedGridPos) {
+        initedGridPos = true;
+        FightConfig::initGridPos();
+    }
+    SoundManager::getInstance().playBackGroundSound(kBackgroundMusic);
+    GBonePartAtlasManager::getInstance().generateTextureAtlas();
+
+    // Results in load order: background, atlas parts, HUD pictures, chest, two sheets, portraits, fighters.
+    const size_t partStart = 1;
+    const size_t hudStart = partStart + kAtlasParts.size();
+    const size_t chestAt = hudStart + kHudImages.size();
+    auto part = [&](size_t i) { return result->result<GTexture>(partStart + i); };
+
+    if (Ref<GTexture> bg = result->result<GTexture>(0)) {
+        Ref<GBitmap> image = GBitmap::getGBitmap(bg);
+        image->setBlend(platform::Blend::Opaque);
+        image->setTouchable(true);
+        image->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+        image->setScaleX(AppConfig::AppMAXW / 1024.0);
+        image->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
+        place(layer(0), image, hud_);
+    }
+    auto addPicture = [&](const Ref<GTexture>& texture, double x, double y) {
+        if (!texture) return;
+        Ref<GBitmap> image = GBitmap::getGBitmap(texture);
+        image->setPosition(x, y);
+        place(layer(0), image, hud_);
+    };
+    addPicture(part(0), 21, 4);
+    addPicture(result->result<GTexture>(chestAt), 200, 0);
+    chestTxt = Util::getGBitmapTextField(280, 10, FormatConfig::table().get("F35"), Scene::getInstance().layer[0]);
+    chestTxt->setText(std::to_string(chestNum));
+    addPicture(part(5), 230, 508);
+
+    bgTextures = {part(1), part(2), part(3), part(4)};
+    readyEffectSheet = sheetUrl(READY_EFFECT_ID);
+    buildUiTexture(result, hudStart);
+
+    if (!pvpMaskText_.empty()) {
+        pvpBand_ = makeRef<display::Quad>(AppConfig::AppMAXW, 160, 0x000000);
+        pvpBand_->setAlpha(0.6);
+        pvpBand_->setPosition(AppConfig::AppOFFSETX, 510);
+        place(layer(4), pvpBand_, hud_);
+        Ref<GTextField> text =
+            Util::getGTextField(0, 0, AppConfig::AppMAXW, 40, FormatConfig::table().get("F35"), layer(5), "center");
+        text->setText(pvpMaskText_);
+        text->setPosition(AppConfig::AppOFFSETX, 510 + 80 - 15 - text->height() / 2);
+        pvpText_ = text;
+        hud_.push_back(text);
+    }
+
+    for (size_t i = 0; i < fight.playerPojos.size() && i < PLAYER_ICON_REGION.size(); ++i) {
+        Ref<FightPlayerElement> icon = CorePool::getInstance().getInstanceFromPool<FightPlayerElement>();
+        icon->id = static_cast<int32_t>(i);
+        icon->setOrigitalScale(1, 1);
+        icon->setAbleClickScale(pveHandFightState_);
+        icon->setProperty(fight.playerPojos[i], uiTexture, PLAYER_ICON_REGION[i], bgTextures, readyEffectSheet,
+                          isDuplicate == FightConfig::PVE);
+        icon->setPivot(50, 50);
+        icon->setPosition(kIconX0 + kIconStep * static_cast<double>(i), kIconY);
+        if (display::Container* bar = layer(3)) bar->addChild(icon);
+        icons.push_back(icon);
+    }
+    setNumCounts();
+    buildButtons();
+    Engine::getInstance().setFrameRate(kFightRate);
+    changeAutoFight(isDuplicate == FightConfig::PVP ? false : pveHandFightState_);
+    applyTouchLayers(true);
+    enterFightFlag = true;
+    inited = true;
+    fight.host = this;
+    figures = true;
+    fight.init();
+    installTouches();
+    initLoadOver();
+    LoadingUI::getInstance().loadingComplete();
+}
+
+void FightView::buildButtons() {
+    auto button = [this](const display::Rect& region, double x, double y, bool twoFaces) {
+        Ref<PressButton> b;
+        if (twoFaces) {
+            b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+        } else {
+            b = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+        }
+        b->init2(cut(region));
+        b->setPosition(x, y);
+        b->setScale(kButtonScale);
+        if (display::Container* top = layer(4)) top->addChild(b);
+        return b;
+    };
+    pauseBtn = button(PAUSE_FACES, 776, 14, true);
+    const int kind = duplicateModel;
+    pauseBtn->setVisible(kind != FightConfig::TEAM && kind != FightConfig::WORLD_BOSS &&
+                         kind != FightConfig::COUNTRYFIGHT);
+    autoFightBtn = button(AUTO_FACE, 682, 14, false);
+    handFightBtn = button(HAND_FACE, 682, 14, false);
+    autoFightBtn->setVisible(false);
+    if (isDuplicate == FightConfig::PVP) {
+        autoFightBtn->forbiddenClick = true;
+        handFightBtn->forbiddenClick = true;
+    }
+}
+
+void FightView::installTouches() {
+    auto ended = [](auto fn) {
+        return [fn](display::TouchEvent& touch) {
+            if (touch.phase == display::TouchPhase::Ended) fn(touch);
+        };
+    };
+    Handle<FightView> self(this);
+    for (const Ref<FightPlayerElement>& icon : icons) {
+        const int index = icon->id;
+        display::Node* node = icon.get();
+        listeners_.emplace_back(node, node->addTouchListener(ended([self, index](display::TouchEvent& touch) {
+            touch.stopPropagation();
+            if (FightView* view = self.get()) view->onIconTap(index);
+        })));
+    }
+    listeners_.emplace_back(pauseBtn.get(), pauseBtn->addTouchListener(ended([self](display::TouchEvent& touch) {
+        touch.stopPropagation();
+        if (FightView* view = self.get()) view->onPauseBtn();
+    })));
+    for (const Ref<PressButton>& face : {autoFightBtn, handFightBtn}) {
+        listeners_.emplace_back(face.get(), face->addTouchListener(ended([self](display::TouchEvent& touch) {
+            touch.stopPropagation();
+            if (FightView* view = self.get()) view->onAutoBtn();
+        })));
+    }
+    display::Container* root = Engine::getInstance().root().get();
+    if (root) {
+        listeners_.emplace_back(root, root->addTouchListener(ended([self](display::TouchEvent& touch) {
+            FightView* view = self.get();
+            display::Container* ground = layer(0);
+            if (!view || !ground) return;
+            // Only taps that reached the battlefield or a fighter give orders.
+            if (touch.target && !ground->contains(touch.target) && !layer(1)->contains(touch.target)) return;
+            view->onBattlefieldTap(ground->globalToLocal(touch.stagePoint));
+        })));
+    }
+}
+
+void FightView::removeTouches() {
+    for (auto [node, id] : listeners_) node->removeTouchListener(id);
+    listeners_.clear();
+}
+
+void FightView::applyTouchLayers(bool enabled) {
+    display::Container* ground = layer(0);
+    display::Container* bar = layer(3);
+    if (!ground || !bar) return;
+    const bool manual = pveHandFightState_ && isDuplicate == FightConfig::PVE;
+    ground->setTouchable(enabled && manual);
+    ground->setTouchGroup(true);
+    layer(1)->setTouchable(false);
+    layer(2)->setTouchable(false);
+    bar->setTouchable(enabled);
+    for (const Ref<FightPlayerElement>& icon : icons) icon->setTouchable(enabled && !icon->getIsDiedShow());
+}
+
+// ---- running
+
+void FightView::update() {
+    if (!initLoadFinished) return;
+    for (size_t i = 0; i < icons.size(); ++i) icons[i]->update();
+    if (guideStop) return;
+    FightManager::getInstance().update();
+    MoveSignHandler::getInstance().update();
+}
+
+void FightView::activeFight() {
+    if (!isCurrentView()) return;
+    Scene& scene = Scene::getInstance();
+    if (!scene.getPauseGame()) return;
+    const bool talking = TalkUI::getInstance().initLoadFinished;
+    if (talking || isPauseBtn_) return;
+    if (Guide::getInstance().isGuding) return;
+    scene.unPauseGame();
+}
+
+void FightView::deactiveFight() {
+    if (!isCurrentView()) return;
+    Scene& scene = Scene::getInstance();
+    if (!scene.getPauseGame()) scene.pauseGame();
+}
+
+void FightView::changeAutoFight(bool manual) {
+    pveHandFightState_ = isDuplicate == FightConfig::PVP ? false : manual;
+    handMode = pveHandFightState_;
+    if (handFightBtn) handFightBtn->setVisible(pveHandFightState_);
+    if (autoFightBtn) autoFightBtn->setVisible(!pveHandFightState_);
+    for (const Ref<FightPlayerElement>& icon : icons)
+        icon->setAbleClickScale(pveHandFightState_ && !icon->getIsDiedShow());
+    FightManager::getInstance().setOwnerHandReleaseSkillState(pveHandFightState_);
+    setFightMouseEnabled(true);
+}
+
+void FightView::setFightMouseEnabled(bool enabled) {
+    applyTouchLayers(enabled);
+}
+
+void FightView::onAutoBtn() {
+    if (isDuplicate == FightConfig::PVP) return toast("PVP战斗中无法手动操作");
+    changeAutoFight(!pveHandFightState_);
+}
+
+void FightView::onPauseBtn() {
+    isPauseBtn_ = true;
+    Scene::getInstance().pauseGame();
+    PauseBoard::getInstance().init();
+}
+
+void FightView::onIconTap(int index) {
+    if (isDuplicate == FightConfig::PVP) return;
+    FightManager& fight = FightManager::getInstance();
+    if (!pveHandFightState_) return toast("自动战斗时无法手动操作");
+    if (fight.isFightBack) return toast("回防中无法使用技能");
+    if (fight.isMaskShow()) return toast("技能释放中");
+    if (index >= 0 && index < static_cast<int>(icons.size())) icons[static_cast<size_t>(index)]->clicked();
+    selectionRule(index);
+}
+
+void FightView::onBattlefieldTap(display::Point layerPoint) {
+    if (isGuide) return;
+    if (FightManager::getInstance().isMaskShow()) return;
+    if (isPauseBtn_) return;
+    MoveSignHandler::getInstance().init(layerPoint.x, layerPoint.y);
+}
+
+IntelligentRole* FightView::getCurSelectRole() const {
+    const RoleList& owners = FightManager::getInstance().owners;
+    if (curSelectIndex < 0 || curSelectIndex >= static_cast<int>(owners.size())) return nullptr;
+    return owners[static_cast<size_t>(curSelectIndex)].get();
+}
+
+void FightView::showRingOnly(int index) {
+    const RoleList& owners = FightManager::getInstance().owners;
+    for (size_t i = 0; i < owners.size(); ++i) {
+        if (static_cast<int>(i) == index) {
+            owners[i]->showSelectRing();
+        } else {
+            owners[i]->hideSelectRing();
+        }
+    }
+}
+
+void FightView::selectionRule(int index) {
+    FightManager& fight = FightManager::getInstance();
+    const RoleList& owners = fight.owners;
+    IntelligentRole* role =
+        index >= 0 && index < static_cast<int>(owners.size()) ? owners[static_cast<size_t>(index)].get() : nullptr;
+    if (index != curSelectIndex) {
+        curSelectIndex = index;
+        if (role && role->intellPojo().curIsKillSkill && role->state)
+            setForbiddenSkillState(role->state->getIsFobiddenSkillState(), *role);
+        showRingOnly(index);
+        // The fighter's own pulse ends with it reporting itself selected, which asks for the skill.
+        if (role) fight.setSelectByRole(*role);
+        return;
+    }
+    if (isDuplicate == FightConfig::PVE && !pveHandFightState_) return toast("自动战斗时无法手动操作");
+    if (role && role->state && role->state->isAlive()) role->clickCheckActiveSkill();
+}
+
+void FightView::setSelectRole(int index) {
+    selectionRule(index);
+}
+
+void FightView::setSelectPlay(int index) {
+    if (index == curSelectIndex) return;
+    curSelectIndex = index;
+    showRingOnly(index);
+}
+
+void FightView::SelectRole(int index) {
+    curSelectIndex = index;
+    showRingOnly(index);
+}
+
+void FightView::setDieShow(IntelligentRole& fighter) {
+    if (fighter.id < 0 || fighter.id >= static_cast<int>(icons.size())) return;
+    FightPlayerElement& icon = *icons[static_cast<size_t>(fighter.id)];
+    icon.setIsDied();
+    icon.setTouchable(false);
+    icon.setAbleClickScale(false);
+    if (fighter.id != curSelectIndex) return;
+    const RoleList& owners = FightManager::getInstance().owners;
+    for (size_t i = 0; i < owners.size(); ++i) {
+        if (owners[i]->state && owners[i]->state->isAlive()) return setSelectPlay(static_cast<int>(i));
+    }
+}
+
+void FightView::setForbiddenSkillState(bool state, IntelligentRole& fighter) {
+    if (!fighter.state || !fighter.state->isAlive()) return;
+    if (fighter.id < 0 || fighter.id >= static_cast<int>(icons.size())) return;
+    icons[static_cast<size_t>(fighter.id)]->setNoSkill(state);
+}
+
+void FightView::drawDigits(std::vector<Ref<display::Node>>& digits, const std::string& text, const display::Rect& strip,
+                           int cellH, double x0, double step, double y, double scale) {
+    for (const Ref<display::Node>& d : digits) d->removeFromParent();
+    digits.clear();
+    if (!uiTexture) return;
+    for (size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        const int cell = c == '/' ? 10 : (c == ':' ? 11 : c - '0');
+        Ref<GBitmap> glyph = GBitmap::getGBitmap(
+            cut({strip.x + kDigitCell * cell, strip.y, static_cast<double>(kDigitCell), static_cast<double>(cellH)}));
+        glyph->setScale(scale);
+        glyph->setPosition(x0 + step * static_cast<double>(k), y);
+        if (display::Container* hudLayer = layer(3)) hudLayer->addChild(glyph);
+        digits.push_back(glyph);
+    }
+}
+
+void FightView::setNumCounts() {
+    const std::string text = std::to_string(curFCounts) + "/" + std::to_string(allFCounts);
+    const double n = static_cast<double>(text.size());
+    drawDigits(waveDigits_, text, WAVE_DIGITS, 25, 110 - 8.5 * n, 17, 13, 1);
+}
+
+void FightView::setFBackTime(int seconds) {
+    const int minutes = seconds % 3600 / 60;
+    const int rest = seconds % 60;
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    const std::string text = two(minutes) + ":" + two(rest);
+    const double n = static_cast<double>(text.size());
+    drawDigits(timerDigits_, text, TIMER_DIGITS, 24, 110 - 6.8 * n, 13.6, 51, 0.8);
+}
+
+void FightView::showMessage(const std::string& text) {
+    toast(text);
+}
+
+void FightView::showTalk(const std::vector<std::string>& pages, std::function<void()> onEnd) {
+    // The controller asks by the pages it was given: the first dialogue's, or the last wave's.
+    const std::optional<TalkRecord>& record = &pages == &talkData1 ? talkRecord1 : talkRecord2;
+    if (!record || record->talk.empty()) return onEnd();
+    Scene::getInstance().pauseGame();
+    TalkUI& talk = TalkUI::getInstance();
+    talk.layer = 4;
+    talk.jumpBackCall = [onEnd](int32_t) {
+        Scene::getInstance().unPauseGame();
+        if (onEnd) onEnd();
+    };
+    talk.initData(*record);
+}
+
+void FightView::sendFightResult(const FightResultReport& report) {
+    switch (report.route) {
+        case FightResultRoute::Award:
+            MyHomeHandler::getInstance().sendAward(curPointID, report.result, report.stars, report.playRecordS,
+                                                   report.ownDamage, report.duration);
+            break;
+        case FightResultRoute::TeamWave:
+            notBuiltYet("game/campaign/team fight");
+            break;
+        case FightResultRoute::Explore:
+            notBuiltYet("game/explore");
+            break;
+        case FightResultRoute::WorldBoss:
+            notBuiltYet("game/world_boss");
+            break;
+        case FightResultRoute::Purification:
+            notBuiltYet("game/tower");
+            break;
+        case FightResultRoute::Exercise:
+            notBuiltYet("game/events");
+            break;
+        case FightResultRoute::Arena:
+        case FightResultRoute::Training:
+            notBuiltYet("game/arena");
+            break;
+        case FightResultRoute::Country:
+            notBuiltYet("game/camp_war");
+            break;
+    }
+}
+
+void FightView::unPauseFight() {
+    Scene::getInstance().unPauseGame();
+}
+
+void FightView::endFight() {
+    FightAccountView::getInstance().curMapUrlIndex = curMapUrlIndex == -1 ? 0 : curMapUrlIndex;
+    NavigateManager::getInstance().setCurrentView(&FightAccountView::getInstance(), nullptr);
+}
+
+void FightView::exitFight() {
+    enterFightFlag = false;
+    if (duplicateModel == FightConfig::TEAM) {
+        FightManager::getInstance().sendServerTeamFightResultTo();
+        return;
+    }
+    MyHomeHandler::getInstance().sendExitFight();
+}
+
+void FightView::resetFightResultOnBreakLine() {
+    if (isCurrentView()) FightManager::getInstance().resetFightResultOnBreakLine();
+}
+
+void FightView::hideMaskDesp() {
+    if (pvpBand_) pvpBand_->removeFromParent();
+    if (pvpText_) pvpText_->removeFromParent();
+    pvpBand_.reset();
+    pvpText_.reset();
+}
+
+// ---- tutorial hooks
+
+bool FightView::chickRole(int index) const {
+    if (!initLoadFinished || index < 0 || index >= static_cast<int>(icons.size())) return false;
+    return icons[static_cast<size_t>(index)]->getEffShow();
+}
+
+std::optional<display::Point> FightView::getRolePos(int index) const {
+    if (index < 0 || index >= static_cast<int>(icons.size())) return std::nullopt;
+    const FightPlayerElement& icon = *icons[static_cast<size_t>(index)];
+    return display::Point{icon.x(), icon.y()};
+}
+
+bool FightView::playSkill(display::Point point, int index) {
+    std::optional<display::Point> at = getRolePos(index);
+    if (!at) return false;
+    const double px = point.x + 48;
+    const double py = point.y + 50;
+    if (!(px > at->x && px < at->x + 80 && py > at->y && py < at->y + 80)) return false;
+    const RoleList& owners = FightManager::getInstance().owners;
+    if (index < static_cast<int>(owners.size())) owners[static_cast<size_t>(index)]->attackActiveTarget();
+    return true;
+}
+
+// ---- the connection road during a fight
+
+int FightView::socketState() const {
+    return SocketManager::getInstance().isClosed;
+}
+
+void FightView::setSocketState(int state) {
+    SocketManager::getInstance().isClosed = state;
+}
+
+void FightView::pauseScene(bool paused) {
+    if (paused) {
+        Scene::getInstance().pauseGame();
+    } else {
+        Scene::getInstance().unPauseGame();
+    }
+}
+
+void FightView::setGuding(bool running) {
+    Guide::getInstance().isGuding = running;
+}
+
+void FightView::removeAllTop() {
+    BasePopBoard::disposeAllBoards();
+}
+
+void FightView::showBoard(const std::string&, const std::string&, std::function<void()>, const std::string&,
+                          std::function<void()>) {
+    notBuiltYet("game/fight/engine");
+}
+
+void FightView::openSocket(std::function<void()>) {
+    notBuiltYet("game/login");
+}
+
+void FightView::cancelConnectListener() {}
+
+void FightView::sendLogin() {
+    notBuiltYet("game/login");
+}
+
+void FightView::showLoginView() {
+    notBuiltYet("game/login");
+}
+
+void FightView::startRealTimer(int ms, std::function<void()> fn) {
+    platform::timers::cancel(realTimer_);
+    realTimer_ = platform::timers::after(ms, std::move(fn));
+}
+
+void FightView::cancelRealTimer() {
+    platform::timers::cancel(realTimer_);
+    realTimer_ = 0;
+}
+
+// ---- release
+
+void FightView::onDispose() {
+    removeTouches();
+    hideMaskDesp();
+    FightManager& fight = FightManager::getInstance();
+    fight.dispose();
+    MoveSignHandler::getInstance().dispose();
+    FightCountsManager::getInstance().dispose();
+    if (group_) group_->dispose();
+    group_.reset();
+    for (const Ref<display::Node>& node : hud_) node->removeFromParent();
+    hud_.clear();
+    for (const Ref<FightPlayerElement>& icon : icons) {
+        icon->removeFromParent();
+        icon->dispose();
+    }
+    icons.clear();
+    if (chestTxt) chestTxt->dispose();
+    chestTxt.reset();
+    for (auto* digits : {&waveDigits_, &timerDigits_}) {
+        for (const Ref<display::Node>& d : *digits) d->removeFromParent();
+        digits->clear();
+    }
+    for (Ref<PressButton>* b : {&pauseBtn, &autoFightBtn, &handFightBtn}) {
+        if (*b) {
+            (*b)->removeFromParent();
+            (*b)->dispose();
+        }
+        b->reset();
+    }
+    autoFightBtn.reset();
+    handFightBtn.reset();
+    if (uiTexture) uiTexture->dispose();
+    uiTexture.reset();
+    allCountsSkillResIDs.clear();
+    allCountsRoleResIDs.clear();
+    bgTextures.clear();
+    readyEffectSheet.clear();
+    isGuide = false;
+    curFCounts = 1;
+    allFCounts = 0;
+    chestNum = 0;
+    fightPlayerRate = 0;
+    curSelectIndex = 0;
+    pveHandFightState_ = true;
+    handMode = true;
+    isPauseBtn_ = false;
+    pvpMaskText_.clear();
+    inited = false;
+    for (int n = 0; n < 4; ++n) {
+        if (display::Container* l = layer(n)) {
+            l->setTouchable(true);
+            l->setTouchGroup(false);
+        }
+    }
+    Engine::getInstance().setFrameRate(kHomeRate);
+    Scene::forcePart40S = true;
+    Scene::getInstance().unPauseGame();
+    CorePool& pool = CorePool::getInstance();
+    pool.disposeAttack();
+    pool.disposeEffect(true);
+    pool.disposeRoleSource(true);
+    pool.disposePngRoleSource(true);
+    GSheetFactory::getInstance().clearAll();
+    setTalks(std::nullopt, std::nullopt);
+    curMapUrlIndex = -1;
+    BaseView::onDispose();
+    CorePool::getInstance().disposePool();
+    CorePool::getInstance().disposeGFrameClipPool();
+    SoundManager::getInstance().playBackGroundSound(kHomeMusic);
+}

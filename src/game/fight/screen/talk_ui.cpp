@@ -1,0 +1,194 @@
+#include "game/fight/screen/talk_ui.h"
+
+#include <cmath>
+
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/g_texture.h"
+#include "framework/widgets/util.h"
+#include "game/home/title_ui.h"
+
+namespace {
+constexpr double kPanelLeft = -418, kPanelTop = -83;
+constexpr double kNamePlateX = 70, kNamePlateW = 198, kNameTop = 13;
+constexpr double kTextX = 23, kTextY = 77, kTextW = 730;
+constexpr double kArrowX = 772, kArrowY = 79;
+constexpr double kPortraitX = 167, kPortraitY = 40;
+constexpr double kBobStep = 0.2, kBobRange = 6;
+}  // namespace
+
+TalkUI& TalkUI::getInstance() {
+    static Ref<TalkUI> instance = makeRef<TalkUI>();
+    return *instance;
+}
+
+std::string TalkUI::portraitUrl(int32_t imageID) {
+    return "role/" + std::to_string(imageID) + ".png";
+}
+
+void TalkUI::initData(const TalkRecord& record) {
+    if (initState != NO_INIT) return;
+    data = record;
+    init();
+}
+
+void TalkUI::init() {
+    if (initState != NO_INIT || !data || data->talk.empty()) return;
+    BasePopBoard::init();
+}
+
+void TalkUI::toInit() {
+    pages_ = *data;
+    pageIndex = 0;
+    totalPage = static_cast<int>(pages_.talk.size());
+    addMaskBG(3, true);
+    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<TalkUI> self(this);
+    auto done = LoadFile::boundTo(self, [](TalkUI& board, const Ref<LoadFile>& result) {
+        if (board.initState == INITED) board.build(result);
+        board.overLoadFile(result);
+    });
+    group_->addOneLoadFile(PANEL_URL, done);
+    group_->addOneLoadFile(ARROW_URL, done);
+    group_->addOneLoadFile(portraitUrl(pages_.talk.front().imageID), done);
+    group_->startLoad();
+}
+
+void TalkUI::build(const Ref<LoadFile>& result) {
+    setPosition(480, ORIGIN_Y);
+    holder_ = makeRef<display::Container>();
+    holder_->setTouchable(false);
+    addChild(holder_);
+    panel_ = GBitmap::getGBitmap(result->result<GTexture>(0));
+    panel_->setPosition(kPanelLeft, kPanelTop);
+    panel_->setWidth(PANEL_W);
+    panel_->setTouchable(true);
+    addChild(panel_);
+    TextFormat* f4 = FormatConfig::table().get("F4");
+    name_ =
+        Util::getGTextField(static_cast<int32_t>(kPanelLeft + kNamePlateX), static_cast<int32_t>(kPanelTop + kNameTop),
+                            static_cast<int32_t>(kNamePlateW), 30, f4, this, "center");
+    name_->setTouchable(false);
+    text_ = Util::getGTextField(static_cast<int32_t>(kPanelLeft + kTextX), static_cast<int32_t>(kPanelTop + kTextY),
+                                static_cast<int32_t>(kTextW), 90, f4, this);
+    text_->setWordWrap(true);
+    text_->setFieldSize(kTextW, 90);
+    text_->setTouchable(false);
+    arrow_ = GBitmap::getGBitmap(result->result<GTexture>(1));
+    arrow_->setPosition(kPanelLeft + kArrowX, kPanelTop + kArrowY);
+    arrow_->setTouchable(true);
+    addChild(arrow_);
+    setTalkPage();
+    addToLayer(layer);
+    show(true);
+}
+
+void TalkUI::setTalkPage() {
+    const TalkEntry& line = pages_.talk[static_cast<size_t>(pageIndex)];
+    text_->setText(line.desp);
+    name_->setText(line.npcName);
+    placePortrait(line.imageID);
+}
+
+void TalkUI::placePortrait(int32_t imageID) {
+    if (portrait_) {
+        portrait_->removeFromParent();
+        portrait_->dispose();
+        portrait_.reset();
+    }
+    const uint64_t use = ++portraitUse_;
+    Handle<TalkUI> self(this);
+    Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    group->addOneLoadFile(portraitUrl(imageID),
+                          LoadFile::boundTo(self, [use, imageID, group](TalkUI& board, const Ref<LoadFile>& result) {
+                              // An answer for a page that has been turned since is dropped.
+                              if (board.initState == INITED && use == board.portraitUse_ && board.holder_) {
+                                  if (Ref<GTexture> t = result->result<GTexture>(0)) {
+                                      board.portrait_ = GBitmap::getGBitmap(t);
+                                      const GameConfig::Offset& o = GameConfig::getOffsetByImgID(imageID);
+                                      board.portrait_->setPosition(kPanelLeft + kPortraitX - o.x,
+                                                                   kPanelTop + kPortraitY - o.y);
+                                      board.portrait_->setTouchable(false);
+                                      board.holder_->addChild(board.portrait_);
+                                  }
+                              }
+                              board.overLoadFile(result);
+                              group->dispose();
+                          }));
+    group->startLoad();
+}
+
+void TalkUI::showOverHandler() {
+    Handle<TalkUI> self(this);
+    auto tap = [self](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        if (TalkUI* board = self.get()) board->turnPage();
+    };
+    panel_->addTouchListener(tap);
+    arrow_->addTouchListener(tap);
+    initLoadOver();
+}
+
+void TalkUI::turnPage() {
+    ++pageIndex;
+    if (pageIndex < totalPage) return setTalkPage();
+    toEnd();
+}
+
+void TalkUI::toEnd() {
+    hide(0);
+}
+
+void TalkUI::update() {
+    BasePopBoard::update();
+    if (!arrow_) return;
+    arrowAngle_ += kBobStep * std::max(1.0, Scene::passTimeScale);
+    arrow_->setY(kPanelTop + kArrowY + kBobRange * std::sin(arrowAngle_));
+}
+
+void TalkUI::hideOverHandler(int code) {
+    if (code != 0) return;
+    // Called while the board still counts as open: a dialogue opened from the callback is ignored.
+    std::function<void(int32_t)> back = jumpBackCall;
+    if (back) back(pages_.NPC_ID);
+}
+
+void TalkUI::onDispose() {
+    if (panel_) panel_->removeTouchListeners();
+    if (arrow_) arrow_->removeTouchListeners();
+    removeChildren();
+    for (Ref<GBitmap>* part : {&panel_, &arrow_, &portrait_}) {
+        if (*part) (*part)->dispose();
+        part->reset();
+    }
+    name_.reset();
+    text_.reset();
+    holder_.reset();
+    if (group_) group_->dispose();
+    group_.reset();
+    ++portraitUse_;
+    arrowAngle_ = 0;
+    jumpBackCall = nullptr;
+    pageIndex = 0;
+    totalPage = 1;
+    layer = 3;
+    if (isRealseBoardRes) {
+        LoadManager& loader = LoadManager::getInstance();
+        const std::string& own = TitleUI::getInstance().topID;
+        for (const TalkEntry& line : pages_.talk) {
+            const std::string url = portraitUrl(line.imageID);
+            if (url != own) loader.disposeByUrl(url);
+        }
+        loader.disposeByUrl(PANEL_URL);
+        loader.disposeByUrl(ARROW_URL);
+    }
+    DataBoard<TalkRecord>::onDispose();
+}

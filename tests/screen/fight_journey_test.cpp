@@ -1,0 +1,155 @@
+// A campaign stage over a real connection: the opening dialogue, a hero icon, the auto switch, two waves, the
+// result with stars, bars and drops, OK and the closing dialogue; and a lost stage with its advice panels.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/net/command_config.h"
+#include "framework/screens/navigate_manager.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/fight/screen/talk_ui.h"
+#include "game/items/pack_ui_view.h"
+#include "game/login/select_server_ui_view.h"
+#include "platform/native/native_services.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFightFrames = 40 * 240;
+
+class Fight : public Journey {
+  protected:
+    static void storeText(const std::string& path, const std::string& text) {
+        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+    }
+    void enterAsVeteran() {
+        storeText("txt/proto.cok", "have");
+        storeText("txt/cookiesinstall.cok", "1785549000");
+        {
+            std::lock_guard guard(server().lock());
+            server().http().bulletinShown = false;
+        }
+        platform::native::kit().account = "veteran";
+        start();
+        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
+              "the server selection");
+        until([&] { return shows("进入游戏"); }, "its enter button");
+        tapText("进入游戏");
+        until([] { return FightWorldMapView::getInstance().data.filled(); }, "the post-login state");
+        frames(30);
+    }
+    // From the world map: a stage tile, then the stage board's fight button.
+    int enterStage(int tile) {
+        FightWorldMapView& map = FightWorldMapView::getInstance();
+        map.open(nullptr);
+        until([&] { return map.initLoadFinished; }, "the world map");
+        frames(20);
+        tapAt(357 + 160 * tile, 254);
+        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
+        waitMs(300);
+        tapAt(752, 455);  // the board's fight button
+        const sandbox::Request& enter = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
+        const int stage = sandbox::FieldReader(enter.fields).i32();
+        until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+        return stage;
+    }
+    void pageThroughDialogue(const std::string& firstPage, int pages) {
+        TalkUI& talk = TalkUI::getInstance();
+        until([&] { return talk.initLoadFinished; }, "the dialogue board", kFightFrames);
+        EXPECT_TRUE(shows(firstPage));
+        for (int i = 0; i < pages; ++i) {
+            waitMs(350);      // a tap inside the first 300 ms does not close the board
+            tapAt(480, 520);  // the panel, below its text
+        }
+        until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
+    }
+};
+
+TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
+    enterAsVeteran();
+    const int stage = enterStage(0);
+    FightView& view = FightView::getInstance();
+    EXPECT_EQ(view.icons.size(), 4u);
+    EXPECT_EQ(view.allFCounts, 2);
+    // The heroes walk in; the opening dialogue pauses the fight until the player has paged through.
+    TalkUI& talk = TalkUI::getInstance();
+    until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
+    shot("fight_opening_dialogue");
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+
+    // Manual mode: a tap on hero 2's icon selects that hero and asks for its skill.
+    tapAt(288 + 128, 568);
+    EXPECT_EQ(view.curSelectIndex, 1);
+    shot("fight_manual");
+    // The auto switch: icons then answer with a toast.
+    tapAt(682 + 60, 14 + 30);
+    EXPECT_FALSE(view.getPveHandFightState());
+    tapAt(288, 568);
+    EXPECT_TRUE(shows("自动战斗时无法手动操作"));
+
+    until([&] { return view.curFCounts == 2; }, "the second wave", kFightFrames);
+    pageThroughDialogue("最后一波了，那个大块头交给你们！", 1);
+    shot("fight_last_wave");
+
+    const sandbox::Request& award =
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    sandbox::FieldReader in(award.fields);
+    EXPECT_EQ(in.i32(), stage);
+    const int result = in.i8();
+    EXPECT_TRUE(result == 2 || result == 3) << result;
+    EXPECT_GE(in.i8(), 1);
+    EXPECT_EQ(in.i32(), 4) << "one statistics record per hero";
+
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    EXPECT_TRUE(account.wonLayout());
+    EXPECT_TRUE(shows("获得3星评价可扫荡关卡"));
+    until([&] { return account.dropsRevealed(); }, "the drops", 200);
+    waitMs(1500);
+    EXPECT_TRUE(shows("300"));
+    shot("fight_result_won");
+
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND);
+    pageThroughDialogue("干得漂亮，下一个街区就靠你们了。", 1);
+    until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the world map again");
+    shot("fight_back_on_map");
+}
+
+TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    const sandbox::Request& award =
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    sandbox::FieldReader in(award.fields);
+    in.i32();
+    EXPECT_EQ(in.i8(), 1) << "lost at the time limit";
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    EXPECT_FALSE(account.wonLayout());
+    EXPECT_TRUE(shows("更强补给"));
+    EXPECT_TRUE(shows("技能升级"));
+    EXPECT_FALSE(shows("300")) << "no rewards of a win on a loss";
+    shot("fight_result_lost");
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND), 0);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Module 3, a stage's fight: the set-up of heroes and zombie waves, the rewards of a result, the closing dialogue.
+// Written field by field from the sample tables' ids.
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+constexpr int kSkillSlots = 14;
+constexpr int kAttributes = 34;
+constexpr int kGeneralMelee = 9002, kGeneralShot = 9001, kGeneralBolt = 9008;
+constexpr int kBite = 9101, kSpit = 9102;
+constexpr int kTicket = 10020014, kSword = 20010001;
+
+// The effect rows of a skill in the sample table: the skill id times ten plus one, a second for the taunts.
+std::vector<int32_t> effectsOf(int32_t skill) {
+    if (skill == 201 || skill == 701 || skill == 1001) return {skill * 10 + 1, skill * 10 + 2};
+    return {skill * 10 + 1};
+}
+
+void writeSkill(FieldWriter& w, int32_t skill, int32_t level) {
+    w.i32(skill).i32(level);
+    const std::vector<int32_t> effects = effectsOf(skill);
+    w.i8(static_cast<int32_t>(effects.size()));
+    for (int32_t e : effects) w.i32(e).i32(level);
+}
+
+struct Fighter {
+    int32_t code = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t career = 1;
+    int32_t place = 0;
+    int32_t resID = 0;
+    int32_t icon = 0;  // heroes
+    bool monster = false;
+    bool boss = false;
+    int32_t attack = 0, defence = 0, life = 0, speed = 60;
+    std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
+};
+
+void writeFighter(FieldWriter& w, const Fighter& f) {
+    w.i32(f.code).text(f.name).i16(f.level).i16(f.career).i8(f.place);
+    for (int code = 1; code <= kAttributes; ++code) {
+        int32_t v = 0;
+        if (code == 1 || code == 10) v = f.attack;
+        if (code == 4 || code == 13) v = f.defence;
+        if (code == 22) v = 80;   // critical
+        if (code == 24) v = 100;  // attack speed
+        if (code == 26 || code == 27) v = f.life;
+        if (code == 28) v = 15000;  // critical multiple, ten-thousandths
+        w.i32(v);
+    }
+    w.i16(f.resID);
+    if (f.monster) {
+        w.i32(f.boss ? 12000 : 10000);
+    } else {
+        w.i16(f.icon);
+    }
+    w.i32(f.speed).text(f.monster ? "2" : "1");
+    if (f.monster) w.i8(f.boss ? 1 : 0);
+    for (int slot = 0; slot < kSkillSlots; ++slot) {
+        if (slot >= static_cast<int>(f.skills.size())) {
+            w.i32(0);
+            continue;
+        }
+        writeSkill(w, f.skills[static_cast<size_t>(slot)].first, f.skills[static_cast<size_t>(slot)].second);
+    }
+}
+
+void writeTalk(FieldWriter& w, int32_t npc, const std::vector<std::pair<std::string, std::string>>& lines) {
+    w.i32(npc).i16(npc).i8(static_cast<int32_t>(lines.size()));
+    for (const auto& [speaker, text] : lines) w.text(text).i16(speaker == "队长" ? 3001 : 3002).text(speaker);
+}
+
+Fighter heroOf(const HeroState& h) {
+    Fighter f;
+    f.code = h.code;
+    f.name = "英雄" + std::to_string(h.code);
+    f.level = h.level;
+    f.career = h.resID == 103 || h.resID == 105 ? 2 : (h.resID == 104 ? 8 : 1);
+    f.place = h.isInTeam;
+    f.resID = h.resID;
+    f.icon = h.iconID;
+    f.attack = 90 + h.level * 4;
+    f.defence = 30 + h.level;
+    f.life = 1400 + h.level * 30;
+    const int32_t general = f.career == 2 ? kGeneralShot : (f.career == 8 ? kGeneralBolt : kGeneralMelee);
+    f.skills.push_back({general, 1});
+    for (size_t i = 0; i < h.skills.size(); ++i) {
+        f.skills.push_back({h.skills[i], i < h.skillLevels.size() ? h.skillLevels[i] : 1});
+    }
+    return f;
+}
+
+Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
+    Fighter f;
+    f.code = code;
+    f.name = boss ? "屠夫" : "丧尸";
+    f.level = 3 + wave;
+    f.place = place;
+    f.resID = code;
+    f.monster = true;
+    f.boss = boss;
+    f.attack = boss ? 70 : 40;
+    f.defence = 10;
+    f.life = boss ? 900 : 380;
+    f.speed = 45;
+    f.skills.push_back({code == 202 ? kSpit : kBite, 1});
+    return f;
+}
+}  // namespace
+
+void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+    writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
+    writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
+    const int waves = 2;
+    w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
+    w.i8(0);  // no badges
+    std::vector<const HeroState*> team(4, nullptr);
+    for (const HeroState& h : p.heroes) {
+        if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
+    }
+    w.i8(4);
+    for (const HeroState* h : team) {
+        if (!h) {
+            w.i32(0);
+            continue;
+        }
+        writeFighter(w, heroOf(*h));
+    }
+    for (int wave = 1; wave <= waves; ++wave) {
+        const bool last = wave == waves;
+        w.i8(3);
+        w.i32(0);  // an empty place
+        writeFighter(w, zombie(201, 1, wave, false));
+        writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
+    }
+    w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
+}
+
+bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in) {
+    switch (command) {
+        case wire::MAP_NPC_ENTER_FIGHT: {
+            const int32_t stage = in.i32();
+            in.end();
+            FieldWriter w;
+            writeStageFightSetup(w, p, stage);
+            session.send(wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, w);
+            return true;
+        }
+        case wire::MAP_NPC_FIGHT_AWARD: {
+            in.i32();  // stage
+            const int32_t result = in.i8();
+            const int32_t stars = in.i8();
+            const int32_t records = in.i32();
+            for (int32_t i = 0; i < records * 11; ++i) in.i32();
+            in.i32();  // life lost
+            in.i32();  // duration
+            in.end();
+            std::vector<const HeroState*> team;
+            for (const HeroState& h : p.heroes)
+                if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
+            FieldWriter w;
+            const bool won = result != 1;
+            w.flag(won);
+            if (won) {
+                p.money += 300;
+                w.i8(stars);
+                writePlayerBase(w, p, sandbox.now());
+            }
+            w.i8(static_cast<int32_t>(team.size()));
+            for (size_t i = 0; i < team.size(); ++i) {
+                const HeroState& h = *team[i];
+                // The first hero of the line-up levels up on a win.
+                const int32_t newLevel = won && i == 0 ? h.level + 1 : h.level;
+                w.i16(h.iconID).i8(h.quality).i32(won ? 120 : 30);
+                if (won) w.i32(h.code);
+                w.i16(h.level).i16(newLevel);
+            }
+            if (won) {
+                w.i8(3).i32(kTicket).text("扫荡券").i16(156).i8(2).i32(2);
+                w.i32(0);
+                w.i32(kSword).text("铁剑").i16(201).i8(3).i32(1);
+                w.i32(300).i32(60);
+            }
+            session.send(wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD, w);
+            return true;
+        }
+        case wire::MAP_NPC_ENTER_TALKEND: {
+            in.i32();
+            in.end();
+            FieldWriter w;
+            writeTalk(w, 3002, {{"医生", "干得漂亮，下一个街区就靠你们了。"}});
+            session.send(wire::PLAYER, wire::MAP_NPC_ENTER_TALKEND, w);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace sandbox
