@@ -14,6 +14,7 @@
 #include "game/campaign/wipe_out.h"
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/shop/vip_view.h"
@@ -321,6 +322,10 @@ void TalkUI2::hideOverHandler(int code) {
     if (!stage) return;
     if (code == CODE_FIGHT) {
         if (stage->type == 2) {
+            // The engine reports the activity fight under these.
+            FightView& fight = FightView::getInstance();
+            fight.exerciseID = stage->id;
+            fight.exercisePointID = stage->pointID;
             ExerciseHandler::getInstance().sendFight(stage->id, stage->pointID);
         } else {
             MyHomeHandler::getInstance().sendEnterFight(stage->npcID);

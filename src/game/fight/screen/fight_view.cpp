@@ -27,6 +27,7 @@
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -652,7 +653,7 @@ void FightView::sendFightResult(const FightResultReport& report) {
                                                    report.ownDamage, report.duration);
             break;
         case FightResultRoute::TeamWave:
-            notBuiltYet("game/campaign/team fight");
+            TeamFightHandler::getInstance().sendEndOneFight(report.lifeReport, report.won);
             break;
         case FightResultRoute::Explore:
             notBuiltYet("game/explore");
