@@ -94,6 +94,8 @@ struct ParamDialog {
     int32_t leftCode = -1, rightCode = -1, first = 0, second = 0, dialogId = -1;
 };
 void pushDialog(Sandbox& sandbox, const PlainDialog& dialog);
+// The same dialog as the answer to one session's request.
+void sendDialog(Sandbox& sandbox, Session& session, const PlainDialog& dialog);
 void pushDialog(Sandbox& sandbox, const ParamDialog& dialog);
 // The reply of a pushed dialog's button, on whatever module its code names.
 bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int command, FieldReader& in);

@@ -67,7 +67,7 @@ void sendChest(Session& session, PlayerState& p, int32_t chapterID) {
 }
 
 void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
-    pushDialog(sandbox, PlainDialog{.body = why, .leftLabel = "确定"});
+    sendDialog(sandbox, session, PlainDialog{.body = why, .leftLabel = "确定"});
     removeWaitPanel(session);
 }
 
