@@ -11,6 +11,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/net/top_ui_handler.h"
+#include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/resources/restore_texture_manager.h"
@@ -22,7 +23,9 @@
 #include "framework/screens/system_anouncement.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/item_icon.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
@@ -34,6 +37,7 @@
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
+#include "game/home/title_lineup.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
 #include "game/items/phagocytosis_handler.h"
@@ -104,7 +108,7 @@ void wireProgram() {
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { EffectManager::getInstance().update(); };
-    frame.updateTitleBar = [] { notBuiltYet("game/home"); };
+    frame.updateTitleBar = [] { TitleUI::getInstance().update(); };
     frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
@@ -145,6 +149,9 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_F_TEAMOUT, &TeamFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
+    // The shared red dot and the icons by id come with the top bar.
+    Frames::getInstance().slots.redBall = [] { return TitleUI::getInstance().tipRedBallTexture; };
+    ItemIcon::getIconGTexture = [](int32_t id) { return TitleUI::getIconGTexture(id); };
     // Music and effects obey the settings switches.
     SoundManager::musicOption = [] { return OptionsTips::selectSound; };
     SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };
@@ -155,7 +162,11 @@ void wireProgram() {
     restore.topBarInited = [] { return TitleUI::isInited; };
     LoadManager& loader = LoadManager::getInstance();
     loader.slots.topBarInited = [] { return TitleUI::isInited; };
-    loader.slots.addTopBarFiles = [](const Ref<LoadFilesGroup>&, const LoadHandler&) { notBuiltYet("game/home"); };
+    loader.slots.addTopBarFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
+        TitleUI::getInstance().loadResource(*group, handler);
+    };
+    loader.slots.currentPortraitUrl = [] { return TitleUI::getInstance().topID; };
+    CorePool::getInstance().slots.currentLineup = [] { return lineupOf(TitleUI::getInstance().data); };
     restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
     restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };
     restore.setEnabledMouse = [](bool on) { Engine::getInstance().setEnabledMouse(on); };
@@ -167,7 +178,7 @@ void wireProgram() {
         SystemAnouncement::getInstance().dispose();
         SystemPrompt::getInstance().dispose();
     };
-    restore.disposeTopBar = [] { notBuiltYet("game/home"); };
+    restore.disposeTopBar = [] { TitleUI::getInstance().dispose(); };
     restore.disposeNetWait = [] { SendNetLoadingUI::getInstance().hide(); };
     restore.disposeAllBoards = [] { BasePopBoard::disposeAllBoards(); };
     restore.disposeLoadingUI = [] { LoadingUI::getInstance().dispose(); };
@@ -192,16 +203,10 @@ void wireProgram() {
                               .channelPayUrl = RechargeConfig::RechargeChannelPAYURL};
     };
     platform.setRechargeDesc = [](const std::string& desc) { RechargeConfig::RechargeProductDesc = desc; };
-    platform.secondsLifeFull = [] {
-        notBuiltYet("game/home");
-        return -1;
-    };
+    platform.secondsLifeFull = [] { return TitleUI::getInstance().getSecondsLifeFull(); };
 
     // What the loading screens preload, and the login screen's pictures they show or release.
-    loadingResourceSlots.titleFiles = [] {
-        notBuiltYet("game/home");
-        return std::vector<std::string>{};
-    };
+    loadingResourceSlots.titleFiles = [] { return TitleUI::getInstance().resourceFiles(); };
     loadingResourceSlots.worldMapFiles = [] {
         notBuiltYet("game/campaign");
         return std::vector<std::string>{};

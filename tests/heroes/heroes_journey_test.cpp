@@ -9,7 +9,9 @@
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
+#include "game/heroes/spar_tips.h"
 #include "game/heroes/team_ui_view.h"
+#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
@@ -121,6 +123,201 @@ TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
     until([&] { return !team.awaitingReply(); }, "the overlay's time-out", 1500);
     EXPECT_EQ(team.curPosArray[2].gameID, 3) << "the swap that did not happen is undone";
     EXPECT_EQ(team.curPosArray[3].gameID, 4);
+}
+
+TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(1);
+    ASSERT_TRUE(hero);
+    screen.data = hero;
+    open(screen);
+    HeroSkillTip& skills = HeroSkillTip::getInstance();
+    until([&] { return skills.initLoadFinished; }, "the skill panel opens with the screen");
+    // The first skill climbs one level a reply until its maximum greys its button.
+    for (int step = 0; step < 12 && hero->skill[0].level < hero->skill[0].levelMAX; ++step) {
+        const int32_t before = hero->skill[0].level;
+        const int requests = sent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
+        tapAt(387, 320);  // the first skill's button
+        const sandbox::Request& up = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
+        EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP), requests + 1);
+        sandbox::FieldReader in(up.fields);
+        EXPECT_EQ(in.i32(), 1);
+        EXPECT_EQ(in.i8(), 1);
+        until([&] { return hero->skill[0].level == before + 1; }, "the skill one level up");
+    }
+    EXPECT_EQ(hero->skill[0].level, hero->skill[0].levelMAX);
+    EXPECT_TRUE(shows("已达到最高等级"));
+    shot("heroes_skills");
+
+    // Where the hero comes from: two stages and the evolution card.
+    tapAt(527, 500);
+    const sandbox::Request& sources = untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_VIEW_EVOLVE);
+    EXPECT_EQ(ints(sources), std::vector<int32_t>{1});
+    DropTip& drop = DropTip::getInstance();
+    until([&] { return drop.initLoadFinished; }, "the sources list");
+    EXPECT_TRUE(shows("获得途径:关卡掉落") || shows("关卡掉落"));
+    EXPECT_TRUE(shows("英雄进化卡"));
+    EXPECT_TRUE(shows("3/5"));
+    shot("heroes_sources");
+    tapText("使用");
+    const sandbox::Request& card = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_QIAN_CARD);
+    EXPECT_EQ(ints(card), std::vector<int32_t>{1});
+    until([&] { return shows("2/5"); }, "the card count of the reply");
+    EXPECT_EQ(drop.initState, 1) << "the list stays open after a card";
+    frames(20);  // past the board's first 300 ms, within which it does not close
+    drop.hide();
+    until([&] { return drop.initState == 0; }, "the list closed");
+
+    // The star-up button sends whatever its look; the reply opens the result board.
+    const int32_t stars = hero->starUP;
+    tapAt(820, 509);
+    const sandbox::Request& star = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UP_QIAN_LEVEL);
+    EXPECT_EQ(ints(star), std::vector<int32_t>{1});
+    HeroStarUPTip& result = HeroStarUPTip::getInstance();
+    until([&] { return result.initLoadFinished; }, "the star-up result board");
+    EXPECT_TRUE(shows("进化"));
+    EXPECT_EQ(result.heroData.data.size(), 2u);
+    until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
+    shot("heroes_star_up");
+    frames(15);
+    result.hide();
+    until([&] { return result.initState == 0; }, "the board closed");
+
+    // The right arrow shows the next stored hero.
+    const size_t at = static_cast<size_t>(screen.temporary);
+    tapAt(896, 252);
+    until([&] { return screen.initChangeState == 0 && screen.data != hero; }, "the next hero");
+    EXPECT_EQ(screen.data, screen.obj[(at + 1) % screen.obj.size()]);
+    EXPECT_TRUE(shows(screen.data->name));
+}
+
+TEST_F(Heroes, ACrystalGoesIntoAnOpenSparSlotAndComesOut) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(1);
+    ASSERT_TRUE(hero);
+    screen.data = hero;
+    open(screen);
+    tapText("晶石");
+    SparTips& spars = SparTips::getInstance();
+    until([&] { return spars.initLoadFinished; }, "the spar slots");
+    EXPECT_TRUE(shows("尚未装备对应晶石"));
+    EXPECT_TRUE(shows("英雄达到紫色开启")) << "a blue hero below the third slot's quality";
+    EXPECT_TRUE(shows("英雄达到橙色开启"));
+    shot("heroes_spars");
+    // The first slot is open and the pack holds a crystal of its kind.
+    frames(15);
+    tapAt(198, 152);
+    ClothesTip& chooser = ClothesTip::getInstance();
+    until([&] { return chooser.initLoadFinished; }, "the crystal chooser");
+    EXPECT_EQ(chooser.posID, 20);
+    frames(15);
+    tapText("装备");
+    const sandbox::Request& set = untilSent(CommandConfig::TYPE_PET, CommandConfig::CMD_GEMSTONE_EQUIP);
+    sandbox::FieldReader in(set.fields);
+    EXPECT_EQ(in.i8(), 21);
+    EXPECT_EQ(in.i32(), 29000001);
+    EXPECT_EQ(in.i32(), 1);
+    until([&] { return hero->equItemID[6].code == 29000001; }, "the crystal in the slot");
+    until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel instead of the slots");
+    // Back to the slots: the filled one opens the side panel, whose "卸下" sends the spar slot's byte.
+    tapText("晶石");
+    until([&] { return spars.initLoadFinished && shows("红晶"); }, "the spar slots again");
+    frames(15);
+    tapAt(198, 152);
+    until([] { return PackTip::getInstance().initLoadFinished; }, "the side panel on the crystal");
+    frames(15);
+    tapText("卸下");
+    const sandbox::Request& off = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UNLOAD);
+    sandbox::FieldReader out(off.fields);
+    EXPECT_EQ(out.i32(), 1);
+    EXPECT_EQ(out.i8(), 21);
+    until([&] { return hero->equItemID[6].code == 0; }, "the slot empty again");
+    until([&] { return spars.initLoadFinished; }, "the spar slots come back");
+}
+
+TEST_F(Heroes, ABadgeGoesIntoAHaloSlotAndComesOut) {
+    enterAsVeteran();
+    TeamUIView& team = TeamUIView::getInstance();
+    open(team);
+    until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
+    // The first halo slot is open and empty.
+    tapAt(565, 525);
+    BadgeTip& picker = BadgeTip::getInstance();
+    until([&] { return picker.initLoadFinished; }, "the badge picker");
+    EXPECT_TRUE(shows("勇气徽章"));
+    EXPECT_TRUE(shows("不可装备重复的徽章"));
+    shot("heroes_badges");
+    frames(15);
+    tapText("装备");
+    const sandbox::Request& equip = untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_EQUIP_HALO);
+    EXPECT_EQ(ints(equip), (std::vector<int32_t>{28000001, 1}));
+    until([&] { return team.badgeData.AllData[0].isHave; }, "the badge in the slot");
+    until([&] { return picker.initState == 0; }, "the picker closed by the reply");
+    // The filled slot opens the side panel on the badge; "卸下" empties it.
+    tapAt(565, 525);
+    until([] { return PackTip::getInstance().initLoadFinished; }, "the side panel on the badge");
+    frames(15);
+    shot("heroes_badge_side_panel");
+    tapText("卸下");
+    const sandbox::Request& off = untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_UNLOAD_HALO);
+    EXPECT_EQ(ints(off), std::vector<int32_t>{1});
+    until([&] { return !team.badgeData.AllData[0].isHave; }, "the slot empty again");
+    EXPECT_EQ(team.badgeData.AllData[0].code, -1);
+}
+
+TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    Ref<HeroRecord> main = PackUIView::getInstance().getDataObjectByID(3);
+    ASSERT_TRUE(main);
+    screen.data = main;
+    open(screen);
+    frames(10);  // the left strip slides in
+    tapAt(55, 140);
+    PartnerUIView& partners = PartnerUIView::getInstance();
+    until([&] { return partners.initLoadFinished; }, "the partner screen");
+    EXPECT_TRUE(shows("主英雄30级开启")) << "a level-28 hero has two open slots";
+    // The empty first slot opens the chooser on free ranged heroes.
+    tapAt(549, 152);
+    ReplaceTip& chooser = ReplaceTip::getInstance();
+    until([&] { return chooser.initLoadFinished; }, "the hero chooser in partner mode");
+    EXPECT_EQ(chooser.posID, 2);
+    shot("heroes_partner_chooser");
+    frames(15);
+    tapText("加入");
+    const sandbox::Request& join = untilSent(CommandConfig::TYPE_PET, CommandConfig::PETOTHER_EQUIP);
+    sandbox::FieldReader in(join.fields);
+    EXPECT_EQ(in.i32(), 3);
+    EXPECT_EQ(in.i32(), 5);
+    EXPECT_EQ(in.i8(), 0);
+    until([&] { return main->petothercode[0] == 5; }, "the partner in slot 0");
+    until([&] { return chooser.initState == 0; }, "the chooser closed by the reply");
+    EXPECT_TRUE(shows("属性加成"));
+    shot("heroes_partners");
+    // The partner's skill: the panel shows its second skill only.
+    tapAt(629, 158);
+    HeroSkillTip& skills = HeroSkillTip::getInstance();
+    until([&] { return skills.initLoadFinished; }, "the partner's skill");
+    frames(15);
+    tapText("提升");
+    const sandbox::Request& up = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
+    sandbox::FieldReader skill(up.fields);
+    EXPECT_EQ(skill.i32(), 5);
+    EXPECT_EQ(skill.i8(), 2);
+    // The portrait opens the side panel on the partner; "卸下" sends the slot.
+    tapAt(549, 152);
+    PackTip& panel = PackTip::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the side panel on the partner");
+    frames(15);
+    tapText("卸下");
+    const sandbox::Request& leave = untilSent(CommandConfig::TYPE_PET, CommandConfig::PETOTHER_UNLOAD);
+    sandbox::FieldReader out(leave.fields);
+    EXPECT_EQ(out.i32(), 3);
+    EXPECT_EQ(out.i8(), 0);
+    until([&] { return main->petothercode[0] <= 0; }, "the slot empty again");
+    EXPECT_TRUE(shows("装备搭档提供"));
 }
 
 }  // namespace

@@ -7,14 +7,18 @@
 #include <fstream>
 
 #include "framework/net/command_config.h"
+#include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/talk_ui2.h"
+#include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
+#include "game/home/options_tips.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
@@ -85,6 +89,8 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     FightView& view = FightView::getInstance();
     EXPECT_EQ(view.icons.size(), 4u);
     EXPECT_EQ(view.allFCounts, 2);
+    EXPECT_EQ(view.curSelectIndex, -1) << "no hero is selected in the first fight of a run";
+    EXPECT_TRUE(view.pauseBtn->visible());
     // The heroes walk in; the opening dialogue pauses the fight until the player has paged through.
     TalkUI& talk = TalkUI::getInstance();
     until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
@@ -150,6 +156,39 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     tapText("确定");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The introductory fight of a new account: the login module's CREATE_FIGHT carries a stage set-up; its loading
+// screen fetches the fight's files, then the fight screen opens with the campaign kind.
+class IntroFight : public Journey {};
+
+TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
+    start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
+    until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
+    sandbox::PlayerState player = sandbox::newPlayer("新人");
+    sandbox::HeroState hero;
+    hero.code = 4003;
+    hero.isInTeam = 0;
+    hero.level = 10;
+    hero.resID = 101;
+    hero.iconID = 1;
+    hero.skills = {101};
+    player.heroes = {hero};
+    sandbox::FieldWriter w;
+    sandbox::writeStageFightSetup(w, player, 0);
+    server().pushToAll(sandbox::wire::LOGIN, sandbox::wire::CREATE_FIGHT, w);
+    FightView& view = FightView::getInstance();
+    until([&] { return view.initLoadFinished; }, "the fight screen after its loading screen", 1200);
+    EXPECT_TRUE(OptionsTips::selectSound);
+    EXPECT_TRUE(OptionsTips::selectSoundEffect);
+    EXPECT_EQ(view.isDuplicate, FightConfig::PVE);
+    EXPECT_EQ(view.duplicateModel, FightConfig::GENERAY);
+    EXPECT_EQ(view.icons.size(), 1u);
+    shot("intro_fight");
 }
 
 }  // namespace

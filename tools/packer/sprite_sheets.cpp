@@ -36,6 +36,27 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
             style.size = 20, style.colour = look::kText, style.outline = 1.5;
             drawLabel(cr, entry.label, 0, c.height() - labelH, c.width(), labelH, style);
         }
+    } else if (entry.style == "flame") {  // a fire that flickers above its origin, the base of the flames
+        const double cx = entry.originX, base = entry.originY;
+        const double height = std::min(base - 2, 2.2 * std::min(cx, c.width() - cx));
+        for (int tongue = 0; tongue < 3; ++tongue) {
+            const double sway = std::sin(2 * M_PI * (phase + tongue / 3.0)) * cx * 0.15;
+            const double h =
+                height * (tongue == 1 ? 1.0 : 0.7) * (0.85 + 0.15 * std::cos(2 * M_PI * (phase * 2 + tongue)));
+            const double w = cx * (tongue == 1 ? 0.55 : 0.4);
+            const double x = cx + (tongue - 1) * cx * 0.35;
+            cairo_move_to(cr, x - w, base);
+            cairo_curve_to(cr, x - w, base - h * 0.5, x + sway, base - h * 0.7, x + sway, base - h);
+            cairo_curve_to(cr, x + sway, base - h * 0.7, x + w, base - h * 0.5, x + w, base);
+            cairo_close_path(cr);
+            cairo_pattern_t* fill = cairo_pattern_create_linear(0, base, 0, base - h);
+            cairo_pattern_add_color_stop_rgba(fill, 0, 1, 0.35, 0.05, 0.95);
+            cairo_pattern_add_color_stop_rgba(fill, 0.6, 1, 0.7, 0.15, 0.85);
+            cairo_pattern_add_color_stop_rgba(fill, 1, 1, 0.95, 0.6, 0.2);
+            cairo_set_source(cr, fill);
+            cairo_fill(cr);
+            cairo_pattern_destroy(fill);
+        }
     } else {  // burst: a ring that grows and fades
         const double cx = entry.originX, cy = entry.originY;
         const double maxRadius = std::min({cx, cy, c.width() - cx, c.height() - cy}) - 3;
@@ -63,7 +84,7 @@ void inkBounds(const platform::Bitmap& b, int& x0, int& y0, int& x1, int& y1) {
 }  // namespace
 
 bool isSheetStyle(const std::string& style) {
-    return style == "spinner" || style == "burst" || isFightSheetStyle(style);
+    return style == "spinner" || style == "burst" || style == "flame" || isFightSheetStyle(style);
 }
 
 PackedBin packRectangles(const std::vector<std::pair<int, int>>& sizes, int gap) {

@@ -85,7 +85,7 @@ PlayerState veteranPlayer() {
          .level = 32,
          .quality = 3,
          .resID = 101,
-         .iconID = 1,
+         .iconID = 101,
          .stars = 3,
          .skills = {101, 102},
          .attributes = {{0, 320}, {1, 100}},
@@ -96,7 +96,7 @@ PlayerState veteranPlayer() {
          .level = 30,
          .quality = 3,
          .resID = 102,
-         .iconID = 2,
+         .iconID = 102,
          .stars = 2,
          .skills = {201, 202},
          .attributes = {{0, 240}, {3, 60}},
@@ -107,7 +107,7 @@ PlayerState veteranPlayer() {
          .level = 28,
          .quality = 2,
          .resID = 103,
-         .iconID = 3,
+         .iconID = 103,
          .stars = 2,
          .skills = {301, 302},
          .attributes = {{0, 260}},
@@ -118,7 +118,7 @@ PlayerState veteranPlayer() {
          .level = 29,
          .quality = 3,
          .resID = 104,
-         .iconID = 4,
+         .iconID = 104,
          .stars = 1,
          .skills = {401, 402},
          .attributes = {{2, 340}},
@@ -129,9 +129,9 @@ PlayerState veteranPlayer() {
          .level = 12,
          .quality = 4,
          .resID = 105,
-         .iconID = 5,
+         .iconID = 105,
          .stars = 1,
-         .skills = {},
+         .skills = {501, 502},
          .attributes = {},
          .gear = {}},
     };
@@ -142,6 +142,9 @@ PlayerState veteranPlayer() {
     // The first hard stage has spent its three attempts for today.
     p.hard[0].stages[0].used = 3;
     p.items.push_back({10020014, 12});
+    // A badge for the halo slots and a crystal for the first spar slot.
+    p.items.push_back({28000001, 1});
+    p.items.push_back({29000001, 1});
     return p;
 }
 

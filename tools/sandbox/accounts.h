@@ -85,6 +85,7 @@ struct PlayerState {
     // The stage of the fight under way, 0 for none; it stands over a reconnect.
     int32_t fightStage = 0;
     std::vector<HaloState> halos{{10, 0}, {30, 0}, {60, 0}};
+    int32_t evolutionCards = 3;  // owned evolution cards; five are needed
 
     // Brings energy up to now; returns the seconds to the next point, 0 when full.
     int32_t refreshEnergy(int64_t now);

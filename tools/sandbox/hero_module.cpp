@@ -46,6 +46,7 @@ bool equip(Sandbox& sandbox, Session& session, int command, int32_t heroID, int3
     const int index = slotIndex(requestSlot);
     if (!h || index < 0) return true;  // refused: no reply, the overlay times out
     gearAt(*h, index) = item;
+    pushHero(session, *h);
     session.send(wire::PET, command, FieldWriter().i32(heroID).i8(index + 1).i32(item).i16(200 + index));
     return true;
 }
@@ -149,13 +150,15 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             HeroState* h = heroOf(p, code);
             if (!h) return true;
             ++h->stars;
+            pushHero(session, *h);
             session.send(wire::PET, command, FieldWriter().i8(2).i32(1).i32(100).i32(120).i32(4).i32(60).i32(72));
             return true;
         }
         case PET_USE_QIAN_CARD: {
             in.i32();
             in.end();
-            session.send(wire::PET, command, FieldWriter().i32(5).i32(1));
+            if (p.evolutionCards > 0) --p.evolutionCards;
+            session.send(wire::PET, command, FieldWriter().i32(5).i32(p.evolutionCards));
             return true;
         }
         case PET_USE_EXP_CARD: {

@@ -49,13 +49,13 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
             w.i32(hero ? 3 : 2).i32(13).i32(1001).i32(14).i32(2001);
             if (hero) w.i32(30).i32(0);
             w.i32(hero ? 1 : 2).i16(hero ? code : 156).text(hero ? "英雄" : "进化石");
-            if (hero) w.i32(10).i32(20).i32(1).i32(5);
+            if (hero) w.i32(10).i32(20).i32(p.evolutionCards).i32(5);
             session.send(wire::PLAYERBASE, command, w);
             return true;
         }
         case CMD_PLAYER_INFO:
             in.end();
-            session.send(wire::PLAYERBASE, command, FieldWriter().text(p.playerID));
+            session.send(wire::PLAYERBASE, command, FieldWriter().text("S1-" + p.playerID));
             return true;
         default:
             return false;

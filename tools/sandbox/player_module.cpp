@@ -46,8 +46,12 @@ void writeFlags(FieldWriter& w, const PlayerState& p) {
     w.flag(d).flag(false).flag(d);                        // arena, purification, arena records
     w.text(p.dots ? "00" : "10");                         // weak hints
     w.i32(d ? 1 : 0).i32(3).i32(d ? 600 : 0);             // world boss tries, maximum, cool-down
-    w.i32(d ? 1 : 0);                                     // spars
-    if (d) w.i32(1).text("红晶石").i32(4).i32(2);
+    // The four spar slots: the hero quality and the stars that open each.
+    w.i32(d ? 4 : 0);
+    if (d) {
+        w.i32(1).text("脑洞一").i32(2).i32(1).i32(2).text("脑洞二").i32(3).i32(2);
+        w.i32(3).text("脑洞三").i32(4).i32(3).i32(4).text("脑洞四").i32(5).i32(7);
+    }
     w.flag(d).flag(d).flag(d);  // first recharge done, VIP gift, activities
     w.i8(d ? 1 : -1).flag(d);   // camp, camp war dot
     w.flag(d);                  // online reward waiting
@@ -78,7 +82,8 @@ void writeTeam(FieldWriter& w, const PlayerState& p) {
                 w.i32(0);
                 continue;
             }
-            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(0).i16(0).i16(0).i8(0);
+            // No effect sheets of their own yet: -1 is no file.
+            w.i32(h->skills[static_cast<size_t>(slot)]).i16(1).i16(-1).i16(-1).i16(0).i8(0);
         }
     }
 }
@@ -108,7 +113,13 @@ void writeHero(FieldWriter& w, const HeroState& h) {
     w.text(std::to_string(h.level * 100)).text(std::to_string(h.level * 150));
     w.i8(static_cast<int32_t>(h.attributes.size()));
     for (auto [type, value] : h.attributes) w.i32(type).i32(value);
-    w.i8(0);  // gear attributes
+    // What the worn gear adds: a little physical attack for each piece.
+    int32_t worn = 0;
+    for (int slot = 0; slot < kGearSlots && slot < static_cast<int>(h.gear.size()); ++slot) {
+        if (h.gear[static_cast<size_t>(slot)] != 0) ++worn;
+    }
+    w.i8(worn);
+    for (int32_t k = 0; k < worn; ++k) w.i32(1).i32(15);
     w.i32(h.stars).flag(false).i32(0);
     w.i32(1).i16(156).text("进化石").i8(3).i32(10060001).i32(h.stars * 10);
     w.i32(h.stars * 5).i32(h.stars * 10).i32(5).i32(0).i32(0).flag(false);
@@ -127,6 +138,13 @@ void writeHero(FieldWriter& w, const HeroState& h) {
     }
     w.i32(h.petcode);
     for (int32_t partner : h.partners) w.i32(partner);
+}
+
+void pushHero(Session& session, const HeroState& h) {
+    FieldWriter w;
+    w.i8(1);  // an update of a hero the client holds
+    writeHero(w, h);
+    session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
 }
 
 void pushTopBar(Sandbox& sandbox, Session& session) {

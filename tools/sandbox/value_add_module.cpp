@@ -183,8 +183,17 @@ bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, Field
         case wire::CMD_BUY_ENERGY: {
             in.end();
             int32_t& bought = home.energyPacksBought[session.account];
-            if (bought < home.energyPacksPerDay) ++bought;
+            PlayerState& p = sandbox.account(session.account).player;
+            // A pack beyond the day's limit buys nothing; one beyond the diamonds at hand only counts.
+            const bool counted = bought < home.energyPacksPerDay;
+            if (counted) ++bought;
+            const bool paid = counted && p.gold >= home.energyPackCost;
+            if (paid) {
+                p.gold -= home.energyPackCost;
+                p.setLife(p.life + home.energyPackPoints, sandbox.now());
+            }
             session.send(wire::VALUEADD, command);
+            if (paid) pushTopBar(sandbox, session);
             return true;
         }
         case wire::CMD_VIEW_CHARGE:

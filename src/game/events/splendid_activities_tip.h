@@ -2,9 +2,13 @@
 // The promotions panel and the fund tabs: the dots and switches that the post-login state copies to them.
 #include <string>
 
+#include "platform/log.h"
+
 class SplendidActivitiesTip {
   public:
     static SplendidActivitiesTip& getInstance();
+    // Opens the events board.
+    void init() { notBuiltYet("game/events"); }
     bool ER_isRed = false;
     bool AF_isRed = false;  // either fund dot
     bool CR_isRed = false;

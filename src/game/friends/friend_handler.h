@@ -1,6 +1,17 @@
 #pragma once
 // The friends module.
+#include "display/text_field.h"
 #include "platform/log.h"
+
+// The friend-search screen; its native input, none until the screen makes it.
+class FindFriendUIView {
+  public:
+    static FindFriendUIView& getInstance() {
+        static FindFriendUIView instance;
+        return instance;
+    }
+    Ref<display::TextField> findTxt;
+};
 
 class FriendHandler {
   public:

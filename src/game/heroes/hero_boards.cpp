@@ -1,10 +1,23 @@
 // The star-up result board, the sources list and the partner screen.
+#include <algorithm>
+#include <cmath>
+
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
@@ -13,8 +26,13 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
+#include "game/shop/web_shop_handler.h"
+#include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 
 namespace {
@@ -120,6 +138,28 @@ bool isStage(int32_t type) {
 }
 }  // namespace
 
+namespace {
+// The world map's kind of a stage drop, -1 for every other drop type.
+int32_t stageKind(int32_t dropType) {
+    switch (dropType) {
+        case GameConfig::FUN_GEN:
+            return FightWorldMapView::TYPE_BASE;
+        case GameConfig::FUN_HARD:
+            return FightWorldMapView::TYPE_FIGHT;
+        case GameConfig::FUN_ACTION:
+            return FightWorldMapView::TYPE_ACTIVE;
+        default:
+            return -1;
+    }
+}
+
+constexpr double kDropW = 640, kDropH = 440, kDropRow = 110, kListTop = 60, kListH = 360, kDropIcon = 80;
+constexpr const char* DROP_CLOSE = "ui/game/icons/icon458.png";
+constexpr const char* DROP_BUTTON = "ui/game/icons/icon27_petTip.png";
+constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
+constexpr int32_t kCardIcon = 149;
+}  // namespace
+
 DropTip::RowText DropTip::rowText(size_t row) const {
     RowText t;
     if (row >= obj.AllData.size()) return t;
@@ -135,7 +175,19 @@ DropTip::RowText DropTip::rowText(size_t row) const {
     }
     t.source = isStage(source.drop_type) ? "获得途径:关卡掉落" : "获得途径:" + sourceName(source.drop_type);
     t.button = card ? "使用" : "前往";
-    if (card) t.place = std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed);
+    if (card) {
+        t.place = std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed);
+        return t;
+    }
+    const int32_t kind = stageKind(source.drop_type);
+    if (kind < 0) return t;
+    // Only stages the world map's lists know have a place; an activity stage never does.
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    Ref<StagePoint> stage = map.getDataByID(source.drop_id, kind);
+    Ref<ChapterRecord> chapter = map.getMapDataByID(source.drop_id, kind);
+    if (!stage || !chapter) return t;
+    t.place = chapter->name + " " + chapter->name2 + " " + stage->mapName + "(" + sourceName(source.drop_type) + ")";
+    t.buttonShown = stage->isCanFight;
     return t;
 }
 
@@ -146,68 +198,152 @@ void DropTip::initData() {
 }
 
 void DropTip::toInit() {
-    constexpr double W = 560, H = 420, ROW = 110;
     param = DROP_ID;
     addMaskBG(3);
-    closeBtn_ = home_parts::addPanel(*this, W, H, "").closeBtn;
+    pictures_.clear();
+    pictures_.add(DROP_CLOSE);
+    pictures_.add(DROP_BUTTON, PET_TIP_ATLAS);
+    pictures_.start(guarded(Handle<DropTip>(this), [](DropTip& board) {
+        if (board.initState == INITED) board.build();
+    }));
+}
+
+void DropTip::build() {
+    closeBtn_ = home_parts::addPanel(*this, kDropW, kDropH, "").closeBtn;
+    if (Ref<GTexture> face = pictures_.get(DROP_CLOSE)) {
+        closeBtn_->removeChildren();
+        item_parts::image(face, 0, 0, *closeBtn_)->setTouchable(true);
+    }
     buttons_.clear();
+    auto rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
     for (size_t i = 0; i < obj.AllData.size(); ++i) {
         const RowText t = rowText(i);
+        const bool card = obj.AllData[i].drop_type == GameConfig::FUN_UPCARD;
         auto row = makeRef<display::Container>();
-        row->setPosition(20, 60 + static_cast<double>(i) * ROW);
-        row->addChild(board_parts::frame(W - 40, ROW - 8, kRowFill, kBorder));
-        text(*row, "F200", t.name, 20, 8);
-        text(*row, "F118", t.text, 20, 36);
-        auto label = text(*row, "F203", "获得途径:", 20, 64);
-        text(*row, "F118", t.source.substr(std::string("获得途径:").size()), 20 + label->width(), 64);
+        row->setPosition(0, static_cast<double>(i) * kDropRow);
+        row->addChild(board_parts::frame(kDropW - 40, kDropRow - 8, kRowFill, kBorder));
+        auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, 11, *row);
+        icon->setWidth(kDropIcon);
+        icon->setHeight(kDropIcon);
+        text(*row, "F200", t.name, 100, 8);
+        text(*row, "F118", t.text, 100, 38);
+        auto label = text(*row, "F203", "获得途径:", 100, 66);
+        text(*row, "F118", t.source.substr(std::string("获得途径:").size()), 100 + label->width(), 66);
         auto place = text(*row, "F118", t.place, 0, 8);
-        place->setX(W - 60 - place->width());
-        if (obj.AllData[i].drop_type == GameConfig::FUN_UPCARD) cardCount_ = place;
-        auto button = board_parts::button(t.button, "F121", 100, 44);
-        button->setPosition(W - 160, 50);
-        row->addChild(button);
-        buttons_.push_back(button);
-        addChild(row);
+        place->setX(kDropW - 50 - place->width());
+        if (card) cardCount_ = place;
+        if (t.buttonShown) {
+            auto button = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+            button->init2(pictures_.get(DROP_BUTTON), t.button, FormatConfig::table().get("F121"));
+            button->setPosition(kDropW - 40 - button->faceWidth() - 14, kDropRow - 8 - button->faceHeight() - 8);
+            row->addChild(button);
+            buttons_.push_back(button);
+            buttonRows_.push_back(i);
+        } else {
+            text(*row, "F128", "暂未开启", kDropW - 150, 56);
+        }
+        rows->addChild(row);
     }
-    setPosition(AppConfig::AppHALFW - W / 2, AppConfig::AppHALFH - H / 2);
+    list_ = item_parts::scrollList(rows, 20, kListTop, kDropW - 40, kListH,
+                                   std::max(kListH, kDropRow * static_cast<double>(obj.AllData.size())), *this);
+    setPosition(AppConfig::AppHALFW - kDropW / 2, AppConfig::AppHALFH - kDropH / 2);
     addToLayer(4);
     show();
 }
 
 void DropTip::showOverHandler() {
     home_parts::onTap(*closeBtn_, [this] { hide(); });
-    for (size_t i = 0; i < buttons_.size(); ++i) home_parts::onTap(*buttons_[i], [this, i] { go(i); });
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const size_t row = buttonRows_[i];
+        item_parts::onTap(*buttons_[i], [this, row] {
+            if (!list_ || !list_->isMoving()) go(row);
+        });
+    }
     initLoadOver();
+}
+
+void DropTip::update() {
+    BasePopBoard::update();
+    if (list_) list_->update();
 }
 
 void DropTip::updateCard() {
     if (!cardCount_) return;
     cardCount_->setText(std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed));
+    cardCount_->setX(kDropW - 50 - cardCount_->width());
 }
 
 void DropTip::go(size_t row) {
     if (row >= obj.AllData.size()) return;
-    const DropSource& source = obj.AllData[row];
-    if (source.drop_type == GameConfig::FUN_UPCARD) {
-        // From the hero screen the card goes to the hero on show; from elsewhere to the owned hero asked about.
-        Ref<HeroRecord> hero;
-        if (askedFromHeroScreen) {
-            hero = HeroUIView::getInstance().data;
-        } else {
-            hero = PackUIView::getInstance().getDataObjectByID(askedCode);
+    const DropSource source = obj.AllData[row];
+    NavigateManager& nav = NavigateManager::getInstance();
+    BaseView* current = nav.getCurrentView();
+    // A gated feature: its action when open, else the toast of the level that opens it; the list closes either way.
+    auto gated = [](int32_t code) {
+        const int32_t open = TitleUI::getInstance().getModelOpen(code);
+        if (open == -1) return true;
+        SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(open), 1, false);
+        return false;
+    };
+    switch (source.drop_type) {
+        case GameConfig::FUN_GEN:
+        case GameConfig::FUN_HARD:
+        case GameConfig::FUN_ACTION: {
+            FightWorldMapView& map = FightWorldMapView::getInstance();
+            map.setOpenPoint(source.drop_id, stageKind(source.drop_type));
+            nav.setCurrentView(&map, current);
+            break;
         }
-        if (hero) AttributeHandler::getInstance().sendJinHuaKa(hero->gameID);
-        return;
+        case GameConfig::FUN_CALL:
+            HuanLingHandler::getInstance().sendOpenZJHL();
+            break;
+        case GameConfig::FUN_SHOP:
+            nav.setLastModel(current);
+            WebShopHandler::getInstance().sendOpenList();
+            break;
+        case GameConfig::USE_CALL_EXCHANGE:
+            HuanLingHandler::getInstance().sendOpenExchange();
+            break;
+        case GameConfig::FUN_OFFER:
+            if (gated(GameConfig::FUN_OFFER)) {
+                nav.setLastModel(current);
+                nav.setCurrentView(&SacrificeUIView::getInstance(), current);
+            }
+            break;
+        case GameConfig::FUN_UPCARD: {
+            // From the hero screen the card goes to the hero on show; from elsewhere to the owned hero asked about.
+            Ref<HeroRecord> hero;
+            if (askedFromHeroScreen) {
+                hero = HeroUIView::getInstance().data;
+            } else {
+                hero = PackUIView::getInstance().getDataObjectByID(askedCode);
+            }
+            if (hero) AttributeHandler::getInstance().sendJinHuaKa(hero->gameID);
+            return;
+        }
+        case GameConfig::USE_PVP_EXCHANGE:
+            HightLadderExchangeUIView::getInstance().isGoToExchange = true;
+            HighLadderHandler::getInstance().sendOpenLadder();
+            break;
+        case GameConfig::FUN_WORLDBOSS:
+            if (gated(GameConfig::FUN_WORLDBOSS)) BossFightHandler::getInstance().sendOpenWorldBossUI();
+            break;
+        default:
+            // A source the client does not know leads nowhere.
+            return;
     }
-    // The screens these lead to belong to other features.
-    notBuiltYet("game/campaign, game/recruit, game/shop, game/arena, game/world_boss");
     hide();
 }
 
 void DropTip::onDispose() {
+    pictures_.dispose();
+    for (const Ref<GBitmapSimpleButton>& button : buttons_) button->dispose();
+    if (list_) list_->dispose();
+    list_ = nullptr;
     closeBtn_ = nullptr;
     cardCount_ = nullptr;
     buttons_.clear();
+    buttonRows_.clear();
     removeChildren();
     BasePopBoard::onDispose();
 }
@@ -224,67 +360,143 @@ bool PartnerUIView::findIsCanPartner(int32_t code) {
     return hero && hero_rules::partnerSlotOpen(*hero);
 }
 
+namespace {
+constexpr const char* PARTNER_ATLAS = "ui/game/icons/partner_p";
+constexpr const char* P_CLOSE = "ui/game/icons/icon30.png";
+constexpr const char* P_BACK = "ui/game/icons/icon33.png";
+constexpr const char* P_ROW = "ui/game/icons/icon1_partner.png";
+constexpr const char* P_UPPER_STAR = "ui/game/icons/icon3_partner.png";
+constexpr const char* P_STAR = "ui/game/icons/icon7_partner.png";
+constexpr const char* P_PLUS = "ui/game/icons/icon4_partner.png";
+constexpr const char* P_SKILL_PLACE = "ui/game/icons/icon5_partner.png";
+constexpr const char* P_LOCK = "ui/game/icons/icon6_partner.png";
+constexpr double kPartnerRowX = 501, kPartnerRowY = 110, kPartnerPitch = 110, kPortrait = 76, kSkillIcon = 56;
+}  // namespace
+
 void PartnerUIView::toInit() {
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+    LoadingUI::getInstance().show();
+    pictures_.clear();
+    pictures_.add(P_CLOSE);
+    pictures_.add(P_BACK);
+    for (const char* url : {P_ROW, P_UPPER_STAR, P_STAR, P_PLUS, P_SKILL_PLACE, P_LOCK}) {
+        pictures_.add(url, PARTNER_ATLAS);
+    }
+    pictures_.start(guarded(Handle<PartnerUIView>(this), [](PartnerUIView& view) {
+        if (view.initState == INITED) view.build();
+    }));
+}
+
+void PartnerUIView::build() {
     container = makeRef<display::Container>();
     auto panel = board_parts::frame(445, 538, kFill, kBorder);
     panel->setPosition(467, 90);
     panel->setTouchable(false);
     container->addChild(panel);
-    backBtn_ = board_parts::button("<", "F8", 50, 50);
+    backBtn_ = makeRef<display::Container>();
+    item_parts::image(pictures_.get(P_BACK), 0, 0, *backBtn_)->setTouchable(true);
     backBtn_->setPosition(AppConfig::App_LEFT + 25, 13);
     container->addChild(backBtn_);
-    closeBtn_ = board_parts::button("X", "F8", 50, 50);
+    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    close->init2(pictures_.get(P_CLOSE));
+    close->setScale(50.0 / std::max(1, close->faceHeight()));
+    closeBtn_ = close;
     closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
     container->addChild(closeBtn_);
     slots_ = makeRef<display::Container>();
-    slots_->setPosition(500, 110);
+    slots_->setPosition(kPartnerRowX, kPartnerRowY);
     container->addChild(slots_);
     setPartner();
-    text(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 560);
-    text(*container, "F211", "点击头像更换搭档 点击技能可提升技能等级", 500, 586);
+    text(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 556);
+    text(*container, "F211", "点击头像更换搭档 点击技能可提升技能等级", 500, 584);
     Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
     toShow(AppConfig::App_RIGHT, 0, 0, 0);
 }
 
 void PartnerUIView::setPartner() {
     if (!slots_ || !data) return;
     slots_->removeChildren();
+    pluses_.clear();
     const auto& levels = TitleUI::getInstance().data.petother;
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
-        row->setPosition(0, k * 110.0);
-        row->addChild(board_parts::frame(377, 99, kRowFill, kBorder));
+        row->setPosition(0, k * kPartnerPitch);
+        item_parts::image(pictures_.get(P_ROW), 0, 0, *row);
         const int32_t open = levels && static_cast<size_t>(k) < levels->size() ? (*levels)[static_cast<size_t>(k)] : 0;
         const int32_t code = data->petothercode[static_cast<size_t>(k)];
         if (data->level < open) {
+            item_parts::image(pictures_.get(P_LOCK), 30, 30, *row);
             text(*row, "F213", "主英雄" + std::to_string(open) + "级开启", 100, 38);
         } else if (code > 0) {
             Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code);
-            auto portrait = board_parts::button(partner ? partner->name : std::to_string(code), "F121", 80, 80);
-            portrait->setPosition(10, 10);
+            auto portrait = makeRef<display::Container>();
+            auto face = item_parts::icon(partner ? partner->imageID : 0, 0, 0, *portrait);
+            face->setWidth(kPortrait);
+            face->setHeight(kPortrait);
+            face->setTouchable(true);
+            portrait->setPosition(10, 4);
             row->addChild(portrait);
             home_parts::onTap(*portrait, [this, k] { tapSlot(k); });
-            auto skill = board_parts::button("技能", "F121", 60, 60);
+            auto skill = makeRef<display::Container>();
+            item_parts::image(pictures_.get(P_SKILL_PLACE), 0, 0, *skill)->setTouchable(true);
+            if (partner && partner->skill.size() > 1) {
+                auto icon = item_parts::icon(partner->skill[1].imageID, 2, 2, *skill);
+                icon->setWidth(kSkillIcon);
+                icon->setHeight(kSkillIcon);
+                icon->setTouchable(true);
+            }
             skill->setPosition(100, 20);
             row->addChild(skill);
             home_parts::onTap(*skill, [this, k] { tapSkill(k); });
-            text(*row, "F212", "属性加成", 240, 10);
+            if (partner) {
+                auto lv = item_parts::image(Frames::getInstance().getIconLV(), 170, 14, *row);
+                auto digits = makeRef<display::Container>();
+                std::vector<Ref<GBitmap>> cells;
+                Util::getImgNumbers(Frames::getInstance().getIconLVNum(), 13, std::to_string(partner->level), digits,
+                                    cells);
+                digits->setPosition(lv->x() + lv->width() + 2, 16);
+                row->addChild(digits);
+                std::vector<Ref<GBitmap>> stars;
+                Util::getLineStarGTexture(partner->starUP, stars, 170, 60, row.get(), pictures_.get(P_UPPER_STAR),
+                                          pictures_.get(P_STAR));
+            }
+            text(*row, "F212", "属性加成", 270, 10);
             const PetData* rowData = DataConfig::getPetByID(code);
-            text(*row, "F653", "物防 +" + std::to_string(rowData ? rowData->def : 0), 240, 40);
-            text(*row, "F653", "魔防 +" + std::to_string(rowData ? rowData->Mdef : 0), 240, 64);
+            text(*row, "F653", "物防 +" + std::to_string(rowData ? rowData->def : 0), 270, 40);
+            text(*row, "F653", "魔防 +" + std::to_string(rowData ? rowData->Mdef : 0), 270, 64);
         } else {
-            auto plus = board_parts::button("+", "F121", 80, 80);
-            plus->setPosition(10, 10);
-            row->addChild(plus);
-            home_parts::onTap(*plus, [this, k] { tapSlot(k); });
-            text(*row, "F213", "装备搭档提供", 120, 24);
-            text(*row, "F213", "技能和属性", 120, 50);
+            auto slot = makeRef<display::Container>();
+            auto frame = item_parts::image(Frames::getInstance().getItemFrame0(), 0, 0, *slot);
+            frame->setWidth(kPortrait);
+            frame->setHeight(kPortrait);
+            frame->setTouchable(true);
+            auto plus = makeRef<display::Container>();
+            auto face = item_parts::image(pictures_.get(P_PLUS), 0, 0, *plus);
+            face->setPosition(-face->width() / 2, -face->height() / 2);
+            plus->setPosition(kPortrait / 2, kPortrait / 2);
+            plus->setTouchable(false);
+            slot->addChild(plus);
+            pluses_.push_back(plus);
+            slot->setPosition(10, 4);
+            row->addChild(slot);
+            home_parts::onTap(*slot, [this, k] { tapSlot(k); });
+            item_parts::image(pictures_.get(P_SKILL_PLACE), 100, 20, *row);
+            text(*row, "F213", "装备搭档提供", 180, 24);
+            text(*row, "F213", "技能和属性", 180, 50);
         }
         slots_->addChild(row);
     }
 }
 
+void PartnerUIView::update() {
+    BaseView::update();
+    pulse_ += 0.2;
+    for (const Ref<display::Container>& plus : pluses_) plus->setScale(1 + 0.1 * std::sin(pulse_));
+}
+
 void PartnerUIView::disposePartner() {
+    pluses_.clear();
     if (slots_) slots_->removeChildren();
 }
 
@@ -340,9 +552,13 @@ void PartnerUIView::showOverHandler() {
 void PartnerUIView::onDispose() {
     ReplaceTip::getInstance().dispose();
     HeroSkillTip::getInstance().dispose();
+    PackTip::getInstance().dispose();
+    pictures_.dispose();
+    pluses_.clear();
     indexID = -1;
     slots_ = nullptr;
     backBtn_ = nullptr;
+    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     BaseView::onDispose();
 }

@@ -8,9 +8,9 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_handler.h"
+#include "game/items/exp_tip.h"
 #include "game/items/item_detail_boards.h"
 #include "game/items/pack_tip.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -43,9 +43,8 @@ void showHero(const Ref<HeroRecord>& hero, const std::string& first, const std::
     }
 }
 
-void expAnswer(bool, const std::string&, const std::string&, int32_t, int32_t) {
-    // The experience board is the items feature's.
-    notBuiltYet("game/items");
+void expAnswer(bool stop, const std::string& exp, const std::string& maxExp, int32_t level, int32_t added) {
+    ExpTip::getInstance().expAnswer(stop, exp, maxExp, level, added);
 }
 
 void install() {
@@ -103,6 +102,10 @@ void install() {
         } else {
             picker.loadCur();
         }
+    };
+
+    ExpTip::sendExp = [](int32_t hero, int32_t potion, int32_t count) {
+        AttributeHandler::getInstance().sendExp(hero, potion, count);
     };
 
     ItemDetailBoards::currentView = [] {

@@ -1,8 +1,16 @@
 #include "game/heroes/hero_panels.h"
 
+#include <algorithm>
+#include <array>
+
+#include "framework/config/game_config.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
@@ -12,11 +20,16 @@
 #include "game/heroes/value_name_config.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
+#include "game/items/descrip_control.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8, kGrey = 0x666666;
+constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
+constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
+constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
+constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
 constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kRowTop = 38, kButtonX = 102;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
@@ -28,11 +41,47 @@ Ref<display::TextField> text(display::Container& parent, std::string_view format
     return field;
 }
 
+constexpr double kPortrait = 76, kDigitCell = 13;
+
+// The shared "LV" label with the level in the shared digits, at a portrait's corner.
+void levelTag(display::Container& parent, int32_t level, double x, double y) {
+    auto label = item_parts::image(Frames::getInstance().getIconLV(), x, y, parent);
+    auto digits = makeRef<display::Container>();
+    std::vector<Ref<GBitmap>> cells;
+    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell), std::to_string(level),
+                        digits, cells);
+    digits->setPosition(x + label->width() + 2, y + 2);
+    digits->setTouchable(false);
+    parent.addChild(digits);
+}
+
+int careerIndex(int32_t career) {
+    switch (career) {
+        case GameConfig::CAREER1:
+            return 0;
+        case GameConfig::CAREER2:
+            return 1;
+        case GameConfig::CAREER4:
+            return 2;
+        case GameConfig::CAREER8:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
 // A row button; a grey one takes no action.
-Ref<display::Container> rowButton(display::Container& parent, const std::string& label, double x, double y,
+Ref<display::Container> rowButton(display::Container& parent, const std::string& text, double x, double y,
                                   bool active) {
-    auto button = board_parts::button(label, "F121", kButtonW, kButtonH);
-    if (!active) button->addChildAt(board_parts::frame(kButtonW, kButtonH, kGrey, kGrey), 1);
+    auto button = board_parts::button(text, "F121", kButtonW, kButtonH);
+    // A grey button is inert: its owner sends nothing for it.
+    if (!active) {
+        button->addChild(board_parts::frame(kButtonW, kButtonH, kGrey, kGrey));
+        auto label = board_parts::formatText("F117", text);
+        label->setTouchable(false);
+        label->setPosition((kButtonW - label->width()) / 2, (kButtonH - label->height()) / 2);
+        button->addChild(label);
+    }
     button->setPosition(x, y);
     parent.addChild(button);
     return button;
@@ -42,22 +91,72 @@ Ref<display::Container> rowButton(display::Container& parent, const std::string&
 // The shared side panel shape.
 
 void HeroSidePanel::open() {
+    // One group serves every panel here; after the first opening it is answered from the cache.
+    pictures_.clear();
+    pictures_.add(BACKGROUND);
+    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR}) pictures_.add(url, PET_TIP_ATLAS);
+    for (const char* url : CAREER_LOGOS) pictures_.add(url, PET_TIP_ATLAS);
+    for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures_.add(url, SPAR_ATLAS);
+    for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures_.add(url, HERO_ATLAS);
+    pictures_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
+        if (panel.initState == INITED) panel.build();
+    }));
+}
+
+void HeroSidePanel::build() {
     removeChildren();
-    addChild(board_parts::frame(W, H, kFill, kBorder));
-    content_ = makeRef<display::Container>();
-    content_->setClipRect(display::Rect{0, 0, W, H});
-    addChild(content_);
+    auto background = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
+    background->setWidth(W);
+    background->setHeight(H);
+    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     buildRows(*content_);
+    list_ = item_parts::scrollList(content_, 0, 0, W, H, contentHeight(), *this);
     setPosition(X, Y);
     addToLayer(1);
     HeroUIView::getInstance().resetScrollBtns();
     show(true, L, static_cast<int>(SLIDE));
 }
 
+double HeroSidePanel::contentHeight() const {
+    double bottom = H;
+    if (!content_) return bottom;
+    for (int i = 0; i < content_->numChildren(); ++i) {
+        const display::Node& child = *content_->childAt(i);
+        bottom = std::max(bottom, child.y() + child.height() + kInset);
+    }
+    return bottom;
+}
+
 void HeroSidePanel::rebuild() {
     if (!content_) return;
+    disposeRuns();
     content_->removeChildren();
     buildRows(*content_);
+    if (list_) {
+        list_->setScrollContainerH(static_cast<int32_t>(contentHeight()));
+        list_->setContentY(0);
+    }
+}
+
+Ref<GTexture> HeroSidePanel::picture(std::string_view url) const {
+    return pictures_.get(url);
+}
+
+void HeroSidePanel::descrip(display::Container& parent, const std::string& text, double x, double y, double limit) {
+    Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+    run->init(text, x, y, kLine, limit, kLine);
+    parent.addChild(run);
+    runs_.push_back(run);
+}
+
+void HeroSidePanel::disposeRuns() {
+    for (const Ref<DescripControl>& run : runs_) run->dispose();
+    runs_.clear();
+}
+
+void HeroSidePanel::update() {
+    MoveBoard::update();
+    if (list_) list_->update();
 }
 
 void HeroSidePanel::showOverHandler() {
@@ -65,7 +164,12 @@ void HeroSidePanel::showOverHandler() {
 }
 
 void HeroSidePanel::onDispose() {
+    pictures_.dispose();
+    disposeRuns();
     removeChildren();
+    if (list_) list_->dispose();
+    if (content_) content_->dispose();
+    list_ = nullptr;
     content_ = nullptr;
     MoveBoard::onDispose();
 }
@@ -317,25 +421,46 @@ void ReplaceTip::loadCur() {
 void ReplaceTip::buildRows(display::Container& content) {
     const bool partner = partnerMode();
     pets = hero_rules::heroCandidates(posID, partner, gameID);
-    if (!partner) text(content, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 8);
+    if (!partner) {
+        auto header = text(content, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 10);
+        double x = header->x() + header->width() + 8;
+        for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
+            auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 8, content);
+            logo->setScale(0.8);
+            x += 30;
+        }
+    }
     // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in.
     for (size_t i = 0; i < pets.size(); ++i) {
         const HeroRecord& hero = *pets[i];
         auto row = makeRef<display::Container>();
         row->setPosition(8, kRowTop + static_cast<double>(i) * 388);
         row->addChild(board_parts::frame(278, 382, kRowFill, kBorder));
-        text(*row, "F200", hero.name, 90, 10);
-        text(*row, "F201", "战力 " + std::to_string(hero.fightPower), 90, 36);
-        text(*row, "F201", "LV" + std::to_string(hero.level), 10, 10);
-        double sy = 80;
+        auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
+        portrait->setWidth(kPortrait);
+        portrait->setHeight(kPortrait);
+        levelTag(*row, hero.level, 10, 10);
+        std::vector<Ref<GBitmap>> stars;
+        Util::getLineStarGTexture(hero.starUP, stars, 10, 10 + kPortrait + 4, row.get(), picture(PET_UPPER_STAR),
+                                  picture(PET_STAR));
+        const int career = careerIndex(hero.career);
+        if (career >= 0) item_parts::image(picture(CAREER_LOGOS[career]), 240, 8, *row);
+        text(*row, "F200", hero.name, 96, 12);
+        auto power = text(*row, "F201", "战力", 96, 42);
+        text(*row, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), 42);
+        double sy = 120;
         for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
             text(*row, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), 10, sy);
+            descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
         auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kRowTop, true);
-        home_parts::onTap(*button, [this, i] { pick(i); });
+        home_parts::onTap(*button, [this, i] {
+            if (!scrolling()) pick(i);
+        });
         if (hero.petcode != 0) {
-            text(*row, "F203", "搭档中", 200, 10);
+            item_parts::image(Frames::getInstance().getInLieutenantImg(), 10 + kPortrait - 24, 8, *row);
+            text(*row, "F203", "搭档中", 180, 42);
             // The shade takes every touch on the row, so that its button cannot be tapped.
             auto shade = board_parts::frame(278, 382, 0x000000, 0x000000);
             shade->setAlpha(0.5);

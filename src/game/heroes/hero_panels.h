@@ -9,26 +9,58 @@
 #include "display/text_field.h"
 #include "framework/screens/base_view.h"
 #include "framework/screens/move_board.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/heroes/hero_figures.h"
 #include "game/heroes/hero_records.h"
 #include "game/items/inventory_records.h"
+#include "game/items/item_parts.h"
 
 class ScrollController;
+class DescripControl;
+class GBitmapSimpleButton;
 
 // A side panel whose rows are rebuilt from the stores; the shape every panel here shares.
 class HeroSidePanel : public MoveBoard {
   public:
     static constexpr double X = 467, Y = 90, W = 317, H = 539, SLIDE = 327;
+    // The pictures the panels share.
+    static constexpr const char* ROW_BUTTON = "ui/game/icons/icon200_petTip.png";
+    static constexpr const char* PET_STAR = "ui/game/icons/icon4_petTip.png";
+    static constexpr const char* PET_UPPER_STAR = "ui/game/icons/icon9_petTip.png";
+    static constexpr const char* CAREER_LOGOS[] = {
+        "ui/game/icons/icon816_petTip.png", "ui/game/icons/icon817_petTip.png", "ui/game/icons/icon818_petTip.png",
+        "ui/game/icons/icon819_petTip.png"};
+    static constexpr const char* SPAR_CELL = "ui/game/icons/icon1_spar.png";
+    static constexpr const char* SPAR_OPEN = "ui/game/icons/icon2_spar.png";
+    static constexpr const char* SPAR_LOCKED = "ui/game/icons/icon3_spar.png";
+    static constexpr const char* HERO_TITLE = "ui/game/icons/icon18_hero.png";
+    static constexpr const char* HERO_ARROW = "ui/game/icons/icon407_hero.png";
+    static constexpr const char* HERO_STAR = "ui/game/icons/icon4_hero.png";
+
     void close() { hide(); }
     void showOverHandler() override;
+    void update() override;
+    // A release that ends a scroll of the list picks nothing.
+    bool scrolling() const { return list_ && list_->isMoving(); }
 
   protected:
-    // Lays the background and the rows, goes onto layer 1 and slides in.
+    // Loads the shared pictures, then lays the background and the rows in a list, goes onto layer 1 and slides in.
     void open();
     virtual void buildRows(display::Container& content) = 0;
     void rebuild();
+    Ref<GTexture> picture(std::string_view url) const;
+    // A rich text run on the parent, disposed with the rows.
+    void descrip(display::Container& parent, const std::string& text, double x, double y, double limit);
     void onDispose() override;
-    Ref<display::Container> content_;
+    Ref<GSprite> content_;
+    Ref<ScrollController> list_;
+
+  private:
+    void build();
+    double contentHeight() const;
+    void disposeRuns();
+    item_parts::Pictures pictures_;
+    std::vector<Ref<DescripControl>> runs_;
 };
 
 class HeroValueTip : public HeroSidePanel {
@@ -153,11 +185,16 @@ class PartnerUIView : public BaseView {
     void tapSkill(int k);
     void toInit() override;
     void showOverHandler() override;
+    void update() override;
 
   protected:
     void onDispose() override;
 
   private:
+    void build();
+    item_parts::Pictures pictures_;
+    std::vector<Ref<display::Container>> pluses_;
+    double pulse_ = 0;
     Ref<display::Container> slots_;
     Ref<display::Container> closeBtn_, backBtn_;
 };
@@ -181,13 +218,18 @@ class DropTip : public BasePopBoard {
     RowText rowText(size_t row) const;
     void toInit() override;
     void showOverHandler() override;
+    void update() override;
     bool closesOnOutsideTap() const override { return false; }
 
   protected:
     void onDispose() override;
 
   private:
+    void build();
+    item_parts::Pictures pictures_;
     Ref<display::Container> closeBtn_;
-    std::vector<Ref<display::Container>> buttons_;
+    std::vector<Ref<GBitmapSimpleButton>> buttons_;
+    std::vector<size_t> buttonRows_;
+    Ref<ScrollController> list_;
     Ref<display::TextField> cardCount_;
 };

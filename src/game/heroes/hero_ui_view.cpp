@@ -121,6 +121,10 @@ HeroUIView& HeroUIView::getInstance() {
     return *instance;
 }
 
+void HeroUIView::open(BaseView* previous) {
+    NavigateManager::getInstance().setCurrentView(this, previous);
+}
+
 void HeroUIView::computeFigures() {
     if (!data) return;
     figures.compute(*data);
@@ -179,6 +183,7 @@ void HeroUIView::toInit() {
     for (size_t i = 0; i < obj.size(); ++i) {
         if (data && obj[i]->gameID == data->gameID) temporary = static_cast<int>(i);
     }
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     LoadingUI::getInstance().show();
     // Every picture the screen and its browsing use stays in the one list, so a browse step finds them all.
     addPictures(false);
@@ -203,11 +208,11 @@ void HeroUIView::build() {
     strip_ = makeRef<display::Container>();
     strip_->addChild(board_parts::frame(110, 640, 0x0B0D10, 0x0B0D10));
     backBtn_ = makeRef<display::Container>();
-    item_parts::image(pictures_.get(BACK), 10, 13, *backBtn_);
+    item_parts::image(pictures_.get(BACK), 10, 13, *backBtn_)->setTouchable(true);
     strip_->addChild(backBtn_);
     partnerBtn_ = makeRef<display::Container>();
     partnerBtn_->setPosition(15, 100);
-    item_parts::image(pictures_.get(PARTNER), 0, 0, *partnerBtn_);
+    item_parts::image(pictures_.get(PARTNER), 0, 0, *partnerBtn_)->setTouchable(true);
     if (TitleUI::getInstance().getModelOpen(GameConfig::FUN_OTHERPET) != -1) partnerBtn_->setAlpha(0.5);
     strip_->addChild(partnerBtn_);
     strip_->setPosition(AppConfig::App_LEFT - 120, 0);
@@ -223,9 +228,12 @@ void HeroUIView::build() {
     auto arrow = [&](bool right) {
         auto button = makeRef<display::Container>();
         auto image = item_parts::image(pictures_.get(ARROW), 0, 0, *button);
+        image->setTouchable(true);
         if (right) {
+            // Mirrored about its left edge, then moved back over its own box.
+            const double width = image->width();
             image->setScaleX(-1);
-            image->setX(image->width() * -1);
+            image->setX(width);
         }
         button->setVisible(false);
         return button;
@@ -252,6 +260,7 @@ void HeroUIView::drawTabs() {
         tab->removeChildren();
         const bool on = t == selectedTab_;
         auto face = item_parts::image(pictures_.get(on ? TAB_ON : TAB_OFF), 0, 0, *tab);
+        face->setTouchable(true);
         auto label = board_parts::formatText("F35", kTabs[t]);
         label->setAlpha(on ? 1 : 0.7);
         label->setTouchable(false);
@@ -369,6 +378,7 @@ void HeroUIView::setEvolution() {
         auto picture = item_parts::icon(data->imageID, 0, 0, *icon);
         picture->setWidth(kIcon);
         picture->setHeight(kIcon);
+        picture->setTouchable(true);
         icon->setPosition(kPanelX + 30, kEvolveY);
         evolutionLayer_->addChild(icon);
         const int32_t code = data->code;
@@ -383,6 +393,7 @@ void HeroUIView::setEvolution() {
             auto mp = item_parts::icon(material.imageID, 0, 0, *m);
             mp->setWidth(kIcon);
             mp->setHeight(kIcon);
+            mp->setTouchable(true);
             m->setPosition(x, kEvolveY);
             evolutionLayer_->addChild(m);
             const int32_t materialCode = material.code;
@@ -397,6 +408,7 @@ void HeroUIView::setEvolution() {
     glow_ = item_parts::image(pictures_.get(GLOW), -8, -8, *starBtn_);
     glow_->setVisible(starEnabled_);
     auto face = item_parts::image(pictures_.get(STAR_UP), 0, 0, *starBtn_);
+    face->setTouchable(true);
     // A greyed button still sends: the server decides.
     if (!starEnabled_) Util::setBlank(face.get());
     evolutionLayer_->addChild(starBtn_);

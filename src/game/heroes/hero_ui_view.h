@@ -19,6 +19,8 @@ class LoadFilesGroup;
 class HeroUIView : public BaseView {
   public:
     static HeroUIView& getInstance();
+    // Makes the screen current, with the view to go back to.
+    void open(BaseView* previous);
 
     // The hero on show; it keeps naming that hero after the screen closes. Null until an opener sets it.
     Ref<HeroRecord> data;

@@ -2,20 +2,30 @@
 
 #include <cmath>
 
+#include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/util.h"
+#include "game/fight/engine/role.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/home/home_parts.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr double kPlus = 65, kFigureX = 64, kFigureY = 40, kFigureW = 96, kFigureH = 120, kFollowBelow = 50;
+constexpr double kPlus = 65, kFigureX = 64, kFigureY = 40, kFollowBelow = 50;
 constexpr double kPlusX = 28, kPlusY = -40;
 constexpr double kPulseStep = 0.2, kPulseAmount = 0.1;
+constexpr double kHitW = 100, kHitH = 140;
+constexpr const char* RING = "effect/mag205.cconfig";
+constexpr const char* PLUS = "ui/game/icons/icon2_team.png";
+constexpr const char* TEAM_ATLAS = "ui/game/icons/team_p";
 }  // namespace
 
 void PlayerElement::init(int slot, int32_t heroGameID, int32_t resID) {
@@ -23,36 +33,58 @@ void PlayerElement::init(int slot, int32_t heroGameID, int32_t resID) {
     gameID = heroGameID;
     palyerResID = resID;
     setTouchable(true);
-    auto shadow = board_parts::frame(90, 18, 0x1B1F26, 0x1B1F26);
-    shadow->setPosition(kPlusX - 12, kPlusY + kPlus + 4);
+    pictures_.clear();
+    pictures_.add(RING);
+    pictures_.add(PLUS, TEAM_ATLAS);
+    pictures_.start(guarded(Handle<PlayerElement>(this), [](PlayerElement& element) { element.build(); }),
+                    "lineUpSlot");
+}
+
+void PlayerElement::build() {
+    auto shadow = GBitmap::getGBitmap(Frames::getInstance().getRoleShadow());
     shadow->setTouchable(false);
+    shadow->setPosition(kFigureX - shadow->width() / 2, kFigureY - shadow->height() / 2);
     addChild(shadow);
-    plus_ = board_parts::button("+", "F121", kPlus, kPlus);
-    plus_->setPosition(kPlusX, kPlusY);
-    addChild(plus_);
+    shadow_ = shadow;
+    // The "+" centred where the tutorial frames it.
+    auto plus = makeRef<display::Container>();
+    auto face = item_parts::image(pictures_.get(PLUS), -kPlus / 2, -kPlus / 2, *plus);
+    face->setWidth(kPlus);
+    face->setHeight(kPlus);
+    face->setTouchable(true);
+    plus->setPosition(kPlusX + kPlus / 2, kPlusY + kPlus / 2);
+    addChild(plus);
+    plus_ = plus;
     home_parts::onTap(*plus_, [this] { JiaHandler1(); });
     palyerContainer = makeRef<display::Container>();
     palyerContainer->setVisible(false);
     addChild(palyerContainer);
-    if (palyerResID < 0) return;
-    // The hero stands as a card with its name: the actor figures of the fight are not built.
-    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(gameID);
-    auto figure = board_parts::frame(kFigureW, kFigureH, 0x3A4656, 0xE8A33C);
-    palyerContainer->addChild(figure);
-    auto name = board_parts::formatText("F121", hero ? hero->name : std::to_string(gameID));
-    name->setTouchable(false);
-    name->setPosition((kFigureW - name->width()) / 2, kFigureH / 2 - name->height() / 2);
-    palyerContainer->addChild(name);
-    ring_ = board_parts::frame(kFigureW + 12, 10, 0x7CFC7A, 0x7CFC7A);
-    ring_->setPosition(-6, kFigureH + 2);
+    ring_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
+    ring_->init(RING);
+    ring_->setMouseEnable(false);
     ring_->setVisible(false);
-    ring_->setTouchable(false);
+    if (palyerResID < 0) return;
+    // The hero's model, facing left and still until the screen has slid in.
+    model_ = Role::getDupRole("role/c" + std::to_string(palyerResID) + ".fca", 0, 0, nullptr, false, false);
+    model_->setDefaultDirect(Util::L);
+    if (!TeamUIView::getInstance().initLoadFinished) model_->stopAction(true);
     palyerContainer->addChild(ring_);
-    palyerContainer->setPosition(kFigureX - kFigureW / 2, kFigureY - kFigureH);
+    palyerContainer->addChild(model_);
+    auto hit = board_parts::frame(kHitW, kHitH, 0, 0);
+    hit->setAlpha(0.01);
+    hit->setPosition(-kHitW / 2, -kHitH + 10);
+    palyerContainer->addChild(hit);
+    palyerContainer->setPosition(kFigureX, kFigureY);
     palyerContainer->setVisible(true);
     plus_->setVisible(false);
     shadow->setVisible(false);
+    ring_->setVisible(ringOn_);
+    if (ringOn_) ring_->play();
     palyerContainer->addTouchListener([this](display::TouchEvent& touch) { pressed(touch); });
+}
+
+void PlayerElement::playAction() {
+    if (model_) model_->stopAction(false);
 }
 
 void PlayerElement::pressed(display::TouchEvent& touch) {
@@ -72,13 +104,13 @@ void PlayerElement::pressed(display::TouchEvent& touch) {
             break;
         }
         case display::TouchPhase::Moved:
-            if (armed_) palyerContainer->setPosition(at.x - kFigureW / 2, at.y + kFollowBelow - kFigureH);
+            if (armed_) palyerContainer->setPosition(at.x, at.y + kFollowBelow);
             break;
         case display::TouchPhase::Ended: {
             if (!armed_) break;
             touch.stopPropagation();
             const display::Point inScreen = team.pContainer->globalToLocal(touch.stagePoint);
-            palyerContainer->setPosition(kFigureX - kFigureW / 2, kFigureY - kFigureH);
+            palyerContainer->setPosition(kFigureX, kFigureY);
             team.chagePlayer(inScreen.x, inScreen.y, curPosID);
             break;
         }
@@ -89,7 +121,13 @@ void PlayerElement::pressed(display::TouchEvent& touch) {
 
 void PlayerElement::setHoleEffect(bool on) {
     ringOn_ = on;
-    if (ring_) ring_->setVisible(on);
+    if (!ring_) return;
+    ring_->setVisible(on);
+    if (on) {
+        ring_->play();
+    } else {
+        ring_->stop();
+    }
 }
 
 void PlayerElement::JiaHandler1() {
@@ -118,15 +156,21 @@ bool PlayerElement::guideOneGreen() {
 }
 
 void PlayerElement::update() {
+    if (ring_ && ringOn_) ring_->update();
     if (!plus_ || !plus_->visible()) return;
     pulse_ += kPulseStep;
     plus_->setScale(1 + kPulseAmount * std::sin(pulse_));
 }
 
 void PlayerElement::onDispose() {
+    pictures_.dispose();
+    if (model_) model_->dispose();
+    if (ring_) ring_->dispose();
+    model_ = nullptr;
     removeChildren();
     plus_ = nullptr;
     ring_ = nullptr;
+    shadow_ = nullptr;
     palyerContainer = nullptr;
     ringOn_ = armed_ = false;
     curPosID = 0;

@@ -4,6 +4,10 @@
 #include <cstdint>
 
 #include "display/container.h"
+#include "game/items/item_parts.h"
+
+class GFrameClip;
+class Role;
 
 class PlayerElement : public display::Container {
   public:
@@ -17,16 +21,20 @@ class PlayerElement : public display::Container {
     bool isShowHoleEffect() const { return ringOn_; }
     void JiaHandler1();
     bool guideOneGreen();
-    void playAction() {}
+    void playAction();
     void update();
 
   protected:
     void onDispose() override;
 
   private:
+    void build();
     void pressed(display::TouchEvent& touch);
+    item_parts::Pictures pictures_;
     Ref<display::Container> plus_;
-    Ref<display::Node> ring_;
+    Ref<GFrameClip> ring_;
+    Ref<display::Node> shadow_;
+    Ref<Role> model_;
     bool ringOn_ = false;
     bool armed_ = false;
     double pulse_ = 0;

@@ -1,13 +1,21 @@
 #include "game/heroes/team_ui_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/config/app_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/util.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
@@ -16,6 +24,7 @@
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 
@@ -23,6 +32,20 @@ namespace {
 constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
 constexpr double kHaloX = 520, kHaloY = 480, kHaloSize = 90, kButton = 50;
 constexpr uint32_t kPanelFill = 0x262C35, kPanelBorder = 0x5A6070;
+constexpr double kDigitCell = 13;
+constexpr const char* CLOSE = "ui/game/icons/icon30.png";
+constexpr const char* BACK = "ui/game/icons/icon33.png";
+constexpr const char* TEAM_ATLAS = "ui/game/icons/team_p";
+constexpr const char* BACKDROP = "ui/game/icons/icon1_team.png";
+constexpr const char* PLUS = "ui/game/icons/icon2_team.png";
+constexpr const char* HALO_FRAME = "ui/game/icons/icon3_team.png";
+constexpr const char* OPEN_MARKER = "ui/game/icons/icon4_team.png";
+constexpr const char* LOCK = "ui/game/icons/icon6_team.png";
+constexpr const char* RING = "effect/mag205.cconfig";
+
+std::string skeletonUrl(int32_t resID) {
+    return "role/c" + std::to_string(resID) + ".fca";
+}
 
 const std::vector<Ref<HeroRecord>>& heroes() {
     static const std::vector<Ref<HeroRecord>> none;
@@ -34,6 +57,10 @@ const std::vector<Ref<HeroRecord>>& heroes() {
 TeamUIView& TeamUIView::getInstance() {
     static Ref<TeamUIView> instance = makeRef<TeamUIView>();
     return *instance;
+}
+
+void TeamUIView::open(BaseView* previous) {
+    NavigateManager::getInstance().setCurrentView(this, previous);
 }
 
 bool TeamUIView::isInTeam(int32_t gameID) {
@@ -66,16 +93,32 @@ void TeamUIView::toInit() {
 }
 
 void TeamUIView::loadFiles(bool again) {
-    // Nothing of this screen is a file of its own yet: the slots and panels are drawn from the shared parts, so the
-    // build follows at once, as a group that has everything cached would.
     if (!again) {
-        build();
-        return;
+        TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+        LoadingUI::getInstance().show();
     }
-    if (initState != INITED) return;
-    initPlayerObj();
-    cleanHoleEffect(ReplaceTip::upPetGameID);
-    ReplaceTip::upPetGameID = -1;
+    pictures_.clear();
+    pictures_.add(BACK);
+    pictures_.add(CLOSE);
+    for (const char* url : {BACKDROP, PLUS, HALO_FRAME, LOCK, OPEN_MARKER}) pictures_.add(url, TEAM_ATLAS);
+    pictures_.add(RING);
+    for (const Ref<HeroRecord>& hero : heroes()) {
+        if (hero->isInTeam >= 0 && hero->resID > 0) pictures_.add(skeletonUrl(hero->resID));
+    }
+    pictures_.start(guarded(Handle<TeamUIView>(this),
+                            [again](TeamUIView& view) {
+                                if (view.initState != INITED) return;
+                                // The line-up's parts go into one texture before the figures are built.
+                                GBonePartAtlasManager::getInstance().generateTextureAtlas(getTeamRoleID({}));
+                                if (!again) {
+                                    view.build();
+                                    return;
+                                }
+                                view.initPlayerObj();
+                                view.cleanHoleEffect(ReplaceTip::upPetGameID);
+                                ReplaceTip::upPetGameID = -1;
+                            }),
+                    "lineUp");
 }
 
 void TeamUIView::build() {
@@ -85,11 +128,17 @@ void TeamUIView::build() {
     panel->setPosition(kPanelX, kPanelY);
     panel->setTouchable(false);
     container->addChild(panel);
-    backBtn = board_parts::button("<", "F8", kButton, kButton);
+    auto backdrop = item_parts::image(pictures_.get(BACKDROP), kPanelX + 12, kPanelY + 60, *container);
+    backdrop->setTouchable(false);
+    backBtn = makeRef<display::Container>();
+    item_parts::image(pictures_.get(BACK), 0, 0, *backBtn)->setTouchable(true);
     backBtn->setPosition(AppConfig::App_LEFT + 25, 13);
     backBtn->setVisible(false);
     container->addChild(backBtn);
-    closeBtn_ = board_parts::button("X", "F8", kButton, kButton);
+    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    close->init2(pictures_.get(CLOSE));
+    close->setScale(kButton / std::max(1, close->faceHeight()));
+    closeBtn_ = close;
     closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
     container->addChild(closeBtn_);
     haloLayer_ = makeRef<display::Container>();
@@ -97,6 +146,7 @@ void TeamUIView::build() {
     XianZhiHandler::getInstance().sendHalo();
     initPlayerObj();
     Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
     toShow(AppConfig::App_RIGHT, 0, 0, 0);
 }
 
@@ -246,33 +296,51 @@ void TeamUIView::reload() {
 void TeamUIView::setHalo(const HaloRecord& record) {
     badgeData = record;
     if (!haloLayer_) return;
-    haloLayer_->removeChildren();
+    disposeHalo();
     const int32_t level = TitleUI::getInstance().data.expLevel.value_or(0);
     for (size_t i = 0; i < 3 && i < badgeData.AllData.size(); ++i) {
         const HaloSlot& slot = badgeData.AllData[i];
         auto cell = makeRef<display::Container>();
         cell->setPosition(kHaloX + static_cast<double>(i) * HALO_PITCH, kHaloY);
         const bool open = level >= slot.openLevel;
-        uint32_t fill = slot.isHave ? 0x6B4FA0 : (open ? 0x2E3A48 : 0x444444);
-        cell->addChild(board_parts::frame(kHaloSize, kHaloSize, fill, 0xC9B27A));
-        std::string label;
+        auto frame = item_parts::image(pictures_.get(HALO_FRAME), 0, 0, *cell);
+        frame->setTouchable(true);
         if (slot.isHave) {
-            label = "徽章";
+            auto icon = item_parts::icon(slot.imageID, 6, 6, *cell);
+            icon->setWidth(kHaloSize - 12);
+            icon->setHeight(kHaloSize - 12);
         } else if (open) {
-            label = "+";
+            // The open marker pulses in scale about its centre.
+            auto marker = makeRef<display::Container>();
+            auto image = item_parts::image(pictures_.get(OPEN_MARKER), 0, 0, *marker);
+            image->setPosition(-image->width() / 2, -image->height() / 2);
+            marker->setPosition(kHaloSize / 2, kHaloSize / 2);
+            marker->setTouchable(false);
+            cell->addChild(marker);
+            haloMarkers_.push_back(marker);
         } else {
-            label = "LV" + std::to_string(slot.openLevel);
+            Util::setBlank(frame.get());
+            auto lock = item_parts::image(pictures_.get(LOCK), (kHaloSize - 30) / 2, -12, *cell);
+            lock->setTouchable(false);
+            auto label = item_parts::image(Frames::getInstance().getIconLV(), 0, kHaloSize + 4, *cell);
+            auto digits = makeRef<display::Container>();
+            std::vector<Ref<GBitmap>> cells;
+            Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell),
+                                std::to_string(slot.openLevel), digits, cells);
+            const double width = label->width() + kDigitCell * std::to_string(slot.openLevel).size();
+            label->setX((kHaloSize - width) / 2);
+            digits->setPosition(label->x() + label->width(), kHaloSize + 6);
+            digits->setTouchable(false);
+            cell->addChild(digits);
         }
-        auto text = board_parts::formatText("F121", label);
-        text->setTouchable(false);
-        text->setPosition((kHaloSize - text->width()) / 2, (kHaloSize - text->height()) / 2);
-        cell->addChild(text);
         home_parts::onTap(*cell, [this, i] { tapHalo(static_cast<int>(i)); });
         haloLayer_->addChild(cell);
     }
 }
 
 void TeamUIView::disposeHalo() {
+    haloMarkers_.clear();
+    haloPulse_ = 0;
     if (haloLayer_) haloLayer_->removeChildren();
 }
 
@@ -344,6 +412,8 @@ void TeamUIView::update() {
     if (awaitingReply_ && shown) overlaySeen_ = true;
     if (awaitingReply_ && overlaySeen_ && !shown) lineUpRequestLost();
     for (size_t i = 0; i < playerObj.size(); ++i) playerObj[i]->update();
+    haloPulse_ += 0.2;
+    for (const Ref<display::Container>& marker : haloMarkers_) marker->setScale(1 + 0.1 * std::sin(haloPulse_));
 }
 
 void TeamUIView::onDispose() {
@@ -354,9 +424,14 @@ void TeamUIView::onDispose() {
     proData = nullptr;
     teamPower = 0;
     awaitingReply_ = false;
+    pictures_.dispose();
+    haloMarkers_.clear();
     backBtn = nullptr;
+    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     haloLayer_ = nullptr;
+    CorePool::getInstance().disposeOneSourceByFilter(RING);
+    LoadManager::getInstance().disposeByUrl(std::string(TEAM_ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     powerText_ = nullptr;
     pContainer = nullptr;
     BaseView::onDispose();

@@ -9,6 +9,7 @@
 #include "framework/screens/base_view.h"
 #include "game/heroes/hero_records.h"
 #include "game/items/inventory_records.h"
+#include "game/items/item_parts.h"
 
 class PlayerElement;
 class GBitmap;
@@ -23,6 +24,8 @@ struct LineUpEntry {
 class TeamUIView : public BaseView {
   public:
     static TeamUIView& getInstance();
+    // Makes the screen current, with the view to go back to.
+    void open(BaseView* previous);
 
     // Slot anchors in design points, and each slot's drop box relative to its anchor.
     static constexpr std::array<display::Point, 4> pos = {{{538, 220}, {550, 341}, {708, 220}, {733, 341}}};
@@ -84,4 +87,7 @@ class TeamUIView : public BaseView {
     Ref<display::Container> haloLayer_;
     Ref<display::Node> powerText_;
     std::vector<Ref<AlphaController>> haloPulses_;
+    std::vector<Ref<display::Container>> haloMarkers_;
+    double haloPulse_ = 0;
+    item_parts::Pictures pictures_;
 };

@@ -7,6 +7,7 @@
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_messages.h"
+#include "game/home/player_information_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_tip.h"
 #include "platform/log.h"
@@ -98,7 +99,7 @@ void XianZhiHandler::receiveMessage(GBytesArray& in) {
         }
         case CommandConfig::CMD_PLAYER_INFO:
             TitleUI::getInstance().data.newPlayerID = readPlayerInfo(in);
-            notBuiltYet("game/home/player information board");
+            PlayerInformationTip::getInstance().setData(TitleUI::getInstance().data);
             break;
         default:
             // Any other command is ignored, and the overlay stays for the reply it waits for.

@@ -1,13 +1,18 @@
 #pragma once
-// The top bar singleton and the player record it holds: the unlock gate, the getters, the energy clock and the upload
-// of the player's details. The bar's display lives in the title_ui_bar files; this header is the state every
-// feature reads.
+// The top bar singleton and the player record it holds. title_ui_state.cpp: the gate, the getters, the energy clock
+// and the upload of the player's details; title_ui.cpp: loading, building, modes, restore and release;
+// title_ui_layout.cpp: the regions of the bar; title_ui_menu.cpp: the bottom menu; title_ui_dots.cpp: the gates on
+// the buttons, the dots, the taps and the tutorial's hooks.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "framework/resources/load_file.h"
+#include "framework/screens/base_simple_init.h"
 #include "game/home/player_record.h"
 #include "platform/lifetime.h"
 #include "platform/timers.h"
@@ -15,20 +20,45 @@
 class GTextField;
 class GTexture;
 class GAtlass;
+class GBitmap;
+class GSprite;
+class GFrameClip;
+class GBitmapSimpleButton;
+class LoadFilesGroup;
+class MoveAndBackController;
+class BaseView;
 namespace display {
 class Node;
 }
 
-class TitleUI {
+class TitleUI : public BaseSimpleInit {
   public:
     static TitleUI& getInstance();
 
     PlayerRecord data;
 
+    // Display modes: 0 home, 1 most screens, 2 world map, 3 fights (nothing), 4 the camp war (resources only).
+    static constexpr int SHOW_TYPE0 = 0;
+    static constexpr int SHOW_TYPE1 = 1;
+    static constexpr int SHOW_TYPE2 = 2;
+    static constexpr int SHOW_TYPE3 = 3;
+    static constexpr int SHOW_TYPE4 = 4;
+    static constexpr int BTN_COUNTS_G0 = 7;
+    static constexpr int BTN_COUNTS_L = 5;
+    static constexpr int BTN_COUNTS_R = 4;
+    static constexpr int MENU_BUTTONS = 5;
+    static inline const std::array<const char*, MENU_BUTTONS> FIRST_BTN_NAME = {"英雄", "物资", "战队", "任务", "成就"};
+    static constexpr int POS_X = 90;
+    static inline const std::string TITLE_ATLAS = "ui/game/icons/title_p.apj";
+
     // False until the bar's first build completes; logout leaves it set.
     static inline bool isInited = false;
     static inline Ref<GAtlass> ICON_ATLAS;
     static inline Ref<GAtlass> ICON_ATLAS2;
+    // Whether a view is the fight screen: a restore there returns home. Filled by the wiring.
+    static inline std::function<bool(const BaseView*)> isFightView;
+    // Whether a view is the world map, where the open menu dims the map. Filled by the wiring.
+    static inline std::function<bool(const BaseView*)> isWorldMapView;
 
     // "role/" + imageID + ".png", set when the bar is built and when another avatar is picked.
     std::string topID;
@@ -63,51 +93,153 @@ class TitleUI {
     // Seconds until energy is full, 0 when full, -1 when it cannot be computed.
     int32_t getSecondsLifeFull() const;
 
-    // The dot counts that handlers hand over; the bar's dots read them when it draws.
-    void setTaskTipNum(int32_t count);
-    void setHeroNum(bool sacrificeDot);
-
-    // SHOW_TYPE1 keeps energy, diamonds and gold coins with their "+" buttons.
-    static constexpr int32_t SHOW_TYPE1 = 1;
-    // The dots of the shop button, the promotions button and the diamond "+", from the record's flags.
-    void setWebShopRedBall();
-    void setAnnounceNum();
-    void setVipTipNum();
-    // The arena button's dot.
-    void setHightLadderNum();
-
     // Shows the energy value and starts or stops the countdown.
     void setLife();
     bool lifeCountdownRunning() const;
     // The record becomes empty, and the countdown stops with it.
     void updateData();
-    // Builds the bar, which then opens the home screen.
-    void init();
-    // Releases the bar's display; the player record stays.
-    void dispose();
+
+    // ---- the bar
+    // First build after login: loads the bar's files, builds it and opens home. A second call does nothing.
+    void init() override;
+    void toInit() override;
+    // The bar's files in load order, with the line-up's skeletons, icons and effects.
+    std::vector<std::string> resourceFiles() const;
+    void loadResource(LoadFilesGroup& group, const LoadHandler& handler) const;
     // Rebuilds the bar after a lost graphics context and reopens the current view.
     void restore();
-    // The bar's display mode (hidden, resources, resources and menu), set by each screen that opens.
-    void showType(int32_t mode);
-    // Redraws level, energy and currencies from the record.
+    void showType(int mode = SHOW_TYPE0);
+    int shownType() const { return isShowingType; }
+    void update();
     void updateAllInfo();
-    // Redraws the lock state of the feature buttons after a level change.
+    void setTopit(const std::string& path);
+    void setPhotoTipShow(bool shown);
+
+    // ---- gates, dots and taps
     void dealModelOpen();
-    // The world button's ready-chest badge.
-    void setFightWorldMapRewardState(bool ready);
+    void setTaskTipNum(int32_t count);
+    void setAchieveTipNum();
+    void setSocialTipNum();
+    void setActivityBall();
+    void setWebShopRedBall();
+    void setChatTipNum();
+    void setSupplyRedBall();
+    void removeSupplyRedBall();
+    void setHeroNum(bool flag);
+    // The heroes dot without the server's flag: a line-up hero could wear better gear or take a partner.
+    bool heroCondition() const;
+    void setSignInNum(int32_t count);
+    void setAnnounceNum();
+    void setVipTipNum();
+    void setHightLadderNum();
+    void setCountryRed();
+    void setMailTipState(int32_t state);
+    void setFightWorldMapRewardState(bool flag);
+    // The tutorial's hooks: each acts once home is built and says whether it did.
+    bool supplyGuide();
+    bool guideClickTeamBtn();
+    bool guideClickHeroBtn();
+    bool worldGuide();
+    bool guideFriend();
+
+    // The bar's toggle: opens or closes the bottom menu unless it is moving.
+    void openDeal();
+    // 0 closed, 1 opening, 3 open, 2 closing.
+    int menuState() const;
+    bool maskShown() const;
+
+    // Buttons by role, for the gates, the dots and the tests; null before the build.
+    enum class Button {
+        Announce,
+        Mail,
+        SignIn,
+        Friends,
+        Chat,  // the left column
+        WorldMap,
+        Activities,
+        Arena,
+        CampWar,  // the right column
+        Supply,
+        Shop,
+        Life,
+        Money,
+        Gold,
+        Toggle,
+        PlayerBlock,
+        Heroes,
+        Items,
+        Team,
+        Tasks,
+        Achievements  // the bottom menu
+    };
+    display::Node* button(Button which) const;
+    // Whether the dot on that button shows.
+    bool dotShown(Button which) const;
 
     // The keys the platform kit gets on a channel, in the order they are set; empty for any other channel.
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,
                                                                  const std::string& serverName) const;
-
     // Passes the player's details to the platform kit; the bar runs it once after each completed first build.
     void setUserInfo();
-
     // The countdown text for a number of seconds: "MM:SS后恢复1点".
     static std::string backTimeText(int64_t seconds);
+
+  protected:
+    void onDispose() override;
 
   private:
     void setBackTime();
     void tickBackTime();
     platform::TimerId lifeTimer_ = 0;
+
+    void startLoad(bool first);
+    void loadOverHandler(const Ref<LoadFile>& result, bool first);
+    void loadOverResource();
+    Ref<GTexture> picture(const std::string& url) const;
+    Ref<GBitmapSimpleButton> makeButton(const std::string& url, double x, double y, double w, double h, bool pulse);
+    void setUpContent();
+    void setDownContent();
+    void setLightContent();
+    void setRightContent();
+    void addEffects();
+    void placeEffects();
+    void addListeners();
+    void setExpLevel();
+    void setVipCounts();
+    void setMoneyOr();
+    void resetPosion(double offset);
+    void showAll(bool shown);
+    void setColumnsVisible(bool shown);
+    void setBtnisShow();
+    void setBtnDisplay();
+    void openMenu();
+    void closeMenu();
+    void placeToggle(bool open);
+    void isShowOpenBall();
+    void modelOpen();
+    void setGate(display::Node* node, bool locked);
+    void setDot(Button which, bool shown);
+    void setMenuDot(Button which, int memory, bool shown);
+    bool refused(int32_t code);
+    void tap(Button which);
+    void tapMenu(int index);
+
+    Ref<LoadFilesGroup> group_;
+    int isShowingType = SHOW_TYPE0;
+    std::array<int, 6> bottomDots_{-1, -1, -1, -1, -1, -1};
+    Ref<GTexture> vipStrip_, openTexture_, closeTexture_;
+    std::vector<Ref<GFrameClip>> effects_;
+    Ref<GBitmap> playerBg_, portrait_, photoTip_, vipBadge_;
+    Ref<GSprite> portraitBox_, vipBox_;
+    std::vector<Ref<GBitmap>> vipDigits_;
+    Ref<GTextField> nameText_, levelText_, moneyText_, goldText_;
+    Ref<GBitmapSimpleButton> lifeBtn_, moneyBtn_, goldBtn_, supplyBtn_, shopBtn_, toggle_;
+    std::array<Ref<GBitmapSimpleButton>, BTN_COUNTS_L> leftBtns_{};
+    std::array<Ref<GBitmapSimpleButton>, BTN_COUNTS_R> rightBtns_{};
+    std::array<Ref<GBitmapSimpleButton>, MENU_BUTTONS> menuBtns_{};
+    std::array<Ref<MoveAndBackController>, BTN_COUNTS_G0> moves_{};
+    Ref<GBitmap> mask_;
+    bool maskDestroyed_ = false;
+    bool toggleOpenPicture_ = false;
+    std::array<double, 6> resourceX_{};
 };

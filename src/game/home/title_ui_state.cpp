@@ -7,6 +7,7 @@
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/home/change_player_icon_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
@@ -50,8 +51,8 @@ void PlayerRecord::setEnergy(const EnergyBlock& e) {
 }
 
 TitleUI& TitleUI::getInstance() {
-    static TitleUI instance;
-    return instance;
+    static Ref<TitleUI> instance = makeRef<TitleUI>();
+    return *instance;
 }
 
 int32_t TitleUI::getModelOpen(int32_t code) const {
@@ -175,16 +176,11 @@ void TitleUI::tickBackTime() {
     if (data.cur_life) MyHomeHandler::getInstance().sendLife();
 }
 
-void TitleUI::setTaskTipNum(int32_t count) {
-    TaskTipNum = count;
-}
-
-void TitleUI::setHeroNum(bool sacrificeDot) {
-    data.isHaveSacrificeBall = sacrificeDot;
-}
-
 void TitleUI::updateData() {
     data = PlayerRecord{};
+    // A pick of this account's avatar must not reach the next one.
+    ChangePlayerIconTip::topitID = 0;
+    ChangePlayerIconTip::topRes.clear();
     // Nothing of the old account keeps ticking.
     platform::timers::cancel(lifeTimer_);
     lifeTimer_ = 0;

@@ -37,6 +37,7 @@ constexpr double SKILL_Y0 = 156, SKILL_PITCH = 130, RUN_X = 30, RUN_LIMIT = 267,
 constexpr double COUNT_Y = 300, DIGIT_CELL = 13;
 // The panel stands right of the lists and slides in from the right edge.
 constexpr double REST_X = 630;
+constexpr double HERO_SCREENS_X = 467, HERO_SCREENS_Y = 90;
 
 bool isBadgeOrCrystal(const ItemRecord& item) {
     return item.stuffType == DataConfig::BADGE_STUFF_TYPE ||
@@ -150,7 +151,13 @@ void PackTip::build() {
     functionBtn1->setVisible(false);
     addChild(functionBtn);
     addChild(functionBtn1);
-    setPosition(REST_X + SLIDE, 70);
+    // Beside the hero screens it comes out from under their panel, as their own side panels do.
+    const bool heroScreens = call(links.lineUpOpen) || call(links.heroScreenOpen) || call(links.partnerOpen);
+    if (heroScreens) {
+        setPosition(HERO_SCREENS_X, HERO_SCREENS_Y);
+    } else {
+        setPosition(REST_X + SLIDE, 70);
+    }
     addToLayer(1);
     MoveBoard::show(true, L, static_cast<int>(SLIDE));
 }

@@ -7,6 +7,10 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/home/options_tips.h"
+#include "game/login/loading_resource_guid_view.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/login_ui_view.h"
 #include "game/login/select_server_ui_view.h"
@@ -69,9 +73,19 @@ void LoginHandler::receiveMessage(GBytesArray& in) {
             Guide::getInstance().start(event.step, event.section);
             break;
         }
-        case CommandConfig::CREATE_FIGHT:
-            // The set-up is read by the fight screens' reader, which is not built yet: report it rather than skip it.
-            throw MessageError("the introductory fight's set-up has no reader yet");
+        case CommandConfig::CREATE_FIGHT: {
+            OptionsTips::selectSound = true;
+            OptionsTips::selectSoundEffect = true;
+            Guide::getInstance().start(Guide::STEP_NO_FIGHT, 0);
+            MyHomeHandler::getInstance().recivePlayerAndMonstersBeforeLogin(in);
+            LoadingResourceGuidView& loading = LoadingResourceGuidView::getInstance();
+            loading.loadOverCoreHandler = [] {
+                NavigateManager::getInstance().setCurrentView(&FightView::getInstance(), nullptr);
+            };
+            NavigateManager::getInstance().setCurrentView(&loading, nullptr);
+            SendNetLoadingUI::getInstance().hide();
+            break;
+        }
         case CommandConfig::SERVER_FULL:
             SelectServerUIView::getInstance().clearTimeOutTipShowEnterBtn();
             SendNetLoadingUI::getInstance().hide();

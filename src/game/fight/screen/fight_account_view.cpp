@@ -23,7 +23,6 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
-#include "framework/widgets/item_icon.h"
 #include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
@@ -212,8 +211,7 @@ void FightAccountView::buildColumns() {
         Column col;
         col.entry = &entry;
         col.levelled = entry.oldLevel != entry.curLevel;
-        Ref<GBitmap> icon =
-            GBitmap::getGBitmap(ItemIcon::getIconGTexture ? ItemIcon::getIconGTexture(entry.urlID) : nullptr);
+        Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(entry.urlID));
         icon->setScale(1.25);
         icon->setPosition(cx - icon->width() / 2, kColumnsY - 60);
         icons.addChild(icon);
@@ -443,8 +441,7 @@ void FightAccountView::revealDrops() {
     const double x0 = 480 - (static_cast<double>(n) - 1) * DROP_STEP / 2;
     for (size_t i = 0; i < n; ++i) {
         const FightDrop& drop = data.drops[i];
-        Ref<GBitmap> icon =
-            GBitmap::getGBitmap(ItemIcon::getIconGTexture ? ItemIcon::getIconGTexture(drop.urlID) : nullptr);
+        Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(drop.urlID));
         icon->setPivot(icon->width() / 2, icon->height() / 2);
         icon->setTouchable(true);
         icon->setPosition(x0 + DROP_STEP * static_cast<double>(i), kDropsY);

@@ -117,7 +117,10 @@ void place(display::Container* on, const Ref<T>& node, std::vector<Ref<display::
 }
 }  // namespace
 
-FightView::FightView() = default;
+FightView::FightView() {
+    // No hero is selected in the first fight of a run; the release selects the first for every later one.
+    curSelectIndex = -1;
+}
 
 FightView& FightView::getInstance() {
     static Ref<FightView> instance{new FightView()};
@@ -619,11 +622,15 @@ void FightView::setNumCounts() {
     drawDigits(waveDigits_, text, WAVE_DIGITS, 25, 110 - 8.5 * n, 17, 13, 1);
 }
 
-void FightView::setFBackTime(int seconds) {
+std::string FightView::timerText(int seconds) {
     const int minutes = seconds % 3600 / 60;
     const int rest = seconds % 60;
     auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    const std::string text = two(minutes) + ":" + two(rest);
+    return two(minutes) + ":" + two(rest);
+}
+
+void FightView::setFBackTime(int seconds) {
+    const std::string text = timerText(seconds);
     const double n = static_cast<double>(text.size());
     drawDigits(timerDigits_, text, TIMER_DIGITS, 24, 110 - 6.8 * n, 13.6, 51, 0.8);
 }

@@ -67,6 +67,7 @@ class FightView : public BaseView, public FightHost {
     bool pvpEnemyFType = true;
     int exerciseID = 0;
     int exercisePointID = 0;
+    // The pause board holds it while it is open and for 500 ms after; isPauseBtn() reads it.
     bool isPauseBtn_ = false;
     bool isGuide = false;
     bool guideStop = false;
@@ -157,6 +158,8 @@ class FightView : public BaseView, public FightHost {
 
     // The set-up readers fill the dialogues; the controller sees only whether each has pages.
     void setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last);
+    // The digits of the fight timer: minutes and seconds of the time left, whole hours dropped.
+    static std::string timerText(int seconds);
     // Toasts shown at once, not queued.
     static void toast(const std::string& text);
 

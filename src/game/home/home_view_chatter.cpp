@@ -1,0 +1,81 @@
+// The heroes' chatter: every 450 counted frames a tick; even ticks say line 1, other multiples of three line 2. The
+// bubble stands over the speaker's head for a second of real time.
+#include "framework/config/app_config.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bone_clip.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/util.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
+#include "platform/numbers.h"
+
+namespace {
+constexpr int MAX_LINE = 3;
+constexpr double TEXT_INSET = 10, DEFAULT_FIGURE_HEIGHT = 150;
+}  // namespace
+
+int HomeView::lineOfTick(int tick) {
+    if (tick % 2 == 0) return 1;
+    return tick % 3 == 0 ? 2 : 0;
+}
+
+void HomeView::run(int tick) {
+    const int line = lineOfTick(tick);
+    if (line == 0) return;
+    const PlayerRecord& record = TitleUI::getInstance().data;
+    const int n = record.inTeamResIDS ? static_cast<int>(record.inTeamResIDS->size()) : 0;
+    if (n == 0) return;
+    const int speaker = Util::getRandomValue(n);
+    // The line-up may have grown since the build: nobody stands there.
+    if (speaker >= figureCount()) return;
+    setTalk(speaker, line);
+}
+
+std::string HomeView::getOffsetByTalk(int32_t id, int line) {
+    const std::string column = "hero_talk" + std::to_string(std::min(line, MAX_LINE));
+    for (const auto& row : ROLE_IMG_CONFIG) {
+        auto cell = row.find("id");
+        if (cell == row.end() || parseInt64(cell->second) != id) continue;
+        auto text = row.find(column);
+        roleTalk = text == row.end() ? std::string() : text->second;
+    }
+    return roleTalk;
+}
+
+void HomeView::setTalk(int index, int line) {
+    // The table's lines are keyed by the hero's template code.
+    const PlayerRecord& record = TitleUI::getInstance().data;
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID((*record.inTeamResIDS)[index].gameID);
+    const std::string text = getOffsetByTalk(hero ? hero->code : -1, line);
+    if (heroTalk) heroTalk->dispose();
+    const display::Node* speaker = figure(index);
+    const double height = clips_[index]->getInnerHeight() > 0 ? clips_[index]->getInnerHeight() : DEFAULT_FIGURE_HEIGHT;
+    talkBg->setPosition(speaker->x() - 30, speaker->y() - height - talkBg->height());
+    talkBg->setVisible(true);
+    const double w = talkBg->width() - 2 * TEXT_INSET;
+    heroTalk = board_parts::sharedText("F10", text, static_cast<int>(w));
+    heroTalk->setTouchable(false);
+    heroTalk->setPosition(talkBg->x() + TEXT_INSET, talkBg->y() + TEXT_INSET - 2);
+    if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(heroTalk);
+    platform::timers::cancel(ltimeb);
+    ltimeb = platform::timers::after(TALK_SHOW_MS, [this] { removeTalk(); });
+}
+
+void HomeView::removeTalk() {
+    platform::timers::cancel(ltimeb);
+    ltimeb = 0;
+    if (talkBg) talkBg->setVisible(false);
+    if (heroTalk) heroTalk->setText("");
+}
+
+bool HomeView::bubbleShown() const {
+    return talkBg && talkBg->visible();
+}
+
+std::string HomeView::bubbleText() const {
+    return heroTalk ? heroTalk->text() : std::string();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The player information board, opened from the top bar's player block: portrait, name, VIP, display id, level,
+// experience, line-up power and limits, with the ways to the avatar picker, the settings and the gift code. Closing
+// it sends a picked avatar.
+#include <string>
+
+#include "display/container.h"
+#include "framework/screens/base_pop_board.h"
+#include "game/home/player_record.h"
+
+class GBitmap;
+class GProgressBar;
+class GTextField;
+
+class PlayerInformationTip : public BasePopBoard {
+  public:
+    static PlayerInformationTip& getInstance();
+
+    const PlayerRecord* data = nullptr;
+
+    // Opens the board for the record unless it is open: an open board keeps what it shows.
+    void setData(const PlayerRecord& record);
+    // Redraws the portrait from the pick, else the record's avatar.
+    void changeTopit();
+    void setShowOptionTip(bool show);
+
+    // "可上阵英雄数量：" n "/4" "    英雄等级上限：" level.
+    std::string lineUpText() const;
+    // The summed power of the line-up heroes found in the hero store.
+    int32_t linePower() const;
+
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void buildTexts();
+    void buildButtons();
+    int32_t portraitID() const;
+
+    Ref<GBitmap> portrait;
+    Ref<display::Node> changeText;
+    Ref<display::Container> closeBtn, optionBtn, giftBtn;
+    Ref<GProgressBar> expBar;
+    Ref<GBitmap> optionDot_;
+};

@@ -1,0 +1,146 @@
+// The home screen and its top bar over a real connection: the login at level 9, the energy clock and its purchase,
+// the avatar, and every button of the bar.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/widgets/g_simple_button.h"
+#include "game/home/buy_ap_tips.h"
+#include "game/home/change_player_icon_tip.h"
+#include "game/home/player_information_tip.h"
+#include "game/shop/web_shop_handler.h"
+#include "home/home_journey.h"
+
+namespace {
+
+using B = TitleUI::Button;
+using C = CommandConfig;
+
+TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 9; });
+    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE0);
+    ASSERT_EQ(home().figureCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_GT(static_cast<display::Container*>(home().figure(i))->numChildren(), 0);
+    // The veteran's waiting things light their dots; the tasks (open at 5) too, the friends (open at 6) too.
+    for (B lit : {B::Mail, B::SignIn, B::Chat, B::Announce, B::Tasks, B::Friends}) EXPECT_TRUE(bar().dotShown(lit));
+    EXPECT_FALSE(bar().dotShown(B::Arena)) << "a locked feature keeps its dot off";
+    auto* arena = dynamic_cast<GBitmapSimpleButton*>(bar().button(B::Arena));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->forbiddenClick);
+    until([] { return bar().menuState() == 3; }, "the menu slides open");
+    shot("home_level9");
+    tapButton(B::Arena, "the arena button");
+    EXPECT_TRUE(shows("10级开启"));
+    EXPECT_EQ(sent(C::TYPE_PVP, C::PVP_VIEW), 0);
+    // Exploration opens at 15: the entry refuses the same way.
+    tapNode(home().exploreBtn.get(), "the exploration entry");
+    EXPECT_TRUE(shows("15级开启"));
+    // The first bubble comes with the second chatter tick, 900 counted frames after the build.
+    until([] { return home().bubbleShown(); }, "a hero speaks", 1000);
+    EXPECT_FALSE(home().bubbleText().empty());
+    shot("home_bubble");
+    waitMs(1100);
+    EXPECT_FALSE(home().bubbleShown());
+}
+
+TEST_F(HomeJourney, EnergyCountsDownAsksForTheRefillAndABoughtPackShows) {
+    loginAs("veteran", [this](sandbox::PlayerState& p) {
+        p.life = 59;
+        p.nextPointAt = server().now() + 3;
+    });
+    EXPECT_TRUE(shows("59/60"));
+    until([this] { return shows("00:01后恢复1点"); }, "the countdown", 200);
+    untilSent(C::TYPE_PLAYER, C::ENERGY_RELIVE, 200);
+    until([this] { return shows("60/60"); }, "the refilled energy");
+    EXPECT_FALSE(bar().lifeCountdownRunning());
+    EXPECT_FALSE(shows("后恢复1点"));
+
+    tapButton(B::Life, "the energy button");
+    untilSent(C::TYPE_VALUEADD, C::CMD_BUY_ENERGY_TOP);
+    until([] { return BuyAPTips::getInstance().initLoadFinished; }, "the energy purchase board");
+    waitMs(300);
+    EXPECT_TRUE(shows("(今日可购买次数10/10)"));
+    tapAt(480, 409);
+    untilSent(C::TYPE_VALUEADD, C::CMD_BUY_ENERGY);
+    until([this] { return shows("120/60"); }, "the bought energy on the bar");
+    EXPECT_TRUE(shows("1230"));
+    shot("bar_energy_bought");
+}
+
+TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardCloses) {
+    loginAs("veteran");
+    tapButton(B::PlayerBlock, "the player block");
+    untilSent(C::TYPE_PLAYERBASE, C::CMD_PLAYER_INFO);
+    until([] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
+    EXPECT_TRUE(shows("玩家ID：S1-10001"));
+    EXPECT_TRUE(shows("战力"));
+    EXPECT_TRUE(shows("6530")) << "the power of the four line-up heroes";
+    EXPECT_EQ(PlayerInformationTip::getInstance().lineUpText(), "可上阵英雄数量：4/4    英雄等级上限：35");
+    shot("player_information");
+    tapText("更换头像");
+    until([] { return ChangePlayerIconTip::getInstance().initLoadFinished; }, "the avatar picker");
+    ASSERT_EQ(ChangePlayerIconTip::getInstance().iconCount(), 5);
+    shot("player_avatars");
+    tapNode(ChangePlayerIconTip::getInstance().icon(0), "the first icon");
+    // The highest quality comes first: the quality 4 hero, picture 105.
+    EXPECT_EQ(ChangePlayerIconTip::topitID, 105);
+    EXPECT_EQ(sent(C::TYPE_PLAYER, C::SET_PLAYER_HEAD), 0) << "nothing is sent before the board closes";
+    // A board refuses to close in its first 300 ms.
+    waitMs(300);
+    tapText("确定");
+    until([] { return !ChangePlayerIconTip::getInstance().initLoadFinished; }, "the picker closes");
+    tapText("X");
+    const sandbox::Request& head = untilSent(C::TYPE_PLAYER, C::SET_PLAYER_HEAD);
+    sandbox::FieldReader in(head.fields);
+    EXPECT_EQ(in.i16(), 105);
+    EXPECT_EQ(bar().data.imageID, 105);
+    EXPECT_EQ(bar().topID, "role/105.png");
+    EXPECT_EQ(server().account("veteran").player.imageID, 105);
+}
+
+TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
+    loginAs("veteran");
+    until([] { return bar().menuState() == 3; }, "the menu slides open");
+    // Requests that are built go out; the others reach their features' classes and home stays.
+    for (B which :
+         {B::Announce, B::Mail, B::SignIn, B::Friends, B::Chat, B::WorldMap, B::Activities, B::Arena, B::CampWar,
+          B::Supply, B::Shop, B::Money, B::Heroes, B::Items, B::Team, B::Tasks, B::Achievements}) {
+        const size_t before = server().requests().size();
+        tapButton(which, "a bar button");
+        EXPECT_TRUE(current(home()));
+        EXPECT_EQ(server().requests().size(), before) << "not built yet: nothing to send";
+    }
+    tapNode(home().exploreBtn.get(), "the exploration entry");
+    tapNode(home().clearBtn.get(), "the purification entry");
+    EXPECT_FALSE(shows("级开启")) << "at level 35 every feature is open";
+
+    // The toggle closes the menu, and the closed toggle sums up the menu's dots.
+    tapButton(B::Toggle, "the toggle");
+    until([] { return bar().menuState() == 0; }, "the menu closes");
+    EXPECT_TRUE(bar().dotShown(B::Toggle));
+    shot("bar_menu_closed");
+    tapButton(B::Toggle, "the toggle");
+    until([] { return bar().menuState() == 3; }, "the menu opens again");
+
+    bar().showType(TitleUI::SHOW_TYPE1);
+    frames(30);
+    EXPECT_FALSE(bar().button(B::PlayerBlock)->visible());
+    EXPECT_FALSE(bar().button(B::Toggle)->visible());
+    EXPECT_FALSE(bar().button(B::Mail)->visible());
+    EXPECT_TRUE(bar().button(B::Life)->visible());
+    EXPECT_TRUE(bar().button(B::Shop)->visible());
+    EXPECT_EQ(bar().menuState(), 2) << "closing; the hidden menu does not move";
+    bar().showType(TitleUI::SHOW_TYPE4);
+    EXPECT_FALSE(bar().button(B::Shop)->visible());
+    EXPECT_TRUE(bar().button(B::Gold)->visible());
+    bar().showType(TitleUI::SHOW_TYPE3);
+    EXPECT_FALSE(bar().button(B::Life)->onStageAndVisible());
+    bar().showType(TitleUI::SHOW_TYPE0);
+    until([] { return bar().menuState() == 3; }, "home's mode opens the menu");
+    EXPECT_TRUE(bar().button(B::PlayerBlock)->onStageAndVisible());
+    // Last: its recharge list is not built, so nothing takes the waiting overlay away.
+    tapButton(B::Gold, "the diamond button");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
+    EXPECT_EQ(WebShopHandler::getInstance().vipboo, 0);
+}
+
+}  // namespace
