@@ -372,6 +372,8 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     inited = true;
     fight.host = this;
     figures = true;
+    // The engine reads the shake and skill-animation flags as it goes: fresh from the file for every fight.
+    PauseBoard::getInstance().loadGet();
     fight.init();
     installTouches();
     initLoadOver();
