@@ -2,9 +2,12 @@
 // the pack tabs and the hero pack's upgrade hint.
 #include <gtest/gtest.h>
 
+#include "framework/pool/core_pool.h"
 #include "game/items/descrip_control.h"
+#include "game/items/exp_tip.h"
 #include "game/items/item_parts.h"
 #include "game/items/item_tip.h"
+#include "game/items/pack_element_p.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -138,6 +141,33 @@ TEST(HeroPack, TheUpgradeHintLooksAtGearSlotsThenPartnerSlots) {
     EXPECT_TRUE(PetPackUIView::upgradeHint(partnerFree, {}, petother));
     partnerFree.level = 19;
     EXPECT_FALSE(PetPackUIView::upgradeHint(partnerFree, {}, petother)) << "slot 1 opens at 20";
+}
+
+TEST(Potions, TheBoardListsLineUpPartnersFirstAndCutsLongNames) {
+    auto hero = [](int32_t code, int32_t level, int32_t team, int32_t partnerOf) {
+        auto h = makeRef<HeroRecord>();
+        h->gameID = h->code = code;
+        h->level = level;
+        h->isInTeam = team;
+        h->petcode = partnerOf;
+        return h;
+    };
+    const std::vector<Ref<HeroRecord>> pets = {hero(1, 30, -1, 0), hero(2, 10, 0, 0), hero(3, 50, -1, 9),
+                                               hero(4, 20, 1, 7), hero(5, 40, 2, 0)};
+    std::vector<int32_t> codes;
+    for (const Ref<HeroRecord>& h : ExpTip::ordered(pets)) codes.push_back(h->code);
+    EXPECT_EQ(codes, (std::vector<int32_t>{4, 5, 2, 3, 1}));
+    EXPECT_EQ(ExpTip::shortName("一二三四五六"), "一二三四五六");
+    EXPECT_EQ(ExpTip::shortName("一二三四五六七"), "一二三四五...");
+}
+
+TEST(PackCell, ACellWithoutAToggleGoesBackToThePoolAlone) {
+    Ref<PackElementP> cell = CorePool::getInstance().getInstanceFromPool<PackElementP>();
+    EXPECT_FALSE(cell->active);
+    cell->dispose();
+    EXPECT_TRUE(cell->active);
+    EXPECT_EQ(cell->selectBtn, nullptr);
+    EXPECT_EQ(cell->numChildren(), 0);
 }
 
 }  // namespace

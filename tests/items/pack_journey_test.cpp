@@ -10,6 +10,7 @@
 #include "game/items/reward_tip.h"
 #include "game/items/shows_tip.h"
 #include "items/items_journey.h"
+#include "sandbox/modules.h"
 
 namespace {
 
@@ -125,6 +126,19 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     heroes.tapClose();
     frames(30);
     EXPECT_FALSE(heroes.initState);
+}
+
+TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
+    enterAs("veteran");
+    auto rewards = [](int32_t diamonds) { return sandbox::FieldWriter().i32(1).i32(2).i32(diamonds); };
+    // Both arrive before the list's pictures have loaded.
+    server().pushToAll(sandbox::wire::PACK, CommandConfig::CMD_MUCH_AWARD_INFO, rewards(300));
+    server().pushToAll(sandbox::wire::PACK, CommandConfig::CMD_MUCH_AWARD_INFO, rewards(50));
+    ShowsTip& list = ShowsTip::getInstance();
+    until([&] { return list.guideOK(); }, "the rewards list");
+    ASSERT_EQ(list.AllData.size(), 2u);
+    EXPECT_TRUE(shows("钻石 300"));
+    EXPECT_TRUE(shows("钻石 50"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/widgets/g_progress_bar.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/heroes/attribute_handler.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
 #include "game/items/pack_ui_view.h"
@@ -171,11 +172,7 @@ void ExpTip::release() {
 
 void ExpTip::sendOne() {
     if (bmpID < 0 || static_cast<size_t>(bmpID) >= heroes.size() || !obj) return;
-    if (sendExp) {
-        sendExp(heroes[bmpID]->gameID, obj->code, 1);
-    } else {
-        notBuiltYet("game/heroes");
-    }
+    AttributeHandler::getInstance().sendExp(heroes[bmpID]->gameID, obj->code, 1);
 }
 
 void ExpTip::touchDown() {

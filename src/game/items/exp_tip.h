@@ -21,9 +21,6 @@ class ExpTip : public BasePopBoard {
     static constexpr int64_t HOLD_MS = 1000;
     static constexpr double FLOAT_STEP = 2, FLOAT_ABOVE = 15;
 
-    // The hero module's request for one potion on a hero; the heroes feature hands it over.
-    static inline std::function<void(int32_t hero, int32_t potion, int32_t count)> sendExp;
-
     Ref<ItemRecord> obj;
     std::vector<Ref<HeroRecord>> heroes;
     int32_t bmpID = -1;

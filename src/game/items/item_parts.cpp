@@ -11,11 +11,8 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
-#include "game/home/title_ui.h"
-#if __has_include("game/heroes/value_name_config.h")
 #include "game/heroes/value_name_config.h"
-#define ITEMS_HAVE_ATTRIBUTE_NAMES 1
-#endif
+#include "game/home/title_ui.h"
 
 namespace item_parts {
 
@@ -105,9 +102,7 @@ bool isRateCode(int32_t code) {
 
 AttributeLine attributeLine(int32_t code, int32_t value) {
     AttributeLine line;
-#ifdef ITEMS_HAVE_ATTRIBUTE_NAMES
     line.name = ValueNameConfig::getTypeName(code).value_or("");
-#endif
     line.rest = " +" + (isRateCode(code) ? hundredths(value) + "%" : std::to_string(value));
     return line;
 }

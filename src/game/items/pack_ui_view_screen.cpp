@@ -21,6 +21,8 @@
 #include "game/items/synthesis_ui_view.h"
 
 namespace {
+// The top bar shows only energy, diamonds and gold with their add buttons.
+constexpr int32_t RESOURCE_BAR = 1;
 constexpr const char* ATLAS = "ui/game/icons/pack_p";
 constexpr const char* GEAR_TAB = "ui/game/icons/icon1_pack.png";
 constexpr const char* PROP_TAB = "ui/game/icons/icon2_pack.png";
@@ -79,6 +81,7 @@ void PackUIView::addPictures() {
 }
 
 void PackUIView::toInit() {
+    TitleUI::getInstance().showType(RESOURCE_BAR);
     LoadingUI::getInstance().show();
     addPictures();
     tabLoading_ = true;

@@ -21,6 +21,8 @@
 #include "game/items/sacrifice_ui_view.h"
 
 namespace {
+// The top bar shows only energy, diamonds and gold with their add buttons.
+constexpr int32_t RESOURCE_BAR = 1;
 constexpr const char* ATLAS = "ui/game/icons/pack_p";
 constexpr const char* CLOSE = "ui/game/icons/icon30.png";
 constexpr const char* SHADE = "ui/game/icons/icon10_pack.png";
@@ -77,6 +79,7 @@ bool PetPackUIView::upgradeHint(const HeroRecord& hero, const std::vector<Ref<It
 }
 
 void PetPackUIView::toInit() {
+    TitleUI::getInstance().showType(RESOURCE_BAR);
     LoadingUI::getInstance().show();
     if (!pictures_.get(CLOSE)) {
         pictures_.clear();

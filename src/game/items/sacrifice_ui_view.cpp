@@ -11,6 +11,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
+#include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
@@ -18,6 +19,8 @@
 #include "platform/log.h"
 
 namespace {
+// The top bar shows only energy, diamonds and gold with their add buttons.
+constexpr int32_t RESOURCE_BAR = 1;
 constexpr const char* ATLAS = "ui/game/icons/sacrifice_p";
 constexpr const char* CLOSE = "ui/game/icons/icon30.png";
 constexpr const char* BACK = "ui/game/icons/icon33.png";
@@ -98,6 +101,7 @@ std::vector<SacrificePet*> SacrificeUIView::listed() const {
 }
 
 void SacrificeUIView::toInit() {
+    TitleUI::getInstance().showType(RESOURCE_BAR);
     LoadingUI::getInstance().show();
     if (!pictures_.get(CLOSE)) {
         pictures_.clear();
@@ -212,7 +216,7 @@ void SacrificeUIView::setLeft() {
         Ref<GBitmap> face = item_parts::icon(pet.imageID, x, ASSIST_Y, left);
         face->setTouchable(true);
         const int32_t code = pet.code;
-        item_parts::onTap(*face, [code] { sendEvolve ? sendEvolve(code) : notBuiltYet("game/heroes"); });
+        item_parts::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
         const PetData* row = DataConfig::getPetByID(pet.code);
         item_parts::text("F118", row ? row->name : "", x, ASSIST_Y + 90, left, 87);
         std::vector<Ref<GBitmap>> stars;
@@ -234,7 +238,7 @@ void SacrificeUIView::setLeft() {
         const bool enough = item.num >= item.numMax;
         if (!enough) face->setGray();
         const int32_t code = item.code;
-        item_parts::onTap(*face, [code] { sendEvolve ? sendEvolve(code) : notBuiltYet("game/heroes"); });
+        item_parts::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
         item_parts::centred(enough ? "F125" : "F126", std::to_string(item.num) + "/" + std::to_string(item.numMax),
                             x + 35, ITEM_Y + 74, left);
     }

@@ -24,8 +24,6 @@ class SacrificeUIView : public BaseView {
         int32_t heroLevel = 0;
         int32_t starUP = 0;
     };
-    // The sources of a hero or item; the heroes feature fills it.
-    static inline std::function<void(int32_t code)> sendEvolve;
 
     // The code and icon of the selected target, -1 for none; the entry itself.
     int32_t indexID = -1;

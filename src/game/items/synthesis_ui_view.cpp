@@ -14,10 +14,13 @@
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
 #include "game/home/home_view.h"
+#include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/phagocytosis_handler.h"
 
 namespace {
+// The top bar shows only energy, diamonds and gold with their add buttons.
+constexpr int32_t RESOURCE_BAR = 1;
 constexpr const char* ATLAS = "ui/game/icons/synthesis";
 constexpr std::array<const char*, 5> CENTRES = {
     "ui/game/icons/icon1_synthesis.png", "ui/game/icons/icon2_synthesis.png", "ui/game/icons/icon3_synthesis.png",
@@ -234,6 +237,7 @@ void SynthesisUIView::selectTab(int tab) {
 }
 
 void SynthesisUIView::toInit() {
+    TitleUI::getInstance().showType(RESOURCE_BAR);
     LoadingUI::getInstance().show();
     if (!PhagocytosisHandler::getInstance().isHave) PhagocytosisHandler::getInstance().sendQualityMoney();
     loadTab();

@@ -11,10 +11,13 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
+#include "game/home/title_ui.h"
 #include "game/recruit/exchange_tips.h"
 #include "game/recruit/huan_ling_handler.h"
 
 namespace {
+// The top bar shows only energy, diamonds and gold with their add buttons.
+constexpr int32_t RESOURCE_BAR = 1;
 constexpr const char* ATLAS = "ui/game/icons/exchange_p";
 constexpr const char* CELL_BG = "ui/game/icons/icon1_exchange.png";
 constexpr const char* RECOMMEND = "ui/game/icons/icon2_exchange.png";
@@ -41,6 +44,7 @@ const SerumGoods* ExchangeView::entryAt(int32_t pos) const {
 }
 
 void ExchangeView::toInit() {
+    TitleUI::getInstance().showType(RESOURCE_BAR);
     LoadingUI::getInstance().show();
     if (!pictures_.get(CLOSE)) {
         pictures_.clear();

@@ -20,6 +20,8 @@
 #include "platform/numbers.h"
 
 namespace {
+// The top bar shows only energy, diamonds and gold with their add buttons.
+constexpr int32_t RESOURCE_BAR = 1;
 constexpr const char* ATLAS = "ui/game/icons/supply_sumon";
 constexpr const char* COLUMN_BG = "ui/game/icons/icon1_summon.png";
 constexpr std::array<const char*, 3> EMBLEMS = {"ui/game/icons/icon2_summon.png", "ui/game/icons/icon3_summon.png",
@@ -134,6 +136,7 @@ bool SupplyView::exchangeDotShown() const {
 }
 
 void SupplyView::toInit() {
+    TitleUI::getInstance().showType(RESOURCE_BAR);
     LoadingUI::getInstance().show();
     if (!pictures_.get(BUTTON)) {
         pictures_.clear();

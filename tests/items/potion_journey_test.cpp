@@ -1,0 +1,50 @@
+// Experience potions against the sandbox: a tap sends one, a held press one at 1000 ms and one after each reply,
+// and the release one more.
+#include <gtest/gtest.h>
+
+#include "game/home/home_view.h"
+#include "game/items/exp_tip.h"
+#include "game/items/pack_tip.h"
+#include "items/items_journey.h"
+
+namespace {
+
+class PotionJourney : public ItemsJourney {};
+
+TEST_F(PotionJourney, ATapSendsOneAndAHoldFollowsTheRepliesUntilRelease) {
+    enterAs("veteran");
+    PackUIView& pack = PackUIView::getInstance();
+    pack.open(&HomeView::getInstance());
+    until([&] { return pack.initLoadFinished; }, "the item pack");
+    pack.tapCell(10020001);
+    PackTip& panel = PackTip::getInstance();
+    until([&] { return panel.initLoadFinished && panel.data.item; }, "the potion's panel");
+    tapText("使用");
+    ExpTip& board = ExpTip::getInstance();
+    until([&] { return board.isActive; }, "the potion board");
+    ASSERT_FALSE(board.heroes.empty());
+    EXPECT_NE(board.heroes.front()->isInTeam, -1) << "line-up heroes first";
+    EXPECT_TRUE(shows("经验药水"));
+    shot("items_potions");
+    board.press(0);
+    waitMs(300);
+    board.release();
+    untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
+    frames(5);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD), 1) << "a short tap: one, at the release";
+    EXPECT_EQ(board.gainText(0), "+50");
+    board.press(0);
+    waitMs(999);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD), 1);
+    waitMs(200);
+    const int held = sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
+    EXPECT_GE(held, 3) << "one at 1000 ms, then one after each reply";
+    board.release();
+    frames(10);
+    const int after = sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
+    EXPECT_GE(after, held + 1);
+    frames(10);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD), after) << "nothing after the release";
+}
+
+}  // namespace
