@@ -27,6 +27,7 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/item_icon.h"
 #include "game/arena/high_ladder_handler.h"
+#include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
@@ -147,6 +148,7 @@ void wireProgram() {
 
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_F_TEAMOUT, &TeamFightHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WAROUT, &CountryFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     // The shared red dot and the icons by id come with the top bar.

@@ -9,8 +9,12 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/frames.h"
+#include "game/arena/check_prophet_tip.h"
+#include "game/arena/check_pvp_reward_tip.h"
+#include "game/arena/check_team_tip.h"
 #include "game/arena/fight_record_tips.h"
 #include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
@@ -124,6 +128,98 @@ TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     EXPECT_TRUE(shows("挑战时间 09:00"));
     EXPECT_FALSE(TitleUI::getInstance().data.pvpRecordRedBall.value_or(true));
     shot("arena_records");
+}
+
+TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) {
+    connect();
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
+    exchange.isGoToExchange = true;
+    HighLadderHandler::getInstance().sendOpenLadder();
+    until([&] { return exchange.initLoadFinished; }, "the merit exchange");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &exchange);
+    EXPECT_EQ(exchange.preView, &HomeView::getInstance()) << "back leads where the go-to came from";
+    EXPECT_TRUE(shows("我的战功：300"));
+    EXPECT_TRUE(shows("每日限购5"));
+    EXPECT_EQ(HightLadderExchangeUIView::limitLine(*HightLadderUIView::getInstance().data.rewards[1]), "")
+        << "no limit line without a daily limit";
+    EXPECT_EQ(exchange.cellCount(), 2u);
+    shot("arena_exchange");
+    // What the quantity board sends for two of the first good.
+    HighLadderHandler::getInstance().sendExchange(1, 2);
+    const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
+    sandbox::FieldReader in(buy.fields);
+    EXPECT_EQ(in.i32(), 1);
+    EXPECT_EQ(in.i32(), 2);
+    until([this] { return shows("我的战功：200"); }, "the merit after the purchase");
+    EXPECT_EQ(HightLadderUIView::getInstance().data.rewards[0]->CurNum, 2);
+    // Leaving resets the go-to, so the next ladder opens the arena.
+    exchange.tapBack();
+    frames(2);
+    EXPECT_FALSE(exchange.isGoToExchange);
+    openArena();
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &HightLadderUIView::getInstance());
+}
+
+TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
+    connect();
+    openArena();
+    HightLadderUIView& view = HightLadderUIView::getInstance();
+    ASSERT_FALSE(view.rows().empty());
+    view.lookUp(0);
+    const sandbox::Request& look = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO);
+    sandbox::FieldReader in(look.fields);
+    EXPECT_EQ(in.text(), view.rows()[0].entry->playerID);
+    CheckTeamTip& team = CheckTeamTip::getInstance();
+    until([&] { return team.initLoadFinished; }, "the line-up board");
+    // Three heroes stand; the fourth place is empty and counts for nothing.
+    EXPECT_TRUE(shows("对方战力"));
+    EXPECT_TRUE(shows("4800"));
+    EXPECT_EQ(team.curSelectIndex, 0);
+    EXPECT_TRUE(team.stars().empty()) << "the first hero has no stars";
+    team.clickPetHandler(2);
+    EXPECT_EQ(team.curSelectIndex, 2);
+    EXPECT_EQ(team.lastSelectIndex, 0);
+    EXPECT_EQ(team.stars().size(), 2u);
+    EXPECT_TRUE(shows("1700"));
+    shot("arena_team");
+    team.clickPetHandler(0);
+    EXPECT_TRUE(team.stars().empty()) << "the row is cleared at every selection";
+    waitMs(300);
+    team.hide();
+    until([&] { return team.initState == BasePopBoard::NO_INIT; }, "the line-up board closes");
+
+    tapPicture("icon433_highladder.png");
+    untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_REWARD);
+    CheckPvpRewardTip& rules = CheckPvpRewardTip::getInstance();
+    until([&] { return rules.initLoadFinished; }, "the reward rules");
+    EXPECT_TRUE(shows("名，保持当前排名，可领奖励："));
+    EXPECT_TRUE(shows("每日排名奖励规则："));
+    ASSERT_EQ(rules.data->ranklistInfo.size(), 3u);
+    EXPECT_EQ(CheckPvpRewardTip::bandLabel(rules.data->ranklistInfo[0]), "1");
+    EXPECT_EQ(CheckPvpRewardTip::bandLabel(rules.data->ranklistInfo[2]), "11-50");
+    EXPECT_EQ(CheckPvpRewardTip::contentHeight(3), 330 + 3 * 74);
+    shot("arena_rules");
+}
+
+TEST_F(Arena, AProphetLookUpOpensItsBoardOnlyWhenNoRoadMarkedIt) {
+    connect();
+    // Every road that asks marks itself first, so the reply only fills the record.
+    TitleUI::getInstance().isTipMark = 1;
+    HighLadderHandler::getInstance().SendOpenCheckProphetTip("bot1");
+    untilSent(CommandConfig::TYPE_PVP, CommandConfig::XZ_PLAYERINFO);
+    until([] { return CheckProphetTip::getInstance().data.has_value(); }, "the prophet record");
+    EXPECT_EQ(CheckProphetTip::getInstance().initState, BasePopBoard::NO_INIT);
+    // A pushed reply while the mark holds its start value opens the board.
+    TitleUI::getInstance().isTipMark = -1;
+    sandbox::FieldWriter w;
+    w.i16(101).i32(7000).i32(5000).i32(1).text("力量").i32(120).i32(0);
+    w.i32(9).i16(102).i32(3);  // the first pendant, with its picture and level
+    for (int i = 0; i < 5 + 3; ++i) w.i32(0);
+    server().pushToAll(13, CommandConfig::XZ_PLAYERINFO, w);
+    until([] { return CheckProphetTip::getInstance().initLoadFinished; }, "the prophet board");
+    EXPECT_TRUE(shows("对方战斗力 7000"));
+    EXPECT_TRUE(shows("LV3"));
 }
 
 }  // namespace

@@ -159,6 +159,11 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     openGoods(4, "经验药水");
     EXPECT_TRUE(shows("物品属性"));
     closeBuyTip();
+    // Equipment lists its attributes: code 1 with value 40 is written plainly.
+    openGoods(3, "铁剑");
+    EXPECT_TRUE(shows("物理攻击 +40"));
+    shot("shop_buy_equipment");
+    closeBuyTip();
     // A detail push off the shop screen opens the gift-pack board with its closing button.
     NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
     server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO,

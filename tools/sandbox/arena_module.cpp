@@ -54,16 +54,6 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.end();
             sendLadder(sandbox, session);
             return true;
-        case wire::PVP_PROPHET_INFO: {
-            // A player's own look-up: no picture, no bonuses and empty slots.
-            in.text();
-            in.end();
-            FieldWriter w;
-            w.i16(0).i32(0).i32(0).i32(0);
-            for (int slot = 0; slot < 1 + 6 + 3; ++slot) w.i32(0);
-            session.send(wire::PVP, command, w);
-            return true;
-        }
         case wire::PVP_UPDATE_AWARD:
             in.end();
             sendGoods(sandbox, session);
@@ -142,6 +132,44 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             for (const ArenaRecord& r : me.records) {
                 w.text(r.otherId).text(r.otherName).i16(r.icon).flag(r.won).i8(r.rankState).i32(r.change).text(r.time);
             }
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::PVP_REWARD: {
+            in.end();
+            const ArenaPlayer& me = playerOf(sandbox, session);
+            FieldWriter w;
+            w.i32(me.rank).i32(20000).i32(30);
+            w.i32(1).i16(124).text("体力药水").i8(2).i32(10030001).i32(2);
+            w.i32(me.best);
+            // Three bands: the top rank alone, then two ranges.
+            const int32_t bands[3][4] = {{1, 1, 100000, 300}, {2, 10, 60000, 200}, {11, 50, 30000, 100}};
+            w.i32(3);
+            for (const auto& b : bands) {
+                w.i32(b[0]).i32(b[1]).i32(b[2]).i32(b[3]);
+                w.i32(1).i16(125).text("经验药水").i8(2).i32(10020001).i32(b[0] == 1 ? 5 : 2);
+            }
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::XZ_PLAYERINFO: {
+            in.text();
+            in.end();
+            FieldWriter w;
+            w.i16(101).i32(5000).i32(5000);
+            w.i32(2).text("力量").i32(120).text("智力").i32(80);
+            w.i32(0);                              // no warline
+            for (int i = 0; i < 6; ++i) w.i32(0);  // pendants
+            for (int i = 0; i < 3; ++i) w.i32(0);  // halos
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::TRIAL_VIEW: {
+            in.end();
+            FieldWriter w;
+            w.flag(false).flag(false).i32(1).text("");
+            for (int i = 0; i < 8; ++i) w.i32(0);
+            w.i8(0).i32(0);
             session.send(wire::PVP, command, w);
             return true;
         }

@@ -31,6 +31,7 @@ struct RecruitState {
 RecruitState& recruitState(const std::string& account);
 bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
+bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 // A team fight of so many waves, pushed to every session; its wave reports bring the next wave or the result.
@@ -57,6 +58,7 @@ constexpr int PLAYERBASE = 18;
 constexpr int CHARGE = 23;
 constexpr int HCHARGE = 24;
 constexpr int SERVICE = 25;
+constexpr int WAR = 27;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
@@ -77,7 +79,8 @@ constexpr int C_UPDATE_TOP = 4;
 constexpr int CMD_PLAYER_INFO = 10;
 constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE_AWARD = 5, PVP_AWARD_CHANGE = 6,
               PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
-              PVP_PROPHET_INFO = 37;
+              TRIAL_VIEW = 32, XZ_PLAYERINFO = 37;
+constexpr int WAR_SELECT = 1, WAR_VIEW = 2;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
               CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;

@@ -150,6 +150,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::PVP:
                 known = handleArenaModule(*this, session, request.command, in);
                 break;
+            case wire::WAR:
+                known = handleWarModule(*this, session, request.command, in);
+                break;
             case wire::CHARGE:
                 known = handleChargeModule(*this, session, request.command, in);
                 break;

@@ -16,6 +16,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/arena_state.h"
 #include "sandbox/shop_state.h"
+#include "sandbox/war_state.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
@@ -151,6 +152,7 @@ class Sandbox {
     HomeState home;
     ShopState shop;
     ArenaState arena;
+    WarState war;
 
     // Test hooks.
     void fallSilent(bool silent) { silent_ = silent; }

@@ -1,13 +1,48 @@
 #pragma once
-// The line-up of another player, looked up from the arena.
+// The line-up of another player whom the arena lists: the heroes' pictures, the selected hero's stars, career, name,
+// level and power, both teams' power, and the friend invitation.
 #include <optional>
+#include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/arena/arena_messages.h"
+#include "game/shop/shop_parts.h"
 
 class CheckTeamTip : public BasePopBoard {
   public:
     static CheckTeamTip& getInstance();
+    static constexpr double PANEL_W = 565, PANEL_H = 432, PICTURE_PITCH = 109;
+
     std::optional<TeamLookUp> data;
+    int curSelectIndex = 0;
+    int lastSelectIndex = -1;
+
+    // The first hero that stands in a place, or -1.
+    static int firstHero(const TeamLookUp& team);
+
+    void clickPetHandler(int index);
+    void invite();
+
+    const std::vector<Ref<GBitmap>>& stars() const { return stars_; }
+    const Ref<GTextField>& nameText() const { return name_; }
+
     void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void showDetails(int index);
+
+    shop_parts::Pictures pictures_, heroes_;
+    int answered_ = 0;
+    Ref<GBitmap> closeBtn_, frame_;
+    Ref<GSimpleButton> inviteBtn_;
+    Ref<GTextField> name_, level_, power_;
+    Ref<display::Container> starRow_, careerRow_;
+    std::vector<Ref<GBitmap>> pictureNodes_, stars_, career_;
+    std::vector<int> pictureIndex_;
 };

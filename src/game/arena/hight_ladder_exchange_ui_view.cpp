@@ -1,16 +1,168 @@
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 
-#include "platform/log.h"
+#include "framework/config/app_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/top_ui.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/arena/hight_ladder_ui_view.h"
+#include "game/home/title_ui.h"
+#include "game/items/item_detail_boards.h"
+
+namespace {
+const std::string CELL = "ui/game/icons/icon116_highladder.png";
+const std::string BAR = "ui/game/icons/icon290_highladder.png";
+const std::string HELP = "ui/game/icons/icon41_highladder.png";
+const std::string BACK = "ui/game/icons/icon33.png";
+constexpr double PANEL_X = 100, PANEL_Y = 76, PANEL_W = 760, PANEL_H = 548;
+constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 20, ICON_SIDE = 87, TEXT_X = 110;
+}  // namespace
 
 HightLadderExchangeUIView& HightLadderExchangeUIView::getInstance() {
     static Ref<HightLadderExchangeUIView> instance = makeRef<HightLadderExchangeUIView>();
     return *instance;
 }
 
-void HightLadderExchangeUIView::updateIntegrateShow() {
-    notBuiltYet("game/arena");
+ArenaState& HightLadderExchangeUIView::data() {
+    // Both screens read and patch the one arena record.
+    return HightLadderUIView::getInstance().data;
+}
+
+std::string HightLadderExchangeUIView::limitLine(const MeritGoods& goods) {
+    return goods.MaxNum == -1 ? "" : "每日限购" + std::to_string(goods.MaxNum);
 }
 
 void HightLadderExchangeUIView::toInit() {
-    notBuiltYet("game/arena");
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+    LoadingUI::getInstance().show();
+    // The back button's picture is a single face: it loads on its own.
+    answered_ = 0;
+    auto done = [this] {
+        if (++answered_ == 2 && stillBuilding()) build();
+    };
+    pictures_.load({CELL, BAR, HELP}, HightLadderUIView::ATLAS, done, false);
+    plain_.load({BACK}, "", done);
+}
+
+void HightLadderExchangeUIView::build() {
+    container = makeRef<display::Container>();
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    panel->setTouchable(false);
+    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    closeBtn_->init("30.png");
+    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
+    backBtn_ = plain_.image(BACK, true);
+    shop_parts::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
+    Ref<GBitmap> bar = pictures_.image(BAR);
+    bar->setWidth(LIST_W - 100);
+    const double barY = LIST_Y + LIST_H + 14;
+    shop_parts::place(*container, bar, LIST_X + 50, barY);
+    meritLine_ = shop_parts::text("F35", "");
+    container->addChild(meritLine_);
+    helpBtn_ = pictures_.image(HELP, true);
+    shop_parts::place(*container, helpBtn_, PANEL_X + PANEL_W - helpBtn_->width() - 16, barY);
+    updateIntegrateShow();
+    buildGrid();
+    Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::AppW + AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void HightLadderExchangeUIView::updateIntegrateShow() {
+    if (!meritLine_) return;
+    const int32_t merit = data().selfInfo ? data().selfInfo->curIntegrate : 0;
+    meritLine_->setText("我的战功：" + std::to_string(merit));
+    meritLine_->setPosition(PANEL_X + (PANEL_W - meritLine_->textWidth()) / 2, LIST_Y + LIST_H + 24);
+}
+
+void HightLadderExchangeUIView::buildGrid() {
+    Ref<GSprite> content = makeRef<GSprite>();
+    // Cell pictures, then the goods icons, then the texts, drawn as one cached picture.
+    auto backs = makeRef<GSprite>(), icons = makeRef<GSprite>(), texts = makeRef<GSprite>();
+    texts->setTouchable(false);
+    icons->setTouchable(false);
+    const std::vector<Ref<MeritGoods>>& goods = data().rewards;
+    for (size_t i = 0; i < goods.size(); ++i) {
+        const MeritGoods& g = *goods[i];
+        const double x = COLUMN * static_cast<double>(i % 2), y = ROW * static_cast<double>(i / 2);
+        Ref<GBitmap> cell = pictures_.image(CELL, true);
+        shop_parts::place(*backs, cell, x, y);
+        shop_parts::place(*icons, shop_parts::icon(g.imageID, ICON_SIDE), x + 14, y + 18);
+        shop_parts::place(*texts, shop_parts::text("F119", g.name), x + TEXT_X, y + 16);
+        shop_parts::place(*texts, shop_parts::text("F637", "价格：战功" + std::to_string(g.consumeIntegrate)),
+                          x + TEXT_X, y + 50);
+        shop_parts::place(*texts, shop_parts::text("F126", limitLine(g)), x + TEXT_X, y + 84);
+        cells_.push_back(cell);
+        shownGoods_.push_back(goods[i]);
+    }
+    content->addChild(backs);
+    content->addChild(icons);
+    content->addChild(texts);
+    texts->flatten();
+    scroll_ = makeRef<ScrollController>();
+    scroll_->isShowBar = false;
+    scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(goods.size())));
+    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    if (goods.empty()) {
+        emptyLine_ = shop_parts::text("F35", "内容为空");
+        shop_parts::place(*container, emptyLine_, LIST_X + (LIST_W - emptyLine_->textWidth()) / 2, LIST_Y + 200);
+    }
+    // Cells take taps as soon as they stand.
+    for (size_t i = 0; i < cells_.size(); ++i) shop_parts::onTap(*cells_[i], [this, i] { tapGoods(i); });
+}
+
+void HightLadderExchangeUIView::showOverHandler() {
+    BaseView::showOverHandler();
+    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    shop_parts::onTap(*backBtn_, [this] { tapBack(); });
+    shop_parts::onTap(*helpBtn_, [this] { tapHelp(); });
+    initLoadOver();
+}
+
+void HightLadderExchangeUIView::tapGoods(size_t index) {
+    if (index >= shownGoods_.size() || (scroll_ && scroll_->isMoving())) return;
+    ItemDetailBoards::getInstance().openExchange(shownGoods_[index]);
+}
+
+void HightLadderExchangeUIView::tapHelp() {
+    Util::showCommonPopBoard0({.text = shop_parts::lanText("STR171"), .leftLabel = shop_parts::lanText("STR1041")});
+}
+
+void HightLadderExchangeUIView::tapBack() {
+    NavigateManager::getInstance().back();
+}
+
+void HightLadderExchangeUIView::tapClose() {
+    NavigateManager& nav = NavigateManager::getInstance();
+    if (nav.getLastModel() == &HightLadderUIView::getInstance()) {
+        nav.back();
+    } else {
+        nav.closeCurModel();
+    }
+}
+
+void HightLadderExchangeUIView::update() {
+    BaseView::update();
+    if (scroll_) scroll_->update();
+}
+
+void HightLadderExchangeUIView::onDispose() {
+    pictures_.dispose();
+    plain_.dispose();
+    if (closeBtn_) closeBtn_->dispose();
+    closeBtn_ = nullptr;
+    backBtn_ = nullptr;
+    if (scroll_) scroll_->dispose();
+    scroll_ = nullptr;
+    cells_.clear();
+    shownGoods_.clear();
+    helpBtn_ = nullptr;
+    meritLine_ = emptyLine_ = nullptr;
+    isGoToExchange = false;
+    BaseView::onDispose();
 }

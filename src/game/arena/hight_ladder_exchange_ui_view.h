@@ -1,13 +1,60 @@
 #pragma once
-// The merit exchange: the arena's goods bought with merit.
+// The merit exchange: the arena's goods bought with merit, two to a row, and the merit held. It shows the arena
+// state record and opens the exchange quantity board for a tapped good.
+#include <string>
+#include <vector>
+
 #include "framework/screens/base_view.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_sprite.h"
+#include "game/arena/arena_records.h"
+#include "game/shop/shop_parts.h"
+
+class ScrollController;
 
 class HightLadderExchangeUIView : public BaseView {
   public:
+    static constexpr double LIST_W = 720, LIST_H = 444, COLUMN = 352, ROW = 127;
+
     static HightLadderExchangeUIView& getInstance();
+
     // Set by the go-to jumps that lead here: the next ladder reply opens this screen instead of the arena.
     bool isGoToExchange = false;
-    // Redraws the merit held.
+
+    // The limit line of a good; none for a good without a daily limit.
+    static std::string limitLine(const MeritGoods& goods);
+    static double contentHeight(size_t goods) { return static_cast<double>((goods + 1) / 2) * ROW; }
+
+    // Rewrites the merit held; nothing while the screen is not built.
     void updateIntegrateShow();
+
+    // Taps.
+    void tapGoods(size_t index);
+    void tapHelp();
+    void tapBack();
+    void tapClose();
+
+    const Ref<GTextField>& meritLine() const { return meritLine_; }
+    size_t cellCount() const { return cells_.size(); }
+
     void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void buildGrid();
+    ArenaState& data();
+
+    shop_parts::Pictures pictures_, plain_;
+    int answered_ = 0;
+    Ref<GSimpleButton> closeBtn_;
+    Ref<GBitmap> helpBtn_, backBtn_;
+    Ref<GTextField> meritLine_, emptyLine_;
+    Ref<ScrollController> scroll_;
+    std::vector<Ref<GBitmap>> cells_;
+    std::vector<Ref<MeritGoods>> shownGoods_;
 };

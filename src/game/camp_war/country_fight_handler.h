@@ -1,25 +1,41 @@
 #pragma once
-// The camp war module.
+// Module 27: the camp war. Joining a camp, the war map, moving into a city, its players and their challenge, the
+// records, the cooldown and the city board. No request is checked on the client: the server decides.
 #include <cstdint>
+#include <string>
 
-#include "platform/log.h"
+#include "framework/net/message_hanlder.h"
+#include "game/camp_war/country_messages.h"
 
-class CountryFightHandler {
+class CountryFightHandler : public MessageHanlder {
   public:
-    static CountryFightHandler& getInstance() {
-        static CountryFightHandler instance;
-        return instance;
-    }
-    // Chooses a camp (or enters the chosen one); the reply opens the camp-war map.
-    void sendSelCountry(int32_t) { notBuiltYet("game/camp_war"); }
-};
+    static constexpr int32_t TYPE_CAMP0 = 0;  // no camp: a neutral city's owner
+    static constexpr int32_t TYPE_CAMP1 = 1;  // "幸存兄弟会", based left on the map
+    static constexpr int32_t TYPE_CAMP2 = 2;  // "变异者联盟", based right
 
-// The camp-selection board.
-class CountrySel {
-  public:
-    static CountrySel& getInstance() {
-        static CountrySel instance;
-        return instance;
-    }
-    void init() { notBuiltYet("game/camp_war"); }
+    static CountryFightHandler& getInstance();
+
+    // The flag of the latest result notice, read when a notice is confirmed.
+    bool resultType = false;
+
+    void sendSelCountry(int32_t camp);
+    void sendGotoMap();
+    void sendMapRandGo();
+    void sendGoto(int32_t cityId);
+    void sendGotoCountry();
+    void sendGotoFight(const std::string& playerID);
+    void sendCountryFightResult(const std::string& playerID, int32_t result);
+    void sendBuy(int32_t cityId, int32_t count);
+    void sendClearCD();
+    void sendRepush();
+    void sendFightRecord();
+    void sendChickCountry(int32_t cityId);
+
+    void receiveMessage(GBytesArray& in) override;
+
+  private:
+    void send(int32_t command);
+    void showJoinReward(const JoinReward& reward);
+    void showMap(const WarMap& map);
+    void showCity(CityInfo city);
 };

@@ -1,5 +1,7 @@
 #pragma once
 // The friends module.
+#include <string>
+
 #include "display/text_field.h"
 #include "platform/log.h"
 
@@ -22,4 +24,6 @@ class FriendHandler {
     // Asks for the friend list, whose reply opens the friends view.
     void SendOpenFriend() { notBuiltYet("game/friends"); }
     void sendRecommendFriend() { notBuiltYet("game/friends"); }
+    // Invites a player, named by id and name, to be a friend.
+    void SendInvite(const std::string&, const std::string&) { notBuiltYet("game/friends"); }
 };

@@ -104,10 +104,6 @@ void install() {
         }
     };
 
-    ExpTip::sendExp = [](int32_t hero, int32_t potion, int32_t count) {
-        AttributeHandler::getInstance().sendExp(hero, potion, count);
-    };
-
     ItemDetailBoards::currentView = [] {
         if (isCurrent(HeroUIView::getInstance())) return DetailView::HeroScreen;
         if (isCurrent(TeamUIView::getInstance())) return DetailView::LineUpScreen;

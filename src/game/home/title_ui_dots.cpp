@@ -7,6 +7,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
+#include "game/camp_war/country_sel.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/chat/chat_handler.h"
 #include "game/events/exercise_handler.h"

@@ -56,5 +56,9 @@ void ItemDetailBoards::openSkillInfo(PetData& hero) {
 }
 
 void ItemDetailBoards::closeSkillInfo() {
-    notBuiltYet("items");
+    SkillInfoTips::getInstance().close();
+}
+
+void ItemDetailBoards::openExchange(const Ref<MeritGoods>&) {
+    notBuiltYet("game/items");
 }

@@ -2,9 +2,12 @@
 // The detail boards of the items feature, opened for a thing known only by its item code.
 #include <functional>
 
+#include "platform/lifetime.h"
+
 struct ItemDetail;
 struct TemplateData;
 struct PetData;
+struct MeritGoods;
 enum class DetailView;
 enum class EquipmentBoard;
 
@@ -25,6 +28,8 @@ class ItemDetailBoards {
     void openPurchase(TemplateData& row, int objType);
     // The hero-card skill board SkillInfoTips.
     void openSkillInfo(PetData& hero);
+    // The exchange quantity board ExchangeTips for a merit good of the arena.
+    void openExchange(const Ref<MeritGoods>& goods);
     // Closes SkillInfoTips at once when it is open.
     void closeSkillInfo();
 };

@@ -2,6 +2,9 @@
 // The rankings and all-server achievements module. The post-login state hands it the two achievement dot counts.
 #include <cstdint>
 
+#include <vector>
+
+#include "game/tasks/task_messages.h"
 #include "platform/log.h"
 
 class BaseView;
@@ -18,6 +21,12 @@ class AchievementUI {
     // Makes the achievements current, with the view to go back to.
     void open(BaseView*) { notBuiltYet("game/tasks"); }
     AchievementCounts data;
+    // The personal achievements, finished ones first; the personal tab redraws when it is shown.
+    std::vector<Achievement> PlayerAim;
+    void setPlayerAim(std::vector<Achievement> list) {
+        PlayerAim = std::move(list);
+        notBuiltYet("game/tasks/achievement screen");
+    }
 };
 
 class RankingHandler {

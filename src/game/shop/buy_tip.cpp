@@ -7,6 +7,7 @@
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
 #include "game/heroes/value_name_config.h"
+#include "game/items/descrip_control.h"
 #include "game/items/item_detail_boards.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/shop/web_shop_ui_view.h"
@@ -26,7 +27,8 @@ constexpr double LEFT = 26, NAME_X = 118, HEAD_Y = 26, ICON_SCALE = 0.9;
 constexpr double COUNT_LINE_Y = 124, SELECTOR_Y = 156, BUY_Y = 214, DETAIL_Y = 272, LINE_STEP = 26;
 constexpr double WRAP = 234, GIFT_ACROSS = 85, GIFT_DOWN = 79, GIFT_SCALE = 0.8;
 constexpr double HERO_X = 209, HERO_Y = 90, HERO_SLIDE = 249;
-constexpr int SKILL_WRAP = 270 - static_cast<int>(LEFT), DESCRIP_WRAP = 260 - static_cast<int>(LEFT);
+// The description blocks break their lines once the pen passes these points from the board's left edge.
+constexpr double SKILL_LINE = 20, SKILL_RIGHT = 270 - LEFT, DESCRIP_RIGHT = 260 - LEFT;
 
 std::vector<GiftPackContent> contentsOf(const std::vector<GiftContent>& list) {
     std::vector<GiftPackContent> out;
@@ -226,12 +228,17 @@ double BuyTip::buildEquipment(double y) {
     }
     shop_parts::place(*this, shop_parts::text("F204", data.skillName), LEFT, y);
     y += LINE_STEP;
-    Ref<GTextField> skill = shop_parts::highlighted(data.skillDescrip, "F118", "F208", SKILL_WRAP);
+    FormatTable& formats = FormatConfig::table();
+    Ref<DescripControl> skill = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+    skill->init(data.skillDescrip, 0, 0, SKILL_LINE, SKILL_RIGHT, SKILL_LINE, formats.get("F118"), formats.get("F208"));
     shop_parts::place(*this, skill, LEFT, y);
-    y += skill->textHeight() + 6;
-    Ref<GTextField> descrip = shop_parts::highlighted(cutDescrip(data.descrip), "F127", "F207", DESCRIP_WRAP);
+    y += skill->height() + 6;
+    Ref<DescripControl> descrip = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+    descrip->init(cutDescrip(data.descrip), 0, 0, SKILL_LINE, DESCRIP_RIGHT, SKILL_LINE, formats.get("F127"),
+                  formats.get("F127"));
     shop_parts::place(*this, descrip, LEFT, y);
-    return y + descrip->textHeight();
+    blocks_ = {skill, descrip};
+    return y + descrip->height();
 }
 
 double BuyTip::buildProp(double y) {
@@ -342,6 +349,8 @@ void BuyTip::onDispose() {
         if (*button) (*button)->dispose();
         *button = nullptr;
     }
+    for (const Ref<DescripControl>& block : blocks_) block->dispose();
+    blocks_.clear();
     background_ = closeBtn_ = nullptr;
     countText_ = nullptr;
     removeChildren();

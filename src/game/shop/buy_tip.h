@@ -13,6 +13,8 @@
 #include "game/shop/web_shop_messages.h"
 #include "platform/timers.h"
 
+class DescripControl;
+
 // What the detail block of each kind reads.
 struct BuyDetail {
     // Hero card.
@@ -91,6 +93,7 @@ class BuyTip : public MoveBoard {
     Ref<GBitmap> background_, closeBtn_;
     Ref<GSimpleButton> buyBtn_, minusBtn_, plusBtn_;
     Ref<GTextField> countText_;
+    std::vector<Ref<DescripControl>> blocks_;
     int32_t count_ = 1;
     int holdDirection_ = 0;
     bool holding_ = false;

@@ -92,8 +92,7 @@ void RechargeView::toInit() {
             Ref<GTexture> close = result->result<GTexture>();
             result->dispose();
             if (!stillBuilding()) return;
-            closeBtn_ = GBitmap::getGBitmap(close);
-            closeBtn_->setTouchable(true);
+            closeBtn_ = shop_parts::leftFace(close, true);
             build();
         });
     });

@@ -45,6 +45,17 @@ void Pictures::dispose() {
     atlas_.clear();
 }
 
+Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable) {
+    Ref<GTexture> face;
+    if (strip && strip->texture) {
+        face = GTexture::fromGTextrueByGTexture(
+            strip, display::Rect{0, 0, strip->texture->width() / 2.0, static_cast<double>(strip->texture->height())});
+    }
+    Ref<GBitmap> picture = GBitmap::getGBitmap(face);
+    picture->setTouchable(tappable);
+    return picture;
+}
+
 Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth) {
     Ref<GTextField> field = board_parts::sharedText(format, content, wrapWidth);
     field->setTouchable(false);
@@ -71,38 +82,6 @@ Ref<GBitmap> icon(int32_t iconId, double side, bool tappable) {
     picture->setHeight(side);
     picture->setTouchable(tappable);
     return picture;
-}
-
-}  // namespace shop_parts
-
-namespace shop_parts {
-
-Ref<GTextField> highlighted(const std::string& content, std::string_view normal, std::string_view highlight,
-                            int wrapWidth) {
-    std::vector<char32_t> shown;
-    std::vector<std::pair<int32_t, int32_t>> runs;
-    bool inside = false;
-    for (char32_t c : toCodepoints(content)) {
-        if (c == U'{') {
-            inside = true;
-            runs.emplace_back(static_cast<int32_t>(shown.size()), -1);
-            continue;
-        }
-        if (c == U'}' && inside) {
-            inside = false;
-            runs.back().second = static_cast<int32_t>(shown.size());
-            continue;
-        }
-        if (c == U'+' && !inside) runs.emplace_back(static_cast<int32_t>(shown.size()), shown.size() + 1);
-        shown.push_back(c);
-    }
-    if (inside) runs.back().second = static_cast<int32_t>(shown.size());
-    Ref<GTextField> field = text(normal, fromCodepoints(shown), wrapWidth);
-    TextFormat* format = FormatConfig::table().get(highlight);
-    for (auto [begin, end] : runs) {
-        if (end > begin) field->setTextFormat(format, begin, end);
-    }
-    return field;
 }
 
 }  // namespace shop_parts

@@ -37,6 +37,8 @@ class Pictures {
     bool releaseAtlas_ = true;
 };
 
+// The left face of a two-face button picture, as one image.
+Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable);
 // A text in a built-in format that takes no touches; wrapped within wrapWidth when it is given.
 Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth = 0);
 // Puts the piece at (x, y) in the parent and returns the x just after it plus the gap.
@@ -48,10 +50,4 @@ std::string lanText(std::string_view key);
 // The icon picture of an icon id from the shared icon atlases, sized to side x side.
 Ref<GBitmap> icon(int32_t iconId, double side, bool tappable = false);
 
-}  // namespace shop_parts
-
-namespace shop_parts {
-// A wrapped text whose characters between "{" and "}" (braces dropped) and every "+" take the highlight format.
-Ref<GTextField> highlighted(const std::string& content, std::string_view normal, std::string_view highlight,
-                            int wrapWidth);
 }  // namespace shop_parts

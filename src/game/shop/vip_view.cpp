@@ -81,7 +81,7 @@ void VipView::build() {
     Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
     panel->setTouchable(false);
     shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
-    closeBtn_ = plain_.image(CLOSE, true);
+    closeBtn_ = shop_parts::leftFace(plain_.get(CLOSE), true);
     shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y - 14);
     backBtn_ = plain_.image(BACK, true);
     shop_parts::place(*container, backBtn_, PANEL_X + 6, PANEL_Y - 14);

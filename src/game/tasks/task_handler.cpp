@@ -6,11 +6,43 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
+#include "game/ranking/ranking_handler.h"
+#include "game/tasks/new_task.h"
 #include "game/tasks/task_messages.h"
+#include "game/tasks/task_tips.h"
 
 TaskHandler& TaskHandler::getInstance() {
     static TaskHandler instance;
     return instance;
+}
+
+void TaskHandler::sendCommand(int32_t command, std::initializer_list<int32_t> fields) {
+    Ref<GBytesArray> out = takeBytesArray();
+    out->writeShort(command);
+    for (int32_t field : fields) out->writeInt(field);
+    sendMessage(CommandConfig::TYPE_ACHIEVE, out);
+}
+
+void TaskHandler::sendPlayerAchieve() {
+    sendCommand(CommandConfig::C_VIEW_TASK, {});
+}
+void TaskHandler::sendJuQingFinish(int32_t id) {
+    sendCommand(CommandConfig::C_GET_TASK_AWARD, {id, 0});
+}
+void TaskHandler::sendRiChangFinish(int32_t id) {
+    sendCommand(CommandConfig::C_GET_EVERY_TASK_AWARD, {id});
+}
+void TaskHandler::sendOptionData() {
+    sendCommand(CommandConfig::CMD_VIEW_GAMESET, {});
+}
+void TaskHandler::sendOpen() {
+    sendCommand(CommandConfig::C_VIEW_EVERY_TASK, {});
+}
+void TaskHandler::sendQuestWindow(int32_t day) {
+    sendCommand(CommandConfig::C_VIEW_TIMELIMIT_TASK, {day});
+}
+void TaskHandler::sendGetQuestWindow(int32_t id) {
+    sendCommand(CommandConfig::C_GET_TIMELIMIT_TASK_AWARD, {id});
 }
 
 void TaskHandler::sendOption(int32_t music, int32_t effects, int32_t chat) {
@@ -31,18 +63,45 @@ void TaskHandler::updateTop(GBytesArray& in) {
 void TaskHandler::receiveMessage(GBytesArray& in) {
     const int32_t command = in.readShort();
     switch (command) {
+        case CommandConfig::C_VIEW_TASK:
+            AchievementUI::getInstance().setPlayerAim(readPlayerAchieve(in));
+            break;
+        case CommandConfig::C_UPDATE_TOP:
+            updateTop(in);
+            break;
+        case CommandConfig::C_UPDATE_TASK_NUM:
+            in.readInt();
+            break;
+        case CommandConfig::C_UPDATE_ACHIEVE_NUM: {
+            const int32_t personal = in.readInt();
+            const int32_t allServer = in.readInt();
+            RankingHandler::getInstance().getAchieveRedDotState(personal, allServer);
+            break;
+        }
         case CommandConfig::CMD_VIEW_GAMESET: {
             GameSettings settings = readGameSettings(in);
             TitleUI::getInstance().data.isChat = settings.chat != 0;
             OptionsTips::setOption(settings.music, settings.effects, settings.chat);
             break;
         }
-        case CommandConfig::C_UPDATE_TOP:
-            updateTop(in);
+        case CommandConfig::C_VIEW_EVERY_TASK:
+            TaskTips::getInstance().setData(readEveryTask(in));
+            break;
+        case CommandConfig::C_UPDATE_EVERY_DAY_TASK_NUM:
+            TitleUI::getInstance().setTaskTipNum(in.readInt());
+            break;
+        case CommandConfig::C_VIEW_TIMELIMIT_TASK:
+            NewTask::getInstance().setDay(readQuestWindow(in));
+            break;
+        case CommandConfig::C_GET_TIMELIMIT_TASK_AWARD:
+            NewTask::getInstance().markClaimed(in.readInt());
+            break;
+        case CommandConfig::C_GET_TIMELIMIT_TASK_TIP:
+            NewTask::getInstance().setRedDays(readQuestTip(in));
             break;
         default:
             break;
     }
-    // Every reply of this module ends the wait of the settings' send.
+    // Every message of this module ends the wait, pushes too.
     SendNetLoadingUI::getInstance().hide();
 }
