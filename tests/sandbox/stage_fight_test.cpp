@@ -36,8 +36,12 @@ class StageFight : public ::testing::Test {
     }
     sandbox::PlayerState& player() { return server.account("veteran").player; }
     void request(sandbox::Session& s, int command, const FieldWriter& fields) {
-        server.handle(s, {.session = s.id, .account = s.account, .module = 3, .command = command,
-                          .counter = 0, .fields = fields.bytes()});
+        server.handle(s, {.session = s.id,
+                          .account = s.account,
+                          .module = 3,
+                          .command = command,
+                          .counter = 0,
+                          .fields = fields.bytes()});
     }
     void enter(int stage) { request(session, sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage)); }
     void result(sandbox::Session& s, int stage, int code) {

@@ -40,6 +40,7 @@
 #include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
+#include "game/home/title_ui.h"
 #include "game/tutorial/guide.h"
 #include "platform/log.h"
 #include "platform/timers.h"
@@ -242,6 +243,7 @@ void FightView::toInit() {
     Scene::forcePart40S = false;
     CorePool::getInstance().disposePool();
     CorePool::getInstance().disposeGFrameClipPool();
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE3);
     LoadingUI::getInstance().show();
     group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     Handle<FightView> self(this);
