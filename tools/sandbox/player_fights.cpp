@@ -163,9 +163,9 @@ void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, boo
         w.i16(h.level).i16(newLevel);
     }
     if (won) {
-        w.i8(3).i32(kTicket).text("扫荡券").i16(156).i8(2).i32(2);
+        w.i8(3).i32(kTicket).text("扫荡券").i16(219).i8(2).i32(2);
         w.i32(0);
-        w.i32(kSword).text("铁剑").i16(201).i8(3).i32(1);
+        w.i32(kSword).text("铁剑").i16(301).i8(3).i32(1);
         w.i32(300).i32(60);
     }
 }
