@@ -20,6 +20,8 @@
 #include "game/shop/vip_view.h"
 
 namespace {
+constexpr double kTitleStripW = 180, kTitleStripH = 40;
+constexpr uint32_t kTitleStripColour = 0xE8B818;
 // The board's pictures, in load order.
 enum Picture {
     CLOSE,
@@ -156,8 +158,14 @@ void TalkUI2::build(const Ref<LoadFile>& result) {
     id = FIGHTTIP_ID;
     addChild(
         GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H)))));
+    // The title's dark letters stand on an amber strip.
+    auto strip = makeRef<display::Quad>(kTitleStripW, kTitleStripH, kTitleStripColour);
+    strip->setPosition((W - kTitleStripW) / 2, 10);
+    strip->setTouchable(false);
+    addChild(strip);
     Ref<GTextField> title = text("F61", "挑战", 0, 14, *this);
     title->setX((W - title->width()) / 2);
+    title->setY(10 + (kTitleStripH - title->height()) / 2);
     closeBtn_ = button(result->result<GTexture>(CLOSE), W - 64, 6, *this);
     buildUpper(result);
     buildLower(result);
