@@ -161,7 +161,7 @@ void IntelligentRole::updateQueues() {
         if (alive && !state->topShowQueue.empty()) {
             const int value = state->topShowQueue.front();
             state->topShowQueue.pop_front();
-            fm().addMissLifeEffect(*state, value, side() == FightConfig::GROUP_OWN ? 0 : 1);
+            fm().addMissLifeEffect(*state, value, side() == FightConfig::GROUP_OWN ? 1 : 0);
         }
     }
     topEffectShowTimeIndex += AppConfig::curMillTime;
