@@ -58,6 +58,15 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
     ASSERT_NE(board.cancleBtn(), nullptr);  // a missing jump counts as 0
 }
 
+TEST_F(Bulletin, OnlyTheNumberZeroAcceptsAFeedback) {
+    for (const char* body : {"1", "\"0\"", "{\"code\":0}", "not json", "0"}) {
+        SendNetLoadingUI::getInstance().show();
+        PreToNetManager::getInstance().onFeedBack(body);
+        EXPECT_EQ(SendNetLoadingUI::getInstance().overlayShown(), std::string(body) != "0") << body;
+        SendNetLoadingUI::getInstance().hide();
+    }
+}
+
 TEST_F(Bulletin, ALongTextIsDraggedAndAShortOneSpringsBack) {
     struct Case {
         int lines;
