@@ -131,7 +131,7 @@ void writeHero(FieldWriter& w, const HeroState& h) {
 
 void pushTopBar(Sandbox& sandbox, Session& session) {
     FieldWriter w;
-    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    writePlayerBase(w, stateOf(sandbox, session), sandbox.now());
     session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
 }
 
