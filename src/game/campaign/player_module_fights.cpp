@@ -9,6 +9,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/arena/pvp_extrareward.h"
 #include "game/campaign/fight_result_messages.h"
 #include "game/campaign/fight_setup_messages.h"
@@ -397,12 +398,14 @@ void MyHomeHandler::reciveQuitFight() {
         if (model == FightConfig::GENERAY) {
             const int32_t level = title.getModelOpen(GameConfig::FUN_PVP);
             if (level == -1) {
-                notBuiltYet("game/arena");
+                HighLadderHandler::getInstance().sendOpenLadder();
             } else {
                 SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level));
             }
         } else if (model == FightConfig::TRAIN) {
-            notBuiltYet("game/arena");
+            HighLadderHandler::getInstance().sendTraining();
+            title.isTipMark = 0;
+            HighLadderHandler::getInstance().SendOpenCheckProphetTip(title.getMyPlayerID());
         }
         return;
     }

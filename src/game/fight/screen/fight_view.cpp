@@ -121,6 +121,7 @@ void place(display::Container* on, const Ref<T>& node, std::vector<Ref<display::
 FightView::FightView() {
     // No hero is selected in the first fight of a run; the release selects the first for every later one.
     curSelectIndex = -1;
+    fightPlayerRate = 0;
 }
 
 FightView& FightView::getInstance() {
