@@ -45,6 +45,7 @@
 #include "game/login/login_ui_view.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/mail/mail_handler.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
 #include "platform/log.h"
@@ -130,6 +131,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_MAILOUT, &MailHandler::getInstance());
     // The shared red dot and the icons by id come with the top bar.
     Frames::getInstance().slots.redBall = [] { return TitleUI::getInstance().tipRedBallTexture; };
     ItemIcon::getIconGTexture = [](int32_t id) { return TitleUI::getIconGTexture(id); };

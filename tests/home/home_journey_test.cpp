@@ -7,6 +7,7 @@
 #include "game/home/buy_ap_tips.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/player_information_tip.h"
+#include "game/mail/mail_tip.h"
 #include "game/shop/web_shop_handler.h"
 #include "home/home_journey.h"
 
@@ -101,9 +102,8 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     loginAs("veteran");
     until([] { return bar().menuState() == 3; }, "the menu slides open");
     // Requests that are built go out; the others reach their features' classes and home stays.
-    for (B which :
-         {B::Announce, B::Mail, B::SignIn, B::Friends, B::Chat, B::WorldMap, B::Activities, B::Arena, B::CampWar,
-          B::Supply, B::Shop, B::Money, B::Heroes, B::Items, B::Team, B::Tasks, B::Achievements}) {
+    for (B which : {B::Announce, B::SignIn, B::Friends, B::Chat, B::WorldMap, B::Activities, B::Arena, B::CampWar,
+                    B::Supply, B::Shop, B::Money, B::Heroes, B::Items, B::Team, B::Tasks, B::Achievements}) {
         const size_t before = server().requests().size();
         tapButton(which, "a bar button");
         EXPECT_TRUE(current(home()));
@@ -137,6 +137,12 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     bar().showType(TitleUI::SHOW_TYPE0);
     until([] { return bar().menuState() == 3; }, "home's mode opens the menu");
     EXPECT_TRUE(bar().button(B::PlayerBlock)->onStageAndVisible());
+    tapButton(B::Mail, "the mail button");
+    untilSent(C::TYPE_MAIL, C::CMD_MAILLIST);
+    until([] { return MailTip::getInstance().initLoadFinished; }, "the mail board");
+    waitMs(300);
+    tapText("X");
+    until([] { return !MailTip::getInstance().initLoadFinished; }, "the mail board closes");
     // Last: its recharge list is not built, so nothing takes the waiting overlay away.
     tapButton(B::Gold, "the diamond button");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);

@@ -10,11 +10,12 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
 constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, TOP = 6, ACHIEVE = 8, ACTION = 10, VALUEADD = 14,
-              PLAYERBASE = 18, SERVICE = 25;
+              MAIL = 15, PLAYERBASE = 18, SERVICE = 25;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
@@ -22,6 +23,7 @@ constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
 constexpr int C_UPDATE_TOP = 4, CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
 constexpr int CMD_PLAYER_INFO = 10;
+constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MAIL = 6, CMD_MAIL_VIEW = 7;
 constexpr int CMD_BUY_ENERGY = 5, CMD_BUY_ENERGY_TOP = 6;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,

@@ -141,6 +141,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::SERVICE:
                 known = handleServiceModule(*this, session, request.command, in);
                 break;
+            case wire::MAIL:
+                known = handleMailModule(*this, session, request.command, in);
+                break;
             case wire::PLAYERBASE:
                 known = handlePlayerBaseModule(*this, session, request.command, in);
                 break;
