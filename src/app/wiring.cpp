@@ -26,14 +26,19 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/item_icon.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/fight/effects/effect_manager.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_lineup.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
+#include "game/items/phagocytosis_handler.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/check_update_for_resource.h"
 #include "game/login/create_role_handler.h"
@@ -46,6 +51,9 @@
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/mail/mail_handler.h"
+#include "game/recruit/huan_ling_handler.h"
+#include "game/shop/platform_order_handler.h"
+#include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
 #include "platform/log.h"
@@ -97,7 +105,7 @@ void wireProgram() {
     frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
-    frame.updateEffects = [] { notBuiltYet("game/fight/effects"); };
+    frame.updateEffects = [] { EffectManager::getInstance().update(); };
     frame.updateTitleBar = [] { TitleUI::getInstance().update(); };
     frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
@@ -126,12 +134,19 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYEROUT, &MyHomeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PACKOUT, &PackHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HUANLINGOUT, &HuanLingHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REFINEOUT, &PhagocytosisHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_MAILOUT, &MailHandler::getInstance());
+
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     // The shared red dot and the icons by id come with the top bar.
     Frames::getInstance().slots.redBall = [] { return TitleUI::getInstance().tipRedBallTexture; };
     ItemIcon::getIconGTexture = [](int32_t id) { return TitleUI::getIconGTexture(id); };
@@ -175,7 +190,17 @@ void wireProgram() {
     platform.checkUpdateResource = [](const std::string& root, std::function<void()> done) {
         CheckUpdateForResource::getInstance().checkUpdate(root, std::move(done));
     };
-    platform.orderCheck = [](const std::string&) { notBuiltYet("game/shop"); };
+    // The purchase road: the kit's payment reads the order in progress, and its report goes to the server.
+    platform.orderCheck = [](const std::string& level) {
+        PlatformOrderHandler::getInstance().sendAndroidOrderCheck(level);
+    };
+    platform.rechargeFields = [] {
+        return RechargeFields{.productId = RechargeConfig::RechargeProductId,
+                              .productName = RechargeConfig::RechargeProductName,
+                              .productDesc = RechargeConfig::RechargeProductDesc,
+                              .channelPayUrl = RechargeConfig::RechargeChannelPAYURL};
+    };
+    platform.setRechargeDesc = [](const std::string& desc) { RechargeConfig::RechargeProductDesc = desc; };
     platform.secondsLifeFull = [] { return TitleUI::getInstance().getSecondsLifeFull(); };
 
     // What the loading screens preload, and the login screen's pictures they show or release.
@@ -202,6 +227,9 @@ void wireProgram() {
 
     SendNetLoadingSlots& waiting = SendNetLoadingUI::getInstance().slots;
     waiting.toast = [](const std::string& text) { SystemPrompt::getInstance().addOneMessage(text); };
+
+    // The side panel and the detail routing act on the hero screens through these.
+    hero_links::install();
 
     wireLoginRoad();
 

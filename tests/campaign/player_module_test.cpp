@@ -3,8 +3,8 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
-#include "game/campaign/world_map_store.h"
 #include "game/home/title_ui.h"
 
 namespace {

@@ -37,10 +37,10 @@ TEST_F(Summons, ASummonStandsBetweenTargetAndSummonerOnItsSide) {
     EXPECT_EQ(fm.owners.size(), before + 1);
     EXPECT_EQ(s->state->summonParent.get(), hero.state.get());
     EXPECT_EQ(s->state->targetRole.get(), target.state.get());
-    ASSERT_GT(hero.pojo().posx, target.pojo().posx);
-    double tx = static_cast<int>(target.pojo().posx);
-    EXPECT_GE(s->pojo().posx, tx + 80 - 60);
-    EXPECT_LE(s->pojo().posx, tx + 80);
+    ASSERT_GT(hero.intellPojo().posx, target.intellPojo().posx);
+    double tx = static_cast<int>(target.intellPojo().posx);
+    EXPECT_GE(s->intellPojo().posx, tx + 80 - 60);
+    EXPECT_LE(s->intellPojo().posx, tx + 80);
     // The ids count on across the run.
     Ref<IntelligentRole> next = fm.bornSummonRole(1, 900, &hero, &target, *call);
     EXPECT_EQ(next->id, s->id + 1);
@@ -58,13 +58,16 @@ TEST_F(Summons, ANewerSummonOfTheSameKindReplacesTheOlder) {
     Ref<IntelligentRole> second = fm.bornSummonRole(0, 900, &hero, fm.monsters[0].get(), *call);
     ASSERT_EQ(hero.state->summonList.size(), 1u);
     EXPECT_EQ(hero.state->summonList[0].get(), second->state.get());
+    // The replaced one plays its death, then fades.
+    EXPECT_EQ(first->getAction(), Role::DIE);
+    fm.update();
     EXPECT_FALSE(first->state->isAlive());
 }
 
 TEST_F(Summons, SummonsDieWithTheirSummonerAndNothingStaysTakenAfterTheFight) {
     IntelligentRole& hero = *fm.owners[0];
     Ref<IntelligentRole> s = fm.bornSummonRole(0, 900, &hero, fm.monsters[0].get(), *call);
-    hero.pojo().setCurLife(0);
+    hero.intellPojo().setCurLife(0);
     hero.state->checkDied();
     for (int i = 0; i < 40; ++i) fm.update();
     EXPECT_NE(s->state->isDied, FighterState::IS_LIFE);

@@ -24,20 +24,20 @@ TEST_F(Result, TheRegroupHealsAndGivesTheExtraSpeedBackOnce) {
     fm.init();
     untilWaveRuns(1);
     std::vector<int> speeds;
-    for (auto& h : fm.owners) speeds.push_back(h->pojo().moveSpeed());
+    for (auto& h : fm.owners) speeds.push_back(h->intellPojo().moveSpeed());
     // A hero that is hit when the regroup ends refuses the second move but must lose the speed all the same.
     while (fm.fightResult != FightConfig::F_RESULT_SUCCSESS) fm.update();
-    fm.owners[0]->pojo().setCurLife(1000);
+    fm.owners[0]->intellPojo().setCurLife(1000);
     EXPECT_TRUE(fm.isFightBack);
-    EXPECT_EQ(fm.owners[1]->pojo().moveSpeed(), speeds[1] + 100);
+    EXPECT_EQ(fm.owners[1]->intellPojo().moveSpeed(), speeds[1] + 100);
     fm.owners[1]->action = FighterState::ISATTACK;
     for (int i = 0; i < 60 && fm.isFightBack; ++i) {
         fm.owners[1]->action = FighterState::ISATTACK;
         fm.update();
     }
-    EXPECT_EQ(fm.owners[0]->pojo().moveSpeed(), speeds[0]);
-    EXPECT_EQ(fm.owners[1]->pojo().moveSpeed(), speeds[1]);
-    EXPECT_EQ(fm.owners[0]->pojo().curLife(), 1000 + 5000 * 20 / 100);
+    EXPECT_EQ(fm.owners[0]->intellPojo().moveSpeed(), speeds[0]);
+    EXPECT_EQ(fm.owners[1]->intellPojo().moveSpeed(), speeds[1]);
+    EXPECT_EQ(fm.owners[0]->intellPojo().curLife(), 1000 + 5000 * 20 / 100);
 }
 
 TEST_F(Result, TheLifeReportIsReusedAndCutToTheMonsters) {

@@ -22,7 +22,7 @@ class SkillUse : public Battle {
         monster = fm.monsters[0].get();
         hero->state->targetRole = Handle<FighterState>(monster->state);
     }
-    SkillPojo& active() { return *hero->pojo().curIsKillSkill; }
+    SkillPojo& active() { return *hero->intellPojo().curIsKillSkill; }
 };
 
 TEST_F(SkillUse, ATapShowsWhyTheSkillCannotGo) {
@@ -55,14 +55,14 @@ TEST_F(SkillUse, ATapShowsWhyTheSkillCannotGo) {
 TEST_F(SkillUse, AReleaseUsesOneCountAndFreesTheLockOneSecondAfterItsEnd) {
     active().curSkillCD = 0;
     int counts = active().releaseCounts();
-    int life = monster->pojo().curLife();
+    int life = monster->intellPojo().curLife();
     ASSERT_TRUE(hero->clickCheckActiveSkill());
     EXPECT_TRUE(hero->getIsTriggerActiveSkill());
     EXPECT_TRUE(fm.isReleaseSkill);
     for (int i = 0; i < 12 + 8 + 1; ++i) fm.update();  // 300 ms chant, 200 ms to the end
     EXPECT_EQ(active().releaseCounts(), counts - 1);
     EXPECT_GT(active().curSkillCD, 2000);
-    EXPECT_LT(monster->pojo().curLife(), life);
+    EXPECT_LT(monster->intellPojo().curLife(), life);
     EXPECT_FALSE(hero->getIsTriggerActiveSkill());
     EXPECT_TRUE(fm.isReleaseSkill);
     host.fireRealTimer();
@@ -71,7 +71,7 @@ TEST_F(SkillUse, AReleaseUsesOneCountAndFreesTheLockOneSecondAfterItsEnd) {
 
 TEST_F(SkillUse, ABreakInTheChantCancelsTheHitWithAPenaltyCappedAtTheMaximum) {
     active().curSkillCD = 0;
-    int life = monster->pojo().curLife();
+    int life = monster->intellPojo().curLife();
     ASSERT_TRUE(hero->clickCheckActiveSkill());
     hero->breakActiveSkill(true);
     hero->state->isVertigo = true;
@@ -79,7 +79,7 @@ TEST_F(SkillUse, ABreakInTheChantCancelsTheHitWithAPenaltyCappedAtTheMaximum) {
     EXPECT_EQ(active().curSkillCD, 3000);
     EXPECT_EQ(active().releaseCounts(), 3);
     for (int i = 0; i < 30; ++i) fm.update();
-    EXPECT_EQ(monster->pojo().curLife(), life);
+    EXPECT_EQ(monster->intellPojo().curLife(), life);
 }
 
 TEST_F(SkillUse, AnAirCutWithNoTargetsLeavesTheChant) {

@@ -259,8 +259,9 @@ void planFont(Plan& plan, const fs::path& root, const std::string& path, const s
                 scanned += c[k] + " ";
             }
         } else if (c[0] == "copy" && c.size() == 3) {
-            const fs::path from = c[2];
-            if (!fs::is_regular_file(from)) throw ContentError(path, line, "missing font file " + c[2]);
+            // A relative path is the repository's, like the scanned folders.
+            const fs::path from = fs::path(c[2]).is_absolute() ? fs::path(c[2]) : root / c[2];
+            if (!fs::is_regular_file(from)) throw ContentError(path, line, "missing file " + c[2]);
             const std::string recipe = c[2] + " " + std::to_string(fs::file_size(from)) + " " +
                                        std::to_string(fs::last_write_time(from).time_since_epoch().count());
             plan.add(c[1], {path + ":" + std::to_string(line), recipe, [from] {

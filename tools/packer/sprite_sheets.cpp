@@ -8,6 +8,7 @@
 
 #include "framework/resources/max_rects_bin_pack.h"
 #include "packer/canvas.h"
+#include "packer/fight_sheets.h"
 #include "packer/styles.h"
 
 namespace pack {
@@ -16,7 +17,9 @@ namespace {
 void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
     cairo_t* cr = c.cr();
     const double phase = double(k) / entry.images;
-    if (entry.style == "spinner") {
+    if (isFightSheetStyle(entry.style)) {
+        drawFightFrame(cr, entry.style, phase, c.width(), c.height(), entry.originX, entry.originY);
+    } else if (entry.style == "spinner") {
         const double labelH = entry.label.empty() ? 0 : 30;
         const double cx = c.width() / 2.0, cy = (c.height() - labelH) / 2.0;
         const double radius = std::min(c.width(), int(c.height() - labelH)) * 0.3;
@@ -81,7 +84,7 @@ void inkBounds(const platform::Bitmap& b, int& x0, int& y0, int& x1, int& y1) {
 }  // namespace
 
 bool isSheetStyle(const std::string& style) {
-    return style == "spinner" || style == "burst" || style == "flame";
+    return style == "spinner" || style == "burst" || style == "flame" || isFightSheetStyle(style);
 }
 
 PackedBin packRectangles(const std::vector<std::pair<int, int>>& sizes, int gap) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/utf8_text.h"
+
 namespace pack {
 namespace {
 
@@ -289,6 +291,26 @@ void text(Canvas& c, const ArtRow& row) {
     drawLabel(c.cr(), row.label, 0, 0, c.width(), c.height(), s);
 }
 
+// A grid of glyph cells of 26 x 25, 19 to a row, for texts put together cell by cell: the label's first two
+// characters share cell 0 and every later character has a cell of its own.
+void glyphs(Canvas& c, const ArtRow& row) {
+    constexpr int kCellW = 26, kCellH = 25, kPerRow = 19;
+    const std::vector<char32_t> chars = toCodepoints(row.label);
+    if (chars.size() < 2) throw std::runtime_error("a glyph sheet needs its characters as the label");
+    std::vector<std::string> cells = {fromCodepoints({chars[0], chars[1]})};
+    for (size_t i = 2; i < chars.size(); ++i) cells.push_back(fromCodepoints({chars[i]}));
+    if (static_cast<int>(cells.size()) > (c.width() / kCellW) * (c.height() / kCellH) || c.width() < kPerRow * kCellW)
+        throw std::runtime_error("the glyph cells do not fit the picture");
+    const Tint t = tintOf(row.variant, {hexColour(0xFFF2B0), kAmberTop, kAmberEdge});
+    TextStyle s = labelStyle(21, false);
+    s.colour = t.top;
+    s.outline = 2.5;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const double x = static_cast<double>((k % kPerRow) * kCellW), y = static_cast<double>((k / kPerRow) * kCellH);
+        drawLabel(c.cr(), cells[k], x, y, kCellW, kCellH, s);
+    }
+}
+
 void shadow(Canvas& c, const ArtRow& row) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -344,7 +366,7 @@ const std::map<std::string, std::function<void(Canvas&, const ArtRow&)>>& styles
         {"panel", panel},   {"frame", frame},   {"row", rowStyle},  {"button", button},     {"strip", strip},
         {"tab", tab},       {"icon", icon},     {"digits", digits}, {"backdrop", backdrop}, {"bar", bar},
         {"trough", trough}, {"toast", toast},   {"bubble", bubble}, {"text", text},         {"shadow", shadow},
-        {"dot", dot},       {"blocks", blocks},
+        {"dot", dot},       {"blocks", blocks}, {"glyphs", glyphs},
     };
     return table;
 }

@@ -138,6 +138,9 @@ PlayerState veteranPlayer() {
                {10040001, 8}, {10050001, 40}, {20010002, 1},  {20020002, 1}, {20030002, 1}};
     p.normal = chapters(false, 3);
     p.hard = chapters(true, 2);
+    // The first hard stage has spent its three attempts for today.
+    p.hard[0].stages[0].used = 3;
+    p.items.push_back({10020014, 12});
     p.mails = {
         {.id = "m1",
          .title = "欢迎回来",

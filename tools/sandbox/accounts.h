@@ -19,7 +19,16 @@ struct HeroState {
     int32_t stars = 1;
     std::vector<int32_t> skills;  // up to two skill ids
     std::vector<std::pair<int32_t, int32_t>> attributes;
-    std::vector<int32_t> gear;  // up to ten item codes, 0 for an empty slot
+    std::vector<int32_t> gear;                  // up to ten item codes, 0 for an empty slot
+    int32_t petcode = 0;                        // the hero it serves as a partner, 0 for none
+    std::vector<int32_t> partners{0, 0, 0, 0};  // partner hero codes by slot
+    std::vector<int32_t> skillLevels{3, 3};
+};
+
+// A halo slot of the line-up: the level that opens it and the badge in it (0 for none).
+struct HaloState {
+    int32_t openLevel = 0;
+    int32_t badge = 0;
 };
 
 struct ItemState {
@@ -93,6 +102,10 @@ struct PlayerState {
     std::vector<MailState> mails;
     std::vector<ChapterState> normal;
     std::vector<ChapterState> hard;
+    int32_t sweepsToday = 0;
+    // The stage of the fight under way, 0 for none; it stands over a reconnect.
+    int32_t fightStage = 0;
+    std::vector<HaloState> halos{{10, 0}, {30, 0}, {60, 0}};
 
     // Brings energy up to now; returns the seconds to the next point, 0 when full.
     int32_t refreshEnergy(int64_t now);

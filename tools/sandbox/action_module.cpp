@@ -6,10 +6,23 @@
 namespace sandbox {
 
 namespace {
-// The VIP levels the sample server offers, with the recharge that reaches each.
-constexpr int kVipLevels = 5;
-constexpr int kRechargePerLevel = 100;
+constexpr int kVipLevels = ShopState::VIP_LEVELS;
+constexpr int kRechargePerLevel = ShopState::RECHARGE_PER_LEVEL;
+
+// A reached gift that is not claimed yet.
+bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip) {
+    const std::set<int32_t>& claimed = sandbox.shop.claimedVipGifts[account];
+    for (int level = 0; level <= vip; ++level) {
+        if (!claimed.contains(level + 1)) return true;
+    }
+    return false;
+}
 }  // namespace
+
+int32_t rechargedOf(Sandbox& sandbox, const std::string& account) {
+    auto it = sandbox.shop.recharged.find(account);
+    return it != sandbox.shop.recharged.end() ? it->second : sandbox.account(account).player.vip * kRechargePerLevel;
+}
 
 void pushGameSettings(Sandbox& sandbox, Session& session) {
     const PlayerState& p = sandbox.account(session.account).player;
@@ -24,12 +37,18 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             FieldWriter w;
             const int next = std::min(p.vip + 1, kVipLevels);
-            w.i32(p.vip * kRechargePerLevel).i32(p.vip).i32(next * kRechargePerLevel).i32(next);
-            w.i32(kVipLevels);
-            for (int level = 1; level <= kVipLevels; ++level) {
-                w.i32(level).i32(level).text("每日扫荡次数+" + std::to_string(level) + "$体力购买次数+1");
-                w.i32(1).i16(124).text("钻石").i8(5).i32(0).i32(level * 50);
-                w.flag(level <= p.vip).flag(level < p.vip);
+            w.i32(rechargedOf(sandbox, session.account)).i32(p.vip).i32(next * kRechargePerLevel).i32(next);
+            // One entry a level from 0, so that an entry's position is its level; gift ids are level + 1.
+            w.i32(kVipLevels + 1);
+            const std::set<int32_t>& claimed = sandbox.shop.claimedVipGifts[session.account];
+            for (int level = 0; level <= kVipLevels; ++level) {
+                w.i32(level + 1).i32(level);
+                w.text(level == 0 ? "每日可购买体力2次$金币黑市每日3次"
+                                  : "每日扫荡次数+" + std::to_string(level) + "$体力购买次数+1$金币黑市次数+" +
+                                        std::to_string(level));
+                w.i32(2).i16(124).text("体力药水").i8(2).i32(10030001).i32(level + 1);
+                w.i16(125).text("新手礼包").i8(3).i32(11030001).i32(1);
+                w.flag(level <= p.vip && !claimed.contains(level + 1)).flag(claimed.contains(level + 1));
             }
             session.send(wire::ACTION, wire::CMD_ACTION_VIEW_VIP, w);
             return true;
@@ -39,6 +58,15 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::ACTION, wire::CMD_ACTION_VIEW_VIP_UPDATE,
                          FieldWriter().i32(p.vip).i32(p.vip * 2).i32(p.vip + 3).i32(p.vip * 2 + 10));
             return true;
+        case wire::CMD_ACTION_GET_VIP_AWARD: {
+            const int32_t gift = in.i32();
+            in.end();
+            // Gift n belongs to level n - 1; an unreached or claimed gift changes nothing.
+            if (gift >= 1 && gift - 1 <= p.vip) sandbox.shop.claimedVipGifts[session.account].insert(gift);
+            session.send(wire::ACTION, wire::CMD_ACTION_GET_VIP_AWARD,
+                         FieldWriter().i32(gift).flag(vipGiftWaiting(sandbox, session.account, p.vip)));
+            return true;
+        }
         case wire::CMD_ACTION_GET_CODE: {
             const std::string code = in.text();
             in.end();

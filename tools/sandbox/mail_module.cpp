@@ -54,7 +54,7 @@ bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldRead
             return false;
     }
     sendList(session, p);
-    if (paid) PlayerModule::pushTopBar(sandbox, session);
+    if (paid) pushTopBar(sandbox, session);
     return true;
 }
 

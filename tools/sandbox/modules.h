@@ -1,5 +1,9 @@
 #pragma once
 // One file for each module of the game server. Each returns false for a command it does not know.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "sandbox/sandbox.h"
 
 namespace sandbox {
@@ -9,25 +13,70 @@ bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldRea
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
+bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// What the recruitment module keeps of an account; tests set it.
+struct RecruitState {
+    int32_t freeLeft = 2;
+    int64_t free0At = 0, free1At = 0;  // sandbox clock, seconds: when the next free summon comes
+    int32_t serum = 400;
+    int32_t refreshes = 0;
+    std::set<int32_t> bought;
+    // Draws to come, true for a hero; the random source decides once it is empty.
+    std::vector<bool> nextIsHero;
+};
+RecruitState& recruitState(const std::string& account);
+bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
+bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
-constexpr int REGISTER = 1, LOGIN = 2, PLAYER = 3, PACK = 4, TOP = 6, ACHIEVE = 8, ACTION = 10, VALUEADD = 14,
-              MAIL = 15, PLAYERBASE = 18, SERVICE = 25;
+constexpr int REGISTER = 1;
+constexpr int LOGIN = 2;
+constexpr int PLAYER = 3;
+constexpr int PACK = 4;
+constexpr int PET = 5;
+constexpr int TOP = 6;
+constexpr int HUANLING = 7;
+constexpr int ACHIEVE = 8;
+constexpr int REFINE = 9;
+constexpr int ACTION = 10;
+constexpr int PVP = 13;
+constexpr int VALUEADD = 14;
+constexpr int MAIL = 15;
+constexpr int PLAYERBASE = 18;
+constexpr int CHARGE = 23;
+constexpr int HCHARGE = 24;
+constexpr int SERVICE = 25;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
 constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
+constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, UPDATE_NPC_CANSEE = 10,
+              GET_WORLDMAP_AWARD = 11, UPDATE_WORLDMAP_STAR = 12, UPDATE_LIFEXP_LEVELUP = 15, MAP_NPC_QUIT_FIGHT = 16,
+              RESET_STAGE_NUM_TIP = 18, RESET_STAGE_NUM = 19, FIGHT_KILL_AUTO = 35, GOTOHOME = 54;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
-constexpr int C_UPDATE_TOP = 4, CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
-constexpr int CMD_PLAYER_INFO = 10;
+constexpr int CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
+constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, CMD_BUY_ENERGY = 5,
+              CMD_BUY_ENERGY_TOP = 6, CMD_VIEW_CHARGE = 8, CMD_VIEW_PET_INFO = 14, CMD_SEND_ITEM_INFO = 15,
+              CMD_SEND_GIFT_INFO = 16, CMD_TOP_CHARGE = 17, CMD_VIEW_GET_MONEY = 18, CMD_GET_MONEY = 19,
+              CMD_GET_MORE_MONEY = 20;
+constexpr int C_CHARGE = 1, C_APPLE_GETORDER = 2, C_APPLE_CHARGE = 3, C_ANDROID_CHARGE = 4, CHAL_CHARGE = 1;
+constexpr int C_UPDATE_TOP = 4;
+constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE_AWARD = 5, PVP_AWARD_CHANGE = 6,
+              PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
+              PVP_PROPHET_INFO = 37;
 constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MAIL = 6, CMD_MAIL_VIEW = 7;
-constexpr int CMD_BUY_ENERGY = 5, CMD_BUY_ENERGY_TOP = 6;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
-              CMD_ACTION_GET_ONLINE_AWARD = 28;
+              CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;
 constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3;
 }  // namespace wire
 
@@ -50,15 +99,26 @@ bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int comma
 // The player module: the state of an account with a role, and the introductory fight of a new one.
 struct PlayerModule {
     static void sendGoHome(Sandbox& sandbox, Session& session);
-    // The top-bar refresh: the base block again, after anything that changed a balance.
-    static void pushTopBar(Sandbox& sandbox, Session& session);
+    // The line-up's pictures (3/50) after a line-up change.
+    static void pushTeamImage(Sandbox& sandbox, Session& session);
     static void sendIntroFight(Sandbox& sandbox, Session& session);
 };
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The stages of the player module: chests, resets, sweeps and giving up.
+bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
+// One hero as the pack and player modules write it: its instance id, then its block.
+void writeHero(FieldWriter& w, const HeroState& h);
 
 // The game settings that the server keeps: pushed after every login.
 void pushGameSettings(Sandbox& sandbox, Session& session);
 // The action module: the VIP requests that follow the post-login state, gift codes and the online reward.
 bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
+// The shop's side: the lists it sends, the recharge total (a VIP level's worth per level until the first order), and
+// the top-bar refresh that follows every change of a balance.
+void sendShopList(Sandbox& sandbox, Session& session);
+void sendRechargeList(Sandbox& sandbox, Session& session, bool push);
+int32_t rechargedOf(Sandbox& sandbox, const std::string& account);
+void pushTopBar(Sandbox& sandbox, Session& session);
 
 }  // namespace sandbox

@@ -1,16 +1,62 @@
-// Module 18: halo and badge slots; here the player's display id that the information board shows.
+// Module 18: the line-up's halo slots, the sources of a hero or a material, and the display id.
 #include "sandbox/modules.h"
 
 namespace sandbox {
 
+namespace {
+constexpr int CMD_VIEW_HALO = 1, CMD_EQUIP_HALO = 7, CMD_UNLOAD_HALO = 8, CMD_VIEW_EVOLVE = 9, CMD_PLAYER_INFO = 10;
+constexpr int kBadgeIcon = 300;
+}  // namespace
+
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    PlayerState& p = sandbox.account(session.account).player;
     switch (command) {
-        case wire::CMD_PLAYER_INFO: {
+        case CMD_VIEW_HALO: {
             in.end();
-            const PlayerState& p = sandbox.account(session.account).player;
-            session.send(wire::PLAYERBASE, command, FieldWriter().text("S1-" + p.playerID));
+            FieldWriter w;
+            w.i8(static_cast<int32_t>(p.halos.size()));
+            for (size_t i = 0; i < p.halos.size(); ++i) {
+                const HaloState& h = p.halos[i];
+                w.i32(static_cast<int32_t>(i) + 1).i32(h.openLevel).flag(h.badge != 0);
+                if (h.badge != 0) w.i32(h.badge).i32(kBadgeIcon).i32(1);
+            }
+            session.send(wire::PLAYERBASE, command, w);
             return true;
         }
+        case CMD_EQUIP_HALO: {
+            const int32_t badge = in.i32(), slot = in.i32();
+            in.end();
+            if (slot < 1 || slot > static_cast<int32_t>(p.halos.size())) return true;
+            p.halos[static_cast<size_t>(slot - 1)].badge = badge;
+            session.send(wire::PLAYERBASE, command,
+                         FieldWriter().i32(slot).flag(true).i32(badge).i32(kBadgeIcon).i32(1));
+            return true;
+        }
+        case CMD_UNLOAD_HALO: {
+            const int32_t slot = in.i32();
+            in.end();
+            if (slot < 1 || slot > static_cast<int32_t>(p.halos.size())) return true;
+            p.halos[static_cast<size_t>(slot - 1)].badge = 0;
+            session.send(wire::PLAYERBASE, command, FieldWriter().i32(slot));
+            return true;
+        }
+        case CMD_VIEW_EVOLVE: {
+            const int32_t code = in.i32();
+            in.end();
+            const bool hero = code < 10000000;
+            FieldWriter w;
+            // A normal stage, a hard stage and, for a hero, the evolution card.
+            w.i32(hero ? 3 : 2).i32(13).i32(1001).i32(14).i32(2001);
+            if (hero) w.i32(30).i32(0);
+            w.i32(hero ? 1 : 2).i16(hero ? code : 156).text(hero ? "英雄" : "进化石");
+            if (hero) w.i32(10).i32(20).i32(1).i32(5);
+            session.send(wire::PLAYERBASE, command, w);
+            return true;
+        }
+        case CMD_PLAYER_INFO:
+            in.end();
+            session.send(wire::PLAYERBASE, command, FieldWriter().text(p.playerID));
+            return true;
         default:
             return false;
     }

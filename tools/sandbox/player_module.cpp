@@ -93,6 +93,14 @@ void writeChapters(FieldWriter& w, const std::vector<ChapterState>& list) {
     }
 }
 
+void writePack(FieldWriter& w, const PlayerState& p) {
+    w.i32(static_cast<int32_t>(p.heroes.size()));
+    for (const HeroState& h : p.heroes) writeHero(w, h);
+    w.i32(static_cast<int32_t>(p.items.size()));
+    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
+}
+}  // namespace
+
 void writeHero(FieldWriter& w, const HeroState& h) {
     w.i32(h.code).i32(h.code).i32(h.fightPower).i8(h.isInTeam).i16(h.level);
     w.text(std::to_string(h.level * 100)).text(std::to_string(h.level * 150));
@@ -112,18 +120,18 @@ void writeHero(FieldWriter& w, const HeroState& h) {
             w.i32(0);
             continue;
         }
-        w.i32(h.skills[static_cast<size_t>(slot)]).i32(3).i32(10).i32(5).i8(2).i32(1500);
+        const size_t at = static_cast<size_t>(slot);
+        w.i32(h.skills[at]).i32(at < h.skillLevels.size() ? h.skillLevels[at] : 3).i32(10).i32(5).i8(2).i32(1500);
     }
-    w.i32(0).i32(0).i32(0).i32(0).i32(0);  // nobody's partner, no partners
+    w.i32(h.petcode);
+    for (int32_t partner : h.partners) w.i32(partner);
 }
 
-void writePack(FieldWriter& w, const PlayerState& p) {
-    w.i32(static_cast<int32_t>(p.heroes.size()));
-    for (const HeroState& h : p.heroes) writeHero(w, h);
-    w.i32(static_cast<int32_t>(p.items.size()));
-    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
+void pushTopBar(Sandbox& sandbox, Session& session) {
+    FieldWriter w;
+    writeBase(w, stateOf(sandbox, session), sandbox.now());
+    session.push(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
 }
-}  // namespace
 
 void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
@@ -139,10 +147,10 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     pushGameSettings(sandbox, session);
 }
 
-void PlayerModule::pushTopBar(Sandbox& sandbox, Session& session) {
+void PlayerModule::pushTeamImage(Sandbox& sandbox, Session& session) {
     FieldWriter w;
-    writeBase(w, stateOf(sandbox, session), sandbox.now());
-    session.send(wire::ACHIEVE, wire::C_UPDATE_TOP, w);
+    writeTeam(w, stateOf(sandbox, session));
+    session.send(wire::PLAYER, 50, w);
 }
 
 // The scripted first fight of a new account has no reader in the client yet, so a new account is sent straight
@@ -167,7 +175,7 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
             session.send(wire::PLAYER, wire::SET_PLAYER_HEAD);
             return true;
         default:
-            return false;
+            return handlePlayerStages(sandbox, session, p, command, in);
     }
 }
 

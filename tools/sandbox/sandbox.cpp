@@ -129,8 +129,17 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::PLAYER:
                 known = handlePlayerModule(*this, session, request.command, in);
                 break;
+            case wire::PACK:
+                known = handlePackModule(*this, session, request.command, in);
+                break;
+            case wire::HUANLING:
+                known = handleHuanLingModule(*this, session, request.command, in);
+                break;
             case wire::ACHIEVE:
                 known = handleAchieveModule(*this, session, request.command, in);
+                break;
+            case wire::REFINE:
+                known = handleRefineModule(*this, session, request.command, in);
                 break;
             case wire::ACTION:
                 known = handleActionModule(*this, session, request.command, in);
@@ -138,11 +147,23 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::VALUEADD:
                 known = handleValueAddModule(*this, session, request.command, in);
                 break;
+            case wire::PVP:
+                known = handleArenaModule(*this, session, request.command, in);
+                break;
+            case wire::CHARGE:
+                known = handleChargeModule(*this, session, request.command, in);
+                break;
+            case wire::HCHARGE:
+                known = handleHChargeModule(*this, session, request.command, in);
+                break;
             case wire::SERVICE:
                 known = handleServiceModule(*this, session, request.command, in);
                 break;
             case wire::MAIL:
                 known = handleMailModule(*this, session, request.command, in);
+                break;
+            case wire::PET:
+                known = handleHeroModule(*this, session, request.command, in);
                 break;
             case wire::PLAYERBASE:
                 known = handlePlayerBaseModule(*this, session, request.command, in);

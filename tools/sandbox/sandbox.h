@@ -14,6 +14,8 @@
 
 #include "platform/aes_cipher.h"
 #include "sandbox/accounts.h"
+#include "sandbox/arena_state.h"
+#include "sandbox/shop_state.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
@@ -147,6 +149,8 @@ class Sandbox {
     std::mutex& lock() { return lock_; }
     HttpState& http() { return http_; }
     HomeState home;
+    ShopState shop;
+    ArenaState arena;
 
     // Test hooks.
     void fallSilent(bool silent) { silent_ = silent; }

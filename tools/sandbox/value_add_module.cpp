@@ -1,11 +1,176 @@
-// Module 14: the shop; here the energy offer and its purchase.
+// Module 14: the shop and its purchases, the energy offer, the recharge list and the gold exchange.
+#include <algorithm>
+
 #include "sandbox/modules.h"
 
 namespace sandbox {
 
+namespace {
+int32_t* balanceOf(PlayerState& p, int32_t type) {
+    switch (type) {
+        case 2:
+        case 3:
+            return &p.money;
+        case 4:
+            return &p.bossMoney;
+        case 5:
+            return &p.purilMoney;
+        case 6:
+            return &p.cityMoney;
+        default:
+            return &p.gold;
+    }
+}
+
+int32_t tradesPerDay(const ShopState& shop, const PlayerState& p) {
+    return shop.tradesAtVip0 + p.vip;
+}
+
+// What trading every exchange left today would cost and yield.
+std::pair<int32_t, int32_t> tradeAllFigures(const ShopState& shop, int32_t done, int32_t left) {
+    int32_t diamonds = 0, gold = 0;
+    for (int32_t i = 0; i < left; ++i) {
+        diamonds += shop.tradeDiamonds(done + i);
+        gold += shop.tradeGold(done + i);
+    }
+    return {diamonds, gold};
+}
+
+void sendGoldExchange(Sandbox& sandbox, Session& session) {
+    ShopState& shop = sandbox.shop;
+    PlayerState& p = sandbox.account(session.account).player;
+    const int32_t done = shop.tradesToday[session.account], max = tradesPerDay(shop, p), left = max - done;
+    const auto [allDiamonds, allGold] = tradeAllFigures(shop, done, left);
+    session.send(wire::VALUEADD, wire::CMD_VIEW_GET_MONEY,
+                 FieldWriter()
+                     .i32(left)
+                     .i32(max)
+                     .i32(shop.tradeDiamonds(done))
+                     .i32(shop.tradeGold(done))
+                     .i32(p.vip)
+                     .i32(allDiamonds)
+                     .i32(allGold));
+}
+
+void refuseForDiamonds(Session& session) {
+    session.push(wire::VALUEADD, wire::CMD_TOP_CHARGE,
+                 FieldWriter().text("钻石不足").text("您的钻石不足，是否前往充值？"));
+    removeWaitPanel(session);
+}
+
+void buy(Sandbox& sandbox, Session& session, int32_t id, int32_t count) {
+    ShopState& shop = sandbox.shop;
+    PlayerState& p = sandbox.account(session.account).player;
+    auto goods = std::find_if(shop.goods.begin(), shop.goods.end(), [id](const ShopGoods& g) { return g.id == id; });
+    int32_t& bought = shop.boughtToday[session.account][id];
+    const bool known = goods != shop.goods.end() && count > 0;
+    if (!known || (goods->limit >= 0 && bought + count > goods->limit)) {
+        removeWaitPanel(session);
+        return;
+    }
+    int32_t* balance = balanceOf(p, goods->type);
+    const int64_t cost = int64_t{goods->dis} * count;
+    if (*balance < cost) {
+        if (goods->type == 1) return refuseForDiamonds(session);
+        removeWaitPanel(session);
+        return;
+    }
+    *balance -= static_cast<int32_t>(cost);
+    bought += count;
+    pushTopBar(sandbox, session);
+    session.send(wire::VALUEADD, wire::CMD_SHOP_BUY,
+                 FieldWriter().i32(id).i32(goods->limit < 0 ? -1 : goods->limit - bought));
+}
+
+void trade(Sandbox& sandbox, Session& session, bool all) {
+    ShopState& shop = sandbox.shop;
+    PlayerState& p = sandbox.account(session.account).player;
+    int32_t& done = shop.tradesToday[session.account];
+    const int32_t max = tradesPerDay(shop, p);
+    const int32_t times = all ? max - done : 1;
+    const auto [diamonds, gold] = tradeAllFigures(shop, done, std::max(times, 0));
+    if (times <= 0 || done >= max) {
+        removeWaitPanel(session);
+        return;
+    }
+    if (p.gold < diamonds) return refuseForDiamonds(session);
+    const int32_t multiple = all ? 1 : 1 + static_cast<int32_t>(sandbox.random()() % 3);
+    p.gold -= diamonds;
+    p.money += gold * multiple;
+    done += times;
+    pushTopBar(sandbox, session);
+    if (all) {
+        session.send(wire::VALUEADD, wire::CMD_GET_MORE_MONEY, FieldWriter().i32(diamonds).i32(gold).i32(max - done));
+        return;
+    }
+    const auto [allDiamonds, allGold] = tradeAllFigures(shop, done, max - done);
+    session.send(
+        wire::VALUEADD, wire::CMD_GET_MONEY,
+        FieldWriter().i32(multiple).i32(diamonds).i32(gold * multiple).i32(max - done).i32(allDiamonds).i32(allGold));
+}
+}  // namespace
+
+void sendShopList(Sandbox& sandbox, Session& session) {
+    ShopState& shop = sandbox.shop;
+    FieldWriter w;
+    const bool offer = !shop.firstRechargeDone[session.account];
+    w.flag(offer);
+    if (offer) {
+        w.i8(static_cast<int32_t>(shop.firstRecharge.size()));
+        for (const ShopReward& r : shop.firstRecharge) w.i16(r.icon).text(r.name).i8(r.quality).i32(r.code).i32(r.num);
+    }
+    w.i32(static_cast<int32_t>(shop.goods.size()));
+    for (const ShopGoods& g : shop.goods) {
+        const int32_t bought = shop.boughtToday[session.account][g.id];
+        w.i32(g.id).i32(g.price).i32(g.dis).i16(g.icon).text(g.name).i8(g.quality).i32(g.code).text(g.des);
+        w.i32(g.type).i32(g.limit < 0 ? -1 : g.limit - bought).i32(g.limit).i32(g.isRec);
+    }
+    session.send(wire::VALUEADD, wire::CMD_SHOP_LIST, w);
+}
+
+void sendRechargeList(Sandbox& sandbox, Session& session, bool push) {
+    ShopState& shop = sandbox.shop;
+    PlayerState& p = sandbox.account(session.account).player;
+    const int32_t next = std::min(p.vip + 1, ShopState::VIP_LEVELS);
+    FieldWriter w;
+    w.i32(rechargedOf(sandbox, session.account)).i32(p.vip).i32(next * ShopState::RECHARGE_PER_LEVEL).i32(next);
+    const bool offer = !shop.firstRechargeDone[session.account];
+    w.flag(offer);
+    if (offer) {
+        w.i8(static_cast<int32_t>(shop.firstRecharge.size()));
+        for (const ShopReward& r : shop.firstRecharge) w.i16(r.icon).text(r.name).i8(r.quality).i32(r.code).i32(r.num);
+    }
+    // Card days travel as text; no card is an empty text.
+    auto days = [](int32_t n) { return n > 0 ? std::to_string(n) : std::string(); };
+    w.text(days(shop.monthCard[session.account]))
+        .text(days(shop.yearCard[session.account]))
+        .text(days(shop.lifeCard[session.account]));
+    w.i32(static_cast<int32_t>(shop.packages.size()));
+    for (const ChargePackage& c : shop.packages) {
+        w.i32(c.getId).i32(c.price).i32(c.gold).i32(c.extrGold).flag(c.isLimit).i32(c.isShowInfo).i32(c.isCard);
+        w.i32(c.pId).text(c.iosPid).text(c.vostaGoodsName);
+    }
+    if (push) {
+        session.push(wire::VALUEADD, wire::CMD_VIEW_CHARGE, w);
+    } else {
+        session.send(wire::VALUEADD, wire::CMD_VIEW_CHARGE, w);
+    }
+}
+
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     HomeState& home = sandbox.home;
     switch (command) {
+        case wire::CMD_SHOP_LIST:
+            in.end();
+            sendShopList(sandbox, session);
+            return true;
+        case wire::CMD_SHOP_BUY: {
+            const int32_t id = in.i32();
+            const int32_t count = in.i32();
+            in.end();
+            buy(sandbox, session, id, count);
+            return true;
+        }
         case wire::CMD_BUY_ENERGY_TOP:
             in.end();
             session.send(wire::VALUEADD, command,
@@ -28,9 +193,22 @@ bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, Field
                 p.setLife(p.life + home.energyPackPoints, sandbox.now());
             }
             session.send(wire::VALUEADD, command);
-            if (paid) PlayerModule::pushTopBar(sandbox, session);
+            if (paid) pushTopBar(sandbox, session);
             return true;
         }
+        case wire::CMD_VIEW_CHARGE:
+            in.end();
+            sendRechargeList(sandbox, session, false);
+            return true;
+        case wire::CMD_VIEW_GET_MONEY:
+            in.end();
+            sendGoldExchange(sandbox, session);
+            return true;
+        case wire::CMD_GET_MONEY:
+        case wire::CMD_GET_MORE_MONEY:
+            in.end();
+            trade(sandbox, session, command == wire::CMD_GET_MORE_MONEY);
+            return true;
         default:
             return false;
     }

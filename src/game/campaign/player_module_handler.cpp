@@ -8,8 +8,11 @@
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_messages.h"
-#include "game/campaign/world_map_store.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/campaign/up_level_ui.h"
+#include "game/campaign/wipe_out.h"
 #include "game/chat/chat_handler.h"
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
@@ -165,8 +168,21 @@ void readBothLists(GBytesArray& in) {
     store.initState = 2;
 }
 
-void showWorldMap(bool /*withBack*/) {
-    notBuiltYet("game/campaign/world map screen");
+// With a back target the map opens over the current view, unless it is already current; without one it keeps the
+// previous view it had, and a current map is built again.
+void showWorldMap(bool withBack) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    BaseView* current = navigator.getCurrentView();
+    if (withBack) {
+        if (current != &map) navigator.setCurrentView(&map, current);
+        return;
+    }
+    navigator.setCurrentView(&map, nullptr);
+}
+
+bool mapIsCurrent() {
+    return NavigateManager::getInstance().getCurrentView() == &FightWorldMapView::getInstance();
 }
 }  // namespace
 
@@ -251,12 +267,14 @@ void MyHomeHandler::applyChapterList(WorldMapStore& store, int32_t kind, const s
     (kind == FightWorldMapView::TYPE_BASE ? store.normalSize : store.hardSize) = static_cast<int32_t>(chapters.size());
 }
 
-void MyHomeHandler::applyStageUpdates(const std::vector<StageUpdateWire>& updates) {
+bool MyHomeHandler::applyStageUpdates(const std::vector<StageUpdateWire>& updates) {
     FightWorldMapView& map = FightWorldMapView::getInstance();
-    if (!map.data.filled()) return;
+    if (!map.data.filled()) return false;
+    bool applied = false;
     for (const StageUpdateWire& u : updates) {
         Ref<StagePoint> stage = map.getDataByID(u.npcID, u.listType);
         if (!stage) continue;
+        applied = true;
         applyRewards(stage->rewards, u.rewards);
         stage->isCanFight = u.isCanFight;
         stage->count = u.count;
@@ -265,6 +283,7 @@ void MyHomeHandler::applyStageUpdates(const std::vector<StageUpdateWire>& update
         stage->firstFight = u.firstFight;
         stage->starLevel = u.starLevel;
     }
+    return applied;
 }
 
 void MyHomeHandler::applyGoHome(const GoHome& state) {
@@ -322,6 +341,8 @@ void MyHomeHandler::loadOver() {
 
 void MyHomeHandler::toBackFight() {
     showWorldMap(false);
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    if (map.tempSelectID != -1) map.changeChapter(map.tempSelectID);
 }
 
 void MyHomeHandler::receiveMessage(GBytesArray& in) {
@@ -355,19 +376,20 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
                 const std::vector<ChapterWire> list = readChapterList(in);
                 applyChapterList(FightWorldMapView::getInstance().data, kind, list);
             }
+            if (mapIsCurrent()) showWorldMap(false);
             hideWaiting();
             break;
         }
         case CommandConfig::UPDATE_NPC_CANSEE:
-            // Unread until the store is filled.
-            if (FightWorldMapView::getInstance().data.filled()) applyStageUpdates(readStageUpdates(in));
+            FightWorldMapView::getInstance().updateMapPoint(in);
             hideWaiting();
             break;
         case CommandConfig::GET_WORLDMAP_AWARD: {
             const WorldMapAward award = readWorldMapAward(in);
-            if (Ref<ChapterRecord> c =
-                    FightWorldMapView::getInstance().getMapDataByMapID(award.mapID, award.listType)) {
+            FightWorldMapView& map = FightWorldMapView::getInstance();
+            if (Ref<ChapterRecord> c = map.getMapDataByMapID(award.mapID, award.listType)) {
                 c->rewardState = award.rewardState;
+                map.updateMapRewardState(*c);
             }
             break;
         }
@@ -382,17 +404,27 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             }
             break;
         }
-        case CommandConfig::UPDATE_LIFEXP_LEVELUP:
-            readLevelUp(in);
-            notBuiltYet("game/campaign/level-up board");
+        case CommandConfig::UPDATE_LIFEXP_LEVELUP: {
+            LevelUp up = readLevelUp(in);
+            UpLevelUI& board = UpLevelUI::getInstance();
+            board.data = std::move(up);
+            board.hasUp = true;
             break;
+        }
         case CommandConfig::FIGHT_KILL_AUTO: {
             SweepResult sweep = readSweepResult(in);
             PlayerRecord& record = TitleUI::getInstance().data;
             record.canSwapCount = sweep.canSwapCount;
             record.killCounts = sweep.killCounts;
             record.wipeOutArr = std::move(sweep.wipeOutArr);
-            notBuiltYet("game/campaign/sweep board");
+            WipeOut& board = WipeOut::getInstance();
+            board.data = &record;
+            board.consumeValue = sweep.consumeValue;
+            board.fightCounts = sweep.fightCounts;
+            Ref<StagePoint> stage = WipeOut::getStageData(board.NpcID);
+            if (!stage) stage = WipeOut::getNomalStageData(board.NpcID);
+            if (stage) stage->curCount = stage->count - board.fightCounts;
+            board.setResult();
             hideWaiting();
             break;
         }
@@ -400,16 +432,19 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             in.readInt();  // not used
             const int32_t used = in.readInt();
             // An activity stage's reset must not touch the campaign stage last tapped.
+            TalkUI2& board = TalkUI2::getInstance();
+            if (board.data) board.data->curCount = used;
             Ref<StagePoint> stage = FightWorldMapView::getInstance().getCurData();
             if (stage && stage->npcID == resetNpcID_) stage->curCount = used;
-            notBuiltYet("game/campaign/stage challenge board");
+            TitleUI::getInstance().updateAllInfo();
+            board.setFightNum();
             hideWaiting();
             break;
         }
         case CommandConfig::RESET_STAGE_NUM_TIP: {
             std::string text = in.readUTF();
             text += in.readUTF();
-            notBuiltYet("game/campaign/stage challenge board");
+            TalkUI2::getInstance().resetTip(text);
             hideWaiting();
             break;
         }
@@ -421,7 +456,7 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             hideWaiting();
             break;
         case CommandConfig::GOTOHOME:
-            if (FightWorldMapView::getInstance().data.filled()) showWorldMap(false);
+            if (FightWorldMapView::getInstance().data.filled() && !mapIsCurrent()) showWorldMap(false);
             break;
         case CommandConfig::UPDATE_WORLDMAP_STATE:
         case CommandConfig::SET_PLAYER_HEAD:

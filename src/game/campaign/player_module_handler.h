@@ -39,7 +39,8 @@ class MyHomeHandler : public MessageHanlder {
     static void applyGoHome(const GoHome& state);
     // Replaces one chapter list of the store, reusing its records in place.
     static void applyChapterList(WorldMapStore& store, int32_t kind, const std::vector<ChapterWire>& chapters);
-    static void applyStageUpdates(const std::vector<StageUpdateWire>& updates);
+    // True when the store held a stage of the updates.
+    static bool applyStageUpdates(const std::vector<StageUpdateWire>& updates);
 
     // Runs once the loading screen has preloaded the bar, the world map and the fight: the bar opens home.
     void loadOver();

@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "platform/lifetime.h"
-#include "platform/log.h"
-
-class BaseView;
 
 struct StageReward {
     int32_t itemCode = 0;
@@ -45,6 +42,9 @@ struct StagePoint {
     int32_t exp = 0;
     int32_t starLevel = 0;
     std::vector<StageReward> rewards;
+    // An activity stage's board record only: the activity and its point.
+    int32_t id = 0;
+    int32_t pointID = 0;
 };
 
 struct ChapterRecord {
@@ -72,40 +72,4 @@ struct WorldMapStore {
     int32_t hardSize = 0;
 
     bool filled() const { return initState == 2; }
-};
-
-// The world map screen singleton: its store and selection state. The screen itself lives in the world_map_view files.
-class FightWorldMapView {
-  public:
-    static constexpr int32_t TYPE_BASE = 0;
-    static constexpr int32_t TYPE_FIGHT = 1;
-    static constexpr int32_t TYPE_ACTIVE = 2;
-
-    static FightWorldMapView& getInstance();
-    // Makes the world map current, with the view to go back to.
-    void open(BaseView*) { notBuiltYet("game/campaign"); }
-
-    WorldMapStore data;
-    int32_t curSelectType = 0;
-    int32_t curSelectNpcID = -1;
-    int32_t curSelectChapterIndex = 0;
-    int32_t tempSelectID = -1;
-    bool NormalDouble = false;
-    bool DardDouble = false;
-    int32_t setNpcID = -1;
-    int32_t setSelectType = -1;
-    int32_t setSelectChapterIndex = -1;
-
-    // The list of a kind, or null for a kind without one.
-    std::vector<Ref<ChapterRecord>>* listOf(int32_t kind);
-    // First match in list order; nothing while the store is not filled.
-    Ref<StagePoint> getDataByID(int32_t npcID, int32_t kind);
-    Ref<ChapterRecord> getMapDataByID(int32_t npcID, int32_t kind);
-    int32_t getMapDataIndexByID(int32_t npcID, int32_t kind);
-    Ref<ChapterRecord> getMapDataByMapID(int32_t mapID, int32_t kind);
-    int32_t getMapIndexByMapID(int32_t mapID, int32_t kind);
-    Ref<StagePoint> getCurData();
-    bool isMapRewardNotGet();
-    // Logout: a fresh store without lists; tempSelectID -1 and curSelectType 0.
-    void updateData();
 };

@@ -1,8 +1,10 @@
 #include "game/events/exercise_handler.h"
 
 #include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "game/events/action_messages.h"
 #include "game/home/title_ui.h"
+#include "game/shop/recharge_view.h"
 #include "game/shop/vip_view.h"
 #include "platform/log.h"
 
@@ -23,6 +25,13 @@ void ExerciseHandler::SendCheckVip() {
     sendMessage(CommandConfig::TYPE_ACTION, body);
 }
 
+void ExerciseHandler::SendgetVipBag(int32_t giftId) {
+    Ref<GBytesArray> body = takeBytesArray();
+    writeActionRequest(*body, CommandConfig::CMD_ACTION_GET_VIP_AWARD);
+    body->writeInt(giftId);
+    sendMessage(CommandConfig::TYPE_ACTION, body);
+}
+
 void ExerciseHandler::receiveMessage(GBytesArray& in) {
     const int32_t command = in.readShort();
     switch (command) {
@@ -32,10 +41,12 @@ void ExerciseHandler::receiveMessage(GBytesArray& in) {
             vip.data = std::move(page);
             if (vip.vipMark == -1) {
                 vip.setUpInfo();
+                RechargeView::getInstance().setUpInfo();
             } else {
                 vip.vipMark = -1;
                 vip.open();
             }
+            SendNetLoadingUI::getInstance().hide();
             break;
         }
         case CommandConfig::CMD_ACTION_VIEW_VIP_UPDATE: {
@@ -47,6 +58,20 @@ void ExerciseHandler::receiveMessage(GBytesArray& in) {
             title.data.wipeOutMaxNum = update.wipeOutMaxNum;
             break;
         }
+        case CommandConfig::CMD_ACTION_GET_VIP_AWARD: {
+            const int32_t giftId = in.readInt();
+            const bool dot = in.readBoolean();
+            VipView::getInstance().markClaimed(giftId);
+            TitleUI::getInstance().data.vipBagRed = dot;
+            TitleUI::getInstance().setVipTipNum();
+            RechargeView::getInstance().setVipBtnRedBall();
+            SendNetLoadingUI::getInstance().hide();
+            break;
+        }
+        case CommandConfig::CMD_ACTION_VIP_POINT:
+            TitleUI::getInstance().data.vipBagRed = in.readBoolean();
+            TitleUI::getInstance().setVipTipNum();
+            break;
         default:
             notBuiltYet("game/events/action module");
             break;

@@ -1,12 +1,17 @@
 #pragma once
 // The handler of the action module. Here so far: the two VIP requests that follow every post-login state and their
 // replies, and the reconnection mark.
+#include <cstdint>
+
 #include "framework/net/message_hanlder.h"
 #include "platform/log.h"
 
 class ExerciseHandler : public MessageHanlder {
   public:
     static ExerciseHandler& getInstance();
+
+    // An activity stage's fight, by activity and point.
+    void sendFight(int32_t id, int32_t pointID) { notBuiltYet("game/events"); }
 
     // True when the latest post-login state was a reconnection notice.
     bool isCongLian = false;
@@ -18,4 +23,7 @@ class ExerciseHandler : public MessageHanlder {
     void SendQianDao() { notBuiltYet("game/events"); }
     void sendNewAction() { notBuiltYet("game/events"); }
     void sendGetAward() { notBuiltYet("game/events"); }
+
+    // Claims the VIP gift of this id.
+    void SendgetVipBag(int32_t giftId);
 };

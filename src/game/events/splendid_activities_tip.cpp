@@ -1,8 +1,14 @@
 #include "game/events/splendid_activities_tip.h"
 
+#include "platform/log.h"
+
 SplendidActivitiesTip& SplendidActivitiesTip::getInstance() {
     static SplendidActivitiesTip instance;
     return instance;
+}
+
+void SplendidActivitiesTip::showRed() {
+    notBuiltYet("game/events");
 }
 
 AllFund& AllFund::getInstance() {

@@ -14,6 +14,8 @@ class SplendidActivitiesTip {
     bool CR_isRed = false;
     bool showRecharge = false;
     std::string showDouble;
+    // Sets or removes the dots of the tabs from the flags.
+    void showRed();
 };
 
 class AllFund {

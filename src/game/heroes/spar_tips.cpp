@@ -1,6 +1,126 @@
 #include "game/heroes/spar_tips.h"
 
+#include "framework/screens/board_parts.h"
+#include "framework/screens/system_prompt.h"
+#include "game/data/data_config.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/hero_rules.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/heroes/value_name_config.h"
+#include "game/home/home_parts.h"
+#include "game/items/pack_tip.h"
+
+namespace {
+constexpr uint32_t kRowFill = 0xEFE4C8, kBorder = 0x5A6070, kOpen = 0x3C6E47, kLocked = 0x4A4A4A;
+constexpr double kRow = 120, kCell = 80;
+
+Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
+                             double y) {
+    auto field = board_parts::formatText(format, value);
+    field->setTouchable(false);
+    field->setPosition(x, y);
+    parent.addChild(field);
+    return field;
+}
+}  // namespace
+
 SparTips& SparTips::getInstance() {
-    static SparTips instance;
-    return instance;
+    static Ref<SparTips> instance = makeRef<SparTips>();
+    return *instance;
+}
+
+void SparTips::setSimpleContent(const SparList& table) {
+    if (initState == NO_INIT) return;
+    data = table;
+    rebuild();
+}
+
+void SparTips::buildRows(display::Container& content) {
+    Ref<HeroRecord> hero = HeroUIView::getInstance().data;
+    if (!hero) return;
+    for (int k = 0; k < 4; ++k) {
+        auto row = makeRef<display::Container>();
+        row->setPosition(8, 8 + k * kRow);
+        row->addChild(board_parts::frame(W - 16, kRow - 6, kRowFill, kBorder));
+        const SparInfo rule =
+            static_cast<size_t>(k) < data.spar.size() ? data.spar[static_cast<size_t>(k)] : SparInfo{};
+        const hero_rules::SparSlot state = hero_rules::sparSlotState(*hero, rule, k);
+        const int32_t code = hero->equItemID[static_cast<size_t>(6 + k)].code;
+        auto cell = board_parts::frame(kCell, kCell, state == hero_rules::SparSlot::Locked ? kLocked : kOpen, kBorder);
+        cell->setPosition(10, 14);
+        row->addChild(cell);
+        home_parts::onTap(*cell, [this, k] { tapSlot(k); });
+        if (state == hero_rules::SparSlot::Filled) {
+            const EquipData* item = asEquipData(DataConfig::getItemData(code));
+            text(*row, "F200", item ? item->name : std::to_string(code), 100, 10);
+            double y = 36;
+            if (item) {
+                for (const EquipAttribute& a : item->equip) {
+                    // No percentages on this board.
+                    const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value, true);
+                    auto name = text(*row, "F118", line.name, 100, y);
+                    text(*row, "F208", line.rest, 100 + name->width(), y);
+                    y += 20;
+                }
+            }
+        } else if (state == hero_rules::SparSlot::Locked) {
+            auto name = text(*row, "F200", rule.name, 100, 10);
+            text(*row, "F201", "(未开)", 100 + name->width(), 10);
+            if (hero_rules::sparHeroQuality(*hero) < rule.quality) {
+                text(*row, "F629", "英雄达到" + hero_rules::qualityWord(rule.quality) + "开启", 100, 40);
+            } else {
+                text(*row, "F629", "需要达到星级", 100, 40);
+                std::string stars;
+                for (int i = 0; i < rule.star; ++i) stars += "★";
+                text(*row, "F629", stars, 100, 64);
+            }
+        } else {
+            text(*row, "F200", rule.name, 100, 10);
+            text(*row, "F118", "尚未装备对应晶石", 100, 40);
+        }
+        content.addChild(row);
+    }
+    text(content, "F10", "要装晶石需要先开脑洞哦！", 20, H - 36);
+}
+
+void SparTips::tapSlot(int k) {
+    Ref<HeroRecord> hero = HeroUIView::getInstance().data;
+    if (!hero || k < 0 || k > 3) return;
+    ClothesTip& chooser = ClothesTip::getInstance();
+    chooser.equipType = 1;
+    const SparInfo rule = static_cast<size_t>(k) < data.spar.size() ? data.spar[static_cast<size_t>(k)] : SparInfo{};
+    switch (hero_rules::sparSlotState(*hero, rule, k)) {
+        case hero_rules::SparSlot::Filled:
+            chooser.posID = 20 + k;
+            chooser.gameID = hero->gameID;
+            DataConfig::getEquipByCode(hero->equItemID[static_cast<size_t>(6 + k)].code);
+            if (HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
+            if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+            if (chooser.initState == 1) chooser.close();
+            close();
+            break;
+        case hero_rules::SparSlot::Open:
+            if (hero_rules::slotCandidates(20 + k).empty()) {
+                if (chooser.initState == 1) chooser.close();
+                if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+                SystemPrompt::getInstance().addOneMessage("没有合适位置的晶石", 1, false);
+                break;
+            }
+            chooser.posID = 20 + k;
+            chooser.gameID = hero->gameID;
+            chooser.functionTxt = "装备";
+            if (chooser.initState == 0) {
+                if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+                if (HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
+                if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+                close();
+                chooser.initData();
+            } else {
+                chooser.loadCur();
+            }
+            break;
+        case hero_rules::SparSlot::Locked:
+            break;
+    }
+    HeroUIView::getInstance().setBtnState();
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The spar board singleton; the post-login state gives its data a new spar list.
+// The spar board of the hero screen: the four crystal slots of the hero on show, each filled, locked by the hero's
+// quality or stars, or open. It sends nothing itself; the gear chooser and the side panel do.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game/heroes/hero_panels.h"
 
 struct SparInfo {
     int32_t position = 0;
@@ -16,8 +19,15 @@ struct SparList {
     std::vector<SparInfo> spar;
 };
 
-class SparTips {
+class SparTips : public HeroSidePanel {
   public:
     static SparTips& getInstance();
+    // The slot rules of the post-login state.
     SparList data;
+    void setSimpleContent(const SparList& table);
+    void tapSlot(int k);
+    void toInit() override { open(); }
+
+  protected:
+    void buildRows(display::Container& content) override;
 };

@@ -1,12 +1,18 @@
 #pragma once
-// The halo and badge module. The home's player block asks it for the player's display id, whose reply opens the
-// player information board.
+// The player-base module: the line-up's halo slots, the sources of a hero or material, the display id.
+#include <cstdint>
+
 #include "framework/net/message_hanlder.h"
 
 class XianZhiHandler : public MessageHanlder {
   public:
     static XianZhiHandler& getInstance();
 
-    void sendPlayerID();
     void receiveMessage(GBytesArray& in) override;
+
+    void sendHalo();
+    void sendGuangZhuang(int32_t item, int32_t slot);
+    void sendGuangXie(int32_t slot);
+    void sendEvolve(int32_t code);
+    void sendPlayerID();
 };

@@ -335,7 +335,7 @@ void HomeView::heroHandler(int index) {
     NavigateManager& navigator = NavigateManager::getInstance();
     BaseView* current = navigator.getCurrentView();
     navigator.setLastModel(current);
-    HeroUIView::getInstance().open(current);
+    navigator.setCurrentView(&HeroUIView::getInstance(), current);
 }
 
 bool HomeView::guideOne() {

@@ -15,7 +15,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
-#include "game/campaign/world_map_store.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_lineup.h"
 #include "game/login/select_server_ui_view.h"

@@ -7,7 +7,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
-#include "game/campaign/world_map_store.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/chat/chat_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
@@ -242,7 +242,14 @@ void TitleUI::setChatTipNum() {
 }
 
 void TitleUI::setFightWorldMapRewardState(bool flag) {
-    setDot(B::WorldMap, FightWorldMapView::getInstance().data.filled() && flag);
+    auto* btn = dynamic_cast<GBitmapSimpleButton*>(button(B::WorldMap));
+    if (!btn || !initLoadFinished) return;
+    // The world map's own reward picture stands in for the red dot.
+    if (FightWorldMapView::getInstance().data.filled() && flag) {
+        btn->setTipNumber("", btn->faceWidth() / 2 - 24, -btn->faceHeight() / 2, FightWorldMapView::getRewardSubTexture());
+    } else {
+        btn->removeTipNumber();
+    }
 }
 
 void TitleUI::setActivityBall() {
@@ -376,7 +383,7 @@ void TitleUI::tapMenu(int index) {
     navigator.setLastModel(current);
     if (label == "英雄") PetPackUIView::getInstance().open(current);
     if (label == "物资") PackUIView::getInstance().open(current);
-    if (label == "战队") TeamUIView::getInstance().open(current);
+    if (label == "战队") navigator.setCurrentView(&TeamUIView::getInstance(), current);
     if (label == "成就") AchievementUI::getInstance().open(current);
 }
 
@@ -392,7 +399,7 @@ bool TitleUI::guideClickTeamBtn() {
     if (!HomeView::getInstance().initLoadFinished) return false;
     BaseView* current = NavigateManager::getInstance().getCurrentView();
     NavigateManager::getInstance().setLastModel(current);
-    TeamUIView::getInstance().open(current);
+    NavigateManager::getInstance().setCurrentView(&TeamUIView::getInstance(), current);
     return true;
 }
 

@@ -1,5 +1,10 @@
 #include "game/items/item_detail_boards.h"
 
+#include "game/data/data_config.h"
+#include "game/items/item_tip.h"
+#include "game/items/pack_tip.h"
+#include "game/items/reward_tip.h"
+#include "game/shop/buy_tip.h"
 #include "platform/log.h"
 
 ItemDetailBoards& ItemDetailBoards::getInstance() {
@@ -7,14 +12,49 @@ ItemDetailBoards& ItemDetailBoards::getInstance() {
     return instance;
 }
 
-void ItemDetailBoards::openDetail(const ItemDetail&) {
-    notBuiltYet("items");
+void ItemDetailBoards::openDetail(const ItemDetail& detail) {
+    if (!detail.row) return;
+    switch (detail.board) {
+        case DetailBoard::GiftPack:
+            // The gift-pack board belongs to the shop.
+            notBuiltYet("game/shop");
+            return;
+        case DetailBoard::HeroPreview:
+            if (PetData* hero = asPetData(detail.row)) RewardTip::getInstance().initData(*hero);
+            return;
+        case DetailBoard::ItemSmall:
+            ItemSmallTip::getInstance().initData(itemRecordOf(*detail.row));
+            return;
+        case DetailBoard::Equipment:
+            break;
+    }
+    const DetailView view = currentView ? currentView() : DetailView::Other;
+    const EquipmentBoard board = DataConfig::equipmentBoardFor(detail, view);
+    if (board == EquipmentBoard::ItemTip) {
+        ItemTip::getInstance().initData(itemRecordOf(*detail.row));
+        return;
+    }
+    if (aroundSidePanel) aroundSidePanel(board, false);
+    PackTip& panel = PackTip::getInstance();
+    panel.functionTxt1 = std::string(SIDE_PANEL_REPLACE);
+    panel.functionTxt = std::string(SIDE_PANEL_TAKE_OFF);
+    const PackTip::Record record{.item = makeRef<ItemRecord>(itemRecordOf(*detail.row)), .hero = nullptr};
+    if (panel.initState == PackTip::NO_INIT) {
+        panel.initData(record, PackTip::TYPE1);
+    } else {
+        panel.setData(record, PackTip::TYPE1);
+    }
+    if (aroundSidePanel) aroundSidePanel(board, true);
 }
 
-void ItemDetailBoards::openPurchase(TemplateData&, int) {
-    notBuiltYet("items");
+void ItemDetailBoards::openPurchase(TemplateData& row, int objType) {
+    BuyTip::getInstance().openWith(BuyDetail::fromRow(row, objType), objType);
 }
 
-void ItemDetailBoards::openSkillInfo(PetData&) {
+void ItemDetailBoards::openSkillInfo(PetData& hero) {
+    SkillInfoTips::getInstance().open(hero);
+}
+
+void ItemDetailBoards::closeSkillInfo() {
     notBuiltYet("items");
 }

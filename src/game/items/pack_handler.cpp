@@ -6,6 +6,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -264,6 +265,7 @@ void PackHandler::applyHeroChange(const HeroChange& change) {
     } else if (change.operation == PET_SEND_UPDATE) {
         Ref<HeroRecord> record = PackUIView::getInstance().getDataObjectByID(change.gameID);
         if (record) getPetData(*record, change.gameID, change.block);
+        if (record) HeroUIView::getInstance().onAttributesRead(record);
     } else if (change.operation == PET_SEND_DEL) {
         eraseByID(inv.pets, change.gameID);
     }
@@ -336,6 +338,7 @@ void PackHandler::receiveMessage(GBytesArray& in) {
             }
             // Read whole, then applied: the record object stays the one screens hold.
             *hero = std::move(patched);
+            if (command != CommandConfig::UPDATE_PET_SKILL) HeroUIView::getInstance().onAttributesRead(hero);
             hideWaiting();
             break;
         }

@@ -1,11 +1,8 @@
 #include "game/items/pack_ui_view.h"
 
-#include "platform/log.h"
+#include "game/home/title_ui.h"
 
 namespace {
-// A burst of item pushes gives one rebuild, this long after the last.
-constexpr int64_t kReloadDelayMs = 1000;
-
 template <class Record>
 Ref<Record> findBy(const std::optional<std::vector<Ref<Record>>>& list, int32_t Record::*field, int32_t value) {
     if (!list) return nullptr;
@@ -17,8 +14,17 @@ Ref<Record> findBy(const std::optional<std::vector<Ref<Record>>>& list, int32_t 
 }  // namespace
 
 PackUIView& PackUIView::getInstance() {
-    static PackUIView instance;
-    return instance;
+    static Ref<PackUIView> instance = makeRef<PackUIView>();
+    return *instance;
+}
+
+bool PackUIView::inLineUp(int32_t gameID) {
+    const auto& team = TitleUI::getInstance().data.inTeamResIDS;
+    if (!team) return false;
+    for (const TeamResEntry& entry : *team) {
+        if (entry.gameID == gameID) return true;
+    }
+    return false;
 }
 
 Ref<HeroRecord> PackUIView::getDataObjectByID(int32_t gameID) const {
@@ -53,21 +59,8 @@ int32_t PackUIView::findCodeCount(int32_t code) const {
     return item ? item->counts : 0;
 }
 
-void PackUIView::reload(int32_t kind) {
-    if (openTab == 0 || kind != openTab) return;
-    platform::timers::cancel(reloadTimer_);
-    reloadTimer_ = platform::timers::after(kReloadDelayMs, [this] {
-        reloadTimer_ = 0;
-        rebuildTab();
-    });
-}
-
 bool PackUIView::rebuildPending() const {
     return platform::timers::pending(reloadTimer_);
-}
-
-void PackUIView::rebuildTab() {
-    notBuiltYet("game/items/pack screen");
 }
 
 void PackUIView::updateData() {

@@ -1,19 +1,28 @@
 #pragma once
-// The item pack screen singleton, and the inventory it holds for the whole client. The lookups are linear scans in
-// list order; before a list exists they find nothing.
+// The item pack screen, and the inventory it holds for the whole client. The lookups are linear scans in list order;
+// before a list exists they find nothing. The screen shows the stacks of its tab as a grid; a tap opens the side
+// panel on a stack, from which it is sold or used.
 #include <cstdint>
+#include <vector>
 
+#include "framework/screens/base_view.h"
 #include "game/items/inventory_records.h"
-#include "platform/log.h"
+#include "game/items/item_parts.h"
 #include "platform/timers.h"
 
-class BaseView;
+class ScrollController;
+class GBitmapTabButton;
+class GSimpleButton;
+class MoveController;
 
-class PackUIView {
+class PackUIView : public BaseView {
   public:
     static PackUIView& getInstance();
-    // Makes the item pack current, with the view to go back to.
-    void open(BaseView*) { notBuiltYet("game/items"); }
+    // Makes the screen current, with the view to go back to and return to.
+    void open(BaseView* current);
+    static constexpr int TYPE_DJ = 0, TYPE_ZB = 1;
+    static constexpr int COLUMNS = 4;
+    static constexpr double CELL = 100;
 
     Inventory data;
 
@@ -25,6 +34,8 @@ class PackUIView {
     Ref<HeroRecord> getDataIndexByCode(int32_t code) const;
     Ref<ItemRecord> getItemDataByCode(int32_t code) const;
     int32_t findCodeCount(int32_t code) const;
+    // Whether the hero is among the player record's line-up heroes.
+    static bool inLineUp(int32_t gameID);
 
     // The screen's open tab: 0 closed, 1 props, 2 gear. The screen sets it.
     int32_t openTab = 0;
@@ -32,9 +43,52 @@ class PackUIView {
     void reload(int32_t kind);
     bool rebuildPending() const;
     // Logout: the inventory starts again as {init: 1}.
-    void updateData();
+    void updateData() override;
+
+    // The stacks a tab shows, in list order, and the panel kind a stack opens with.
+    static bool inTab(const ItemRecord& item, int tab);
+    static int panelKind(const ItemRecord& item);
+    std::vector<Ref<ItemRecord>> tabItems(int tab) const;
+
+    int curTabIndex = TYPE_DJ;
+    bool tabLoading() const { return tabLoading_; }
+    // The gameIDs of the cells on show, in grid order.
+    const std::vector<int32_t>& cellIDs() const { return cellIDs_; }
+    void showBackBtn(bool on);
+    bool backBtnShown() const;
+
+    // What the controls do.
+    void tapCell(int32_t gameID);
+    void selectTab(int tab);
+    void tapBack();
+    void tapClose();
+    void tapCombine();
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+  protected:
+    void onDispose() override;
 
   private:
     void rebuildTab();
+    void build();
+    void loadTab();
+    void buildGrid();
+    void dropGrid();
+    void addPictures();
     platform::TimerId reloadTimer_ = 0;
+    item_parts::Pictures pictures_;
+    bool tabLoading_ = false;
+    std::vector<int32_t> cellIDs_;
+    Ref<GSprite> grid_;
+    Ref<ScrollController> list_;
+    Ref<GBitmapTabButton> tabs_;
+    Ref<display::Container> strip_;
+    Ref<display::Node> closeBtn_, combineBtn_;
+    Ref<GBitmap> backBtn_;
+    Ref<GBitmap> combinePicture_;
+    bool combineOpen_ = true;
+    Ref<MoveController> stripSlide_;
 };

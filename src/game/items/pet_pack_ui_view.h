@@ -1,15 +1,71 @@
 #pragma once
-// The hero pack screen singleton: the sacrifice dot flag, and the rebuild that hero pushes ask for.
-#include "platform/log.h"
+// The hero pack screen: every owned hero as an icon with stars, level and marks, filtered by career in five tabs. A
+// tap opens the side panel on a hero, from which the hero screen opens; the left strip leads to the sacrifice.
+#include <cstdint>
+#include <vector>
 
-class BaseView;
+#include "framework/screens/base_view.h"
+#include "game/items/inventory_records.h"
+#include "game/items/item_parts.h"
 
-class PetPackUIView {
+class ScrollController;
+class GBitmapTabButton;
+class MoveController;
+
+class PetPackUIView : public BaseView {
   public:
-    // Makes the hero pack current, with the view to go back to.
-    void open(BaseView*) { notBuiltYet("game/items"); }
     static PetPackUIView& getInstance();
+    // Makes the screen current, with the view to go back to and return to.
+    void open(BaseView* current);
+    static constexpr int TYPE_QB = 0;
+    static constexpr int COLUMNS = 4;
+    static constexpr double CELL = 100;
+
+    // The sacrifice dot flag, as the server reports it; kept across openings.
     bool isHave = false;
-    // The open screen rebuilds at once.
+    int curTabIndex = TYPE_QB;
+    int lastTabIndex = 0;
+
+    // The careers of the tabs after "all", in tab order.
+    static int32_t tabCareer(int tab);
+    std::vector<Ref<HeroRecord>> tabHeroes(int tab) const;
+    // A line-up hero that could wear better gear or take a partner.
+    static bool upgradeHint(const HeroRecord& hero, const std::vector<Ref<ItemRecord>>& items,
+                            const std::vector<int32_t>& petother);
+    const std::vector<Ref<HeroRecord>>& shown() const { return shown_; }
+    bool sacrificeDotShown() const;
+
+    // The open screen rebuilds its list at once.
     void reload();
+    void openPackType(int tab) { curTabIndex = tab; }
+
+    void tapHero(size_t index);
+    void selectTab(int tab);
+    void tapClose();
+    void tapSacrifice();
+
+    bool guideFinOk() const { return initLoadFinished; }
+    bool guideChickLeftBtn();
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void buildList();
+    void dropList();
+    item_parts::Pictures pictures_;
+    std::vector<Ref<HeroRecord>> shown_;
+    Ref<GSprite> grid_;
+    Ref<ScrollController> list_;
+    Ref<GBitmapTabButton> tabs_;
+    Ref<display::Container> strip_;
+    Ref<GBitmap> sacrificeBtn_, dot_;
+    Ref<display::Node> closeBtn_;
+    Ref<MoveController> stripSlide_;
+    bool reloading_ = false;
 };

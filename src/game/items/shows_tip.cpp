@@ -1,15 +1,96 @@
 #include "game/items/shows_tip.h"
 
-#include "platform/log.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/home/home_parts.h"
+
+namespace {
+constexpr const char* OK_PICTURE = "ui/game/icons/icon27.png";
+constexpr const char* ROW_PICTURE = "ui/game/icons/icon473.png";
+constexpr const char* BOARD_PICTURE = "ui/game/icons/icon265.png";
+constexpr double BOARD_W = 520, BOARD_H = 470;
+constexpr double LIST_X = 40, LIST_Y = 40, LIST_W = 440, LIST_H = 370, ROW_PITCH = 100;
+constexpr double OK_BOTTOM = 10;
+}  // namespace
 
 ShowsTip& ShowsTip::getInstance() {
-    static ShowsTip instance;
-    return instance;
+    static Ref<ShowsTip> instance = makeRef<ShowsTip>();
+    return *instance;
+}
+
+std::pair<std::string, std::string> ShowsTip::rowTexts(const ReceivedReward& entry) {
+    if (entry.type == 1) return {entry.name, "数量  " + std::to_string(entry.num)};
+    return {entry.name + " " + std::to_string(entry.num), ""};
 }
 
 void ShowsTip::show(const std::vector<ReceivedReward>& entries) {
-    // The list is never shortened here: entries are written from position 0.
-    if (AllData.size() < entries.size()) AllData.resize(entries.size());
-    std::copy(entries.begin(), entries.end(), AllData.begin());
-    notBuiltYet("game/items/received rewards list");
+    AllData.insert(AllData.end(), entries.begin(), entries.end());
+    init();
+}
+
+void ShowsTip::toInit() {
+    addMaskBG(3);
+    if (pictures_.get(OK_PICTURE) == nullptr) {
+        pictures_.clear();
+        for (const char* url : {OK_PICTURE, ROW_PICTURE, BOARD_PICTURE}) pictures_.add(url);
+    }
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void ShowsTip::build() {
+    item_parts::image(pictures_.get(BOARD_PICTURE), 0, 0, *this);
+    Ref<GSprite> rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    for (size_t i = 0; i < AllData.size(); ++i) {
+        const ReceivedReward& entry = AllData[i];
+        const double y = i * ROW_PITCH;
+        item_parts::image(pictures_.get(ROW_PICTURE), 0, y, *rows);
+        item_parts::icon(entry.imageID, 8, y + 4, *rows);
+        auto [first, second] = rowTexts(entry);
+        item_parts::text("F119", first, 110, y + (second.empty() ? 32 : 16), *rows);
+        if (!second.empty()) item_parts::text("F118", second, 110, y + 52, *rows);
+    }
+    list_ = item_parts::scrollList(rows, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_PITCH * AllData.size(), *this);
+    okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    okBtn_->init2(pictures_.get(OK_PICTURE), home_parts::lanText("STR1019"), FormatConfig::table().get("F8"));
+    okBtn_->setPosition((BOARD_W - okBtn_->faceWidth()) / 2, BOARD_H - okBtn_->faceHeight() - OK_BOTTOM);
+    addChild(okBtn_);
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
+    addToLayer(3);
+    BasePopBoard::show();
+}
+
+void ShowsTip::showOverHandler() {
+    isActive = true;
+    item_parts::onTap(*okBtn_, [this] { hide(); });
+    initLoadOver();
+}
+
+bool ShowsTip::guideOkBtn() {
+    if (!initLoadFinished) return false;
+    hide();
+    return true;
+}
+
+void ShowsTip::update() {
+    BasePopBoard::update();
+    if (isActive && list_) list_->update();
+}
+
+void ShowsTip::onDispose() {
+    pictures_.dispose();
+    if (list_) list_->list->dispose();
+    Util::disposeObject(list_);
+    Util::disposeObject(okBtn_);
+    list_ = nullptr;
+    okBtn_ = nullptr;
+    removeChildren();
+    AllData.clear();
+    isActive = false;
+    BasePopBoard::onDispose();
 }

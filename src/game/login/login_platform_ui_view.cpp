@@ -21,7 +21,7 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_simple_button.h"
-#include "game/campaign/world_map_store.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"

@@ -1,7 +1,7 @@
 // What a new login resets: the screens that belong to the old account, and every view's and board's data.
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
-#include "game/campaign/world_map_store.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"

@@ -2,7 +2,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
-#include "game/campaign/player_messages.h"
+#include "game/campaign/player_module_handler.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/tasks/task_messages.h"
@@ -18,15 +18,6 @@ void TaskHandler::sendOption(int32_t music, int32_t effects, int32_t chat) {
     sendMessage(CommandConfig::TYPE_ACHIEVE, out);
 }
 
-void TaskHandler::updateTop(GBytesArray& in) {
-    // Read whole before the record changes; balances changed by a purchase arrive this way.
-    const PlayerBaseBlock block = readPlayerBaseBlock(in);
-    PlayerRecord& record = TitleUI::getInstance().data;
-    record.setBase(block.base);
-    record.setEnergy(block.energy);
-    TitleUI::getInstance().updateAllInfo();
-}
-
 void TaskHandler::receiveMessage(GBytesArray& in) {
     const int32_t command = in.readShort();
     switch (command) {
@@ -37,7 +28,9 @@ void TaskHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case CommandConfig::C_UPDATE_TOP:
-            updateTop(in);
+            // Balances changed by a purchase come this way.
+            MyHomeHandler::getPlayerBaseData(TitleUI::getInstance().data, in);
+            TitleUI::getInstance().updateAllInfo();
             break;
         default:
             break;

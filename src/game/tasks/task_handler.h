@@ -16,6 +16,4 @@ class TaskHandler : public MessageHanlder {
     void sendQuestWindow(int32_t) { notBuiltYet("game/tasks"); }
 
     void receiveMessage(GBytesArray& in) override;
-    // The top-bar refresh: the player base block again, then the bar.
-    void updateTop(GBytesArray& in);
 };

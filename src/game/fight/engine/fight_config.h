@@ -3,6 +3,16 @@
 // The effect types share names with the attribute codes of IntelligentPojo but not their numbers from 10 on,
 // so a name is always taken with its class.
 
+#include <optional>
+
+// A formation row: where a slot enters, and where it stands.
+struct FormationRow {
+    double entryX = 0;
+    double entryY = 0;
+    double standX = 0;
+    double standY = 0;
+};
+
 class FightConfig {
   public:
     // sides
@@ -131,4 +141,13 @@ class FightConfig {
     static int getGridPosByTeamPos(int slot) { return slot >= 0 && slot < 6 ? TEAM_TO_GRID[slot] : -1; }
     static int getCorrespondingGridNum(int a, int b) { return b / 3 * 3 + a % 3; }
     static int getCorrespondingGridNumByLine(int a, int b) { return b * 3 + a % 3; }
+
+    // The formation tables and the battlefield set-up live with the grid (grid.cpp).
+    static const FormationRow POS_NUM_R[4];
+    static const FormationRow POS_NUM_L[4];
+    static const FormationRow POS_NUM_L_M[6];
+    // Computes the screen-dependent grid and the playfield lines; once per run, before the first fight.
+    static void initGridPos();
+    // The row of a grid slot: own side, the other side in PVE or in PVP; none for another side or slot.
+    static std::optional<FormationRow> getPosByGridNum(int gridSlot, int side);
 };

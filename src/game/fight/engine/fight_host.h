@@ -2,11 +2,15 @@
 // What the battle controller asks of the screen that hosts a fight: its wave counters and flags, what it shows,
 // where results go, and the connection road. The fight screen fills it; tests fill it with plain values.
 #include "game/fight/engine/attack_record.h"
+#include "platform/lifetime.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+class GTexture;
+class IntelligentRole;
 
 struct FightLifeEntry {
     int code = 0;
@@ -56,7 +60,29 @@ class FightHost {
     std::vector<std::string> talkData1;
     std::vector<std::string> talkData2;
 
+    // bgTextures of the fight screen, shared with the fighters and the move marker.
+    static constexpr int BG_SHADOW = 0;
+    static constexpr int BG_SELECT_RING = 1;
+    static constexpr int BG_MOVE_SIGN = 2;
+    static constexpr int BG_WARNING_AREA = 3;
+    // The life bar's regions of the fight screen's UI atlas.
+    static constexpr int BAR_BG = 0;
+    static constexpr int BAR_TRAIL = 1;
+    static constexpr int BAR_OWN = 2;
+    static constexpr int BAR_OTHER = 3;
+    // Fighters load and show their figures; a host without a screen runs them as plain logic.
+    bool figures = false;
+
     virtual bool isCurrentView() const { return true; }
+    virtual Ref<GTexture> bgTexture(int /*index*/) const { return nullptr; }
+    virtual Ref<GTexture> lifeBarTexture(int /*region*/) const { return nullptr; }
+    // The HUD texture (uiTexture): the digit strips and glyph cells of the floating numbers and texts.
+    virtual Ref<GTexture> hudTexture() const { return nullptr; }
+    // True while the pause board is up.
+    virtual bool isPauseBtn() const { return false; }
+    virtual IntelligentRole* getCurSelectRole() const { return nullptr; }
+    // A tap on a hero of the battlefield: selects it unless it already is.
+    virtual void setSelectPlay(int /*index*/) {}
     virtual void setFBackTime(int /*seconds*/) {}
     virtual void setNumCounts() {}
     virtual void setFightMouseEnabled(bool /*enabled*/) {}

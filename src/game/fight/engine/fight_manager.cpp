@@ -1,5 +1,7 @@
 #include "game/fight/engine/fight_manager.h"
 
+#include "game/fight/effects/effect_area_show.h"
+#include "game/fight/effects/effect_manager.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -119,9 +121,9 @@ void FightManager::walkIn() {
     needReadyCount = static_cast<int>(owners.size());
     auto send = [](const RoleList& list) {
         for (const Ref<IntelligentRole>& role : list) {
-            GridPoint p;
             role->intent = IntelligentRole::INTENT200;
-            if (Grid::getPosByGridNum(role->side(), role->pojo().posGridNum, p)) role->setTargetPos(p.x, p.y);
+            if (auto row = FightConfig::getPosByGridNum(role->intellPojo().posGridNum, role->side()))
+                role->setTargetPos(row->standX, row->standY);
         }
     };
     send(owners);
@@ -169,11 +171,11 @@ void FightManager::startWaveSkills() {
     BadgeSKill(BadgeList, owners);
     RoleList heroes = owners;
     for (const Ref<IntelligentRole>& hero : heroes)
-        triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *hero, monsters, hero->pojo().curDeactiveSkill);
+        triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *hero, monsters, hero->intellPojo().curDeactiveSkill);
     BadgeSKill(M_BadgeList, monsters);
     RoleList enemies = monsters;
     for (const Ref<IntelligentRole>& enemy : enemies)
-        triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *enemy, owners, enemy->pojo().curDeactiveSkill);
+        triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *enemy, owners, enemy->intellPojo().curDeactiveSkill);
 }
 
 void FightManager::BadgeSKill(std::vector<Ref<SkillPojo>>& badges, const RoleList& side) {
@@ -265,9 +267,16 @@ void FightManager::triggerLeadRoleRingSKill(int skillType, IntelligentRole& cast
 
 void FightManager::update() {
     TimerBack::updateTimers();
+    if (hasPauseQueue()) {
+        updateNoPauseQueue();
+        return;
+    }
     if (fightState < FightConfig::F_INIT || fightState == FightConfig::F_END) return;
     sortIndex += FightConfig::STEP_MS;
-    if (sortIndex > kOnceASecond) sortIndex = 0;
+    if (sortIndex > kOnceASecond) {
+        sortIndex = 0;
+        sortAllRoles();
+    }
     if (fightState >= FightConfig::F_START_ONE) updateTimers();
     // By index: fighters born in the pass are updated in it.
     for (size_t i = 0; i < allRoles.size(); ++i) {
@@ -287,6 +296,7 @@ void FightManager::update() {
         checkAddInIndex += FightConfig::STEP_MS;
         if (checkAddInIndex > kOnceASecond) {
             checkAddInIndex = 0;
+            checkAddIn();
             if (host && host->socketState() == 2) closeSocketTip();
         }
     }
@@ -323,12 +333,12 @@ void FightManager::updateTimers() {
 void FightManager::bornMonster(const Ref<IntelligentPojo>& pojo) {
     Ref<IntelligentRole> monster = makeRole(pojo, false, static_cast<int>(monsters.size()));
     monster->direct = 1;
-    monster->mouseEnable = false;
+    monster->setMouseEnable(false);
     monsters.push_back(monster);
     addInFighting(monster);
     allRoles.push_back(monster);
     monster->init();
-    monster->setTargetPos(Grid::OWNER_LINEX, pojo->posy);
+    monster->setTargetPos(OWNER_LINEX, pojo->posy);
 }
 
 void FightManager::addInFighting(const Ref<IntelligentRole>& role) {
@@ -359,10 +369,10 @@ void FightManager::setSelectByRole(IntelligentRole& hero) {
 void FightManager::checkFightResult() {
     if (fightResult != FightConfig::F_RESULT_NO) return;
     bool heroes = std::any_of(owners.begin(), owners.end(), [](const Ref<IntelligentRole>& r) {
-        return r->state->intellPojo && !r->pojo().isBetray && r->state->isDied == FighterState::IS_LIFE;
+        return r->state->intellPojo && !r->intellPojo().isBetray && r->state->isDied == FighterState::IS_LIFE;
     });
     bool others = !monsterPojos.empty() || std::any_of(monsters.begin(), monsters.end(), [](const auto& r) {
-        return r->state->intellPojo && !r->pojo().isBetray &&
+        return r->state->intellPojo && !r->intellPojo().isBetray &&
                (r->state->isDied == FighterState::IS_LIFE || r->state->isDied == FighterState::IS_NO);
     });
     if (!heroes)
@@ -434,7 +444,7 @@ void FightManager::sendServerFResult() {
             for (const Ref<IntelligentRole>& r : list) {
                 if (r->isSummon() || !r->state->intellPojo) continue;
                 for (AttackRecord& rec : records)
-                    if (rec.code == r->pojo().code) rec.SurplusOutput = r->pojo().curLife();
+                    if (rec.code == r->intellPojo().code) rec.SurplusOutput = r->intellPojo().curLife();
             }
         };
         auto taken = [](const RoleList& list) {
@@ -442,8 +452,8 @@ void FightManager::sendServerFResult() {
             int64_t cur = 0;
             for (const Ref<IntelligentRole>& r : list) {
                 if (!r->state->intellPojo) continue;
-                max += r->pojo().maxLife();
-                cur += r->pojo().curLife();
+                max += r->intellPojo().maxLife();
+                cur += r->intellPojo().curLife();
             }
             return toInt32(static_cast<double>(max - cur));
         };
@@ -546,17 +556,19 @@ void FightManager::ownerToBackTeamPos() {
         FighterState& f = *hero->state;
         f.removeRingSkill();
         if (hero->isSummon() || !f.isAlive() || f.getIsVertigo()) continue;
-        GridPoint p;
-        if (!Grid::getPosByGridNum(FightConfig::GROUP_OWN, hero->pojo().posNum, p)) continue;
+        std::optional<FormationRow> row =
+            FightConfig::getPosByGridNum(hero->intellPojo().posNum, FightConfig::GROUP_OWN);
+        if (!row) continue;
+        const GridPoint p{.x = row->standX, .y = row->standY};
         if (!hero->setTargetPos(p.x, p.y)) continue;
-        hero->pojo().setMoveSpeed(hero->pojo().moveSpeed() + kRegroupSpeed);
+        hero->intellPojo().setMoveSpeed(hero->intellPojo().moveSpeed() + kRegroupSpeed);
         hero->regroupSped = true;
         hero->intent = IntelligentRole::INTENT203;
         std::vector<Ref<FighterState>> summons = f.summonList;
         for (const Ref<FighterState>& s : summons) {
             IntelligentRole* sr = roleOf(*s);
             if (!sr || !s->isAlive() || !sr->setTargetPos(p.x, p.y)) continue;
-            sr->pojo().setMoveSpeed(sr->pojo().moveSpeed() + kRegroupSpeed);
+            sr->intellPojo().setMoveSpeed(sr->intellPojo().moveSpeed() + kRegroupSpeed);
             sr->regroupSped = true;
             heal(*sr);
         }
@@ -582,9 +594,9 @@ void FightManager::endOneFight(bool disposeMonsters) {
 
 void FightManager::heal(IntelligentRole& role) {
     if (!role.state->intellPojo) return;
-    int amount = toInt32(role.pojo().maxLife() * RECOVERY_LIFE / 100.0);
+    int amount = toInt32(role.intellPojo().maxLife() * RECOVERY_LIFE / 100.0);
     addMissLifeEffect(*role.state, amount, 0);
-    role.pojo().addCurLife(amount);
+    role.intellPojo().addCurLife(amount);
     role.setLifeBar(true);
 }
 
@@ -597,12 +609,14 @@ void FightManager::DelayOverFight() {
         auto back = [](IntelligentRole& r) {
             if (!r.regroupSped || !r.state->intellPojo) return;
             r.regroupSped = false;
-            r.pojo().setMoveSpeed(r.pojo().moveSpeed() - kRegroupSpeed);
+            r.intellPojo().setMoveSpeed(r.intellPojo().moveSpeed() - kRegroupSpeed);
         };
         back(*hero);
         if (hero->isSummon() || !f.isAlive() || f.getIsVertigo()) continue;
-        GridPoint p;
-        if (!Grid::getPosByGridNum(FightConfig::GROUP_OWN, hero->pojo().posNum, p)) continue;
+        std::optional<FormationRow> row =
+            FightConfig::getPosByGridNum(hero->intellPojo().posNum, FightConfig::GROUP_OWN);
+        if (!row) continue;
+        const GridPoint p{.x = row->standX, .y = row->standY};
         if (!hero->setTargetPos(p.x, p.y)) continue;
         heal(*hero);
         hero->direct = 0;
@@ -619,17 +633,17 @@ void FightManager::DelayOverFight() {
     for (const Ref<IntelligentRole>& r : owners)
         if (r->regroupSped && r->state->intellPojo) {
             r->regroupSped = false;
-            r->pojo().setMoveSpeed(r->pojo().moveSpeed() - kRegroupSpeed);
+            r->intellPojo().setMoveSpeed(r->intellPojo().moveSpeed() - kRegroupSpeed);
         }
     addFightTimer(kRecastMs, [this] {
         RoleList o = owners;
         for (const Ref<IntelligentRole>& r : o)
             if (r->state->intellPojo)
-                triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *r, monsters, r->pojo().curDeactiveSkill);
+                triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *r, monsters, r->intellPojo().curDeactiveSkill);
         RoleList m = monsters;
         for (const Ref<IntelligentRole>& r : m)
             if (r->state->intellPojo)
-                triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *r, owners, r->pojo().curDeactiveSkill);
+                triggerLeadRoleRingSKill(SkillPojo::SKILL_RING, *r, owners, r->intellPojo().curDeactiveSkill);
         isFightBack = false;
     });
 }
@@ -646,7 +660,7 @@ void FightManager::dealEveryLife() {
     int64_t sum = 0;
     for (const Ref<IntelligentPojo>& p : monsterPojos) sum += p->curLife();
     for (const Ref<IntelligentRole>& r : monsters)
-        if (r->state->intellPojo) sum += r->pojo().curLife();
+        if (r->state->intellPojo) sum += r->intellPojo().curLife();
     everyTakeLifeValue = toInt32(static_cast<double>(sum));
     attackLifeValue = std::max(everyMaxLifeValue - everyTakeLifeValue, 0);
 }
@@ -654,7 +668,7 @@ void FightManager::dealEveryLife() {
 int FightManager::getOwnerAllLifeValue() const {
     int sum = 0;
     for (const Ref<IntelligentRole>& r : owners)
-        if (r->state->isAlive() && r->state->intellPojo) sum += r->pojo().curLife();
+        if (r->state->isAlive() && r->state->intellPojo) sum += r->intellPojo().curLife();
     return sum;
 }
 
@@ -680,9 +694,9 @@ bool FightManager::chickBoss() const {
 
 bool FightManager::getRolePos(int code, double& x, double& y) const {
     for (const Ref<IntelligentRole>& r : owners) {
-        if (!r->state->intellPojo || r->pojo().code != code) continue;
-        x = r->pojo().posx - r->pojo().width * 0.5;
-        y = r->pojo().posy - r->pojo().height * 0.5;
+        if (!r->state->intellPojo || r->intellPojo().code != code) continue;
+        x = r->intellPojo().posx - r->intellPojo().width * 0.5;
+        y = r->intellPojo().posy - r->intellPojo().height * 0.5;
         return true;
     }
     return false;
@@ -691,6 +705,8 @@ bool FightManager::getRolePos(int code, double& x, double& y) const {
 // ---- end of the fight
 
 void FightManager::onDispose() {
+    removePauseMaskByRole(nullptr);
+    Grid::getInstance().dispose();
     for (const Ref<IntelligentPojo>& p : FightCountsManager::getInstance().getPojos()) p->dispostDrop();
     queue_.disposeQueues();
     RoleList shown = showListRoles;
@@ -710,6 +726,8 @@ void FightManager::onDispose() {
     // A fighter may be in both lists; a second dispose of a released fighter only resets it.
     for (const Ref<IntelligentRole>& r : removed) r->dispose();
     for (const Ref<IntelligentRole>& r : heroes) r->dispose();
+    EffectAreaShow::getInstance().dispose();
+    EffectManager::getInstance().dispose();
     allRoles.clear();
     summonPojos.clear();
     toDelayIndex = needReadyCount = sortIndex = checkRIndex = allFTime = allFTimeIndex = limitT = checkAddInIndex = 0;

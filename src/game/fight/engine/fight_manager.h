@@ -5,12 +5,18 @@
 #include "game/fight/engine/buff_effect.h"
 #include "game/fight/engine/fight_host.h"
 #include "game/fight/engine/fight_world.h"
+#include "game/fight/engine/grid.h"
 #include "game/fight/engine/timer_back.h"
 #include "platform/clock.h"
 #include "platform/lifetime.h"
 
 #include <vector>
 
+class EffectPojo;
+class GBitmap;
+namespace display {
+class Container;
+}
 class IntelligentPojo;
 class IntelligentRole;
 class TimerBack;
@@ -20,6 +26,11 @@ using RoleList = std::vector<Ref<IntelligentRole>>;
 class FightManager : public BaseObject, public FightWorld {
   public:
     static constexpr int RECOVERY_LIFE = 20;
+    // The playfield's right edge and the clamps inside it; set by the grid's set-up.
+    static inline int OWNER_LINEX = 940;
+    static inline int OWNER_LINEX_INNER = 920;
+    static inline int OWNER_LINEX_INNER_L = 10;
+    static constexpr int COLLIDE_DIS = 60;
 
     static FightManager& getInstance();
 
@@ -121,6 +132,43 @@ class FightManager : public BaseObject, public FightWorld {
     bool chickBoss() const;
     bool getRolePos(int code, double& x, double& y) const;
 
+    // The playfield and the searches.
+    static bool isInScreen(double x, double y);
+    static int getInScreenPosx(double x);
+    static bool isInSameLine(const IntelligentPojo& a, const IntelligentPojo& b);
+    FighterState* findAttackTarOther(const FighterState& seeker, int range, bool sameLine, bool forwardOnly = false,
+                                     bool spare = true, int priorityType = 0, int priorityTarget = 0);
+    FighterState* findAttackTarOwner(const FighterState& seeker, int range, bool sameLine, bool forwardOnly = false,
+                                     bool allowSelf = true, bool spare = true, int priorityType = 0,
+                                     int priorityTarget = 0);
+    FighterState* findVisibleTarOther(const FighterState& seeker, bool forwardOnly = false, int priorityType = 0,
+                                      int priorityTarget = 0);
+    FighterState* checkHasEnemyPVEAllLine(int side, const FighterState& seeker);
+    EffectPojo* getFightEffPojo(SkillPojo& skill);
+    FighterState* getCollideRoleByRect(int side, int x, int y, int w, int h, int laneY, const FighterList& skip);
+    FighterState* getCollideRoleByLine(int side, int x, int y, int reach, int laneY, const FighterList& skip);
+
+    // The pause mask, the drawing order and the overlap nudge.
+    bool isTempMask = false;
+    std::vector<Handle<IntelligentRole>> noPauseQueues;
+    Handle<IntelligentRole> tempIntelligentRole;
+    Ref<GBitmap> tempMask;
+    // The caster's cast visual; the effect manager runs it.
+    Handle<BaseObject> tempEffect;
+    GridPoint gp;
+    void addPauseMask(IntelligentRole& caster);
+    // Lifts the mask for its caster (by code), or with none given.
+    void removePauseMaskByRole(FighterState* fighter);
+    bool isMaskShow() const { return isTempMask; }
+    bool hasPauseQueue() const { return !noPauseQueues.empty(); }
+    bool isTempInt(int code) const;
+    void setTempEffect(const Ref<BaseObject>& effect) { tempEffect = Handle<BaseObject>(effect.get()); }
+    void showTempMask(display::Container& layer, int index);
+    void hideTempMask();
+    void sortAllRoles();
+    void checkAddIn();
+    GridPoint& getRandomPos(const IntelligentRole& fighter);
+
     IntelligentRole* roleOf(const FighterState& fighter) const;
     RoleList& listOfSide(int side) { return side == 0 ? owners : monsters; }
 
@@ -145,7 +193,9 @@ class FightManager : public BaseObject, public FightWorld {
     void addBetray(FighterState& fighter) override;
     void removeBetray(FighterState& fighter) override;
     void addInWaitForRemoveList(FighterState& fighter) override;
-    void removePauseMaskByRole(FighterState&) override {}
+    void removePauseMaskByRole(FighterState& fighter) override {
+        if (isMaskShow()) removePauseMaskByRole(&fighter);
+    }
     void addFightTimer(int ms, std::function<void()> callback) override;
     int currentAction(const FighterState& fighter) const override;
     int direct(const FighterState& fighter) const override;
@@ -158,26 +208,37 @@ class FightManager : public BaseObject, public FightWorld {
     void dealIsAttackCore(FighterState&, const Attack&) override {}
     bool hasDisplay(const FighterState&) const override { return false; }
     void redrawLifeBar(FighterState&) override {}
-    void addEffect(FighterState&, int, int, bool) override {}
-    int playLoopEffect(FighterState&, int, int) override { return -1; }
-    void stopLoopEffect(FighterState&, int) override {}
-    void addMissLifeEffect(FighterState&, int, int) override {}
-    void addCritEffect(FighterState&, int, int) override {}
+    void addEffect(FighterState& fighter, int clipID, int direction, bool follow) override;
+    int playLoopEffect(FighterState& fighter, int clipID, int direction) override;
+    void stopLoopEffect(FighterState& fighter, int token) override;
+    void addMissLifeEffect(FighterState& fighter, int value, int style) override;
+    void addCritEffect(FighterState& fighter, int value, int style) override;
     void shock() override {}
+    // A floating text of an effect kind over a fighter.
+    void addTextEffect(FighterState& fighter, int kind, const std::string& text);
     void paintTint(FighterState&, uint32_t) override {}
     void setDisplayAlpha(FighterState&, double) override {}
     void setDisplayVisible(FighterState&, bool) override {}
     void stopAction(FighterState&, bool) override {}
-    void addThrowfly(FighterState&, int) override {}
-    void addMoveToEffect(FighterState&, FighterState&, int, int, int) override {}
+    void addThrowfly(FighterState& fighter, int distance) override;
+    void addMoveToEffect(FighterState& source, FighterState& target, int direction, int distance, int kind) override;
     void setForbiddenSkillState(FighterState&, bool) override {}
-    void playSummonEff(FighterState&, bool) override {}
-    void releaseDisplayParts(FighterState&) override {}
+    void playSummonEff(FighterState& summon, bool follow) override;
+    void releaseDisplayParts(FighterState& fighter) override;
 
   protected:
     void onDispose() override;
 
   private:
+    FighterList tempTars;
+    void maskSkillSort();
+    void updateNoPauseQueue();
+    FighterState* isAttackAndLine(const FighterState& seeker, const RoleList& list, int range, bool sameLine,
+                                  bool forwardOnly, bool allowSelf, int side, int priorityType, int priorityTarget);
+    FighterList getAreaTargetsc(int side, int a, int b, int count, bool includeCaster, FighterState& caster, int rx,
+                                int ry, int effectKind, int skillTargetType, int conditionID, int conditionType);
+    template <class Hit>
+    FighterState* collide(int side, int laneY, const FighterList& skip, Hit hit);
     BuffQueue queue_;
     FightLifeReport lifeReport_;
     bool guding_ = false;

@@ -36,7 +36,7 @@ Ref<IntelligentRole> FightManager::bornSummonRole(int summonID, int code, Intell
     if (!tmpl) return nullptr;
     Ref<IntelligentPojo> pojo = tmpl->getDuplicate();
     pojo->resetCurSkill();
-    int side = summoner->pojo().groupType;
+    int side = summoner->intellPojo().groupType;
     pojo->groupType = side;
     bool own = side == FightConfig::GROUP_OWN;
     Ref<IntelligentRole> summon = makeRole(pojo, own, getID());
@@ -47,8 +47,8 @@ Ref<IntelligentRole> FightManager::bornSummonRole(int summonID, int code, Intell
     summon->init();
     summon->state->isSummon = true;
     summon->state->summonParent = Handle<FighterState>(summoner->state);
-    const IntelligentPojo& t = target && target->state->intellPojo ? target->pojo() : summoner->pojo();
-    const IntelligentPojo& s = summoner->pojo();
+    const IntelligentPojo& t = target && target->state->intellPojo ? target->intellPojo() : summoner->intellPojo();
+    const IntelligentPojo& s = summoner->intellPojo();
     double tx = static_cast<int>(t.posx);
     int reach = std::min(pojo->attackDis, static_cast<int>(std::hypot(s.posx - t.posx, s.posy - t.posy)));
     double r1 = random.unit();

@@ -9,48 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-bool meets(const FighterState& f, int id, int kind) {
-    return kind != BuffEffect::B_ONEFFECT || f.CheckCharMark(id) || f.hasBuffByID(id);
-}
-}  // namespace
-
-FighterList FightManager::getAreaTargets(int side, FighterState* target, int halfWidth, int halfHeight, int count,
-                                         bool includeCaster, FighterState& caster, int, int, int conditionID,
-                                         int conditionType) {
-    FighterState* centre = target ? target : &caster;
-    if (!centre->intellPojo) return {};
-    return getAreaTargetsNoTar(side, halfWidth, halfHeight, count, includeCaster, caster,
-                               static_cast<int>(centre->intellPojo->posx), static_cast<int>(centre->intellPojo->posy),
-                               -1, -1, conditionID, conditionType);
-}
-
-FighterList FightManager::getAreaTargetsNoTar(int side, int halfWidth, int halfHeight, int count, bool includeCaster,
-                                              FighterState& caster, int x, int y, int, int, int conditionID,
-                                              int conditionType) {
-    FighterList out;
-    for (const Ref<IntelligentRole>& r : allRoles) {
-        FighterState& f = *r->state;
-        if (!f.intellPojo || f.groupType() != side || !f.isAlive()) continue;
-        if (!includeCaster && &f == &caster) continue;
-        if (!meets(f, conditionID, conditionType)) continue;
-        // An area of 0 by 0 reaches only the fighter at the point's lane nearest to it.
-        if (halfWidth > 0 || halfHeight > 0) {
-            if (std::abs(f.intellPojo->posx - x) > halfWidth || std::abs(f.intellPojo->posy - y) > halfHeight) continue;
-        }
-        out.push_back(r->state);
-    }
-    std::stable_sort(out.begin(), out.end(), [&](const Ref<FighterState>& a, const Ref<FighterState>& b) {
-        return std::abs(a->intellPojo->posx - x) < std::abs(b->intellPojo->posx - x);
-    });
-    if (count > 0 && static_cast<int>(out.size()) > count) out.resize(static_cast<size_t>(count));
-    return out;
-}
-
-void FightManager::NoFight(FighterList& list, bool) {
-    std::erase_if(list, [](const Ref<FighterState>& f) { return !f || !f->isAlive() || f->isHideSelf; });
-}
-
 void FightManager::addBetray(FighterState& fighter) {
     IntelligentRole* role = roleOf(fighter);
     if (!role) return;
@@ -82,7 +40,7 @@ void FightManager::stopMoveTo(FighterState& fighter) {
 }
 
 void FightManager::startHitReaction(FighterState& fighter) {
-    if (IntelligentRole* role = roleOf(fighter)) role->action = FighterState::ISATTACK;
+    if (IntelligentRole* role = roleOf(fighter)) role->setIsAtt();
 }
 
 void FightManager::breakActiveSkill(FighterState& fighter, bool penalty) {

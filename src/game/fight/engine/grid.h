@@ -1,21 +1,45 @@
 #pragma once
-// The battlefield's lanes and formation points: three lanes of 101 units from y 230 downward.
+// The battlefield's frame: three lanes of 101 units from y 230 down, six columns split at CENTERX, nine cells a
+// side; and the formation tables, where each slot enters and where it stands.
+#include <vector>
+
 struct GridPoint {
     double x = 0;
     double y = 0;
 };
 
+struct GridRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool contains(int px, int py) const { return x <= px && px < x + width && y <= py && py < y + height; }
+};
+
 class Grid {
   public:
-    static constexpr int LANE_TOP = 230;
-    static constexpr int LANE_HEIGHT = 101;
-    // x of the heroes' line; born monsters walk toward it.
-    static constexpr int OWNER_LINEX = 760;
+    static Grid& getInstance();
 
-    static int laneOf(double y) { return static_cast<int>((y - LANE_TOP) / LANE_HEIGHT); }
+    static constexpr int CENTERY = 230;
+    static constexpr int GH = 101;
+    static inline int CENTERX = 482;
+    static inline int GW = 128;
+    static inline GridRect BOUND{};
+    static inline int BOUND_OFFSETX = 0;
+
+    std::vector<GridRect> RGrid;
+    std::vector<GridRect> LGrid;
+
+    // Truncated toward zero, with y truncated first: 130 to 330 is lane 0.
+    static int laneOf(double y) { return (static_cast<int>(y) - CENTERY) / GH; }
     static bool checkIsSameLine(double y1, double y2) { return laneOf(y1) == laneOf(y2); }
-    // Stand point of a formation slot for a side (heroes 0 to 3, other side 0 to 5); false for a slot with no row.
-    static bool getPosByGridNum(int side, int slot, GridPoint& out);
-    // Entry point of a slot: off the side's own edge, on the slot's lane.
-    static bool getEntryPos(int side, int slot, GridPoint& out);
+
+    Grid() { init(); }
+    void init();
+    int getGridNumByPos(int x, int y) const;
+    static int getGridGroupByPos(int x, int y);
+    // Vertical distance from y to the top (or bottom) edge of the lane of the cell holding the point; -10000 when
+    // no cell holds it.
+    int getGridDis(int x, int y, bool bottom) const;
+    void dispose() {}
 };

@@ -1,5 +1,10 @@
 #include "game/fight/engine/intelligent_role.h"
 
+#include "framework/config/app_config.h"
+#include "framework/config/game_config.h"
+#include "framework/resources/load_file.h"
+#include "framework/widgets/util.h"
+#include "game/fight/effects/effect_area_show.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
@@ -9,6 +14,7 @@
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/skill_pojo.h"
 #include "game/fight/engine/timer_back.h"
+#include "platform/log.h"
 
 #include <cmath>
 
@@ -18,20 +24,19 @@ FightManager& fm() {
 }
 }  // namespace
 
-void IntelligentRole::setPojo(FightWorld& world, const Ref<IntelligentPojo>& pojo, bool playerRole, int roleID) {
+void IntelligentRole::setPojo(FightWorld& world, const Ref<IntelligentPojo>& record, bool playerRole, int roleID) {
     world_ = &world;
     state = makeRef<FighterState>();
     state->world = &world;
     state->owner = Handle<BaseObject>(this);
-    state->intellPojo = pojo;
+    state->intellPojo = record;
     state->isPlayerRole = playerRole;
-    state->isDied = FighterState::IS_LIFE;
-    pojo->groupType = playerRole ? FightConfig::GROUP_OWN : FightConfig::GROUP_OTHER;
+    state->isDied = FighterState::IS_NO;
+    record->groupType = playerRole ? FightConfig::GROUP_OWN : FightConfig::GROUP_OTHER;
     id = roleID;
-    chantTimer_ = makeRef<TimerBack>();
 }
 
-IntelligentPojo& IntelligentRole::pojo() const {
+IntelligentPojo& IntelligentRole::intellPojo() const {
     return *state->intellPojo;
 }
 bool IntelligentRole::isSummon() const {
@@ -41,135 +46,179 @@ int IntelligentRole::side() const {
     return state && state->intellPojo ? state->groupType() : 0;
 }
 
+int IntelligentRole::lifeState() const {
+    return state ? state->isDied : IS_NO;
+}
+
+void IntelligentRole::setLifeState(int value) {
+    if (state) state->isDied = value;
+}
+
 void IntelligentRole::init() {
-    GridPoint p;
-    if (Grid::getEntryPos(side(), pojo().posNum >= 0 ? pojo().posNum : pojo().posGridNum, p)) setPos(p.x, p.y);
+    pojo = state->intellPojo;
+    behavPojo = state->intellPojo.get();
+    IntelligentPojo& record = intellPojo();
+    // The side classes' placing: the entry point of the slot when its table has a row.
+    record.posGridNum = FightConfig::getGridPosByTeamPos(record.posNum);
+    if (std::optional<FormationRow> row = FightConfig::getPosByGridNum(record.posGridNum, side()))
+        setPos(row->entryX, row->entryY);
+    else
+        setPos(record.posx, record.posy);
+    setDefaultDirect(state->isPlayerRole ? Util::L : Util::R);
+    record.visibileDis = AppConfig::AppMAXW;
+    if (!state->isPlayerRole) state->isOnlyFront = !fm().isPVP();
+    if (fm().host && fm().host->figures) {
+        isShowShadow = false;
+        Role::init();
+        return;
+    }
+    // No screen: the fighter stands at once, with no figure, and its actions end a step after they start.
+    standWithoutFigure();
+    state->isDied = IS_LIFE;
 }
 
-void IntelligentRole::setPos(double x, double y) {
-    pojo().posx = x;
-    pojo().posy = y;
+void IntelligentRole::initLoadOver(const Ref<LoadFile>& file) {
+    if (pojo && state) {
+        initFigure(file);
+        if (initLoadO) {
+            buildDisplayParts();
+            setLifeBar(true);
+            if (isSelected) showSelectRing();
+            state->isDied = IS_LIFE;
+        }
+    }
+    file->dispose();
 }
 
-void IntelligentRole::setLifeBar(bool) {
-    // The life bar caps the life it shows.
-    if (pojo().curLife() > pojo().maxLife()) pojo().setCurLife(pojo().maxLife());
+bool IntelligentRole::setTargetPos(double x, double y, int arrival) {
+    if (action == ISATTACK) return false;
+    return BehaviorRole::setTargetPos(x, y, arrival);
 }
 
-bool IntelligentRole::setTargetPos(double x, double y) {
-    if (action == FighterState::ISATTACK) return false;
-    moveX = x;
-    moveY = y;
-    isMoving = true;
-    action = FighterState::RUN;
-    return true;
+void IntelligentRole::backIntent() {
+    if (intent == INTENT200) {
+        intent = INTENT0;
+        fm().checkEnabledStartF();
+    } else if (intent == INTENT203) {
+        setDirect(Util::L);
+    } else if (intent == INTENT1) {
+        attackActiveTarget();
+    } else if (intent == INTENT3) {
+        attackGTarget();
+    } else if (intent == INTENT11) {
+        isDefined = state && state->intellPojo;
+    }
+    if (intent >= INTENT10 && intent < INTENT200) removeHandIntent();
+    intent = INTENT0;
+    isToM = false;
 }
 
-void IntelligentRole::stopMoveTo() {
-    isMoving = false;
-    if (action == FighterState::RUN) action = FighterState::STAND;
+BehaviorRole* IntelligentRole::getTargetRole() const {
+    FighterState* target = state ? state->targetRole.get() : nullptr;
+    return target ? fm().roleOf(*target) : nullptr;
+}
+
+void IntelligentRole::setTargetRole(BehaviorRole* role) {
+    if (!state) return;
+    auto* fighter = dynamic_cast<IntelligentRole*>(role);
+    state->targetRole = fighter && fighter->state ? Handle<FighterState>(fighter->state.get()) : Handle<FighterState>();
+}
+
+void IntelligentRole::playOverGAttack() {
+    setStand();
+}
+
+void IntelligentRole::playOverIsAttack() {
+    intent = INTENT0;
+    setStand();
+}
+
+bool IntelligentRole::checkIsAttackIn(const IntelligentPojo& other, int range, bool sameLine) const {
+    const double dx = intellPojo().posx - other.posx;
+    const double dy = intellPojo().posy - other.posy;
+    const int64_t d = static_cast<int64_t>(dx * dx + dy * dy);
+    if (d > static_cast<int64_t>(range) * range) return false;
+    return !sameLine || Grid::checkIsSameLine(intellPojo().posy, other.posy);
+}
+
+void IntelligentRole::removeHandIntent() {
+    handOperationIntent = 0;
+    handOperationTarget = {};
+    handOperationPosX = handOperationPosY = -1;
+}
+
+void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
+    if (!state || !target || !target->state || !target->state->intellPojo) return;
+    if (state->getIsVertigo()) return;
+    handOperationIntent = INTENT10;
+    handOperationTarget = Handle<IntelligentRole>(target);
+    breakActiveSkill(false);
+    breakDefine();
+    intent = INTENT10;
+    setTargetRole(target);
+    const IntelligentPojo& other = *target->state->intellPojo;
+    const IntelligentPojo& me = intellPojo();
+    if (Grid::checkIsSameLine(me.posy, other.posy)) {
+        if (!checkIsAttackIn(other, me.attackDis, false))
+            setTargetPos(other.posx, other.posy, me.attackDis - 2);
+        else
+            intent = INTENT0;
+        return;
+    }
+    // Another lane: walk to the edge of the target's cell that faces this fighter.
+    const int d = Grid::getInstance().getGridDis(static_cast<int>(other.posx), static_cast<int>(other.posy),
+                                                 me.posy >= other.posy);
+    if (d == -10000) {
+        intent = INTENT0;
+        state->targetRole = {};
+        removeHandIntent();
+        return;
+    }
+    if (GameConfig::isFarCarrer(me.career)) {
+        state->targetRole = {};
+        setTargetPos(me.posx, other.posy, d - 2);
+    } else {
+        setTargetPos(other.posx, other.posy, d - 2);
+    }
+}
+
+void IntelligentRole::setDragTargetDefine(double x, double y) {
+    if (!state) return;
+    handOperationIntent = INTENT10;
+    handOperationPosX = x;
+    handOperationPosY = y;
+    breakActiveSkill(false);
+    breakDefine();
+    intent = INTENT10;
+    state->targetRole = {};
+    setTargetPos(x, y, 0);
+}
+
+void IntelligentRole::setMoveToPos(int newIntent, double x, double y) {
+    isToM = true;
+    intent = newIntent;
+    setTargetPos(x, y, 0);
 }
 
 double IntelligentRole::distanceTo(const FighterState& other) const {
-    return std::hypot(pojo().posx - other.intellPojo->posx, pojo().posy - other.intellPojo->posy);
-}
-
-void IntelligentRole::moveStep() {
-    if (!isMoving) return;
-    double step = pojo().moveSpeed() * FightConfig::STEP_MS / 1000.0;
-    double dx = moveX - pojo().posx;
-    double dy = moveY - pojo().posy;
-    double d = std::hypot(dx, dy);
-    if (d <= step) {
-        setPos(moveX, moveY);
-        stopMoveTo();
-        if (intent == INTENT200) {
-            intent = INTENT0;
-            fm().checkEnabledStartF();
-        } else if (intent == INTENT203) {
-            intent = INTENT0;
-        }
-        return;
-    }
-    direct = dx < 0 ? 0 : 1;
-    setPos(pojo().posx + dx / d * step, pojo().posy + dy / d * step);
+    return std::hypot(intellPojo().posx - other.intellPojo->posx, intellPojo().posy - other.intellPojo->posy);
 }
 
 void IntelligentRole::updateSkillCD() {
     if (!state || !state->intellPojo) return;
-    for (const Ref<SkillPojo>& s : pojo().skillList) s->update();
-    if (const Ref<SkillPojo>& g = pojo().curGeneralSkill;
-        g && std::find(pojo().skillList.begin(), pojo().skillList.end(), g) == pojo().skillList.end())
+    for (const Ref<SkillPojo>& s : intellPojo().skillList) s->update();
+    if (const Ref<SkillPojo>& g = intellPojo().curGeneralSkill;
+        g && std::find(intellPojo().skillList.begin(), intellPojo().skillList.end(), g) == intellPojo().skillList.end())
         g->update();
-    if (const Ref<SkillPojo>& a = pojo().curIsKillSkill;
-        a && std::find(pojo().skillList.begin(), pojo().skillList.end(), a) == pojo().skillList.end())
+    if (const Ref<SkillPojo>& a = intellPojo().curIsKillSkill;
+        a && std::find(intellPojo().skillList.begin(), intellPojo().skillList.end(), a) == intellPojo().skillList.end())
         a->update();
-}
-
-void IntelligentRole::update() {
-    if (!state || !state->intellPojo || state->isDied != FighterState::IS_LIFE) return;
-    // The hit reaction lasts one step.
-    if (action == FighterState::ISATTACK) action = FighterState::STAND;
-    if (state->getIsVertigo() || state->getIsFreeze()) return;
-    moveStep();
-    if (intent >= INTENT10) return;
-    if (fm().fightResult == FightConfig::F_RESULT_FAIL || fm().fightResult == FightConfig::F_RESULT_SUCCSESS_ALL)
-        return;
-    if (fm().isPVP() && !fm().pvpStep) return;
-    if (fm().fightState < FightConfig::F_START_ONE) return;
-    think();
-}
-
-FighterState* IntelligentRole::findTarget() const {
-    FighterState* best = nullptr;
-    double bestD = 0;
-    int mySide = side();
-    for (const Ref<IntelligentRole>& r : fm().allRoles) {
-        FighterState& f = *r->state;
-        if (!f.intellPojo || !f.isAlive() || f.isHideSelf || f.groupType() == mySide) continue;
-        // The own lane first, then the nearest.
-        double d = distanceTo(f) + (Grid::checkIsSameLine(f.intellPojo->posy, pojo().posy) ? 0 : 10000);
-        if (!best || d < bestD) {
-            best = &f;
-            bestD = d;
-        }
-    }
-    return best;
-}
-
-void IntelligentRole::think() {
-    if (isAutoReleaseSkill && !(side() == FightConfig::GROUP_OWN && fm().isFightBack) &&
-        chantState != SkillPojo::CHANT_ING && !state->isTriggerActiveSkill)
-        checkActiveSkill();
-    if (chantState == SkillPojo::CHANT_ING || state->isTriggerActiveSkill) return;
-    FighterState* target = state->targetRole.get();
-    if (!target || !target->isAlive() || !target->intellPojo || target->groupType() == side()) {
-        target = findTarget();
-        state->targetRole = target ? handleOf(target) : Handle<FighterState>();
-    }
-    if (!target) {
-        if (!state->isPlayerRole && !isMoving && pojo().posx < Grid::OWNER_LINEX)
-            setTargetPos(Grid::OWNER_LINEX, pojo().posy);
-        return;
-    }
-    int reach = std::max(pojo().attackDis, 1);
-    if (distanceTo(*target) <= reach && Grid::checkIsSameLine(target->intellPojo->posy, pojo().posy)) {
-        stopMoveTo();
-        direct = target->intellPojo->posx < pojo().posx ? 0 : 1;
-        const Ref<SkillPojo>& g = pojo().curGeneralSkill;
-        // A fighter without a general attack stays, and makes none.
-        if (g && pojo().attackDis > 0 && g->curSkillCD == 0) attackGTarget();
-        return;
-    }
-    double gap = reach * 0.8;
-    double tx = target->intellPojo->posx + (target->intellPojo->posx < pojo().posx ? gap : -gap);
-    setTargetPos(tx, target->intellPojo->posy);
 }
 
 void IntelligentRole::attackGTarget() {
     stopMoveTo();
     if (!state->targetRole) return;
-    state->curSkill = pojo().curGeneralSkill;
+    state->curSkill = intellPojo().curGeneralSkill;
     if (Ref<SkillPojo> passive = state->getRateDeActiveSkill(true)) state->curSkill = passive;
     if (state->curSkill) startAttack(*state->curSkill);
 }
@@ -177,65 +226,6 @@ void IntelligentRole::attackGTarget() {
 bool IntelligentRole::goAhead() const {
     if (!fm().isPVP() && fm().host && fm().host->handMode) return true;
     return !fm().isReleaseSkill;
-}
-
-bool IntelligentRole::checkActiveSkill() {
-    if (state->getIsForbidActiveSkill()) {
-        activeSkillCode = FORBIDDEN;
-        return false;
-    }
-    SkillPojo* skill = pojo().curIsKillSkill.get();
-    if (!skill) {
-        activeSkillCode = NO_ACTIVESKILL;
-        return false;
-    }
-    if (skill->releaseCounts() <= 0) {
-        activeSkillCode = NO_COUNTS;
-        return false;
-    }
-    if (skill->curSkillCD > 0) {
-        activeSkillCode = CD_LIMIT;
-        return false;
-    }
-    FighterState* candidate = nullptr;
-    FighterState* cur = state->targetRole.get();
-    int tt = skill->attackTargetType;
-    if (cur && cur->isAlive() && cur->intellPojo && skill->priority_type == 0) {
-        if (tt == SkillPojo::TARGET_SELF && cur == state.get()) candidate = cur;
-        if (tt == SkillPojo::TARGET_TAR_OHTER && cur->groupType() != side()) candidate = cur;
-        if (tt == SkillPojo::TARGET_TAR_OWNER && cur->groupType() == side() && cur != state.get()) candidate = cur;
-        if (tt == SkillPojo::TARGET_NO_TAR || tt == SkillPojo::TARGET_MY_TAR) candidate = cur;
-    }
-    if (!candidate) {
-        if (tt == SkillPojo::TARGET_SELF) candidate = state.get();
-        if (tt == SkillPojo::TARGET_TAR_OHTER) {
-            FighterState* t = findTarget();
-            if (t && distanceTo(*t) <= skill->skillAttackDis) candidate = t;
-        }
-        if (tt == SkillPojo::TARGET_TAR_OWNER) {
-            for (const Ref<IntelligentRole>& r : fm().allRoles)
-                if (r.get() != this && r->state->isAlive() && r->side() == side() &&
-                    distanceTo(*r->state) <= skill->skillAttackDis) {
-                    candidate = r->state.get();
-                    break;
-                }
-        }
-    }
-    if (!candidate) {
-        activeSkillCode = NO_TARGET;
-        return false;
-    }
-    if (state->isTriggerActiveSkill && !isSummon()) {
-        activeSkillCode = ACTIVESKILL_RELEASING;
-        return false;
-    }
-    if (cur && skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT && checkRectMost(*skill).empty()) return true;
-    if (cur && cur->intellPojo && distanceTo(*cur) > skill->skillAttackDis) return true;
-    stopDis = skill->skillAttackDis;
-    if (tt == SkillPojo::TARGET_TAR_OHTER || !cur) state->targetRole = handleOf(candidate);
-    if (candidate->intellPojo) direct = candidate->intellPojo->posx < pojo().posx ? 0 : 1;
-    attackActiveTarget();
-    return true;
 }
 
 const char* IntelligentRole::messageOf(int code) {
@@ -281,8 +271,8 @@ bool IntelligentRole::clickCheckActiveSkill() {
 }
 
 void IntelligentRole::attackActiveTarget() {
-    if (!goAhead() || !pojo().curIsKillSkill) return;
-    state->curSkill = pojo().curIsKillSkill;
+    if (!goAhead() || !intellPojo().curIsKillSkill) return;
+    state->curSkill = intellPojo().curIsKillSkill;
     intent = INTENT0;
     stopMoveTo();
     startAttack(*state->curSkill);
@@ -323,10 +313,9 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     state->curSkill = keep;
     if (skill.type != SkillPojo::SKILL_ISKILL) {
         int a = skill.attackAction;
-        if (a == FighterState::G_ATTACK3) action = FighterState::G_ATTACK1 + world_->getRandomValue(3);
-        if (a == FighterState::G_ATTACK1 || a == FighterState::G_ATTACK2)
-            action = FighterState::G_ATTACK1 + world_->getRandomValue(2);
-        chantTimer_->start(skill.chantTime, guarded(handleOf(this), [](IntelligentRole& r) { r.chantOverHandler(); }));
+        if (a == G_ATTACK3) setAction(G_ATTACK1 + world_->getRandomValue(3), skill.actionLoop);
+        if (a == G_ATTACK1 || a == G_ATTACK2) setAction(G_ATTACK1 + world_->getRandomValue(2), skill.actionLoop);
+        chantTimer->start(skill.chantTime, guarded(handleOf(this), [](IntelligentRole& r) { r.chantOverHandler(); }));
         return;
     }
     if (!goAhead()) return;
@@ -348,10 +337,22 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
                 world_->clearOrders(*f);
             }
     }
+    if (!startChantCues(skill)) return;
     if (!isSummon()) fm().isReleaseSkill = true;
     state->isTriggerActiveSkill = true;
-    action = FighterState::CHANT;
-    chantTimer_->start(skill.chantTime, guarded(handleOf(this), [](IntelligentRole& r) { r.chantOverHandler(); }));
+    if (fm().isMaskShow()) return;
+    const bool holdsField = !isSummon() && (side() == FightConfig::GROUP_OWN || fm().isPVP());
+    if (!isSummon()) {
+        fm().tempIntelligentRole = Handle<IntelligentRole>(this);
+        if (holdsField) fm().addPauseMask(*this);
+    }
+    setChantAction();
+    chantTimer->start(skill.chantTime, guarded(handleOf(this), [](IntelligentRole& r) { r.chantOverHandler(); }));
+    // Only the caster's chant runs while it holds the battlefield; a mask that did not go up (no layer) holds
+    // nothing, and nothing would lift it to let them run again.
+    if (holdsField && fm().isMaskShow())
+        for (const Ref<IntelligentRole>& r : fm().allRoles)
+            if (r.get() != this) r->chantTimer->setRun(false);
 }
 
 void IntelligentRole::chantOverHandler() {
@@ -360,7 +361,7 @@ void IntelligentRole::chantOverHandler() {
     chantState = SkillPojo::CHANT_OVER;
     if (!state->isAlive()) return;
     bool active = skill->type == SkillPojo::SKILL_ISKILL;
-    if (active) action = skill->attackAction;
+    if (active) setAction(skill->attackAction, skill->actionLoop);
     FighterState* target = state->targetRole.get();
     bool valid = true;
     if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT)
@@ -370,45 +371,34 @@ void IntelligentRole::chantOverHandler() {
     else if (!target || skill->attackTargetType == SkillPojo::TARGET_SELF)
         state->targetRole = handleOf(state.get());
     if (!valid) return releaseNotValid();
-    bool general = skill == pojo().curGeneralSkill;
+    bool general = skill == intellPojo().curGeneralSkill;
     if (!general) skill->setReleaseCounts(skill->releaseCounts() - 1);
     skill->backCD();
-    if (!general && pojo().curGeneralSkill) pojo().curGeneralSkill->backCD();
+    if (!general && intellPojo().curGeneralSkill) intellPojo().curGeneralSkill->backCD();
     if (state->isPlayerRole && !isSummon()) {
         for (AttackRecord& r : fm().playRecordS())
-            if (r.code == pojo().code) (active ? r.IsKillSkillNum : r.GeneralSkillNum) += 1;
+            if (r.code == intellPojo().code) (active ? r.IsKillSkillNum : r.GeneralSkillNum) += 1;
     } else if (fm().isPVP() && !isSummon()) {
         for (AttackRecord& r : fm().monsterRecordS())
-            if (r.code == pojo().code) (active ? r.IsKillSkillNum : r.GeneralSkillNum) += 1;
+            if (r.code == intellPojo().code) (active ? r.IsKillSkillNum : r.GeneralSkillNum) += 1;
     }
     if (state->isHideSelf && !active) state->removeHideBuff();
     landAttack(*skill);
 }
 
 void IntelligentRole::landAttack(SkillPojo& skill) {
+    if (skill.specialType == SkillPojo::SKILL_PERFORM_G && fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     Ref<Attack> attack = CorePool::getInstance().getAttackFromPool<Attack>();
     attack->createAttack(state.get(), state->targetRole.get(), selfRef(&skill), airCutTargets_);
-    std::vector<Handle<FighterState>> hits;
-    if (skill.specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) {
-        hits = airCutTargets_;
-        if (!hits.empty()) state->targetRole = hits.front();
-    } else {
-        hits.push_back(state->targetRole ? state->targetRole : handleOf(state.get()));
-    }
-    // The performances carry the hit to its targets; here each lands in the step of the release.
-    for (const Handle<FighterState>& h : hits)
-        if (Ref<FighterState> f = h.lock(); f && f->intellPojo) f->setIstoAtta(*attack);
+    // The performances keep copies of the attack; this record goes back at once.
+    releasePerformance(skill, *attack);
     attack->dispose();
     airCutTargets_.clear();
-    if (skill.type == SkillPojo::SKILL_ISKILL)
-        world_->addFightTimer(NEAR_RELEASE_MS,
-                              guarded(handleOf(this), [](IntelligentRole& r) { r.overLastActiveSkill(); }));
-    else if (action != FighterState::DIE)
-        action = FighterState::STAND;
 }
 
 void IntelligentRole::releaseNotValid() {
     state->isTriggerActiveSkill = false;
+    if (fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     if (!isSummon() && state->curSkill && state->curSkill->type == SkillPojo::SKILL_ISKILL) fm().isReleaseSkill = false;
     state->targetRole.reset();
     airCutTargets_.clear();
@@ -419,21 +409,23 @@ void IntelligentRole::breakActiveSkill(bool penalty, bool keepChant) {
     SkillPojo* skill = state ? state->curSkill.get() : nullptr;
     if (skill && skill->specialType != SkillPojo::SKILL_PERFORM_G &&
         skill->specialType != SkillPojo::SKILL_PERFORM_SPARE) {
+        if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) EffectAreaShow::getInstance().dispose();
         chantState = SkillPojo::CHANT_NO;
-        chantTimer_->stop();
+        chantTimer->stop();
         if (skill->specialType == SkillPojo::SKILL_PERFORM_BLIZZARD) stopMoveTo();
         overLastActiveSkill();
+        if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) breakAirCut();
     }
     if (!keepChant) breakChant();
     if (penalty && state && state->isAlive()) {
-        if (skill && skill == pojo().curIsKillSkill.get()) skill->backCD(BREAK_PENALTY_CD);
-        action = FighterState::ISATTACK;
+        if (skill && skill == intellPojo().curIsKillSkill.get()) skill->backCD(BREAK_PENALTY_CD);
+        setIsAtt();
     }
 }
 
 void IntelligentRole::breakChant() {
     chantState = SkillPojo::CHANT_NO;
-    if (chantTimer_) chantTimer_->stop();
+    chantTimer->stop();
     overActiveSkill();
 }
 
@@ -442,7 +434,9 @@ void IntelligentRole::overActiveSkill() {
 }
 
 void IntelligentRole::overLastActiveSkill() {
-    if (!state || !state->isTriggerActiveSkill) return;
+    if (!state) return;
+    if (fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
+    if (!state->isTriggerActiveSkill) return;
     state->isTriggerActiveSkill = false;
     if (releaseTimerRunning_ || isSummon()) return;
     releaseTimerRunning_ = true;
@@ -468,35 +462,62 @@ int IntelligentRole::getIsTriggerActiveSkillType() const {
 }
 
 void IntelligentRole::setDie() {
-    if (state->isDied >= FighterState::IS_DIEING) return;
-    state->isDied = FighterState::IS_DIEING;
-    action = FighterState::DIE;
+    if (!state || state->isDied != IS_LIFE) return;
+    scaleOri();
+    if (!isSummon()) {
+        IntelligentRole* holder = fm().tempIntelligentRole.get();
+        if (holder && holder->state && holder->state->intellPojo &&
+            holder->state->intellPojo->code == intellPojo().code && fm().isReleaseSkill)
+            fm().isReleaseSkill = false;
+        if (fm().isPVE() && !isChest && !intellPojo().dropItems.empty()) {
+            isChest = true;
+            showDropItem();
+        }
+        std::vector<Ref<FighterState>> summons = state->summonList;
+        for (const Ref<FighterState>& s : summons) fm().removeSummon(*s);
+    }
+    if (!isSummon()) dropAreaWarning();
+    // A falling fighter casts nothing more.
     breakChant();
     stopMoveTo();
-    world_->addFightTimer(DIE_MS, guarded(handleOf(this), [](IntelligentRole& r) {
-                              r.state->isDied = FighterState::IS_DIED;
-                              r.state->removeSelfEffect();
-                          }));
+    setAction(DIE);
+}
+
+void IntelligentRole::showDropItem() {
+    // The dropped items and their flight to the chest belong to the wave store's drops.
+    notBuiltYet("game/fight/engine");
+}
+
+void IntelligentRole::playOverDied() {
+    if (!state || state->isDied != IS_LIFE) return;
+    state->removeSelfEffect();
+    BehaviorRole::playOverDied();
+}
+
+void IntelligentRole::isDoDied() {
+    if (!state) return;
+    state->removeSelfEffect();
+    BehaviorRole::isDoDied();
+    fm().removeInFighting(*this);
 }
 
 void IntelligentRole::onDispose() {
-    if (chantTimer_) chantTimer_->stop();
+    chantTimer->stop();
     if (state) {
         // A second dispose of a released fighter only resets.
         state->dispose();
         state.reset();
     }
+    // The record went with the logical side.
+    pojo = nullptr;
+    releaseFighterDisplay();
+    removeHandIntent();
+    isDefined = false;
     world_ = nullptr;
-    id = 0;
-    direct = 0;
     isAutoReleaseSkill = true;
-    isSelected = isInFight = isMoving = regroupSped = releaseTimerRunning_ = false;
-    mouseEnable = true;
-    intent = INTENT0;
-    action = chantState = stopDis = 0;
+    isSelected = isInFight = regroupSped = releaseTimerRunning_ = false;
+    stopDis = 0;
     activeSkillCode = -1;
-    moveX = moveY = 0;
     airCutTargets_.clear();
-    active = true;
-    BaseObject::onDispose();
+    BehaviorRole::onDispose();
 }

@@ -1,23 +1,31 @@
 #pragma once
-// A fighter on the battlefield: its logical state, where it stands and walks, what it decides each step, and how
-// it starts, chants, releases and breaks its attacks and skills. No figure: the fight screen draws from it.
-#include "platform/lifetime.h"
+// A fighter on the battlefield: a walking figure with its logical state, what it decides each step, and how it
+// starts, chants, releases and breaks its attacks and skills. Without a fight screen it runs with no figure.
+#include "game/fight/engine/behavior_role.h"
 
 #include <vector>
 
 class FighterState;
+class GBitmap;
 class FightWorld;
 class IntelligentPojo;
 class SkillPojo;
 class TimerBack;
 
-class IntelligentRole : public BaseObject {
+class IntelligentRole : public BehaviorRole {
   public:
     // intents: below INTENT10 the fighter decides for itself
     static constexpr int INTENT0 = 0;
+    static constexpr int INTENT1 = 1;
+    static constexpr int INTENT2 = 2;
+    static constexpr int INTENT3 = 3;
     static constexpr int INTENT10 = 10;
+    static constexpr int INTENT11 = 11;
     static constexpr int INTENT200 = 200;
+    static constexpr int INTENT201 = 201;
+    static constexpr int INTENT202 = 202;
     static constexpr int INTENT203 = 203;
+    static constexpr int BAR_W = 80;
     // reasons an active-skill check fails, each with its message
     static constexpr int FORBIDDEN = 1;
     static constexpr int NO_ACTIVESKILL = 2;
@@ -35,40 +43,77 @@ class IntelligentRole : public BaseObject {
     static constexpr int NEAR_RELEASE_MS = 200;
     static constexpr int BREAK_PENALTY_CD = 4000;
 
-    bool active = true;
     Ref<FighterState> state;
-    int id = 0;
-    // facing: L of Util 0, R of Util 1
-    int direct = 0;
     bool isAutoReleaseSkill = true;
     bool isSelected = false;
     bool isInFight = false;
-    bool mouseEnable = true;
-    int intent = INTENT0;
-    int action = 0;
-    int chantState = 0;
     int activeSkillCode = -1;
     int stopDis = 0;
-    bool isMoving = false;
+    bool isDefined = false;
+    // The last hand order; written and cleared, read by nothing.
+    int handOperationIntent = 0;
+    Handle<IntelligentRole> handOperationTarget;
+    double handOperationPosX = -1;
+    double handOperationPosY = -1;
+    int skillMaskIndex = 0;
     // Got the regroup's extra speed, which the end of the regroup takes back.
     bool regroupSped = false;
-    double moveX = 0;
-    double moveY = 0;
 
     void setPojo(FightWorld& world, const Ref<IntelligentPojo>& pojo, bool playerRole, int roleID);
-    // Places the fighter at the entry point of its slot.
-    void init();
-    void update();
+    // Places the fighter at the entry point of its slot and loads its figure, or with no screen stands it at once.
+    void init() override;
+    void initLoadOver(const Ref<LoadFile>& file) override;
+    void update() override;
     void updateSkillCD();
 
-    IntelligentPojo& pojo() const;
+    IntelligentPojo& intellPojo() const;
     bool isSummon() const;
     int side() const;
+    int lifeState() const override;
+    void setLifeState(int value) override;
     // False while the fighter plays its hit reaction.
-    bool setTargetPos(double x, double y);
-    void stopMoveTo();
-    void setPos(double x, double y);
-    void setLifeBar(bool show);
+    bool setTargetPos(double x, double y, int arrival = 0) override;
+    void backIntent() override;
+    BehaviorRole* getTargetRole() const override;
+    void setTargetRole(BehaviorRole* role) override;
+    void playOverGAttack() override;
+    void playOverIsAttack() override;
+    void playOverChant() override {}
+
+    // Hand orders: attack a fighter (refused while stunned), walk to a spot (obeyed even stunned).
+    void setDragTargetAttack(IntelligentRole* target);
+    void setDragTargetDefine(double x, double y);
+    // A scripted walk that does not follow the target.
+    void setMoveToPos(int newIntent, double x, double y);
+    void breakDefine() { isDefined = false; }
+    void removeHandIntent();
+    // The squared distance to the record, truncated, within range; with the flag also in the same lane.
+    bool checkIsAttackIn(const IntelligentPojo& other, int range, bool sameLine) const;
+    // Clamps the life and redraws the bar; it shows for 3000 ms after a change that leaves it below full.
+    void setLifeBar(bool force);
+    void showSelectRing();
+    void hideSelectRing();
+    void scaleMax();
+    void scaleMin();
+    void scaleOri();
+    // The shadow, life bar and ring; they live on the ground and bar layers, not on the fighter.
+    void buildDisplayParts();
+    void releaseFighterDisplay();
+    Ref<GBitmap> fightShadow;
+    Ref<GBitmap> lifeBarBG;
+    Ref<GBitmap> lifeBar2;
+    Ref<GBitmap> lifeBar;
+    Ref<GBitmap> selectRing;
+    int lifeNum = 0;
+    int topShowTimeIndex = 0;
+    int topEffectShowTimeIndex = 0;
+    int inEffectTimeIndex = 0;
+
+    // The decision loop and the side's walk when no enemy is in the lane.
+    void intellLogic();
+    void noTarIntent();
+    void faceTo(const FighterState& other);
+    static bool checkIsG_Far(const SkillPojo& skill);
 
     // Skill use.
     void attackGTarget();
@@ -86,23 +131,43 @@ class IntelligentRole : public BaseObject {
     bool getIsTriggerActiveSkill() const;
     int getIsTriggerActiveSkillType() const;
     std::vector<Handle<FighterState>> checkRectMost(SkillPojo& skill);
+    const std::vector<Handle<FighterState>>& airCutTargets() const { return airCutTargets_; }
 
-    void setDie();
+    void setDie() override;
+    void showDropItem();
+    void playOverDied() override;
+    void isDoDied() override;
 
   protected:
     void onDispose() override;
 
   private:
     FightWorld* world_ = nullptr;
-    Ref<TimerBack> chantTimer_;
     std::vector<Handle<FighterState>> airCutTargets_;
     bool releaseTimerRunning_ = false;
 
-    void think();
-    FighterState* findTarget() const;
-    void moveStep();
     double distanceTo(const FighterState& other) const;
+    FighterState* pickGeneralTarget(FighterState* seen);
+    void tauntCheck();
+    void updateDisplayParts();
+    void placeDisplayParts();
+    void hideRingOnly();
+    double ringAngle = 0;
+    double zoomFrom = 1;
+    double zoomTo = 1;
+    int zoomMs = 0;
+    int zoomLength = 0;
+    void updateQueues();
     bool goAhead() const;
     void landAttack(SkillPojo& skill);
+    // What the release shows and who carries its hit, by the skill's performance (intelligent_role_release.cpp).
+    void releasePerformance(SkillPojo& skill, class Attack& attack);
+    // The area warning of an enemy air-cut and the pop of the figure; false when the chant is refused.
+    bool startChantCues(SkillPojo& skill);
+    void breakAirCut();
+    // Removes the area warning when this fighter is the one it shows.
+    void dropAreaWarning();
+    // The running air-cut, good until its end call or a break.
+    Handle<class Effect> demoAirCut;
     void releaseNotValid();
 };

@@ -1,8 +1,11 @@
-#include "game/campaign/world_map_store.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/player_messages.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/home/title_ui.h"
 
 FightWorldMapView& FightWorldMapView::getInstance() {
-    static FightWorldMapView instance;
-    return instance;
+    static Ref<FightWorldMapView> instance = makeRef<FightWorldMapView>();
+    return *instance;
 }
 
 std::vector<Ref<ChapterRecord>>* FightWorldMapView::listOf(int32_t kind) {
@@ -62,6 +65,39 @@ bool FightWorldMapView::isMapRewardNotGet() {
         }
     }
     return false;
+}
+
+int32_t FightWorldMapView::currentChapterIndex(int32_t kind) {
+    auto* list = listOf(kind);
+    if (!list || list->empty()) return -1;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const ChapterRecord& chapter = *(*list)[i];
+        if (!chapter.isOpen) continue;
+        for (const Ref<StagePoint>& stage : chapter.point) {
+            if (stage->isCanFight && stage->allCount == 0) return static_cast<int32_t>(i);
+        }
+    }
+    return static_cast<int32_t>(list->size()) - 1;
+}
+
+void FightWorldMapView::updateMapPoint(GBytesArray& in) {
+    if (!data.filled()) return;
+    // Read whole first: a short message changes nothing.
+    if (MyHomeHandler::applyStageUpdates(readStageUpdates(in))) reloadView();
+}
+
+void FightWorldMapView::updateMapRewardState(const ChapterRecord& chapter) {
+    if (initLoadFinished) showChest(chapter);
+    TitleUI::getInstance().setFightWorldMapRewardState(isMapRewardNotGet());
+}
+
+void FightWorldMapView::setOpenPoint(int32_t npcID, int32_t kind) {
+    const int32_t index = getMapDataIndexByID(npcID, kind);
+    if (index < 0) return;
+    setSelectChapterIndex = index;
+    setNpcID = npcID;
+    setSelectType = kind;
+    curSelectType = kind;
 }
 
 void FightWorldMapView::updateData() {

@@ -1,0 +1,215 @@
+#include "game/arena/arena_messages.h"
+
+namespace {
+constexpr size_t kEntryBytes = 2 + 2 + 1 + 4 + 2 + 2 + 4 + 4;
+constexpr size_t kRewardBytes = 2 + 2 + 1 + 4 + 4;
+
+std::vector<LadderEntry> readEntries(GBytesArray& in) {
+    std::vector<LadderEntry> list(in.readCountByte(kEntryBytes));
+    for (LadderEntry& e : list) e = readLadderEntry(in);
+    return list;
+}
+
+RankReward readRankReward(GBytesArray& in) {
+    RankReward r;
+    r.iconID = in.readShort();
+    r.name = in.readUTF();
+    r.quality = in.readByte();
+    r.playerID = in.readInt();
+    r.num = in.readInt();
+    return r;
+}
+
+std::vector<RankReward> readRankRewards(GBytesArray& in) {
+    std::vector<RankReward> list(in.readCountInt(kRewardBytes));
+    for (RankReward& r : list) r = readRankReward(in);
+    return list;
+}
+
+// An id, and its picture and level only when the id is above the empty mark.
+ProphetSlot readSlot(GBytesArray& in, bool zeroIsEmpty) {
+    ProphetSlot s{.id = in.readInt()};
+    if (zeroIsEmpty ? s.id == 0 : s.id <= 0) return s;
+    s.imageId = in.readShort();
+    s.lv = in.readInt();
+    return s;
+}
+}  // namespace
+
+LadderEntry readLadderEntry(GBytesArray& in) {
+    LadderEntry e;
+    e.playerID = in.readUTF();
+    e.iconID = in.readShort();
+    e.quality = in.readByte();
+    e.sortRank = in.readInt();
+    e.name = in.readUTF();
+    e.expLV = in.readShort();
+    e.fightPower = in.readInt();
+    e.everyIntegrate = in.readInt();
+    return e;
+}
+
+LadderState readLadderState(GBytesArray& in) {
+    LadderState s;
+    s.teams = readEntries(in);
+    s.attacks = readEntries(in);
+    s.toFights = readEntries(in);
+    LadderSelf& me = s.selfInfo;
+    me.iconID = in.readShort();
+    me.quality = in.readByte();
+    me.sortRank = in.readInt();
+    me.name = in.readUTF();
+    me.expLV = in.readShort();
+    me.fightPower = in.readInt();
+    me.everyIntegrate = in.readInt();
+    me.curIntegrate = in.readInt();
+    me.maxFightCounts = in.readByte();
+    me.curFightCounts = in.readByte();
+    me.CD = in.readInt();
+    me.CDMoney = in.readInt();
+    me.vipLV = in.readInt();
+    return s;
+}
+
+std::vector<MeritGoods> readMeritGoods(GBytesArray& in) {
+    std::vector<MeritGoods> list(in.readCountInt(4 + 2 + 2 + 4 + 2 + 4 * 3));
+    for (MeritGoods& g : list) {
+        g.exchangeID = in.readInt();
+        g.imageID = in.readShort();
+        g.name = in.readUTF();
+        g.consumeIntegrate = in.readInt();
+        g.descrip = in.readUTF();
+        g.MaxNum = in.readInt();
+        g.CurNum = in.readInt();
+        g.code = in.readInt();
+    }
+    return list;
+}
+
+TeamLookUp readTeamLookUp(GBytesArray& in) {
+    TeamLookUp t;
+    t.selfPower = in.readInt();
+    t.checkPlayerID = in.readUTF();
+    t.name = in.readUTF();
+    t.teams.resize(in.readCountByte(2 + 1 + 4 + 2 + 2 + 1 + 2 + 4));
+    for (TeamHero& h : t.teams) {
+        h.name = in.readUTF();
+        h.quality = in.readByte();
+        h.fightPower = in.readInt();
+        h.imageID = in.readShort();
+        h.career = in.readShort();
+        h.isInTeam = in.readByte();
+        h.level = in.readShort();
+        h.starUP = in.readInt();
+        if (h.imageID == 0) continue;
+        t.teamsFightPower += h.fightPower;
+        ++t.teamsCounts;
+    }
+    return t;
+}
+
+ProphetLookUp readProphetLookUp(GBytesArray& in) {
+    ProphetLookUp p;
+    p.fighterImage = in.readShort();
+    p.fightPower = in.readInt();
+    p.selfPower = in.readInt();
+    p.property.resize(in.readCountInt(2 + 4));
+    for (ProphetLookUp::Property& prop : p.property) {
+        prop.name = in.readUTF();
+        prop.plusvalue = in.readInt();
+    }
+    p.warline = readSlot(in, true);
+    for (int i = 0; i < 6; ++i) p.pendant.push_back(readSlot(in, false));
+    for (int i = 0; i < 3; ++i) p.halo.push_back(readSlot(in, false));
+    return p;
+}
+
+RewardRules readRewardRules(GBytesArray& in) {
+    RewardRules r;
+    r.myCurrRank = in.readInt();
+    r.mygetMoney = in.readInt();
+    r.mygetDim = in.readInt();
+    r.myRankReward = readRankRewards(in);
+    r.myMaxRank = in.readInt();
+    r.ranklistInfo.resize(in.readCountInt(4 * 5));
+    for (RankBand& band : r.ranklistInfo) {
+        band.rankUp = in.readInt();
+        band.rankDown = in.readInt();
+        band.gold = in.readInt();
+        band.dim = in.readInt();
+        band.item = readRankRewards(in);
+    }
+    return r;
+}
+
+std::vector<FightRecord> readFightRecords(GBytesArray& in) {
+    std::vector<FightRecord> list(in.readCountByte(2 + 2 + 2 + 1 + 1 + 4 + 2));
+    for (FightRecord& r : list) {
+        r.playerID = in.readUTF();
+        r.name = in.readUTF();
+        r.imageID = in.readShort();
+        r.isSuccess = in.readBoolean();
+        r.rankState = in.readByte();
+        r.rank = in.readInt();
+        r.time = in.readUTF();
+    }
+    return list;
+}
+
+TrialState readTrialState(GBytesArray& in) {
+    TrialState t;
+    in.readBoolean();
+    t.completeGroup = in.readBoolean();
+    t.skillLv = in.readInt();
+    t.reward = in.readUTF();
+    for (int32_t* field :
+         {&t.curLayer, &t.curHP, &t.maxHP, &t.maxFightNum, &t.curFightNum, &t.refreshNeed, &t.selfPower, &t.timeCD}) {
+        *field = in.readInt();
+    }
+    t.rewardInfo.resize(in.readCountByte(4 + 2 + 1 + 4 + 2));
+    for (TrialReward& r : t.rewardInfo) {
+        r.rewardItemCode = in.readInt();
+        r.rewardItemName = in.readUTF();
+        r.rewardItemQuality = in.readByte();
+        r.rewardItemNum = in.readInt();
+        r.rewardImageID = in.readShort();
+    }
+    t.otherPlayerInfo.resize(in.readCountInt(2 + 2 + 1 + 4 + 2 + 2 + 4 + 1));
+    for (TrialOpponent& o : t.otherPlayerInfo) {
+        o.playerID = in.readUTF();
+        o.playerImageID = in.readShort();
+        o.playerQuality = in.readByte();
+        o.playerRank = in.readInt();
+        o.playerName = in.readUTF();
+        o.playerLV = in.readShort();
+        o.playerPower = in.readInt();
+        o.playerState = in.readByte();
+    }
+    return t;
+}
+
+AwardChange readAwardChange(GBytesArray& in) {
+    return {.exchangeID = in.readInt(), .count = in.readInt(), .merit = in.readInt()};
+}
+
+AttemptsReset readAttemptsReset(GBytesArray& in) {
+    return {.maxFightCounts = in.readByte(), .curFightCounts = in.readByte()};
+}
+
+ResetPrompt readResetPrompt(GBytesArray& in) {
+    return {.tip1 = in.readUTF(), .tip2 = in.readUTF()};
+}
+
+void writeArenaRequest(GBytesArray& out, int32_t command) {
+    out.writeShort(command);
+}
+
+void writeArenaRequest(GBytesArray& out, int32_t command, const std::string& playerID) {
+    out.writeShort(command);
+    out.writeUTF(playerID);
+}
+
+void writeArenaRequest(GBytesArray& out, int32_t command, std::initializer_list<int32_t> ints) {
+    out.writeShort(command);
+    for (int32_t v : ints) out.writeInt(v);
+}

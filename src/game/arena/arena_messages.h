@@ -1,0 +1,187 @@
+#pragma once
+// The arena module's messages: bytes to values, nothing else. Readers start behind the command number; writers write
+// the command, then the fields.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/net/g_bytes_array.h"
+#include "platform/lifetime.h"
+
+// One ranked player or opponent, in wire order.
+struct LadderEntry {
+    std::string playerID;
+    int32_t iconID = 0;
+    int32_t quality = 0;
+    int32_t sortRank = 0;
+    std::string name;
+    int32_t expLV = 0;
+    int32_t fightPower = 0;
+    int32_t everyIntegrate = 0;
+};
+LadderEntry readLadderEntry(GBytesArray& in);
+
+// The player's own block of the ladder state.
+struct LadderSelf {
+    int32_t iconID = 0;
+    int32_t quality = 0;
+    int32_t sortRank = 0;
+    std::string name;
+    int32_t expLV = 0;
+    int32_t fightPower = 0;
+    int32_t everyIntegrate = 0;
+    int32_t curIntegrate = 0;  // merit held
+    int32_t maxFightCounts = 0;
+    int32_t curFightCounts = 0;
+    int32_t CD = 0;  // seconds
+    int32_t CDMoney = 0;
+    int32_t vipLV = 0;
+};
+
+struct LadderState {
+    std::vector<LadderEntry> teams, attacks, toFights;
+    LadderSelf selfInfo;
+};
+LadderState readLadderState(GBytesArray& in);
+
+// One merit goods, in wire order.
+struct MeritGoods {
+    int32_t exchangeID = 0;
+    int32_t imageID = 0;
+    std::string name;
+    int32_t consumeIntegrate = 0;
+    std::string descrip;
+    int32_t MaxNum = 0;  // -1 without a daily limit
+    int32_t CurNum = 0;
+    int32_t code = 0;
+};
+std::vector<MeritGoods> readMeritGoods(GBytesArray& in);
+
+struct TeamHero {
+    std::string name;
+    int32_t quality = 0;
+    int32_t fightPower = 0;
+    int32_t imageID = 0;  // 0: an empty place
+    int32_t career = 0;
+    int32_t isInTeam = 0;
+    int32_t level = 0;
+    int32_t starUP = 0;
+};
+
+struct TeamLookUp {
+    int32_t selfPower = 0;
+    std::string checkPlayerID;
+    std::string name;
+    std::vector<TeamHero> teams;
+    // Over the heroes that stand in a place.
+    int32_t teamsFightPower = 0;
+    int32_t teamsCounts = 0;
+};
+TeamLookUp readTeamLookUp(GBytesArray& in);
+
+struct ProphetSlot {
+    int32_t id = 0;  // 0 or less: empty, nothing more on the wire
+    int32_t imageId = 0;
+    int32_t lv = 0;
+};
+
+struct ProphetLookUp {
+    int32_t fighterImage = 0;
+    int32_t fightPower = 0;
+    int32_t selfPower = 0;
+    struct Property {
+        std::string name;
+        int32_t plusvalue = 0;
+    };
+    std::vector<Property> property;
+    ProphetSlot warline;
+    std::vector<ProphetSlot> pendant;  // six
+    std::vector<ProphetSlot> halo;     // three
+};
+ProphetLookUp readProphetLookUp(GBytesArray& in);
+
+// A reward entry of the reward rules: the shared entry under this record's keys.
+struct RankReward {
+    int32_t iconID = 0;
+    std::string name;
+    int32_t quality = 0;
+    int32_t playerID = 0;  // the item code
+    int32_t num = 0;
+};
+
+struct RankBand {
+    int32_t rankUp = 0, rankDown = 0, gold = 0, dim = 0;
+    std::vector<RankReward> item;
+};
+
+struct RewardRules {
+    int32_t myCurrRank = 0, mygetMoney = 0, mygetDim = 0;
+    std::vector<RankReward> myRankReward;
+    int32_t myMaxRank = 0;
+    std::vector<RankBand> ranklistInfo;
+};
+RewardRules readRewardRules(GBytesArray& in);
+
+struct FightRecord {
+    std::string playerID;
+    std::string name;
+    int32_t imageID = 0;
+    bool isSuccess = false;
+    int32_t rankState = 0;  // 1 rose, 0 stayed, any other fell
+    int32_t rank = 0;
+    std::string time;
+};
+std::vector<FightRecord> readFightRecords(GBytesArray& in);
+
+struct TrialReward {
+    int32_t rewardItemCode = 0;
+    std::string rewardItemName;
+    int32_t rewardItemQuality = 0;
+    int32_t rewardItemNum = 0;
+    int32_t rewardImageID = 0;
+};
+
+struct TrialOpponent {
+    std::string playerID;
+    int32_t playerImageID = 0;
+    int32_t playerQuality = 0;
+    int32_t playerRank = 0;
+    std::string playerName;
+    int32_t playerLV = 0;
+    int32_t playerPower = 0;
+    int32_t playerState = 0;
+};
+
+struct TrialState {
+    bool completeGroup = false;  // this reply's flag; the record keeps it once true
+    int32_t skillLv = 0;
+    std::string reward;
+    int32_t curLayer = 0, curHP = 0, maxHP = 0, maxFightNum = 0, curFightNum = 0, refreshNeed = 0, selfPower = 0,
+            timeCD = 0;
+    std::vector<TrialReward> rewardInfo;
+    std::vector<TrialOpponent> otherPlayerInfo;
+};
+TrialState readTrialState(GBytesArray& in);
+
+struct AwardChange {
+    int32_t exchangeID = 0;
+    int32_t count = 0;
+    int32_t merit = 0;
+};
+AwardChange readAwardChange(GBytesArray& in);
+
+struct AttemptsReset {
+    int32_t maxFightCounts = 0;
+    int32_t curFightCounts = 0;
+};
+AttemptsReset readAttemptsReset(GBytesArray& in);
+
+struct ResetPrompt {
+    std::string tip1, tip2;
+};
+ResetPrompt readResetPrompt(GBytesArray& in);
+
+void writeArenaRequest(GBytesArray& out, int32_t command);
+void writeArenaRequest(GBytesArray& out, int32_t command, const std::string& playerID);
+void writeArenaRequest(GBytesArray& out, int32_t command, std::initializer_list<int32_t> ints);

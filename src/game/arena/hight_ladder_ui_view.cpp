@@ -1,0 +1,351 @@
+#include "game/arena/hight_ladder_ui_view.h"
+
+#include "display/image.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/time_trigger.h"
+#include "framework/screens/top_ui.h"
+#include "framework/tween/move_controller.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/arena/check_prophet_tip.h"
+#include "game/arena/check_pvp_reward_tip.h"
+#include "game/arena/check_team_tip.h"
+#include "game/arena/fight_record_tips.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
+#include "game/arena/hight_ladder_rank_ui_view.h"
+#include "game/arena/pvp_extrareward.h"
+#include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
+#include "platform/clock.h"
+
+namespace {
+const std::string ROW_BG = "ui/game/icons/icon3771_highladder.png";
+const std::string ROW_CHALLENGE = "ui/game/icons/icon3770_highladder.png";
+const std::string ROW_CRUSH = "ui/game/icons/icon3772_highladder.png";
+const std::string HEADER = "ui/game/icons/icon290_highladder.png";
+const std::string DIGITS = "ui/game/icons/icon84_highladder.png";
+const std::string CHALLENGE = "ui/game/icons/icon4_highladder.png";
+const std::string CRUSH = "ui/game/icons/icon2_highladder.png";
+const std::string RANK_TAB = "ui/game/icons/icon000_highladder.png";
+const std::string EXCHANGE_TAB = "ui/game/icons/icon001_highladder.png";
+const std::string RESET = "ui/game/icons/icon268_highladder.png";
+const std::string CLEAR = "ui/game/icons/icon400_highladder.png";
+const std::string RECORDS = "ui/game/icons/icon432_highladder.png";
+const std::string RULES = "ui/game/icons/icon433_highladder.png";
+const std::string CLOSE = "ui/game/icons/icon30_highladder.png";
+
+constexpr double PANEL_X = 200, PANEL_Y = 76, PANEL_W = 700, PANEL_H = 548;
+// The first row's button stands where the tutorial frames it: (750, 178), 115 x 52.
+constexpr double LIST_X = 230, LIST_Y = 160, LIST_W = 640, LIST_H = 400, ROW_PITCH = 115, ROW_W = 632;
+constexpr double BUTTON_X = 520, BUTTON_Y = 18, HEADER_Y = 92, TAB_W = 124, TAB_SLIDE_MS = 200;
+constexpr int DIGIT_CELL = 24;
+constexpr double PORTRAIT_SCALE = 0.9;
+}  // namespace
+
+HightLadderUIView& HightLadderUIView::getInstance() {
+    static Ref<HightLadderUIView> instance = makeRef<HightLadderUIView>();
+    return *instance;
+}
+
+std::string HightLadderUIView::cdText(int32_t milliseconds) {
+    return "CD " + Util::formatDate3(milliseconds / 1000);
+}
+
+int32_t HightLadderUIView::teamPower() {
+    int32_t power = 0;
+    const auto& team = TitleUI::getInstance().data.inTeamResIDS;
+    if (!team) return 0;
+    for (const TeamResEntry& entry : *team) {
+        if (Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(entry.gameID)) power += hero->fightPower;
+    }
+    return power;
+}
+
+void HightLadderUIView::startUpdateCD(bool restart) {
+    if (!restart && initLoadFinished) return;
+    if (cdValue <= 0) {
+        isRedTip = true;
+        return;
+    }
+    isRedTip = false;
+    TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID0);
+    Ref<TimeTrigger> trigger = CorePool::getInstance().getInstanceFromPool<TimeTrigger>();
+    trigger->init(cdValue, TimeManager::TRIGGER_ID0, [] {
+        HightLadderUIView::getInstance().isRedTip = true;
+        TitleUI::getInstance().setHightLadderNum();
+    });
+    if (!TimeManager::addTrigger(trigger)) trigger->dispose();
+}
+
+void HightLadderUIView::setTimeState(bool show) {
+    if (!cdBack_) return;
+    if (cdText_) cdText_->removeFromParent();
+    cdText_ = nullptr;
+    cdBack_->setVisible(show);
+    clearBtn_->setVisible(show);
+    cdCost_->setVisible(show);
+}
+
+void HightLadderUIView::toInit() {
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+    LoadingUI::getInstance().show();
+    pictures_.load({ROW_BG, ROW_CHALLENGE, ROW_CRUSH, HEADER, DIGITS, CHALLENGE, CRUSH, RANK_TAB, EXCHANGE_TAB, RESET,
+                    CLEAR, RECORDS, RULES, CLOSE},
+                   ATLAS, [this] {
+                       if (stillBuilding()) build();
+                   });
+}
+
+Ref<GSimpleButton> HightLadderUIView::button(const std::string& picture, const std::string& label) {
+    Ref<GSimpleButton> b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    b->init2(pictures_.get(picture), label, FormatConfig::table().get("F121"));
+    return b;
+}
+
+void HightLadderUIView::build() {
+    container = makeRef<display::Container>();
+    sortNumberBitmapdata = pictures_.get(DIGITS);
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    panel->setTouchable(false);
+    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    closeBtn_ = pictures_.image(CLOSE, true);
+    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() + 10, PANEL_Y - 16);
+    buildTabs();
+    buildHeader();
+    buildList();
+    buildCooldown();
+    TitleUI::getInstance().data.pvpRedBall = false;
+    setRecordBtn(TitleUI::getInstance().data.pvpRecordRedBall.value_or(false));
+    Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::AppW + AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void HightLadderUIView::buildTabs() {
+    tabs_ = makeRef<GSprite>();
+    auto shade = makeRef<display::Quad>(TAB_W, AppConfig::AppH, 0x000000);
+    shade->setAlpha(0.6);
+    tabs_->addChild(shade);
+    rankTab_ = button(RANK_TAB);
+    exchangeTab_ = button(EXCHANGE_TAB);
+    shop_parts::place(*tabs_, rankTab_, (TAB_W - rankTab_->faceWidth()) / 2, 180);
+    shop_parts::place(*tabs_, exchangeTab_, (TAB_W - exchangeTab_->faceWidth()) / 2, 300);
+    tabs_->setVisible(false);
+    shop_parts::place(*container, tabs_, AppConfig::App_LEFT - TAB_W, 0);
+}
+
+void HightLadderUIView::buildHeader() {
+    Ref<GBitmap> strip = pictures_.image(HEADER);
+    strip->setWidth(LIST_W);
+    shop_parts::place(*container, strip, LIST_X, HEADER_Y);
+    rankText_ = shop_parts::text("F119", "");
+    countsText_ = shop_parts::text("F119", "");
+    powerText_ = shop_parts::text("F119", "");
+    shop_parts::place(*container, rankText_, LIST_X + 20, HEADER_Y + 16);
+    shop_parts::place(*container, countsText_, LIST_X + 220, HEADER_Y + 16);
+    shop_parts::place(*container, powerText_, LIST_X + 420, HEADER_Y + 16);
+    const int32_t left = data.selfInfo ? data.selfInfo->curFightCounts : 0;
+    if (left <= 0) {
+        resetBtn_ = button(RESET);
+        shop_parts::place(*container, resetBtn_, LIST_X + 340, HEADER_Y + 8);
+    }
+    recordBtn_ = button(RECORDS);
+    rewardBtn_ = button(RULES);
+    shop_parts::place(*container, recordBtn_, PANEL_X + 20, PANEL_Y + PANEL_H - 60);
+    shop_parts::place(*container, rewardBtn_, PANEL_X + 20 + recordBtn_->faceWidth() + 20, PANEL_Y + PANEL_H - 60);
+    updateIntegrateShow();
+}
+
+void HightLadderUIView::updateIntegrateShow() {
+    if (!rankText_ || !data.selfInfo) return;
+    const LadderSelf& me = *data.selfInfo;
+    const std::string rank = "我的排名 " + std::to_string(me.sortRank);
+    rankText_->setText(rank);
+    rankText_->setTextFormat(FormatConfig::table().get("F35"), 5, static_cast<int32_t>(rank.size()));
+    countsText_->setText("挑战次数" + std::to_string(me.curFightCounts) + "/" + std::to_string(me.maxFightCounts));
+    powerText_->setText("战力" + std::to_string(teamPower()));
+    if (resetBtn_ && me.curFightCounts != 0) resetBtn_->setVisible(false);
+}
+
+void HightLadderUIView::buildList() {
+    rows_.clear();
+    Ref<GSprite> content = makeRef<GSprite>();
+    // Backgrounds and buttons, then portraits, then the texts, which take no touches.
+    auto backs = makeRef<GSprite>(), portraits = makeRef<GSprite>(), texts = makeRef<GSprite>();
+    texts->setTouchable(false);
+    const int32_t myRank = data.selfInfo ? data.selfInfo->sortRank : 0;
+    for (size_t i = 0; i < data.toFights.size(); ++i) {
+        const LadderEntry& e = *data.toFights[i];
+        Row row{.kind = rowKind(e.sortRank, myRank),
+                .entry = data.toFights[i],
+                .button = nullptr,
+                .portrait = nullptr,
+                .rankDigits = {}};
+        const double y = ROW_PITCH * static_cast<double>(i);
+        Ref<GBitmap> bg = pictures_.image(ROW_BG);
+        bg->setWidth(ROW_W);
+        shop_parts::place(*backs, bg, 0, y);
+        shop_parts::place(*backs, pictures_.image(row.kind == TYPE3 ? ROW_CRUSH : ROW_CHALLENGE), 0, y);
+        row.button = button(row.kind == TYPE3 ? CRUSH : CHALLENGE);
+        shop_parts::place(*backs, row.button, BUTTON_X, y + BUTTON_Y);
+        row.portrait = shop_parts::icon(e.iconID, 87 * PORTRAIT_SCALE, true);
+        shop_parts::place(*portraits, row.portrait, 90, y + 12);
+        shop_parts::place(*texts, shop_parts::text("F119", e.name), 200, y + 16);
+        shop_parts::place(*texts, shop_parts::text("F118", "LV" + std::to_string(e.expLV)), 200, y + 50);
+        shop_parts::place(
+            *texts, shop_parts::text("F118", shop_parts::lanText("STR2028") + "：" + std::to_string(e.fightPower)), 290,
+            y + 50);
+        auto rank = makeRef<display::Container>();
+        Util::getImgNumbers(sortNumberBitmapdata, DIGIT_CELL, std::to_string(e.sortRank), rank, row.rankDigits);
+        shop_parts::place(*texts, rank, 20, y + 40);
+        rows_.push_back(std::move(row));
+    }
+    content->addChild(backs);
+    content->addChild(portraits);
+    content->addChild(texts);
+    texts->flatten();
+    scroll_ = makeRef<ScrollController>();
+    scroll_->isShowBar = false;
+    scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(rows_.size())));
+    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    if (rows_.empty()) {
+        emptyLine_ = shop_parts::text("F35", "内容为空");
+        shop_parts::place(*container, emptyLine_, LIST_X + (LIST_W - emptyLine_->textWidth()) / 2, LIST_Y + 180);
+    }
+}
+
+void HightLadderUIView::buildCooldown() {
+    if (!data.selfInfo || data.selfInfo->CD <= 0) return;
+    const double y = PANEL_Y + PANEL_H - 64;
+    cdBack_ = pictures_.image(HEADER);
+    cdBack_->setWidth(360);
+    shop_parts::place(*container, cdBack_, PANEL_X + PANEL_W - 380, y);
+    clearBtn_ = button(CLEAR);
+    shop_parts::place(*container, clearBtn_, PANEL_X + PANEL_W - 380 + 230, y + 4);
+    cdCost_ = shop_parts::text("F119", std::to_string(data.selfInfo->CDMoney) + " 清除");
+    shop_parts::place(*container, cdCost_, PANEL_X + PANEL_W - 380 + 130, y + 14);
+    cdText_ = shop_parts::text("F629", cdText(data.selfInfo->CD * 1000));
+    shop_parts::place(*container, cdText_, PANEL_X + PANEL_W - 380 + 16, y + 14);
+}
+
+void HightLadderUIView::setRecordBtn(bool on) {
+    if (!recordBtn_) return;
+    if (on) {
+        recordBtn_->setTipNumber("", 0, 0);
+    } else {
+        recordBtn_->removeTipNumber();
+    }
+}
+
+void HightLadderUIView::showBestRankReward() {
+    PVPExtrareward& board = PVPExtrareward::getInstance();
+    if (!board.data || !board.data->isExtraTIP) return;
+    board.data->isExtraTIP = false;
+    board.init();
+}
+
+void HightLadderUIView::showOverHandler() {
+    BaseView::showOverHandler();
+    tabs_->setVisible(true);
+    tabSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    tabSlide_->isBuff = false;
+    tabSlide_->addMoveController(tabs_, AppConfig::App_LEFT, 0, static_cast<int>(TAB_SLIDE_MS),
+                                 [this] { std::exchange(tabSlide_, nullptr)->dispose(); });
+    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    shop_parts::onTap(*rankTab_, [this] {
+        NavigateManager::getInstance().setCurrentView(&HightLadderRankUIView::getInstance(), this);
+    });
+    shop_parts::onTap(*exchangeTab_, [this] { guideExchange(); });
+    if (resetBtn_) shop_parts::onTap(*resetBtn_, [] { HighLadderHandler::getInstance().resetNumTip(); });
+    if (clearBtn_) shop_parts::onTap(*clearBtn_, [this] { askClearCD(); });
+    shop_parts::onTap(*recordBtn_, [] { HighLadderHandler::getInstance().SendCheckFightRecord(); });
+    shop_parts::onTap(*rewardBtn_, [] { HighLadderHandler::getInstance().SendCheckReward(); });
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        shop_parts::onTap(*rows_[i].button, [this, i] { challenge(i); });
+        shop_parts::onTap(*rows_[i].portrait, [this, i] { lookUp(i); });
+    }
+    initLoadOver();
+}
+
+void HightLadderUIView::challenge(size_t row) {
+    if (row >= rows_.size() || (scroll_ && scroll_->isMoving())) return;
+    const LadderEntry& e = *rows_[row].entry;
+    HighLadderHandler::getInstance().sendToPVPFight(e.sortRank);
+}
+
+void HightLadderUIView::lookUp(size_t row) {
+    if (row >= rows_.size() || (scroll_ && scroll_->isMoving())) return;
+    HighLadderHandler::getInstance().sendOpenTeams(rows_[row].entry->playerID);
+}
+
+void HightLadderUIView::askClearCD() {
+    const int32_t cost = data.selfInfo ? data.selfInfo->CDMoney : 0;
+    Util::showCommonPopBoard0({.text = "是否消耗" + std::to_string(cost) + "钻石清除CD？",
+                               .leftLabel = "取消",
+                               .rightLabel = "确定",
+                               .rightHandler = [] { HighLadderHandler::getInstance().clearCD(); }});
+}
+
+bool HightLadderUIView::guideFight() {
+    if (!initLoadFinished) return false;
+    if (!rows_.empty()) challenge(0);
+    return true;
+}
+
+bool HightLadderUIView::guideExchange() {
+    if (!initLoadFinished) return false;
+    NavigateManager::getInstance().setCurrentView(&HightLadderExchangeUIView::getInstance(), this);
+    return true;
+}
+
+void HightLadderUIView::tapClose() {
+    NavigateManager& nav = NavigateManager::getInstance();
+    if (nav.getLastModel() == this) {
+        nav.back();
+    } else {
+        nav.closeCurModel();
+    }
+}
+
+void HightLadderUIView::update() {
+    BaseView::update();
+    if (tabSlide_) tabSlide_->update();
+    if (scroll_) scroll_->update();
+    if (!initLoadFinished || !cdText_) return;
+    const int left = TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID0);
+    if (left == TimeManager::VALID_VALUE) {
+        setTimeState(false);
+    } else {
+        cdText_->setText(cdText(left));
+    }
+}
+
+void HightLadderUIView::onDispose() {
+    if (tabSlide_) std::exchange(tabSlide_, nullptr)->dispose();
+    pictures_.dispose();
+    sortNumberBitmapdata = nullptr;
+    for (Row& row : rows_) {
+        if (row.button) row.button->dispose();
+        Util::disposeVec(row.rankDigits);
+    }
+    rows_.clear();
+    for (Ref<GSimpleButton>* b : {&rankTab_, &exchangeTab_, &resetBtn_, &clearBtn_, &recordBtn_, &rewardBtn_}) {
+        if (*b) (*b)->dispose();
+        *b = nullptr;
+    }
+    if (scroll_) scroll_->dispose();
+    scroll_ = nullptr;
+    closeBtn_ = cdBack_ = nullptr;
+    tabs_ = nullptr;
+    rankText_ = countsText_ = powerText_ = cdText_ = cdCost_ = emptyLine_ = nullptr;
+    CorePool::getInstance().disposeIconSource();
+    DataView<ArenaState>::onDispose();
+    TitleUI::getInstance().setHightLadderNum();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A stage tile of the world map: picture, frame, number, and the lock or the stars. Pooled; its click bounce is the
+// shared one of its base.
+#include <vector>
+
+#include "framework/widgets/scale_click_animation.h"
+
+class GBitmap;
+struct StagePoint;
+namespace display {
+class Container;
+}
+
+class MapPoint : public ScaleClickAnimation {
+  public:
+    static constexpr double W = 117, H = 88, PIVOT_X = 58, PIVOT_Y = 44;
+
+    void setProperty(const StagePoint& stage);
+    void update() { ScaleClickAnimation::update(); }
+    void clicked() { ScaleClickAnimation::clicked(); }
+    int32_t starCount() const { return static_cast<int32_t>(stars_.size()); }
+    bool locked() const { return lock_ != nullptr; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    Ref<GBitmap> picture_, frame_, lock_, starBack_, numberBack_;
+    std::vector<Ref<GBitmap>> stars_;
+    std::vector<Ref<GBitmap>> digits_;
+    Ref<display::Container> number_;
+};

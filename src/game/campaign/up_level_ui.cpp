@@ -1,0 +1,414 @@
+#include "game/campaign/up_level_ui.h"
+
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/config/string_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/wipe_out.h"
+#include "game/events/exercise_handler.h"
+#include "game/friends/friend_handler.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/ranking/ranking_handler.h"
+#include "game/recruit/huan_ling_handler.h"
+#include "game/tasks/task_handler.h"
+#include "game/tasks/task_tips.h"
+#include "game/tower/purification_handler.h"
+#include "game/tutorial/guide.h"
+#include "game/world_boss/boss_fight_handler.h"
+
+namespace {
+enum Picture { CURRENCY, LIGHT, GO, CONFIRM, CLOSE, PICTURES };
+const char* const kFiles[PICTURES] = {"ui/game/icons/icon2_upLev.png", "ui/game/icons/icon73_upLev.png",
+                                      "ui/game/icons/icon1_upLev.png", "ui/game/icons/icon461_upLev.png",
+                                      "ui/game/icons/icon458_upLev.png"};
+constexpr double ROW_X = 40, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 150;
+constexpr double REWARD_HEAD_Y = 206, AREA_X = 30, AREA_Y = 240, AREA_W = 274, AREA_H = 80, ROW_GAP = 90;
+constexpr double CURRENCY_Y = 330, FEATURE_HEAD_Y = 372, FEATURE_Y = 406;
+constexpr double PULSE_STEP = 0.2, LIGHT_STEP = 2;
+
+TextFormat* format(const char* key) {
+    return AppConfig::getAppLanFormat().get(key);
+}
+
+Ref<GTextField> text(const char* key, const std::string& value, double x, double y, display::Container& parent) {
+    Ref<GTextField> field =
+        Util::getGTextField(static_cast<int32_t>(x), static_cast<int32_t>(y), 300, 30, format(key), &parent);
+    field->setText(value);
+    field->setTouchable(false);
+    return field;
+}
+
+Ref<GTextField> centred(const char* key, const std::string& value, double y, display::Container& parent) {
+    Ref<GTextField> field = text(key, value, 0, y, parent);
+    field->setX((UpLevelUI::W - field->width()) / 2);
+    return field;
+}
+
+template <class F>
+void onEnded(display::Node& node, F action) {
+    node.addTouchListener([action](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        action();
+    });
+}
+
+// The gate of a go-to: open, or a toast of the opening level (at once for the three that say so).
+bool gateOpen(int32_t code, bool atOnce) {
+    const int32_t level = TitleUI::getInstance().getModelOpen(code);
+    if (level == -1) return true;
+    SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level), 1, !atOnce);
+    return false;
+}
+
+std::string own(const char* prefix, int32_t value) {
+    return prefix + std::to_string(value);
+}
+}  // namespace
+
+UpLevelUI& UpLevelUI::getInstance() {
+    static Ref<UpLevelUI> instance = makeRef<UpLevelUI>();
+    return *instance;
+}
+
+std::string UpLevelUI::featureName(int32_t code) {
+    switch (code) {
+        case GameConfig::FUN_TASK:
+            return "任务系统开启";
+        case GameConfig::FUN_CALL:
+            return "招募系统开启";
+        case GameConfig::FUN_GOLD:
+            return "点金手开启";
+        case GameConfig::FUN_PVP:
+            return "天梯系统开启";
+        case GameConfig::FUN_WORLDBOSS:
+            return "世界BOSS系统开启";
+        case GameConfig::FUN_DESCOVER:
+            return "探索系统开启";
+        case GameConfig::FUN_CLEAN:
+            return "净化系统开启";
+        case GameConfig::FUN_HARD:
+            return "困难关卡开启";
+        case GameConfig::FUN_ACTION:
+        case GameConfig::FUN_ACTION2:
+        case GameConfig::FUN_ACTION3:
+            return "活动关卡开启";
+        case GameConfig::USE_ACHIEVEMENT_SORT:
+            return "成就系统开启";
+        case GameConfig::FUN_OTHERPET:
+            return "搭档系统开启";
+        case GameConfig::FUN_FRIEND:
+            return "社交系统开启";
+        default:
+            return "";
+    }
+}
+
+bool UpLevelUI::namesFeature(int32_t code) {
+    return code != GameConfig::FUN_NO && code != GameConfig::FUN_TEAM4 && code != GameConfig::FUN_OFFER;
+}
+
+void UpLevelUI::init() {
+    if (!hasUp || initState != NO_INIT || !data) return;
+    BasePopBoard::init();
+}
+
+void UpLevelUI::toInit() {
+    WipeOut& sweep = WipeOut::getInstance();
+    if (sweep.initLoadFinished) sweep.hide();
+    addMaskBG(3);
+    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<UpLevelUI> self(this);
+    for (const char* file : kFiles) {
+        group_->addOneLoadFile(
+            file, LoadFile::boundTo(self, [](UpLevelUI& board, const Ref<LoadFile>& r) { board.onLoaded(r); }), false,
+            ATLAS);
+    }
+    group_->startLoad();
+}
+
+void UpLevelUI::onLoaded(const Ref<LoadFile>& result) {
+    if (initState == INITED && data && !initLoadFinished && showState == SHOW_NO) build(result);
+    overLoadFile(result);
+}
+
+void UpLevelUI::build(const Ref<LoadFile>& result) {
+    const LevelUp& up = *data;
+    builtModelCode_ = up.newModelCode;
+    light_ = GBitmap::getGBitmap(result->result<GTexture>(LIGHT));
+    light_->setPivot(light_->width() / 2, light_->height() / 2);
+    light_->setPosition(170, 15);
+    light_->setTouchable(false);
+    addChild(light_);
+    addChild(GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getTopBG(static_cast<int>(W), static_cast<int>(H)))));
+    auto titleBack = makeRef<display::Quad>(180, 40, 0xE8B818);
+    titleBack->setPosition((W - 180) / 2, -20);
+    titleBack->setTouchable(false);
+    addChild(titleBack);
+    centred("F61", "等级提升", -14, *this);
+    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    closeBtn_->init2(result->result<GTexture>(CLOSE));
+    closeBtn_->setPosition(W - 52, 4);
+    addChild(closeBtn_);
+    buildRows(up);
+    buildRewards(up, result);
+    buildFeature(up, result);
+    setPivot(W / 2, H / 2);
+    setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH + 50);
+    addToLayer(4);
+    show();
+}
+
+void UpLevelUI::buildRows(const LevelUp& up) {
+    auto box = makeRef<display::Quad>(W - 40, ROW_PITCH * 3 + 10, 0xCFC6AE);
+    box->setPosition(20, ROW_Y - 8);
+    box->setTouchable(false);
+    addChild(box);
+    const char* labels[] = {"等级", "体力", "可上阵英雄"};
+    for (int i = 0; i < 3; ++i) {
+        auto strip = makeRef<display::Quad>(W - 60, ROW_PITCH - 8, 0xE8E1CF);
+        strip->setPosition(30, ROW_Y + ROW_PITCH * i - 4);
+        strip->setTouchable(false);
+        addChild(strip);
+        text("F647", labels[i], ROW_X, ROW_Y + ROW_PITCH * i, *this);
+    }
+    Ref<GTextField> before = text("F205", own("LV", up.expLv) + " → ", VALUE_X, ROW_Y, *this);
+    newLevel_ = text("F609", own("LV", up.expCurLv), VALUE_X + before->width(), ROW_Y, *this);
+    newLevel_->setAlpha(0.5);
+    Ref<GTextField> energy = text("F205", std::to_string(up.energyBack) + " → ", VALUE_X, ROW_Y + ROW_PITCH, *this);
+    text("F609", std::to_string(up.energyCur), VALUE_X + energy->width(), ROW_Y + ROW_PITCH, *this);
+    text("F205", std::to_string(up.abledTeamCounts), VALUE_X, ROW_Y + ROW_PITCH * 2, *this);
+}
+
+void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {
+    centred("F129", "升级奖励", REWARD_HEAD_Y, *this);
+    const size_t size = up.jiangLi.size();
+    if (size > 0) {
+        rewardContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+        const double shift = size == 1 ? 75 : size == 2 ? 30 : -15;
+        for (size_t i = 0; i < size; ++i) {
+            Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(up.jiangLi[i].imageID));
+            icon->setWidth(Util::ICON_W * 0.8);
+            icon->setHeight(Util::ICON_W * 0.8);
+            const double column[] = {7, 97, 187};
+            icon->setPosition(column[i % 3] + shift, ROW_GAP * static_cast<double>(i / 3));
+            icon->setTouchable(false);
+            rewardContent_->addChild(icon);
+            rewardIcons_.push_back(icon);
+        }
+        rewardArea_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+        rewardArea_->isShowBar = false;
+        rewardArea_->init(rewardContent_, AREA_W, AREA_H, Scene::getInstance().displayStage);
+        rewardArea_->setPosition(AREA_X, AREA_Y);
+        rewardExtent_ = 80.0 * static_cast<double>(1 + size / 3);
+        rewardArea_->setScrollContainerH(toInt32(rewardExtent_));
+        addChild(rewardArea_);
+    }
+    Ref<GBitmap> strip = GBitmap::getGBitmap(result->result<GTexture>(CURRENCY));
+    strip->setPosition((W - strip->width()) / 2, CURRENCY_Y);
+    strip->setTouchable(false);
+    addChild(strip);
+    const double half = strip->width() / 2;
+    text("F35", std::to_string(up.rewardMoney), strip->x() + 66, CURRENCY_Y + 6, *this);
+    text("F35", up.rewardGold <= 0 ? "0" : std::to_string(up.rewardGold), strip->x() + half + 66, CURRENCY_Y + 6,
+         *this);
+}
+
+void UpLevelUI::buildFeature(const LevelUp& up, const Ref<LoadFile>& result) {
+    if (namesFeature(up.newModelCode)) {
+        centred("F129", "开启新系统", FEATURE_HEAD_Y, *this);
+        centred("F615", featureName(up.newModelCode), FEATURE_Y, *this);
+    } else {
+        centred("F129", "恭喜等级提升", FEATURE_HEAD_Y + 25, *this);
+    }
+    confirmBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    const std::string* ok = AppConfig::getAppLanString().get("STR1019");
+    confirmBtn_->init2(result->result<GTexture>(CONFIRM), ok && !ok->empty() ? *ok : "确定", format("F121"));
+    confirmBtn_->setPosition((W - confirmBtn_->faceWidth()) / 2, BUTTON_Y);
+    addChild(confirmBtn_);
+    if (up.newModelCode != GameConfig::FUN_NO) {
+        confirmBtn_->setVisible(false);
+        goBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+        goBtn_->init2(result->result<GTexture>(GO));
+        goBtn_->setPosition((W - goBtn_->faceWidth()) / 2, BUTTON_Y);
+        addChild(goBtn_);
+    }
+}
+
+void UpLevelUI::showOverHandler() {
+    onEnded(*confirmBtn_, [this] { tapConfirm(); });
+    onEnded(*closeBtn_, [this] { tapConfirm(); });
+    if (goBtn_) onEnded(*goBtn_, [this] { tapGo(); });
+    initLoadOver();
+    TitleUI& bar = TitleUI::getInstance();
+    bar.dealModelOpen();
+    bar.setTaskTipNum(bar.TaskTipNum);
+    if (data) startLevelHint(data->expCurLv);
+}
+
+void UpLevelUI::startLevelHint(int32_t level) {
+    static constexpr std::pair<int32_t, int> kHints[] = {{6, 100000},  {7, 100002},  {18, 100004}, {23, 100003},
+                                                         {26, 100005}, {32, 100006}, {49, 100007}};
+    for (auto [at, step] : kHints) {
+        if (at != level) continue;
+        Guide& guide = Guide::getInstance();
+        guide.isGuding = true;
+        guide.guideID = step;
+        guide.dealGuide();
+    }
+}
+
+void UpLevelUI::tapConfirm() {
+    Guide::getInstance().hideFrame();
+    hide(-1);
+}
+
+void UpLevelUI::tapGo() {
+    Guide::getInstance().hideFrame();
+    hide(CODE_GO);
+}
+
+bool UpLevelUI::guideGo() {
+    if (!initLoadFinished) return false;
+    hide(CODE_GO);
+    return true;
+}
+
+bool UpLevelUI::guideGoHome() {
+    if (!initLoadFinished) return false;
+    hide(-1);
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
+    return true;
+}
+
+void UpLevelUI::hideOverHandler(int code) {
+    if (code == CODE_GO) goTo(builtModelCode_);
+}
+
+void UpLevelUI::goTo(int32_t code) {
+    TaskTips& tasks = TaskTips::getInstance();
+    if (tasks.initState != NO_INIT) tasks.dispose();
+    NavigateManager& navigator = NavigateManager::getInstance();
+    BaseView* current = navigator.getCurrentView();
+    TitleUI& bar = TitleUI::getInstance();
+    const std::string me = bar.getMyPlayerID();
+    switch (code) {
+        case GameConfig::FUN_TEAM:
+            if (!gateOpen(code, false)) return;
+            navigator.setLastModel(current);
+            navigator.setCurrentView(&TeamUIView::getInstance(), current);
+            break;
+        case GameConfig::FUN_CALL:
+            if (gateOpen(code, false)) HuanLingHandler::getInstance().sendOpenZJHL();
+            break;
+        case GameConfig::FUN_TASK:
+        case GameConfig::FUN_AUTOFIGHT:
+            // Both lead to the daily task board.
+            if (!gateOpen(GameConfig::FUN_TASK, true)) return;
+            navigator.setLastModel(&FightWorldMapView::getInstance());
+            TaskHandler::getInstance().sendOpen();
+            break;
+        case GameConfig::USE_ACHIEVEMENT_SORT:
+            navigator.setLastModel(current);
+            AchievementUI::getInstance().open(current);
+            break;
+        case GameConfig::FUN_PVP:
+            HighLadderHandler::getInstance().sendOpenLadder();
+            break;
+        case GameConfig::FUN_WORLDBOSS:
+            if (gateOpen(code, false)) BossFightHandler::getInstance().sendOpenWorldBossUI();
+            break;
+        case GameConfig::FUN_CLEAN:
+            if (!gateOpen(code, false)) return;
+            PurificationHandler::getInstance().SendPurificationView();
+            bar.isTipMark = 1;
+            HighLadderHandler::getInstance().SendOpenCheckProphetTip(me);
+            break;
+        case GameConfig::FUN_TRIAL:
+            if (!gateOpen(code, true)) return;
+            HighLadderHandler::getInstance().sendTraining();
+            bar.isTipMark = 0;
+            HighLadderHandler::getInstance().SendOpenCheckProphetTip(me);
+            break;
+        case GameConfig::FUN_ACTION:
+        case GameConfig::FUN_ACTION2:
+        case GameConfig::FUN_ACTION3:
+            ExerciseHandler::getInstance().sendNewAction();
+            break;
+        case GameConfig::FUN_FRIEND:
+            FriendHandler::getInstance().SendOpenFriend();
+            FriendHandler::getInstance().sendRecommendFriend();
+            break;
+        default:
+            break;
+    }
+}
+
+void UpLevelUI::update() {
+    BasePopBoard::update();
+    if (light_) light_->setRotation(light_->getRotation() + LIGHT_STEP);
+    if (newLevel_) {
+        newLevel_->setAlpha(0.5 + 0.2 * std::sin(pulse_));
+        pulse_ += PULSE_STEP * Scene::passTimeScale;
+    }
+    if (rewardArea_) rewardArea_->update();
+}
+
+bool UpLevelUI::goButtonShown() const {
+    return goBtn_ && goBtn_->visible();
+}
+
+bool UpLevelUI::confirmShown() const {
+    return confirmBtn_ && confirmBtn_->visible();
+}
+
+double UpLevelUI::rewardX(size_t i) const {
+    return i < rewardIcons_.size() ? rewardIcons_[i]->x() : 0;
+}
+
+double UpLevelUI::rewardY(size_t i) const {
+    return i < rewardIcons_.size() ? rewardIcons_[i]->y() : 0;
+}
+
+void UpLevelUI::onDispose() {
+    const bool wasOpen = initState == INITED;
+    if (wasOpen) TitleUI::getInstance().updateAllInfo();
+    if (group_) group_->dispose();
+    group_ = nullptr;
+    if (wasOpen) LoadManager::getInstance().disposeByUrl(ATLAS);
+    for (Ref<GBitmapSimpleButton>* b : {&closeBtn_, &confirmBtn_, &goBtn_}) {
+        if (*b) (*b)->dispose();
+        *b = nullptr;
+    }
+    Util::disposeVec(rewardIcons_);
+    if (rewardArea_) rewardArea_->dispose();
+    rewardArea_ = nullptr;
+    if (rewardContent_) rewardContent_->dispose();
+    rewardContent_ = nullptr;
+    if (light_) light_->dispose();
+    light_ = nullptr;
+    newLevel_ = nullptr;
+    pulse_ = 0;
+    rewardExtent_ = 0;
+    removeChildren();
+    for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();
+    ownTextures_.clear();
+    if (wasOpen) hasUp = false;
+    builtModelCode_ = -1;
+    BasePopBoard::onDispose();
+}

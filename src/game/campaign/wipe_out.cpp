@@ -1,0 +1,400 @@
+#include "game/campaign/wipe_out.h"
+
+#include <algorithm>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/string_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/campaign/up_level_ui.h"
+#include "game/data/data_config.h"
+#include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
+
+namespace {
+enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
+const char* const kFiles[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
+                                      "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
+constexpr double VIEW_X = 8, VIEW_Y = 56, ROW_Y = 436, BUTTON_W = 160;
+constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30, ROW_H = 73, HEAD_H = 45;
+constexpr double TILE_PITCH = 81, TILE_SCALE = 0.75, TILES_Y = 45, TILES_X = 20;
+constexpr int TILES_PER_ROW = 8;
+
+TextFormat* format(const char* key) {
+    return AppConfig::getAppLanFormat().get(key);
+}
+
+std::string lan(const char* key, const char* fallback) {
+    const std::string* found = AppConfig::getAppLanString().get(key);
+    return found && !found->empty() ? *found : fallback;
+}
+
+Ref<GTextField> text(const char* key, const std::string& value, double x, double y, display::Container& parent) {
+    Ref<GTextField> field =
+        Util::getGTextField(static_cast<int32_t>(x), static_cast<int32_t>(y), 400, 30, format(key), &parent);
+    field->setText(value);
+    field->setTouchable(false);
+    return field;
+}
+
+template <class F>
+void onEnded(display::Node& node, F action) {
+    node.addTouchListener([action](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        action();
+    });
+}
+
+Ref<StagePoint> findIn(std::vector<Ref<ChapterRecord>>& list, int32_t npcID) {
+    for (const Ref<ChapterRecord>& chapter : list) {
+        for (const Ref<StagePoint>& stage : chapter->point) {
+            if (stage->npcID == npcID) return stage;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+WipeOut& WipeOut::getInstance() {
+    static Ref<WipeOut> instance = makeRef<WipeOut>();
+    return *instance;
+}
+
+Ref<StagePoint> WipeOut::getStageData(int32_t npcID) {
+    return findIn(FightWorldMapView::getInstance().data.h_worldMap, npcID);
+}
+
+Ref<StagePoint> WipeOut::getNomalStageData(int32_t npcID) {
+    return findIn(FightWorldMapView::getInstance().data.n_worldMap, npcID);
+}
+
+int32_t WipeOut::ticketCount() {
+    int32_t count = 0;
+    if (const auto& items = PackUIView::getInstance().data.items) {
+        for (const Ref<ItemRecord>& item : *items) {
+            if (item->code == AUTO_ITEM) count = item->counts;
+        }
+    }
+    return count;
+}
+
+void WipeOut::setData(int32_t npcID) {
+    if (initState != NO_INIT) return;
+    NpcID = npcID;
+    init();
+}
+
+void WipeOut::toInit() {
+    param = WIPEOUT_ID;
+    addMaskBG(3);
+    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<WipeOut> self(this);
+    for (const char* file : kFiles) {
+        group_->addOneLoadFile(
+            file, LoadFile::boundTo(self, [](WipeOut& board, const Ref<LoadFile>& r) { board.onLoaded(r); }));
+    }
+    group_->startLoad();
+}
+
+void WipeOut::onLoaded(const Ref<LoadFile>& result) {
+    if (initState == INITED && !initLoadFinished && showState == SHOW_NO) build(result);
+    overLoadFile(result);
+}
+
+void WipeOut::build(const Ref<LoadFile>& result) {
+    id = WIPEOUT_ID;
+    buttonSkin_ = result->result<GTexture>(SKIN);
+    sumsLabel_ = result->result<GTexture>(SUMS);
+    addChild(GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getTopBG(static_cast<int>(W), static_cast<int>(H)))));
+    Ref<GTextField> title = text("F61", lan("STR1034", "扫荡"), 0, 14, *this);
+    title->setX((W - title->width()) / 2);
+    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    closeBtn_->init2(result->result<GTexture>(CLOSE));
+    closeBtn_->setPosition(W - 64, 6);
+    addChild(closeBtn_);
+
+    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    scroll_->isShowBar = false;
+    scroll_->init(content_, VIEW_W, VIEW_H, Scene::getInstance().displayStage);
+    scroll_->setPosition(VIEW_X, VIEW_Y);
+    addChild(scroll_);
+    hint_ = text("F34", lan("STR1221", "扫荡可以快速提高英雄等级"), 0, VIEW_Y + VIEW_H / 2 - 14, *this);
+    hint_->setX((W - hint_->width()) / 2);
+
+    auto backing = makeRef<display::Quad>(222, 47, 0x1D2A38);
+    backing->setPosition(30, ROW_Y);
+    backing->setTouchable(false);
+    addChild(backing);
+    ticketText_ = text("F11", "", 40, ROW_Y + 10, *this);
+    Ref<GBitmap> ticket = GBitmap::getGBitmap(result->result<GTexture>(TICKET));
+    ticket->setPosition(200, ROW_Y + 4);
+    ticket->setTouchable(false);
+    addChild(ticket);
+    refreshTickets();
+    onceBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    onceBtn_->init2(buttonSkin_, "扫荡1次", format("F121"));
+    onceBtn_->setPosition(330, ROW_Y);
+    addChild(onceBtn_);
+    tenBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    tenBtn_->init2(buttonSkin_, "扫荡10次", format("F121"));
+    tenBtn_->setPosition(330 + BUTTON_W + 90, ROW_Y);
+    addChild(tenBtn_);
+    noSweep_ = text("F32", "无法扫荡", tenBtn_->x() + 20, ROW_Y + 8, *this);
+    applyTenRule();
+
+    setPivot(W / 2, H / 2);
+    setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH);
+    addToLayer(3);
+    show();
+}
+
+void WipeOut::showOverHandler() {
+    onEnded(*closeBtn_, [this] { hide(); });
+    onEnded(*onceBtn_, [this] { tapSweep(1); });
+    onEnded(*tenBtn_, [this] { tapSweep(10); });
+    initLoadOver();
+}
+
+void WipeOut::applyTenRule() {
+    if (!tenBtn_) return;
+    if (fightCounts <= 0) {
+        tenBtn_->setVisible(false);
+        noSweep_->setVisible(true);
+        return;
+    }
+    tenBtn_->setVisible(true);
+    noSweep_->setVisible(false);
+    if (fightCounts < 10) tenBtn_->setButtonText("扫荡" + std::to_string(fightCounts) + "次");
+}
+
+void WipeOut::refreshTickets() {
+    if (ticketText_) ticketText_->setText("扫荡券    ：" + std::to_string(ticketCount()));
+}
+
+int32_t WipeOut::getMaxSwipeCounts() {
+    TitleUI::getInstance().updateAllInfo();
+    const PlayerRecord& record = TitleUI::getInstance().data;
+    const int32_t energy = consumeValue == 0 ? 0 : record.cur_life.value_or(0) / consumeValue;
+    int32_t most = std::min(energy, fightCounts);
+    if (record.canSwapCount) most = std::min(most, *record.canSwapCount);
+    return most;
+}
+
+void WipeOut::checkMaxCounts() {
+    const int32_t most = getMaxSwipeCounts();
+    if (curSwipeCounts > most) curSwipeCounts = most;
+}
+
+void WipeOut::tapSweep(int32_t button) {
+    if (curSwipeCounts < 0 || !initLoadFinished) return;
+    if (hint_) hint_->setVisible(false);
+    checkMaxCounts();
+    applyTenRule();
+    curSwipeCounts = button == 1 ? 1 : std::min(fightCounts, 10);
+    MyHomeHandler::getInstance().sendKillAutoFight(NpcID, curSwipeCounts);
+    refreshTickets();
+}
+
+void WipeOut::setResult() {
+    if (initLoadFinished) setInfo();
+}
+
+void WipeOut::setInfo() {
+    curSwipeCounts = 1;
+    checkMaxCounts();
+    setButtonsEnabled(false);
+    platform::timers::cancel(timer_);
+    timer_ = platform::timers::after(BLOCK_MS, guarded(Handle<WipeOut>(this), [](WipeOut& board) {
+                                         board.timer_ = 0;
+                                         board.buildBlock();
+                                     }));
+    applyTenRule();
+    refreshTickets();
+}
+
+void WipeOut::setButtonsEnabled(bool on) {
+    for (const Ref<GSimpleButton>& b : {onceBtn_, tenBtn_}) {
+        if (b) b->setMouseEnabled(on);
+    }
+}
+
+bool WipeOut::buttonsTakeTaps() const {
+    return onceBtn_ && onceBtn_->mouseEnabled();
+}
+
+void WipeOut::addOnceSwipeReward(int32_t iconID, int32_t count) {
+    for (const Ref<GPoint>& entry : tempIntVector) {
+        if (static_cast<int32_t>(entry->x) == iconID) {
+            entry->y += count;
+            return;
+        }
+    }
+    Ref<GPoint> entry = CorePool::getInstance().getInstanceFromPool<GPoint>();
+    entry->x = iconID;
+    entry->y = count;
+    tempIntVector.push_back(entry);
+}
+
+void WipeOut::buildBlock() {
+    if (!initLoadFinished || !content_) return;
+    Util::disposeVec(tempIntVector);
+    sumExp_ = sumHeroExp_ = sumGold_ = 0;
+    const PlayerRecord& record = TitleUI::getInstance().data;
+    const int32_t kills = record.killCounts.value_or(0);
+    std::vector<WipeOutEntry> sweeps;
+    static const std::vector<WipeOutEntry> kNone;
+    const std::vector<WipeOutEntry>& done = record.wipeOutArr ? *record.wipeOutArr : kNone;
+    for (int32_t i = 0; i < kills && i < static_cast<int32_t>(done.size()); ++i) {
+        const WipeOutEntry& sweep = done[static_cast<size_t>(i)];
+        sumExp_ += sweep.getExp;
+        sumHeroExp_ += sweep.getHeroExp;
+        sumGold_ += sweep.getGold;
+        if (sweep.WipeOutsize > 0) {
+            for (const WipeOutItem& item : sweep.itemInfoArr) addOnceSwipeReward(item.imageID, item.num);
+        }
+        sweeps.push_back(sweep);
+    }
+    const size_t rows = std::max<size_t>(1, (tempIntVector.size() + TILES_PER_ROW - 1) / TILES_PER_ROW);
+    const double height = HEAD_H + ROW_H * static_cast<double>(rows);
+    Ref<GSprite> block = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    block->setPosition(BLOCK_X, nextTop_);
+    auto strip = makeRef<display::Quad>(TITLE_W, TITLE_H, 0x2B3440);
+    strip->setPosition((BLOCK_W - TITLE_W) / 2, TITLE_Y);
+    strip->setTouchable(false);
+    block->addChild(strip);
+    text("F629", "扫荡" + std::to_string(kills) + "次收获结算", 20, TITLE_Y + 4, *block);
+    Ref<GBitmap> label = GBitmap::getGBitmap(sumsLabel_);
+    label->setPosition(260, TITLE_Y);
+    label->setTouchable(false);
+    block->addChild(label);
+    double x = 260 + label->width() + 10;
+    for (int32_t sum : {sumExp_, sumHeroExp_, sumGold_}) {
+        Ref<GTextField> value = text("F10", std::to_string(sum), x, TITLE_Y + 4, *block);
+        x += std::max(90.0, value->width() + 20);
+    }
+    const size_t blockIndex = blocks_.size();
+    if (tempIntVector.empty()) {
+        text("F671", "无物品", BLOCK_W / 2 - 45, TILES_Y + 16, *block);
+    }
+    for (size_t i = 0; i < tempIntVector.size(); ++i) {
+        const int32_t iconID = static_cast<int32_t>(tempIntVector[i]->x);
+        Ref<GSprite> tile = CorePool::getInstance().getInstanceFromPool<GSprite>();
+        tile->setPosition(TILES_X + TILE_PITCH * static_cast<double>(i % TILES_PER_ROW),
+                          TILES_Y + TILE_PITCH * static_cast<double>(i / TILES_PER_ROW));
+        Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(iconID));
+        icon->setWidth(Util::ICON_W * TILE_SCALE);
+        icon->setHeight(Util::ICON_W * TILE_SCALE);
+        icon->setTouchable(true);
+        tile->addChild(icon);
+        Ref<GBitmap> countBack = GBitmap::getGBitmap(Util::getItemCountBG());
+        countBack->setPosition(0, Util::ICON_W * TILE_SCALE - 20);
+        countBack->setTouchable(false);
+        tile->addChild(countBack);
+        text("F59", std::to_string(static_cast<int64_t>(tempIntVector[i]->y)), 2, Util::ICON_W * TILE_SCALE - 22,
+             *tile);
+        tile->setMouseChildren(false);
+        onEnded(*tile, [this, blockIndex, iconID] { tapTile(blockIndex, iconID); });
+        block->addChild(tile);
+    }
+    content_->addChild(block);
+    blocks_.push_back({.sprite = block, .sweeps = std::move(sweeps), .tiles = tempIntVector.size()});
+    const double bottom = nextTop_ + height;
+    if (bottom > VIEW_H) scroll_->setContentY(toInt32(bottom - 345 + height));
+    scroll_->setScrollContainerH(toInt32(std::max(bottom, VIEW_H)));
+    nextTop_ = bottom + 3;
+    setButtonsEnabled(true);
+}
+
+void WipeOut::tapTile(size_t block, int32_t iconID) {
+    if (scroll_ && scroll_->isMoving()) return;
+    if (block >= blocks_.size()) return;
+    for (const WipeOutEntry& sweep : blocks_[block].sweeps) {
+        for (const WipeOutItem& item : sweep.itemInfoArr) {
+            if (item.imageID == iconID) {
+                DataConfig::getEquipByCode(item.code);
+                return;
+            }
+        }
+    }
+}
+
+void WipeOut::update() {
+    BasePopBoard::update();
+    if (scroll_) scroll_->update();
+}
+
+bool WipeOut::hintShown() const {
+    return hint_ && hint_->visible();
+}
+
+bool WipeOut::tenButtonShown() const {
+    return tenBtn_ && tenBtn_->visible();
+}
+
+std::string WipeOut::tenLabel() const {
+    return tenBtn_ ? tenBtn_->getButtonText() : "";
+}
+
+std::string WipeOut::ticketText() const {
+    return ticketText_ ? ticketText_->text() : "";
+}
+
+double WipeOut::blockTop(size_t i) const {
+    return i < blocks_.size() ? blocks_[i].sprite->y() : 0;
+}
+
+double WipeOut::blockHeight(size_t i) const {
+    if (i >= blocks_.size()) return 0;
+    const size_t rows = std::max<size_t>(1, (blocks_[i].tiles + TILES_PER_ROW - 1) / TILES_PER_ROW);
+    return HEAD_H + ROW_H * static_cast<double>(rows);
+}
+
+size_t WipeOut::tileCount(size_t block) const {
+    return block < blocks_.size() ? blocks_[block].tiles : 0;
+}
+
+double WipeOut::contentOffset() const {
+    return scroll_ ? scroll_->offset() : 0;
+}
+
+void WipeOut::onDispose() {
+    platform::timers::cancel(timer_);
+    timer_ = 0;
+    if (group_) group_->dispose();
+    group_ = nullptr;
+    for (Block& block : blocks_) block.sprite->dispose();
+    blocks_.clear();
+    Util::disposeVec(tempIntVector);
+    if (closeBtn_) closeBtn_->dispose();
+    closeBtn_ = nullptr;
+    for (Ref<GSimpleButton>* b : {&onceBtn_, &tenBtn_}) {
+        if (*b) (*b)->dispose();
+        *b = nullptr;
+    }
+    if (scroll_) scroll_->dispose();
+    scroll_ = nullptr;
+    if (content_) content_->dispose();
+    content_ = nullptr;
+    hint_ = ticketText_ = noSweep_ = nullptr;
+    buttonSkin_ = sumsLabel_ = nullptr;
+    removeChildren();
+    for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();
+    ownTextures_.clear();
+    fightCounts = consumeValue = 0;
+    curSwipeCounts = 1;
+    sumExp_ = sumHeroExp_ = sumGold_ = 0;
+    nextTop_ = 10;
+    const bool wasOpen = initState == INITED;
+    BasePopBoard::onDispose();
+    // A level gained by sweeping shows once the board has gone.
+    if (wasOpen) UpLevelUI::getInstance().init();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The sweep board: one sweep or up to ten of a stage won with three stars, the tickets held, and for every answer of
+// the server a summary block of what the sweeps brought.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_point.h"
+#include "game/campaign/world_map_store.h"
+#include "game/home/player_record.h"
+#include "platform/timers.h"
+
+class GSimpleButton;
+class GBitmapSimpleButton;
+class GSprite;
+class GTextField;
+class LoadFilesGroup;
+class LoadFile;
+class ScrollController;
+struct PlayerRecord;
+
+class WipeOut : public BasePopBoard {
+  public:
+    static constexpr int32_t AUTO_ITEM = 10020014;
+    static constexpr double W = 760, H = 506, VIEW_W = 744, VIEW_H = 355, BLOCK_W = 713;
+    static constexpr int BLOCK_MS = 800;
+
+    static WipeOut& getInstance();
+
+    int32_t NpcID = 0;
+    int32_t fightCounts = 0;
+    int32_t consumeValue = 0;
+    int32_t curSwipeCounts = 1;
+    int32_t vipCounts = 0;
+    // The player record, where the sweep reply leaves its results.
+    PlayerRecord* data = nullptr;
+    std::vector<Ref<GPoint>> tempIntVector;
+
+    // Opens the board for a stage; the caller sets fightCounts and consumeValue first.
+    void setData(int32_t npcID);
+    // The sweep reply has stored its results.
+    void setResult();
+    int32_t getMaxSwipeCounts();
+    void checkMaxCounts();
+    void addOnceSwipeReward(int32_t iconID, int32_t count);
+    static Ref<StagePoint> getStageData(int32_t npcID);
+    static Ref<StagePoint> getNomalStageData(int32_t npcID);
+    static int32_t ticketCount();
+
+    // The buttons, as a tap runs them: 1 for the once button, 10 for the ten button.
+    void tapSweep(int32_t button);
+    void tapTile(size_t block, int32_t iconID);
+
+    // What the board shows, for tests.
+    bool hintShown() const;
+    bool tenButtonShown() const;
+    std::string tenLabel() const;
+    std::string ticketText() const;
+    bool buttonsTakeTaps() const;
+    size_t blockCount() const { return blocks_.size(); }
+    double blockTop(size_t i) const;
+    double blockHeight(size_t i) const;
+    size_t tileCount(size_t block) const;
+    double contentOffset() const;
+    bool blockPending() const { return platform::timers::pending(timer_); }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    bool closesOnOutsideTap() const override { return false; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    struct Block {
+        Ref<GSprite> sprite;
+        // The reply that built it, for its tiles' details.
+        std::vector<WipeOutEntry> sweeps;
+        size_t tiles = 0;
+    };
+    void onLoaded(const Ref<LoadFile>& result);
+    void build(const Ref<LoadFile>& result);
+    void applyTenRule();
+    void refreshTickets();
+    void setInfo();
+    void buildBlock();
+    void setButtonsEnabled(bool on);
+
+    Ref<LoadFilesGroup> group_;
+    std::vector<Ref<GTexture>> ownTextures_;
+    Ref<GTexture> buttonSkin_, sumsLabel_;
+    Ref<GBitmapSimpleButton> closeBtn_;
+    Ref<GSimpleButton> onceBtn_, tenBtn_;
+    Ref<GTextField> hint_, ticketText_, noSweep_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    std::vector<Block> blocks_;
+    int32_t sumExp_ = 0, sumHeroExp_ = 0, sumGold_ = 0;
+    double nextTop_ = 10;
+    platform::TimerId timer_ = 0;
+};

@@ -1,0 +1,78 @@
+#include "game/fight/effects/miss_life_effect.h"
+
+#include <cstdlib>
+
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "game/fight/effects/fighter_view.h"
+#include "game/fight/engine/fighter_state.h"
+
+namespace {
+constexpr int kDigitW = 26;
+constexpr int kDigitH = 37;
+const display::Rect kDodge{0, 409, 92, 32};
+const display::Rect kEnemyDamage{207, 621, 260, 37};
+const display::Rect kOwnDamage{251, 296, 260, 37};
+const display::Rect kHealing{251, 257, 260, 37};
+}  // namespace
+
+void MissLifeEffect::init(FighterState* fighter, int effectId) {
+    id = effectId;
+    fromTarget = handleOf(fighter);
+    if (active || !fighter || !fighter->intellPojo) return;
+    takeAnchor(*fighter);
+    offsety = FighterView::topy(*fighter);
+    const double y = anchorY + offsety + 20;
+    if (value == 0) {
+        Ref<GBitmap> sign = GBitmap::getGBitmap(hudCell(kDodge));
+        sign->setPosition(anchorX - kDodge.width / 2, y);
+        addToLayer(3, sign);
+        images.push_back(sign);
+    } else {
+        const display::Rect* strip = nullptr;
+        if (value > 0)
+            strip = &kHealing;
+        else if (type == OTHER_MISS_LIFE)
+            strip = &kEnemyDamage;
+        else if (type == OWNER_MISS_LIFE)
+            strip = &kOwnDamage;
+        const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+        const int n = static_cast<int>(digits.size());
+        for (int i = 0; strip && i < n; ++i) {
+            const int d = digits[static_cast<size_t>(i)] - '0';
+            Ref<GBitmap> digit =
+                GBitmap::getGBitmap(hudCell({strip->x + kDigitW * d, strip->y, double(kDigitW), double(kDigitH)}));
+            digit->setPosition(anchorX - ((kDigitW * n) >> 1) + kDigitW * i, y);
+            addToLayer(3, digit);
+            images.push_back(digit);
+        }
+    }
+    startCourse();
+}
+
+void MissLifeEffect::applyScale() {
+    for (const Ref<GBitmap>& image : images) {
+        image->setScaleX(scaleRate);
+        image->setScaleY(scaleRate);
+    }
+}
+
+void MissLifeEffect::rise(double dy) {
+    for (const Ref<GBitmap>& image : images) image->setY(image->y() - dy);
+}
+
+void MissLifeEffect::applyAlpha() {
+    for (const Ref<GBitmap>& image : images) image->setAlpha(alphaRate);
+}
+
+void MissLifeEffect::onDispose() {
+    for (const Ref<GBitmap>& image : images) {
+        image->removeFromParent();
+        image->dispose();
+    }
+    images.clear();
+    value = 0;
+    type = 0;
+    offsety = 0;
+    RisingTextEffect::onDispose();
+}

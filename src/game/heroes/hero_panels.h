@@ -1,0 +1,193 @@
+#pragma once
+// The side panels and boards around one hero: attributes, skills, gear and spar choice, the star-up result, the
+// partner screen's companions and the line-up's badge picker. Each is a singleton; a side panel slides 327 points
+// to the left from under the screen's own panel at (467, 90) and never closes on an outside tap.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display/text_field.h"
+#include "framework/screens/base_view.h"
+#include "framework/screens/move_board.h"
+#include "game/heroes/hero_figures.h"
+#include "game/heroes/hero_records.h"
+#include "game/items/inventory_records.h"
+
+class ScrollController;
+
+// A side panel whose rows are rebuilt from the stores; the shape every panel here shares.
+class HeroSidePanel : public MoveBoard {
+  public:
+    static constexpr double X = 467, Y = 90, W = 317, H = 539, SLIDE = 327;
+    void close() { hide(); }
+    void showOverHandler() override;
+
+  protected:
+    // Lays the background and the rows, goes onto layer 1 and slides in.
+    void open();
+    virtual void buildRows(display::Container& content) = 0;
+    void rebuild();
+    void onDispose() override;
+    Ref<display::Container> content_;
+};
+
+class HeroValueTip : public HeroSidePanel {
+  public:
+    static HeroValueTip& getInstance();
+    const HeroFigures* heroData = nullptr;
+    const HeroFigures* clothesData = nullptr;
+    Ref<HeroRecord> data;
+    void initData(const Ref<HeroRecord>& hero);
+    void setValue(const Ref<HeroRecord>& hero);
+    void toInit() override { open(); }
+
+  protected:
+    void buildRows(display::Container& content) override;
+};
+
+class HeroSkillTip : public HeroSidePanel {
+  public:
+    static HeroSkillTip& getInstance();
+    Ref<HeroRecord> data;
+    int upSkillIndex = 0;
+    std::vector<std::string> arr;
+    bool isMove = false;
+    void initData(const Ref<HeroRecord>& hero);
+    void setSkill(const Ref<HeroRecord>& hero);
+    void playEff();
+    void raise(int slot);
+    static bool findSkillUP(int32_t code);
+    void toInit() override { open(); }
+
+  protected:
+    void buildRows(display::Container& content) override;
+    void onDispose() override;
+};
+
+class HeroStarUPTip : public BasePopBoard {
+  public:
+    static HeroStarUPTip& getInstance();
+    StarUpRecord heroData;
+    void initData();
+    void updateData() override { heroData = StarUpRecord{}; }
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> closeBtn_;
+};
+
+class ClothesTip : public HeroSidePanel {
+  public:
+    static ClothesTip& getInstance();
+    int posID = 0;
+    int32_t gameID = 0;
+    int equipType = 0;
+    std::string functionTxt = "替换";
+    std::vector<Ref<ItemRecord>> items;
+    void initData();
+    void loadCur();
+    void pick(size_t row);
+    bool guideFinOK() { return initLoadFinished; }
+    bool guideClothes();
+    void toInit() override { open(); }
+
+  protected:
+    void buildRows(display::Container& content) override;
+    void onDispose() override;
+};
+
+class ReplaceTip : public HeroSidePanel {
+  public:
+    static ReplaceTip& getInstance();
+    int posID = 0;
+    int32_t gameID = 0;
+    std::string functionTxt = "替换";
+    static inline int32_t upPetGameID = -1;
+    std::vector<Ref<HeroRecord>> pets;
+    void initData();
+    void loadCur();
+    void pick(size_t row);
+    void setBack(int32_t heroGameID, int slot, int32_t imageID);
+    bool guideFinOK() { return initLoadFinished; }
+    bool guideChick(size_t row = 0);
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void buildRows(display::Container& content) override;
+    void onDispose() override;
+
+  private:
+    bool partnerMode() const;
+};
+
+class BadgeTip : public HeroSidePanel {
+  public:
+    static BadgeTip& getInstance();
+    int posID = 1;
+    std::string functionTxt = "替换";
+    std::vector<Ref<ItemRecord>> items;
+    void initData();
+    void loadCur();
+    void pick(size_t row);
+    void toInit() override;
+
+  protected:
+    void buildRows(display::Container& content) override;
+};
+
+// The partner screen of one hero: four partner slots that open by the hero's level.
+class PartnerUIView : public BaseView {
+  public:
+    static PartnerUIView& getInstance();
+    Ref<HeroRecord> data;
+    int indexID = -1;
+    static bool findIsCanPartner(int32_t code);
+    void setPartner();
+    void disposePartner();
+    void tapSlot(int k);
+    void tapSkill(int k);
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> slots_;
+    Ref<display::Container> closeBtn_, backBtn_;
+};
+
+// Where a hero or an evolution material comes from; a row's button leads there.
+class DropTip : public BasePopBoard {
+  public:
+    static DropTip& getInstance();
+    DropRecord obj;
+    // The hero that the sources were asked for from outside the hero screen, by code.
+    int32_t askedCode = 0;
+    bool askedFromHeroScreen = true;
+    void initData();
+    void updateCard();
+    void go(size_t row);
+    // The texts of a row, for drawing and for tests.
+    struct RowText {
+        std::string name, text, source, place, button;
+        bool buttonShown = true;
+    };
+    RowText rowText(size_t row) const;
+    void toInit() override;
+    void showOverHandler() override;
+    bool closesOnOutsideTap() const override { return false; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> closeBtn_;
+    std::vector<Ref<display::Container>> buttons_;
+    Ref<display::TextField> cardCount_;
+};

@@ -1,0 +1,666 @@
+#include "game/heroes/hero_ui_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/g_progress_bar.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/util.h"
+#include "game/data/data_config.h"
+#include "game/fight/engine/role.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_rules.h"
+#include "game/heroes/spar_tips.h"
+#include "game/heroes/xian_zhi_handler.h"
+#include "game/home/home_parts.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "platform/numbers.h"
+
+namespace {
+constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
+constexpr double kSlot = 85, kSlotH = 88, kButton = 50;
+constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
+constexpr const char* kTabs[] = {"属性", "技能", "晶石"};
+constexpr double kModelX = 698, kModelY = 372, kModelHitW = 150, kModelHitH = 190;
+constexpr double kPlateX = 588, kPlateY = 100, kLevelY = 404, kExpY = 440, kEvolveY = 470, kTabsY = 574;
+constexpr double kBarW = 200, kMaterialPitch = 74, kIcon = 60;
+constexpr int64_t kStripSlideMs = 200;
+
+constexpr const char* ATLAS = "ui/game/icons/hero_p";
+constexpr const char* BG_ATLAS = "ui/game/icons/heroBG";
+constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
+constexpr const char* CLOSE = "ui/game/icons/icon30.png";
+constexpr const char* BACK = "ui/game/icons/icon33.png";
+constexpr const char* TAB_OFF = "ui/game/icons/icon1_hero.png";
+constexpr const char* TAB_ON = "ui/game/icons/icon2_hero.png";
+constexpr const char* UPPER_STAR = "ui/game/icons/icon3_hero.png";
+constexpr const char* STAR = "ui/game/icons/icon4_hero.png";
+constexpr const char* PARTNER = "ui/game/icons/icon11_hero.png";
+constexpr const char* STAR_UP = "ui/game/icons/icon12_hero.png";
+constexpr const char* PLATES[] = {"ui/game/icons/icon13_hero.png", "ui/game/icons/icon14_hero.png",
+                                  "ui/game/icons/icon15_hero.png"};
+constexpr const char* LEVEL_PLATE = "ui/game/icons/icon16_hero.png";
+constexpr const char* LOWER_BACKING = "ui/game/icons/icon17_hero.png";
+constexpr const char* ARROW = "ui/game/icons/icon407_hero.png";
+constexpr const char* SILHOUETTES[] = {"ui/game/icons/icon001.png", "ui/game/icons/icon002.png",
+                                       "ui/game/icons/icon003.png", "ui/game/icons/icon004.png",
+                                       "ui/game/icons/icon005.png", "ui/game/icons/icon006.png"};
+constexpr const char* CAREERS[] = {"ui/game/icons/icon816_petTip.png", "ui/game/icons/icon817_petTip.png",
+                                   "ui/game/icons/icon818_petTip.png", "ui/game/icons/icon819_petTip.png"};
+constexpr const char* BACKGROUNDS[] = {"ui/game/icons/icon1_heroBG.png", "ui/game/icons/icon2_heroBG.png",
+                                       "ui/game/icons/icon3_heroBG.png", "ui/game/icons/icon4_heroBG.png",
+                                       "ui/game/icons/icon5_heroBG.png"};
+constexpr const char* DOT = "ui/game/icons/icon19_hero.png";
+constexpr const char* EXP_LABEL = "ui/game/icons/icon20_hero.png";
+constexpr const char* GLOW = "ui/game/icons/icon21_hero.png";
+
+// Gear slot anchors: 0 to 2 left of the model top to bottom, 3 to 5 right of it. Slot 0 lies where the tutorial
+// frames it.
+constexpr display::Point kSlotAt[6] = {{500, 112}, {500, 208}, {500, 304}, {812, 112}, {812, 208}, {812, 304}};
+
+Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
+                             double y) {
+    auto field = board_parts::formatText(format, value);
+    field->setTouchable(false);
+    field->setPosition(x, y);
+    parent.addChild(field);
+    return field;
+}
+
+Ref<display::TextField> centred(display::Container& parent, std::string_view format, const std::string& value,
+                                double centreX, double y) {
+    auto field = text(parent, format, value, 0, y);
+    field->setX(centreX - field->width() / 2);
+    return field;
+}
+
+std::string skeletonUrl(int32_t resID) {
+    return "role/c" + std::to_string(resID) + ".fca";
+}
+
+int careerIndex(int32_t career) {
+    switch (career) {
+        case GameConfig::CAREER1:
+            return 0;
+        case GameConfig::CAREER2:
+            return 1;
+        case GameConfig::CAREER4:
+            return 2;
+        case GameConfig::CAREER8:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+const std::vector<Ref<HeroRecord>>& heroes() {
+    static const std::vector<Ref<HeroRecord>> none;
+    const auto& pets = PackUIView::getInstance().data.pets;
+    return pets ? *pets : none;
+}
+}  // namespace
+
+HeroUIView& HeroUIView::getInstance() {
+    static Ref<HeroUIView> instance = makeRef<HeroUIView>();
+    return *instance;
+}
+
+void HeroUIView::computeFigures() {
+    if (!data) return;
+    figures.compute(*data);
+    HeroValueTip::getInstance().heroData = &figures.attributePojo;
+    HeroValueTip::getInstance().clothesData = &figures.additionalPojo;
+}
+
+void HeroUIView::onAttributesRead(const Ref<HeroRecord>& hero) {
+    if (!hero || !data || hero->gameID != data->gameID) return;
+    data = hero;
+    computeFigures();
+    updataFightPower();
+}
+
+bool HeroUIView::findIsCanStarUP(int32_t code) {
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataIndexByCode(code);
+    if (!hero || hero->starUP >= hero->maxStar) return false;
+    if (hero->evolutionCurLV < hero->evolutionMaxLV) return false;
+    for (const RewardEntry& material : hero->star) {
+        if (PackUIView::getInstance().findCodeCount(material.code) < material.num) return false;
+    }
+    return true;
+}
+
+std::vector<int32_t> HeroUIView::getRoleID(std::vector<int32_t> list) const {
+    if (data && data->resID != 0) list.push_back(data->resID);
+    return list;
+}
+
+std::string HeroUIView::powerLine() const {
+    if (!data) return "";
+    return "LV." + std::to_string(data->level) + "  战力" + std::to_string(data->fightPower);
+}
+
+void HeroUIView::addPictures(bool browsing) {
+    pictures_.clear();
+    if (!browsing) {
+        pictures_.add(CLOSE);
+        pictures_.add(BACK);
+        for (const char* url :
+             {TAB_OFF, TAB_ON, PARTNER, STAR_UP, LEVEL_PLATE, LOWER_BACKING, ARROW, DOT, EXP_LABEL, GLOW}) {
+            pictures_.add(url, ATLAS);
+        }
+        for (const char* url : SILHOUETTES) pictures_.add(url, ATLAS);
+        for (const char* url : CAREERS) pictures_.add(url, PET_TIP_ATLAS);
+    }
+    for (const char* url : PLATES) pictures_.add(url, ATLAS);
+    for (const char* url : {UPPER_STAR, STAR}) pictures_.add(url, ATLAS);
+    for (const char* url : BACKGROUNDS) pictures_.add(url, BG_ATLAS);
+    if (data && data->resID > 0) pictures_.add(skeletonUrl(data->resID));
+}
+
+void HeroUIView::toInit() {
+    obj = heroes();
+    temporary = 0;
+    for (size_t i = 0; i < obj.size(); ++i) {
+        if (data && obj[i]->gameID == data->gameID) temporary = static_cast<int>(i);
+    }
+    LoadingUI::getInstance().show();
+    // Every picture the screen and its browsing use stays in the one list, so a browse step finds them all.
+    addPictures(false);
+    pictures_.start(guarded(Handle<HeroUIView>(this), [](HeroUIView& view) {
+        if (view.initState == INITED) view.build();
+    }));
+}
+
+void HeroUIView::build() {
+    container = makeRef<display::Container>();
+    auto panel = board_parts::frame(kPanelW, kPanelH, kFill, kBorder);
+    panel->setPosition(kPanelX, kPanelY);
+    panel->setTouchable(false);
+    container->addChild(panel);
+    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    close->init2(pictures_.get(CLOSE));
+    close->setScale(kButton / std::max(1, close->faceHeight()));
+    closeBtn_ = close;
+    closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
+    container->addChild(closeBtn_);
+    // The left strip waits outside the screen's left edge and slides in once the screen has.
+    strip_ = makeRef<display::Container>();
+    strip_->addChild(board_parts::frame(110, 640, 0x0B0D10, 0x0B0D10));
+    backBtn_ = makeRef<display::Container>();
+    item_parts::image(pictures_.get(BACK), 10, 13, *backBtn_);
+    strip_->addChild(backBtn_);
+    partnerBtn_ = makeRef<display::Container>();
+    partnerBtn_->setPosition(15, 100);
+    item_parts::image(pictures_.get(PARTNER), 0, 0, *partnerBtn_);
+    if (TitleUI::getInstance().getModelOpen(GameConfig::FUN_OTHERPET) != -1) partnerBtn_->setAlpha(0.5);
+    strip_->addChild(partnerBtn_);
+    strip_->setPosition(AppConfig::App_LEFT - 120, 0);
+    strip_->setVisible(false);
+    container->addChild(strip_);
+    for (int t = 0; t < 3; ++t) {
+        auto tab = makeRef<display::Container>();
+        tab->setPosition(kPanelX + 30 + t * 132, kTabsY);
+        container->addChild(tab);
+        tabs_[static_cast<size_t>(t)] = tab;
+    }
+    drawTabs();
+    auto arrow = [&](bool right) {
+        auto button = makeRef<display::Container>();
+        auto image = item_parts::image(pictures_.get(ARROW), 0, 0, *button);
+        if (right) {
+            image->setScaleX(-1);
+            image->setX(image->width() * -1);
+        }
+        button->setVisible(false);
+        return button;
+    };
+    leftArrow_ = arrow(false);
+    leftArrow_->setPosition(kPanelX - 8, kModelY - 150);
+    rightArrow_ = arrow(true);
+    rightArrow_->setPosition(kPanelX + kPanelW - 40, kModelY - 150);
+    heroParts_ = makeRef<display::Container>();
+    container->addChild(heroParts_);
+    buildHeroParts();
+    Scene::getInstance().layer[2]->addChild(container);
+    selectedTab_ = TAB_SKILL;
+    drawTabs();
+    if (data) HeroSkillTip::getInstance().initData(data);
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void HeroUIView::drawTabs() {
+    for (int t = 0; t < 3; ++t) {
+        const Ref<display::Container>& tab = tabs_[static_cast<size_t>(t)];
+        if (!tab) continue;
+        tab->removeChildren();
+        const bool on = t == selectedTab_;
+        auto face = item_parts::image(pictures_.get(on ? TAB_ON : TAB_OFF), 0, 0, *tab);
+        auto label = board_parts::formatText("F35", kTabs[t]);
+        label->setAlpha(on ? 1 : 0.7);
+        label->setTouchable(false);
+        label->setPosition((face->width() - label->width()) / 2, (face->height() - label->height()) / 2);
+        tab->addChild(label);
+    }
+}
+
+void HeroUIView::buildHeroParts() {
+    heroParts_->removeChildren();
+    model_ = nullptr;
+    if (!data) return;
+    computeFigures();
+    if (data->cutBGID >= 1 && data->cutBGID <= 5) {
+        item_parts::image(pictures_.get(BACKGROUNDS[data->cutBGID - 1]), kPanelX + 10, kPanelY + 10, *heroParts_);
+    }
+    // The model: a plain actor facing left, its parts packed first so that it draws from one texture.
+    if (data->resID > 0) {
+        GBonePartAtlasManager::getInstance().generateTextureAtlas(getRoleID({}));
+        model_ = Role::getDupRole(skeletonUrl(data->resID), kModelX, kModelY);
+        model_->setDefaultDirect(Util::L);
+        model_->setGenerateActionBack(guarded(Handle<Role>(model_.get()), [](Role& role) {
+            role.setDirectShow();
+            role.setStand();
+        }));
+        heroParts_->addChild(model_);
+        loadedResID_ = data->resID;
+    }
+    auto hit = makeRef<display::Container>();
+    hit->addChild(board_parts::frame(kModelHitW, kModelHitH, 0, 0));
+    hit->setAlpha(0.01);
+    hit->setPosition(kModelX - kModelHitW / 2, kModelY - kModelHitH);
+    home_parts::onTap(*hit, [this] { tapModel(); });
+    heroParts_->addChild(hit);
+    if (data->quality >= 3 && data->quality <= 5) {
+        item_parts::image(pictures_.get(PLATES[data->quality - 3]), kPlateX, kPlateY, *heroParts_);
+    }
+    const int career = careerIndex(data->career);
+    if (career >= 0) item_parts::image(pictures_.get(CAREERS[career]), kPlateX + 8, kPlateY + 5, *heroParts_);
+    centred(*heroParts_, "F200", data->name, kPlateX + 118, kPlateY + 8);
+    std::vector<Ref<GBitmap>> stars;
+    const int shown = std::min(data->starUP, 5);
+    const double starsX = kModelX - shown * 15;
+    Util::getLineStarGTexture(data->starUP, stars, starsX, kPlateY + 46, heroParts_.get(), pictures_.get(UPPER_STAR),
+                              pictures_.get(STAR));
+    item_parts::image(pictures_.get(LEVEL_PLATE), kPlateX, kLevelY, *heroParts_);
+    powerText_ = centred(*heroParts_, "F130", powerLine(), kPlateX + 110, kLevelY + 5);
+    item_parts::image(pictures_.get(EXP_LABEL), kPanelX + 40, kExpY, *heroParts_);
+    auto bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
+    bar->init(GProgressBar::TYPE3, static_cast<int32_t>(kBarW), nullptr, false);
+    bar->setBar(parseInt64(data->exp), std::max<int64_t>(1, parseInt64(data->maxExp)), "");
+    bar->setPosition(kPanelX + 100, kExpY + 6);
+    heroParts_->addChild(bar);
+    expBar_ = bar;
+    text(*heroParts_, "F117", data->exp + "/" + data->maxExp, kPanelX + 110 + kBarW, kExpY + 2);
+    gearLayer_ = makeRef<display::Container>();
+    heroParts_->addChild(gearLayer_);
+    setClothes();
+    evolutionLayer_ = makeRef<display::Container>();
+    heroParts_->addChild(evolutionLayer_);
+    setEvolution();
+}
+
+void HeroUIView::tapModel() {
+    if (!model_) return;
+    switch (count) {
+        case 0:
+            model_->setGAttack1();
+            break;
+        case 1:
+            model_->setGAttack2();
+            break;
+        default:
+            model_->setReleaseBuff();
+            break;
+    }
+    count = (count + 1) % 3;
+}
+
+void HeroUIView::setClothes() {
+    if (!gearLayer_ || !data) return;
+    for (int i = 0; i < 6; ++i) {
+        const EquipSlot& worn = data->equItemID[static_cast<size_t>(i)];
+        auto slot = makeRef<display::Container>();
+        slot->setPosition(kSlotAt[i].x, kSlotAt[i].y);
+        slot->addChild(board_parts::frame(kSlot, kSlotH, kSlotFill, kSlotBorder));
+        if (worn.code > 0) {
+            auto icon = item_parts::icon(worn.imageID, 0, 0, *slot);
+            icon->setWidth(kSlot - 12);
+            icon->setHeight(kSlotH - 12);
+            icon->setPosition(6, 6);
+        } else {
+            auto silhouette = item_parts::image(pictures_.get(SILHOUETTES[i]), 0, 0, *slot);
+            silhouette->setAlpha(0.45);
+            silhouette->setPosition((kSlot - silhouette->width()) / 2, (kSlotH - silhouette->height()) / 2);
+        }
+        if (hero_rules::gearSlotDot(*data, i)) item_parts::image(pictures_.get(DOT), kSlot - 20, 0, *slot);
+        home_parts::onTap(*slot, [this, i] { tapGearSlot(i); });
+        gearLayer_->addChild(slot);
+    }
+}
+
+void HeroUIView::disposeClothes() {
+    if (gearLayer_) gearLayer_->removeChildren();
+}
+
+void HeroUIView::setEvolution() {
+    if (!evolutionLayer_ || !data) return;
+    item_parts::image(pictures_.get(LOWER_BACKING), kPanelX + 10, kEvolveY - 6, *evolutionLayer_)->setHeight(100);
+    bool short_ = data->evolutionCurLV < data->evolutionMaxLV;
+    if (data->starUP >= data->maxStar) {
+        text(*evolutionLayer_, "F128", "星级已满", kPanelX + 40, kEvolveY + 30);
+    } else {
+        auto icon = makeRef<display::Container>();
+        auto picture = item_parts::icon(data->imageID, 0, 0, *icon);
+        picture->setWidth(kIcon);
+        picture->setHeight(kIcon);
+        icon->setPosition(kPanelX + 30, kEvolveY);
+        evolutionLayer_->addChild(icon);
+        const int32_t code = data->code;
+        home_parts::onTap(*icon, [this, code] { tapEvolveIcon(code); });
+        countLine(*evolutionLayer_, data->evolutionCurLV, data->evolutionMaxLV, kPanelX + 30 + kIcon / 2,
+                  kEvolveY + kIcon + 4);
+        double x = kPanelX + 30 + kMaterialPitch + 10;
+        for (const RewardEntry& material : data->star) {
+            const int32_t owned = PackUIView::getInstance().findCodeCount(material.code);
+            if (owned < material.num) short_ = true;
+            auto m = makeRef<display::Container>();
+            auto mp = item_parts::icon(material.imageID, 0, 0, *m);
+            mp->setWidth(kIcon);
+            mp->setHeight(kIcon);
+            m->setPosition(x, kEvolveY);
+            evolutionLayer_->addChild(m);
+            const int32_t materialCode = material.code;
+            home_parts::onTap(*m, [this, materialCode] { tapEvolveIcon(materialCode); });
+            countLine(*evolutionLayer_, owned, material.num, x + kIcon / 2, kEvolveY + kIcon + 4);
+            x += kMaterialPitch;
+        }
+    }
+    starEnabled_ = !short_ && data->starUP < data->maxStar;
+    starBtn_ = makeRef<display::Container>();
+    starBtn_->setPosition(kPanelX + kPanelW - 150, kEvolveY + 14);
+    glow_ = item_parts::image(pictures_.get(GLOW), -8, -8, *starBtn_);
+    glow_->setVisible(starEnabled_);
+    auto face = item_parts::image(pictures_.get(STAR_UP), 0, 0, *starBtn_);
+    // A greyed button still sends: the server decides.
+    if (!starEnabled_) Util::setBlank(face.get());
+    evolutionLayer_->addChild(starBtn_);
+    home_parts::onTap(*starBtn_, [this] { tapStarUp(); });
+}
+
+void HeroUIView::countLine(display::Container& parent, int32_t have, int32_t need, double centreX, double y) {
+    // Only the part before the "/" turns red when it falls short.
+    auto first = board_parts::formatText(have < need ? "F126" : "F127", std::to_string(have));
+    auto rest = board_parts::formatText("F127", "/" + std::to_string(need));
+    const double width = first->width() + rest->width();
+    first->setPosition(centreX - width / 2, y);
+    rest->setPosition(centreX - width / 2 + first->width(), y);
+    first->setTouchable(false);
+    rest->setTouchable(false);
+    parent.addChild(first);
+    parent.addChild(rest);
+}
+
+void HeroUIView::disposeEvolution() {
+    if (evolutionLayer_) evolutionLayer_->removeChildren();
+    starBtn_ = nullptr;
+    glow_ = nullptr;
+}
+
+void HeroUIView::updataFightPower() {
+    if (powerText_) static_cast<display::TextField&>(*powerText_).setText(powerLine());
+}
+
+void HeroUIView::updateStarUP() {
+    if (initState != INITED || !container) return;
+    closePanels(true, false, true, true, true);
+    computeFigures();
+    selectedTab_ = TAB_VALUE;
+    drawTabs();
+    HeroValueTip& values = HeroValueTip::getInstance();
+    if (values.initState == 0) {
+        values.initData(data);
+    } else {
+        values.setValue(data);
+    }
+    buildHeroParts();
+}
+
+void HeroUIView::setBtnState() {
+    selectedTab_ = -1;
+    drawTabs();
+}
+
+void HeroUIView::resetScrollBtns() {
+    // The arrows stand above the side panels on layer 3.
+    if (!leftArrow_ || !rightArrow_) return;
+    display::Container* layer = Scene::getInstance().layer[3].get();
+    if (!layer) return;
+    layer->addChild(leftArrow_);
+    layer->addChild(rightArrow_);
+    leftArrow_->setVisible(true);
+    rightArrow_->setVisible(true);
+}
+
+void HeroUIView::closePanels(bool side, bool value, bool skill, bool clothes, bool spar) {
+    if (side && PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+    if (value && HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
+    if (skill && HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+    if (clothes && ClothesTip::getInstance().initState == 1) ClothesTip::getInstance().close();
+    if (spar && SparTips::getInstance().initState == 1) SparTips::getInstance().close();
+}
+
+void HeroUIView::tapGearSlot(int i) {
+    if (!data || i < 0 || i > 5) return;
+    ClothesTip& chooser = ClothesTip::getInstance();
+    const EquipSlot& worn = data->equItemID[static_cast<size_t>(i)];
+    if (worn.code > 0) {
+        chooser.posID = i;
+        chooser.gameID = data->gameID;
+        DataConfig::getEquipByCode(worn.code);
+        closePanels(false, true, true, true, true);
+        setBtnState();
+        return;
+    }
+    if (hero_rules::slotCandidates(i).empty()) {
+        if (chooser.initState == 1) chooser.close();
+        if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+        SystemPrompt::getInstance().addOneMessage("当前没有符合条件的装备可穿戴");
+        return;
+    }
+    setBtnState();
+    chooser.posID = i;
+    chooser.gameID = data->gameID;
+    chooser.functionTxt = "装备";
+    if (chooser.initState == 0) {
+        closePanels(true, true, true, false, true);
+        chooser.initData();
+    } else {
+        chooser.loadCur();
+    }
+}
+
+void HeroUIView::tapTab(int tab) {
+    if (!data) return;
+    selectedTab_ = tab;
+    drawTabs();
+    closePanels(true, tab != TAB_VALUE, tab != TAB_SKILL, true, tab != TAB_SPAR);
+    if (tab == TAB_VALUE && HeroValueTip::getInstance().initState == 0) {
+        computeFigures();
+        HeroValueTip::getInstance().initData(data);
+    } else if (tab == TAB_SKILL && HeroSkillTip::getInstance().initState == 0) {
+        HeroSkillTip::getInstance().initData(data);
+    } else if (tab == TAB_SPAR && SparTips::getInstance().initState == 0) {
+        SparTips::getInstance().init();
+    }
+}
+
+void HeroUIView::tapStarUp() {
+    if (!data) return;
+    StarUpRecord& record = HeroStarUPTip::getInstance().heroData;
+    record.imageID = data->imageID;
+    record.starUP = data->starUP;
+    AttributeHandler::getInstance().sendUPJinHua(data->code);
+}
+
+void HeroUIView::tapEvolveIcon(int32_t code) {
+    DropTip::getInstance().askedFromHeroScreen = true;
+    XianZhiHandler::getInstance().sendEvolve(code);
+}
+
+void HeroUIView::tapPartner() {
+    const int32_t open = TitleUI::getInstance().getModelOpen(GameConfig::FUN_OTHERPET);
+    if (open != -1) {
+        SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(open));
+        return;
+    }
+    closePanels(true, true, true, false, true);
+    PartnerUIView::getInstance().data = data;
+    NavigateManager::getInstance().setCurrentView(&PartnerUIView::getInstance(), this);
+}
+
+void HeroUIView::browse(int step) {
+    if (obj.size() <= 1 || initChangeState != 0) return;
+    lasttemporary = temporary;
+    const int n = static_cast<int>(obj.size());
+    const int next = ((temporary + step) % n + n) % n;
+    if (static_cast<size_t>(next) >= obj.size()) return;
+    temporary = next;
+    data = obj[static_cast<size_t>(next)];
+    initChangeState = 1;
+    browsePictures_.clear();
+    if (data->resID > 0) browsePictures_.add(skeletonUrl(data->resID));
+    browsePictures_.start(guarded(Handle<HeroUIView>(this), [](HeroUIView& view) { view.browseLoaded(); }), "browse");
+}
+
+void HeroUIView::browseLoaded() {
+    if (initChangeState != 1 || initState != INITED) return;
+    computeFigures();
+    HeroSkillTip& skills = HeroSkillTip::getInstance();
+    HeroValueTip& values = HeroValueTip::getInstance();
+    ClothesTip& chooser = ClothesTip::getInstance();
+    if (skills.initState == 1) {
+        skills.setSkill(data);
+    } else if (values.initState == 1) {
+        values.setValue(data);
+    } else if (chooser.initState == 1 || PackTip::getInstance().initState != 0) {
+        closePanels(true, false, false, true, false);
+        selectedTab_ = TAB_SKILL;
+        drawTabs();
+        skills.initData(data);
+    } else if (SparTips::getInstance().initState == 1) {
+        SparTips::getInstance().setSimpleContent(SparTips::getInstance().data);
+        selectedTab_ = TAB_SPAR;
+        drawTabs();
+    }
+    const int32_t previousResID = loadedResID_;
+    buildHeroParts();
+    drawPartnerDot();
+    if (previousResID > 0 && previousResID != loadedResID_) {
+        CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(previousResID));
+    }
+    initChangeState = 0;
+}
+
+void HeroUIView::closeScreen() {
+    NavigateManager& nav = NavigateManager::getInstance();
+    nav.setLastModel(&HomeView::getInstance());
+    nav.closeCurModel();
+}
+
+void HeroUIView::goBack() {
+    NavigateManager::getInstance().back();
+}
+
+bool HeroUIView::guideOne() {
+    if (!initLoadFinished) return false;
+    tapGearSlot(0);
+    return true;
+}
+
+bool HeroUIView::guideClose() {
+    if (!initLoadFinished) return false;
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
+    return true;
+}
+
+void HeroUIView::showOverHandler() {
+    BaseView::showOverHandler();
+    home_parts::onTap(*closeBtn_, [this] { closeScreen(); });
+    home_parts::onTap(*backBtn_, [this] { goBack(); });
+    home_parts::onTap(*partnerBtn_, [this] { tapPartner(); });
+    for (int t = 0; t < 3; ++t) home_parts::onTap(*tabs_[static_cast<size_t>(t)], [this, t] { tapTab(t); });
+    home_parts::onTap(*leftArrow_, [this] { browse(-1); });
+    home_parts::onTap(*rightArrow_, [this] { browse(1); });
+    strip_->setVisible(true);
+    stripMs_ = 0;
+    drawPartnerDot();
+    initLoadOver();
+}
+
+void HeroUIView::drawPartnerDot() {
+    if (!partnerBtn_) return;
+    if (partnerDot_) partnerDot_->removeFromParent();
+    partnerDot_ = nullptr;
+    displayBall = data && hero_rules::partnerDot(*data);
+    if (displayBall) partnerDot_ = item_parts::image(pictures_.get(DOT), 60, 0, *partnerBtn_);
+}
+
+void HeroUIView::update() {
+    BaseView::update();
+    if (strip_ && strip_->visible() && stripMs_ < kStripSlideMs) {
+        stripMs_ = std::min<int64_t>(kStripSlideMs, stripMs_ + AppConfig::curMillTime);
+        const double start = AppConfig::App_LEFT - 120;
+        strip_->setX(start + (AppConfig::App_LEFT - start) * static_cast<double>(stripMs_) / kStripSlideMs);
+    }
+    if (glow_ && glow_->visible()) {
+        pulse_ += 0.1;
+        glow_->setAlpha(0.6 + 0.4 * std::sin(pulse_));
+    }
+}
+
+void HeroUIView::onDispose() {
+    HeroValueTip::getInstance().dispose();
+    HeroSkillTip::getInstance().dispose();
+    SparTips::getInstance().dispose();
+    ClothesTip::getInstance().dispose();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+    for (Ref<display::Container>* arrow : {&leftArrow_, &rightArrow_}) {
+        if (*arrow) (*arrow)->removeFromParent();
+        *arrow = nullptr;
+    }
+    pictures_.dispose();
+    browsePictures_.dispose();
+    if (model_) model_->dispose();
+    model_ = nullptr;
+    if (data && data->resID > 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(data->resID));
+    LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
+    LoadManager::getInstance().disposeByUrl(std::string(BG_ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
+    temporary = lasttemporary = initChangeState = count = 0;
+    displayBall = false;
+    obj.clear();
+    heroParts_ = gearLayer_ = evolutionLayer_ = nullptr;
+    if (closeBtn_) closeBtn_->dispose();
+    if (expBar_) expBar_->dispose();
+    closeBtn_ = backBtn_ = partnerBtn_ = starBtn_ = strip_ = nullptr;
+    glow_ = partnerDot_ = nullptr;
+    expBar_ = nullptr;
+    tabs_ = {};
+    powerText_ = nullptr;
+    BaseView::onDispose();
+}

@@ -1,0 +1,82 @@
+#include "game/items/descrip_control.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/util.h"
+#include "game/items/item_parts.h"
+#include "platform/utf8_text.h"
+
+std::vector<DescripControl::Glyph> DescripControl::layout(
+    std::string_view text, double startX, double startY, double lineHeight, double rightLimit,
+    const std::function<double(const std::string&, double, double)>& place) {
+    std::vector<Glyph> glyphs;
+    double x = startX, y = startY;
+    size_t highlightFrom = 0;
+    for (char32_t codepoint : toCodepoints(text)) {
+        const std::string character = fromCodepoints({codepoint});
+        if (character == "{") {
+            highlightFrom = glyphs.size();
+        } else if (character == "}") {
+            // The start stays: a second "}" highlights again from the same place.
+            for (size_t i = highlightFrom; i < glyphs.size(); ++i) glyphs[i].highlighted = true;
+        } else {
+            glyphs.push_back({.character = character, .x = x, .y = y, .highlighted = character == "+"});
+            x += place(character, x, y);
+        }
+        if (x > rightLimit) {
+            x = startX;
+            y += lineHeight;
+        }
+    }
+    return glyphs;
+}
+
+void DescripControl::init(std::string_view text, double startX, double startY, double lineHeight, double rightLimit,
+                          double, const TextFormat* plain, const TextFormat* highlight) {
+    FormatTable& formats = FormatConfig::table();
+    if (!plain) plain = formats.get("F206");
+    if (!highlight) highlight = formats.get("F207");
+    Ref<display::Container> self = std::static_pointer_cast<display::Container>(shared_from_this());
+    const size_t first = skillS_T.size();
+    std::vector<Glyph> glyphs =
+        layout(text, startX, startY, lineHeight, rightLimit, [&](const std::string& character, double x, double y) {
+            Ref<GBitmapTextField> field = Util::getGBitmapTextField(x, y, plain, self);
+            field->setText(character);
+            skillS_T.push_back(field);
+            return field->width();
+        });
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i].highlighted && highlight) skillS_T[first + i]->setTextFormat(*highlight);
+    }
+}
+
+void DescripControl::onDispose() {
+    for (const Ref<GBitmapTextField>& field : skillS_T) field->dispose();
+    skillS_T.clear();
+    GSprite::onDispose();
+}
+
+ToolTip& ToolTip::getInstance() {
+    static ToolTip instance;
+    return instance;
+}
+
+void ToolTip::setDisplay(bool show, const std::string& text, double x, double y) {
+    if (!show) {
+        dispose();
+        return;
+    }
+    display::Container* layer = Scene::getInstance().layer[3].get();
+    if (field_ || !layer) return;
+    field_ = item_parts::text("F1", text.empty() ? "什么都没有" : text, 0, 0, *layer);
+    field_->setX(x != -1 ? x : AppConfig::AppHALFW - field_->width() / 2);
+    field_->setY(y != -1 ? y : AppConfig::AppHALFH);
+}
+
+void ToolTip::dispose() {
+    if (!field_) return;
+    Ref<GTextField> field = std::move(field_);
+    field->dispose();
+}

@@ -1,0 +1,172 @@
+#include "game/items/item_parts.h"
+
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/g_atlass.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/home/title_ui.h"
+#if __has_include("game/heroes/value_name_config.h")
+#include "game/heroes/value_name_config.h"
+#define ITEMS_HAVE_ATTRIBUTE_NAMES 1
+#endif
+
+namespace item_parts {
+
+void Pictures::add(const std::string& url, const std::string& atlas) {
+    entries_.push_back({.url = url, .atlas = atlas, .texture = nullptr});
+}
+
+void Pictures::start(std::function<void()> done, const std::string& groupId) {
+    dispose();
+    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    group_->id = groupId;
+    Ref<LoadFilesGroup> group = group_;
+    auto answered = [this, group, done = std::move(done)](const Ref<LoadFile>& result) {
+        for (size_t i = 0; i < entries_.size(); ++i) entries_[i].texture = result->result<GTexture>(i);
+        result->dispose();
+        if (group_ == group) group_ = nullptr;
+        group->dispose();
+        done();
+    };
+    for (const Entry& entry : entries_) {
+        const std::string parent = entry.atlas.empty() ? "" : entry.atlas + std::string(AppConfig::FILE_ATLAS_PNG_JPG);
+        group_->addOneLoadFile(entry.url, answered, false, parent);
+    }
+    group_->startLoad();
+}
+
+Ref<GTexture> Pictures::get(std::string_view url) const {
+    for (const Entry& entry : entries_) {
+        if (entry.url == url) return entry.texture;
+    }
+    return nullptr;
+}
+
+void Pictures::dispose() {
+    if (group_) {
+        Ref<LoadFilesGroup> group = std::move(group_);
+        group->dispose();
+    }
+    for (Entry& entry : entries_) entry.texture = nullptr;
+}
+
+void Pictures::clear() {
+    dispose();
+    entries_.clear();
+}
+
+Ref<GTextField> text(std::string_view format, const std::string& value, double x, double y, display::Container& parent,
+                     int wrapWidth) {
+    Ref<GTextField> field = board_parts::sharedText(format, value, wrapWidth);
+    field->setTouchable(false);
+    field->setPosition(x, y);
+    parent.addChild(field);
+    return field;
+}
+
+Ref<GTextField> centred(std::string_view format, const std::string& value, double centreX, double y,
+                        display::Container& parent) {
+    Ref<GTextField> field = text(format, value, 0, y, parent);
+    field->setX(centreX - field->width() / 2);
+    return field;
+}
+
+Ref<GBitmap> image(const Ref<GTexture>& texture, double x, double y, display::Container& parent) {
+    Ref<GBitmap> bitmap = GBitmap::getGBitmap(texture);
+    bitmap->setPosition(x, y);
+    parent.addChild(bitmap);
+    return bitmap;
+}
+
+Ref<GBitmap> icon(int32_t imageID, double x, double y, display::Container& parent) {
+    return image(TitleUI::getIconGTexture(imageID), x, y, parent);
+}
+
+std::string hundredths(int32_t value) {
+    std::string digits = std::to_string(std::abs(static_cast<int64_t>(value)));
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - 2);
+    std::string fraction = digits.substr(digits.size() - 2);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    std::string out = value < 0 ? "-" + whole : whole;
+    return fraction.empty() ? out : out + "." + fraction;
+}
+
+bool isRateCode(int32_t code) {
+    return code == 2 || code == 5 || code == 11 || code == 14 || code == 29;
+}
+
+AttributeLine attributeLine(int32_t code, int32_t value) {
+    AttributeLine line;
+#ifdef ITEMS_HAVE_ATTRIBUTE_NAMES
+    line.name = ValueNameConfig::getTypeName(code).value_or("");
+#endif
+    line.rest = " +" + (isRateCode(code) ? hundredths(value) + "%" : std::to_string(value));
+    return line;
+}
+
+std::string parseStr(std::string_view text) {
+    std::string out;
+    for (char c : text) out += c == '$' ? '\n' : c;
+    return out + "\n";
+}
+
+std::vector<std::string> splitDollar(std::string_view text) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == '$') {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+void onTap(display::Node& node, std::function<void()> action) {
+    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        action();
+    });
+}
+
+Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent) {
+    Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    button->init2(strip);
+    button->setPosition(x, y);
+    parent.addChild(button);
+    return button;
+}
+
+Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, std::string_view format) {
+    Ref<GSprite> button = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    Ref<GBitmap> picture = image(face, 0, 0, *button);
+    picture->setTouchable(true);
+    if (!label.empty()) {
+        Ref<GTextField> caption = text(format, label, 0, 0, *button);
+        caption->setPosition((picture->width() - caption->width()) / 2, (picture->height() - caption->height()) / 2);
+    }
+    button->setTouchGroup(true);
+    return button;
+}
+
+Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y, double width, double height,
+                                 double contentHeight, display::Container& parent) {
+    Ref<ScrollController> area = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    area->isShowBar = false;
+    area->init(content, width, height, Scene::getInstance().displayStage);
+    area->setScrollContainerH(static_cast<int32_t>(contentHeight));
+    area->setPosition(x, y);
+    parent.addChild(area);
+    return area;
+}
+
+}  // namespace item_parts

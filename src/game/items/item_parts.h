@@ -1,0 +1,81 @@
+#pragma once
+// Small shapes that the item screens and boards share: a file group whose pictures are taken by url, texts in the
+// built-in formats, icons by id, and the attribute line of a piece of equipment.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/container.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/g_texture.h"
+
+class LoadFilesGroup;
+class ScrollController;
+
+namespace item_parts {
+
+// One group of files. A request may name an atlas (without its suffix), and its picture is then cut from it. Results
+// are taken by url, never by position, so a member that failed only leaves its own picture empty.
+class Pictures {
+  public:
+    void add(const std::string& url, const std::string& atlas = "");
+    // Loads everything added; `done` runs once, unless dispose() comes first.
+    void start(std::function<void()> done, const std::string& groupId = "default");
+    Ref<GTexture> get(std::string_view url) const;
+    bool loading() const { return group_ != nullptr; }
+    // Cancels a running load and forgets the results; the requests stay for the next start.
+    void dispose();
+    void clear();
+
+  private:
+    struct Entry {
+        std::string url;
+        std::string atlas;
+        Ref<GTexture> texture;
+    };
+    std::vector<Entry> entries_;
+    Ref<LoadFilesGroup> group_;
+};
+
+// A text of a built-in format on the parent at (x, y); with a wrap width it wraps and keeps that width.
+Ref<GTextField> text(std::string_view format, const std::string& value, double x, double y, display::Container& parent,
+                     int wrapWidth = 0);
+// The same, centred on x.
+Ref<GTextField> centred(std::string_view format, const std::string& value, double centreX, double y,
+                        display::Container& parent);
+// An image of the texture (an empty one for none) on the parent.
+Ref<GBitmap> image(const Ref<GTexture>& texture, double x, double y, display::Container& parent);
+// An item or hero icon by its icon id.
+Ref<GBitmap> icon(int32_t imageID, double x, double y, display::Container& parent);
+
+// value / 100 in its shortest decimal form: 350 gives "3.5", 300 "3", 7 "0.07".
+std::string hundredths(int32_t value);
+// Codes 2, 5, 11, 14 and 29 are rates in hundredths of a percent.
+bool isRateCode(int32_t code);
+// The parts of one attribute line: the name, then " +" and the amount ("%" after a rate).
+struct AttributeLine {
+    std::string name;
+    std::string rest;
+};
+AttributeLine attributeLine(int32_t code, int32_t value);
+// Every "$" becomes a line break, and the text ends with one.
+std::string parseStr(std::string_view text);
+// The pieces between the "$" marks; a trailing "$" gives an empty last piece.
+std::vector<std::string> splitDollar(std::string_view text);
+
+// Acts when a touch ends on the node, and stops it there.
+void onTap(display::Node& node, std::function<void()> action);
+// A button of a two-face strip picture (free on the left, pressed on the right) at (x, y) on the parent.
+Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent);
+// A plain button face with a centred label, for boards whose art has no label of its own.
+Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, std::string_view format);
+
+// A list area without a scroll bar over the content, at (x, y) on the parent.
+Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y, double width, double height,
+                                 double contentHeight, display::Container& parent);
+
+}  // namespace item_parts

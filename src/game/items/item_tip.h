@@ -1,0 +1,55 @@
+#pragma once
+// The two centred boards that say what one item is: ItemTip for equipment (and, from the shop's detail reply, any
+// item in its description layout) and ItemSmallTip for a plain prop. They show one record and close.
+#include <string>
+#include <vector>
+
+#include "framework/screens/base_pop_board.h"
+#include "game/items/inventory_records.h"
+#include "game/items/item_parts.h"
+
+struct TemplateData;
+class DescripControl;
+
+// An item record made from a table row, as the boards and the side panel read it.
+ItemRecord itemRecordOf(const TemplateData& row);
+
+class ItemTip : public DataBoard<ItemRecord> {
+  public:
+    static ItemTip& getInstance();
+    static constexpr double BOARD_W = 320, BOARD_H = 420;
+
+    // Score label and digits stand for equipment that is neither a badge nor a crystal.
+    static bool showsScore(const ItemRecord& record);
+    // The attribute lines, in the record's order.
+    static std::vector<item_parts::AttributeLine> attributeLines(const ItemRecord& record);
+
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    item_parts::Pictures pictures_;
+    Ref<display::Node> closeBtn_;
+    Ref<DescripControl> skillText_;
+};
+
+class ItemSmallTip : public DataBoard<ItemRecord> {
+  public:
+    static ItemSmallTip& getInstance();
+    static constexpr double BOARD_W = 300, BOARD_H = 260;
+
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    item_parts::Pictures pictures_;
+    Ref<display::Node> closeBtn_;
+};

@@ -1,0 +1,465 @@
+#include "game/items/pack_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/util.h"
+#include "game/data/data_config.h"
+#include "game/home/home_parts.h"
+#include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
+#include "game/items/exp_tip.h"
+#include "game/items/pack_handler.h"
+#include "game/items/pack_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
+#include "platform/log.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr const char* PANEL_BG = "ui/game/icons/icon264.png";
+constexpr const char* ATLAS = "ui/game/icons/petTip_p";
+constexpr const char* BUTTON = "ui/game/icons/icon200_petTip.png";
+constexpr const char* UPPER_STAR = "ui/game/icons/icon9_petTip.png";
+constexpr const char* STAR = "ui/game/icons/icon4_petTip.png";
+constexpr const char* COUNT_ARROW = "ui/game/icons/icon11_petTip.png";
+constexpr const char* COUNT_BG = "ui/game/icons/icon12_petTip.png";
+constexpr std::array<const char*, 4> CAREERS = {"ui/game/icons/icon816_petTip.png", "ui/game/icons/icon817_petTip.png",
+                                                "ui/game/icons/icon818_petTip.png", "ui/game/icons/icon819_petTip.png"};
+
+constexpr double ICON_X = 20, ICON_Y = 20, NAME_X = 118, NAME_Y = 22, SUB_Y = 56, POWER_Y = 86;
+constexpr double TITLE_Y = 128, DESC_X = 24, DESC_Y = 160, DESC_W = 272, BUTTON_Y = 438;
+constexpr double SKILL_Y0 = 156, SKILL_PITCH = 130, RUN_X = 30, RUN_LIMIT = 267, LINE_H = 20;
+constexpr double COUNT_Y = 300, DIGIT_CELL = 13;
+// The panel stands right of the lists and slides in from the right edge.
+constexpr double REST_X = 630;
+
+bool isBadgeOrCrystal(const ItemRecord& item) {
+    return item.stuffType == DataConfig::BADGE_STUFF_TYPE ||
+           DataConfig::getPrefixByCode(item.code) == DataConfig::CRYSTAL_PREFIX;
+}
+
+bool call(const std::function<bool()>& fn) {
+    return fn && fn();
+}
+
+template <class F, class... A>
+void run(const F& fn, A&&... args) {
+    if (fn) {
+        fn(std::forward<A>(args)...);
+    } else {
+        notBuiltYet("game/heroes");
+    }
+}
+
+void levelTag(const Ref<GTexture>& label, int32_t value, double x, double y, display::Container& parent) {
+    item_parts::image(label, x, y, parent);
+    auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    std::vector<Ref<GBitmap>> cells;
+    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), DIGIT_CELL, std::to_string(value), digits, cells);
+    digits->setPosition(x + 30, y + 2);
+    parent.addChild(digits);
+}
+
+// The skill text with the gear bonus of the worn pieces whose up_skill is this skill.
+std::string skillTextWithGear(const HeroRecord& hero, const HeroSkillEntry& skill) {
+    int32_t bonus = 0;
+    for (size_t s = 0; s < 6 && s < hero.equItemID.size(); ++s) {
+        if (hero.equItemID[s].code == 0) continue;
+        if (const EquipData* gear = asEquipData(DataConfig::getItemData(hero.equItemID[s].code))) {
+            if (gear->up_skill == skill.skillID) bonus += gear->up_level;
+        }
+    }
+    const SkillData* row = DataConfig::getSkillByID(skill.id);
+    if (!row) return skill.desp;
+    return PackHandler::fillSkillText(row->skillDescrip, row->xInitial, row->xGrow, row->yInitial, row->yGrow,
+                                      row->zInitial, row->zGrow, skill.level + bonus);
+}
+}  // namespace
+
+PackTip& PackTip::getInstance() {
+    static Ref<PackTip> instance = makeRef<PackTip>();
+    return *instance;
+}
+
+std::string PackTip::getCareerLogoIndex(int32_t career) {
+    switch (career) {
+        case 1:
+            return home_parts::lanText("STR1205");
+        case 2:
+            return home_parts::lanText("STR1206");
+        case 4:
+            return home_parts::lanText("STR1207");
+        case 8:
+            return home_parts::lanText("STR1208");
+        default:
+            return "全职业通用";
+    }
+}
+
+void PackTip::initData(Record record, int kind) {
+    if (initState != NO_INIT) return;
+    initState = INITED;
+    data = std::move(record);
+    type = kind;
+    toInit();
+}
+
+void PackTip::setData(Record record, int kind) {
+    if (!loaded_ || (!record.item && !record.hero)) return;
+    data = std::move(record);
+    type = kind;
+    showRecord();
+}
+
+void PackTip::close() {
+    hide();
+}
+
+void PackTip::toInit() {
+    if (pictures_.get(PANEL_BG) == nullptr) {
+        pictures_.clear();
+        pictures_.add(PANEL_BG);
+        for (const char* url : {BUTTON, UPPER_STAR, STAR, COUNT_ARROW, COUNT_BG}) pictures_.add(url, ATLAS);
+        for (const char* url : CAREERS) pictures_.add(url, ATLAS);
+    }
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void PackTip::build() {
+    frame_ = makeRef<display::Container>();
+    item_parts::image(pictures_.get(PANEL_BG), 0, 0, *frame_);
+    innerPanel_ = GBitmap::getGBitmap(Util::getTopBG1(static_cast<int>(PANEL_W - 24), 270));
+    innerPanel_->setPosition(12, SKILL_Y0 - 10);
+    innerPanel_->setVisible(false);
+    frame_->addChild(innerPanel_);
+    addChild(frame_);
+    content_ = makeRef<display::Container>();
+    addChild(content_);
+    TextFormat* label = FormatConfig::table().get("F121");
+    functionBtn = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    functionBtn->init2(pictures_.get(BUTTON), functionTxt, label);
+    functionBtn1 = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    functionBtn1->init2(pictures_.get(BUTTON), functionTxt1, label);
+    functionBtn1->setVisible(false);
+    addChild(functionBtn);
+    addChild(functionBtn1);
+    setPosition(REST_X + SLIDE, 70);
+    addToLayer(1);
+    MoveBoard::show(true, L, static_cast<int>(SLIDE));
+}
+
+void PackTip::showOverHandler() {
+    item_parts::onTap(*functionBtn, [this] { tapFirst(); });
+    item_parts::onTap(*functionBtn1, [this] { tapSecond(); });
+    loaded_ = true;
+    initLoadOver();
+    showRecord();
+}
+
+void PackTip::clearContent() {
+    platform::timers::cancel(holdTimer_);
+    holdTimer_ = 0;
+    isTouchDown = false;
+    Util::disposeVec(runs_);
+    if (content_) content_->removeChildren();
+    minusBtn_ = plusBtn_ = iconNode_ = nullptr;
+    name_ = sub_ = title_ = descrip_ = power_ = countText_ = nullptr;
+}
+
+void PackTip::showRecord() {
+    clearContent();
+    if (!content_) return;
+    const int32_t imageID = data.hero ? data.hero->imageID : data.item ? data.item->imageID : 0;
+    Ref<GBitmap> icon = item_parts::icon(imageID, ICON_X, ICON_Y, *content_);
+    icon->setTouchable(true);
+    iconNode_ = icon;
+    if (data.hero) {
+        levelTag(Frames::getInstance().getIconLV(), data.hero->level, ICON_X, ICON_Y, *content_);
+    } else if (data.item && type == TYPE1 && !isBadgeOrCrystal(*data.item)) {
+        levelTag(Frames::getInstance().getIconScore(), data.item->grade, ICON_X, ICON_Y, *content_);
+    }
+    functionBtn->setButtonText(functionTxt);
+    functionBtn1->setButtonText(functionTxt1);
+    if (data.hero) {
+        buildHero(*data.hero);
+    } else if (data.item) {
+        buildItem(*data.item);
+    }
+    placeButtons();
+    item_parts::onTap(*icon, [this] {
+        if (data.hero && call(links.lineUpOpen)) run(links.openHeroScreen, data.hero);
+    });
+}
+
+void PackTip::buildHero(const HeroRecord& hero) {
+    innerPanel_->setVisible(true);
+    FormatTable& formats = FormatConfig::table();
+    name_ = item_parts::text("F200", hero.name, NAME_X, NAME_Y, *content_);
+    sub_ = item_parts::text("F118", "", NAME_X, SUB_Y, *content_);
+    title_ = item_parts::centred("F204", "英雄属性", PANEL_W / 2, TITLE_Y, *content_);
+    descrip_ = item_parts::text("F118", "", DESC_X, DESC_Y, *content_, static_cast<int>(DESC_W));
+    const std::string power = "战力 " + std::to_string(hero.fightPower);
+    power_ = item_parts::text("F201", power, NAME_X, POWER_Y, *content_);
+    power_->setTextFormat(formats.get("F202"), 3, static_cast<int32_t>(charCount(power)));
+    std::vector<Ref<GBitmap>> stars;
+    Util::getLineStarGTexture(hero.starUP, stars, ICON_X, ICON_Y + 90, content_.get(), pictures_.get(UPPER_STAR),
+                              pictures_.get(STAR));
+    std::vector<Ref<GBitmap>> logos;
+    std::array<Ref<GTexture>, 4> careers;
+    for (size_t i = 0; i < CAREERS.size(); ++i) careers[i] = pictures_.get(CAREERS[i]);
+    GameConfig::setCareerLogobyGTexture(content_, logos, careers, PANEL_W - 56, NAME_Y, hero.career);
+    if (PackHandler::getIsInTeam(hero.isInTeam)) {
+        item_parts::image(Frames::getInstance().getInTeamImg(), NAME_X, SUB_Y, *content_);
+        item_parts::text("F203", "队伍中", NAME_X + 50, SUB_Y, *content_);
+    } else if (hero.petcode > 0) {
+        item_parts::image(Frames::getInstance().getInLieutenantImg(), NAME_X, SUB_Y, *content_);
+        item_parts::text("F203", "搭档中", NAME_X + 50, SUB_Y, *content_);
+    }
+    for (size_t k = 0; k < hero.skill.size() && k < HeroRecord::SKILLITEM_MAX; ++k) {
+        HeroSkillEntry& skill = data.hero->skill[k];
+        const double y = SKILL_Y0 + k * SKILL_PITCH;
+        Ref<GBitmap> icon = item_parts::icon(skill.imageID, 22, y, *content_);
+        icon->setScale(0.7);
+        levelTag(Frames::getInstance().getIconLV(), skill.level, 22, y, *content_);
+        item_parts::text("F205", skill.name, 90, y + 10, *content_);
+        // The gear's bonus levels replace the text read with the record.
+        skill.desp = skillTextWithGear(hero, skill);
+        Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+        run->init(skill.desp, RUN_X, y + 44, LINE_H, RUN_LIMIT, LINE_H);
+        content_->addChild(run);
+        runs_.push_back(run);
+    }
+}
+
+void PackTip::buildItem(ItemRecord& item) {
+    innerPanel_->setVisible(false);
+    FormatTable& formats = FormatConfig::table();
+    name_ = item_parts::text("F200", item.name, NAME_X, NAME_Y, *content_);
+    if (isSell) {
+        count_ = 1;
+        countMax_ = std::max(1, item.counts);
+        PackUIView::getInstance().showBackBtn(true);
+        Ref<GBitmap> bg = item_parts::image(pictures_.get(COUNT_BG), 0, COUNT_Y, *content_);
+        bg->setX((PANEL_W - bg->width()) / 2);
+        Ref<GBitmap> minus = item_parts::image(pictures_.get(COUNT_ARROW), bg->x() - 50, COUNT_Y, *content_);
+        Ref<GBitmap> plus =
+            item_parts::image(pictures_.get(COUNT_ARROW), bg->x() + bg->width() + 10, COUNT_Y, *content_);
+        Util::mirror(plus.get(), true);
+        plus->setTouchable(true);
+        minus->setTouchable(true);
+        minusBtn_ = minus;
+        plusBtn_ = plus;
+        countText_ = item_parts::text("F130", "1", 0, COUNT_Y + 6, *content_);
+        setCountText();
+        item_parts::centred("F119", "出售数量", PANEL_W / 2, COUNT_Y - 34, *content_);
+        for (bool add : {false, true}) {
+            display::Node& button = add ? *plusBtn_ : *minusBtn_;
+            button.addTouchListener([this, add](display::TouchEvent& touch) {
+                if (touch.phase == display::TouchPhase::Began) pressCount(add);
+                if (touch.phase == display::TouchPhase::Ended) releaseCount();
+            });
+        }
+    }
+    sub_ = item_parts::text("F118", subLine(), NAME_X, SUB_Y, *content_);
+    power_ = item_parts::text("F201", "", NAME_X, POWER_Y, *content_);
+    double y = DESC_Y;
+    if (type == TYPE1 && item.mainType == GameConfig::TYPE_ANTIQUE) {
+        title_ = item_parts::centred("F204", getCareerLogoIndex(item.profession), PANEL_W / 2, TITLE_Y, *content_);
+        descrip_ = item_parts::text("F118", isSell ? "" : item.descrip, DESC_X, y, *content_, static_cast<int>(DESC_W));
+        if (isSell) return;
+        y += descrip_->height() + 6;
+        for (const ItemAttribute& a : item.equip) {
+            const item_parts::AttributeLine line = item_parts::attributeLine(a.valueType, a.value);
+            Ref<GTextField> field =
+                item_parts::text("F118", line.name + line.rest, DESC_X, y, *content_, static_cast<int>(DESC_W));
+            field->setTextFormat(formats.get("F208"), static_cast<int32_t>(charCount(line.name)),
+                                 static_cast<int32_t>(charCount(line.name + line.rest)));
+            y += field->height();
+        }
+        if (!item.skillName.empty()) {
+            y += item_parts::text("F118", item.skillName, DESC_X, y, *content_)->height();
+            Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+            run->init(item.skillDescrip, 35, y, LINE_H, 270, LINE_H, formats.get("F118"), formats.get("F208"));
+            content_->addChild(run);
+            runs_.push_back(run);
+        } else if (item.up_skill != -1 && item.up_skill != 0) {
+            const SkillData* skill = DataConfig::getSkillBySkillID(item.up_skill);
+            const std::string line =
+                "技能:" + (skill ? skill->skillName : std::string()) + " +" + std::to_string(item.up_level) + "级";
+            item_parts::text("F118", line, DESC_X, y + LINE_H, *content_);
+        }
+        return;
+    }
+    title_ = item_parts::centred("F204", type == TYPE1 ? getCareerLogoIndex(item.profession) : "道具属性", PANEL_W / 2,
+                                 TITLE_Y, *content_);
+    descrip_ = item_parts::text("F118", "", DESC_X, y, *content_, static_cast<int>(DESC_W));
+    item_parts::text("F118", item_parts::parseStr(item.descrip), DESC_X, y, *content_, 234);
+}
+
+std::string PackTip::subLine() const {
+    if (!data.item) return "";
+    if (isSell) return "价格 " + std::to_string(data.item->price);
+    if (NavigateManager::getInstance().getCurrentView() == &PackUIView::getInstance()) {
+        return "拥有 " + std::to_string(data.item->counts);
+    }
+    return "";
+}
+
+bool PackTip::firstShown() const {
+    return functionBtn && functionBtn->visible();
+}
+
+bool PackTip::secondShown() const {
+    return functionBtn1 && functionBtn1->visible();
+}
+
+void PackTip::placeButtons() {
+    bool second = false;
+    if (data.item && type == TYPE2) {
+        second = data.item->enableUse && !isSell;
+    } else {
+        second = functionTxt1 != USE;
+    }
+    functionBtn1->setVisible(second);
+    const double w = functionBtn->faceWidth();
+    if (second) {
+        functionBtn->setPosition(PANEL_W - w - 30, BUTTON_Y);
+        functionBtn1->setPosition(30, BUTTON_Y);
+    } else {
+        functionBtn->setPosition((PANEL_W - w) / 2, BUTTON_Y);
+    }
+}
+
+void PackTip::setCountText() {
+    if (!countText_) return;
+    countText_->setText(std::to_string(count_));
+    countText_->setX((PANEL_W - countText_->width()) / 2);
+}
+
+void PackTip::stepCount(bool add) {
+    if (atBound(add)) return;
+    count_ += add ? 1 : -1;
+    setCountText();
+}
+
+void PackTip::pressCount(bool add) {
+    lastAdd_ = add;
+    stepCount(add);
+    platform::timers::cancel(holdTimer_);
+    holdTimer_ = 0;
+    if (atBound(add)) return;
+    holdTimer_ = platform::timers::after(HOLD_MS, [this] {
+        holdTimer_ = 0;
+        isTouchDown = true;
+    });
+}
+
+void PackTip::releaseCount() {
+    platform::timers::cancel(holdTimer_);
+    holdTimer_ = 0;
+    isTouchDown = false;
+}
+
+void PackTip::update() {
+    MoveBoard::update();
+    if (!isTouchDown) return;
+    stepCount(lastAdd_);
+    if (atBound(lastAdd_)) isTouchDown = false;
+}
+
+void PackTip::tapFirst() {
+    // Copied first: what the button does may dispose the panel.
+    const std::string label = functionTxt;
+    const Record record = data;
+    if (label == SELL && record.item) {
+        if (!isSell) {
+            isSell = true;
+            showRecord();
+            return;
+        }
+        const int32_t count = count_;
+        isSell = false;
+        PackHandler::getInstance().sendSaleFromPack(record.item->gameID, count);
+        close();
+    } else if (label == REPLACE && record.hero && call(links.lineUpOpen)) {
+        const bool backRow = record.hero->isInTeam > 1;
+        int candidates = 0;
+        for (const Ref<HeroRecord>& hero :
+             PackUIView::getInstance().data.pets.value_or(std::vector<Ref<HeroRecord>>{})) {
+            const bool ranged = GameConfig::isFarCarrer(hero->career);
+            if (hero->gameID != 0 && hero->petcode == 0 && !PackUIView::inLineUp(hero->gameID) && ranged == backRow) {
+                ++candidates;
+            }
+        }
+        if (candidates == 0) {
+            SystemPrompt::getInstance().addOneMessage("当前没有符合条件的英雄可上阵", 1, false);
+            return;
+        }
+        run(links.replaceInLineUp, record.hero->isInTeam, record.hero->gameID);
+        close();
+    } else if (label == REPLACE && call(links.partnerOpen)) {
+        run(links.replacePartner);
+        close();
+    } else if (label == DETAIL && record.hero) {
+        run(links.openHeroScreen, record.hero);
+    } else if (label == UNLOAD && call(links.heroScreenOpen)) {
+        run(links.unloadGear);
+    } else if (label == UNLOAD && call(links.lineUpOpen)) {
+        run(links.unloadHalo);
+    }
+}
+
+void PackTip::tapSecond() {
+    const std::string label = functionTxt1;
+    const Record record = data;
+    if (label == USE && record.item) {
+        switch (record.item->isUseModule) {
+            case GameConfig::FUN_CALL:
+                HuanLingHandler::getInstance().sendOpenZJHL();
+                break;
+            case GameConfig::USE_OPEN_EXP:
+                ExpTip::getInstance().initData(record.item);
+                break;
+            case 0:
+                PackHandler::getInstance().sendUsePropS(record.item->gameID, 1);
+                break;
+            default:
+                break;
+        }
+    } else if (label == REPLACE && call(links.heroScreenOpen)) {
+        run(links.openGearChooser);
+    } else if (label == REPLACE && call(links.lineUpOpen)) {
+        run(links.openBadgePicker);
+    } else if (label == DETAIL && record.hero) {
+        run(links.openHeroScreen, record.hero);
+    } else if (label == UNLOAD && call(links.partnerOpen)) {
+        run(links.unloadPartner);
+    }
+    close();
+}
+
+void PackTip::onDispose() {
+    clearContent();
+    pictures_.dispose();
+    Util::disposeObject(functionBtn);
+    Util::disposeObject(functionBtn1);
+    functionBtn = functionBtn1 = nullptr;
+    content_ = frame_ = nullptr;
+    innerPanel_ = nullptr;
+    removeChildren();
+    loaded_ = false;
+    functionTxt = SELL;
+    functionTxt1 = USE;
+    isSell = false;
+    count_ = countMax_ = 1;
+    lastAdd_ = true;
+    type = TYPE1;
+    MoveBoard::onDispose();
+}

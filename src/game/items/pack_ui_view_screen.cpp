@@ -1,0 +1,296 @@
+#include "display/image.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/tween/move_controller.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_tab_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/data/data_config.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "game/items/synthesis_ui_view.h"
+
+namespace {
+constexpr const char* ATLAS = "ui/game/icons/pack_p";
+constexpr const char* GEAR_TAB = "ui/game/icons/icon1_pack.png";
+constexpr const char* PROP_TAB = "ui/game/icons/icon2_pack.png";
+constexpr const char* SHADE = "ui/game/icons/icon10_pack.png";
+constexpr const char* COMBINE = "ui/game/icons/icon11_pack.png";
+constexpr const char* CLOSE = "ui/game/icons/icon30.png";
+constexpr const char* BACK = "ui/game/icons/icon33.png";
+constexpr double STRIP_W = 130, PANEL_X = 140, PANEL_Y = 80, PANEL_W = 430, PANEL_H = 540;
+constexpr double LIST_X = 155, LIST_Y = 100, LIST_W = 400, LIST_H = 500, TABS_X = 572, TABS_Y = 110;
+constexpr double CLOSE_X = 890, CLOSE_Y = 80, DIGIT_CELL = 13;
+constexpr int64_t STRIP_SLIDE_MS = 200, RELOAD_MS = 1000;
+constexpr int32_t PROP_KIND = 1;
+}  // namespace
+
+bool PackUIView::inTab(const ItemRecord& item, int tab) {
+    const bool badgeOrCrystal = item.stuffType == DataConfig::BADGE_STUFF_TYPE ||
+                                DataConfig::getPrefixByCode(item.code) == DataConfig::CRYSTAL_PREFIX;
+    if (tab == TYPE_DJ) return item.mainType == GameConfig::TYPE_ITEM || badgeOrCrystal;
+    return item.mainType == GameConfig::TYPE_ANTIQUE && !badgeOrCrystal;
+}
+
+int PackUIView::panelKind(const ItemRecord& item) {
+    return item.mainType == GameConfig::TYPE_ITEM ? PackTip::TYPE2 : PackTip::TYPE1;
+}
+
+std::vector<Ref<ItemRecord>> PackUIView::tabItems(int tab) const {
+    std::vector<Ref<ItemRecord>> shown;
+    if (!data.items) return shown;
+    for (const Ref<ItemRecord>& item : *data.items) {
+        if (inTab(*item, tab)) shown.push_back(item);
+    }
+    return shown;
+}
+
+void PackUIView::reload(int32_t kind) {
+    if (openTab == 0 || kind != openTab) return;
+    platform::timers::cancel(reloadTimer_);
+    reloadTimer_ = platform::timers::after(RELOAD_MS, [this] {
+        reloadTimer_ = 0;
+        rebuildTab();
+    });
+}
+
+void PackUIView::rebuildTab() {
+    if (tabLoading_ || initState != INITED) return;
+    dropGrid();
+    loadTab();
+}
+
+void PackUIView::addPictures() {
+    if (pictures_.get(PROP_TAB)) return;
+    pictures_.clear();
+    for (const char* url : {GEAR_TAB, PROP_TAB, SHADE, COMBINE}) pictures_.add(url, ATLAS);
+    pictures_.add(CLOSE);
+    pictures_.add(BACK);
+}
+
+void PackUIView::toInit() {
+    LoadingUI::getInstance().show();
+    addPictures();
+    tabLoading_ = true;
+    pictures_.start(
+        [this] {
+            tabLoading_ = false;
+            if (initState == INITED) build();
+        },
+        curTabIndex == TYPE_DJ ? "pack_prop" : "pack_equ");
+}
+
+void PackUIView::build() {
+    container = makeRef<display::Container>();
+    Scene::getInstance().layer[2]->addChild(container);
+    auto panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    panel->setPosition(PANEL_X, PANEL_Y);
+    container->addChild(panel);
+    for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) item_parts::image(pictures_.get(SHADE), LIST_X, y, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
+    tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
+    tabs_->init([this](int32_t index) { selectTab(index); }, {pictures_.get(PROP_TAB), pictures_.get(GEAR_TAB)});
+    tabs_->setPosition(TABS_X, TABS_Y);
+    tabs_->setSelect(curTabIndex);
+    container->addChild(tabs_);
+    // The strip stands outside the container, so that it slides on its own once the screen is in.
+    strip_ = makeRef<display::Container>();
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x10141C);
+    shade->setAlpha(0.7);
+    strip_->addChild(shade);
+    backBtn_ = item_parts::image(pictures_.get(BACK), 20, 90, *strip_);
+    backBtn_->setVisible(false);
+    combinePicture_ = item_parts::image(pictures_.get(COMBINE), 15, 230, *strip_);
+    combineBtn_ = combinePicture_;
+    combineOpen_ = TitleUI::getInstance().getModelOpen(GameConfig::USE_EQU_COMP) == -1;
+    if (!combineOpen_) combinePicture_->setGray();
+    strip_->setVisible(false);
+    strip_->setX(-STRIP_W);
+    container->addChild(strip_);
+    buildGrid();
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void PackUIView::showOverHandler() {
+    BaseView::showOverHandler();
+    strip_->setVisible(true);
+    auto slide = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    slide->addMoveController(strip_, 0, 0, STRIP_SLIDE_MS, [] {});
+    stripSlide_ = slide;
+    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    item_parts::onTap(*backBtn_, [this] { tapBack(); });
+    item_parts::onTap(*combineBtn_, [this] { tapCombine(); });
+    initLoadOver();
+}
+
+void PackUIView::buildGrid() {
+    openTab = curTabIndex + 1;
+    grid_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    cellIDs_.clear();
+    const std::vector<Ref<ItemRecord>> shown = tabItems(curTabIndex);
+    for (size_t n = 0; n < shown.size(); ++n) {
+        const ItemRecord& item = *shown[n];
+        const double x = (n % COLUMNS) * CELL, y = (n / COLUMNS) * CELL;
+        Ref<GBitmap> icon = item_parts::icon(item.imageID, x + 6, y + 6, *grid_);
+        icon->setTouchable(true);
+        Ref<GBitmap> badge = item_parts::image(Frames::getInstance().getCountImg(), x + 6, y + 66, *grid_);
+        badge->setTouchable(false);
+        Ref<GTextField> count = item_parts::text("F117", std::to_string(item.counts), 0, y + 68, *grid_);
+        count->setX(badge->x() + (badge->width() - count->width()) / 2);
+        if (curTabIndex == TYPE_ZB) {
+            item_parts::image(Frames::getInstance().getIconScore(), x + 6, y + 6, *grid_)->setTouchable(false);
+            std::vector<Ref<GBitmap>> cells;
+            auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
+            Util::getImgNumbers(Frames::getInstance().getIconLVNum(), DIGIT_CELL, std::to_string(item.grade), digits,
+                                cells);
+            digits->setPosition(x + 48, y + 8);
+            digits->setTouchable(false);
+            grid_->addChild(digits);
+        }
+        // The cell keeps the stack's id: the list is re-sorted under it by later pushes.
+        const int32_t gameID = item.gameID;
+        cellIDs_.push_back(gameID);
+        icon->addTouchListener([this, gameID](display::TouchEvent& touch) {
+            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
+            tapCell(gameID);
+        });
+    }
+    const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);
+    list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * CELL, *container);
+    if (strip_) container->addChild(strip_);
+}
+
+void PackUIView::dropGrid() {
+    if (list_) {
+        Ref<ScrollController> list = std::move(list_);
+        list->dispose();
+    }
+    if (grid_) {
+        Ref<GSprite> grid = std::move(grid_);
+        grid->dispose();
+    }
+    cellIDs_.clear();
+}
+
+void PackUIView::loadTab() {
+    tabLoading_ = true;
+    if (tabs_) tabs_->setTouchable(false);
+    LoadingUI::getInstance().show();
+    pictures_.start(
+        [this] {
+            tabLoading_ = false;
+            if (initState != INITED || !container) return;
+            buildGrid();
+            if (tabs_) tabs_->setTouchable(true);
+            LoadingUI::getInstance().loadingComplete();
+        },
+        curTabIndex == TYPE_DJ ? "pack_prop" : "pack_equ");
+}
+
+void PackUIView::tapCell(int32_t gameID) {
+    // A stack that is gone since the grid was built opens nothing.
+    Ref<ItemRecord> record = findGoods(gameID);
+    if (!record) return;
+    PackTip& panel = PackTip::getInstance();
+    panel.isSell = false;
+    showBackBtn(false);
+    if (panel.initState == NO_INIT) {
+        panel.initData({.item = record, .hero = nullptr}, panelKind(*record));
+    } else {
+        panel.setData({.item = record, .hero = nullptr}, panelKind(*record));
+    }
+}
+
+void PackUIView::selectTab(int tab) {
+    if (tabLoading_ || tab == curTabIndex) return;
+    PackTip& panel = PackTip::getInstance();
+    if (panel.initState != NO_INIT) panel.close();
+    showBackBtn(false);
+    dropGrid();
+    curTabIndex = tab;
+    openTab = curTabIndex + 1;
+    if (tabs_) tabs_->setSelect(tab);
+    loadTab();
+}
+
+void PackUIView::showBackBtn(bool on) {
+    if (backBtn_) backBtn_->setVisible(on);
+}
+
+bool PackUIView::backBtnShown() const {
+    return backBtn_ && backBtn_->visible();
+}
+
+void PackUIView::tapBack() {
+    PackTip& panel = PackTip::getInstance();
+    if (panel.isSell && panel.initState != NO_INIT) {
+        panel.isSell = false;
+        panel.setData(panel.data, panel.type);
+        showBackBtn(false);
+        return;
+    }
+    if (panel.initState != NO_INIT) panel.close();
+    NavigateManager::getInstance().back();
+}
+
+void PackUIView::tapClose() {
+    PackTip& panel = PackTip::getInstance();
+    if (panel.initState != NO_INIT) panel.close();
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setLastModel(&HomeView::getInstance());
+    navigator.closeCurModel();
+}
+
+void PackUIView::tapCombine() {
+    const int32_t level = TitleUI::getInstance().getModelOpen(GameConfig::USE_EQU_COMP);
+    if (level != -1) {
+        SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level), 1, false);
+        return;
+    }
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setCurrentView(&SynthesisUIView::getInstance(), this);
+    navigator.setLastModel(this);
+}
+
+void PackUIView::update() {
+    BaseView::update();
+    if (list_) list_->update();
+    if (stripSlide_) stripSlide_->update();
+}
+
+void PackUIView::onDispose() {
+    platform::timers::cancel(reloadTimer_);
+    reloadTimer_ = 0;
+    pictures_.dispose();
+    dropGrid();
+    Util::disposeObject(tabs_);
+    Util::disposeObject(stripSlide_);
+    tabs_ = nullptr;
+    stripSlide_ = nullptr;
+    strip_ = nullptr;
+    closeBtn_ = combineBtn_ = nullptr;
+    backBtn_ = combinePicture_ = nullptr;
+    tabLoading_ = false;
+    curTabIndex = TYPE_DJ;
+    openTab = 0;
+    LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
+    PackTip::getInstance().dispose();
+    BaseView::onDispose();
+}
+
+void PackUIView::open(BaseView* current) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setCurrentView(this, current);
+    navigator.setLastModel(current);
+}

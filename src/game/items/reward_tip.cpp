@@ -1,0 +1,166 @@
+#include "game/items/reward_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/widgets/util.h"
+#include "game/home/home_parts.h"
+#include "game/items/descrip_control.h"
+#include "platform/numbers.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr const char* BOARD_BG = "ui/game/icons/icon265.png";
+constexpr const char* TITLE_PLATE = "ui/game/icons/icon266.png";
+constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
+constexpr const char* SKILL_FRAME = "ui/game/icons/icon407.png";
+constexpr double RUN_X = 35, RUN_LIMIT = 260, RUN_LINE = 20;
+}  // namespace
+
+RewardTip& RewardTip::getInstance() {
+    static Ref<RewardTip> instance = makeRef<RewardTip>();
+    return *instance;
+}
+
+std::vector<std::pair<std::string, std::string>> RewardTip::attributeLines(const PetData& hero) {
+    using home_parts::lanText;
+    return {{lanText("STR2009"), std::to_string(hero.strength)},
+            {lanText("STR2010"), std::to_string(hero.intelligencete)},
+            {lanText("STR2008"), std::to_string(hero.physique)},
+            {"最大生命值 ", std::to_string(hero.hp)}};
+}
+
+void RewardTip::toInit() {
+    addMaskBG(3);
+    pictures_.clear();
+    for (const char* url : {BOARD_BG, TITLE_PLATE, CLOSE_PICTURE}) pictures_.add(url);
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void RewardTip::build() {
+    const PetData hero = data.value_or(PetData{});
+    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    Ref<GBitmap> header = GBitmap::getGBitmap(Util::getTopBG3(BOARD_W - 30, 60));
+    header->setPosition(15, 50);
+    addChild(header);
+    Ref<GBitmap> plate = item_parts::image(pictures_.get(TITLE_PLATE), 0, 0, *this);
+    plate->setX((BOARD_W - plate->width()) / 2);
+    Ref<GBitmap> close = item_parts::image(pictures_.get(CLOSE_PICTURE), 0, 4, *this);
+    close->setX(BOARD_W - close->width() - 4);
+    closeBtn_ = close;
+    std::vector<Ref<GBitmap>> logos;
+    GameConfig::setCareerLogo(std::static_pointer_cast<display::Container>(shared_from_this()), logos, 30, 62,
+                              hero.career);
+    item_parts::text("F119", hero.name, 80, 66, *this);
+    double y = 124;
+    Ref<GBitmap> attributes = GBitmap::getGBitmap(Util::getTopBG1(BOARD_W - 30, 110));
+    attributes->setPosition(15, y - 6);
+    addChild(attributes);
+    for (const auto& [label, value] : attributeLines(hero)) {
+        Ref<GTextField> line = item_parts::text("F207", label + value, 30, y, *this);
+        line->setTextFormat(FormatConfig::table().get("F127"), static_cast<int32_t>(charCount(label)) - 1,
+                            static_cast<int32_t>(charCount(label + value)));
+        y += 25;
+    }
+    y += 16;
+    for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
+        const HeroSkill& skill = hero.skill[k];
+        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG1(BOARD_W - 30, 150));
+        panel->setPosition(15, y);
+        addChild(panel);
+        Ref<GBitmap> icon = item_parts::icon(skill.imageID, 24, y + 8, *this);
+        icon->setScale(0.6);
+        item_parts::text("F205", skill.name, 90, y + 20, *this);
+        Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+        run->init(skill.desp, RUN_X, y + 70, RUN_LINE, RUN_LIMIT, RUN_LINE);
+        addChild(run);
+        runs_.push_back(run);
+        y += 160;
+    }
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void RewardTip::showOverHandler() {
+    item_parts::onTap(*closeBtn_, [this] { hide(); });
+    initLoadOver();
+}
+
+void RewardTip::onDispose() {
+    pictures_.dispose();
+    Util::disposeVec(runs_);
+    closeBtn_ = nullptr;
+    removeChildren();
+    DataBoard<PetData>::onDispose();
+}
+
+SkillInfoTips& SkillInfoTips::getInstance() {
+    static Ref<SkillInfoTips> instance = makeRef<SkillInfoTips>();
+    return *instance;
+}
+
+std::string SkillInfoTips::growthLine(const HeroSkill& skill) {
+    const std::pair<double, const std::string*> pairs[] = {
+        {skill.xGrow, &skill.x_desc}, {skill.yGrow, &skill.y_desc}, {skill.zGrow, &skill.z_desc}};
+    for (const auto& [grow, words] : pairs) {
+        if (grow != 0) return *words + "+" + item_parts::hundredths(toInt32(grow));
+    }
+    return "";
+}
+
+void SkillInfoTips::open(const PetData& hero) {
+    data = hero;
+    hasData = true;
+    init();
+}
+
+void SkillInfoTips::toInit() {
+    pictures_.clear();
+    pictures_.add(BOARD_BG);
+    pictures_.add(SKILL_FRAME);
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void SkillInfoTips::build() {
+    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    double y = 20;
+    for (size_t k = 0; k < data.skill.size() && k < 2; ++k) {
+        const HeroSkill& skill = data.skill[k];
+        item_parts::image(pictures_.get(SKILL_FRAME), 10, y, *this);
+        Ref<GBitmap> icon = item_parts::icon(skill.imageID, 20, y + 10, *this);
+        icon->setScale(0.6);
+        item_parts::text("F205", skill.name, 90, y + 10, *this);
+        item_parts::text("F629", "每级成长", 90, y + 36, *this);
+        item_parts::text("F209", growthLine(skill), 90, y + 58, *this);
+        Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+        run->init(skill.desp, 48, y + 90, RUN_LINE, RUN_LIMIT, RUN_LINE);
+        addChild(run);
+        runs_.push_back(run);
+        y += 195;
+    }
+    // It slides into the left half, beside a purchase board that slides right.
+    setPosition(AppConfig::AppHALFW - BOARD_W - 10 + SLIDE, AppConfig::AppHALFH - BOARD_H / 2);
+    addToLayer(3);
+    MoveBoard::show(true, L, static_cast<int>(SLIDE));
+}
+
+void SkillInfoTips::showOverHandler() {
+    initLoadOver();
+}
+
+void SkillInfoTips::close() {
+    dispose();
+}
+
+void SkillInfoTips::onDispose() {
+    pictures_.dispose();
+    Util::disposeVec(runs_);
+    removeChildren();
+    MoveBoard::onDispose();
+}

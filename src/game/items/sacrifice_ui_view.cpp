@@ -1,0 +1,303 @@
+#include "game/items/sacrifice_ui_view.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/data/data_config.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
+#include "game/items/phagocytosis_handler.h"
+#include "platform/log.h"
+
+namespace {
+constexpr const char* ATLAS = "ui/game/icons/sacrifice_p";
+constexpr const char* CLOSE = "ui/game/icons/icon30.png";
+constexpr const char* BACK = "ui/game/icons/icon33.png";
+constexpr const char* LEFT_BG = "ui/game/icons/icon265.png";
+constexpr const char* UPPER_STAR = "ui/game/icons/icon9_sacrifice.png";
+constexpr const char* BUTTON = "ui/game/icons/icon200_sacrifice.png";
+constexpr const char* TARGET_FRAME = "ui/game/icons/icon1_sacrifice.png";
+constexpr const char* PLACEHOLDER = "ui/game/icons/icon2_sacrifice.png";
+constexpr const char* UNUSED = "ui/game/icons/icon3_sacrifice.png";
+constexpr const char* SELECTED_FRAME = "ui/game/icons/icon4_sacrifice.png";
+constexpr const char* UNMET = "ui/game/icons/icon5_sacrifice.png";
+constexpr const char* ADD = "ui/game/icons/icon6_sacrifice.png";
+constexpr const char* STAR = "ui/game/icons/icon10_sacrifice.png";
+// The first target stands where the tutorial frames it.
+constexpr double LIST_X = 490, LIST_Y = 125, LIST_W = 400, LIST_H = 480;
+constexpr double LEFT_X = 40, LEFT_Y = 80, LEFT_W = 430, LEFT_H = 540, TARGET_X = 205, TARGET_Y = 115;
+constexpr double ASSIST_Y = 250, ASSIST_PITCH = 135, ITEM_Y = 420, ITEM_PITCH = 130;
+}  // namespace
+
+SacrificeUIView& SacrificeUIView::getInstance() {
+    static Ref<SacrificeUIView> instance = makeRef<SacrificeUIView>();
+    return *instance;
+}
+
+SacrificeData& SacrificeUIView::obj() {
+    return DataConfig::SacrificeDatas;
+}
+
+SacrificePet* SacrificeUIView::getDataIndexByCode(int32_t code) const {
+    for (const auto& entry : obj().pets) {
+        if (entry && entry->code == code) return entry.get();
+    }
+    return nullptr;
+}
+
+void SacrificeUIView::reorder() {
+    auto& pets = obj().pets;
+    std::vector<SacrificePet*> entries;
+    for (const auto& entry : pets) {
+        if (entry) entries.push_back(entry.get());
+    }
+    std::vector<SacrificePet*> ordered = PhagocytosisHandler::isCanSacrifice(entries);
+    // The entries keep their addresses: only the owning pointers move.
+    std::vector<std::unique_ptr<SacrificePet>> moved;
+    for (SacrificePet* entry : ordered) {
+        for (auto& owner : pets) {
+            if (owner.get() == entry) moved.push_back(std::move(owner));
+        }
+    }
+    pets = std::move(moved);
+}
+
+void SacrificeUIView::checkNeeds() {
+    PackUIView& store = PackUIView::getInstance();
+    for (const auto& entry : obj().pets) {
+        if (!entry) continue;
+        bool possible = true;
+        for (SacrificeNeedPet& pet : entry->needPets) {
+            Ref<HeroRecord> owned = store.getDataIndexByCode(pet.code);
+            pet.isCan = owned && owned->starUP >= pet.star;
+            possible = possible && pet.isCan;
+        }
+        for (SacrificeNeedItem& item : entry->needItems) {
+            item.num = store.findCodeCount(item.code);
+            possible = possible && item.num >= item.numMax;
+        }
+        entry->isCan = possible;
+    }
+}
+
+std::vector<SacrificePet*> SacrificeUIView::listed() const {
+    std::vector<SacrificePet*> shown;
+    const int32_t level = TitleUI::getInstance().getMyPlayerLevel();
+    for (const auto& entry : obj().pets) {
+        if (entry && level >= entry->level) shown.push_back(entry.get());
+    }
+    return shown;
+}
+
+void SacrificeUIView::toInit() {
+    LoadingUI::getInstance().show();
+    if (!pictures_.get(CLOSE)) {
+        pictures_.clear();
+        for (const char* url : {CLOSE, BACK, LEFT_BG}) pictures_.add(url);
+        for (const char* url :
+             {UPPER_STAR, BUTTON, TARGET_FRAME, PLACEHOLDER, UNUSED, SELECTED_FRAME, UNMET, ADD, STAR}) {
+            pictures_.add(url, ATLAS);
+        }
+    }
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void SacrificeUIView::build() {
+    checkNeeds();
+    reorder();
+    container = makeRef<display::Container>();
+    Scene::getInstance().layer[2]->addChild(container);
+    Ref<GBitmap> leftBg = item_parts::image(pictures_.get(LEFT_BG), LEFT_X, LEFT_Y, *container);
+    leftBg->setWidth(LEFT_W);
+    leftBg->setHeight(LEFT_H);
+    auto right = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(LIST_W + 30), static_cast<int>(LEFT_H)));
+    right->setPosition(LIST_X - 15, LEFT_Y);
+    container->addChild(right);
+    backBtn_ = item_parts::image(pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6, *container);
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
+    setPet();
+    setLeft();
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void SacrificeUIView::showOverHandler() {
+    BaseView::showOverHandler();
+    item_parts::onTap(*backBtn_, [this] { tapBack(); });
+    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    initLoadOver();
+}
+
+void SacrificeUIView::setPet() {
+    if (!container) return;
+    grid_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    const std::vector<SacrificePet*> shown = listed();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SacrificePet* entry = shown[i];
+        Ref<GBitmap> icon = item_parts::icon(entry->imageID, (i % COLUMNS) * CELL, (i / COLUMNS) * CELL, *grid_);
+        icon->setTouchable(true);
+        if (!entry->isCan) icon->setGray();
+        icon->addTouchListener([this, entry](display::TouchEvent& touch) {
+            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
+            selectTarget(*entry);
+        });
+    }
+    const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);
+    list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * CELL, *container);
+    if (shown.empty()) emptyText_ = item_parts::centred("F119", "尚无可献祭英雄", LIST_X + LIST_W / 2, 300, *container);
+}
+
+void SacrificeUIView::disposePet() {
+    if (list_) {
+        Ref<ScrollController> list = std::move(list_);
+        list->dispose();
+    }
+    if (grid_) {
+        Ref<GSprite> grid = std::move(grid_);
+        grid->dispose();
+    }
+    if (emptyText_) {
+        emptyText_->removeFromParent();
+        emptyText_ = nullptr;
+    }
+}
+
+void SacrificeUIView::disposeLeft() {
+    if (left_) left_->removeFromParent();
+    left_ = nullptr;
+    sacrificeBtn_ = nullptr;
+}
+
+void SacrificeUIView::setLeft() {
+    if (!container) return;
+    disposeLeft();
+    left_ = makeRef<display::Container>();
+    container->addChild(left_);
+    display::Container& left = *left_;
+    if (indexID == -1 || !obj1) {
+        item_parts::image(pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100, left);
+        Ref<GBitmap> frame = item_parts::image(Frames::getInstance().getItemFrame0(), TARGET_X, TARGET_Y, left);
+        frame->setTouchable(true);
+        item_parts::image(pictures_.get(ADD), TARGET_X + 28, TARGET_Y + 28, left)->setTouchable(false);
+        item_parts::onTap(*frame, [this] { clearTarget(); });
+        double y = 380;
+        for (const char* line : {"从右侧英雄图鉴列表中选择目标英雄开始献祭", "献祭需要辅助英雄与祭品",
+                                 "辅助英雄献祭后不会消失，但消耗掉祭品"}) {
+            item_parts::centred("F118", line, LEFT_X + LEFT_W / 2, y, left);
+            y += 34;
+        }
+        return;
+    }
+    SacrificePet& target = *obj1;
+    const PetData* hero = DataConfig::getPetByID(target.code);
+    item_parts::centred("F119", hero ? hero->name : "", TARGET_X + 43, TARGET_Y - 30, left);
+    item_parts::image(pictures_.get(SELECTED_FRAME), TARGET_X - 6, TARGET_Y - 6, left);
+    Ref<GBitmap> icon = item_parts::icon(target.imageID, TARGET_X, TARGET_Y, left);
+    icon->setTouchable(true);
+    if (!target.isCan) icon->setGray();
+    item_parts::onTap(*icon, [this] { clearTarget(); });
+    for (size_t i = 0; i < target.needPets.size() && i < 3; ++i) {
+        const SacrificeNeedPet& pet = target.needPets[i];
+        const double x = LEFT_X + 30 + i * ASSIST_PITCH;
+        Ref<GBitmap> face = item_parts::icon(pet.imageID, x, ASSIST_Y, left);
+        face->setTouchable(true);
+        const int32_t code = pet.code;
+        item_parts::onTap(*face, [code] { sendEvolve ? sendEvolve(code) : notBuiltYet("game/heroes"); });
+        const PetData* row = DataConfig::getPetByID(pet.code);
+        item_parts::text("F118", row ? row->name : "", x, ASSIST_Y + 90, left, 87);
+        std::vector<Ref<GBitmap>> stars;
+        Util::getLineStarGTexture(pet.star, stars, x, ASSIST_Y + 116, &left, pictures_.get(UPPER_STAR),
+                                  pictures_.get(STAR));
+        for (const Ref<GBitmap>& star : stars) star->setScale(0.6);
+        if (!pet.isCan) {
+            face->setGray();
+            item_parts::image(pictures_.get(UNMET), x + 20, ASSIST_Y + 134, left)->setTouchable(false);
+        }
+    }
+    // Only the first three consumed items are drawn, in column order; all of them count in the needs.
+    for (size_t i = 0; i < target.needItems.size() && i < 3; ++i) {
+        const SacrificeNeedItem& item = target.needItems[i];
+        const double x = LEFT_X + 50 + i * ITEM_PITCH;
+        Ref<GBitmap> face = item_parts::icon(item.imageID, x, ITEM_Y, left);
+        face->setScale(0.8);
+        face->setTouchable(true);
+        const bool enough = item.num >= item.numMax;
+        if (!enough) face->setGray();
+        const int32_t code = item.code;
+        item_parts::onTap(*face, [code] { sendEvolve ? sendEvolve(code) : notBuiltYet("game/heroes"); });
+        item_parts::centred(enough ? "F125" : "F126", std::to_string(item.num) + "/" + std::to_string(item.numMax),
+                            x + 35, ITEM_Y + 74, left);
+    }
+    item_parts::centred("F118", "献祭不会消耗协助英雄", LEFT_X + LEFT_W / 2, 520, left);
+    Ref<GSprite> button = item_parts::labelButton(pictures_.get(BUTTON), "献祭", "F121");
+    button->setPosition(LEFT_X + LEFT_W / 2 - button->width() / 2, 560);
+    left.addChild(button);
+    sacrificeBtn_ = button;
+    item_parts::onTap(*button, [this] { tapSacrifice(); });
+}
+
+void SacrificeUIView::selectTarget(SacrificePet& entry) {
+    indexID = entry.code;
+    imageID = entry.imageID;
+    obj1 = &entry;
+    setLeft();
+    if (!entry.isCan) SystemPrompt::getInstance().addOneMessage("此英雄尚不可献祭", 1, false);
+}
+
+void SacrificeUIView::clearTarget() {
+    indexID = -1;
+    imageID = -1;
+    setLeft();
+}
+
+void SacrificeUIView::tapSacrifice() {
+    // The server decides whether the needs are met.
+    PhagocytosisHandler::getInstance().sendSacrifice(indexID);
+}
+
+bool SacrificeUIView::guideChickOne() {
+    if (!initLoadFinished) return false;
+    auto& pets = obj().pets;
+    if (!pets.empty() && pets.front()) selectTarget(*pets.front());
+    return true;
+}
+
+void SacrificeUIView::tapBack() {
+    NavigateManager::getInstance().back();
+}
+
+void SacrificeUIView::tapClose() {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setLastModel(&HomeView::getInstance());
+    navigator.closeCurModel();
+}
+
+void SacrificeUIView::update() {
+    BaseView::update();
+    if (list_) list_->update();
+}
+
+void SacrificeUIView::updateData() {
+    obj1 = nullptr;
+    scratch_ = SacrificePet{};
+}
+
+void SacrificeUIView::onDispose() {
+    pictures_.dispose();
+    disposePet();
+    disposeLeft();
+    backBtn_ = closeBtn_ = nullptr;
+    indexID = -1;
+    imageID = -1;
+    BaseView::onDispose();
+}

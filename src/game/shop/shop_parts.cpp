@@ -1,0 +1,108 @@
+#include "game/shop/shop_parts.h"
+
+#include "framework/config/format_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
+#include "game/home/home_parts.h"
+#include "game/home/title_ui.h"
+#include "platform/utf8_text.h"
+
+namespace shop_parts {
+
+void Pictures::load(const std::vector<std::string>& urls, const std::string& atlas, std::function<void()> done,
+                    bool releaseAtlas) {
+    dispose();
+    atlas_ = atlas;
+    releaseAtlas_ = releaseAtlas;
+    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    auto answer = [this, urls, done = std::move(done)](const Ref<LoadFile>& result) {
+        for (size_t i = 0; i < urls.size(); ++i) textures_[urls[i]] = result->result<GTexture>(i);
+        result->dispose();
+        if (done) done();
+    };
+    for (const std::string& url : urls) group_->addOneLoadFile(url, answer, false, atlas);
+    group_->startLoad();
+}
+
+Ref<GTexture> Pictures::get(const std::string& url) const {
+    auto it = textures_.find(url);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+Ref<GBitmap> Pictures::image(const std::string& url, bool tappable) const {
+    Ref<GBitmap> picture = GBitmap::getGBitmap(get(url));
+    picture->setTouchable(tappable);
+    return picture;
+}
+
+void Pictures::dispose() {
+    if (group_) group_->dispose();
+    group_ = nullptr;
+    textures_.clear();
+    if (!atlas_.empty() && releaseAtlas_) LoadManager::getInstance().disposeByUrl(atlas_);
+    atlas_.clear();
+}
+
+Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth) {
+    Ref<GTextField> field = board_parts::sharedText(format, content, wrapWidth);
+    field->setTouchable(false);
+    return field;
+}
+
+double place(display::Container& parent, const Ref<display::Node>& piece, double x, double y, double gap) {
+    piece->setPosition(x, y);
+    parent.addChild(piece);
+    return x + piece->width() + gap;
+}
+
+void onTap(display::Node& node, std::function<void()> action) {
+    home_parts::onTap(node, std::move(action));
+}
+
+std::string lanText(std::string_view key) {
+    return home_parts::lanText(key);
+}
+
+Ref<GBitmap> icon(int32_t iconId, double side, bool tappable) {
+    Ref<GBitmap> picture = GBitmap::getGBitmap(TitleUI::getIconGTexture(iconId));
+    picture->setWidth(side);
+    picture->setHeight(side);
+    picture->setTouchable(tappable);
+    return picture;
+}
+
+}  // namespace shop_parts
+
+namespace shop_parts {
+
+Ref<GTextField> highlighted(const std::string& content, std::string_view normal, std::string_view highlight,
+                            int wrapWidth) {
+    std::vector<char32_t> shown;
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    bool inside = false;
+    for (char32_t c : toCodepoints(content)) {
+        if (c == U'{') {
+            inside = true;
+            runs.emplace_back(static_cast<int32_t>(shown.size()), -1);
+            continue;
+        }
+        if (c == U'}' && inside) {
+            inside = false;
+            runs.back().second = static_cast<int32_t>(shown.size());
+            continue;
+        }
+        if (c == U'+' && !inside) runs.emplace_back(static_cast<int32_t>(shown.size()), shown.size() + 1);
+        shown.push_back(c);
+    }
+    if (inside) runs.back().second = static_cast<int32_t>(shown.size());
+    Ref<GTextField> field = text(normal, fromCodepoints(shown), wrapWidth);
+    TextFormat* format = FormatConfig::table().get(highlight);
+    for (auto [begin, end] : runs) {
+        if (end > begin) field->setTextFormat(format, begin, end);
+    }
+    return field;
+}
+
+}  // namespace shop_parts

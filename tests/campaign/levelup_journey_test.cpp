@@ -1,0 +1,107 @@
+// The level-up board: a pushed level-up waits until the world map has been built, and its go-to leads to the feature
+// that the board names even when a later level-up arrives while it is open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/config/game_config.h"
+#include "framework/net/command_config.h"
+#include "framework/screens/navigate_manager.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/up_level_ui.h"
+#include "game/home/title_ui.h"
+#include "game/login/select_server_ui_view.h"
+#include "platform/native/native_services.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelUp : public Journey {
+  protected:
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    UpLevelUI& board = UpLevelUI::getInstance();
+
+    static void storeText(const std::string& path, const std::string& text) {
+        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+    }
+    void enter() {
+        storeText("txt/proto.cok", "have");
+        storeText("txt/cookiesinstall.cok", "1785549000");
+        platform::native::kit().account = "veteran";
+        {
+            std::lock_guard guard(server().lock());
+            server().http().bulletinShown = false;
+        }
+        start();
+        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
+              "the server selection");
+        tapText("进入游戏");
+        until([&] { return map.data.filled(); }, "the post-login state");
+        frames(30);
+    }
+    void pushLevelUp(int before, int after, int feature, int rewards) {
+        sandbox::FieldWriter w;
+        w.i32(before).i32(after).i32(50).i32(62).i8(4).i32(20).i32(3000).i8(feature).i32(rewards);
+        for (int i = 0; i < rewards; ++i) w.i32(10020001).text("经验药水").i16(211).i8(2).i32(2);
+        server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::UPDATE_LIFEXP_LEVELUP, w);
+        frames(2);
+    }
+};
+
+TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) {
+    enter();
+    pushLevelUp(35, 36, GameConfig::FUN_CLEAN, 4);
+    EXPECT_TRUE(board.hasUp);
+    EXPECT_FALSE(board.initLoadFinished) << "it waits for a screen that may be covered";
+    map.open(nullptr);
+    until([&] { return board.initLoadFinished; }, "the level-up board over the map");
+    EXPECT_TRUE(shows("开启新系统"));
+    EXPECT_TRUE(shows("净化系统开启"));
+    EXPECT_TRUE(shows("LV36"));
+    EXPECT_TRUE(board.goButtonShown());
+    EXPECT_FALSE(board.confirmShown());
+    // Four rewards: a row of three and one below; the area scrolls over two rows.
+    ASSERT_EQ(board.rewardIcons(), 4u);
+    EXPECT_DOUBLE_EQ(board.rewardX(0), 7 - 15);
+    EXPECT_DOUBLE_EQ(board.rewardY(3), 90);
+    EXPECT_DOUBLE_EQ(board.rewardExtent(), 160);
+    frames(10);
+    shot("levelup_board");
+
+    // A level-up pushed while the board is open changes neither the board nor where its go-to leads.
+    pushLevelUp(36, 37, GameConfig::FUN_FRIEND, 0);
+    EXPECT_EQ(board.builtFeature(), GameConfig::FUN_CLEAN);
+    board.tapGo();
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+    EXPECT_FALSE(board.hasUp) << "closing clears the pending flag";
+    EXPECT_EQ(TitleUI::getInstance().isTipMark, 1) << "the purification go-to ran";
+}
+
+TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {
+    enter();
+    pushLevelUp(35, 36, GameConfig::FUN_NO, 0);
+    map.open(nullptr);
+    until([&] { return board.initLoadFinished; }, "the level-up board");
+    EXPECT_TRUE(shows("恭喜等级提升"));
+    EXPECT_FALSE(shows("开启新系统"));
+    EXPECT_TRUE(board.confirmShown());
+    EXPECT_FALSE(board.goButtonShown());
+    EXPECT_EQ(board.rewardIcons(), 0u);
+    EXPECT_TRUE(shows("3000"));
+    waitMs(300);
+    tapText("确定");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+    // The map asks again when it is built next, and nothing is pending.
+    map.reloadView();
+    frames(5);
+    EXPECT_FALSE(board.initLoadFinished);
+}
+
+}  // namespace

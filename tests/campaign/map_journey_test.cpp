@@ -1,0 +1,192 @@
+// The world map, the stage board, sweeping and buying back attempts, as the veteran plays them over a real
+// connection.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/net/command_config.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/top_ui.h"
+#include "game/campaign/chapter_point.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/map_point.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/campaign/up_level_ui.h"
+#include "game/campaign/wipe_out.h"
+#include "game/home/title_ui.h"
+#include "game/login/select_server_ui_view.h"
+#include "platform/native/native_services.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Campaign : public Journey {
+  protected:
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+
+    static void storeText(const std::string& path, const std::string& text) {
+        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+    }
+    sandbox::PlayerState& veteran() { return server().account("veteran").player; }
+    // Logs the veteran in and opens the world map.
+    void openMap() {
+        storeText("txt/proto.cok", "have");
+        storeText("txt/cookiesinstall.cok", "1785549000");
+        platform::native::kit().account = "veteran";
+        {
+            std::lock_guard guard(server().lock());
+            server().http().bulletinShown = false;
+        }
+        start();
+        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
+              "the server selection");
+        tapText("进入游戏");
+        until([&] { return map.data.filled(); }, "the post-login state");
+        frames(30);
+        map.open(nullptr);
+        until([&] { return map.initLoadFinished; }, "the world map");
+        frames(20);
+    }
+    // The centre of stage tile i and of chapter tile i.
+    void tapStage(int i) { tapAt(357 + 160 * (i % 4), 254 + 123 * (i / 4)); }
+    void tapChapter(int i) {
+        until([&] { return !map.chapterTiles().empty(); }, "the chapter tiles");
+        frames(30);  // the list eases back to its top
+        tapAt(133, 182 + 124 * i);
+        frames(15);
+    }
+    void openBoardOfStage(int i) {
+        tapStage(i);
+        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
+        waitMs(300);  // a board takes no closing in its first 300 ms
+    }
+};
+
+TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyToasts) {
+    veteran().hard[0].stages[0].open = false;  // the hard map stays closed
+    openMap();
+    // Every open chapter is cleared, so the last chapter shows; its fourth stage is still locked.
+    EXPECT_EQ(map.shownChapter(), 2);
+    EXPECT_FALSE(map.currentMarker()->visible()) << "no open stage is unbeaten";
+    ASSERT_EQ(map.stageTiles().size(), 4u);
+    EXPECT_TRUE(map.stageTiles()[3]->locked());
+    EXPECT_EQ(map.stageTiles()[1]->starCount(), 3);
+    shot("map_veteran");
+    tapStage(3);
+    EXPECT_TRUE(shows("该关卡未开启"));
+    EXPECT_FALSE(TalkUI2::getInstance().initState == BasePopBoard::INITED);
+    tapAt(812, 99);
+    EXPECT_TRUE(shows("通关德玛城邦后开启"));
+    EXPECT_EQ(map.curSelectType, 0);
+    tapChapter(0);
+    EXPECT_EQ(map.shownChapter(), 0);
+    EXPECT_EQ(map.tempSelectID, 0);
+    shot("map_first_chapter");
+}
+
+TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollected) {
+    veteran().hard[0].chest = 0;  // only the second normal chapter's chest is ready
+    openMap();
+    openBoardOfStage(1);
+    TalkUI2& board = TalkUI2::getInstance();
+    EXPECT_EQ(board.nameText(), "3-2");
+    EXPECT_TRUE(board.hasSweepPanel());
+    EXPECT_EQ(board.ticketText(), "扫荡券    12");
+    EXPECT_EQ(board.attemptsText(), "") << "an unlimited stage has no attempts line";
+    shot("stage_board_sweepable");
+    tapPicture("icon1_task2.png");
+    WipeOut& sweep = WipeOut::getInstance();
+    until([&] { return sweep.initLoadFinished; }, "the sweep board");
+    EXPECT_EQ(sweep.tenLabel(), "扫荡10次");
+    EXPECT_TRUE(sweep.hintShown());
+    shot("sweep_board_open");
+    tapText("扫荡1次");
+    const sandbox::Request& once = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
+    sandbox::FieldReader in(once.fields);
+    EXPECT_EQ(in.i32(), 3002);
+    EXPECT_EQ(in.i32(), 1);
+    EXPECT_FALSE(sweep.hintShown());
+    until([&] { return sweep.blockCount() == 1; }, "the first summary block");
+    EXPECT_TRUE(shows("扫荡1次收获结算"));
+    EXPECT_TRUE(sweep.buttonsTakeTaps());
+    tapText("扫荡10次");
+    const sandbox::Request& ten = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
+    sandbox::FieldReader tenIn(ten.fields);
+    tenIn.i32();
+    EXPECT_EQ(tenIn.i32(), 10);
+    until([&] { return sweep.blockCount() == 2; }, "the second summary block");
+    // 53 energy left after the first sweep: eight more at 6 each.
+    EXPECT_TRUE(shows("扫荡8次收获结算"));
+    EXPECT_DOUBLE_EQ(sweep.blockTop(1), sweep.blockTop(0) + sweep.blockHeight(0) + 3);
+    Ref<StagePoint> stage = map.getDataByID(3002, 0);
+    EXPECT_EQ(stage->curCount, 1 + 1 + 8);
+    frames(30);
+    shot("sweep_board_two_blocks");
+    tapPicture("ui/game/icons/icon458.png");
+    until([&] { return !sweep.initLoadFinished; }, "the sweep board closes");
+
+    // The second chapter's chest is ready: it pulses, and a tap collects it.
+    tapChapter(1);
+    EXPECT_EQ(map.shownChapter(), 1);
+    EXPECT_TRUE(map.chestPulsing());
+    EXPECT_TRUE(map.chapterTiles()[1]->hasRewardBadge());
+    EXPECT_TRUE(map.isMapRewardNotGet());
+    shot("map_chest_ready");
+    tapAt(488, 157);
+    const sandbox::Request& chest = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::GET_WORLDMAP_AWARD);
+    sandbox::FieldReader chestIn(chest.fields);
+    EXPECT_EQ(chestIn.i32(), 2);
+    frames(5);
+    EXPECT_FALSE(map.chestPulsing());
+    EXPECT_FALSE(map.chapterTiles()[1]->hasRewardBadge());
+    EXPECT_FALSE(map.isMapRewardNotGet()) << "the bar's dot goes";
+}
+
+TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
+    openMap();
+    tapAt(812, 99);
+    until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
+    tapChapter(0);
+    openBoardOfStage(0);
+    TalkUI2& board = TalkUI2::getInstance();
+    EXPECT_EQ(board.nameText(), "1-1（困难）");
+    EXPECT_EQ(board.attemptsText(), "剩余挑战次数 0/3");
+    EXPECT_TRUE(board.resetShown());
+    shot("stage_board_spent");
+    board.tapReset();
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM_TIP);
+    until([&] { return shows("确认"); }, "the reset confirmation");
+    waitMs(400);
+    shot("stage_reset_confirm");
+    tapText("确认");
+    const sandbox::Request& reset = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM);
+    sandbox::FieldReader in(reset.fields);
+    EXPECT_EQ(in.i32(), 1101);
+    frames(5);
+    EXPECT_EQ(board.attemptsText(), "剩余挑战次数 3/3");
+    EXPECT_FALSE(board.resetShown());
+    EXPECT_EQ(map.getDataByID(1101, 1)->curCount, 0) << "the map's record is the board's";
+
+    // At VIP 0 the same button offers the privileges instead.
+    TitleUI::getInstance().data.vipLevel = 0;
+    map.getDataByID(1101, 1)->curCount = 3;
+    board.tapReset();
+    until([&] { return shows("查看特权"); }, "the privilege dialog");
+    waitMs(400);
+    EXPECT_TRUE(shows("今日已重置困难关卡次数0,提升VIP等级可获得更多次数"));
+    shot("stage_reset_vip0");
+    const int asked = sent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP);
+    tapText("查看特权");
+    until([&] { return sent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP) == asked + 1; },
+          "the VIP page is asked for");
+    EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM), 1);
+}
+
+}  // namespace

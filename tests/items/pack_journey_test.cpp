@@ -1,0 +1,130 @@
+// The item and hero pack screens against the sandbox: a sale with the held plus, a gift pack's rewards list, the
+// detail boards of each kind and the hero pack's side panel.
+#include <gtest/gtest.h>
+
+#include "framework/screens/navigate_manager.h"
+#include "game/home/home_view.h"
+#include "game/items/item_tip.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pet_pack_ui_view.h"
+#include "game/items/reward_tip.h"
+#include "game/items/shows_tip.h"
+#include "items/items_journey.h"
+
+namespace {
+
+class PackJourney : public ItemsJourney {
+  protected:
+    PackUIView& pack = PackUIView::getInstance();
+    PackTip& panel = PackTip::getInstance();
+    void openPack() {
+        pack.open(&HomeView::getInstance());
+        until([this] { return pack.initLoadFinished; }, "the item pack");
+    }
+    void untilPanel() {
+        until([this] { return panel.initLoadFinished && panel.data.item; }, "the side panel");
+    }
+};
+
+TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
+    enterAs("veteran");
+    openPack();
+    EXPECT_EQ(pack.curTabIndex, PackUIView::TYPE_DJ);
+    // The veteran's props and badges, in the store's order; the hero card stands in neither tab.
+    EXPECT_EQ(pack.cellIDs().size(), pack.tabItems(PackUIView::TYPE_DJ).size());
+    for (int32_t id : pack.cellIDs()) EXPECT_NE(id, 10010005);
+    pack.tapCell(10050001);
+    untilPanel();
+    EXPECT_TRUE(shows("拥有 40"));
+    EXPECT_TRUE(shows("出售"));
+    tapText("出售");
+    EXPECT_TRUE(panel.isSell);
+    EXPECT_TRUE(pack.backBtnShown());
+    EXPECT_TRUE(shows("出售数量"));
+    shot("items_pack_sale");
+    // Held for 500 ms, then one more every frame, up to the stack.
+    panel.pressCount(true);
+    waitMs(499);
+    EXPECT_EQ(panel.saleCount(), 2);
+    waitMs(200);
+    EXPECT_GT(panel.saleCount(), 2);
+    panel.releaseCount();
+    const int32_t count = panel.saleCount();
+    frames(3);
+    EXPECT_EQ(panel.saleCount(), count) << "the release stops it";
+    tapText("出售");
+    const sandbox::Request& sale = untilSent(CommandConfig::TYPE_PACK, CommandConfig::CMD_SELL_ITEM);
+    EXPECT_EQ(ints(sale), (std::vector<int32_t>{10050001, count}));
+    waitMs(1100);
+    until([this] { return !pack.tabLoading(); }, "the rebuild");
+    EXPECT_EQ(pack.findGoods(10050001)->counts, 40 - count);
+    EXPECT_TRUE(pack.backBtnShown()) << "it stays after a sale and leads back";
+}
+
+TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
+    enterAs("veteran");
+    openPack();
+    pack.tapCell(11030001);
+    untilPanel();
+    tapText("使用");
+    const sandbox::Request& use = untilSent(CommandConfig::TYPE_PACK, CommandConfig::CMD_PACKAGE_USE);
+    EXPECT_EQ(ints(use), (std::vector<int32_t>{11030001, 1}));
+    ShowsTip& rewards = ShowsTip::getInstance();
+    until([&] { return rewards.guideOK(); }, "the rewards list");
+    EXPECT_TRUE(shows("经验药水"));
+    EXPECT_TRUE(shows("数量  5"));
+    EXPECT_TRUE(shows("钻石 100"));
+    shot("items_rewards_list");
+    tapText("确定");
+    EXPECT_EQ(rewards.initState, ShowsTip::INITED) << "refused in the first 300 ms";
+    waitMs(300);
+    tapText("确定");
+    until([&] { return rewards.initState == ShowsTip::NO_INIT; }, "the list closes");
+    // A stack that is gone opens nothing, whatever the cells hold.
+    const size_t before = pack.cellIDs().size();
+    pack.tapCell(99999999);
+    EXPECT_EQ(pack.cellIDs().size(), before);
+}
+
+TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
+    enterAs("veteran");
+    DataConfig::getEquipByCode(10010005);
+    until([] { return RewardTip::getInstance().initLoadFinished; }, "the hero card's preview");
+    EXPECT_TRUE(shows("最大生命值 "));
+    shot("items_hero_card");
+    RewardTip::getInstance().dispose();
+    DataConfig::getEquipByCode(10030001);
+    until([] { return ItemSmallTip::getInstance().initLoadFinished; }, "the prop's board");
+    EXPECT_TRUE(shows("体力药水"));
+    ItemSmallTip::getInstance().dispose();
+    DataConfig::getEquipByCode(20030002);
+    until([] { return ItemTip::getInstance().initLoadFinished; }, "the equipment board");
+    EXPECT_TRUE(shows("物品属性"));
+    EXPECT_TRUE(shows("战甲"));
+    shot("items_equipment");
+    ItemTip::getInstance().dispose();
+    DataConfig::getEquipByCode(11030001);
+    frames(2);
+    EXPECT_FALSE(ItemTip::getInstance().initState) << "a gift pack's board is the shop's";
+}
+
+TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
+    enterAs("veteran");
+    PetPackUIView& heroes = PetPackUIView::getInstance();
+    heroes.open(&HomeView::getInstance());
+    until([&] { return heroes.guideFinOk(); }, "the hero pack");
+    EXPECT_EQ(heroes.shown().size(), 5u);
+    heroes.tapHero(0);
+    until([this] { return panel.initLoadFinished && panel.data.hero; }, "the hero's panel");
+    EXPECT_TRUE(shows("英雄属性"));
+    EXPECT_TRUE(shows("详情"));
+    EXPECT_TRUE(shows("队伍中"));
+    shot("items_hero_pack");
+    heroes.selectTab(3);
+    for (const Ref<HeroRecord>& hero : heroes.shown()) EXPECT_EQ(hero->career, 1);
+    heroes.tapClose();
+    frames(30);
+    EXPECT_FALSE(heroes.initState);
+}
+
+}  // namespace

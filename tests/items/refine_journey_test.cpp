@@ -1,0 +1,97 @@
+// Combination and sacrifice against the sandbox: the one-click fill, the combination with its effect and the new
+// piece's board; the sacrifice of a target whose needs are met, the hero board and a fresh sacrifice screen.
+#include <gtest/gtest.h>
+
+#include "framework/screens/navigate_manager.h"
+#include "game/home/home_view.h"
+#include "game/items/item_tip.h"
+#include "game/items/pet_pack_ui_view.h"
+#include "game/items/phagocytosis_handler.h"
+#include "game/items/sacrifice_ui_view.h"
+#include "game/items/synthesis_ui_view.h"
+#include "game/recruit/summon_boards.h"
+#include "items/items_journey.h"
+
+namespace {
+
+class RefineJourney : public ItemsJourney {};
+
+TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
+    enterAs("veteran", [](sandbox::PlayerState& p) {
+        p.items.push_back({.code = 20010001, .counts = 3});
+        p.items.push_back({.code = 20010003, .counts = 2});
+        p.money = 50000;
+    });
+    PackUIView& pack = PackUIView::getInstance();
+    pack.open(&HomeView::getInstance());
+    until([&] { return pack.initLoadFinished; }, "the item pack");
+    pack.tapCombine();
+    SynthesisUIView& screen = SynthesisUIView::getInstance();
+    untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_EQUIP_VIEW);
+    until([&] { return screen.initLoadFinished; }, "the combination screen");
+    EXPECT_TRUE(PhagocytosisHandler::getInstance().isHave);
+    tapText("一键添加");
+    EXPECT_EQ(screen.com_level, 1);
+    EXPECT_EQ(screen.costText(), "1000");
+    shot("items_combination");
+    tapText("合成");
+    EXPECT_TRUE(screen.effectPlaying());
+    const sandbox::Request& mix = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_EQUIP_MIX);
+    sandbox::FieldReader in(mix.fields);
+    EXPECT_EQ(in.i8(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_NE(in.i32(), 0);
+    until([] { return ItemTip::getInstance().initLoadFinished; }, "the new piece's board");
+    EXPECT_TRUE(shows("精钢剑"));
+    EXPECT_EQ(screen.com_level, 0) << "the picks are emptied";
+    EXPECT_EQ(pack.findGoods(20010001), nullptr);
+    shot("items_combination_result");
+}
+
+TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
+    enterAs("veteran", [](sandbox::PlayerState& p) {
+        for (sandbox::HeroState& h : p.heroes) h.stars = 4;
+        p.heroes.push_back({.code = 6,
+                            .fightPower = 900,
+                            .isInTeam = -1,
+                            .level = 10,
+                            .quality = 4,
+                            .resID = 106,
+                            .iconID = 6,
+                            .stars = 4,
+                            .skills = {},
+                            .attributes = {},
+                            .gear = {}});
+        p.items.push_back({.code = 10060001, .counts = 5});
+    });
+    PetPackUIView& heroes = PetPackUIView::getInstance();
+    heroes.open(&HomeView::getInstance());
+    until([&] { return heroes.guideFinOk(); }, "the hero pack");
+    EXPECT_TRUE(heroes.guideChickLeftBtn());
+    SacrificeUIView& screen = SacrificeUIView::getInstance();
+    until([&] { return screen.guideFinOk(); }, "the sacrifice screen");
+    EXPECT_TRUE(shows("从右侧英雄图鉴列表中选择目标英雄开始献祭"));
+    SacrificePet* target = screen.getDataIndexByCode(9);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->isCan);
+    EXPECT_EQ(SacrificeUIView::obj().pets.front().get(), target) << "a possible target comes first";
+    EXPECT_TRUE(screen.guideChickOne());
+    EXPECT_EQ(screen.indexID, 9);
+    EXPECT_TRUE(shows("5/5"));
+    shot("items_sacrifice");
+    tapText("献祭");
+    const sandbox::Request& sent = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
+    EXPECT_EQ(ints(sent), (std::vector<int32_t>{9}));
+    ShowHeroTip& board = ShowHeroTip::getInstance();
+    until([&] { return board.guideFinOK(); }, "the hero board");
+    EXPECT_TRUE(shows("获得了一个新英雄")) << "the store did not hold the hero when it was asked for";
+    EXPECT_FALSE(board.hasBuyAgain());
+    EXPECT_EQ(screen.stateOf(*target).heroLevel, 1);
+    EXPECT_EQ(target->level, 10) << "the target's level gate stays";
+    shot("items_sacrifice_hero");
+    EXPECT_TRUE(board.guideOK());
+    until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen");
+    EXPECT_EQ(screen.indexID, -1);
+    EXPECT_EQ(screen.preView, &HomeView::getInstance());
+}
+
+}  // namespace

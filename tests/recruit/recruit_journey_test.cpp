@@ -1,0 +1,109 @@
+// Recruitment and the serum exchange against the sandbox: a free summon with its hero board and countdown, a
+// ten-summon pausing on each hero, and a purchase and a refresh of the exchange.
+#include <gtest/gtest.h>
+
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/top_ui.h"
+#include "game/home/home_view.h"
+#include "game/items/reward_tip.h"
+#include "game/recruit/exchange_tips.h"
+#include "game/recruit/exchange_view.h"
+#include "game/recruit/huan_ling_handler.h"
+#include "game/recruit/summon_boards.h"
+#include "game/recruit/supply_view.h"
+#include "items/items_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+class RecruitJourney : public ItemsJourney {
+  protected:
+    SupplyView& supply = SupplyView::getInstance();
+    void openRecruitment() {
+        HuanLingHandler::getInstance().sendOpenZJHL();
+        until([this] { return supply.guideFinOK(); }, "the recruitment screen");
+    }
+};
+
+TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
+    sandbox::recruitState("veteran").nextIsHero = {true};
+    enterAs("veteran");
+    openRecruitment();
+    EXPECT_EQ(supply.buttonLabel(0), "本次免费");
+    EXPECT_TRUE(shows("2/5"));
+    shot("recruit_screen");
+    EXPECT_TRUE(supply.guideSummon(0));
+    const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
+    EXPECT_EQ(ints(summon), (std::vector<int32_t>{0}));
+    ShowHeroTip& hero = ShowHeroTip::getInstance();
+    until([&] { return hero.guideFinOK(); }, "the hero board");
+    EXPECT_FALSE(SommonTips::getInstance().initState) << "a lone hero opens only the hero board";
+    EXPECT_TRUE(hero.hasBuyAgain());
+    shot("recruit_hero");
+    EXPECT_TRUE(hero.guideOK());
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
+    frames(3);
+    EXPECT_EQ(supply.buttonLabel(0), "购买");
+    EXPECT_NE(supply.countdownText(0).find("后免费"), std::string::npos);
+}
+
+TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
+    sandbox::recruitState("veteran").nextIsHero = {false, false, true, false, false, false, true, false, false, false};
+    enterAs("veteran", [](sandbox::PlayerState& p) { p.gold = 5000; });
+    openRecruitment();
+    supply.tapSummon(2);
+    SommonTips& results = SommonTips::getInstance();
+    ShowHeroTip& hero = ShowHeroTip::getInstance();
+    until([&] { return hero.guideFinOK(); }, "the first hero");
+    EXPECT_EQ(results.revealIndex, 2);
+    EXPECT_FALSE(results.running);
+    EXPECT_FALSE(hero.hasBuyAgain()) << "a hero inside a ten-summon";
+    waitMs(500);
+    EXPECT_EQ(results.revealIndex, 2) << "frozen while the hero is up";
+    EXPECT_TRUE(hero.guideOK());
+    until([&] { return hero.guideFinOK(); }, "the second hero");
+    EXPECT_EQ(results.revealIndex, 6);
+    EXPECT_FALSE(results.buttonsTouchable());
+    EXPECT_TRUE(hero.guideOK());
+    until([&] { return results.countsShown(); }, "the end of the reveal");
+    EXPECT_TRUE(results.buttonsTouchable());
+    shot("recruit_ten");
+}
+
+TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
+    enterAs("veteran");
+    openRecruitment();
+    supply.tapExchange();
+    ExchangeView& exchange = ExchangeView::getInstance();
+    until([&] { return exchange.initLoadFinished; }, "the exchange");
+    EXPECT_EQ(exchange.cellPositions(), (std::vector<int32_t>{1, 2, 3, 4, 5})) << "position 6 holds nothing";
+    EXPECT_TRUE(shows("拥有血清:400"));
+    exchange.tapCell(1);
+    ExchangeTips& board = ExchangeTips::getInstance();
+    until([&] { return board.initLoadFinished; }, "the purchase board");
+    until([] { return SkillInfoTips::getInstance().initLoadFinished; }, "the hero card's skills beside it");
+    EXPECT_TRUE(shows("英雄属性"));
+    shot("recruit_exchange_card");
+    tapText("兑换");
+    const sandbox::Request& buy = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_BUY);
+    EXPECT_EQ(ints(buy), (std::vector<int32_t>{1}));
+    EXPECT_FALSE(SkillInfoTips::getInstance().initState) << "the skill board goes with the purchase board";
+    until([&] { return exchange.cellBought(1); }, "the bought mark");
+    EXPECT_TRUE(shows("已兑换"));
+    EXPECT_TRUE(shows("拥有血清:100"));
+    exchange.tapCell(1);
+    frames(2);
+    EXPECT_FALSE(board.initState) << "bought today: the toast, no board";
+    exchange.tapRefresh();
+    frames(2);
+    EXPECT_TRUE(shows("是否消耗20钻石刷新？"));
+    shot("recruit_refresh");
+    waitMs(300);
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_FRESH);
+    until([&] { return !exchange.cellBought(1); }, "the new offer");
+    exchange.tapBack();
+    until([this] { return supply.guideFinOK(); }, "back on the recruitment screen");
+}
+
+}  // namespace

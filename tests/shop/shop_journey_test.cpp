@@ -1,0 +1,336 @@
+// The shop, the gold exchange, the recharge road and the VIP screen over a real connection to the sandbox.
+#include <gtest/gtest.h>
+
+#include "framework/config/app_config.h"
+#include "framework/net/app_base.h"
+#include "framework/net/command_config.h"
+#include "framework/net/platform_core.h"
+#include "framework/net/platform_event.h"
+#include "framework/net/sdk_bridge.h"
+#include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/data/data_config.h"
+#include "game/events/exercise_handler.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/login/pre_load_ui.h"
+#include "game/login/select_server_ui_view.h"
+#include "game/shop/buy_tip.h"
+#include "game/shop/hand_of_midas_help_tips.h"
+#include "game/shop/hand_of_midas_tips.h"
+#include "game/shop/help_tip.h"
+#include "game/shop/pack_age_tip.h"
+#include "game/shop/recharge_config.h"
+#include "game/shop/recharge_view.h"
+#include "game/shop/vip_view.h"
+#include "game/shop/web_shop_handler.h"
+#include "game/shop/web_shop_ui_view.h"
+#include "platform/native/native_services.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
+
+namespace {
+
+class Shop : public Journey {
+  protected:
+    void connect() {
+        start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
+        until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
+        AppBase::getInstance().init();
+        player().playerID = "shopper";
+        // The kit's order checks reach the platform layer, as after its start.
+        SdkBridge::getInstance().init();
+        SdkBridge::getInstance().getExtenContext()->addStatusListener([](const platform::native::StatusEvent& event) {
+            if (event.code == PlatformEvent::ORDERCHECK_EVENT) PlatformCore::getInstance().onKitStatus(event);
+        });
+        // The shared library and the data tables, as the login road loads them; the road then shows the server
+        // list, which the shop replaces.
+        server().http().bulletinShown = false;
+        Ref<LoadFilesGroup> library = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        bool libraryLoaded = false;
+        PreLoadUI::getInstance().loadResource(*library, [&](const Ref<LoadFile>& result) {
+            Frames::getInstance().initLib(result);
+            result->dispose();
+            libraryLoaded = true;
+        });
+        library->startLoad();
+        until([&] { return libraryLoaded; }, "the shared library");
+        library->dispose();
+        PreLoadUI::getInstance().addAllData();
+        until([] { return DataConfig::getItemData(10030001) != nullptr; }, "the data tables");
+        until([] { return SelectServerUIView::getInstance().initLoadFinished; }, "the server list");
+    }
+    sandbox::PlayerState& player() { return server().account("").player; }
+    void openShop() {
+        WebShopHandler::getInstance().sendOpenList();
+        until([] { return WebShopUIView::getInstance().initLoadFinished; }, "the shop");
+    }
+    void openGoods(size_t index, const std::string& name) {
+        WebShopUIView::getInstance().tapGoods(index);
+        until([] { return BuyTip::getInstance().initLoadFinished; }, "the purchase board of " + name);
+    }
+    void closeBuyTip() {
+        waitMs(300);
+        BuyTip::getInstance().hide();
+        until([] { return BuyTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the purchase board closes");
+    }
+    static std::vector<int32_t> ints(const sandbox::Request& request) {
+        sandbox::FieldReader in(request.fields);
+        std::vector<int32_t> values;
+        while (in.left() >= 4) values.push_back(in.i32());
+        return values;
+    }
+    static std::vector<std::string> texts(const sandbox::Request& request) {
+        sandbox::FieldReader in(request.fields);
+        std::vector<std::string> values;
+        while (in.left() > 0) values.push_back(in.text());
+        return values;
+    }
+    std::string toast() {
+        SystemElement* current = SystemPrompt::getInstance().currentToast();
+        return current && current->textField() ? current->textField()->text() : "";
+    }
+};
+
+TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
+    connect();
+    player().gold = 1000;
+    openShop();
+    EXPECT_TRUE(shows("体力药水"));
+    EXPECT_TRUE(shows("今日可购买5/5次"));
+    EXPECT_TRUE(shows("使用后获得大量英雄经..."));
+    EXPECT_TRUE(WebShopUIView::getInstance().showsStrip());
+    shot("shop");
+
+    tapPicture("icon41_webshop.png");
+    until([] { return HelpTip::getInstance().initLoadFinished; }, "the help board");
+    EXPECT_TRUE(shows("每天挑战世界BOSS获得"));
+    shot("shop_help");
+    waitMs(300);
+    tapText("关闭");
+    until([] { return HelpTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the help board closes");
+
+    openGoods(0, "体力药水");
+    BuyTip& board = BuyTip::getInstance();
+    EXPECT_TRUE(shows("今日可购买5/5个"));
+    EXPECT_EQ(board.maxNum, 5);
+    // A held plus: one step at once, nothing for 500 ms, then one a frame up to the maximum.
+    board.pressPlus();
+    EXPECT_EQ(board.count(), 2);
+    waitMs(400);
+    EXPECT_EQ(board.count(), 2);
+    waitMs(150);
+    frames(3);
+    EXPECT_EQ(board.count(), 5);
+    board.release();
+    shot("shop_buy");
+    board.buy();
+    const sandbox::Request& buy = untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_SHOP_BUY);
+    EXPECT_EQ(ints(buy), (std::vector<int32_t>{1, 5}));
+    until([] { return WebShopUIView::getInstance().data.goods[0]->num == 0; }, "the purchase reply");
+    EXPECT_TRUE(shows("今日可购买0/5次"));
+    EXPECT_TRUE(WebShopUIView::getInstance().cells()[0].icon->isGray);
+    EXPECT_EQ(player().gold, 1000 - 5 * 50);
+    EXPECT_EQ(TitleUI::getInstance().data.gold, 1000 - 5 * 50) << "the top-bar refresh came first";
+    WebShopUIView::getInstance().tapGoods(0);
+    EXPECT_EQ(toast(), "今日已达购买上限");
+    EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
+}
+
+TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
+    connect();
+    openShop();
+    openGoods(1, "老鹰英雄卡");
+    EXPECT_TRUE(shows("英雄属性"));
+    EXPECT_TRUE(shows("最大生命值"));
+    EXPECT_EQ(BuyTip::getInstance().x(), 209 + 249) << "a hero card slides to the right";
+    shot("shop_buy_hero");
+    closeBuyTip();
+    openGoods(2, "新手礼包");
+    EXPECT_TRUE(shows("礼包内含"));
+    EXPECT_TRUE(shows("x5"));
+    closeBuyTip();
+    openGoods(4, "经验药水");
+    EXPECT_TRUE(shows("物品属性"));
+    closeBuyTip();
+    // A detail push off the shop screen opens the gift-pack board with its closing button.
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO,
+                       sandbox::FieldWriter()
+                           .i32(2)
+                           .i16(124)
+                           .text("体力药水")
+                           .i8(2)
+                           .i32(10030001)
+                           .i32(20)
+                           .i16(125)
+                           .text("铁剑")
+                           .i8(3)
+                           .i32(20010001)
+                           .i32(1));
+    until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board");
+    EXPECT_TRUE(shows("数量  20"));
+    shot("shop_gift_pack");
+    waitMs(300);
+    tapText("关闭");
+    until([] { return PackAgeTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the gift-pack board closes");
+}
+
+TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
+    connect();
+    player().gold = 5000;
+    player().vip = 3;
+    WebShopHandler::getInstance().SendHandOfMidasTips();
+    HandOfMidasTips& board = HandOfMidasTips::getInstance();
+    until([&] { return board.initLoadFinished; }, "the gold exchange");
+    EXPECT_TRUE(shows("(今日可用6/6)"));
+    EXPECT_EQ(board.buttonLabels(), (std::vector<std::string>{"交易", "全部交易"}));
+    shot("gold_exchange");
+    board.trade();
+    untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MONEY);
+    until([&] { return board.tip; }, "the trade result");
+    EXPECT_TRUE(shows("(今日可用5/6)"));
+    EXPECT_TRUE(shows("获得"));
+    const int asked = sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY);
+    // Locked: a second trade sends nothing.
+    tapText("(今日可用5/6)");
+    frames(90);
+    EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MONEY), 1);
+    EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY), asked);
+    frames(12);
+    EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY), asked + 1) << "the new price";
+    EXPECT_FALSE(board.tip);
+    EXPECT_TRUE(shows("20"));
+
+    board.tradeAll();
+    HandOfMidasHelpTips& confirm = HandOfMidasHelpTips::getInstance();
+    until([&] { return confirm.initLoadFinished; }, "the trade-all confirmation");
+    EXPECT_TRUE(shows("是否交易"));
+    EXPECT_EQ(confirm.data.minDiamon, 20 + 30 + 40 + 50 + 60) << "the latest figures";
+    shot("gold_exchange_all");
+    waitMs(300);
+    tapText("交易");
+    untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MORE_MONEY);
+    until([&] { return board.data.canCounts == 0; }, "the trade-all result");
+    EXPECT_EQ(player().gold, 5000 - 10 - 200);
+    waitMs(300);
+    board.hide();
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the exchange closes");
+
+    // With none left it offers the VIP privileges, whose page is asked for once the board has closed.
+    WebShopHandler::getInstance().SendHandOfMidasTips();
+    until([&] { return board.initLoadFinished; }, "the used-up exchange");
+    EXPECT_TRUE(shows("今日交易次数已用完"));
+    waitMs(300);
+    tapText("查看VIP");
+    untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP);
+    EXPECT_EQ(board.initState, BasePopBoard::NO_INIT);
+    until([] { return VipView::getInstance().initLoadFinished; }, "the VIP screen");
+}
+
+TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
+    connect();
+    player().gold = 0;
+    openShop();
+    openGoods(1, "老鹰英雄卡");
+    BuyTip::getInstance().buy();
+    untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_SHOP_BUY);
+    until([this] { return shows("您的钻石不足"); }, "the recharge prompt");
+    shot("shop_prompt");
+    waitMs(300);
+    tapText("充值");
+    untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_CHARGE);
+    RechargeView& view = RechargeView::getInstance();
+    until([&] { return view.initLoadFinished; }, "the recharge screen");
+    EXPECT_EQ(view.preView, &HomeView::getInstance());
+    EXPECT_TRUE(shows("购买300钻石"));
+    EXPECT_TRUE(shows("另赠送30钻"));
+    EXPECT_TRUE(shows("(限购一次)"));
+    EXPECT_TRUE(shows("月卡礼包=250钻石"));
+    shot("recharge");
+
+    auto& kit = platform::native::kit();
+    kit.calls.clear();
+    view.tapCard(1);
+    const sandbox::Request& order = untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
+    const std::vector<std::string> strings = texts(order);
+    ASSERT_EQ(strings.size(), 15u);
+    EXPECT_EQ(strings[7], "102");
+    EXPECT_EQ(strings[8], "购买300钻石");
+    EXPECT_EQ(strings[13], "CNY");
+    const sandbox::Request& check = untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_ANDROID_CHARGE);
+    EXPECT_EQ(texts(check)[0].rfind("paid:LL", 0), 0u) << "the kit's report, unread";
+    int registrations = 0;
+    for (const auto& call : kit.calls) registrations += call.function == "regProduct" ? 1 : 0;
+    EXPECT_EQ(registrations, 1);
+    until([] { return TitleUI::getInstance().data.gold == 330; }, "the diamonds arrive");
+    EXPECT_EQ(TitleUI::getInstance().data.vipLevel, 3);
+    EXPECT_TRUE(TitleUI::getInstance().data.isFirstRecharge.value_or(false));
+
+    // A card that is owned is turned away on the client. The refresh leaves the cards as they were built, and a card
+    // whose package left the list orders nothing rather than the package now in its place.
+    server().shop.monthCard[""] = 5;
+    server().shop.packages.erase(server().shop.packages.begin());
+    WebShopHandler::getInstance().SendCheckCharge();
+    until([&] { return view.data.monthCard == 5; }, "the refreshed list");
+    ASSERT_EQ(view.cards().size(), 5u) << "the cards stay as built";
+    EXPECT_EQ(view.cards()[0].getId, 101);
+    view.tapCard(2);
+    EXPECT_EQ(toast(), "已拥有");
+    const int orders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
+    view.tapCard(0);
+    frames(5);
+    EXPECT_EQ(sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE), orders);
+
+    // iOS, as after a fresh start: one order until the server closes it.
+    AppConfig::PLATFORM_OS = std::string(AppConfig::IOS);
+    RechargeConfig::RechargeProductOrderId.clear();
+    view.tapCard(1);
+    untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
+    until([] { return RechargeConfig::RechargeProductOrderId.empty(); }, "the pushed close of the iOS order");
+    EXPECT_EQ(RechargeConfig::RechargeProductId, "ll.d300");
+    view.tapCard(1);
+    untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
+}
+
+TEST_F(Shop, VipLevelsAreBrowsedAndAGiftIsClaimedOnce) {
+    connect();
+    player().vip = 2;
+    TitleUI::getInstance().data.vipLevel = 2;
+    VipView& vip = VipView::getInstance();
+    vip.vipMark = 1;
+    ExerciseHandler::getInstance().SendVip();
+    until([&] { return vip.initLoadFinished; }, "the VIP screen");
+    EXPECT_EQ(vip.counts, 2);
+    EXPECT_TRUE(shows("VIP2奖励"));
+    EXPECT_TRUE(shows("每日扫荡次数+2"));
+    EXPECT_TRUE(vip.lingquBtn->visible());
+    shot("vip");
+    vip.browse(1);
+    EXPECT_TRUE(shows("VIP3特权"));
+    EXPECT_FALSE(vip.lingquBtn->visible()) << "a level above the player's";
+    EXPECT_TRUE(vip.lingquGrey->visible());
+    vip.browse(-1);
+    vip.claim();
+    const sandbox::Request& claim = untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_GET_VIP_AWARD);
+    EXPECT_EQ(ints(claim), (std::vector<int32_t>{3}));
+    until([&] { return vip.lingedInfo->visible(); }, "the claim reply");
+    EXPECT_TRUE(shows("已领取"));
+    EXPECT_TRUE(TitleUI::getInstance().data.vipBagRed.value_or(false)) << "levels 0 and 1 still wait";
+    vip.browse(1);
+    vip.browse(-1);
+    EXPECT_TRUE(vip.lingedInfo->visible()) << "still claimed after browsing";
+    // From entry 0 the left arrow shows the last level.
+    vip.browse(-1);
+    vip.browse(-1);
+    vip.browse(-1);
+    EXPECT_EQ(vip.counts, 5);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// What the arena module keeps: a ladder of bots with teams, and per account the rank, attempts, cooldown, merit,
+// goods bought and fight records.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct LadderBot {
+    std::string id;
+    int32_t icon = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t power = 0;
+    int32_t rank = 0;
+};
+
+struct ArenaGoods {
+    int32_t id = 0;
+    int32_t icon = 0;
+    std::string name;
+    int32_t price = 0;
+    std::string descrip;
+    int32_t limit = -1;
+    int32_t code = 0;
+};
+
+struct ArenaRecord {
+    std::string otherId, otherName;
+    int32_t icon = 0;
+    bool won = false;
+    int32_t rankState = 0, change = 0;
+    std::string time;
+};
+
+struct ArenaPlayer {
+    int32_t rank = 50;
+    int32_t best = 50;
+    int32_t attemptsLeft = 5;
+    int64_t cooldownEnds = 0;  // sandbox clock, seconds
+    int32_t merit = 300;
+    int32_t resets = 0;
+    std::map<int32_t, int32_t> bought;
+    std::vector<ArenaRecord> records;
+};
+
+struct ArenaState {
+    ArenaState();
+    std::vector<LadderBot> bots;
+    std::vector<ArenaGoods> goods;
+    std::map<std::string, ArenaPlayer> players;
+    int32_t maxAttempts = 5;
+    int32_t clearCost = 20;
+    int32_t resetCost = 50;
+};
+
+}  // namespace sandbox

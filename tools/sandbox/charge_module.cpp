@@ -1,0 +1,97 @@
+// Modules 23 and 24: recharge orders. An order id goes back at once; the kit's order check, which the client passes on
+// unread, credits the package and pushes the new state.
+#include <algorithm>
+
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+constexpr size_t kOrderStrings = 15;
+constexpr int kPackageIdField = 7;  // the eighth order string
+
+std::vector<std::string> readStrings(FieldReader& in) {
+    std::vector<std::string> strings;
+    while (in.left() > 0) strings.push_back(in.text());
+    return strings;
+}
+
+bool sendsPayUrl(const std::string& channel) {
+    return channel == "vosta" || channel == "nearme_vivo" || channel == "gionee";
+}
+
+void answerOrder(Sandbox& sandbox, Session& session, int command, const std::vector<std::string>& strings) {
+    ShopState& shop = sandbox.shop;
+    if (strings.size() < kOrderStrings) throw BadRequest("an order carries 15 strings");
+    const std::string id = "LL" + std::to_string(shop.nextOrder++);
+    shop.orders[id] = {.account = session.account,
+                       .getId = static_cast<int32_t>(std::stol(strings[kPackageIdField])),
+                       .ios = command == wire::C_APPLE_GETORDER};
+    FieldWriter w;
+    w.text(id);
+    if (sendsPayUrl(shop.channel)) w.text(shop.payUrl + "?id=" + id);
+    session.send(wire::CHARGE, command, w);
+}
+
+void credit(Sandbox& sandbox, Session& session, const std::string& orderId) {
+    ShopState& shop = sandbox.shop;
+    auto order = shop.orders.find(orderId);
+    if (order == shop.orders.end()) return removeWaitPanel(session);
+    const ChargeOrder done = order->second;
+    shop.orders.erase(order);
+    auto package = std::find_if(shop.packages.begin(), shop.packages.end(),
+                                [&](const ChargePackage& c) { return c.getId == done.getId; });
+    if (package == shop.packages.end()) return removeWaitPanel(session);
+    PlayerState& p = sandbox.account(done.account).player;
+    p.gold += package->gold + package->extrGold;
+    shop.recharged[done.account] = rechargedOf(sandbox, done.account) + package->gold;
+    p.vip = std::min(shop.recharged[done.account] / ShopState::RECHARGE_PER_LEVEL, ShopState::VIP_LEVELS);
+    if (package->isCard == 1) shop.monthCard[done.account] += 30;
+    if (package->isCard == 2) shop.yearCard[done.account] += 365;
+    if (package->isCard == 3) shop.lifeCard[done.account] = 1;
+    shop.firstRechargeDone[done.account] = true;
+    pushTopBar(sandbox, session);
+    session.push(wire::VALUEADD, wire::CMD_FIRST_CHARGE_POINT, FieldWriter().flag(true));
+    session.push(wire::ACTION, wire::CMD_ACTION_VIEW_VIP_UPDATE,
+                 FieldWriter().i32(p.vip).i32(p.vip * 2).i32(p.vip + 3).i32(p.vip * 2 + 10));
+    sendRechargeList(sandbox, session, true);
+    if (done.ios) {
+        session.push(wire::CHARGE, wire::C_APPLE_CHARGE, FieldWriter().text(orderId));
+    } else {
+        removeWaitPanel(session);
+    }
+}
+}  // namespace
+
+bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    switch (command) {
+        case wire::C_CHARGE:
+        case wire::C_APPLE_GETORDER:
+            answerOrder(sandbox, session, command, readStrings(in));
+            return true;
+        case wire::C_ANDROID_CHARGE: {
+            const std::string level = in.text();
+            in.end();
+            sandbox.shop.orderChecks.push_back(level);
+            // The desktop kit reports "paid:" and the order id.
+            const std::string paid = "paid:";
+            if (level.rfind(paid, 0) == 0) {
+                credit(sandbox, session, level.substr(paid.size()));
+            } else {
+                removeWaitPanel(session);
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    if (command != wire::CHAL_CHARGE) return false;
+    readStrings(in);
+    session.send(wire::HCHARGE, wire::CHAL_CHARGE, FieldWriter().text("LH" + std::to_string(sandbox.shop.nextOrder++)));
+    return true;
+}
+
+}  // namespace sandbox

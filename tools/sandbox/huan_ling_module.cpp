@@ -1,0 +1,248 @@
+// Module 7: recruitment and the serum exchange. Summons draw from the sandbox's seeded random source; a hero won
+// again becomes evolution points. Every change is pushed before the reply.
+#include <map>
+
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+constexpr int C_VIEW_TRAVEL = 1, C_ITEM_TRAVEL = 3, C_TRAVEL_FREEP_TIP = 12, C_CRYSTAL_FRESH = 18, C_CRYSTAL_LIST = 19,
+              C_CRYSTAL_BUY = 20;
+constexpr int CMD_PACKAGE_UPDATE = 3, PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0, ITEM_UPDATE = 1, ITEM_DEL = 2;
+constexpr int32_t VOUCHER = 10040001;
+constexpr int32_t FREE_PER_DAY = 5, COOLDOWN0 = 600, COOLDOWN1 = 86400;
+constexpr int32_t PRICE1 = 280, PRICE2 = 2500, REFRESH_PRICE = 20;
+constexpr int32_t SERUM[] = {25, 250, 2500};
+constexpr int32_t DRAWS[] = {1, 1, 10};
+// The heroes a summon may bring: code, quality, model, icon.
+struct HeroDraw {
+    int32_t code, quality, resID, iconID;
+    const char* name;
+};
+constexpr HeroDraw HEROES[] = {{1, 3, 101, 1, "阿强"},
+                               {5, 4, 105, 5, "老鹰"},
+                               {6, 4, 106, 6, "重锤"},
+                               {9, 5, 109, 9, "狂刀"},
+                               {3, 2, 103, 3, "小枪"}};
+// The items a summon may bring: code, quality, icon, name.
+struct ItemDraw {
+    int32_t code, quality, iconID;
+    const char* name;
+};
+constexpr ItemDraw ITEMS[] = {
+    {10020001, 2, 211, "经验药水"}, {10030001, 2, 213, "体力药水"}, {20010002, 3, 0, "精钢剑"}};
+
+struct Goods {
+    int32_t code, price, iconID, quality;
+    const char* name;
+    bool recommended;
+};
+constexpr Goods OFFER[] = {{10010005, 300, 205, 4, "老鹰英雄卡", true},
+                           {10020002, 40, 212, 3, "大经验药水", false},
+                           {10060001, 60, 216, 4, "献祭之魂", false},
+                           {20020002, 80, 0, 3, "钢盔", false},
+                           {10030001, 20, 213, 2, "体力药水", false}};
+
+RecruitState& stateOf(const std::string& account) {
+    static std::map<std::string, RecruitState> states;
+    return states[account];
+}
+
+int32_t countOf(const PlayerState& p, int32_t code) {
+    for (const ItemState& item : p.items) {
+        if (item.code == code) return item.counts;
+    }
+    return 0;
+}
+
+void changeItem(Session& session, PlayerState& p, int32_t code, int32_t delta) {
+    for (ItemState& item : p.items) {
+        if (item.code != code) continue;
+        item.counts += delta;
+        if (item.counts > 0) {
+            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(item.counts));
+        } else {
+            std::erase_if(p.items, [code](const ItemState& i) { return i.code == code; });
+            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_DEL).i32(code));
+        }
+        return;
+    }
+    if (delta <= 0) return;
+    p.items.push_back({.code = code, .counts = delta});
+    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_ADD).i32(code).i32(code).i32(delta));
+}
+
+int64_t left(int64_t until, int64_t now) {
+    return until > now ? until - now : 0;
+}
+
+void sendView(Sandbox& sandbox, Session& session) {
+    const PlayerState& p = sandbox.account(session.account).player;
+    const RecruitState& r = stateOf(session.account);
+    const int64_t now = sandbox.now();
+    session.send(wire::HUANLING, C_VIEW_TRAVEL,
+                 FieldWriter()
+                     .i32(r.freeLeft)
+                     .i32(FREE_PER_DAY)
+                     .text(std::to_string(left(r.free0At, now)))
+                     .i32(countOf(p, VOUCHER))
+                     .i32(1)
+                     .text(std::to_string(left(r.free1At, now)))
+                     .i32(PRICE1)
+                     .i32(0)
+                     .i32(1)
+                     .flag(false)
+                     .text("0")
+                     .i32(PRICE2)
+                     .i32(0)
+                     .i32(1)
+                     .flag(false));
+}
+
+void sendGoods(Sandbox& sandbox, Session& session) {
+    const RecruitState& r = stateOf(session.account);
+    FieldWriter w;
+    w.i32(static_cast<int32_t>(std::size(OFFER)) + 1);
+    for (size_t i = 0; i < std::size(OFFER); ++i) {
+        const Goods& g = OFFER[(i + r.refreshes) % std::size(OFFER)];
+        w.i32(static_cast<int32_t>(i) + 1).flag(true).i32(1).i32(g.price).flag(g.recommended);
+        w.flag(r.bought.contains(static_cast<int32_t>(i) + 1)).i16(g.iconID).text(g.name).i8(g.quality).i32(g.code);
+    }
+    // The last position holds no goods.
+    w.i32(static_cast<int32_t>(std::size(OFFER)) + 1).flag(false);
+    w.i32(r.serum).i32(REFRESH_PRICE).text("21:00");
+    session.send(wire::HUANLING, C_CRYSTAL_LIST, w);
+}
+
+// Whether the supply can be paid now, and pays it.
+bool pay(Sandbox& sandbox, Session& session, int32_t supply) {
+    PlayerState& p = sandbox.account(session.account).player;
+    RecruitState& r = stateOf(session.account);
+    const int64_t now = sandbox.now();
+    if (supply == 0) {
+        if (r.freeLeft > 0 && r.free0At <= now) {
+            --r.freeLeft;
+            r.free0At = now + COOLDOWN0;
+            return true;
+        }
+        if (countOf(p, VOUCHER) < 1) return false;
+        changeItem(session, p, VOUCHER, -1);
+        return true;
+    }
+    if (supply == 1 && r.free1At <= now) {
+        r.free1At = now + COOLDOWN1;
+        return true;
+    }
+    const int32_t price = supply == 1 ? PRICE1 : PRICE2;
+    if (p.gold < price) return false;
+    p.gold -= price;
+    return true;
+}
+
+void summon(Sandbox& sandbox, Session& session, int32_t supply) {
+    PlayerState& p = sandbox.account(session.account).player;
+    RecruitState& r = stateOf(session.account);
+    r.serum += SERUM[supply];
+    FieldWriter w;
+    w.i32(DRAWS[supply]);
+    for (int32_t n = 0; n < DRAWS[supply]; ++n) {
+        const bool hero = r.nextIsHero.empty() ? sandbox.random()() % 3 == 0 : r.nextIsHero.front();
+        if (!r.nextIsHero.empty()) r.nextIsHero.erase(r.nextIsHero.begin());
+        if (hero) {
+            const HeroDraw& h = HEROES[sandbox.random()() % std::size(HEROES)];
+            bool owned = false;
+            for (const HeroState& mine : p.heroes) owned = owned || mine.code == h.code;
+            if (!owned) {
+                HeroState added{.code = h.code,
+                                .fightPower = 500,
+                                .isInTeam = -1,
+                                .level = 1,
+                                .quality = h.quality,
+                                .resID = h.resID,
+                                .iconID = h.iconID,
+                                .stars = 1,
+                                .skills = {},
+                                .attributes = {},
+                                .gear = {}};
+                p.heroes.push_back(added);
+                FieldWriter push;
+                push.i8(ITEM_ADD);
+                writeHero(push, added);
+                session.send(wire::PACK, PET_PACKAGE_UPDATE, push);
+            }
+            w.i16(h.iconID).text(h.name).i8(h.quality).i32(10010000 + h.code).i32(1);
+            w.flag(true).i32(h.resID).flag(owned).i32(1);
+        } else {
+            const ItemDraw& item = ITEMS[sandbox.random()() % std::size(ITEMS)];
+            changeItem(session, p, item.code, 1);
+            w.i16(item.iconID).text(item.name).i8(item.quality).i32(item.code).i32(1).flag(false);
+        }
+    }
+    session.send(wire::HUANLING, C_ITEM_TRAVEL, w);
+}
+}  // namespace
+
+RecruitState& recruitState(const std::string& account) {
+    return stateOf(account);
+}
+
+bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    RecruitState& r = stateOf(session.account);
+    switch (command) {
+        case C_VIEW_TRAVEL:
+            in.end();
+            sendView(sandbox, session);
+            return true;
+        case C_ITEM_TRAVEL: {
+            const int32_t supply = in.i32();
+            in.end();
+            if (supply < 0 || supply > 2 || !pay(sandbox, session, supply)) {
+                removeWaitPanel(session);
+                return true;
+            }
+            summon(sandbox, session, supply);
+            session.send(wire::HUANLING, C_TRAVEL_FREEP_TIP, FieldWriter().i32(r.freeLeft));
+            return true;
+        }
+        case C_CRYSTAL_LIST:
+            in.end();
+            sendGoods(sandbox, session);
+            return true;
+        case C_CRYSTAL_FRESH: {
+            in.end();
+            PlayerState& p = sandbox.account(session.account).player;
+            if (p.gold >= REFRESH_PRICE) {
+                p.gold -= REFRESH_PRICE;
+                ++r.refreshes;
+                r.bought.clear();
+            }
+            session.send(wire::HUANLING, C_CRYSTAL_FRESH);
+            sendGoods(sandbox, session);
+            return true;
+        }
+        case C_CRYSTAL_BUY: {
+            const int32_t pos = in.i32();
+            in.end();
+            const size_t index = static_cast<size_t>(pos - 1);
+            if (pos < 1 || index >= std::size(OFFER) || r.bought.contains(pos)) {
+                removeWaitPanel(session);
+                return true;
+            }
+            const Goods& g = OFFER[(index + r.refreshes) % std::size(OFFER)];
+            if (r.serum < g.price) {
+                removeWaitPanel(session);
+                return true;
+            }
+            r.serum -= g.price;
+            r.bought.insert(pos);
+            changeItem(session, sandbox.account(session.account).player, g.code, 1);
+            session.send(wire::HUANLING, C_CRYSTAL_BUY, FieldWriter().i32(pos).i32(r.serum));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,144 @@
+// Module 9: refining. Equipment combination takes five pieces and gives the next piece; a sacrifice takes the
+// target's consumed items and gives the target hero, or evolution points when it is owned. Refusals end with 6/1.
+#include <map>
+
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+constexpr int CMD_SACRIFICE = 9, CMD_EQUIP_VIEW = 10, CMD_EQUIP_MIX = 15;
+constexpr int CMD_PACKAGE_UPDATE = 3, PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0, ITEM_UPDATE = 1, ITEM_DEL = 2;
+constexpr int32_t LEVELS = 12, COST_PER_LEVEL = 1000;
+// The combination levels of the sample pieces (the equipment table's com_level), and what five of a level give.
+const std::map<int32_t, int32_t> COM_LEVEL = {{20010001, 1}, {20010002, 2}, {20010003, 1}, {20010004, 1}, {20010005, 1},
+                                              {20020001, 1}, {20020002, 2}, {20030001, 1}, {20030002, 2}, {20040001, 1},
+                                              {20050001, 1}, {20060001, 1}, {20060002, 3}, {28000001, 1}, {28000002, 1},
+                                              {29000001, 1}, {29000002, 1}, {29000003, 1}, {29000004, 1}};
+const std::map<int32_t, int32_t> MIX_RESULT = {{1, 20010002}, {2, 20060002}};
+constexpr int32_t RUNE_RESULT = 29000004;
+struct Target {
+    int32_t quality, figure;
+    std::vector<std::pair<int32_t, int32_t>> items;
+};
+// The targets of the sacrifice table, by hero code.
+const std::map<int32_t, Target> TARGETS = {{9, {5, 109, {{10060001, 5}}}},
+                                           {12, {6, 112, {{10060001, 10}, {10050001, 20}}}}};
+
+int32_t countOf(const PlayerState& p, int32_t code) {
+    for (const ItemState& item : p.items) {
+        if (item.code == code) return item.counts;
+    }
+    return 0;
+}
+
+void changeItem(Session& session, PlayerState& p, int32_t code, int32_t delta) {
+    for (ItemState& item : p.items) {
+        if (item.code != code) continue;
+        item.counts += delta;
+        if (item.counts > 0) {
+            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(item.counts));
+        } else {
+            std::erase_if(p.items, [code](const ItemState& i) { return i.code == code; });
+            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_DEL).i32(code));
+        }
+        return;
+    }
+    if (delta <= 0) return;
+    p.items.push_back({.code = code, .counts = delta});
+    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_ADD).i32(code).i32(code).i32(delta));
+}
+}  // namespace
+
+bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    PlayerState& p = sandbox.account(session.account).player;
+    switch (command) {
+        case CMD_EQUIP_VIEW: {
+            in.end();
+            FieldWriter w;
+            w.i32(LEVELS);
+            for (int32_t level = 1; level <= LEVELS; ++level) w.i32(level).i32(level * COST_PER_LEVEL);
+            session.send(wire::REFINE, CMD_EQUIP_VIEW, w);
+            return true;
+        }
+        case CMD_EQUIP_MIX: {
+            const int32_t count = in.i8();
+            std::map<int32_t, int32_t> pieces;
+            for (int32_t i = 0; i < count; ++i) ++pieces[in.i32()];
+            in.end();
+            bool held = count == 5;
+            for (auto [code, n] : pieces) held = held && code != 0 && countOf(p, code) >= n;
+            const int32_t first = pieces.empty() ? 0 : pieces.begin()->first;
+            const bool rune = first / 1000000 == 28 || first / 1000000 == 29;
+            auto known = COM_LEVEL.find(first);
+            const int32_t level = known == COM_LEVEL.end() ? 0 : known->second;
+            for (auto [code, n] : pieces) {
+                auto other = COM_LEVEL.find(code);
+                held = held && other != COM_LEVEL.end() && other->second == level;
+            }
+            auto result = MIX_RESULT.find(level);
+            const int32_t cost = level * COST_PER_LEVEL;
+            if (!held || (!rune && result == MIX_RESULT.end()) || p.money < cost) {
+                removeWaitPanel(session);
+                return true;
+            }
+            p.money -= cost;
+            for (auto [code, n] : pieces) changeItem(session, p, code, -n);
+            const int32_t made = rune ? RUNE_RESULT : result->second;
+            changeItem(session, p, made, 1);
+            session.send(wire::REFINE, CMD_EQUIP_MIX, FieldWriter().i32(made));
+            return true;
+        }
+        case CMD_SACRIFICE: {
+            const int32_t code = in.i32();
+            in.end();
+            auto target = TARGETS.find(code);
+            bool enough = target != TARGETS.end();
+            if (enough) {
+                for (auto [item, n] : target->second.items) enough = enough && countOf(p, item) >= n;
+            }
+            if (!enough) {
+                removeWaitPanel(session);
+                return true;
+            }
+            for (auto [item, n] : target->second.items) changeItem(session, p, item, -n);
+            HeroState* owned = nullptr;
+            for (HeroState& h : p.heroes) {
+                if (h.code == code) owned = &h;
+            }
+            if (!owned) {
+                HeroState added{.code = code,
+                                .fightPower = 800,
+                                .isInTeam = -1,
+                                .level = 1,
+                                .quality = target->second.quality,
+                                .resID = target->second.figure,
+                                .iconID = code,
+                                .stars = 1,
+                                .skills = {},
+                                .attributes = {},
+                                .gear = {}};
+                p.heroes.push_back(added);
+                FieldWriter push;
+                push.i8(ITEM_ADD);
+                writeHero(push, added);
+                session.send(wire::PACK, PET_PACKAGE_UPDATE, push);
+                owned = &p.heroes.back();
+            }
+            // Every target code of the table has an entry on the client, so the owned block follows.
+            session.send(wire::REFINE, CMD_SACRIFICE,
+                         FieldWriter()
+                             .i8(target->second.quality)
+                             .i16(target->second.figure)
+                             .i32(code)
+                             .flag(true)
+                             .i32(owned->level)
+                             .i32(owned->stars));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace sandbox
