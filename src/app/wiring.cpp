@@ -53,8 +53,8 @@
 #include "game/login/login_ui_view.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/mail/mail_handler.h"
 #include "game/recruit/huan_ling_handler.h"
-
 #include "game/shop/platform_order_handler.h"
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
@@ -145,6 +145,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_MAILOUT, &MailHandler::getInstance());
 
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_F_TEAMOUT, &TeamFightHandler::getInstance());

@@ -38,6 +38,7 @@ bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, Fiel
 void pushTeamFight(Sandbox& sandbox, int waves = 2);
 bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
@@ -54,6 +55,7 @@ constexpr int ACTION = 10;
 constexpr int PVP = 13;
 constexpr int TEAM = 22;
 constexpr int VALUEADD = 14;
+constexpr int MAIL = 15;
 constexpr int PLAYERBASE = 18;
 constexpr int CHARGE = 23;
 constexpr int HCHARGE = 24;
@@ -81,6 +83,7 @@ constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE
               PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
               TRIAL_VIEW = 32, XZ_PLAYERINFO = 37;
 constexpr int WAR_SELECT = 1, WAR_VIEW = 2;
+constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MAIL = 6, CMD_MAIL_VIEW = 7;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
               CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;

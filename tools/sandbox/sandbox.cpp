@@ -162,6 +162,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::SERVICE:
                 known = handleServiceModule(*this, session, request.command, in);
                 break;
+            case wire::MAIL:
+                known = handleMailModule(*this, session, request.command, in);
+                break;
             case wire::PET:
                 known = handleHeroModule(*this, session, request.command, in);
                 break;
