@@ -1,4 +1,8 @@
+#include "display/container.h"
+#include "framework/widgets/g_bitmap.h"
 #include "game/fight/engine/move_sign.h"
+
+#include <algorithm>
 #include "target_fixture.h"
 
 namespace {
@@ -118,6 +122,28 @@ TEST_F(Taps, HandAttackOrders) {
     hero.setDragTargetDefine(650, 300);
     EXPECT_EQ(hero.intent, IntelligentRole::INTENT10);
     hero.state->isVertigo = false;
+}
+
+TEST_F(Taps, TheMarkerBreathesAndLeavesWithTheFight) {
+    Ref<display::Container> ground = makeRef<display::Container>();
+    MoveSign& sign = MoveSign::getInstance();
+    sign.init();
+    ground->addChild(selfRef(&sign));
+    double low = 2;
+    double high = 0;
+    for (int i = 0; i < 40; ++i) {
+        sign.update();
+        low = std::min(low, sign.signBit->scaleX());
+        high = std::max(high, sign.signBit->scaleX());
+    }
+    EXPECT_NEAR(low, 0.9, 0.01);
+    EXPECT_NEAR(high, 1.1, 0.01);
+    // Disposing a marker that is not built changes nothing; the fight's end takes a shown one away.
+    fm.dispose();
+    EXPECT_FALSE(sign.isBuilt());
+    EXPECT_EQ(ground->numChildren(), 0);
+    sign.dispose();
+    EXPECT_FALSE(sign.isBuilt());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/fight/engine/grid.h"
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/intelligent_role.h"
+#include "game/fight/engine/monster_role.h"
+#include "game/fight/engine/player_role.h"
 #include "game/fight/engine/skill_pojo.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +38,11 @@ class Field : public ::testing::Test {
         p->attackDis = 100;
         p->posx = x;
         p->posy = y;
-        Ref<IntelligentRole> role = takeRecord<IntelligentRole>();
+        Ref<IntelligentRole> role;
+        if (own)
+            role = takeRecord<PlayerRole>();
+        else
+            role = takeRecord<MonsterRole>();
         role->setPojo(fm, p, own, static_cast<int>((own ? fm.owners : fm.monsters).size()));
         role->init();
         (own ? fm.owners : fm.monsters).push_back(role);

@@ -1,7 +1,7 @@
 #include "game/fight/engine/fight_counts_manager.h"
 
+#include "game/fight/engine/drop_item.h"
 #include "game/fight/engine/intelligent_pojo.h"
-#include "platform/log.h"
 
 #include <algorithm>
 
@@ -23,9 +23,9 @@ void FightCountsManager::getCountMonsterPojos(int wave, std::vector<Ref<Intellig
 }
 
 void FightCountsManager::update() {
-    // The flying drop icons are stepped here once they exist.
+    // The drop icons in flight; one that has flown stays in its record, released, until the fight ends.
     for (const Ref<IntelligentPojo>& pojo : monsterPojos)
-        if (!pojo->dropItems.empty()) return notBuiltYet("game/fight/engine");
+        for (const Ref<DropItem>& drop : pojo->dropItems) drop->update();
 }
 
 void FightCountsManager::dispose() {

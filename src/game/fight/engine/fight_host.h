@@ -89,6 +89,12 @@ class FightHost {
     virtual void setNumCounts() {}
     virtual void setFightMouseEnabled(bool /*enabled*/) {}
     virtual void setSelectRole(int /*index*/) {}
+    // The hero bar: an icon shows its hero dead, its active skill ready or not, its hero stunned or barred.
+    virtual void setDieShow(IntelligentRole& /*fighter*/) {}
+    virtual void setCurSelSkillState(bool /*ready*/, IntelligentRole& /*fighter*/) {}
+    virtual void setForbiddenSkillState(bool /*forbidden*/, IntelligentRole& /*fighter*/) {}
+    // A drop icon reached the chest: one more on the chest counter, while the counter exists.
+    virtual void addChestCount() {}
     virtual void showMessage(const std::string& /*text*/) {}
     // Pauses the scene and opens the dialogue; onEnd resumes it.
     virtual void showTalk(const std::vector<std::string>& /*pages*/, std::function<void()> onEnd) { onEnd(); }

@@ -12,6 +12,9 @@
 #include "game/fight/engine/grid.h"
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/intelligent_role.h"
+#include "game/fight/engine/monster_role.h"
+#include "game/fight/engine/move_sign.h"
+#include "game/fight/engine/player_role.h"
 #include "game/fight/engine/skill_pojo.h"
 #include "game/fight/engine/timer_back.h"
 #include "platform/numbers.h"
@@ -69,7 +72,11 @@ void FightManager::addFightTimer(int ms, std::function<void()> callback) {
 }
 
 Ref<IntelligentRole> FightManager::makeRole(const Ref<IntelligentPojo>& pojo, bool playerRole, int id) {
-    Ref<IntelligentRole> role = takeRecord<IntelligentRole>();
+    Ref<IntelligentRole> role;
+    if (playerRole)
+        role = takeRecord<PlayerRole>();
+    else
+        role = takeRecord<MonsterRole>();
     role->setPojo(*this, pojo, playerRole, id);
     return role;
 }
@@ -736,6 +743,8 @@ void FightManager::onDispose() {
     for (const Ref<IntelligentRole>& r : heroes) r->dispose();
     EffectAreaShow::getInstance().dispose();
     EffectManager::getInstance().dispose();
+    // A move marker still shown would outlive the fight screen on the ground layer.
+    MoveSign::getInstance().dispose();
     allRoles.clear();
     summonPojos.clear();
     toDelayIndex = needReadyCount = sortIndex = checkRIndex = allFTime = allFTimeIndex = limitT = checkAddInIndex = 0;

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class Effect;
 class EffectPojo;
 class GBitmap;
 namespace display {
@@ -153,8 +154,8 @@ class FightManager : public BaseObject, public FightWorld {
     std::vector<Handle<IntelligentRole>> noPauseQueues;
     Handle<IntelligentRole> tempIntelligentRole;
     Ref<GBitmap> tempMask;
-    // The caster's cast visual; the effect manager runs it.
-    Handle<BaseObject> tempEffect;
+    // The caster's cast visual; the effect manager runs it, and the step under the mask once more.
+    Handle<Effect> tempEffect;
     GridPoint gp;
     void addPauseMask(IntelligentRole& caster);
     // Lifts the mask for its caster (by code), or with none given.
@@ -162,7 +163,7 @@ class FightManager : public BaseObject, public FightWorld {
     bool isMaskShow() const { return isTempMask; }
     bool hasPauseQueue() const { return !noPauseQueues.empty(); }
     bool isTempInt(int code) const;
-    void setTempEffect(const Ref<BaseObject>& effect) { tempEffect = Handle<BaseObject>(effect.get()); }
+    void setTempEffect(const Ref<Effect>& effect);
     void showTempMask(display::Container& layer, int index);
     void hideTempMask();
     void sortAllRoles();
@@ -205,7 +206,8 @@ class FightManager : public BaseObject, public FightWorld {
     void breakActiveSkill(FighterState& fighter, bool penalty) override;
     void startAttack(FighterState& fighter, SkillPojo& skill) override;
     void clearOrders(FighterState& fighter) override;
-    void dealIsAttackCore(FighterState&, const Attack&) override {}
+    void playIsAttackAction(FighterState& fighter) override;
+    void dealIsAttackCore(FighterState& fighter, const Attack& attack) override;
     bool hasDisplay(const FighterState&) const override { return false; }
     void redrawLifeBar(FighterState&) override {}
     void addEffect(FighterState& fighter, int clipID, int direction, bool follow) override;
@@ -222,7 +224,7 @@ class FightManager : public BaseObject, public FightWorld {
     void stopAction(FighterState&, bool) override {}
     void addThrowfly(FighterState& fighter, int distance) override;
     void addMoveToEffect(FighterState& source, FighterState& target, int direction, int distance, int kind) override;
-    void setForbiddenSkillState(FighterState&, bool) override {}
+    void setForbiddenSkillState(FighterState& hero, bool forbidden) override;
     void playSummonEff(FighterState& summon, bool follow) override;
     void releaseDisplayParts(FighterState& fighter) override;
 
@@ -249,6 +251,7 @@ class FightManager : public BaseObject, public FightWorld {
     uint32_t fightUse_ = 1;
 
     void bornMonster(const Ref<IntelligentPojo>& pojo);
+    // A PlayerRole for the own side, a MonsterRole for the other.
     Ref<IntelligentRole> makeRole(const Ref<IntelligentPojo>& pojo, bool playerRole, int id);
     void updateTimers();
     void startFight();

@@ -4,6 +4,7 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/util.h"
+#include "game/fight/effects/effect.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/grid.h"
@@ -27,6 +28,10 @@ bool shown(const IntelligentRole& r) {
 bool FightManager::isTempInt(int code) const {
     IntelligentRole* holder = tempIntelligentRole.get();
     return !holder || (holder->state && holder->state->intellPojo && holder->state->intellPojo->code == code);
+}
+
+void FightManager::setTempEffect(const Ref<Effect>& effect) {
+    tempEffect = effect ? Handle<Effect>(effect) : Handle<Effect>();
 }
 
 void FightManager::addPauseMask(IntelligentRole& caster) {
@@ -105,6 +110,8 @@ void FightManager::removePauseMaskByRole(FighterState* fighter) {
 }
 
 void FightManager::updateNoPauseQueue() {
+    // The cast visual plays on under the mask; the effect manager steps it too, so it runs faster while it holds.
+    if (Ref<Effect> cast = tempEffect.lock()) cast->update();
     std::vector<Handle<IntelligentRole>> running = noPauseQueues;
     for (const Handle<IntelligentRole>& h : running)
         if (IntelligentRole* r = h.get()) r->update();

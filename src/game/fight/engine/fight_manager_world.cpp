@@ -54,3 +54,19 @@ void FightManager::startAttack(FighterState& fighter, SkillPojo& skill) {
 void FightManager::clearOrders(FighterState& fighter) {
     if (IntelligentRole* role = roleOf(fighter)) role->intent = IntelligentRole::INTENT0;
 }
+
+void FightManager::playIsAttackAction(FighterState& fighter) {
+    if (IntelligentRole* role = roleOf(fighter))
+        role->playIsAttackAction();
+    else
+        fighter.baseHitReaction();
+}
+
+void FightManager::dealIsAttackCore(FighterState& fighter, const Attack& attack) {
+    if (IntelligentRole* role = roleOf(fighter)) role->dealIsAttackCore(attack);
+}
+
+void FightManager::setForbiddenSkillState(FighterState& hero, bool forbidden) {
+    IntelligentRole* role = roleOf(hero);
+    if (role && host) host->setForbiddenSkillState(forbidden, *role);
+}

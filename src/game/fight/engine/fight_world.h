@@ -55,6 +55,8 @@ class FightWorld {
     virtual void setDie(FighterState& fighter) = 0;
     virtual void stopMoveTo(FighterState& fighter) = 0;
     virtual void startHitReaction(FighterState& fighter) = 0;
+    // The hit reaction of a fighter that lost life; the fighter's side may play its own.
+    virtual void playIsAttackAction(FighterState& fighter);
     virtual void breakActiveSkill(FighterState& fighter, bool penalty) = 0;
     virtual void startAttack(FighterState& fighter, SkillPojo& skill) = 0;
     virtual void clearOrders(FighterState& fighter) = 0;

@@ -121,7 +121,15 @@ void FighterState::checkDied() {
     world->stopMoveTo(*this);
 }
 
+void FightWorld::playIsAttackAction(FighterState& fighter) {
+    fighter.baseHitReaction();
+}
+
 void FighterState::playIsAttackAction() {
+    world->playIsAttackAction(*this);
+}
+
+void FighterState::baseHitReaction() {
     int action = world->currentAction(*this);
     if (action != RUN && action != STAND) return;
     world->stopMoveTo(*this);

@@ -96,8 +96,9 @@ class FighterState : public BaseObject {
     void checkDied();
     void setIsNoDie(bool flag) { isNoDie = flag; }
     bool getIsNoDie() const { return isNoDie; }
-    // The base hit reaction; a hero's own reaction replaces it.
-    virtual void playIsAttackAction();
+    // The hit reaction, through the world, where a hero's own reaction replaces the base one.
+    void playIsAttackAction();
+    void baseHitReaction();
     void setIsAttackEffect();
     void makeRedBurnBack();
     void dealIsAttackSkill();
@@ -117,6 +118,8 @@ class FighterState : public BaseObject {
     void removeBuffEffectByID(int id);
     void addInRingSkillList(const Ref<BuffEffect>& buff);
     void removeRingSkill();
+    // Ends every buff, the last first.
+    void disposeBuffList() { endBuffsFromLast(); }
     static Ref<BuffConditionPojo> getConditionTarData(int value);
     static int sortEffect(const EffectPojo& a, const EffectPojo& b);
 

@@ -1,5 +1,7 @@
 #include "game/fight/engine/intelligent_pojo.h"
 
+#include "game/fight/engine/drop_item.h"
+
 #include "game/fight/engine/buff_records.h"
 #include "game/fight/engine/fight_records.h"
 #include "platform/numbers.h"
@@ -274,9 +276,9 @@ void IntelligentPojo::makeProperty(const IntelligentPojo& summoner, const Summon
 }
 
 void IntelligentPojo::dispostDrop() {
-    std::vector<Ref<BaseObject>> drops;
+    std::vector<Ref<DropItem>> drops;
     drops.swap(dropItems);
-    for (const Ref<BaseObject>& drop : drops) drop->dispose();
+    for (const Ref<DropItem>& drop : drops) drop->dispose();
 }
 
 void IntelligentPojo::onDispose() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class DropItem;
 class SummonVul;
 
 struct BaseDisPlayPojoFields {
@@ -107,7 +108,7 @@ struct IntelligentPojoFields {
     std::vector<Ref<SkillPojo>> skillList;
     std::vector<Ref<SkillPojo>> curDeactiveSkill;
     // drop items of the wave store; disposed with dispostDrop
-    std::vector<Ref<BaseObject>> dropItems;
+    std::vector<Ref<DropItem>> dropItems;
 
   protected:
     int curLife_ = 0;

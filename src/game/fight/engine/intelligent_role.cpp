@@ -3,9 +3,11 @@
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/resources/load_file.h"
+#include "framework/screens/scene.h"
 #include "framework/widgets/util.h"
 #include "game/fight/effects/effect_area_show.h"
 #include "game/fight/engine/attack.h"
+#include "game/fight/engine/drop_item.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/fight_records.h"
@@ -14,7 +16,6 @@
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/skill_pojo.h"
 #include "game/fight/engine/timer_back.h"
-#include "platform/log.h"
 
 #include <cmath>
 
@@ -64,9 +65,7 @@ void IntelligentRole::init() {
         setPos(row->entryX, row->entryY);
     else
         setPos(record.posx, record.posy);
-    setDefaultDirect(state->isPlayerRole ? Util::L : Util::R);
     record.visibileDis = AppConfig::AppMAXW;
-    if (!state->isPlayerRole) state->isOnlyFront = !fm().isPVP();
     if (fm().host && fm().host->figures) {
         isShowShadow = false;
         Role::init();
@@ -126,6 +125,12 @@ void IntelligentRole::setTargetRole(BehaviorRole* role) {
 
 void IntelligentRole::playOverGAttack() {
     setStand();
+}
+
+void IntelligentRole::playIsAttackAction() {
+    if (action != RUN && action != STAND) return;
+    stopMoveTo();
+    if (!fm().isGuding()) setIsAtt();
 }
 
 void IntelligentRole::playOverIsAttack() {
@@ -213,6 +218,7 @@ void IntelligentRole::updateSkillCD() {
     if (const Ref<SkillPojo>& a = intellPojo().curIsKillSkill;
         a && std::find(intellPojo().skillList.begin(), intellPojo().skillList.end(), a) == intellPojo().skillList.end())
         a->update();
+    checkIsSkillState();
 }
 
 void IntelligentRole::attackGTarget() {
@@ -347,6 +353,7 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
         if (holdsField) fm().addPauseMask(*this);
     }
     setChantAction();
+    setActiveSkillState();
     chantTimer->start(skill.chantTime, guarded(handleOf(this), [](IntelligentRole& r) { r.chantOverHandler(); }));
     // Only the caster's chant runs while it holds the battlefield; a mask that did not go up (no layer) holds
     // nothing, and nothing would lift it to let them run again.
@@ -373,23 +380,24 @@ void IntelligentRole::chantOverHandler() {
     if (!valid) return releaseNotValid();
     bool general = skill == intellPojo().curGeneralSkill;
     if (!general) skill->setReleaseCounts(skill->releaseCounts() - 1);
+    scaleOri();
     skill->backCD();
+    if (active) setSelActiveSkillState();
     if (!general && intellPojo().curGeneralSkill) intellPojo().curGeneralSkill->backCD();
-    if (state->isPlayerRole && !isSummon()) {
-        for (AttackRecord& r : fm().playRecordS())
-            if (r.code == intellPojo().code) (active ? r.IsKillSkillNum : r.GeneralSkillNum) += 1;
-    } else if (fm().isPVP() && !isSummon()) {
-        for (AttackRecord& r : fm().monsterRecordS())
-            if (r.code == intellPojo().code) (active ? r.IsKillSkillNum : r.GeneralSkillNum) += 1;
-    }
-    if (state->isHideSelf && !active) state->removeHideBuff();
     landAttack(*skill);
 }
 
 void IntelligentRole::landAttack(SkillPojo& skill) {
-    if (skill.specialType == SkillPojo::SKILL_PERFORM_G && fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     Ref<Attack> attack = CorePool::getInstance().getAttackFromPool<Attack>();
     attack->createAttack(state.get(), state->targetRole.get(), selfRef(&skill), airCutTargets_);
+    if (AttackRecord::IS_RECOD && !isSummon()) {
+        if (state->isPlayerRole)
+            dealAttackCore(*attack, fm().playRecordS());
+        else if (fm().isPVP())
+            dealAttackCore(*attack, fm().monsterRecordS());
+    }
+    if (state->isHideSelf && skill.type != SkillPojo::SKILL_ISKILL) state->removeHideBuff();
+    if (skill.specialType == SkillPojo::SKILL_PERFORM_G && fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     // The performances keep copies of the attack; this record goes back at once.
     releasePerformance(skill, *attack);
     attack->dispose();
@@ -397,6 +405,7 @@ void IntelligentRole::landAttack(SkillPojo& skill) {
 }
 
 void IntelligentRole::releaseNotValid() {
+    scaleOri();
     state->isTriggerActiveSkill = false;
     if (fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     if (!isSummon() && state->curSkill && state->curSkill->type == SkillPojo::SKILL_ISKILL) fm().isReleaseSkill = false;
@@ -484,14 +493,23 @@ void IntelligentRole::setDie() {
 }
 
 void IntelligentRole::showDropItem() {
-    // The dropped items and their flight to the chest belong to the wave store's drops.
-    notBuiltYet("game/fight/engine");
+    const IntelligentPojo& p = intellPojo();
+    display::Container* layer = Scene::getInstance().layer[4].get();
+    std::vector<Ref<DropItem>> drops = p.dropItems;
+    for (const Ref<DropItem>& drop : drops) {
+        drop->init();
+        const double left = static_cast<int>(p.posx - p.width / 2.0);
+        drop->setPosition(left + fm().random.unit() * p.width, p.posy - p.height);
+        if (layer) layer->addChild(drop);
+        drop->runMove();
+    }
 }
 
 void IntelligentRole::playOverDied() {
     if (!state || state->isDied != IS_LIFE) return;
     state->removeSelfEffect();
     BehaviorRole::playOverDied();
+    if (AttackRecord::IS_RECOD) dealDieCore();
 }
 
 void IntelligentRole::isDoDied() {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class Attack;
+class AttackRecord;
 class FighterState;
 class GBitmap;
 class FightWorld;
@@ -61,10 +63,23 @@ class IntelligentRole : public BehaviorRole {
 
     void setPojo(FightWorld& world, const Ref<IntelligentPojo>& pojo, bool playerRole, int roleID);
     // Places the fighter at the entry point of its slot and loads its figure, or with no screen stands it at once.
+    // The side classes set the side's start values first.
     void init() override;
     void initLoadOver(const Ref<LoadFile>& file) override;
     void update() override;
     void updateSkillCD();
+
+    // What the side classes change (PlayerRole, MonsterRole); the defaults do nothing.
+    virtual void noTarIntent() {}
+    virtual void checkIsSkillState() {}
+    virtual void setActiveSkillState() {}
+    virtual void setSelActiveSkillState() {}
+    // The hit reaction: from standing or running, stops the walk and plays it unless the tutorial runs.
+    virtual void playIsAttackAction();
+    virtual void dealAttackCore(const Attack& /*attack*/, std::vector<AttackRecord>& /*records*/) {}
+    virtual void dealIsAttackCore(const Attack& /*attack*/) {}
+    virtual void dealLostLifeValueCore(int /*value*/, int /*kind*/) {}
+    virtual void dealDieCore() {}
 
     IntelligentPojo& intellPojo() const;
     bool isSummon() const;
@@ -111,7 +126,6 @@ class IntelligentRole : public BehaviorRole {
 
     // The decision loop and the side's walk when no enemy is in the lane.
     void intellLogic();
-    void noTarIntent();
     void faceTo(const FighterState& other);
     static bool checkIsG_Far(const SkillPojo& skill);
 

@@ -37,6 +37,9 @@ void IntelligentRole::update() {
         }
         updateDisplayParts();
     } else if (intellPojo().curLife() <= 0) {
+        // Its buffs end at once, the freeze's among them, so that it falls and does not stand frozen at 0.
+        state->disposeBuffList();
+        if (!state || !state->intellPojo) return;
         intellPojo().setCurLife(0);
         setDie();
         state->targetRole = {};
@@ -158,34 +161,6 @@ void IntelligentRole::tauntCheck() {
     role->stopDis = enemy->intellPojo->attackDis;
     enemy->targetRole = Handle<FighterState>(state.get());
     role->faceTo(*state);
-}
-
-void IntelligentRole::noTarIntent() {
-    if (action == ISATTACK) return;
-    const IntelligentPojo& me = intellPojo();
-    FighterState* enemy = fm().checkHasEnemyPVEAllLine(side(), *state);
-    const bool ranged = GameConfig::isFarCarrer(me.career);
-    if (state->isPlayerRole) {
-        if (!enemy) return;
-        if (!inScreen(me))
-            setTargetPos(FightManager::OWNER_LINEX_INNER, me.posy, 0);
-        else if (ranged)
-            setTargetPos(me.posx, enemy->intellPojo->posy, 0);
-        else
-            setTargetPos(enemy->intellPojo->posx, enemy->intellPojo->posy, 0);
-        return;
-    }
-    if (!enemy) {
-        state->targetRole = {};
-        return;
-    }
-    const IntelligentPojo& e = *enemy->intellPojo;
-    if (ranged && inScreen(me))
-        setTargetPos(me.posx, e.posy, 0);
-    else if (ranged)
-        setTargetPos(Grid::BOUND_OFFSETX, e.posy, 0);
-    else
-        setTargetPos(e.posx, e.posy, 0);
 }
 
 bool IntelligentRole::checkIsG_Far(const SkillPojo& skill) {

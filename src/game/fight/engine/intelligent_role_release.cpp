@@ -1,6 +1,5 @@
 // The release of a skill by its performance: a near hit or a projectile, the charge, the clones, the blizzard and
 // the air-cut; and the cues around an active skill's chant (the enemy area warning and the pop of the figure).
-#include "game/fight/effects/active_effect_show_scale.h"
 #include "game/fight/effects/air_cut_effect.h"
 #include "game/fight/effects/effect_area_show.h"
 #include "game/fight/effects/effect_manager.h"
@@ -98,7 +97,6 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
         area.show(*state);
     }
     if (FighterView::isMaskShow()) return true;
-    ActiveEffectShowScale::getInstance().init(*state);
     // The cast visual plays under the pause mask as its own.
     if (!isSummon() && (side() == FightConfig::GROUP_OWN || fm().isPVP()) && fm().host && fm().host->figures)
         if (Ref<Effect> cast =

@@ -36,6 +36,7 @@
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/intelligent_role.h"
 #include "game/fight/engine/move_sign.h"
+#include "game/fight/engine/player_role.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/pause_board.h"
@@ -552,6 +553,11 @@ void FightView::showRingOnly(int index) {
     }
 }
 
+void FightView::addChestCount() {
+    ++chestNum;
+    if (chestTxt) chestTxt->setText(std::to_string(chestNum));
+}
+
 void FightView::selectionRule(int index) {
     FightManager& fight = FightManager::getInstance();
     const RoleList& owners = fight.owners;
@@ -563,7 +569,10 @@ void FightView::selectionRule(int index) {
             setForbiddenSkillState(role->state->getIsFobiddenSkillState(), *role);
         showRingOnly(index);
         // The fighter's own pulse ends with it reporting itself selected, which asks for the skill.
-        if (role) fight.setSelectByRole(*role);
+        if (auto* hero = dynamic_cast<PlayerRole*>(role))
+            hero->setSelectMe();
+        else if (role)
+            fight.setSelectByRole(*role);
         return;
     }
     if (isDuplicate == FightConfig::PVE && !pveHandFightState_) return toast("自动战斗时无法手动操作");

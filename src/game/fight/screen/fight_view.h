@@ -104,9 +104,10 @@ class FightView : public BaseView, public FightHost {
     void deactiveFight();
     bool getPveHandFightState() const { return pveHandFightState_; }
     void changeAutoFight(bool manual);
-    void setDieShow(IntelligentRole& fighter);
-    void setForbiddenSkillState(bool state, IntelligentRole& fighter);
-    void setCurSelSkillState(bool, IntelligentRole&) {}
+    void setDieShow(IntelligentRole& fighter) override;
+    void setForbiddenSkillState(bool state, IntelligentRole& fighter) override;
+    void setCurSelSkillState(bool, IntelligentRole&) override {}
+    void addChestCount() override;
     void setActiveSkillCountsShow(IntelligentRole&) {}
     bool getCurCountIsMax() const { return curFCounts == allFCounts; }
     bool getCurCountIsMaxBefore() const { return curFCounts == allFCounts - 1; }
