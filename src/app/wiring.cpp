@@ -54,6 +54,7 @@
 #include "game/login/select_server_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
 
+#include "game/ranking/ranking_handler.h"
 #include "game/shop/platform_order_handler.h"
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
@@ -140,6 +141,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REFINEOUT, &PhagocytosisHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_LISTOUT, &RankingHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
