@@ -9,8 +9,9 @@ namespace sandbox {
 
 namespace {
 
-constexpr int C_GET_EVERY_TASK_AWARD = 3, C_VIEW_EVERY_TASK = 13, C_UPDATE_EVERY_DAY_TASK_NUM = 14,
-              C_VIEW_TIMELIMIT_TASK = 15, C_GET_TIMELIMIT_TASK_AWARD = 16, C_GET_TIMELIMIT_TASK_TIP = 17;
+constexpr int C_VIEW_TASK = 1, C_GET_TASK_AWARD = 2, C_UPDATE_ACHIEVE_NUM = 7, C_GET_EVERY_TASK_AWARD = 3,
+              C_VIEW_EVERY_TASK = 13, C_UPDATE_EVERY_DAY_TASK_NUM = 14, C_VIEW_TIMELIMIT_TASK = 15,
+              C_GET_TIMELIMIT_TASK_AWARD = 16, C_GET_TIMELIMIT_TASK_TIP = 17;
 constexpr int32_t YIN = 3, VCOIN = 4;
 
 TaskState sampleTasks() {
@@ -46,6 +47,11 @@ TaskState sampleTasks() {
         {.id = 204, .day = 2, .type = 1, .content = "拥有5名英雄", .progress = "2/5", .goTo = 2, .gold = 50},
         {.id = 205, .day = 2, .type = 3, .content = "累计充值60钻石", .finished = true, .claimed = true, .gold = 60},
     };
+    s.personal = {
+        {.id = 301, .name = "初出茅庐", .content = "战队等级达到20级", .finished = true, .money = 10000},
+        {.id = 302, .name = "竞技新星", .content = "竞技场胜利10次", .progress = "4/10", .goTo = 4, .gold = 40},
+        {.id = 303, .name = "收藏家", .content = "拥有30种道具", .progress = "12/30", .money = 3000, .gold = 5},
+    };
     s.activityEnds = 6 * 86400 + 3600;
     s.claimEnds = 7 * 86400;
     return s;
@@ -78,6 +84,29 @@ void pushDailyCount(Sandbox& sandbox, Session& session) {
     for (const DailyTaskState& t : taskState(sandbox, session.account).daily)
         claimable += t.finished && !t.claimed ? 1 : 0;
     session.push(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM, FieldWriter().i32(claimable));
+}
+
+void pushPersonal(Sandbox& sandbox, Session& session) {
+    const TaskState& s = taskState(sandbox, session.account);
+    FieldWriter w;
+    int32_t shown = 0;
+    for (const AchievementState& a : s.personal) shown += a.claimed ? 0 : 1;
+    w.i32(shown);
+    for (const AchievementState& a : s.personal) {
+        if (a.claimed) continue;
+        w.i32(a.id).flag(a.finished);
+        if (!a.finished) w.text(a.progress);
+        w.i32(1).text(a.name).text(a.content).i32(a.goTo).i32(a.stage);
+        writeAmounts(w, a.money, a.gold);
+    }
+    session.push(wire::ACHIEVE, C_VIEW_TASK, w);
+}
+
+void pushAchieveCounts(Sandbox& sandbox, Session& session) {
+    int32_t personal = 0;
+    for (const AchievementState& a : taskState(sandbox, session.account).personal)
+        personal += a.finished && !a.claimed ? 1 : 0;
+    session.push(wire::ACHIEVE, C_UPDATE_ACHIEVE_NUM, FieldWriter().i32(personal).i32(0));
 }
 
 void pushSevenDay(Sandbox& sandbox, Session& session, int32_t day) {
@@ -131,6 +160,25 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
             in.end();
             // The stored values come back, which also ends the client's wait.
             pushGameSettings(sandbox, session);
+            return true;
+        }
+        case C_VIEW_TASK:
+            in.end();
+            pushPersonal(sandbox, session);
+            return true;
+        case C_GET_TASK_AWARD: {
+            const int32_t id = in.i32();
+            in.i32();
+            in.end();
+            for (AchievementState& a : taskState(sandbox, session.account).personal) {
+                if (a.id != id || !a.finished || a.claimed) continue;
+                a.claimed = true;
+                p.money += a.money;
+                p.gold += a.gold;
+            }
+            pushTopBar(sandbox, session);
+            pushPersonal(sandbox, session);
+            pushAchieveCounts(sandbox, session);
             return true;
         }
         case C_VIEW_EVERY_TASK:

@@ -28,7 +28,16 @@ struct SevenDayTaskState {
     int32_t money = 0, gold = 0;
 };
 
+struct AchievementState {
+    int32_t id = 0;
+    std::string name{}, content{}, progress{};
+    bool finished = false, claimed = false;
+    int32_t goTo = -1, stage = -1;
+    int32_t money = 0, gold = 0;
+};
+
 struct TaskState {
+    std::vector<AchievementState> personal;
     std::vector<DailyTaskState> daily;
     std::vector<SevenDayTaskState> sevenDay;
     int64_t activityEnds = 0, claimEnds = 0;  // seconds from now
