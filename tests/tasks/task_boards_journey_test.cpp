@@ -55,6 +55,10 @@ TEST_F(TaskBoards, DailyTasksShowFinishedFirstAndAClaimRedrawsTheList) {
     EXPECT_EQ(claim.i32(), 102);
     until([] { return daily().rowCount() == 2; }, "the list without the claimed task");
     EXPECT_EQ(bar().data.money.value_or(0), moneyBefore + 5000);
+    // The rewards show one toast a second.
+    until([this] { return shows("获得 金币X5000"); }, "the first reward toast");
+    EXPECT_FALSE(shows("获得 钻石X10"));
+    until([this] { return shows("获得 钻石X10"); }, "the second reward toast", 90);
     EXPECT_FALSE(shows("通关任意普通关卡3次"));
 }
 

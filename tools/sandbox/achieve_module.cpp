@@ -188,12 +188,18 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
         case C_GET_EVERY_TASK_AWARD: {
             const int32_t id = in.i32();
             in.end();
+            FieldWriter names;
             for (DailyTaskState& t : taskState(sandbox, session.account).daily) {
                 if (t.id != id || !t.finished || t.claimed) continue;
                 t.claimed = true;
                 p.money += t.money;
                 p.gold += t.gold;
+                names.i32((t.money > 0 ? 1 : 0) + (t.gold > 0 ? 1 : 0));
+                if (t.money > 0) names.text("金币").i32(t.money);
+                if (t.gold > 0) names.text("钻石").i32(t.gold);
             }
+            // What was received, for the reward toasts.
+            if (!names.bytes().empty()) session.push(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, names);
             session.push(wire::ACHIEVE, C_GET_EVERY_TASK_AWARD);
             pushTopBar(sandbox, session);
             pushDailyTasks(sandbox, session);
