@@ -62,6 +62,20 @@ TEST_F(TaskBoards, DailyTasksShowFinishedFirstAndAClaimRedrawsTheList) {
     EXPECT_FALSE(shows("通关任意普通关卡3次"));
 }
 
+TEST_F(TaskBoards, AnEmptyListStillOpensTheBoard) {
+    loginAs("veteran");
+    sandbox::taskState(server(), "veteran").daily.clear();
+    openDaily();
+    EXPECT_TRUE(shows("任务"));
+    EXPECT_EQ(daily().rowCount(), 0U);
+    // This board closes by its own button only.
+    tapAt(10, 10);
+    frames(10);
+    EXPECT_TRUE(daily().initLoadFinished);
+    tapPicture("icon458_task.png");
+    until([] { return !daily().initLoadFinished; }, "the board closes");
+}
+
 TEST_F(TaskBoards, TheGoButtonClosesTheBoardAndAsksForTheArena) {
     loginAs("veteran");
     openDaily();
