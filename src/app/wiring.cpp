@@ -54,6 +54,7 @@
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/mail/mail_handler.h"
+#include "game/ranking/ranking_handler.h"
 #include "game/recruit/huan_ling_handler.h"
 #include "game/shop/platform_order_handler.h"
 #include "game/shop/recharge_config.h"
@@ -141,6 +142,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_REFINEOUT, &PhagocytosisHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACTIONOUT, &ExerciseHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_ACHIEVEOUT, &TaskHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_LISTOUT, &RankingHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HTTPOUT, &CustomerServiceHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());

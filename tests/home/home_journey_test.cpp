@@ -117,6 +117,8 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::Shop, C::TYPE_VALUEADD, C::CMD_SHOP_LIST},
         {B::Money, C::TYPE_VALUEADD, C::CMD_VIEW_GET_MONEY},
         {B::Gold, C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP},
+        {B::CampWar, C::TYPE_WAR, C::WAR_SELECT},
+        {B::Tasks, C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK},
         {B::WorldMap, 0, 0, &FightWorldMapView::getInstance(), TitleUI::SHOW_TYPE2},
         {B::Heroes, 0, 0, &PetPackUIView::getInstance()},
         {B::Items, 0, 0, &PackUIView::getInstance()},
@@ -126,8 +128,6 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::Friends},
         {B::Chat},
         {B::Activities},
-        {B::CampWar},
-        {B::Tasks},
         {B::Achievements},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@ namespace sandbox {
 bool handleRegisterModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -53,6 +54,7 @@ constexpr int ACHIEVE = 8;
 constexpr int REFINE = 9;
 constexpr int ACTION = 10;
 constexpr int PVP = 13;
+constexpr int LIST = 20;
 constexpr int TEAM = 22;
 constexpr int VALUEADD = 14;
 constexpr int MAIL = 15;

@@ -138,6 +138,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::ACHIEVE:
                 known = handleAchieveModule(*this, session, request.command, in);
                 break;
+            case wire::LIST:
+                known = handleListModule(*this, session, request.command, in);
+                break;
             case wire::REFINE:
                 known = handleRefineModule(*this, session, request.command, in);
                 break;

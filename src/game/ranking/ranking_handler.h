@@ -1,38 +1,28 @@
 #pragma once
-// The rankings and all-server achievements module. The post-login state hands it the two achievement dot counts.
+// Module 20: the rankings and the all-server achievements. It keeps nothing of its own: each reply goes to the
+// records of the screen it serves. The post-login state hands it the two achievement dot counts.
 #include <cstdint>
 
-#include <vector>
+#include "framework/net/message_hanlder.h"
+#include "game/ranking/achievement_ui.h"
 
-#include "game/tasks/task_messages.h"
-#include "platform/log.h"
-
-class BaseView;
-
-struct AchievementCounts {
-    int32_t personAchieveCount = 0;
-    int32_t allServerAchieveCount = 0;
-};
-
-// The achievement screen; its data holds the dot counts that the top bar reads.
-class AchievementUI {
-  public:
-    static AchievementUI& getInstance();
-    // Makes the achievements current, with the view to go back to.
-    void open(BaseView*) { notBuiltYet("game/tasks"); }
-    AchievementCounts data;
-    // The personal achievements, finished ones first; the personal tab redraws when it is shown.
-    std::vector<Achievement> PlayerAim;
-    void setPlayerAim(std::vector<Achievement> list) {
-        PlayerAim = std::move(list);
-        notBuiltYet("game/tasks/achievement screen");
-    }
-};
-
-class RankingHandler {
+class RankingHandler : public MessageHanlder {
   public:
     static RankingHandler& getInstance();
+
+    void sendPetRank();
+    void sendLevelRank();
+    void sendMainRank();
+    void sendSubRank();
+    void sendServerAim();
+    void sendAchieveAllServerGiftRequest(int32_t id);
+    void sendAchieveAllMoBaiGiftRequest(int32_t id);
+
     void getAchieveRedDotState(int32_t personal, int32_t allServer) {
         AchievementUI::getInstance().data = {.personAchieveCount = personal, .allServerAchieveCount = allServer};
     }
+    void receiveMessage(GBytesArray& in) override;
+
+  private:
+    void sendCommand(int32_t command, std::initializer_list<int32_t> fields = {});
 };

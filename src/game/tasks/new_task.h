@@ -1,13 +1,25 @@
 #pragma once
-// The seven-day training board: its three lists of the shown day, its two countdowns and the days with something to
-// claim (the post-login state and command 17 give them).
+// The seven-day training board: one day and one of three task types at a time, a claim for each finished task, a go
+// button for the rest, and two countdowns. The lists, the counters and the days with something to claim live on the
+// singleton (the post-login state, the day reply and command 17 give them) and outlast the board.
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "framework/screens/base_pop_board.h"
+#include "game/shop/shop_parts.h"
 #include "game/tasks/task_messages.h"
 
-class NewTask {
+class ScrollController;
+class GSprite;
+
+class NewTask : public BasePopBoard {
   public:
+    static constexpr int DAYS = 7, TYPES = 3;
+    static constexpr int COUNT_STEP_MS = 1500, FRAME_MS = 25;
+    static constexpr double PANEL_W = 840, PANEL_H = 580, LIST_W = 640, LIST_H = 390, ROW_PITCH = 112;
+
     static NewTask& getInstance();
 
     std::vector<Achievement> typeArr0;
@@ -16,7 +28,6 @@ class NewTask {
     int32_t timer1 = 0;
     int32_t timer2 = 0;
     std::vector<int32_t> redArr;
-    bool initLoadFinished = false;
 
     // A day's list: each task to the list of its type (1 to 3; others are dropped), then the board opens or redraws.
     void setDay(const SevenDayList& day);
@@ -24,8 +35,50 @@ class NewTask {
     void markClaimed(int32_t id);
     void setRedDays(std::vector<int32_t> days);
 
-    void init();
+    void init() override;
     void setRight();
     void setRedBit();
     void selRed();
+    void update() override;
+
+    // The taps.
+    void selectDay(int index);
+    void selectType(int index);
+    void claim(int32_t id);
+    void go(int32_t id);
+
+    const std::vector<Achievement>& typeList(int index) const;
+    static bool hasClaimable(const std::vector<Achievement>& list);
+    int shownDay() const { return day_; }
+    int selectedType() const { return type_; }
+    std::string countdownText(int which) const;
+    bool typeDotShown(int index) const;
+    bool dayDotShown(int index) const;
+    size_t rowCount() const { return rows_; }
+
+    void toInit() override;
+    void showOverHandler() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void drawTabs();
+    void drawAward(display::Container& row, const TaskAward& award, double x, double y);
+    const Achievement* find(int32_t id) const;
+
+    shop_parts::Pictures pictures_;
+    Ref<GBitmap> closeBtn_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    std::array<Ref<GTextField>, 2> countdowns_;
+    std::array<Ref<GSprite>, DAYS> dayTabs_;
+    std::array<Ref<GSprite>, TYPES> typeTabs_;
+    std::array<Ref<GBitmap>, DAYS> dayDots_;
+    std::array<Ref<GBitmap>, TYPES> typeDots_;
+    std::array<int, 2> sums_{};
+    int day_ = 0;
+    int type_ = 0;
+    size_t rows_ = 0;
 };

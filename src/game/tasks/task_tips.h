@@ -1,22 +1,56 @@
 #pragma once
-// The daily task board.
+// The daily task board: finished tasks first, a claim for each finished one and a go button for those that name a
+// feature. It never asks for its list: the reply to the task request hands it over.
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "game/shop/shop_parts.h"
 #include "game/tasks/task_messages.h"
-#include "platform/log.h"
+
+class ScrollController;
+class GSprite;
 
 class TaskTips : public BasePopBoard {
   public:
-    static TaskTips& getInstance() {
-        static Ref<TaskTips> instance = makeRef<TaskTips>();
-        return *instance;
-    }
-    std::vector<DailyTask> tasks;
-    void init() override { notBuiltYet("game/tasks"); }
-    // Opens the board, or redraws its rows when it is built.
-    void setData(std::vector<DailyTask> list) {
-        tasks = std::move(list);
-        notBuiltYet("game/tasks/daily task board");
-    }
+    static constexpr double PANEL_W = 720, PANEL_H = 540, LIST_W = 680, LIST_H = 440, ROW_PITCH = 122;
+    static constexpr double REWARD_PITCH = 110;
+
+    static TaskTips& getInstance();
+
+    std::vector<DailyTask> data;
+
+    // Finished tasks first, then the rest, each group in the order received.
+    static std::vector<DailyTask> shownOrder(const std::vector<DailyTask>& tasks);
+    static bool hasGoButton(const DailyTask& task) { return !task.isFinish && task.goToID != -1 && task.type != 14; }
+
+    // Opens the board, or redraws its rows when it is built; a list that comes while it loads is drawn at the build.
+    void setData(std::vector<DailyTask> list);
+
+    // The taps, by task id.
+    void claim(int32_t id);
+    void go(int32_t id);
+    void tapRow(int32_t id);
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    bool closesOnOutsideTap() const override { return false; }
+    size_t rowCount() const { return rows_; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void drawRows();
+    void drawReward(GSprite& icons, GSprite& texts, const DailyReward& reward, double x, double y);
+    const DailyTask* find(int32_t id) const;
+    bool moving() const;
+
+    shop_parts::Pictures pictures_;
+    Ref<GBitmap> closeBtn_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    size_t rows_ = 0;
+    bool disposing_ = false;
 };

@@ -15,6 +15,8 @@ class Guide {
     int guideID = 0;
     void dealGuide() { notBuiltYet("tutorial"); }
     void hideFrame() { notBuiltYet("tutorial"); }
+    // Sends the weak-hint flags to the server.
+    void sendFuWuQi() { notBuiltYet("tutorial"); }
 
     bool isGuding = false;
 

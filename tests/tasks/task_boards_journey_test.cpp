@@ -1,0 +1,144 @@
+// The daily task board and the seven-day board over a real connection.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "game/home/title_ui.h"
+#include "game/tasks/new_task.h"
+#include "game/tasks/task_handler.h"
+#include "game/tasks/task_tips.h"
+#include "home/home_journey.h"
+#include "sandbox/task_state.h"
+
+namespace {
+
+using CC = CommandConfig;
+
+class TaskBoards : public HomeJourney {
+  protected:
+    static TaskTips& daily() { return TaskTips::getInstance(); }
+    static NewTask& plan() { return NewTask::getInstance(); }
+    void openDaily() {
+        // The bottom menu slides out first.
+        tapButton(TitleUI::Button::Toggle, "the menu toggle");
+        waitMs(600);
+        tapButton(TitleUI::Button::Tasks, "the tasks button");
+        untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_EVERY_TASK);
+        until([] { return daily().initLoadFinished; }, "the daily task board");
+    }
+    void openPlan() {
+        // What the home screen's seven-day icon sends.
+        TaskHandler::getInstance().sendQuestWindow(1);
+        untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK);
+        until([] { return plan().initLoadFinished; }, "the seven-day board");
+    }
+};
+
+TEST_F(TaskBoards, DailyTasksShowFinishedFirstAndAClaimRedrawsTheList) {
+    loginAs("veteran");
+    openDaily();
+    EXPECT_TRUE(shows("任务"));
+    ASSERT_EQ(daily().rowCount(), 3U);
+    // The finished task stands first although the server sent it second.
+    EXPECT_EQ(TaskTips::shownOrder(daily().data).front().ID, 102);
+    EXPECT_TRUE(shows("0/1"));
+    shot("tasks_daily");
+    // The login task is of type 14: no go button, and its row answers with the toast.
+    EXPECT_FALSE(TaskTips::hasGoButton(daily().data[2]));
+    // The texts lie on a layer of their own above the rows: the tap goes to the third row's middle.
+    tapAt(daily().x() + 20 + TaskTips::LIST_W / 2, daily().y() + 76 + TaskTips::ROW_PITCH * 2 + 50);
+    EXPECT_TRUE(shows("尚未完成该任务"));
+    EXPECT_EQ(sent(CC::TYPE_ACHIEVE, CC::C_GET_EVERY_TASK_AWARD), 0);
+
+    const int32_t moneyBefore = bar().data.money.value_or(0);
+    tapPicture("icon609_task.png");
+    sandbox::FieldReader claim(untilSent(CC::TYPE_ACHIEVE, CC::C_GET_EVERY_TASK_AWARD).fields);
+    EXPECT_EQ(claim.i32(), 102);
+    until([] { return daily().rowCount() == 2; }, "the list without the claimed task");
+    EXPECT_EQ(bar().data.money.value_or(0), moneyBefore + 5000);
+    // The rewards show one toast a second.
+    until([this] { return shows("获得 金币X5000"); }, "the first reward toast");
+    EXPECT_FALSE(shows("获得 钻石X10"));
+    until([this] { return shows("获得 钻石X10"); }, "the second reward toast", 90);
+    EXPECT_FALSE(shows("通关任意普通关卡3次"));
+}
+
+TEST_F(TaskBoards, AnEmptyListStillOpensTheBoard) {
+    loginAs("veteran");
+    sandbox::taskState(server(), "veteran").daily.clear();
+    openDaily();
+    EXPECT_TRUE(shows("任务"));
+    EXPECT_EQ(daily().rowCount(), 0U);
+    // This board closes by its own button only.
+    tapAt(10, 10);
+    frames(10);
+    EXPECT_TRUE(daily().initLoadFinished);
+    tapPicture("icon458_task.png");
+    until([] { return !daily().initLoadFinished; }, "the board closes");
+}
+
+TEST_F(TaskBoards, TheGoButtonClosesTheBoardAndAsksForTheArena) {
+    loginAs("veteran");
+    openDaily();
+    // The board refuses to close for a moment after it opened.
+    waitMs(400);
+    tapPicture("icon27_task.png");
+    untilSent(CC::TYPE_PVP, CC::PVP_VIEW);
+    until([] { return !daily().initLoadFinished; }, "the board closes");
+}
+
+TEST_F(TaskBoards, TheSevenDayBoardSwitchesTypeAndDayAndAClaimGivesTheStamp) {
+    loginAs("veteran");
+    openPlan();
+    EXPECT_TRUE(shows("开服特训"));
+    EXPECT_EQ(plan().shownDay(), 0);
+    EXPECT_EQ(plan().selectedType(), 0);
+    ASSERT_EQ(plan().rowCount(), 2U);
+    EXPECT_TRUE(plan().typeDotShown(0));
+    EXPECT_FALSE(plan().typeDotShown(1));
+    EXPECT_TRUE(plan().dayDotShown(0));
+    EXPECT_TRUE(shows("活动结束时间:"));
+    EXPECT_LE(plan().timer2, 7 * 86400);
+    shot("tasks_seven_day");
+
+    // A type switch sends nothing and keeps the day.
+    const int asked = sent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK);
+    tapText("勇敢挑战");
+    EXPECT_EQ(plan().selectedType(), 1);
+    EXPECT_EQ(plan().rowCount(), 1U);
+    EXPECT_TRUE(shows("竞技场挑战3次"));
+    EXPECT_EQ(sent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK), asked);
+    // The day already shown sends nothing; another day keeps the type.
+    tapText("第一天");
+    EXPECT_EQ(sent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK), asked);
+    tapText("第二天");
+    sandbox::FieldReader day(untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK).fields);
+    EXPECT_EQ(day.i32(), 2);
+    until([] { return plan().shownDay() == 1 && plan().rowCount() == 0; }, "day two's challenges (none)");
+    tapText("第一天");
+    untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK);
+    tapText("主线成长");
+    until([] { return plan().rowCount() == 2; }, "day one's main line");
+
+    tapPicture("icon7_newTask.png");
+    sandbox::FieldReader claim(untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TIMELIMIT_TASK_AWARD).fields);
+    EXPECT_EQ(claim.i32(), 201);
+    until([] { return !NewTask::hasClaimable(plan().typeArr0); }, "the claim reply");
+    EXPECT_FALSE(plan().typeDotShown(0));
+    EXPECT_TRUE(shows("已领取") || plan().typeArr0.front().isGet);
+    shot("tasks_seven_day_claimed");
+}
+
+TEST_F(TaskBoards, TheSevenDayCountdownLosesASecondEvery61Frames) {
+    loginAs("veteran");
+    openPlan();
+    // Frames from the opening leave some sum; the first step starts it again.
+    const int32_t before = plan().timer1;
+    while (plan().timer1 == before) plan().update();
+    const int32_t start = plan().timer1;
+    for (int i = 0; i < 60; ++i) plan().update();
+    EXPECT_EQ(plan().timer1, start);
+    plan().update();
+    EXPECT_EQ(plan().timer1, start - 1);
+}
+
+}  // namespace
