@@ -29,6 +29,7 @@
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/screen/fight_view.h"
@@ -146,6 +147,7 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
 
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_F_TEAMOUT, &TeamFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WAROUT, &CountryFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());

@@ -70,7 +70,8 @@ PlayerState veteranPlayer() {
     p.bossMoney = 320;
     p.purilMoney = 150;
     p.cityMoney = 80;
-    p.exp = "12345";
+    // One won stage short of the next level.
+    p.exp = "19995";
     p.maxExp = "20000";
     p.life = 59;
     p.unlocks = kUnlocks;  // every open level is at or below 35

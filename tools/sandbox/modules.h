@@ -33,6 +33,9 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
 
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// A team fight of so many waves, pushed to every session; its wave reports bring the next wave or the result.
+void pushTeamFight(Sandbox& sandbox, int waves = 2);
 bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
@@ -49,6 +52,7 @@ constexpr int ACHIEVE = 8;
 constexpr int REFINE = 9;
 constexpr int ACTION = 10;
 constexpr int PVP = 13;
+constexpr int TEAM = 22;
 constexpr int VALUEADD = 14;
 constexpr int PLAYERBASE = 18;
 constexpr int CHARGE = 23;
@@ -63,6 +67,7 @@ constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
 constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, UPDATE_NPC_CANSEE = 10,
               GET_WORLDMAP_AWARD = 11, UPDATE_WORLDMAP_STAR = 12, UPDATE_LIFEXP_LEVELUP = 15, MAP_NPC_QUIT_FIGHT = 16,
               RESET_STAGE_NUM_TIP = 18, RESET_STAGE_NUM = 19, FIGHT_KILL_AUTO = 35, GOTOHOME = 54;
+constexpr int CMD_TEAM_INFO = 3, CMD_TEAM_FIGHT_START = 16, CMD_TEAM_FIGHT_END = 17;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
 constexpr int CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
 constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, CMD_BUY_ENERGY = 5,
@@ -97,6 +102,8 @@ struct ParamDialog {
     int32_t leftCode = -1, rightCode = -1, first = 0, second = 0, dialogId = -1;
 };
 void pushDialog(Sandbox& sandbox, const PlainDialog& dialog);
+// The same dialog as the answer to one session's request.
+void sendDialog(Sandbox& sandbox, Session& session, const PlainDialog& dialog);
 void pushDialog(Sandbox& sandbox, const ParamDialog& dialog);
 // The reply of a pushed dialog's button, on whatever module its code names.
 bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int command, FieldReader& in);
@@ -114,6 +121,15 @@ inline int32_t stageTimeLimit = 90;
 void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
+// Pieces of the fight messages that other fight kinds share.
+void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
+void writeZombieWave(FieldWriter& w, int wave, bool last);
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
+// A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
+bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);
+// The result of the fight under way, taken on trust once: a win pushes the stage and chapter updates and any
+// level-up. Returns whether it counts as a win; a result for no fight under way counts as a loss.
+bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID, bool won, int32_t stars);
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // One hero as the pack and player modules write it: its instance id, then its block.

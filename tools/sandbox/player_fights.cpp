@@ -110,12 +110,7 @@ Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
 }
 }  // namespace
 
-void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
-    writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
-    writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
-    const int waves = 2;
-    w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
-    w.i8(0);  // no badges
+void writeLineUpFighters(FieldWriter& w, const PlayerState& p) {
     std::vector<const HeroState*> team(4, nullptr);
     for (const HeroState& h : p.heroes) {
         if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
@@ -128,14 +123,51 @@ void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID)
         }
         writeFighter(w, heroOf(*h));
     }
-    for (int wave = 1; wave <= waves; ++wave) {
-        const bool last = wave == waves;
-        w.i8(3);
-        w.i32(0);  // an empty place
-        writeFighter(w, zombie(201, 1, wave, false));
-        writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
-    }
+}
+
+void writeZombieWave(FieldWriter& w, int wave, bool last) {
+    w.i8(3);
+    w.i32(0);  // an empty place
+    writeFighter(w, zombie(201, 1, wave, false));
+    writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
+}
+
+void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+    writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
+    writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
+    const int waves = 2;
+    w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
+    w.i8(0);  // no badges
+    writeLineUpFighters(w, p);
+    for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
     w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
+}
+
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
+    std::vector<const HeroState*> team;
+    for (const HeroState& h : p.heroes)
+        if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
+    w.flag(won);
+    if (won) {
+        p.money += 300;
+        w.i8(stars);
+        writePlayerBase(w, p, sandbox.now());
+    }
+    w.i8(static_cast<int32_t>(team.size()));
+    for (size_t i = 0; i < team.size(); ++i) {
+        const HeroState& h = *team[i];
+        // The first hero of the line-up levels up on a win.
+        const int32_t newLevel = won && i == 0 ? h.level + 1 : h.level;
+        w.i16(h.iconID).i8(h.quality).i32(won ? 120 : 30);
+        if (won) w.i32(h.code);
+        w.i16(h.level).i16(newLevel);
+    }
+    if (won) {
+        w.i8(3).i32(kTicket).text("扫荡券").i16(219).i8(2).i32(2);
+        w.i32(0);
+        w.i32(kSword).text("铁剑").i16(301).i8(3).i32(1);
+        w.i32(300).i32(60);
+    }
 }
 
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in) {
@@ -143,13 +175,14 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
         case wire::MAP_NPC_ENTER_FIGHT: {
             const int32_t stage = in.i32();
             in.end();
+            if (!beginStageFight(sandbox, session, p, stage)) return true;
             FieldWriter w;
             writeStageFightSetup(w, p, stage);
             session.send(wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, w);
             return true;
         }
         case wire::MAP_NPC_FIGHT_AWARD: {
-            in.i32();  // stage
+            const int32_t stage = in.i32();
             const int32_t result = in.i8();
             const int32_t stars = in.i8();
             const int32_t records = in.i32();
@@ -157,32 +190,9 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.i32();  // life lost
             in.i32();  // duration
             in.end();
-            std::vector<const HeroState*> team;
-            for (const HeroState& h : p.heroes)
-                if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
+            const bool won = endStageFight(sandbox, session, p, stage, result != 1, stars);
             FieldWriter w;
-            const bool won = result != 1;
-            w.flag(won);
-            if (won) {
-                p.money += 300;
-                w.i8(stars);
-                writePlayerBase(w, p, sandbox.now());
-            }
-            w.i8(static_cast<int32_t>(team.size()));
-            for (size_t i = 0; i < team.size(); ++i) {
-                const HeroState& h = *team[i];
-                // The first hero of the line-up levels up on a win.
-                const int32_t newLevel = won && i == 0 ? h.level + 1 : h.level;
-                w.i16(h.iconID).i8(h.quality).i32(won ? 120 : 30);
-                if (won) w.i32(h.code);
-                w.i16(h.level).i16(newLevel);
-            }
-            if (won) {
-                w.i8(3).i32(kTicket).text("扫荡券").i16(156).i8(2).i32(2);
-                w.i32(0);
-                w.i32(kSword).text("铁剑").i16(201).i8(3).i32(1);
-                w.i32(300).i32(60);
-            }
+            writeFightResultBlock(w, sandbox, p, won, stars);
             session.send(wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD, w);
             return true;
         }

@@ -168,6 +168,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::PLAYERBASE:
                 known = handlePlayerBaseModule(*this, session, request.command, in);
                 break;
+            case wire::TEAM:
+                known = handleTeamFightModule(*this, session, request.command, in);
+                break;
             default:
                 break;
         }

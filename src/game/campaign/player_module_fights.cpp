@@ -9,11 +9,13 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/arena/pvp_extrareward.h"
 #include "game/campaign/fight_result_messages.h"
 #include "game/campaign/fight_setup_messages.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/drop_item.h"
 #include "game/fight/engine/fight_config.h"
@@ -396,12 +398,14 @@ void MyHomeHandler::reciveQuitFight() {
         if (model == FightConfig::GENERAY) {
             const int32_t level = title.getModelOpen(GameConfig::FUN_PVP);
             if (level == -1) {
-                notBuiltYet("game/arena");
+                HighLadderHandler::getInstance().sendOpenLadder();
             } else {
                 SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level));
             }
         } else if (model == FightConfig::TRAIN) {
-            notBuiltYet("game/arena");
+            HighLadderHandler::getInstance().sendTraining();
+            title.isTipMark = 0;
+            HighLadderHandler::getInstance().SendOpenCheckProphetTip(title.getMyPlayerID());
         }
         return;
     }
@@ -416,7 +420,7 @@ void MyHomeHandler::reciveQuitFight() {
             notBuiltYet("game/tower");
             break;
         case FightConfig::TEAM:
-            notBuiltYet("game/campaign/team fight");
+            TeamFightHandler::getInstance().sendViewTeamInfo();
             break;
         case FightConfig::EXERCISE:
             notBuiltYet("game/events");

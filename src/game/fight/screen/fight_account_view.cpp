@@ -24,8 +24,10 @@
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
@@ -495,7 +497,7 @@ void FightAccountView::OKHanlder() {
             case FightConfig::PURIFICATION:
                 return notBuiltYet("game/tower");
             case FightConfig::TEAM:
-                return notBuiltYet("game/campaign/team fight");
+                return TeamFightHandler::getInstance().sendViewTeamInfo();
             case FightConfig::JUNGLE:
                 return notBuiltYet("game/explore");
             case FightConfig::EXERCISE:
@@ -506,8 +508,13 @@ void FightAccountView::OKHanlder() {
     }
     switch (model) {
         case FightConfig::GENERAY:
-        case FightConfig::TRAIN:
-            return notBuiltYet("game/arena");
+            return HighLadderHandler::getInstance().sendOpenLadder();
+        case FightConfig::TRAIN: {
+            HighLadderHandler::getInstance().sendTraining();
+            TitleUI& title = TitleUI::getInstance();
+            title.isTipMark = 0;
+            return HighLadderHandler::getInstance().SendOpenCheckProphetTip(title.getMyPlayerID());
+        }
         case FightConfig::COUNTRYFIGHT:
             return notBuiltYet("game/camp_war");
         default:
