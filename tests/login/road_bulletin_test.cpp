@@ -56,6 +56,11 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
     PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"公告"})");
     frame(20);
     ASSERT_NE(board.cancleBtn(), nullptr);  // a missing jump counts as 0
+    board.dispose();
+
+    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"x","jump":4294967296})");
+    frame(20);
+    EXPECT_EQ(board.cancleBtn(), nullptr) << "a jump beyond an int is still not 0";
 }
 
 TEST_F(Bulletin, OnlyTheNumberZeroAcceptsAFeedback) {

@@ -236,4 +236,24 @@ TEST_F(Road, ALogoutResetsTheDataAndClosesTheSocket) {
     EXPECT_TRUE(LoginPlatformUIView::getInstance().loginShown());
 }
 
+TEST_F(Road, ALoginThatReplacesAGuestResetsTheDataAndClosesTheSocketFirst) {
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    tapText("进入游戏");
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    ASSERT_EQ(AppConfig::SdkUid, "veteran");
+    platform::native::kit().props["ORIGIN_GUEST_UID"] = "veteran";
+    const int logins = server().http().loginRequests;
+    PlatformCore::getInstance().login();
+    until([&] { return server().http().loginRequests == logins + 1; }, "the HTTP login of the new account");
+    EXPECT_TRUE(LoginPlatformUIView::getInstance().isLogOut);
+    EXPECT_EQ(SocketManager::getInstance().getSocket(), nullptr);
+    until([&] { return server().sessionCount() == 0; }, "the sandbox sees the connection close");
+    // The road ends at the server selection, with the agreement button back.
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection again");
+    EXPECT_FALSE(SelectServerUIView::getInstance().data.servers.empty());
+    tapPicture(LoginPlatformUIView::PROTO_ICON);
+}
+
 }  // namespace

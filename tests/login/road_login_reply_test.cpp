@@ -89,6 +89,16 @@ TEST_F(LoginReplyApplied, NamesTakeTheirStateWordAndTheListFollowsTheReply) {
     EXPECT_EQ(select.getServerID(), "9");
 }
 
+TEST(LoginReply, APortBeyondSixteenBitsIsNoPort) {
+    for (const char* port : {"4294967297", "65536", "-1", "\"x\""}) {
+        auto reply = readLoginReply(std::string(R"({"list":[{"id":"1","ip":"h","port":)") + port + "}]}");
+        ASSERT_TRUE(reply) << port;
+        ASSERT_EQ(reply->list.size(), 1u);
+        EXPECT_EQ(reply->list[0].port, 0) << port;
+    }
+    EXPECT_EQ(readLoginReply(R"({"list":[{"port":"8080"}]})")->list[0].port, 8080);
+}
+
 TEST_F(LoginReplyApplied, AReplyWithoutAReachableServerChangesNothing) {
     LoginReply good;
     good.list = {server("1", 0)};

@@ -6,8 +6,12 @@
 #include "framework/net/message_hanlder.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/screens/navigate_manager.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/login/loading_resource_guid_view.h"
 #include "game/login/login_messages.h"
 #include "journeys/board_journey_support.h"
+#include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 
@@ -81,6 +85,21 @@ TEST_F(WaitingJourney, ADropShowsTheButtonAndTheLoginGoesBehindTheWaitingRequest
     }
     EXPECT_LT(before, loginAt) << "the waiting request goes out first";
     EXPECT_FALSE(SendNetLoadingUI::getInstance().reconnectShown());
+}
+
+TEST_F(WaitingJourney, AnIntroductoryFightAfterAReconnectionClearsTheReconnectionFlag) {
+    SocketManager::getInstance().isReConnect = true;
+    sandbox::PlayerState player = sandbox::newPlayer("新人");
+    sandbox::FieldWriter w;
+    sandbox::writeStageFightSetup(w, player, 0);
+    server().pushToAll(sandbox::wire::LOGIN, sandbox::wire::CREATE_FIGHT, w);
+    until(
+        [] {
+            BaseView* current = NavigateManager::getInstance().getCurrentView();
+            return current == &LoadingResourceGuidView::getInstance() || current == &FightView::getInstance();
+        },
+        "the introductory fight or its loading screen");
+    EXPECT_FALSE(SocketManager::getInstance().isReConnect) << "the GO_HOME after role creation would go unread";
 }
 
 }  // namespace

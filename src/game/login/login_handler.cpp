@@ -78,6 +78,8 @@ void LoginHandler::receiveMessage(GBytesArray& in) {
             OptionsTips::selectSoundEffect = true;
             Guide::getInstance().start(Guide::STEP_NO_FIGHT, 0);
             MyHomeHandler::getInstance().recivePlayerAndMonstersBeforeLogin(in);
+            // A reconnection ends here too: the GO_HOME after role creation must be read as a first login.
+            SocketManager::getInstance().isReConnect = false;
             LoadingResourceGuidView& loading = LoadingResourceGuidView::getInstance();
             loading.loadOverCoreHandler = [] {
                 NavigateManager::getInstance().setCurrentView(&FightView::getInstance(), nullptr);

@@ -90,16 +90,7 @@ void LoginPlatformUIView::build(const Ref<LoadFile>& files) {
     }
     SoundManager::getInstance().playBackGroundSound(kLoginMusic);
     Scene& scene = Scene::getInstance();
-    if (!loginBG_) {
-        loginBG_ = GBitmap::getGBitmap(files->result<GTexture>(0));
-        loginBG_->setTouchable(false);
-        loginBG_->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
-        // The picture is 1024 x 512 points, stretched over the whole screen.
-        loginBG_->setScaleX(AppConfig::AppMAXW / 1024.0);
-        loginBG_->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
-        loginBG_->setBlend(platform::Blend::Opaque);
-        scene.layer[0]->addChildAt(loginBG_, 0);
-    }
+    if (!loginBG_) placeLoginBG(files->result<GTexture>(0));
     container = makeRef<display::Container>();
     scene.layer[1]->addChild(container);
     if (!eff1_) {
@@ -133,6 +124,17 @@ void LoginPlatformUIView::build(const Ref<LoadFile>& files) {
     LoadingUI::getInstance().loadingComplete();
     if (!isLogOut && ProtoTip::accepted()) loadGame();
     initLoadOver();
+}
+
+void LoginPlatformUIView::placeLoginBG(const Ref<GTexture>& texture) {
+    loginBG_ = GBitmap::getGBitmap(texture);
+    loginBG_->setTouchable(false);
+    loginBG_->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+    // The picture is 1024 x 512 points, stretched over the whole screen.
+    loginBG_->setScaleX(AppConfig::AppMAXW / 1024.0);
+    loginBG_->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
+    loginBG_->setBlend(platform::Blend::Opaque);
+    Scene::getInstance().layer[0]->addChildAt(loginBG_, 0);
 }
 
 void LoginPlatformUIView::replayEff0() {
@@ -247,8 +249,9 @@ void LoginPlatformUIView::loginPlatBack(const std::string& code) {
     if (!AppConfig::SdkUid.empty() && AppConfig::SdkUid == kit.getOrigin_Guest_Uid()) {
         isLogOut = true;
         resetForNewLogin();
-        BaseView* current = NavigateManager::getInstance().getCurrentView();
-        if (current != &CreateRoleUIView::getInstance()) makeProtoBtn();
+        clearAllData();
+        SocketManager::getInstance().closeSocket();
+        loadRestore([this](const Ref<LoadFile>& files) { loadRestore2ComHandler(files); });
     }
     kit.setFloatView(true);
     kit.getAppBase();
@@ -355,11 +358,20 @@ void LoginPlatformUIView::disposeResource() {
 
 void LoginPlatformUIView::onRestore() {
     if (NavigateManager::getInstance().getCurrentView() == this) return;
-    loadRestore([this](const Ref<LoadFile>& files) {
-        if (Ref<GTexture> bg = files->result<GTexture>(0); bg && loginBG_) loginBG_->setGTexture(bg);
-        protoTexture_ = files->result<GTexture>(3);
-        if (NavigateManager::getInstance().getCurrentView() != &CreateRoleUIView::getInstance()) makeProtoBtn();
-    });
+    loadRestore([this](const Ref<LoadFile>& files) { loadRestoreComHandler(files); });
+}
+
+void LoginPlatformUIView::loadRestoreComHandler(const Ref<LoadFile>& files) {
+    if (Ref<GTexture> bg = files->result<GTexture>(0); bg && loginBG_) loginBG_->setGTexture(bg);
+    protoTexture_ = files->result<GTexture>(3);
+    if (NavigateManager::getInstance().getCurrentView() != &CreateRoleUIView::getInstance()) makeProtoBtn();
+}
+
+void LoginPlatformUIView::loadRestore2ComHandler(const Ref<LoadFile>& files) {
+    // The background may have been released with the login phase's pictures.
+    if (!loginBG_) placeLoginBG(files->result<GTexture>(0));
+    protoTexture_ = files->result<GTexture>(3);
+    if (NavigateManager::getInstance().getCurrentView() != &CreateRoleUIView::getInstance()) makeProtoBtn();
 }
 
 void LoginPlatformUIView::onDispose() {

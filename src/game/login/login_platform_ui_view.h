@@ -104,6 +104,10 @@ class LoginPlatformUIView : public BaseView {
   private:
     void build(const Ref<class LoadFile>& files);
     void makeProtoBtn();
+    void placeLoginBG(const Ref<class GTexture>& texture);
+    // After a restore, and after a login that replaced a guest.
+    void loadRestoreComHandler(const Ref<class LoadFile>& files);
+    void loadRestore2ComHandler(const Ref<class LoadFile>& files);
     void replayEff0();
     void restartPrompt();
     void resetForNewLogin();

@@ -40,6 +40,11 @@ int64_t number(const nlohmann::json& object, const char* key) {
     return parseInt64(textOf(*it));
 }
 
+// A port outside 1 to 65535 is none, rather than a wrapped number that happens to look valid.
+int portOf(int64_t value) {
+    return value > 0 && value <= 65535 ? static_cast<int>(value) : 0;
+}
+
 }  // namespace
 
 std::optional<LoginReply> readLoginReply(const std::string& json) {
@@ -53,7 +58,7 @@ std::optional<LoginReply> readLoginReply(const std::string& json) {
             if (!entry.is_object()) continue;
             out.list.push_back(LoginReplyServer{.id = text(entry, "id"),
                                                 .ip = text(entry, "ip"),
-                                                .port = static_cast<int>(number(entry, "port")),
+                                                .port = portOf(number(entry, "port")),
                                                 .name = text(entry, "name"),
                                                 .client = text(entry, "client"),
                                                 .openState = static_cast<int>(number(entry, "openState"))});

@@ -81,7 +81,8 @@ void PreToNetManager::onAnnouncement(const std::string& body) {
         if (board.initState == BasePopBoard::NO_INIT) {
             auto text = reply.find("bullent");
             board.tipStr = text != reply.end() && text->is_string() ? text->get<std::string>() : "";
-            board.isShowBtn = static_cast<int>(number("jump"));
+            // Any value but 0 takes the button away, also one too big for an int.
+            board.isShowBtn = number("jump") == 0 ? 0 : 1;
             board.init();
         }
     }
