@@ -24,19 +24,7 @@ void writeSkill(FieldWriter& w, int32_t skill, int32_t level) {
     for (int32_t e : effects) w.i32(e).i32(level);
 }
 
-struct Fighter {
-    int32_t code = 0;
-    std::string name;
-    int32_t level = 1;
-    int32_t career = 1;
-    int32_t place = 0;
-    int32_t resID = 0;
-    int32_t icon = 0;  // heroes
-    bool monster = false;
-    bool boss = false;
-    int32_t attack = 0, defence = 0, life = 0, speed = 60;
-    std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
-};
+}  // namespace
 
 void writeFighter(FieldWriter& w, const Fighter& f) {
     w.i32(f.code).text(f.name).i16(f.level).i16(f.career).i8(f.place);
@@ -92,6 +80,7 @@ Fighter heroOf(const HeroState& h) {
     return f;
 }
 
+namespace {
 Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
     Fighter f;
     f.code = code;
@@ -110,12 +99,7 @@ Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
 }
 }  // namespace
 
-void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
-    writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
-    writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
-    const int waves = 2;
-    w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
-    w.i8(0);  // no badges
+void writeOwnTeam(FieldWriter& w, const PlayerState& p) {
     std::vector<const HeroState*> team(4, nullptr);
     for (const HeroState& h : p.heroes) {
         if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
@@ -128,6 +112,15 @@ void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID)
         }
         writeFighter(w, heroOf(*h));
     }
+}
+
+void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+    writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
+    writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
+    const int waves = 2;
+    w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
+    w.i8(0);  // no badges
+    writeOwnTeam(w, p);
     for (int wave = 1; wave <= waves; ++wave) {
         const bool last = wave == waves;
         w.i8(3);
@@ -136,6 +129,33 @@ void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID)
         writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
     }
     w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
+}
+
+void writeFightResult(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
+    std::vector<const HeroState*> team;
+    for (const HeroState& h : p.heroes)
+        if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
+    w.flag(won);
+    if (won) {
+        p.money += 300;
+        w.i8(stars);
+        writePlayerBase(w, p, sandbox.now());
+    }
+    w.i8(static_cast<int32_t>(team.size()));
+    for (size_t i = 0; i < team.size(); ++i) {
+        const HeroState& h = *team[i];
+        // The first hero of the line-up levels up on a win.
+        const int32_t newLevel = won && i == 0 ? h.level + 1 : h.level;
+        w.i16(h.iconID).i8(h.quality).i32(won ? 120 : 30);
+        if (won) w.i32(h.code);
+        w.i16(h.level).i16(newLevel);
+    }
+    if (won) {
+        w.i8(3).i32(kTicket).text("扫荡券").i16(156).i8(2).i32(2);
+        w.i32(0);
+        w.i32(kSword).text("铁剑").i16(201).i8(3).i32(1);
+        w.i32(300).i32(60);
+    }
 }
 
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in) {
@@ -157,32 +177,8 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.i32();  // life lost
             in.i32();  // duration
             in.end();
-            std::vector<const HeroState*> team;
-            for (const HeroState& h : p.heroes)
-                if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
             FieldWriter w;
-            const bool won = result != 1;
-            w.flag(won);
-            if (won) {
-                p.money += 300;
-                w.i8(stars);
-                writePlayerBase(w, p, sandbox.now());
-            }
-            w.i8(static_cast<int32_t>(team.size()));
-            for (size_t i = 0; i < team.size(); ++i) {
-                const HeroState& h = *team[i];
-                // The first hero of the line-up levels up on a win.
-                const int32_t newLevel = won && i == 0 ? h.level + 1 : h.level;
-                w.i16(h.iconID).i8(h.quality).i32(won ? 120 : 30);
-                if (won) w.i32(h.code);
-                w.i16(h.level).i16(newLevel);
-            }
-            if (won) {
-                w.i8(3).i32(kTicket).text("扫荡券").i16(156).i8(2).i32(2);
-                w.i32(0);
-                w.i32(kSword).text("铁剑").i16(201).i8(3).i32(1);
-                w.i32(300).i32(60);
-            }
+            writeFightResult(w, sandbox, p, result != 1, stars);
             session.send(wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD, w);
             return true;
         }

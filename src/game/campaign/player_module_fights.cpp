@@ -9,6 +9,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/arena/pvp_extrareward.h"
 #include "game/campaign/fight_result_messages.h"
 #include "game/campaign/fight_setup_messages.h"
@@ -394,14 +395,9 @@ void MyHomeHandler::reciveQuitFight() {
     TitleUI& title = TitleUI::getInstance();
     if (view.isDuplicate == FightConfig::PVP) {
         if (model == FightConfig::GENERAY) {
-            const int32_t level = title.getModelOpen(GameConfig::FUN_PVP);
-            if (level == -1) {
-                notBuiltYet("game/arena");
-            } else {
-                SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level));
-            }
+            HighLadderHandler::getInstance().backFromArenaFight();
         } else if (model == FightConfig::TRAIN) {
-            notBuiltYet("game/arena");
+            HighLadderHandler::getInstance().backFromTrialFight();
         }
         return;
     }

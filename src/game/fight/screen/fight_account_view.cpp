@@ -24,6 +24,7 @@
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
+#include "game/arena/high_ladder_handler.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/data/data_config.h"
@@ -506,8 +507,9 @@ void FightAccountView::OKHanlder() {
     }
     switch (model) {
         case FightConfig::GENERAY:
+            return HighLadderHandler::getInstance().sendOpenLadder();
         case FightConfig::TRAIN:
-            return notBuiltYet("game/arena");
+            return HighLadderHandler::getInstance().backFromTrialFight();
         case FightConfig::COUNTRYFIGHT:
             return notBuiltYet("game/camp_war");
         default:
