@@ -12,6 +12,9 @@
 #include "game/camp_war/country_sel.h"
 #include "game/camp_war/get_reward_tip.h"
 #include "game/data/data_config.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_counts_manager.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_load_ui.h"
@@ -132,6 +135,37 @@ TEST_F(CampWar, TheWarMapCountsItsSecondsByFramesAndDropsTheHours) {
     map.tapGoButton();
     const sandbox::Request& back = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);
     EXPECT_EQ(sandbox::FieldReader(back.fields).i8(), 1) << "back to the own city asks with the camp";
+}
+
+TEST_F(CampWar, AWarFightSetUpIsTheArenasWithTheCampWarKindAndBand) {
+    connect();
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    sandbox::HeroState enemy;
+    enemy.code = 7;
+    enemy.level = 5;
+    enemy.resID = 102;
+    enemy.iconID = 102;
+    auto setUp = [&] {
+        sandbox::FieldWriter w;
+        w.i32(1).i32(90).i32(1).i32(100).i8(0);
+        sandbox::writeOwnTeam(w, sandbox::veteranPlayer());
+        w.i8(0).i8(2).i32(0);
+        sandbox::writeFighter(w, sandbox::heroOf(enemy));
+        server().pushToAll(sandbox::wire::WAR, 6, w);
+    };
+    setUp();
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 600);
+    EXPECT_EQ(fight.isDuplicate, FightConfig::PVP);
+    EXPECT_EQ(fight.duplicateModel, FightConfig::COUNTRYFIGHT);
+    EXPECT_EQ(fight.curMapUrlIndex, 13);
+    EXPECT_TRUE(shows("城战仅可以自动战斗"));
+    const size_t enemies = FightCountsManager::getInstance().getPojos().size();
+    EXPECT_EQ(enemies, 1u) << "the empty place adds nobody";
+    setUp();
+    frames(2);
+    EXPECT_EQ(FightCountsManager::getInstance().getPojos().size(), enemies) << "a running fight is not rebuilt";
+    shot("war_fight");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
 #include "game/arena/high_ladder_handler.h"
+#include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
@@ -685,7 +686,7 @@ void FightView::sendFightResult(const FightResultReport& report) {
                 report.ownDamage, report.duration);
             break;
         case FightResultRoute::Country:
-            notBuiltYet("game/camp_war");
+            CountryFightHandler::getInstance().sendCountryFightResult(enemyID, report.result);
             break;
     }
 }
