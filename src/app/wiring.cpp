@@ -29,6 +29,7 @@
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/screen/fight_view.h"
@@ -52,8 +53,8 @@
 #include "game/login/login_ui_view.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/mail/mail_handler.h"
 #include "game/recruit/huan_ling_handler.h"
-
 #include "game/shop/platform_order_handler.h"
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
@@ -144,8 +145,10 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_VALUEADDOUT, &WebShopHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_MAILOUT, &MailHandler::getInstance());
 
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_F_TEAMOUT, &TeamFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WAROUT, &CountryFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());

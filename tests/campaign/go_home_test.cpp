@@ -12,7 +12,7 @@
 #include "game/events/splendid_activities_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
-#include "game/mail/mail_handler.h"
+#include "game/mail/mail_tip.h"
 #include "game/tasks/new_task.h"
 #include "game/tutorial/guide.h"
 #include "sandbox/modules.h"
@@ -110,7 +110,7 @@ TEST_F(GoHomeState, TheVeteranHasEveryFeatureOpenAndFourHeroesLinedUp) {
     EXPECT_EQ(PackUIView::getInstance().data.init, 2);
     EXPECT_TRUE(FightWorldMapView::getInstance().data.filled());
     EXPECT_GT(title.getSecondsLifeFull(), 0) << "59 of 60 counts down";
-    EXPECT_EQ(MailHandler::getInstance().mailState, 1);
+    EXPECT_EQ(MailTip::getInstance().mailState(), MailTip::ISNEW);
     EXPECT_FALSE(NewTask::getInstance().redArr.empty());
     EXPECT_FALSE(ExerciseHandler::getInstance().isCongLian);
     // Then the two VIP requests.

@@ -2,11 +2,13 @@
 // requests' field orders.
 #include <gtest/gtest.h>
 
+#include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/screens/system_prompt.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/items/pack_ui_view.h"
@@ -200,6 +202,37 @@ TEST_F(Modules, RequestsInTheirFieldOrders) {
     EXPECT_EQ(lastRequest(module, command, {4, 4}), (std::vector<int32_t>{30010002, 2}));
     EXPECT_EQ(module, CommandConfig::TYPE_PLAYERBASE);
     MessageHanlder::clearQueue();
+}
+
+TEST_F(Modules, AnEvolutionCardGoesToTheHeroTheSourcesWereAskedFor) {
+    Ref<HeroRecord> shown = hero(1), asked = hero(7);
+    HeroUIView::getInstance().data = shown;
+    DropTip& drop = DropTip::getInstance();
+    drop.obj.AllData = {DropSource{.drop_type = GameConfig::FUN_UPCARD, .drop_id = 0}};
+    struct Case {
+        const char* road;
+        bool fromHeroScreen;
+        int32_t askedCode;
+        std::vector<int32_t> sent;  // the hero gameID of the card request, none when nothing goes out
+    } cases[] = {{"the hero screen: the hero on show", true, 7, {1}},
+                 {"the sacrifice screen: the owned hero asked about", false, 7, {7}},
+                 {"the sacrifice screen: a code that is no owned hero", false, 30010001, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        MessageHanlder::clearQueue();
+        drop.askedFromHeroScreen = c.fromHeroScreen;
+        drop.askedCode = c.askedCode;
+        drop.go(0);
+        if (c.sent.empty()) {
+            EXPECT_TRUE(MessageHanlder::bytesQueue().empty());
+            continue;
+        }
+        ASSERT_FALSE(MessageHanlder::bytesQueue().empty());
+        int module = 0, command = 0;
+        EXPECT_EQ(lastRequest(module, command, {4}), c.sent);
+        EXPECT_EQ(module, CommandConfig::TYPE_PET);
+        EXPECT_EQ(command, CommandConfig::PET_USE_QIAN_CARD);
+    }
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/widgets/g_simple_button.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/heroes/team_ui_view.h"
 #include "game/home/buy_ap_tips.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/player_information_tip.h"
-#include "game/shop/web_shop_handler.h"
+#include "game/items/pack_ui_view.h"
+#include "game/items/pet_pack_ui_view.h"
 #include "home/home_journey.h"
 
 namespace {
@@ -71,7 +75,7 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     tapButton(B::PlayerBlock, "the player block");
     untilSent(C::TYPE_PLAYERBASE, C::CMD_PLAYER_INFO);
     until([] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
-    EXPECT_TRUE(shows("玩家ID：S1-10001"));
+    EXPECT_TRUE(shows("玩家ID：10001"));
     EXPECT_TRUE(shows("战力"));
     EXPECT_TRUE(shows("6530")) << "the power of the four line-up heroes";
     EXPECT_EQ(PlayerInformationTip::getInstance().lineUpText(), "可上阵英雄数量：4/4    英雄等级上限：35");
@@ -99,16 +103,64 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
 
 TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     loginAs("veteran");
-    until([] { return bar().menuState() == 3; }, "the menu slides open");
-    // Requests that are built go out; the others reach their features' classes and home stays.
-    for (B which :
-         {B::Announce, B::Mail, B::SignIn, B::Friends, B::Chat, B::WorldMap, B::Activities, B::Arena, B::CampWar,
-          B::Supply, B::Shop, B::Money, B::Heroes, B::Items, B::Team, B::Tasks, B::Achievements}) {
+    // Each button from home: a request that goes out, or a view that opens; a feature not built yet does nothing.
+    struct Case {
+        B button;
+        int module = 0, command = 0;  // the request, or 0
+        BaseView* view = nullptr;     // the view, or null
+        int mode = -1;                // the bar's mode that the view sets, or -1
+    };
+    const Case cases[] = {
+        {B::Mail, C::TYPE_MAIL, C::CMD_MAILLIST},
+        {B::Arena, C::TYPE_PVP, C::PVP_VIEW},
+        {B::Supply, C::TYPE_HUANLING, C::C_VIEW_TRAVEL},
+        {B::Shop, C::TYPE_VALUEADD, C::CMD_SHOP_LIST},
+        {B::Money, C::TYPE_VALUEADD, C::CMD_VIEW_GET_MONEY},
+        {B::Gold, C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP},
+        {B::WorldMap, 0, 0, &FightWorldMapView::getInstance(), TitleUI::SHOW_TYPE2},
+        {B::Heroes, 0, 0, &PetPackUIView::getInstance()},
+        {B::Items, 0, 0, &PackUIView::getInstance()},
+        {B::Team, 0, 0, &TeamUIView::getInstance()},
+        {B::Announce},
+        {B::SignIn},
+        {B::Friends},
+        {B::Chat},
+        {B::Activities},
+        {B::CampWar},
+        {B::Tasks},
+        {B::Achievements},
+    };
+    for (const Case& c : cases) {
+        until([] { return bar().menuState() == 3; }, "home with the menu open");
         const size_t before = server().requests().size();
-        tapButton(which, "a bar button");
-        EXPECT_TRUE(current(home()));
-        EXPECT_EQ(server().requests().size(), before) << "not built yet: nothing to send";
+        SCOPED_TRACE(static_cast<int>(c.button));
+        tapButton(c.button, "a bar button");
+        if (c.module != 0) {
+            untilSent(c.module, c.command);
+            frames(20);  // what the reply opens comes before the way home
+        } else if (c.view) {
+            until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
+            if (c.mode != -1) {
+                EXPECT_EQ(bar().shownType(), c.mode);
+            }
+        } else {
+            frames(10);
+            EXPECT_EQ(server().requests().size(), before) << "not built yet: nothing to send";
+            EXPECT_TRUE(current(home()));
+        }
+        // Back home, as a player would after closing what opened.
+        BasePopBoard::disposeAllBoards();
+        SendNetLoadingUI::getInstance().hide();
+        // A screen that is still sliding in keeps the navigator locked: ask again until home is current.
+        until(
+            [] {
+                NavigateManager& navigator = NavigateManager::getInstance();
+                if (!current(home()) && !navigator.isLocked()) navigator.setCurrentView(&home(), nullptr);
+                return current(home()) && home().initLoadFinished;
+            },
+            "home again");
     }
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
     tapNode(home().exploreBtn.get(), "the exploration entry");
     tapNode(home().clearBtn.get(), "the purification entry");
     EXPECT_FALSE(shows("级开启")) << "at level 35 every feature is open";
@@ -137,10 +189,6 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     bar().showType(TitleUI::SHOW_TYPE0);
     until([] { return bar().menuState() == 3; }, "home's mode opens the menu");
     EXPECT_TRUE(bar().button(B::PlayerBlock)->onStageAndVisible());
-    // Last: its recharge list is not built, so nothing takes the waiting overlay away.
-    tapButton(B::Gold, "the diamond button");
-    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
-    EXPECT_EQ(WebShopHandler::getInstance().vipboo, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/login/announcement_tip.h"
 #include "game/login/pre_to_net_manager.h"
 #include "screens/board_fixture.h"
@@ -55,6 +56,43 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
     PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"公告"})");
     frame(20);
     ASSERT_NE(board.cancleBtn(), nullptr);  // a missing jump counts as 0
+}
+
+TEST_F(Bulletin, OnlyTheNumberZeroAcceptsAFeedback) {
+    for (const char* body : {"1", "\"0\"", "{\"code\":0}", "not json", "0"}) {
+        SendNetLoadingUI::getInstance().show();
+        PreToNetManager::getInstance().onFeedBack(body);
+        EXPECT_EQ(SendNetLoadingUI::getInstance().overlayShown(), std::string(body) != "0") << body;
+        SendNetLoadingUI::getInstance().hide();
+    }
+}
+
+TEST_F(Bulletin, ALongTextIsDraggedAndAShortOneSpringsBack) {
+    struct Case {
+        int lines;
+        bool stays;
+    } cases[] = {{40, true}, {2, false}};
+    // The area hears the lifted finger on the stage.
+    Scene::getInstance().displayStage = &stage;
+    for (const Case& c : cases) {
+        std::string text;
+        for (int i = 0; i < c.lines; ++i) text += "第" + std::to_string(i) + "行$";
+        PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"jump":0,"bullent":")" + text +
+                                                      R"("})");
+        frame(20);
+        ASSERT_NE(board.scrollController(), nullptr);
+        ScrollController& area = *board.scrollController();
+        const display::Point from = centreOf(area);
+        stage.touch(display::TouchPhase::Began, from);
+        stage.touch(display::TouchPhase::Moved, {from.x, from.y - 60});
+        stage.touch(display::TouchPhase::Moved, {from.x, from.y - 150});
+        EXPECT_GT(area.offset(), 0) << c.lines;
+        stage.touch(display::TouchPhase::Ended, {from.x, from.y - 150});
+        frame(60);
+        EXPECT_EQ(area.offset() > 0, c.stays) << c.lines;
+        board.dispose();
+    }
+    Scene::getInstance().displayStage = nullptr;
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "game/home/fankui_view.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_platform_ui_view.h"
+#include "game/login/pre_to_net_manager.h"
 #include "game/login/proto_tip.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
@@ -175,6 +177,19 @@ TEST_F(Road, ADeadPortEndsInTheTimeOutDialog) {
     EXPECT_FALSE(shows("点击将重新联网"));
     frames(20);
     shot("road_timeout");
+}
+
+TEST_F(Road, FeedbackReachesTheServiceAndItsAnswerIsShown) {
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    FankuiView::getInstance().mesType = "投诉类";
+    FankuiView::getInstance().message = "卡住了 & 退出";
+    PreToNetManager::getInstance().requestFeedBack();
+    until([&] { return shows(PreToNetManager::FEEDBACK_DONE); }, "the feedback toast");
+    std::lock_guard guard(server().lock());
+    ASSERT_EQ(server().http().feedback.size(), 1u);
+    EXPECT_EQ(server().http().feedback[0], "|投诉类|卡住了 & 退出");  // no player yet
 }
 
 TEST_F(Road, GoBackReturnsToTheLoginScreenWithTheConnectionOpen) {

@@ -4,6 +4,7 @@
 #include "framework/net/frame_cipher.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
+#include "game/login/login_handler.h"
 #include "net/net_test_support.h"
 #include "platform/aes_cipher.h"
 
@@ -105,6 +106,25 @@ TEST_F(SendQueue, OneMessageLeavesPerFrameInTheOrderOfTheCalls) {
         EXPECT_EQ(frames[i].command, 11 + i);
     }
     EXPECT_TRUE(MessageHanlder::bytesQueue().empty());
+}
+
+TEST_F(SendQueue, TutorialRecordsLeaveAsOneLoginMessageAndStayListed) {
+    struct Record {
+        int32_t id;
+        void sendRecordBytes(GBytesArray& out) const { out.writeInt(id); }
+    };
+    std::vector<std::unique_ptr<Record>> records;
+    records.push_back(std::make_unique<Record>(Record{3}));
+    records.push_back(std::make_unique<Record>(Record{4}));
+    connect();
+    LoginHandler::getInstance().SendGuideRecord(records);
+    frame(20);
+    std::vector<Frame> frames = framesOf(peer.received());
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].module, CommandConfig::TYPE_LOGIN);
+    EXPECT_EQ(frames[0].command, CommandConfig::ROLE_GUIDE);
+    EXPECT_EQ(frames[0].length, 4 + 32) << "module, command, count and two ids: one block and its padding";
+    EXPECT_EQ(records.size(), 2u);
 }
 
 TEST_F(SendQueue, TheCounterByteWrapsAndAHeadRequestGoesFirst) {

@@ -197,7 +197,7 @@ class GalleryView : public BaseView {
         image(frames.getItemFrame0(), *item, 0, 0);
         picture = own(GBitmap::getGBitmap());
         item->addChild(picture);
-        picture->load("ui/game/icons/icon410.png");
+        picture->load("ui/game/icons/icon9409.png");
         image(frames.getCountImg(), *item, 8, 62);
         image(frames.getInTeamImg(), *item, 4, 4);
         item->setTipNumber("", 76, -6);
@@ -206,7 +206,7 @@ class GalleryView : public BaseView {
         grayPicture = own(GBitmap::getGBitmap());
         grayItem->addChild(grayPicture);
         grayPicture->setGray();
-        grayPicture->load("ui/game/icons/icon410.png");
+        grayPicture->load("ui/game/icons/icon9409.png");
         image(frames.getInEquImg(), *grayItem, 4, 4);
         image(frames.getInLieutenantImg(), *iconPanel, 236, 154);
 

@@ -220,6 +220,55 @@ void backdrop(Canvas& c, const ArtRow& row) {
             cairo_set_source_rgba(cr, 0.85, 0.8, 0.55, 0.35);
             cairo_fill(cr);
         }
+    } else if (row.variant == "title") {  // the road into the game at dusk, a torch at its side, the title above
+        verticalGradient(cr, 0, h * 0.6, hexColour(0x1B2540), hexColour(0x7A4A3A));
+        cairo_rectangle(cr, 0, 0, w, h * 0.6);
+        cairo_fill(cr);
+        // A ruined skyline on the horizon.
+        cairo_set_source_rgb(cr, 0.09, 0.1, 0.14);
+        cairo_move_to(cr, 0, h * 0.6);
+        const double towers[][2] = {{0.05, 0.5}, {0.12, 0.44}, {0.2, 0.52}, {0.3, 0.47}, {0.62, 0.49},
+                                    {0.7, 0.42}, {0.78, 0.5},  {0.9, 0.45}, {0.97, 0.53}};
+        for (const auto& t : towers) {
+            cairo_line_to(cr, w * (t[0] - 0.03), h * 0.6);
+            cairo_line_to(cr, w * (t[0] - 0.03), h * t[1]);
+            cairo_line_to(cr, w * (t[0] + 0.03), h * t[1]);
+            cairo_line_to(cr, w * (t[0] + 0.03), h * 0.6);
+        }
+        cairo_line_to(cr, w, h * 0.6);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        verticalGradient(cr, h * 0.6, h, hexColour(0x3A3A2E), hexColour(0x1E1F18));
+        cairo_rectangle(cr, 0, h * 0.6, w, h * 0.4);
+        cairo_fill(cr);
+        // Three lanes running to the horizon.
+        cairo_set_source_rgb(cr, 0.33, 0.31, 0.27);
+        cairo_move_to(cr, w * 0.46, h * 0.6);
+        cairo_line_to(cr, w * 0.54, h * 0.6);
+        cairo_line_to(cr, w * 0.85, h);
+        cairo_line_to(cr, w * 0.15, h);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 0.9, 0.8, 0.5, 0.45);
+        cairo_set_line_width(cr, std::max(2.0, w / 400));
+        for (double lane : {1.0 / 3, 2.0 / 3}) {
+            cairo_move_to(cr, w * (0.46 + 0.08 * lane), h * 0.6);
+            cairo_line_to(cr, w * (0.15 + 0.7 * lane), h);
+        }
+        cairo_stroke(cr);
+        // The torch post; its flame is an effect of the screen, standing on the post's top.
+        cairo_set_source_rgb(cr, 0.24, 0.16, 0.1);
+        cairo_rectangle(cr, w * 0.784, h * 0.18, w * 0.012, h * 0.5);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.36, 0.26, 0.16);
+        cairo_rectangle(cr, w * 0.765, h * 0.165, w * 0.05, h * 0.025);
+        cairo_fill(cr);
+        TextStyle title = labelStyle(h * 0.16, true);
+        title.colour = kAmberTop;
+        title.outline = std::max(2.0, h / 100);
+        title.outlineColour = {0.18, 0.07, 0.03, 0.95};
+        drawLabel(cr, row.label, w * 0.2, h * 0.1, w * 0.6, h * 0.22, title);
+        return;
     } else {
         verticalGradient(cr, 0, h, hexColour(0x24364D), hexColour(0x0F1822));
         cairo_paint(cr);

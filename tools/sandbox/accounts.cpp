@@ -70,7 +70,8 @@ PlayerState veteranPlayer() {
     p.bossMoney = 320;
     p.purilMoney = 150;
     p.cityMoney = 80;
-    p.exp = "12345";
+    // One won stage short of the next level.
+    p.exp = "19995";
     p.maxExp = "20000";
     p.life = 59;
     p.unlocks = kUnlocks;  // every open level is at or below 35
@@ -144,6 +145,35 @@ PlayerState veteranPlayer() {
     // A badge for the halo slots and a crystal for the first spar slot.
     p.items.push_back({28000001, 1});
     p.items.push_back({29000001, 1});
+    p.mails = {
+        {.id = "m1",
+         .title = "欢迎回来",
+         .viewed = true,
+         .appendix = false,
+         .time = "07-30 09:00",
+         .body = "指挥官，营地一切安好。",
+         .gold = 0,
+         .vcoin = 0,
+         .items = {}},
+        {.id = "m2",
+         .title = "竞技场奖励",
+         .viewed = false,
+         .appendix = true,
+         .time = "08-01 05:00",
+         .body = "恭喜你在本周竞技场中获得第12名，奖励如下。",
+         .gold = 5000,
+         .vcoin = 20,
+         .items = {{.icon = 211, .name = "经验药水", .quality = 2, .code = 10020001, .num = 3}}},
+        {.id = "m3",
+         .title = "维护公告",
+         .viewed = false,
+         .appendix = false,
+         .time = "08-01 08:30",
+         .body = "今晚零点停服维护一小时，维护期间无法登录，敬请谅解。",
+         .gold = 0,
+         .vcoin = 0,
+         .items = {}},
+    };
     return p;
 }
 

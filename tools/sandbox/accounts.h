@@ -36,6 +36,26 @@ struct ItemState {
     int32_t counts = 0;
 };
 
+struct MailItemState {
+    int32_t icon = 0;
+    std::string name;
+    int32_t quality = 2;
+    int32_t code = 0;
+    int32_t num = 0;
+};
+
+struct MailState {
+    std::string id;
+    std::string title;
+    bool viewed = false;
+    bool appendix = false;
+    std::string time;
+    std::string body;
+    int32_t gold = 0;   // gold coins
+    int32_t vcoin = 0;  // diamonds
+    std::vector<MailItemState> items;
+};
+
 struct StageState {
     int32_t id = 0;
     bool open = false;
@@ -79,6 +99,7 @@ struct PlayerState {
     std::set<std::string> giftCodes;
     std::vector<HeroState> heroes;
     std::vector<ItemState> items;
+    std::vector<MailState> mails;
     std::vector<ChapterState> normal;
     std::vector<ChapterState> hard;
     int32_t sweepsToday = 0;

@@ -72,7 +72,7 @@ void writeBotTeam(FieldWriter& w, const LadderBot& b) {
 void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b) {
     w.i32(1).i32(arenaTimeLimit).i32(arenaLimitT).i32(100);
     w.i8(0);  // no own badges
-    writeOwnTeam(w, p);
+    writeLineUpFighters(w, p);
     w.i8(0);  // no enemy badges
     writeBotTeam(w, b);
 }
@@ -255,7 +255,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             me.records.insert(me.records.begin(), record);
             me.fighting.clear();
             FieldWriter w;
-            writeFightResult(w, sandbox, p, won, won ? 3 : 0);
+            writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
             const bool newBest = me.best < oldBest;
             w.flag(newBest);
             if (newBest) {
@@ -286,7 +286,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.i32();  // fight time
             in.end();
             FieldWriter w;
-            writeFightResult(w, sandbox, sandbox.account(session.account).player, result != 1, 0);
+            writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, result != 1, 0);
             session.send(wire::PVP, command, w);
             return true;
         }

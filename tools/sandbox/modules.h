@@ -33,8 +33,12 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
 
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// A team fight of so many waves, pushed to every session; its wave reports bring the next wave or the result.
+void pushTeamFight(Sandbox& sandbox, int waves = 2);
 bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
@@ -49,7 +53,9 @@ constexpr int ACHIEVE = 8;
 constexpr int REFINE = 9;
 constexpr int ACTION = 10;
 constexpr int PVP = 13;
+constexpr int TEAM = 22;
 constexpr int VALUEADD = 14;
+constexpr int MAIL = 15;
 constexpr int PLAYERBASE = 18;
 constexpr int CHARGE = 23;
 constexpr int HCHARGE = 24;
@@ -63,6 +69,7 @@ constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
 constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, UPDATE_NPC_CANSEE = 10,
               GET_WORLDMAP_AWARD = 11, UPDATE_WORLDMAP_STAR = 12, UPDATE_LIFEXP_LEVELUP = 15, MAP_NPC_QUIT_FIGHT = 16,
               RESET_STAGE_NUM_TIP = 18, RESET_STAGE_NUM = 19, FIGHT_KILL_AUTO = 35, GOTOHOME = 54;
+constexpr int CMD_TEAM_INFO = 3, CMD_TEAM_FIGHT_START = 16, CMD_TEAM_FIGHT_END = 17;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
 constexpr int CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
 constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, CMD_BUY_ENERGY = 5,
@@ -77,6 +84,7 @@ constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE
               TRIAL_VIEW = 32, XZ_PLAYERINFO = 37, PVP_FIGHT = 3, PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35,
               TRIAL_FIGHT_NEXT = 36;
 constexpr int WAR_SELECT = 1, WAR_VIEW = 2;
+constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MAIL = 6, CMD_MAIL_VIEW = 7;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
               CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;
@@ -98,6 +106,8 @@ struct ParamDialog {
     int32_t leftCode = -1, rightCode = -1, first = 0, second = 0, dialogId = -1;
 };
 void pushDialog(Sandbox& sandbox, const PlainDialog& dialog);
+// The same dialog as the answer to one session's request.
+void sendDialog(Sandbox& sandbox, Session& session, const PlainDialog& dialog);
 void pushDialog(Sandbox& sandbox, const ParamDialog& dialog);
 // The reply of a pushed dialog's button, on whatever module its code names.
 bool handleDialogReply(Sandbox& sandbox, Session& session, int module, int command, FieldReader& in);
@@ -129,12 +139,17 @@ struct Fighter {
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
 Fighter heroOf(const HeroState& h);
-// The line-up's four places, empty ones as code 0.
-void writeOwnTeam(FieldWriter& w, const PlayerState& p);
-// The fight result block that every fight kind's result reply starts with; a win pays and levels the first hero.
-void writeFightResult(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
+// Pieces of the fight messages that other fight kinds share.
+void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
+void writeZombieWave(FieldWriter& w, int wave, bool last);
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
+// A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
+bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);
+// The result of the fight under way, taken on trust once: a win pushes the stage and chapter updates and any
+// level-up. Returns whether it counts as a win; a result for no fight under way counts as a loss.
+bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID, bool won, int32_t stars);
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // One hero as the pack and player modules write it: its instance id, then its block.

@@ -55,7 +55,7 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
         }
         case CMD_PLAYER_INFO:
             in.end();
-            session.send(wire::PLAYERBASE, command, FieldWriter().text("S1-" + p.playerID));
+            session.send(wire::PLAYERBASE, command, FieldWriter().text(p.playerID));
             return true;
         default:
             return false;

@@ -99,7 +99,7 @@ Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
 }
 }  // namespace
 
-void writeOwnTeam(FieldWriter& w, const PlayerState& p) {
+void writeLineUpFighters(FieldWriter& w, const PlayerState& p) {
     std::vector<const HeroState*> team(4, nullptr);
     for (const HeroState& h : p.heroes) {
         if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
@@ -114,24 +114,25 @@ void writeOwnTeam(FieldWriter& w, const PlayerState& p) {
     }
 }
 
+void writeZombieWave(FieldWriter& w, int wave, bool last) {
+    w.i8(3);
+    w.i32(0);  // an empty place
+    writeFighter(w, zombie(201, 1, wave, false));
+    writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
+}
+
 void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
     writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
     writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
     const int waves = 2;
     w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
     w.i8(0);  // no badges
-    writeOwnTeam(w, p);
-    for (int wave = 1; wave <= waves; ++wave) {
-        const bool last = wave == waves;
-        w.i8(3);
-        w.i32(0);  // an empty place
-        writeFighter(w, zombie(201, 1, wave, false));
-        writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
-    }
+    writeLineUpFighters(w, p);
+    for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
     w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
 }
 
-void writeFightResult(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
     std::vector<const HeroState*> team;
     for (const HeroState& h : p.heroes)
         if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
@@ -151,9 +152,9 @@ void writeFightResult(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won
         w.i16(h.level).i16(newLevel);
     }
     if (won) {
-        w.i8(3).i32(kTicket).text("扫荡券").i16(156).i8(2).i32(2);
+        w.i8(3).i32(kTicket).text("扫荡券").i16(219).i8(2).i32(2);
         w.i32(0);
-        w.i32(kSword).text("铁剑").i16(201).i8(3).i32(1);
+        w.i32(kSword).text("铁剑").i16(301).i8(3).i32(1);
         w.i32(300).i32(60);
     }
 }
@@ -163,13 +164,14 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
         case wire::MAP_NPC_ENTER_FIGHT: {
             const int32_t stage = in.i32();
             in.end();
+            if (!beginStageFight(sandbox, session, p, stage)) return true;
             FieldWriter w;
             writeStageFightSetup(w, p, stage);
             session.send(wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, w);
             return true;
         }
         case wire::MAP_NPC_FIGHT_AWARD: {
-            in.i32();  // stage
+            const int32_t stage = in.i32();
             const int32_t result = in.i8();
             const int32_t stars = in.i8();
             const int32_t records = in.i32();
@@ -177,8 +179,9 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.i32();  // life lost
             in.i32();  // duration
             in.end();
+            const bool won = endStageFight(sandbox, session, p, stage, result != 1, stars);
             FieldWriter w;
-            writeFightResult(w, sandbox, p, result != 1, stars);
+            writeFightResultBlock(w, sandbox, p, won, stars);
             session.send(wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD, w);
             return true;
         }

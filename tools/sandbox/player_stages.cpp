@@ -1,6 +1,9 @@
-// Module 3, the stages: chests, buying back attempts, sweeping and giving up a fight. A stage's daily limit comes from
-// the stage table; 999 is unlimited.
+// Module 3, the stages: the checks before a stage fight and what a won one changes, chests, buying back attempts,
+// sweeping and giving up a fight. A stage's daily limit comes from the stage table; 999 is unlimited.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "sandbox/modules.h"
 
@@ -10,6 +13,10 @@ namespace {
 constexpr int32_t kTicket = 10020014;
 constexpr int32_t kResetCost = 50;
 constexpr int32_t kSweepsPerDay = 20;
+// What a clear brings the player, as the chapter lists announce it.
+constexpr int32_t kPlayerExpPerClear = 10;
+constexpr int32_t kLevelUpDiamonds = 20, kLevelUpGold = 3000, kLevelUpEnergy = 10, kLineUpPlaces = 4;
+constexpr int32_t kNoFeature = -1;
 
 struct Found {
     ChapterState* chapter = nullptr;
@@ -59,6 +66,119 @@ void sendChest(Session& session, PlayerState& p, int32_t chapterID) {
     session.send(wire::PLAYER, wire::GET_WORLDMAP_AWARD, w);
 }
 
+void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
+    sendDialog(sandbox, session, PlainDialog{.body = why, .leftLabel = "确定"});
+    removeWaitPanel(session);
+}
+
+void writeStageUpdate(FieldWriter& w, int kind, const StageState& s) {
+    w.i8(kind).i32(s.id).flag(s.open).i32(dailyLimit(s.id)).i32(s.used).i32(s.clears).i32(s.clears > 0 ? 0 : -1);
+    w.i8(s.stars).i32(2).i32(10020001).i32(1).i32(20010001).i32(1);
+}
+
+// The player's experience of a clear; past the level's need, the level-up that the client keeps for its map.
+void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p) {
+    int64_t exp = std::stoll(p.exp) + kPlayerExpPerClear;
+    const int64_t need = std::stoll(p.maxExp);
+    if (exp < need) {
+        p.exp = std::to_string(exp);
+        return;
+    }
+    exp -= need;
+    const int32_t before = p.level;
+    const int32_t energyBefore = p.life;
+    p.level += 1;
+    p.exp = std::to_string(exp);
+    p.maxExp = std::to_string(need + 500);
+    p.life += kLevelUpEnergy;
+    p.gold += kLevelUpDiamonds;
+    p.money += kLevelUpGold;
+    int32_t feature = kNoFeature;
+    for (auto [code, level] : p.unlocks) {
+        if (level == p.level) {
+            feature = code;
+            break;
+        }
+    }
+    FieldWriter w;
+    w.i32(before).i32(p.level).i32(energyBefore).i32(p.life).i8(kLineUpPlaces).i32(kLevelUpDiamonds).i32(kLevelUpGold);
+    w.i8(feature).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(2);
+    session.send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
+}
+}  // namespace
+
+bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID) {
+    Found f = findStage(p, stageID);
+    if (!f.stage || !f.stage->open || !f.chapter->open) {
+        refuse(sandbox, session, "关卡尚未开启");
+        return false;
+    }
+    if (f.stage->used >= dailyLimit(stageID)) {
+        refuse(sandbox, session, "今日挑战次数已用完");
+        return false;
+    }
+    p.refreshEnergy(sandbox.now());
+    if (p.life < energyOf(stageID)) {
+        refuse(sandbox, session, "体力不足");
+        return false;
+    }
+    // Kept in the account, so that the result of a fight that outlives its connection still counts.
+    p.fightStage = stageID;
+    return true;
+}
+
+bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID, bool won, int32_t stars) {
+    if (p.fightStage == 0 || p.fightStage != stageID) return false;
+    p.fightStage = 0;
+    if (!won) return false;
+    Found f = findStage(p, stageID);
+    if (!f.stage) return true;
+    p.refreshEnergy(sandbox.now());
+    p.setLife(std::max(p.life - energyOf(stageID), 0), sandbox.now());
+    StageState& stage = *f.stage;
+    const bool first = stage.clears == 0;
+    stage.used += 1;
+    stage.clears += 1;
+    stage.stars = std::max(stage.stars, std::clamp(stars, 0, 3));
+
+    std::vector<std::pair<int, const StageState*>> updates{{f.kind, &stage}};
+    std::vector<ChapterState>& list = f.kind == 0 ? p.normal : p.hard;
+    auto& stages = f.chapter->stages;
+    const size_t at = static_cast<size_t>(&stage - stages.data());
+    const ChapterState* next = nullptr;
+    if (at + 1 < stages.size()) {
+        if (!stages[at + 1].open) {
+            stages[at + 1].open = true;
+            updates.push_back({f.kind, &stages[at + 1]});
+        }
+    } else if (first) {
+        // The chapter's last stage, cleared once: its chest is ready and the next chapter opens.
+        if (f.chapter->chest == 0) f.chapter->chest = 1;
+        const size_t c = static_cast<size_t>(f.chapter - list.data());
+        if (c + 1 < list.size()) {
+            ChapterState& following = list[c + 1];
+            following.open = true;
+            if (!following.stages.empty() && !following.stages.front().open) {
+                following.stages.front().open = true;
+                updates.push_back({f.kind, &following.stages.front()});
+            }
+            next = &following;
+        }
+    }
+    FieldWriter changed;
+    changed.i32(static_cast<int32_t>(updates.size()));
+    for (auto [kind, s] : updates) writeStageUpdate(changed, kind, *s);
+    session.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, changed);
+    if (at + 1 == stages.size() && first) {
+        FieldWriter chest;
+        chest.i8(f.kind).i32(f.chapter->id).i8(f.chapter->chest).i32(next ? next->id : 0).flag(next && next->open);
+        session.send(wire::PLAYER, wire::UPDATE_WORLDMAP_STAR, chest);
+    }
+    gainExperience(sandbox, session, p);
+    return true;
+}
+
+namespace {
 // Sweeps as many as the stars, the attempts, the energy, the tickets and the day's sweeps allow.
 void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32_t asked) {
     Found f = findStage(p, id);

@@ -162,11 +162,17 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::SERVICE:
                 known = handleServiceModule(*this, session, request.command, in);
                 break;
+            case wire::MAIL:
+                known = handleMailModule(*this, session, request.command, in);
+                break;
             case wire::PET:
                 known = handleHeroModule(*this, session, request.command, in);
                 break;
             case wire::PLAYERBASE:
                 known = handlePlayerBaseModule(*this, session, request.command, in);
+                break;
+            case wire::TEAM:
+                known = handleTeamFightModule(*this, session, request.command, in);
                 break;
             default:
                 break;

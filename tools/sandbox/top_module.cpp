@@ -17,16 +17,26 @@ void expectReplies(Sandbox& sandbox, int32_t leftCode, int32_t rightCode, int pa
 }
 }  // namespace
 
+namespace {
+FieldWriter plainDialog(const PlainDialog& dialog) {
+    return FieldWriter()
+        .i8(0)
+        .text(dialog.body)
+        .text(dialog.leftLabel)
+        .text(dialog.rightLabel)
+        .i32(dialog.leftCode)
+        .i32(dialog.rightCode);
+}
+}  // namespace
+
 void pushDialog(Sandbox& sandbox, const PlainDialog& dialog) {
     expectReplies(sandbox, dialog.leftCode, dialog.rightCode, 0);
-    sandbox.pushToAll(wire::TOP, wire::CMD_UISYSTEM,
-                      FieldWriter()
-                          .i8(0)
-                          .text(dialog.body)
-                          .text(dialog.leftLabel)
-                          .text(dialog.rightLabel)
-                          .i32(dialog.leftCode)
-                          .i32(dialog.rightCode));
+    sandbox.pushToAll(wire::TOP, wire::CMD_UISYSTEM, plainDialog(dialog));
+}
+
+void sendDialog(Sandbox& sandbox, Session& session, const PlainDialog& dialog) {
+    expectReplies(sandbox, dialog.leftCode, dialog.rightCode, 0);
+    session.send(wire::TOP, wire::CMD_UISYSTEM, plainDialog(dialog));
 }
 
 void pushDialog(Sandbox& sandbox, const ParamDialog& dialog) {

@@ -135,7 +135,7 @@ void HighLadderHandler::backFromTrialFight() {
     sendTraining();
     TitleUI& title = TitleUI::getInstance();
     title.isTipMark = 0;
-    SendOpenCheckProphetTip(title.data.playerID.value_or(""));
+    SendOpenCheckProphetTip(title.getMyPlayerID());
 }
 
 void HighLadderHandler::sendOpenReward() {

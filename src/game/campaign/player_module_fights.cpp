@@ -15,6 +15,7 @@
 #include "game/campaign/fight_setup_messages.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/drop_item.h"
 #include "game/fight/engine/fight_config.h"
@@ -412,7 +413,7 @@ void MyHomeHandler::reciveQuitFight() {
             notBuiltYet("game/tower");
             break;
         case FightConfig::TEAM:
-            notBuiltYet("game/campaign/team fight");
+            TeamFightHandler::getInstance().sendViewTeamInfo();
             break;
         case FightConfig::EXERCISE:
             notBuiltYet("game/events");

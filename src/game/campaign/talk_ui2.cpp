@@ -14,11 +14,14 @@
 #include "game/campaign/wipe_out.h"
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/shop/vip_view.h"
 
 namespace {
+constexpr double kTitleStripW = 180, kTitleStripH = 40;
+constexpr uint32_t kTitleStripColour = 0xE8B818;
 // The board's pictures, in load order.
 enum Picture {
     CLOSE,
@@ -155,8 +158,14 @@ void TalkUI2::build(const Ref<LoadFile>& result) {
     id = FIGHTTIP_ID;
     addChild(
         GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H)))));
+    // The title's dark letters stand on an amber strip.
+    auto strip = makeRef<display::Quad>(kTitleStripW, kTitleStripH, kTitleStripColour);
+    strip->setPosition((W - kTitleStripW) / 2, 10);
+    strip->setTouchable(false);
+    addChild(strip);
     Ref<GTextField> title = text("F61", "挑战", 0, 14, *this);
     title->setX((W - title->width()) / 2);
+    title->setY(10 + (kTitleStripH - title->height()) / 2);
     closeBtn_ = button(result->result<GTexture>(CLOSE), W - 64, 6, *this);
     buildUpper(result);
     buildLower(result);
@@ -321,6 +330,10 @@ void TalkUI2::hideOverHandler(int code) {
     if (!stage) return;
     if (code == CODE_FIGHT) {
         if (stage->type == 2) {
+            // The engine reports the activity fight under these.
+            FightView& fight = FightView::getInstance();
+            fight.exerciseID = stage->id;
+            fight.exercisePointID = stage->pointID;
             ExerciseHandler::getInstance().sendFight(stage->id, stage->pointID);
         } else {
             MyHomeHandler::getInstance().sendEnterFight(stage->npcID);

@@ -36,7 +36,7 @@ enum Picture { CURRENCY, LIGHT, GO, CONFIRM, CLOSE, PICTURES };
 const char* const kFiles[PICTURES] = {"ui/game/icons/icon2_upLev.png", "ui/game/icons/icon73_upLev.png",
                                       "ui/game/icons/icon1_upLev.png", "ui/game/icons/icon461_upLev.png",
                                       "ui/game/icons/icon458_upLev.png"};
-constexpr double ROW_X = 40, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 150;
+constexpr double ROW_X = 40, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 172;
 constexpr double REWARD_HEAD_Y = 206, AREA_X = 30, AREA_Y = 240, AREA_W = 274, AREA_H = 80, ROW_GAP = 90;
 constexpr double CURRENCY_Y = 330, FEATURE_HEAD_Y = 372, FEATURE_Y = 406;
 constexpr double PULSE_STEP = 0.2, LIGHT_STEP = 2;
@@ -224,8 +224,9 @@ void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {
     strip->setTouchable(false);
     addChild(strip);
     const double half = strip->width() / 2;
-    text("F35", std::to_string(up.rewardMoney), strip->x() + 66, CURRENCY_Y + 6, *this);
-    text("F35", up.rewardGold <= 0 ? "0" : std::to_string(up.rewardGold), strip->x() + half + 66, CURRENCY_Y + 6,
+    // Each amount stands right of its glyph on the strip.
+    text("F35", std::to_string(up.rewardMoney), strip->x() + 96, CURRENCY_Y + 6, *this);
+    text("F35", up.rewardGold <= 0 ? "0" : std::to_string(up.rewardGold), strip->x() + half + 72, CURRENCY_Y + 6,
          *this);
 }
 

@@ -19,6 +19,8 @@
 #include "game/items/pack_ui_view.h"
 
 namespace {
+constexpr double kTitleStripW = 180, kTitleStripH = 40;
+constexpr uint32_t kTitleStripColour = 0xE8B818;
 enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
 const char* const kFiles[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
                                       "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
@@ -114,8 +116,14 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     buttonSkin_ = result->result<GTexture>(SKIN);
     sumsLabel_ = result->result<GTexture>(SUMS);
     addChild(GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getTopBG(static_cast<int>(W), static_cast<int>(H)))));
+    // The title's dark letters stand on an amber strip.
+    auto strip = makeRef<display::Quad>(kTitleStripW, kTitleStripH, kTitleStripColour);
+    strip->setPosition((W - kTitleStripW) / 2, 10);
+    strip->setTouchable(false);
+    addChild(strip);
     Ref<GTextField> title = text("F61", lan("STR1034", "扫荡"), 0, 14, *this);
     title->setX((W - title->width()) / 2);
+    title->setY(10 + (kTitleStripH - title->height()) / 2);
     closeBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
     closeBtn_->init2(result->result<GTexture>(CLOSE));
     closeBtn_->setPosition(W - 64, 6);

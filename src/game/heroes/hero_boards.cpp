@@ -47,11 +47,6 @@ Ref<display::TextField> text(display::Container& parent, std::string_view format
     return field;
 }
 
-std::string stars(int n) {
-    std::string row;
-    for (bool raised : hero_rules::starRow(n)) row += raised ? "✪" : "★";
-    return row;
-}
 }  // namespace
 
 // Star-up result.
@@ -67,22 +62,65 @@ void HeroStarUPTip::initData() {
     toInit();
 }
 
+namespace {
+constexpr const char* STAR_CLOSE = "ui/game/icons/icon458.png";
+constexpr const char* STAR_ARROW = "ui/game/icons/icon480.png";
+constexpr const char* RAISED_STAR = "ui/game/icons/icon3.png";
+constexpr const char* PLAIN_STAR = "ui/game/icons/icon12.png";
+constexpr double kStarW = 300, kStarH = 332, kStarIcon = 80, kStarStep = 24;
+}  // namespace
+
 void HeroStarUPTip::toInit() {
-    constexpr double W = 300, H = 332;
     addMaskBG(4);
-    closeBtn_ = home_parts::addPanel(*this, W, H, "进化").closeBtn;
-    text(*this, "F203", stars(heroData.starUP), 30, 80);
-    text(*this, "F203", "→", W / 2 - 8, 80);
-    text(*this, "F203", stars(heroData.starUP + 1), W / 2 + 30, 80);
-    double y = 130;
+    pictures_.clear();
+    for (const char* url : {STAR_CLOSE, STAR_ARROW, RAISED_STAR, PLAIN_STAR}) pictures_.add(url);
+    pictures_.start(guarded(Handle<HeroStarUPTip>(this), [](HeroStarUPTip& board) {
+        if (board.initState == INITED) board.build();
+    }));
+}
+
+void HeroStarUPTip::build() {
+    closeBtn_ = home_parts::addPanel(*this, kStarW, kStarH, "").closeBtn;
+    if (Ref<GTexture> face = pictures_.get(STAR_CLOSE)) {
+        closeBtn_->removeChildren();
+        item_parts::image(face, 0, 0, *closeBtn_)->setTouchable(true);
+    }
+    auto inner = board_parts::frame(kStarW - 30, kStarH - 70, 0xFAF6EC, 0xC9B27A);
+    inner->setPosition(15, 55);
+    inner->setTouchable(false);
+    addChild(inner);
+    auto title = board_parts::formatText("F61", "进化");
+    title->setTouchable(false);
+    title->setPosition((kStarW - title->width()) / 2, 14);
+    addChild(title);
+    // The hero before and after, each with its star row centred under the icon.
+    auto side = [&](double centreX, int stars) {
+        auto icon = item_parts::icon(heroData.imageID, centreX - kStarIcon / 2, 66, *this);
+        icon->setWidth(kStarIcon);
+        icon->setHeight(kStarIcon);
+        std::vector<Ref<GBitmap>> row;
+        const int shown = std::min(stars, 5);
+        // Each star is its picture's width plus the row's gap of 4.
+        const Ref<GTexture> plain = pictures_.get(PLAIN_STAR);
+        const double step = (plain && plain->texture ? plain->texture->width() : kStarStep) + 4;
+        Util::getLineStarGTexture(stars, row, centreX - (shown * step - 4) / 2, 66 + kStarIcon + 4, this,
+                                  pictures_.get(RAISED_STAR), pictures_.get(PLAIN_STAR));
+    };
+    side(kStarW / 4 + 5, heroData.starUP);
+    side(kStarW * 3 / 4 - 5, heroData.starUP + 1);
+    auto arrow = item_parts::image(pictures_.get(STAR_ARROW), 0, 0, *this);
+    arrow->setScale(1.5);
+    arrow->setRotation(90);  // degrees: a quarter turn clockwise
+    arrow->setPosition(kStarW / 2 + arrow->height() / 2, 66 + kStarIcon / 2 - arrow->width() / 2);
+    double y = 190;
     for (const StarUpRecord::Growth& g : heroData.data) {
         const std::string label = hero_rules::growthLabel(g.type) + ": ";
-        auto name = text(*this, "F203", label, 30, y);
-        auto old = text(*this, "F617", std::to_string(g.oldVale) + " → ", 30 + name->width(), y);
+        auto name = text(*this, "F203", label, 40, y);
+        auto old = text(*this, "F617", std::to_string(g.oldVale) + " → ", 40 + name->width(), y);
         text(*this, "F612", std::to_string(g.newVale), old->x() + old->width(), y);
         y += 25;
     }
-    setPosition(AppConfig::AppHALFW - W / 2, AppConfig::AppHALFH - H / 2);
+    setPosition(AppConfig::AppHALFW - kStarW / 2, AppConfig::AppHALFH - kStarH / 2);
     addToLayer(4);
     show();
 }
@@ -93,6 +131,7 @@ void HeroStarUPTip::showOverHandler() {
 }
 
 void HeroStarUPTip::onDispose() {
+    pictures_.dispose();
     closeBtn_ = nullptr;
     removeChildren();
     BasePopBoard::onDispose();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
@@ -41,7 +44,13 @@ Ref<display::TextField> text(display::Container& parent, std::string_view format
     return field;
 }
 
-constexpr double kPortrait = 76, kDigitCell = 13;
+constexpr double kPortrait = 76, kDigitCell = 13, kBlockPitch = 250, kSkillIcon = 64;
+constexpr const char* SKILL_FRAME = "ui/game/icons/icon1_petTip.png";
+constexpr const char* COST_PLATE = "ui/game/icons/icon12_petTip.png";
+constexpr const char* COST_ICON = "ui/game/icons/icon233_petTip.png";
+constexpr const char* SKILL_EFFECT = "effect/mag241.cconfig";
+constexpr const char* SPAR_ROW = "ui/game/icons/icon608.png";
+constexpr const char* BADGE_CARD = "ui/game/icons/icon1_petTip.png";
 
 // The shared "LV" label with the level in the shared digits, at a portrait's corner.
 void levelTag(display::Container& parent, int32_t level, double x, double y) {
@@ -70,6 +79,18 @@ int careerIndex(int32_t career) {
     }
 }
 
+// The shared score label with the gear score in the shared digits.
+void scoreTag(display::Container& parent, int32_t score, double x, double y) {
+    auto label = item_parts::image(Frames::getInstance().getIconScore(), x, y, parent);
+    auto digits = makeRef<display::Container>();
+    std::vector<Ref<GBitmap>> cells;
+    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell), std::to_string(score),
+                        digits, cells);
+    digits->setPosition(x + label->width() + 4, y + 2);
+    digits->setTouchable(false);
+    parent.addChild(digits);
+}
+
 // A row button; a grey one takes no action.
 Ref<display::Container> rowButton(display::Container& parent, const std::string& text, double x, double y,
                                   bool active) {
@@ -94,7 +115,11 @@ void HeroSidePanel::open() {
     // One group serves every panel here; after the first opening it is answered from the cache.
     pictures_.clear();
     pictures_.add(BACKGROUND);
-    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR}) pictures_.add(url, PET_TIP_ATLAS);
+    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
+        pictures_.add(url, PET_TIP_ATLAS);
+    }
+    pictures_.add(SKILL_EFFECT);
+    pictures_.add(SPAR_ROW);
     for (const char* url : CAREER_LOGOS) pictures_.add(url, PET_TIP_ATLAS);
     for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures_.add(url, SPAR_ATLAS);
     for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures_.add(url, HERO_ATLAS);
@@ -194,8 +219,41 @@ void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
     rebuild();
 }
 
+void HeroValueTip::showOverHandler() {
+    // The arrow under the rows brings the last ones into view.
+    arrow_ = makeRef<display::Container>();
+    auto face = item_parts::image(picture(HERO_ARROW), 0, 0, *arrow_);
+    face->setTouchable(true);
+    face->setRotation(-90);  // degrees: the left arrow turned to point down
+    face->setY(face->width());
+    arrow_->setScale(0.75);
+    arrow_->setPosition((W - face->height() * 0.75) / 2, H - 40);
+    addChild(arrow_);
+    home_parts::onTap(*arrow_, [this] {
+        if (list_) list_->moveContentYBySpeed(-30);
+    });
+    HeroSidePanel::showOverHandler();
+}
+
+void HeroValueTip::update() {
+    HeroSidePanel::update();
+    if (!arrow_) return;
+    arrowPulse_ += 0.1;
+    arrow_->setAlpha(0.5 + 0.2 * std::sin(arrowPulse_));
+    // Hidden once the rows have moved up by 80 points, or when they all fit.
+    const bool more = contentHeight() > H;
+    arrow_->setVisible(more && content_->y() > -80);
+}
+
+void HeroValueTip::onDispose() {
+    arrow_ = nullptr;
+    HeroSidePanel::onDispose();
+}
+
 void HeroValueTip::buildRows(display::Container& content) {
     double y = kInset;
+    item_parts::image(picture(HERO_TITLE), kInset, y - 6, content);
+    y += 34;
     auto plate = [&](double top, double height) {
         auto backing = board_parts::frame(W - 2 * kInset, height, kRowFill, kBorder);
         backing->setTouchable(false);
@@ -267,9 +325,65 @@ void HeroSkillTip::raise(int slot) {
 
 void HeroSkillTip::playEff() {
     if (!data || upSkillIndex < 1 || static_cast<size_t>(upSkillIndex) > data->skill.size()) return;
+    const bool partnerMode = PartnerUIView::getInstance().initState == 1;
+    const double blockY = kInset + (partnerMode || upSkillIndex == 1 ? 0 : kBlockPitch);
+    // A running effect is dropped; the new one plays once on the block's frame corner.
+    if (effect_) effect_->dispose();
+    effect_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
+    effect_->init(SKILL_EFFECT);
+    effect_->setMouseEnable(false);
+    effect_->setPosition(10 + 40, blockY + 40);
+    Handle<GFrameClip> clip(effect_.get());
+    effect_->playOnceFunc = guarded(clip, [](GFrameClip& played) {
+        played.stop();
+        played.setVisible(false);
+    });
+    effect_->playFromFrame(1);
+    addChild(effect_);
     // The gains of one level, read before the reply's values replace the entry.
     arr = hero_rules::skillGainTexts(data->skill[static_cast<size_t>(upSkillIndex - 1)]);
+    for (const Ref<display::TextField>& gain : gains_) gain->removeFromParent();
+    gains_.clear();
+    floatMs_ = 0;
+    floatLine_ = partnerMode || upSkillIndex == 1 ? 60 : 310;
     isMove = !arr.empty();
+    if (isMove) nextGain();
+}
+
+void HeroSkillTip::nextGain() {
+    if (arr.empty()) return;
+    auto gain = board_parts::formatText("F208", arr.front());
+    arr.erase(arr.begin());
+    gain->setTouchable(false);
+    gain->setPosition((W - gain->width()) / 2, floatLine_);
+    gain->setVisible(false);
+    addChild(gain);
+    gains_.push_back(gain);
+}
+
+void HeroSkillTip::update() {
+    HeroSidePanel::update();
+    if (effect_) effect_->update();
+    if (!isMove || gains_.empty()) return;
+    // Each text drifts up and fades towards 0.8, and hides once it is nearly there.
+    const double top = floatLine_ - 85;
+    for (const Ref<display::TextField>& gain : gains_) {
+        gain->setVisible(true);
+        gain->setAlpha(gain->alpha() + (0.8 - gain->alpha()) * 0.02);
+        gain->setY(gain->y() + (top - gain->y()) * 0.03);
+        if (std::abs(gain->alpha() - 0.8) < 0.1) gain->setVisible(false);
+    }
+    if (arr.empty() && std::abs(gains_.back()->alpha() - 0.8) < 0.1) {
+        isMove = false;
+        for (const Ref<display::TextField>& gain : gains_) gain->removeFromParent();
+        gains_.clear();
+        return;
+    }
+    if (floatMs_ > 400) {
+        floatMs_ = 0;
+        nextGain();
+    }
+    floatMs_ += AppConfig::curMillTime;
 }
 
 void HeroSkillTip::buildRows(display::Container& content) {
@@ -284,25 +398,38 @@ void HeroSkillTip::buildRows(display::Container& content) {
         skill.desp = hero_rules::skillDescription(skill, gear);
         auto block = makeRef<display::Container>();
         block->setPosition(10, y);
-        block->addChild(board_parts::frame(W - 20, 240, kRowFill, kBorder));
-        text(*block, "F119", skill.name + " LV" + std::to_string(skill.level), 10, 10);
-        auto about = board_parts::sharedText("F118", skill.desp, 267);
-        about->setTouchable(false);
-        about->setPosition(10, 40);
-        block->addChild(about);
+        auto frame = item_parts::image(picture(SKILL_FRAME), 0, 0, *block);
+        frame->setWidth(W - 20);
+        frame->setHeight(kBlockPitch - 10);
+        auto icon = item_parts::icon(skill.imageID, 10, 10, *block);
+        icon->setWidth(kSkillIcon);
+        icon->setHeight(kSkillIcon);
+        // The level digits show the skill's own level; the description counts the gear's levels too.
+        levelTag(*block, skill.level, 10, 10 + kSkillIcon - 16);
+        text(*block, "F119", skill.name, 20 + kSkillIcon, 16);
+        descrip(*block, skill.desp, 10, 84, 267);
         const std::string limit = hero_rules::skillLimitText(skill, data->level);
         text(*block, "F126", limit, 10, 150);
         if (gear > 0) text(*block, "F126", "装备附加等级 +" + std::to_string(gear), 10, 172);
-        text(*block, "F653", std::to_string(skill.money), 10, 200);
+        item_parts::image(picture(COST_PLATE), 8, 192, *block);
+        item_parts::image(picture(COST_ICON), 12, 199, *block);
+        text(*block, "F653", std::to_string(skill.money), 44, 200);
         const int slot = static_cast<int>(k) + 1;
         auto button = rowButton(*block, "提升", W - 20 - kButtonW - 10, 185, limit.empty());
-        if (limit.empty()) home_parts::onTap(*button, [this, slot] { raise(slot); });
+        if (limit.empty()) {
+            home_parts::onTap(*button, [this, slot] {
+                if (!scrolling()) raise(slot);
+            });
+        }
         content.addChild(block);
-        y += 250;
+        y += kBlockPitch;
     }
 }
 
 void HeroSkillTip::onDispose() {
+    if (effect_) effect_->dispose();
+    effect_ = nullptr;
+    gains_.clear();
     arr.clear();
     isMove = false;
     upSkillIndex = 0;
@@ -339,11 +466,18 @@ void ClothesTip::buildRows(display::Container& content) {
         auto row = makeRef<display::Container>();
         // Placed so that the first row's button lies where the tutorial frames it.
         row->setPosition(8, kRowTop + static_cast<double>(i) * pitch);
-        row->addChild(board_parts::frame(278, pitch - 5, kRowFill, kBorder));
+        auto panel = item_parts::image(picture(spar ? SPAR_ROW : SKILL_FRAME), 0, 0, *row);
+        if (!spar) {
+            panel->setWidth(278);
+            panel->setHeight(240);
+        }
+        auto icon = item_parts::icon(item.imageID, 10, 10, *row);
+        icon->setWidth(kPortrait - 6);
+        icon->setHeight(kPortrait - 6);
         double y = 10;
         text(*row, "F200", item.name, 90, y);
-        if (!spar) text(*row, "F201", "评分 " + std::to_string(item.grade), 90, y + 24);
-        y += 50;
+        if (!spar) scoreTag(*row, item.grade, 90, y + 30);
+        y += spar ? 40 : 60;
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
             auto name = text(*row, "F118", line.name, 10, y);
@@ -360,7 +494,11 @@ void ClothesTip::buildRows(display::Container& content) {
         const bool active = level >= item.requireLevel;
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
         auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - kButtonH - 10, active);
-        if (active) home_parts::onTap(*button, [this, i] { pick(i); });
+        if (active) {
+            home_parts::onTap(*button, [this, i] {
+                if (!scrolling()) pick(i);
+            });
+        }
         content.addChild(row);
     }
 }
@@ -435,7 +573,7 @@ void ReplaceTip::buildRows(display::Container& content) {
         const HeroRecord& hero = *pets[i];
         auto row = makeRef<display::Container>();
         row->setPosition(8, kRowTop + static_cast<double>(i) * 388);
-        row->addChild(board_parts::frame(278, 382, kRowFill, kBorder));
+        item_parts::image(picture(ROW_PANEL), 0, 0, *row);
         auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
         portrait->setWidth(kPortrait);
         portrait->setHeight(kPortrait);
@@ -548,7 +686,12 @@ void BadgeTip::buildRows(display::Container& content) {
         const ItemRecord& item = *items[i];
         auto row = makeRef<display::Container>();
         row->setPosition(8, 38 + static_cast<double>(i) * 250);
-        row->addChild(board_parts::frame(278, 245, kRowFill, kBorder));
+        auto card = item_parts::image(picture(BADGE_CARD), 0, 0, *row);
+        card->setWidth(278);
+        card->setHeight(245);
+        auto icon = item_parts::icon(item.imageID, 10, 10, *row);
+        icon->setWidth(kPortrait - 6);
+        icon->setHeight(kPortrait - 6);
         text(*row, "F200", item.name, 90, 10);
         double y = 40;
         for (const ItemAttribute& a : item.equip) {
@@ -557,9 +700,13 @@ void BadgeTip::buildRows(display::Container& content) {
             text(*row, "F208", line.rest, 90 + name->width(), y);
             y += kLine;
         }
-        text(*row, "F206", item.skillName, 10, y + 8);
+        y = std::max(y, 90.0);
+        text(*row, "F206", item.skillName, 10, y + 4);
+        descrip(*row, item.skillDescrip, 10, y + 30, 267);
         auto button = rowButton(*row, functionTxt, (278 - kButtonW) / 2, 245 - kButtonH - 10, true);
-        home_parts::onTap(*button, [this, i] { pick(i); });
+        home_parts::onTap(*button, [this, i] {
+            if (!scrolling()) pick(i);
+        });
         content.addChild(row);
     }
 }

@@ -17,6 +17,7 @@
 
 class ScrollController;
 class DescripControl;
+class GFrameClip;
 class GBitmapSimpleButton;
 
 // A side panel whose rows are rebuilt from the stores; the shape every panel here shares.
@@ -27,6 +28,7 @@ class HeroSidePanel : public MoveBoard {
     static constexpr const char* ROW_BUTTON = "ui/game/icons/icon200_petTip.png";
     static constexpr const char* PET_STAR = "ui/game/icons/icon4_petTip.png";
     static constexpr const char* PET_UPPER_STAR = "ui/game/icons/icon9_petTip.png";
+    static constexpr const char* ROW_PANEL = "ui/game/icons/icon2_petTip.png";
     static constexpr const char* CAREER_LOGOS[] = {
         "ui/game/icons/icon816_petTip.png", "ui/game/icons/icon817_petTip.png", "ui/game/icons/icon818_petTip.png",
         "ui/game/icons/icon819_petTip.png"};
@@ -55,9 +57,10 @@ class HeroSidePanel : public MoveBoard {
     Ref<GSprite> content_;
     Ref<ScrollController> list_;
 
+    double contentHeight() const;
+
   private:
     void build();
-    double contentHeight() const;
     void disposeRuns();
     item_parts::Pictures pictures_;
     std::vector<Ref<DescripControl>> runs_;
@@ -72,9 +75,16 @@ class HeroValueTip : public HeroSidePanel {
     void initData(const Ref<HeroRecord>& hero);
     void setValue(const Ref<HeroRecord>& hero);
     void toInit() override { open(); }
+    void showOverHandler() override;
+    void update() override;
 
   protected:
     void buildRows(display::Container& content) override;
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> arrow_;
+    double arrowPulse_ = 0;
 };
 
 class HeroSkillTip : public HeroSidePanel {
@@ -90,10 +100,18 @@ class HeroSkillTip : public HeroSidePanel {
     void raise(int slot);
     static bool findSkillUP(int32_t code);
     void toInit() override { open(); }
+    void update() override;
 
   protected:
     void buildRows(display::Container& content) override;
     void onDispose() override;
+
+  private:
+    void nextGain();
+    Ref<GFrameClip> effect_;
+    std::vector<Ref<display::TextField>> gains_;
+    int64_t floatMs_ = 0;
+    double floatLine_ = 60;
 };
 
 class HeroStarUPTip : public BasePopBoard {
@@ -109,6 +127,8 @@ class HeroStarUPTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    void build();
+    item_parts::Pictures pictures_;
     Ref<display::Container> closeBtn_;
 };
 

@@ -531,7 +531,6 @@ void HeroUIView::tapStarUp() {
 }
 
 void HeroUIView::tapEvolveIcon(int32_t code) {
-    DropTip::getInstance().askedFromHeroScreen = true;
     XianZhiHandler::getInstance().sendEvolve(code);
 }
 

@@ -1,17 +1,20 @@
 #include "game/heroes/spar_tips.h"
 
+#include <cmath>
+
 #include "framework/screens/board_parts.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
 #include "game/data/data_config.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/value_name_config.h"
 #include "game/home/home_parts.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 
 namespace {
-constexpr uint32_t kRowFill = 0xEFE4C8, kBorder = 0x5A6070, kOpen = 0x3C6E47, kLocked = 0x4A4A4A;
 constexpr double kRow = 120, kCell = 80;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
@@ -35,19 +38,46 @@ void SparTips::setSimpleContent(const SparList& table) {
     rebuild();
 }
 
+void SparTips::update() {
+    HeroSidePanel::update();
+    pulse_ += 0.2;
+    for (const Ref<display::Container>& cell : pulses_) cell->setScale(1 + 0.1 * std::sin(pulse_));
+}
+
+void SparTips::onDispose() {
+    pulses_.clear();
+    HeroSidePanel::onDispose();
+}
+
 void SparTips::buildRows(display::Container& content) {
+    pulses_.clear();
     Ref<HeroRecord> hero = HeroUIView::getInstance().data;
     if (!hero) return;
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
         row->setPosition(8, 8 + k * kRow);
-        row->addChild(board_parts::frame(W - 16, kRow - 6, kRowFill, kBorder));
+        auto backing = item_parts::image(picture(SPAR_CELL), 0, 0, *row);
+        backing->setWidth(W - 16);
+        backing->setHeight(kRow - 6);
         const SparInfo rule =
             static_cast<size_t>(k) < data.spar.size() ? data.spar[static_cast<size_t>(k)] : SparInfo{};
         const hero_rules::SparSlot state = hero_rules::sparSlotState(*hero, rule, k);
         const int32_t code = hero->equItemID[static_cast<size_t>(6 + k)].code;
-        auto cell = board_parts::frame(kCell, kCell, state == hero_rules::SparSlot::Locked ? kLocked : kOpen, kBorder);
-        cell->setPosition(10, 14);
+        auto cell = makeRef<display::Container>();
+        Ref<GBitmap> face;
+        if (state == hero_rules::SparSlot::Filled) {
+            const TemplateData* crystal = DataConfig::getItemData(code);
+            face = item_parts::icon(crystal ? crystal->imageID : 0, -kCell / 2, -kCell / 2, *cell);
+            face->setWidth(kCell);
+            face->setHeight(kCell);
+        } else {
+            const bool locked = state == hero_rules::SparSlot::Locked;
+            face = item_parts::image(picture(locked ? SPAR_LOCKED : SPAR_OPEN), -kCell / 2, -kCell / 2, *cell);
+            // An open slot invites with a pulse.
+            if (!locked) pulses_.push_back(cell);
+        }
+        face->setTouchable(true);
+        cell->setPosition(10 + kCell / 2, 14 + kCell / 2);
         row->addChild(cell);
         home_parts::onTap(*cell, [this, k] { tapSlot(k); });
         if (state == hero_rules::SparSlot::Filled) {
@@ -70,9 +100,11 @@ void SparTips::buildRows(display::Container& content) {
                 text(*row, "F629", "英雄达到" + hero_rules::qualityWord(rule.quality) + "开启", 100, 40);
             } else {
                 text(*row, "F629", "需要达到星级", 100, 40);
-                std::string stars;
-                for (int i = 0; i < rule.star; ++i) stars += "★";
-                text(*row, "F629", stars, 100, 64);
+                // The first five stars from the hero atlas, the rest the shared star.
+                for (int i = 0; i < rule.star; ++i) {
+                    const Ref<GTexture> star = i < 5 ? picture(HERO_STAR) : Frames::getInstance().getStar();
+                    item_parts::image(star, 100 + i * 24, 66, *row);
+                }
             }
         } else {
             text(*row, "F200", rule.name, 100, 10);

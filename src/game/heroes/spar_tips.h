@@ -27,7 +27,13 @@ class SparTips : public HeroSidePanel {
     void setSimpleContent(const SparList& table);
     void tapSlot(int k);
     void toInit() override { open(); }
+    void update() override;
 
   protected:
     void buildRows(display::Container& content) override;
+    void onDispose() override;
+
+  private:
+    std::vector<Ref<display::Container>> pulses_;
+    double pulse_ = 0;
 };

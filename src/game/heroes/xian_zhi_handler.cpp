@@ -2,9 +2,11 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_messages.h"
 #include "game/home/player_information_tip.h"
@@ -52,6 +54,11 @@ void XianZhiHandler::sendGuangXie(int32_t slot) {
     send([&](GBytesArray& out) { writeHaloUnload(out, slot); });
 }
 void XianZhiHandler::sendEvolve(int32_t code) {
+    // Remembered for the card row: from the hero screen a card goes to the hero on show, from elsewhere (the
+    // sacrifice screen) to the owned hero asked about, never to the hero the hero screen showed last.
+    DropTip& drop = DropTip::getInstance();
+    drop.askedCode = code;
+    drop.askedFromHeroScreen = NavigateManager::getInstance().getCurrentView() == &HeroUIView::getInstance();
     send([&](GBytesArray& out) { writeEvolve(out, code); });
 }
 void XianZhiHandler::sendPlayerID() {

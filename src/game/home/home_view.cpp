@@ -23,6 +23,7 @@
 #include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
 #include "game/explore/explore_handler.h"
+#include "game/fight/engine/behavior_role.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_parts.h"
 #include "game/home/mobile_bind_tip.h"
@@ -204,23 +205,21 @@ void HomeView::buildFigures() {
     // Only the first four entries stand: there are four places.
     for (size_t i = 0; i < count; ++i) {
         const TeamResEntry& hero = (*record.inTeamResIDS)[i];
-        Ref<GSprite> figure = own(CorePool::getInstance().getInstanceFromPool<GSprite>());
+        // A walking actor standing in its idle loop, with no callback and no shadow of its own.
+        Ref<BehaviorRole> figure = own(BehaviorRole::getDupRole("role/c" + std::to_string(hero.resID) + ".fca",
+                                                                OWNER_POS[i].x, OWNER_POS[i].y, nullptr, false, false));
         figure->id = static_cast<int32_t>(i);
-        figure->setPosition(OWNER_POS[i].x, OWNER_POS[i].y);
+        figure->setMouseEnable(true);
         figure->setMouseChildren(false);
-        Ref<GBoneClip> clip = own(CorePool::getInstance().getGBoneClip<GBoneClip>());
-        clip->init(LoadManager::getInstance().factory, "role/c" + std::to_string(hero.resID) + ".fca");
-        if (Ref<display::Container> display = clip->getDisplay()) figure->addChild(display);
         figures->addChild(figure);
         owners.push_back(figure);
-        clips_.push_back(clip);
     }
     // Lower on the screen stands in front; the first hero leads among equals.
-    std::vector<Ref<GSprite>> stacking = owners;
+    std::vector<Ref<BehaviorRole>> stacking = owners;
     if (!stacking.empty()) std::rotate(stacking.begin(), stacking.begin() + 1, stacking.end());
     std::stable_sort(stacking.begin(), stacking.end(),
-                     [](const Ref<GSprite>& a, const Ref<GSprite>& b) { return a->y() < b->y(); });
-    for (const Ref<GSprite>& figure : stacking) figures->addChild(figure);
+                     [](const Ref<BehaviorRole>& a, const Ref<BehaviorRole>& b) { return a->y() < b->y(); });
+    for (const Ref<BehaviorRole>& figure : stacking) figures->addChild(figure);
 }
 
 void HomeView::buildBindButton() {
@@ -239,7 +238,7 @@ void HomeView::showOverHandler() {
     setExplorerRedBall();
     home_parts::onTap(*exploreBtn, [this] { tapEntry(GameConfig::FUN_DESCOVER); });
     home_parts::onTap(*clearBtn, [this] { tapEntry(GameConfig::FUN_CLEAN); });
-    for (const Ref<GSprite>& figure : owners) {
+    for (const Ref<BehaviorRole>& figure : owners) {
         home_parts::onTap(*figure, [this, id = figure->id] { heroHandler(id); });
     }
     if (bindPhoneBtn) home_parts::onTap(*bindPhoneBtn, [] { MobileBindTip::getInstance().init(); });
@@ -335,7 +334,7 @@ void HomeView::heroHandler(int index) {
     NavigateManager& navigator = NavigateManager::getInstance();
     BaseView* current = navigator.getCurrentView();
     navigator.setLastModel(current);
-    HeroUIView::getInstance().open(current);
+    navigator.setCurrentView(&HeroUIView::getInstance(), current);
 }
 
 bool HomeView::guideOne() {
@@ -363,6 +362,7 @@ void HomeView::update() {
         run(random);
     }
     for (size_t i = 0; i < owners.size(); ++i) {
+        owners[i]->update();
         owners_shadow[i]->setPosition(owners[i]->x() + SHADOW_DX, owners[i]->y() + SHADOW_DY);
     }
     for (const Ref<GFrameClip>& clip : fireEff) clip->update();
@@ -390,7 +390,6 @@ void HomeView::onDispose() {
     for (size_t i = scope_.size(); i-- > 0;) scope_[i]->dispose();
     scope_.clear();
     owners.clear();
-    clips_.clear();
     owners_shadow.clear();
     fireEff.clear();
     centerEff.clear();

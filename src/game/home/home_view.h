@@ -14,7 +14,7 @@
 
 class GBitmap;
 class GBitmapSimpleButton;
-class GBoneClip;
+class BehaviorRole;
 class GFrameClip;
 class GSprite;
 class GTextField;
@@ -97,8 +97,7 @@ class HomeView : public BaseView {
 
     Ref<LoadFilesGroup> group_;
     std::vector<Ref<BaseObject>> scope_;  // everything built, disposed together
-    std::vector<Ref<GSprite>> owners;
-    std::vector<Ref<GBoneClip>> clips_;
+    std::vector<Ref<BehaviorRole>> owners;
     std::vector<Ref<GBitmap>> owners_shadow;
     std::vector<Ref<GFrameClip>> fireEff;
     std::vector<Ref<GFrameClip>> centerEff;

@@ -4,10 +4,10 @@
 #include "framework/screens/board_parts.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap.h"
-#include "framework/widgets/g_bone_clip.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
+#include "game/fight/engine/behavior_role.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
@@ -53,7 +53,8 @@ void HomeView::setTalk(int index, int line) {
     const std::string text = getOffsetByTalk(hero ? hero->code : -1, line);
     if (heroTalk) heroTalk->dispose();
     const display::Node* speaker = figure(index);
-    const double height = clips_[index]->getInnerHeight() > 0 ? clips_[index]->getInnerHeight() : DEFAULT_FIGURE_HEIGHT;
+    const int figureHeight = owners[static_cast<size_t>(index)]->getHeight();
+    const double height = figureHeight > 0 ? figureHeight : DEFAULT_FIGURE_HEIGHT;
     talkBg->setPosition(speaker->x() - 30, speaker->y() - height - talkBg->height());
     talkBg->setVisible(true);
     const double w = talkBg->width() - 2 * TEXT_INSET;

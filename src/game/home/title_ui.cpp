@@ -19,7 +19,7 @@
 #include "game/home/home_view.h"
 #include "game/home/title_lineup.h"
 #include "game/login/select_server_ui_view.h"
-#include "game/mail/mail_handler.h"
+#include "game/mail/mail_tip.h"
 #include "game/tutorial/guide.h"
 #include "platform/error.h"
 
@@ -155,7 +155,7 @@ void TitleUI::loadOverResource() {
     setSignInNum(data.SignNum.value_or(0));
     setHightLadderNum();
     setCountryRed();
-    setMailTipState(MailHandler::getInstance().mailState);
+    setMailTipState(MailTip::getInstance().mailState());
     FightWorldMapView& map = FightWorldMapView::getInstance();
     if (map.data.filled()) setFightWorldMapRewardState(map.isMapRewardNotGet());
     setChatTipNum();

@@ -57,8 +57,6 @@ class TitleUI : public BaseSimpleInit {
     static inline Ref<GAtlass> ICON_ATLAS2;
     // Whether a view is the fight screen: a restore there returns home. Filled by the wiring.
     static inline std::function<bool(const BaseView*)> isFightView;
-    // Whether a view is the world map, where the open menu dims the map. Filled by the wiring.
-    static inline std::function<bool(const BaseView*)> isWorldMapView;
 
     // "role/" + imageID + ".png", set when the bar is built and when another avatar is picked.
     std::string topID;

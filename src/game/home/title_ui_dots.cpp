@@ -243,7 +243,15 @@ void TitleUI::setChatTipNum() {
 }
 
 void TitleUI::setFightWorldMapRewardState(bool flag) {
-    setDot(B::WorldMap, FightWorldMapView::getInstance().data.filled() && flag);
+    auto* btn = dynamic_cast<GBitmapSimpleButton*>(button(B::WorldMap));
+    if (!btn || !initLoadFinished) return;
+    // The world map's own reward picture stands in for the red dot.
+    if (FightWorldMapView::getInstance().data.filled() && flag) {
+        btn->setTipNumber("", btn->faceWidth() / 2 - 24, -btn->faceHeight() / 2,
+                          FightWorldMapView::getRewardSubTexture());
+    } else {
+        btn->removeTipNumber();
+    }
 }
 
 void TitleUI::setActivityBall() {
@@ -377,7 +385,7 @@ void TitleUI::tapMenu(int index) {
     navigator.setLastModel(current);
     if (label == "英雄") PetPackUIView::getInstance().open(current);
     if (label == "物资") PackUIView::getInstance().open(current);
-    if (label == "战队") TeamUIView::getInstance().open(current);
+    if (label == "战队") navigator.setCurrentView(&TeamUIView::getInstance(), current);
     if (label == "成就") AchievementUI::getInstance().open(current);
 }
 
@@ -393,7 +401,7 @@ bool TitleUI::guideClickTeamBtn() {
     if (!HomeView::getInstance().initLoadFinished) return false;
     BaseView* current = NavigateManager::getInstance().getCurrentView();
     NavigateManager::getInstance().setLastModel(current);
-    TeamUIView::getInstance().open(current);
+    NavigateManager::getInstance().setCurrentView(&TeamUIView::getInstance(), current);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 
@@ -16,7 +17,7 @@ constexpr double TOGGLE_FROM_RIGHT = 95, TOGGLE_Y = 545, TOGGLE_W = 85, TOGGLE_H
 constexpr int CLOSED = 0, OPENING = 1, CLOSING = 2, OPEN = 3;
 
 bool onWorldMap() {
-    return TitleUI::isWorldMapView && TitleUI::isWorldMapView(NavigateManager::getInstance().getCurrentView());
+    return NavigateManager::getInstance().getCurrentView() == &FightWorldMapView::getInstance();
 }
 }  // namespace
 

@@ -38,5 +38,4 @@ class ShowsTip : public BasePopBoard {
     item_parts::Pictures pictures_;
     Ref<ScrollController> list_;
     Ref<GSimpleButton> okBtn_;
-
 };

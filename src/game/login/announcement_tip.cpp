@@ -2,7 +2,11 @@
 
 #include "framework/config/app_config.h"
 #include "framework/screens/board_parts.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/login/login_parts.h"
+#include "platform/numbers.h"
 
 AnnouncementTip& AnnouncementTip::getInstance() {
     static Ref<AnnouncementTip> instance = makeRef<AnnouncementTip>();
@@ -16,9 +20,8 @@ void AnnouncementTip::toInit() {
     addChild(panel_);
     auto title = login_parts::centredText("F61", "公 告", PANEL_W / 2, 5);
     addChild(title);
-    auto area = makeRef<display::Container>();
-    area->setPosition(15, 80);
-    area->setClipRect(display::Rect{0, 0, AREA_W, AREA_H});
+    // A long notice is dragged inside its area.
+    Ref<GSprite> scrollContainer = makeRef<GSprite>();
     // "$" breaks the lines of server texts.
     std::string text = tipStr;
     for (char& c : text)
@@ -28,8 +31,13 @@ void AnnouncementTip::toInit() {
     tips_->setFieldSize(510, tips_->fieldHeight());
     tips_->setWordWrap(true);
     tips_->setPosition(40, 5);
-    area->addChild(tips_);
-    addChild(area);
+    scrollContainer->addChild(tips_);
+    scrollController_ = makeRef<ScrollController>();
+    scrollController_->isShowBar = false;
+    scrollController_->init(scrollContainer, AREA_W, AREA_H, Scene::getInstance().displayStage);
+    scrollController_->setScrollContainerH(toInt32(tips_->textHeight() + 10));
+    scrollController_->setPosition(15, 80);
+    addChild(scrollController_);
     if (isShowBtn == 0) {
         cancleBtn_ = board_parts::button("确定", "F8", 184, 42);
         cancleBtn_->setPosition(PANEL_W / 2 - 92, PANEL_H - 62);
@@ -51,11 +59,18 @@ void AnnouncementTip::showOverHandler() {
     initLoadOver();
 }
 
+void AnnouncementTip::update() {
+    BasePopBoard::update();
+    if (scrollController_) scrollController_->update();
+}
+
 void AnnouncementTip::onDispose() {
     tipStr.clear();
     isShowBtn = 1;
     panel_ = nullptr;
     tips_ = nullptr;
+    if (scrollController_) scrollController_->dispose();
+    scrollController_ = nullptr;
     cancleBtn_ = nullptr;
     removeChildren();
     BasePopBoard::onDispose();

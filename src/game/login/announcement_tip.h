@@ -6,6 +6,8 @@
 #include "display/text_field.h"
 #include "framework/screens/base_pop_board.h"
 
+class ScrollController;
+
 class AnnouncementTip : public BasePopBoard {
   public:
     static constexpr double PANEL_W = 600, PANEL_H = 530;
@@ -18,10 +20,12 @@ class AnnouncementTip : public BasePopBoard {
 
     void toInit() override;
     void showOverHandler() override;
+    void update() override;
     bool closesOnOutsideTap() const override { return false; }
 
     const Ref<display::Container>& cancleBtn() const { return cancleBtn_; }
     const Ref<display::TextField>& tips() const { return tips_; }
+    const Ref<ScrollController>& scrollController() const { return scrollController_; }
 
   protected:
     void onDispose() override;
@@ -29,5 +33,6 @@ class AnnouncementTip : public BasePopBoard {
   private:
     Ref<display::Container> panel_;
     Ref<display::TextField> tips_;
+    Ref<ScrollController> scrollController_;
     Ref<display::Container> cancleBtn_;
 };

@@ -15,6 +15,13 @@ class LoginHandler : public MessageHanlder {
     // The login message with the selected server and the device's values, as every connection sends it.
     void sendLoginMessFromSelection();
     void sendRuoState(const std::string& hintFlags);
+    // Queues the tutorial's records as one ROLE_GUIDE; the list stays as it is.
+    template <class Records>
+    void SendGuideRecord(const Records& records) {
+        Ref<GBytesArray> out = takeBytesArray();
+        writeRoleGuide(*out, records);
+        sendMessage(CommandConfig::TYPE_LOGIN, out);
+    }
 
     void receiveMessage(GBytesArray& in) override;
 };

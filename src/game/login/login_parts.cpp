@@ -1,6 +1,8 @@
 #include "game/login/login_parts.h"
 
+#include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
+#include "framework/config/string_config.h"
 #include "framework/screens/board_parts.h"
 
 namespace login_parts {
@@ -14,6 +16,11 @@ Ref<display::Container> button(const std::string& label, std::string_view format
         if (onTap) onTap();
     });
     return face;
+}
+
+std::string lanText(std::string_view key) {
+    const std::string* text = AppConfig::getAppLanString().get(key);
+    return text ? *text : std::string();
 }
 
 Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text) {

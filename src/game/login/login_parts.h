@@ -17,6 +17,8 @@ Ref<display::TextField> formatText(std::string_view format, const std::string& t
 // A text in a built-in format, centred on x.
 Ref<display::TextField> centredText(std::string_view format, const std::string& text, double centreX, double y);
 void centreOn(display::TextField& field, double centreX);
+// The text of a key in the current language's table; empty when the table lacks it.
+std::string lanText(std::string_view key);
 // A server's name with its state word (its last two characters) in the colour of the state.
 void colourServerState(display::TextField& field, int openState);
 

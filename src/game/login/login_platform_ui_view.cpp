@@ -123,7 +123,7 @@ void LoginPlatformUIView::build(const Ref<LoadFile>& files) {
     protoTexture_ = files->result<GTexture>(3);
     if (!protoBtn_) makeProtoBtn();
     Ref<GSimpleButton> login = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    login->init("32.png", "进入游戏", FormatConfig::table().get("F8"));
+    login->init("32.png", login_parts::lanText("STR1123"), FormatConfig::table().get("F8"));
     login->setPosition(AppConfig::AppHALFW - kLoginW / 2, kLoginY);
     login->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended) tapLogin();

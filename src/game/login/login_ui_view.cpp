@@ -1,6 +1,9 @@
 #include "game/login/login_ui_view.h"
 
 #include "framework/net/platform_core.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
 #include "game/login/login_platform_ui_view.h"
 
 namespace {
@@ -33,5 +36,8 @@ void LoginUIView::disposeResource() {
 }
 
 void LoginUIView::onRestore() {
-    // The background is drawn from scene-graph parts, so nothing needs reloading.
+    if (loadGroup_) loadGroup_->dispose();
+    loadGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    loadGroup_->addOneLoadFile(LoginPlatformUIView::LOGIN_BG, [](const Ref<LoadFile>& result) { result->dispose(); });
+    loadGroup_->startLoad();
 }

@@ -35,7 +35,7 @@ void PreLoadUI::init() {
     LoadingStartView::getInstance().removeTouchEveryHandler();
     if (initstate != 0) return;
     initstate = 1;
-    loadText_ = login_parts::formatText("F35", LOADING_TEXT);
+    loadText_ = login_parts::formatText("F35", login_parts::lanText(LOADING_TEXT));
     loadText_->setPosition(static_cast<int>(AppConfig::AppHALFW - loadText_->width() * 0.5), AppConfig::AppHALFH - 20);
     if (Scene::getInstance().layer[4]) Scene::getInstance().layer[4]->addChild(loadText_);
     preGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();

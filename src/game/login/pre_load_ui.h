@@ -30,7 +30,7 @@ class PreLoadUI {
     static constexpr const char* LOADING_CLIP = "effect/loadingClip.cconfig";
     static constexpr const char* APP_BG = "ui/login/bg.jpg";
     static constexpr const char* BITMAP_FONT = "embeds/GBlankFont.tbm";
-    static constexpr const char* LOADING_TEXT = "正在载入中...";
+    static constexpr const char* LOADING_TEXT = "STR1095";  // "正在载入中..."
 
     int initstate = 0;
 

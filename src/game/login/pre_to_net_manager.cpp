@@ -5,6 +5,9 @@
 #include "framework/config/app_config.h"
 #include "framework/config/g_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/system_prompt.h"
+#include "game/home/fankui_view.h"
+#include "game/home/title_ui.h"
 #include "game/login/announcement_tip.h"
 #include "platform/http_client.h"
 #include "platform/log.h"
@@ -28,7 +31,36 @@ void PreToNetManager::requestAnnouncement() {
 }
 
 void PreToNetManager::requestFeedBack() {
-    notBuiltYet("login");
+    const TitleUI& title = TitleUI::getInstance();
+    const FankuiView& view = FankuiView::getInstance();
+    sendFeedBackMessage({{"cmdType", "feedback"},
+                         {"playerName", title.getMyPlayerName()},
+                         {"playerID", title.getMyPlayerID()},
+                         {"messageType", view.mesType.value_or("")},
+                         {"messageInfo", view.message}},
+                        GConfig::AnnouncementUrl);
+}
+
+void PreToNetManager::sendFeedBackMessage(const std::vector<std::pair<std::string, std::string>>& form,
+                                          const std::string& address) {
+    SendNetLoadingUI::getInstance().show();
+    platform::HttpRequest request;
+    request.url = address;
+    request.method = "POST";
+    request.body = platform::formEncode(form);
+    request.contentType = "application/x-www-form-urlencoded";
+    platform::httpSend(std::move(request), [this](const platform::HttpResponse& response) {
+        // No failure listener, as for the bulletin.
+        if (response.ok()) onFeedBack(response.body);
+    });
+}
+
+void PreToNetManager::onFeedBack(const std::string& body) {
+    nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    // Only the number 0 accepts; anything else counts as no answer.
+    if (!reply.is_number() || reply != 0) return;
+    SystemPrompt::getInstance().addOneMessage(FEEDBACK_DONE);
+    SendNetLoadingUI::getInstance().hide();
 }
 
 void PreToNetManager::onAnnouncement(const std::string& body) {

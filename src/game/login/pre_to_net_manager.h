@@ -1,6 +1,9 @@
 #pragma once
-// The bulletin service: the bulletin request of the server selection, whose answer may open the announcement board.
+// The bulletin service: the bulletin request of the server selection, whose answer may open the announcement board,
+// and the player's feedback.
 #include <string>
+#include <utility>
+#include <vector>
 
 class PreToNetManager {
   public:
@@ -9,6 +12,10 @@ class PreToNetManager {
     void requestAnnouncement();
     // Posts the feedback screen's category and text with the player's name and id.
     void requestFeedBack();
-    // The bulletin reply's body; public for tests.
+    void sendFeedBackMessage(const std::vector<std::pair<std::string, std::string>>& form, const std::string& address);
+    // The replies' bodies; public for tests.
     void onAnnouncement(const std::string& body);
+    void onFeedBack(const std::string& body);
+
+    static constexpr const char* FEEDBACK_DONE = "尊敬的玩家:您的反馈成功提交";
 };

@@ -10,10 +10,14 @@
 #include "framework/resources/load_manager.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/engine.h"
+#include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/login/login_parts.h"
 #include "game/login/login_platform_ui_view.h"
 #include "platform/http_client.h"
+#include "platform/numbers.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -83,16 +87,19 @@ void ProtoTip::build(const Ref<GTexture>& panel) {
     pageMax = static_cast<int>(pageStrArr.size());
     pageIndex = 0;
 
-    auto area = makeRef<display::Container>();
-    area->setPosition((PANEL_W - AREA_W) / 2, 40);
-    area->setClipRect(display::Rect{0, 0, AREA_W, AREA_H});
+    // A page taller than the area is dragged inside it.
+    Ref<GSprite> scrollContainer = makeRef<GSprite>();
     tips_ = login_parts::formatText("F205", "");
     tips_->setAutoSize(display::AutoSize::Vertical);
     tips_->setFieldSize(630, tips_->fieldHeight());
     tips_->setWordWrap(true);
     tips_->setPosition(10, 0);
-    area->addChild(tips_);
-    addChild(area);
+    scrollContainer->addChild(tips_);
+    scrollController_ = makeRef<ScrollController>();
+    scrollController_->isShowBar = false;
+    scrollController_->init(scrollContainer, AREA_W, AREA_H, Scene::getInstance().displayStage);
+    scrollController_->setPosition((PANEL_W - AREA_W) / 2, 40);
+    addChild(scrollController_);
 
     progress_ = login_parts::centredText("F61", "", PANEL_W / 2, 40 + AREA_H + 10);
     addChild(progress_);
@@ -135,6 +142,8 @@ std::string ProtoTip::counterText() const {
 
 void ProtoTip::showPage() {
     if (tips_ && pageIndex < static_cast<int>(pageStrArr.size())) tips_->setText(pageStrArr[pageIndex]);
+    // The offset stays; the area springs it back within the new page's bounds.
+    if (tips_ && scrollController_) scrollController_->setScrollContainerH(toInt32(tips_->textHeight()));
     if (progress_) {
         progress_->setText(counterText());
         login_parts::centreOn(*progress_, PANEL_W / 2);
@@ -166,8 +175,15 @@ void ProtoTip::close() {
     if (accepting) Engine::getInstance().exitApp();
 }
 
+void ProtoTip::update() {
+    BasePopBoard::update();
+    if (scrollController_) scrollController_->update();
+}
+
 void ProtoTip::onDispose() {
     pageIndex = 0;
+    if (scrollController_) scrollController_->dispose();
+    scrollController_ = nullptr;
     LoadManager::getInstance().disposeByUrl(PANEL);
     tips_ = progress_ = nullptr;
     lastPageBtn_ = nextPageBtn_ = agreeBtn_ = cancelBtn_ = nullptr;

@@ -8,6 +8,8 @@
 #include "display/text_field.h"
 #include "framework/screens/base_pop_board.h"
 
+class ScrollController;
+
 class ProtoTip : public BasePopBoard {
   public:
     static constexpr int PAGECOUNT = 210;
@@ -35,6 +37,7 @@ class ProtoTip : public BasePopBoard {
 
     void toInit() override;
     void showOverHandler() override;
+    void update() override;
     bool closesOnOutsideTap() const override { return false; }
 
     void lastPage();
@@ -44,6 +47,7 @@ class ProtoTip : public BasePopBoard {
 
     std::string counterText() const;
     const Ref<display::TextField>& tips() const { return tips_; }
+    const Ref<ScrollController>& scrollController() const { return scrollController_; }
     const Ref<display::Container>& agreeBtn() const { return agreeBtn_; }
     const Ref<display::Container>& cancelBtn() const { return cancelBtn_; }
 
@@ -57,5 +61,6 @@ class ProtoTip : public BasePopBoard {
     uint64_t request_ = 0;
     Ref<display::TextField> tips_;
     Ref<display::TextField> progress_;
+    Ref<ScrollController> scrollController_;
     Ref<display::Container> lastPageBtn_, nextPageBtn_, agreeBtn_, cancelBtn_;
 };

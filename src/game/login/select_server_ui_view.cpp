@@ -26,7 +26,8 @@ namespace {
 constexpr double kServerBtnW = 300, kServerBtnH = 56, kServerBtnY = 420;
 constexpr double kEnterW = 220, kEnterH = 64, kEnterY = 500;
 constexpr double kListW = 340, kListH = 190;
-constexpr const char* kVersionLabel = "版本号:";
+constexpr const char* kVersionLabel = "STR1161";  // "版本号:"
+constexpr double kVersionMargin = 6;
 }  // namespace
 
 SelectServerUIView& SelectServerUIView::getInstance() {
@@ -105,8 +106,10 @@ void SelectServerUIView::build() {
     loadingTex_->setVisible(false);
     container->addChild(loadingTex_);
 
-    versionTex_ = login_parts::centredText("F106", kVersionLabel + AppConfig::AppVersion, AppConfig::AppHALFW,
-                                           AppConfig::AppH - 30);
+    versionTex_ = login_parts::centredText("F106", login_parts::lanText(kVersionLabel) + AppConfig::AppVersion,
+                                           AppConfig::AppHALFW, 0);
+    // Its whole height stands above the bottom edge.
+    versionTex_->setY(AppConfig::AppH - versionTex_->height() - kVersionMargin);
     container->addChild(versionTex_);
     Scene::getInstance().layer[1]->addChild(container);
 }

@@ -1,15 +1,22 @@
 #pragma once
-// The mail module's handler. The post-login state hands it the mail state.
+// The mail module: the list of mails and the mail state that lights the top bar's mail button.
 #include <cstdint>
+#include <string>
 
-#include "platform/log.h"
+#include "framework/net/message_hanlder.h"
 
-class MailHandler {
+class MailHandler : public MessageHanlder {
   public:
     static MailHandler& getInstance();
-    // 0 nothing new; above 0 mail is waiting (the top bar's mail dot).
-    int32_t mailState = 0;
-    void ReciveMailStateData(int32_t state) { mailState = state; }
-    // Asks for the mail list, whose reply opens the mail board.
-    void sendOpenMail() { notBuiltYet("game/mail"); }
+
+    void sendOpenMail();
+    void sendGetAllMail();
+    void sendGetMail(const std::string& id);
+    void sendViewed(const std::string& id);
+    // The state byte, from the post-login state or the push: stored and shown on the bar.
+    void ReciveMailStateData(int32_t state);
+    void receiveMessage(GBytesArray& in) override;
+
+  private:
+    void send(const Ref<GBytesArray>& body);
 };

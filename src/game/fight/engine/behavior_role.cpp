@@ -22,6 +22,8 @@ Ref<BehaviorRole> BehaviorRole::getDupRole(const std::string& path, double x, do
                                            bool, bool withShadow) {
     Ref<BehaviorRole> role = CorePool::getInstance().getInstanceFromPool<BehaviorRole>();
     role->setUpDup(path, x, y, std::move(endOfBuff), withShadow);
+    // The record is seen as a walking record from here on, before init would set it.
+    role->behavPojo = static_cast<BehaviorPojo*>(role->pojo.get());
     role->behavPojo->setMoveSpeed(20);
     role->setLifeState(IS_LIFE);
     role->init();

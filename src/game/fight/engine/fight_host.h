@@ -55,6 +55,8 @@ class FightHost {
     bool enterFightFlag = true;
     bool handMode = false;
     int curSelectIndex = 0;
+    // The set-up's level-gap factor of the damage rules.
+    int fightPlayerRate = 1;
     // The screen is still set up (a wave whose files loaded after it closed does not start).
     bool inited = true;
     std::vector<std::string> talkData1;

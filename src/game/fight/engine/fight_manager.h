@@ -174,7 +174,7 @@ class FightManager : public BaseObject, public FightWorld {
 
     // FightWorld
     bool isPVE() const override { return !isPVP(); }
-    int fightPlayerRate() const override { return 1; }
+    int fightPlayerRate() const override { return host ? host->fightPlayerRate : 1; }
     int getRandomValue(double n) override;
     bool isGuding() const override { return guding_; }
     std::vector<AttackRecord>& playRecordS() override { return playRecordS_; }

@@ -28,6 +28,7 @@
 #include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
@@ -497,7 +498,7 @@ void FightAccountView::OKHanlder() {
             case FightConfig::PURIFICATION:
                 return notBuiltYet("game/tower");
             case FightConfig::TEAM:
-                return notBuiltYet("game/campaign/team fight");
+                return TeamFightHandler::getInstance().sendViewTeamInfo();
             case FightConfig::JUNGLE:
                 return notBuiltYet("game/explore");
             case FightConfig::EXERCISE:

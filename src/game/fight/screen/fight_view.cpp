@@ -29,6 +29,7 @@
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_handler.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -41,6 +42,7 @@
 #include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
+#include "game/home/title_ui.h"
 #include "game/tutorial/guide.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -122,6 +124,7 @@ void place(display::Container* on, const Ref<T>& node, std::vector<Ref<display::
 FightView::FightView() {
     // No hero is selected in the first fight of a run; the release selects the first for every later one.
     curSelectIndex = -1;
+    fightPlayerRate = 0;
 }
 
 FightView& FightView::getInstance() {
@@ -244,6 +247,7 @@ void FightView::toInit() {
     Scene::forcePart40S = false;
     CorePool::getInstance().disposePool();
     CorePool::getInstance().disposeGFrameClipPool();
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE3);
     LoadingUI::getInstance().show();
     group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     Handle<FightView> self(this);
@@ -374,6 +378,8 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     inited = true;
     fight.host = this;
     figures = true;
+    // The engine reads the shake and skill-animation flags as it goes: fresh from the file for every fight.
+    PauseBoard::getInstance().loadGet();
     fight.init();
     installTouches();
     initLoadOver();
@@ -662,7 +668,7 @@ void FightView::sendFightResult(const FightResultReport& report) {
                                                    report.ownDamage, report.duration);
             break;
         case FightResultRoute::TeamWave:
-            notBuiltYet("game/campaign/team fight");
+            TeamFightHandler::getInstance().sendEndOneFight(report.lifeReport, report.won);
             break;
         case FightResultRoute::Explore:
             notBuiltYet("game/explore");

@@ -59,7 +59,6 @@ class FightView : public BaseView, public FightHost {
     // Set-ups write these before the screen opens (the side kind and fight kind live in FightHost).
     int curPointID = 0;
     int curMapUrlIndex = -1;
-    int fightPlayerRate = 0;
     std::optional<TalkRecord> talkRecord1;
     std::optional<TalkRecord> talkRecord2;
     std::string enemyID;

@@ -2,7 +2,41 @@
 
 #include <string>
 
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_select_button.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/util.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/home/options_tips.h"
+#include "game/tasks/task_handler.h"
+
+namespace {
+enum Picture { BACKGROUND, GIVE_UP, RESUME, SWITCH, PICTURES };
+const char* const kFiles[PICTURES] = {"ui/game/icons/icon157.png", "ui/game/icons/icon37.png",
+                                      "ui/game/icons/icon32.png", "ui/game/icons/icon466.png"};
+constexpr double GIVE_UP_X = 100, RESUME_X = 390, BUTTON_Y = 275;
+// Switches for flags 0 to 3, two rows of two.
+constexpr double SWITCH_POS[4][2] = {{195, 110}, {470, 110}, {195, 183}, {470, 183}};
+// The art names each switch on its left.
+const char* const kSwitchNames[4] = {"屏幕震动", "音乐", "技能动画", "音效"};
+constexpr double NAME_W = 120, NAME_GAP = 12;
+constexpr int SCENE_LAYER = 5, MASK_LAYER = 4;
+
+template <class F>
+void onEnded(display::Node& node, F action) {
+    node.addTouchListener([action](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        action();
+    });
+}
+}  // namespace
 
 PauseBoard& PauseBoard::getInstance() {
     static Ref<PauseBoard> instance = makeRef<PauseBoard>();
@@ -27,6 +61,10 @@ void PauseBoard::setSound(int index, int32_t value) {
     if (index < 0) return;
     if (static_cast<size_t>(index) >= setArr.size()) setArr.resize(static_cast<size_t>(index) + 1, 0);
     setArr[static_cast<size_t>(index)] = value != 0 ? 1 : 0;
+    writeFlags();
+}
+
+void PauseBoard::writeFlags() {
     std::string text;
     for (int32_t flag : setArr) text += flag != 0 ? '1' : '0';
     LoadManager::getInstance().writeText(text, SETTINGS_FILE);
@@ -34,4 +72,136 @@ void PauseBoard::setSound(int index, int32_t value) {
 
 void PauseBoard::updateData() {
     setArr.clear();
+}
+
+void PauseBoard::init() {
+    if (initState != NO_INIT) return;
+    // A guard left from an earlier closing would clear the pause flag under this board.
+    platform::timers::cancel(guardTimer_);
+    guardTimer_ = 0;
+    BasePopBoard::init();
+}
+
+void PauseBoard::toInit() {
+    id = PAUSE_ID;
+    closedByButton_ = false;
+    addMaskBG(MASK_LAYER);
+    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    Handle<PauseBoard> self(this);
+    for (const char* file : kFiles) {
+        group_->addOneLoadFile(
+            file, LoadFile::boundTo(self, [](PauseBoard& board, const Ref<LoadFile>& r) { board.onLoaded(r); }));
+    }
+    group_->startLoad();
+}
+
+void PauseBoard::onLoaded(const Ref<LoadFile>& result) {
+    if (initState == INITED && !initLoadFinished && showState == SHOW_NO) build(result);
+    overLoadFile(result);
+}
+
+void PauseBoard::build(const Ref<LoadFile>& result) {
+    loadGet();
+    Ref<GTexture> backTexture = result->result<GTexture>(BACKGROUND);
+    Ref<GBitmap> background = GBitmap::getGBitmap(backTexture);
+    background->setTouchable(true);
+    addChild(background);
+    parts_.push_back(background);
+    const double w = background->width(), h = background->height();
+
+    TextFormat* label = AppConfig::getAppLanFormat().get("F121");
+    giveUpBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    giveUpBtn_->init2(result->result<GTexture>(GIVE_UP), "放弃战斗", label);
+    giveUpBtn_->setPosition(GIVE_UP_X, BUTTON_Y);
+    addChild(giveUpBtn_);
+    resumeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    resumeBtn_->init2(result->result<GTexture>(RESUME), "继续战斗", label);
+    resumeBtn_->setPosition(RESUME_X, BUTTON_Y);
+    addChild(resumeBtn_);
+
+    TextFormat* nameFormat = AppConfig::getAppLanFormat().get("F35");
+    for (int i = 0; i < 4; ++i) {
+        Ref<GSelectButton> toggle = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
+        // The board flips the flag itself, so that the file and the look never disagree.
+        toggle->isOpenHandler = false;
+        toggle->isSelected = i < static_cast<int>(setArr.size()) && setArr[static_cast<size_t>(i)] == 1;
+        toggle->initByGTexture(result->result<GTexture>(SWITCH));
+        toggle->setPosition(SWITCH_POS[i][0], SWITCH_POS[i][1]);
+        addChild(toggle);
+        switches_[static_cast<size_t>(i)] = toggle;
+        Ref<GTextField> name = Util::getGTextField(0, 0, static_cast<int32_t>(NAME_W), 30, nameFormat, this);
+        name->setText(kSwitchNames[i]);
+        name->setTouchable(false);
+        name->setPosition(SWITCH_POS[i][0] - NAME_GAP - name->width(),
+                          SWITCH_POS[i][1] + (toggle->h - name->height()) / 2);
+        labels_.push_back(name);
+    }
+    setPosition(AppConfig::AppHALFW - w / 2, AppConfig::AppHALFH - h / 2);
+    addToLayer(SCENE_LAYER);
+    show(false);
+}
+
+void PauseBoard::showOverHandler() {
+    onEnded(*giveUpBtn_, [this] { tapGiveUp(); });
+    onEnded(*resumeBtn_, [this] { tapResume(); });
+    for (int i = 0; i < 4; ++i) onEnded(*switches_[static_cast<size_t>(i)], [this, i] { tapSwitch(i); });
+    initLoadOver();
+}
+
+bool PauseBoard::switchOn(int index) const {
+    const Ref<GSelectButton>& s = switches_[static_cast<size_t>(index)];
+    return s && s->isSelected;
+}
+
+void PauseBoard::tapSwitch(int index) {
+    if (!initLoadFinished || index < 0 || index > 3) return;
+    flip(index);
+}
+
+void PauseBoard::flip(int index) {
+    if (setArr.size() <= static_cast<size_t>(FLAG_CHAT)) setArr.resize(FLAG_CHAT + 1, 0);
+    const auto at = static_cast<size_t>(index);
+    const int32_t value = setArr[at] == 1 ? 0 : 1;
+    setArr[at] = value;
+    switches_[at]->setCurSelected(value == 1);
+    writeFlags();
+    if (index == FLAG_MUSIC) {
+        OptionsTips::selectSound = value == 1;
+        SoundManager::getInstance().setBackGround(value == 1);
+        TaskHandler::getInstance().sendOption(value, setArr[FLAG_EFFECTS], setArr[FLAG_CHAT]);
+    } else if (index == FLAG_EFFECTS) {
+        SoundManager::getInstance().setEffect(value == 1);
+        OptionsTips::selectSoundEffect = value == 1;
+        TaskHandler::getInstance().sendOption(setArr[FLAG_MUSIC], value, setArr[FLAG_CHAT]);
+    }
+}
+
+void PauseBoard::hideOverHandler(int code) {
+    FightView& fight = FightView::getInstance();
+    closedByButton_ = true;
+    fight.unPauseFight();
+    if (code == CODE_GIVE_UP) fight.exitFight();
+}
+
+void PauseBoard::onDispose() {
+    const bool closed = closedByButton_;
+    closedByButton_ = false;
+    if (group_) group_->dispose();
+    group_ = nullptr;
+    for (Ref<GSimpleButton>* b : {&giveUpBtn_, &resumeBtn_}) {
+        if (*b) (*b)->dispose();
+        *b = nullptr;
+    }
+    for (Ref<GSelectButton>& s : switches_) {
+        if (s) s->dispose();
+        s = nullptr;
+    }
+    Util::disposeVec(labels_);
+    for (const Ref<display::Node>& part : parts_) part->dispose();
+    parts_.clear();
+    BasePopBoard::onDispose();
+    if (closed) {
+        platform::timers::cancel(guardTimer_);
+        guardTimer_ = platform::timers::after(TAP_GUARD_MS, [] { FightView::getInstance().isPauseBtn_ = false; });
+    }
 }

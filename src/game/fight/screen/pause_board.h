@@ -1,15 +1,27 @@
 #pragma once
 // The fight's pause board and the keeper of the five local settings flags in "txt/PBSet.cok": screen shake, music,
 // skill animations, sound effects and chat, one "0" or "1" each.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "platform/timers.h"
+
+class GSelectButton;
+class GSimpleButton;
+class GTextField;
+class LoadFile;
+class LoadFilesGroup;
 
 class PauseBoard : public BasePopBoard {
   public:
     static constexpr const char* SETTINGS_FILE = "txt/PBSet.cok";
     static constexpr const char* DEFAULT_FLAGS = "11111";
+    static constexpr int FLAG_SHAKE = 0, FLAG_MUSIC = 1, FLAG_SKILL_SHOW = 2, FLAG_EFFECTS = 3, FLAG_CHAT = 4;
+    static constexpr int CODE_RESUME = 0, CODE_GIVE_UP = 1;
+    // Battlefield taps stay ignored this long after the board has gone.
+    static constexpr int TAP_GUARD_MS = 500;
 
     static PauseBoard& getInstance();
 
@@ -24,4 +36,35 @@ class PauseBoard : public BasePopBoard {
     void setSound(int index, int32_t value);
     // Return to the login screen: the flags are forgotten until the next read.
     void updateData() override;
+
+    void init() override;
+    void toInit() override;
+    void showOverHandler() override;
+    void hideOverHandler(int code) override;
+
+    // What the board shows and does, for tests and the tutorial.
+    bool switchOn(int index) const;
+    void tapSwitch(int index);
+    void tapResume() { hide(CODE_RESUME); }
+    void tapGiveUp() { hide(CODE_GIVE_UP); }
+    const Ref<GSimpleButton>& resumeButton() const { return resumeBtn_; }
+    const Ref<GSimpleButton>& giveUpButton() const { return giveUpBtn_; }
+    const Ref<GSelectButton>& switchButton(int index) const { return switches_[static_cast<size_t>(index)]; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void onLoaded(const Ref<LoadFile>& result);
+    void build(const Ref<LoadFile>& result);
+    void writeFlags();
+    void flip(int index);
+
+    Ref<LoadFilesGroup> group_;
+    Ref<GSimpleButton> giveUpBtn_, resumeBtn_;
+    std::array<Ref<GSelectButton>, 4> switches_;
+    std::vector<Ref<GTextField>> labels_;
+    std::vector<Ref<display::Node>> parts_;
+    bool closedByButton_ = false;
+    platform::TimerId guardTimer_ = 0;
 };

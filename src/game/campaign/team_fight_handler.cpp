@@ -1,0 +1,106 @@
+#include "game/campaign/team_fight_handler.h"
+
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/top_ui.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/campaign/team_fight_messages.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_counts_manager.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/screen/fight_view.h"
+
+namespace {
+bool fightScreenIsCurrent() {
+    return NavigateManager::getInstance().getCurrentView() == &FightView::getInstance();
+}
+
+void send(int32_t command, bool showWaiting = true) {
+    Ref<GBytesArray> out = takeBytesArray();
+    writeTeamRequest(*out, command);
+    MessageHanlder::sendMessage(CommandConfig::TYPE_F_TEAM, out, showWaiting);
+}
+}  // namespace
+
+TeamFightHandler& TeamFightHandler::getInstance() {
+    static TeamFightHandler instance;
+    return instance;
+}
+
+void TeamFightHandler::receiveMessage(GBytesArray& in) {
+    switch (in.readShort()) {
+        case CommandConfig::CMD_TEAM_FIGHT_START:
+            reciveWaveStart(in);
+            break;
+        case CommandConfig::CMD_TEAM_FIGHT_END:
+            MyHomeHandler::getInstance().reciveTeamFightRewardData(in);
+            SendNetLoadingUI::getInstance().hide();
+            break;
+        case CommandConfig::CMD_TEAM_VIEW:
+        case CommandConfig::CMD_TEAM_INFO:
+        case CommandConfig::CMD_TEAM_INVITE_VIEW:
+            SendNetLoadingUI::getInstance().hide();
+            break;
+        default:
+            // The lobby's pushes carry nothing the client reads.
+            break;
+    }
+}
+
+void TeamFightHandler::reciveWaveStart(GBytesArray& in) {
+    if (TopUI* dialog = TopUI::getTop(WAVE_DIALOG_ID)) dialog->hide();
+    const TeamWaveStart start = readTeamWaveStart(in);
+    // A first wave while a fight is on screen would be wiped with that fight's lists when its screen goes: it is
+    // dropped whole, as the other fight kinds drop a set-up that comes mid-fight.
+    if (!(start.opening && fightScreenIsCurrent())) applyWaveStart(start);
+    SendNetLoadingUI::getInstance().hide();
+}
+
+void TeamFightHandler::applyWaveStart(const TeamWaveStart& s) {
+    FightView& view = FightView::getInstance();
+    FightManager& fight = FightManager::getInstance();
+    view.curFCounts = s.wave;
+    view.allFCounts = s.waves;
+    fight.allFTime = s.timeLimit;
+    fight.limitT = s.limitT;
+    view.fightPlayerRate = s.fightPlayerRate;
+    if (s.opening) {
+        const TeamFightOpening& o = *s.opening;
+        view.isDuplicate = FightConfig::PVE;
+        view.duplicateModel = FightConfig::TEAM;
+        view.curPointID = o.pointID;
+        view.curMapUrlIndex = o.mapIndex;
+        fight.allFTime = o.timeLimit;
+        fight.copyAllFTime = o.timeLimit;
+        fight.limitT = o.limitT;
+        view.fightPlayerRate = o.fightPlayerRate;
+        MyHomeHandler::applyBadges(o.badges, 0);
+        for (const FighterWire& hero : o.heroes) fight.playerPojos.push_back(MyHomeHandler::buildFighter(hero));
+    }
+    FightCountsManager& waves = FightCountsManager::getInstance();
+    waves.dispose();
+    for (const FighterWire& monster : s.monsters) waves.addPojo(MyHomeHandler::buildFighter(monster));
+    waves.setEveryIndex(static_cast<int>(s.monsters.size()));
+    if (s.opening) {
+        NavigateManager::getInstance().setCurrentView(&view, nullptr);
+        return;
+    }
+    // A later wave starts only on a built screen whose previous wave is decided; otherwise it waits in the store.
+    if (view.initState == BaseSimpleInit::INITED && fight.fightResult != FightConfig::F_RESULT_NO) {
+        fight.getNextCountsMonsterPojos(1);
+        fight.startOnesF();
+    }
+}
+
+void TeamFightHandler::sendEndOneFight(const FightLifeReport& lives, bool won, int32_t) {
+    Ref<GBytesArray> out = takeBytesArray();
+    writeTeamWaveEnd(*out, won, lives);
+    sendMessage(CommandConfig::TYPE_F_TEAM, out);
+}
+
+void TeamFightHandler::sendViewTeamInfo() {
+    send(CommandConfig::CMD_TEAM_INFO);
+}
+
+void TeamFightHandler::reciveTeamChat(GBytesArray&) {}

@@ -1,0 +1,216 @@
+#include "game/mail/mail_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/home/home_parts.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/mail/mail_handler.h"
+#include "game/mail/mail_tip1.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr double PANEL_W = 660, PANEL_H = 470, LIST_X = 30, LIST_Y = 64, LIST_W = 600, LIST_H = 320;
+constexpr double ROW_W = 580, ROW_INNER_H = 84, VIEW_W = 90, VIEW_H = 40, CLAIM_W = 160, CLAIM_H = 46;
+constexpr double LINE1_Y = 10, LINE2_Y = 46, TEXT_X = 40, ICON_SIDE = 28, PIECE_GAP = 6;
+constexpr uint32_t UNREAD_FILL = 0x3D5670, READ_FILL = 0x27384A, ROW_BORDER = 0x4A627A, BADGE_FILL = 0xC62828;
+
+Ref<GTextField> text(const std::string& format, const std::string& value) {
+    Ref<GTextField> field = board_parts::sharedText(format, value);
+    field->setTouchable(false);
+    return field;
+}
+
+// A small picture of the second line, with its count after it; returns the x after both.
+double addPiece(display::Container& row, const Ref<GTexture>& picture, const std::string& count, double x) {
+    Ref<GBitmap> image = GBitmap::getGBitmap(picture);
+    image->setWidth(ICON_SIDE);
+    image->setHeight(ICON_SIDE);
+    image->setPosition(x, LINE2_Y);
+    image->setTouchable(false);
+    row.addChild(image);
+    Ref<GTextField> amount = text("F10", count);
+    amount->setPosition(x + ICON_SIDE + 2, LINE2_Y + 2);
+    row.addChild(amount);
+    return amount->x() + amount->width() + PIECE_GAP * 2;
+}
+}  // namespace
+
+MailTip& MailTip::getInstance() {
+    static Ref<MailTip> instance = makeRef<MailTip>();
+    return *instance;
+}
+
+MailStore& MailTip::store() {
+    if (!data) data.emplace();
+    return *data;
+}
+
+void MailTip::dealMailState(int32_t state) {
+    TitleUI::getInstance().setMailTipState(state);
+}
+
+std::string MailTip::previewOf(const MailRecord& mail) {
+    if (mail.appendix) return "附件：";
+    if (charCount(mail.content) <= PREVIEW_CHARS) return mail.content;
+    return charSubstr(mail.content, 0, PREVIEW_CHARS) + "...";
+}
+
+void MailTip::sortShown() {
+    shown_.clear();
+    if (!data) return;
+    for (bool viewed : {false, true}) {
+        for (const Ref<MailRecord>& mail : data->arr) {
+            if (mail->state == viewed) shown_.push_back(mail);
+        }
+    }
+}
+
+void MailTip::toInit() {
+    param = MAIL_ID;
+    addMaskBG(3);
+    sortShown();
+    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
+    addChild(board_parts::frame(LIST_W, LIST_H, 0x1D2A38, ROW_BORDER));
+    children().back()->setPosition(LIST_X, LIST_Y);
+    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    scroll_->isShowBar = false;
+    display::Container* layer = sceneLayer(3);
+    scroll_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
+    scroll_->setPosition(LIST_X, LIST_Y);
+    addChild(scroll_);
+    // On opening, "一键领取" stands only over a list that holds a mail.
+    if (!shown_.empty()) buildRows();
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
+    auto row = board_parts::frame(ROW_W, ROW_INNER_H, mail.state ? READ_FILL : UNREAD_FILL, ROW_BORDER);
+    row->setPosition((LIST_W - ROW_W) / 2, index * ROW_H + (ROW_H - ROW_INNER_H) / 2);
+    row->setTouchable(true);
+    if (!mail.state) {
+        auto badge = board_parts::frame(30, 22, BADGE_FILL, 0xFFFFFF);
+        Ref<GTextField> label = text("F10", "新");
+        label->setPosition((30 - label->width()) / 2, (22 - label->height()) / 2);
+        badge->addChild(label);
+        badge->setPosition(4, 4);
+        row->addChild(badge);
+    }
+    // The time and the title come from the server and stay plain text.
+    Ref<GTextField> title = text("F10", "[" + mail.time + "]" + mail.name);
+    title->setPosition(TEXT_X, LINE1_Y);
+    row->addChild(title);
+    Ref<GTextField> second = text("F10", previewOf(mail));
+    second->setPosition(TEXT_X, LINE2_Y + 2);
+    row->addChild(second);
+    if (mail.appendix) {
+        double x = second->x() + second->width() + PIECE_GAP;
+        Frames& frames = Frames::getInstance();
+        if (mail.gold != 0) x = addPiece(*row, frames.getGoldImg(), "x" + std::to_string(mail.gold), x);
+        if (mail.vcoin != 0) x = addPiece(*row, frames.getDiamondImg(), "x" + std::to_string(mail.vcoin), x);
+        for (const MailItem& item : mail.item) {
+            x = addPiece(*row, TitleUI::getIconGTexture(item.icon), "x" + std::to_string(item.num), x);
+        }
+    }
+    auto view = board_parts::button(home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"), "F8",
+                                    VIEW_W, VIEW_H);
+    view->setPosition(ROW_W - VIEW_W - 10, (ROW_INNER_H - VIEW_H) / 2);
+    row->addChild(view);
+    return row;
+}
+
+void MailTip::buildRows() {
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        Ref<display::Container> row = makeRow(*shown_[i], i);
+        content_->addChild(row);
+        rows_.push_back(row);
+    }
+    scroll_->setScrollContainerH(static_cast<int32_t>(shown_.size() * ROW_H));
+    claimAllBtn_ = board_parts::button("一键领取", "F8", CLAIM_W, CLAIM_H);
+    claimAllBtn_->setPosition((PANEL_W - CLAIM_W) / 2, LIST_Y + LIST_H + 16);
+    addChild(claimAllBtn_);
+    if (initLoadFinished) addTaps();
+}
+
+void MailTip::addTaps() {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        home_parts::onTap(*rows_[i], [this, i] {
+            if (!scroll_->isMoving()) openRow(i);
+        });
+    }
+    if (claimAllBtn_) home_parts::onTap(*claimAllBtn_, [this] { claimAll(); });
+}
+
+void MailTip::clearRows() {
+    for (const Ref<display::Container>& row : rows_) row->removeFromParent();
+    rows_.clear();
+    if (claimAllBtn_) claimAllBtn_->removeFromParent();
+    claimAllBtn_ = nullptr;
+}
+
+void MailTip::updateMailContent() {
+    sortShown();
+    // While the board opens, the redraw waits for the end of the opening.
+    if (!initLoadFinished) {
+        redrawPending_ = true;
+        return;
+    }
+    clearRows();
+    buildRows();
+    bool unread = false;
+    for (const Ref<MailRecord>& mail : shown_) unread = unread || !mail->state;
+    store().mailState = unread ? ISNEW : ISNONE;
+    dealMailState(store().mailState);
+}
+
+void MailTip::openRow(size_t index) {
+    if (index >= shown_.size()) return;
+    const MailRecord& mail = *shown_[index];
+    MailHandler::getInstance().sendViewed(mail.id);
+    MailTip1::getInstance().setProperty(mail);
+    MailTip1::getInstance().init();
+}
+
+void MailTip::claimAll() {
+    MailHandler::getInstance().sendGetAllMail();
+}
+
+void MailTip::showOverHandler() {
+    home_parts::onTap(*closeBtn_, [this] { hide(); });
+    initLoadOver();
+    // A list that came during the opening is drawn now, so that the rows match the records they open.
+    if (redrawPending_) {
+        redrawPending_ = false;
+        updateMailContent();
+    } else {
+        addTaps();
+    }
+    HomeView::getInstance().isMoving = false;
+}
+
+void MailTip::update() {
+    BasePopBoard::update();
+    if (scroll_) scroll_->update();
+}
+
+void MailTip::onDispose() {
+    clearRows();
+    if (scroll_) scroll_->dispose();
+    if (content_) content_->dispose();
+    scroll_ = nullptr;
+    content_ = nullptr;
+    closeBtn_ = nullptr;
+    shown_.clear();
+    redrawPending_ = false;
+    removeChildren();
+    HomeView::getInstance().isMoving = true;
+    BasePopBoard::onDispose();
+}

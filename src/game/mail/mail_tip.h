@@ -1,0 +1,72 @@
+#pragma once
+// The mail list board: unread mails first, each row with its time, title and either its attachments or the start of
+// its body; a row opens the detail, "一键领取" claims everything. Its store outlives it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/container.h"
+#include "framework/screens/base_pop_board.h"
+#include "game/mail/mail_messages.h"
+
+class GSprite;
+class ScrollController;
+
+struct MailStore {
+    int32_t mailState = 0;
+    int32_t size = 0;
+    std::vector<Ref<MailRecord>> arr;
+};
+
+class MailTip : public BasePopBoard {
+  public:
+    static constexpr int32_t ISNONE = 0;
+    static constexpr int32_t ISNEW = 1;
+    static constexpr int32_t ISFULL = 2;
+    static constexpr double ROW_H = 92;
+    static constexpr size_t PREVIEW_CHARS = 20;
+
+    static MailTip& getInstance();
+
+    // Created by the first mail message that needs it; logout clears it.
+    std::optional<MailStore> data;
+    MailStore& store();
+    // The state last stored, ISNONE before any.
+    int32_t mailState() const { return data ? data->mailState : ISNONE; }
+    void dealMailState(int32_t state);
+    // A new list: the display list again and, once the board is shown, the rows and the mail state.
+    void updateMailContent();
+    void updateData() override { data.reset(); }
+
+    // The records in display order: unread first, each group in the server's order.
+    const std::vector<Ref<MailRecord>>& shownMails() const { return shown_; }
+    // A row's second line: the body cut to 20 characters, or "附件：".
+    static std::string previewOf(const MailRecord& mail);
+    // Opens the detail on a row (what a tap on it does).
+    void openRow(size_t index);
+    void claimAll();
+    display::Node* row(size_t index) const { return index < rows_.size() ? rows_[index].get() : nullptr; }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void sortShown();
+    void buildRows();
+    void clearRows();
+    void addTaps();
+    Ref<display::Container> makeRow(const MailRecord& mail, size_t index);
+
+    std::vector<Ref<MailRecord>> shown_;
+    std::vector<Ref<display::Container>> rows_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    Ref<display::Container> closeBtn_, claimAllBtn_;
+    bool redrawPending_ = false;
+};

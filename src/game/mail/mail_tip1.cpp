@@ -1,0 +1,138 @@
+#include "game/mail/mail_tip1.h"
+
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/home/home_parts.h"
+#include "game/home/title_ui.h"
+#include "game/mail/mail_handler.h"
+
+namespace {
+constexpr double PANEL_W = 340, PANEL_H = 560, INSET = 24, TITLE_H = 56, GAP = 5, HEADING_H = 30, CLAIM_W = 140,
+                 CLAIM_H = 44, ICON_SIDE = 87 * 0.65;
+constexpr int32_t GOLD_ICON = 114, DIAMOND_ICON = 124;
+constexpr uint32_t PANEL_FILL = 0x27384A, PANEL_BORDER = 0x4A627A;
+
+display::Container& inset(display::Container& board, double y, double h) {
+    auto panel = board_parts::frame(PANEL_W - 2 * INSET, h, PANEL_FILL, PANEL_BORDER);
+    panel->setPosition(INSET, y);
+    board.addChild(panel);
+    return *panel;
+}
+}  // namespace
+
+MailTip1& MailTip1::getInstance() {
+    static Ref<MailTip1> instance = makeRef<MailTip1>();
+    return *instance;
+}
+
+std::vector<std::string> MailTip1::entryTexts() const {
+    std::vector<std::string> texts;
+    if (!data || !data->appendix) return texts;
+    if (data->gold != 0) texts.push_back("x" + std::to_string(data->gold));
+    if (data->vcoin != 0) texts.push_back("x" + std::to_string(data->vcoin));
+    for (const MailItem& item : data->item) texts.push_back(item.name + " x" + std::to_string(item.num));
+    return texts;
+}
+
+void MailTip1::toInit() {
+    param = MAIL_ID1;
+    addMaskBG(3);
+    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, data ? data->name : "").closeBtn;
+    // The body scrolls within a capped panel, so that the attachments and "领取" stay reachable.
+    Ref<GTextField> body = board_parts::sharedText("F10", data ? data->content : "", static_cast<int>(BODY_W));
+    body->setTouchable(false);
+    const double bodyH = std::min(std::ceil(body->height()) + 19, data && data->appendix ? BODY_MAX_H : TOTAL_H);
+    inset(*this, TITLE_H, bodyH);
+    bodyContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    body->setPosition(8, 8);
+    bodyContent_->addChild(body);
+    bodyScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    bodyScroll_->isShowBar = false;
+    display::Container* layer = sceneLayer(3);
+    bodyScroll_->init(bodyContent_, PANEL_W - 2 * INSET, bodyH, layer ? layer->stage() : nullptr);
+    bodyScroll_->setScrollContainerH(static_cast<int32_t>(std::ceil(body->height()) + 16));
+    bodyScroll_->setPosition(INSET, TITLE_H);
+    addChild(bodyScroll_);
+    if (data && data->appendix) buildAttachments(TITLE_H + bodyH + GAP);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void MailTip1::buildAttachments(double top) {
+    const double height = TITLE_H + TOTAL_H - top;
+    display::Container& panel = inset(*this, top, height);
+    Ref<GTextField> heading = board_parts::sharedText("F10", "附件");
+    heading->setTouchable(false);
+    heading->setPosition((panel.width() - heading->width()) / 2, 4);
+    panel.addChild(heading);
+    listContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    std::vector<std::pair<int32_t, std::string>> entries;
+    if (data->gold != 0) entries.emplace_back(GOLD_ICON, "x" + std::to_string(data->gold));
+    if (data->vcoin != 0) entries.emplace_back(DIAMOND_ICON, "x" + std::to_string(data->vcoin));
+    for (const MailItem& item : data->item)
+        entries.emplace_back(item.icon, item.name + " x" + std::to_string(item.num));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(entries[i].first));
+        icon->setWidth(ICON_SIDE);
+        icon->setHeight(ICON_SIDE);
+        icon->setPosition(10, i * ENTRY_PITCH + 2);
+        icon->setTouchable(false);
+        listContent_->addChild(icon);
+        Ref<GTextField> label = board_parts::sharedText("F10", entries[i].second);
+        label->setTouchable(false);
+        label->setPosition(20 + ICON_SIDE, i * ENTRY_PITCH + (ICON_SIDE - label->height()) / 2);
+        listContent_->addChild(label);
+    }
+    listScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    listScroll_->isShowBar = false;
+    display::Container* layer = sceneLayer(3);
+    const double listH = std::max(0.0, height - 94);
+    listScroll_->init(listContent_, panel.width(), listH, layer ? layer->stage() : nullptr);
+    listScroll_->setScrollContainerH(static_cast<int32_t>((entries.size() + 1) * ENTRY_PITCH));
+    listScroll_->setPosition(INSET, top + HEADING_H + 4);
+    addChild(listScroll_);
+    const std::string label = home_parts::lanText("STR1153").empty() ? "领取" : home_parts::lanText("STR1153");
+    claimBtn_ = board_parts::button(label, "F8", CLAIM_W, CLAIM_H);
+    claimBtn_->setScale(0.9);
+    claimBtn_->setPosition((PANEL_W - CLAIM_W * 0.9) / 2, top + height - CLAIM_H - 8);
+    addChild(claimBtn_);
+}
+
+void MailTip1::claim() {
+    if (!data) return;
+    MailHandler::getInstance().sendGetMail(data->id);
+    hide();
+}
+
+void MailTip1::showOverHandler() {
+    home_parts::onTap(*closeBtn_, [this] { hide(); });
+    if (claimBtn_) home_parts::onTap(*claimBtn_, [this] { claim(); });
+    initLoadOver();
+}
+
+void MailTip1::update() {
+    BasePopBoard::update();
+    if (bodyScroll_) bodyScroll_->update();
+    if (listScroll_) listScroll_->update();
+}
+
+void MailTip1::onDispose() {
+    for (Ref<ScrollController>* scroll : {&bodyScroll_, &listScroll_}) {
+        if (*scroll) (*scroll)->dispose();
+        *scroll = nullptr;
+    }
+    for (Ref<GSprite>* content : {&bodyContent_, &listContent_}) {
+        if (*content) (*content)->dispose();
+        *content = nullptr;
+    }
+    closeBtn_ = claimBtn_ = nullptr;
+    removeChildren();
+    BasePopBoard::onDispose();
+}

@@ -1,0 +1,140 @@
+// The pause board over a campaign stage: resuming, pausing again at once, the music switch, and giving the fight up,
+// which returns to the world map with no result sent.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/sound/sound_manager.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/fight/screen/pause_board.h"
+#include "game/fight/screen/talk_ui.h"
+#include "game/home/options_tips.h"
+#include "game/login/select_server_ui_view.h"
+#include "platform/native/native_services.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFightFrames = 40 * 240;
+
+class Pause : public Journey {
+  protected:
+    FightView& view = FightView::getInstance();
+    PauseBoard& board = PauseBoard::getInstance();
+    Scene& scene = Scene::getInstance();
+
+    static void storeText(const std::string& path, const std::string& text) {
+        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+    }
+    void enterFight() {
+        storeText("txt/proto.cok", "have");
+        storeText("txt/cookiesinstall.cok", "1785549000");
+        {
+            std::lock_guard guard(server().lock());
+            server().http().bulletinShown = false;
+        }
+        platform::native::kit().account = "veteran";
+        start();
+        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
+              "the server selection");
+        until([&] { return shows("进入游戏"); }, "its enter button");
+        tapText("进入游戏");
+        FightWorldMapView& map = FightWorldMapView::getInstance();
+        until([&] { return map.data.filled(); }, "the post-login state");
+        frames(30);
+        map.open(nullptr);
+        until([&] { return map.initLoadFinished; }, "the world map");
+        frames(20);
+        tapAt(357, 254);
+        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
+        waitMs(300);
+        tapAt(752, 455);
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
+        until([&] { return view.initLoadFinished; }, "the fight screen");
+        TalkUI& talk = TalkUI::getInstance();
+        until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
+        for (int page = 0; page < 2; ++page) {
+            waitMs(350);
+            tapAt(480, 520);
+        }
+        until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
+    }
+    void tapPause() {
+        tapAt(776 + 30, 14 + 30);
+        until([&] { return board.initLoadFinished; }, "the pause board");
+    }
+    // A switch's centre in design coordinates: the board stands centred, its parts from its top-left corner.
+    void tapSwitch(int index) {
+        const double x[] = {195, 470, 195, 470}, y[] = {110, 110, 183, 183};
+        tapAt(board.x() + x[index] + 50, board.y() + y[index] + 26);
+    }
+};
+
+TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
+    enterFight();
+    tapPause();
+    EXPECT_TRUE(scene.getPauseGame());
+    EXPECT_TRUE(view.isPauseBtn());
+    EXPECT_TRUE(shows("继续战斗"));
+    EXPECT_TRUE(shows("放弃战斗"));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(board.switchOn(i)) << "switch " << i << " follows the all-on file";
+
+    // Resume, and pause again within the half second: the first closing's guard must not clear the new pause.
+    waitMs(350);
+    tapText("继续战斗");
+    EXPECT_FALSE(board.initLoadFinished);
+    EXPECT_FALSE(scene.getPauseGame());
+    EXPECT_TRUE(view.isPauseBtn()) << "battlefield taps wait for half a second";
+    waitMs(100);
+    tapPause();
+    waitMs(600);
+    EXPECT_TRUE(view.isPauseBtn());
+    deactivate();
+    frames(2);
+    activate();
+    frames(2);
+    EXPECT_TRUE(scene.getPauseGame()) << "the open board holds the pause over a reactivation";
+
+    tapSwitch(PauseBoard::FLAG_MUSIC);
+    EXPECT_FALSE(board.switchOn(PauseBoard::FLAG_MUSIC));
+    EXPECT_EQ(LoadManager::getInstance().readText(PauseBoard::SETTINGS_FILE), "10111");
+    EXPECT_FALSE(OptionsTips::selectSound);
+    EXPECT_FALSE(SoundManager::getInstance().soundOff_OnBG) << "the music is off at once";
+    tapSwitch(PauseBoard::FLAG_SHAKE);
+    EXPECT_EQ(LoadManager::getInstance().readText(PauseBoard::SETTINGS_FILE), "00111");
+    shot("pause_board");
+
+    tapText("放弃战斗");
+    // The queue waits while the scene is paused: the settings go out once the board has resumed it.
+    const sandbox::Request& option = untilSent(CommandConfig::TYPE_ACHIEVE, CommandConfig::CMD_SET_GAMESET);
+    sandbox::FieldReader settings(option.fields);
+    EXPECT_EQ(settings.i32(), 0) << "music";
+    EXPECT_EQ(settings.i32(), 1) << "sound effects";
+    EXPECT_EQ(settings.i32(), 1) << "chat";
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().overlayShown()) << "giving up shows no waiting overlay";
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &map && map.initLoadFinished; },
+          "the world map");
+    waitMs(3000);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT), 1);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 0) << "no result of its own";
+    EXPECT_FALSE(view.isPauseBtn());
+}
+
+}  // namespace

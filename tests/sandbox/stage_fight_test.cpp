@@ -1,0 +1,165 @@
+// The sandbox's side of a stage fight: the checks before a set-up, the one result it takes on trust, the pushes
+// that come before a win's answer, and a fight that outlives its connection.
+#include <gtest/gtest.h>
+
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+
+namespace {
+
+using sandbox::FieldReader;
+using sandbox::FieldWriter;
+
+struct Frame {
+    int module;
+    int command;
+    std::vector<uint8_t> fields;
+};
+
+class StageFight : public ::testing::Test {
+  protected:
+    sandbox::Sandbox server{sandbox::Options{.packageDir = "", .cipher = {}, .seed = 7}};
+    std::vector<Frame> out;
+    int nextSession = 1;
+    sandbox::Session session = connect();
+
+    sandbox::Session connect() {
+        sandbox::Session s;
+        s.id = nextSession++;
+        s.account = "veteran";
+        s.write = [this](std::vector<uint8_t> frame) {
+            const int module = ((frame[6] << 8) | frame[7]) & 0x7FFF;
+            const int command = (frame[8] << 8) | frame[9];
+            out.push_back({module, command, {frame.begin() + 10, frame.end()}});
+        };
+        return s;
+    }
+    sandbox::PlayerState& player() { return server.account("veteran").player; }
+    void request(sandbox::Session& s, int command, const FieldWriter& fields) {
+        server.handle(s, {.session = s.id,
+                          .account = s.account,
+                          .module = 3,
+                          .command = command,
+                          .counter = 0,
+                          .fields = fields.bytes()});
+    }
+    void enter(int stage) { request(session, sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage)); }
+    void result(sandbox::Session& s, int stage, int code) {
+        request(s, sandbox::wire::MAP_NPC_FIGHT_AWARD,
+                FieldWriter().i32(stage).i8(code).i8(3).i32(0).i32(100).i32(30000));
+    }
+    std::vector<std::pair<int, int>> commands() const {
+        std::vector<std::pair<int, int>> list;
+        for (const Frame& f : out) list.push_back({f.module, f.command});
+        return list;
+    }
+    const Frame& last(int command) const {
+        for (auto it = out.rbegin(); it != out.rend(); ++it) {
+            if (it->module == 3 && it->command == command) return *it;
+        }
+        throw std::runtime_error("no such reply");
+    }
+    sandbox::StageState& stage(bool hard, int chapter, int index) {
+        return (hard ? player().hard : player().normal)[static_cast<size_t>(chapter - 1)]
+            .stages[static_cast<size_t>(index)];
+    }
+};
+
+TEST_F(StageFight, ASetUpIsRefusedForALockedStageSpentAttemptsOrTooLittleEnergy) {
+    struct Case {
+        const char* what;
+        int stage;
+        int energy;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"locked", 3004, 59, "关卡尚未开启"},
+        {"spent", 1101, 59, "今日挑战次数已用完"},
+        {"tired", 3001, 5, "体力不足"},
+    };
+    for (const Case& c : cases) {
+        out.clear();
+        player().life = c.energy;
+        enter(c.stage);
+        // A dialog and the wait panel's removal, and no set-up.
+        ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{6, 2}, {6, 1}})) << c.what;
+        FieldReader dialog(out[0].fields);
+        dialog.i8();
+        EXPECT_EQ(dialog.text(), c.body) << c.what;
+        EXPECT_EQ(player().fightStage, 0) << c.what;
+    }
+}
+
+TEST_F(StageFight, AWinPushesTheStagesAndTheLevelUpBeforeItsAnswerAndIsTakenOnce) {
+    enter(3003);
+    ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 6}}));
+    const int energy = player().life;
+    out.clear();
+    result(session, 3003, 2);
+    ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 10}, {3, 15}, {3, 5}}));
+    FieldReader updates(out[0].fields);
+    ASSERT_EQ(updates.i32(), 2);
+    EXPECT_EQ(updates.i8(), 0);
+    EXPECT_EQ(updates.i32(), 3003);
+    EXPECT_TRUE(updates.flag());
+    EXPECT_EQ(updates.i32(), 999) << "normal stages are unlimited";
+    EXPECT_EQ(updates.i32(), 2) << "attempts used";
+    for (int skip = 0; skip < 2; ++skip) updates.i32();
+    updates.i8();
+    for (int skip = 0; skip < 5; ++skip) updates.i32();
+    EXPECT_EQ(updates.i8(), 0);
+    EXPECT_EQ(updates.i32(), 3004);
+    EXPECT_TRUE(updates.flag()) << "the next stage opens";
+    FieldReader level(out[1].fields);
+    EXPECT_EQ(level.i32(), 35);
+    EXPECT_EQ(level.i32(), 36);
+    EXPECT_TRUE(FieldReader(out[2].fields).flag()) << "answered as a win";
+    EXPECT_EQ(player().life, energy - 6 + 10) << "the stage's energy, then the level's gift";
+    EXPECT_TRUE(stage(false, 3, 3).open);
+
+    // The same result again: no fight is under way, so it is a loss that changes nothing.
+    out.clear();
+    result(session, 3003, 2);
+    ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 5}}));
+    EXPECT_FALSE(FieldReader(out[0].fields).flag());
+    EXPECT_EQ(stage(false, 3, 2).used, 2);
+}
+
+TEST_F(StageFight, AChaptersLastStageReadiesItsChestAndOpensTheNextChapter) {
+    player().exp = "0";
+    for (int id : {2101, 2102}) {
+        enter(id);
+        result(session, id, 3);
+    }
+    const Frame& chest = last(sandbox::wire::UPDATE_WORLDMAP_STAR);
+    FieldReader in(chest.fields);
+    EXPECT_EQ(in.i8(), 1) << "the hard list";
+    EXPECT_EQ(in.i32(), 2);
+    EXPECT_EQ(in.i8(), 1) << "a chest to claim";
+    EXPECT_EQ(in.i32(), 3);
+    EXPECT_TRUE(in.flag());
+    in.end();
+    EXPECT_TRUE(player().hard[2].open);
+    EXPECT_TRUE(stage(true, 3, 0).open);
+    EXPECT_EQ(stage(true, 2, 1).stars, 3);
+}
+
+TEST_F(StageFight, TheFightUnderWayOutlivesItsConnection) {
+    enter(3001);
+    sandbox::Session again = connect();
+    out.clear();
+    result(again, 3001, 3);
+    EXPECT_TRUE(FieldReader(last(sandbox::wire::MAP_NPC_FIGHT_AWARD).fields).flag());
+    EXPECT_EQ(player().fightStage, 0);
+}
+
+TEST_F(StageFight, ALostResultChangesNoStage) {
+    enter(3001);
+    out.clear();
+    result(session, 3001, 1);
+    ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 5}}));
+    EXPECT_FALSE(FieldReader(out[0].fields).flag());
+    EXPECT_EQ(stage(false, 3, 0).used, 1);
+}
+
+}  // namespace

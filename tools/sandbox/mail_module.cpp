@@ -1,0 +1,61 @@
+// Module 15: mail. Every request is answered with the whole list again.
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+void sendList(Session& session, const PlayerState& p) {
+    FieldWriter w;
+    w.i32(static_cast<int32_t>(p.mails.size()));
+    for (const MailState& m : p.mails) {
+        w.text(m.id).text(m.title).flag(m.viewed).flag(m.appendix).text(m.time).text(m.body);
+        w.i32(m.gold).i32(m.vcoin).i32(0).i32(static_cast<int32_t>(m.items.size()));
+        for (const MailItemState& item : m.items) {
+            w.i16(item.icon).text(item.name).i8(item.quality).i32(item.code).i32(item.num);
+        }
+    }
+    session.send(wire::MAIL, wire::CMD_MAILLIST, w);
+}
+
+// Attachments go to the account: gold coins, diamonds; items are counted by the pack, not here.
+bool claim(PlayerState& p, MailState& m) {
+    if (!m.appendix) return false;
+    p.money += m.gold;
+    p.gold += m.vcoin;
+    m.appendix = false;
+    m.viewed = true;
+    return true;
+}
+}  // namespace
+
+bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    PlayerState& p = sandbox.account(session.account).player;
+    bool paid = false;
+    switch (command) {
+        case wire::CMD_MAILLIST:
+            in.end();
+            break;
+        case wire::CMD_GET_ALL:
+            in.end();
+            for (MailState& m : p.mails) paid = claim(p, m) || paid;
+            break;
+        case wire::CMD_GET_MAIL:
+        case wire::CMD_MAIL_VIEW: {
+            const std::string id = in.text();
+            in.end();
+            for (MailState& m : p.mails) {
+                if (m.id != id) continue;
+                m.viewed = true;
+                if (command == wire::CMD_GET_MAIL) paid = claim(p, m);
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    sendList(session, p);
+    if (paid) pushTopBar(sandbox, session);
+    return true;
+}
+
+}  // namespace sandbox
