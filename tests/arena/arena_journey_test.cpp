@@ -1,11 +1,17 @@
 // The arena screen over a real connection to the sandbox: the ladder, the cooldown, attempts and the records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/resources/resource_container.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/frames.h"
@@ -16,9 +22,16 @@
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
+#include "game/arena/pvp_extrareward.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/data/data_config.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_load_ui.h"
+#include "sandbox/arena_state.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 
@@ -26,6 +39,23 @@ namespace {
 
 class Arena : public Journey {
   protected:
+    // The packaged tables, as the login's loading leaves them: a fight needs its skill rows.
+    static void parseTables() {
+        const char* dir = std::getenv("LASTLANE_PACKAGE");
+        ASSERT_TRUE(dir) << "LASTLANE_PACKAGE is not set: run through ./test";
+        DataConfig::parseAll([dir](std::string_view url) -> std::optional<std::string> {
+            std::ifstream in(std::filesystem::path(dir) / url, std::ios::binary);
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return readPackedText(bytes);
+        });
+    }
+    // The veteran's line-up under this connection's account.
+    void asVeteran() {
+        sandbox::PlayerState& p = server().account("").player;
+        const std::string id = p.playerID;
+        p = sandbox::veteranPlayer();
+        p.playerID = id;
+    }
     void connect() {
         start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
         until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
@@ -48,6 +78,79 @@ class Arena : public Journey {
         until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena");
     }
 };
+
+TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRankBoardOnce) {
+    parseTables();
+    connect();
+    asVeteran();
+    openArena();
+    HightLadderUIView& arena = HightLadderUIView::getInstance();
+    ASSERT_FALSE(arena.rows().empty());
+    const LadderEntry first = *arena.rows().front().entry;
+    // The first row's button, where the tutorial frames it.
+    tapAt(750 + 115 / 2, 178 + 52 / 2);
+    const sandbox::Request& challenge = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT);
+    EXPECT_EQ(sandbox::FieldReader(challenge.fields).i32(), first.sortRank);
+    FightView& fight = FightView::getInstance();
+    EXPECT_EQ(fight.enemyID, first.playerID);
+    EXPECT_EQ(fight.enemySortRank, first.sortRank);
+
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 600);
+    EXPECT_EQ(fight.isDuplicate, FightConfig::PVP);
+    EXPECT_EQ(fight.duplicateModel, FightConfig::GENERAY);
+    EXPECT_EQ(fight.curMapUrlIndex, HightLadderUIView::MAP_ID);
+    EXPECT_EQ(fight.allFCounts, 1);
+    EXPECT_TRUE(shows("竞技场仅可以自动战斗"));
+    waitMs(1500);
+    shot("arena_fight");
+
+    const sandbox::Request& upload = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT_NEXT, 40 * 240);
+    sandbox::FieldReader in(upload.fields);
+    EXPECT_EQ(in.i32(), first.sortRank);
+    EXPECT_EQ(in.i8(), 2) << "the line-up beats the bot's three before the time runs out";
+    EXPECT_EQ(in.i32(), 4) << "one statistics block per hero of the line-up";
+    for (int i = 0; i < 4 * 11; ++i) in.i32();
+    EXPECT_EQ(in.i32(), 3) << "one per enemy hero";
+    for (int i = 0; i < 3 * 11; ++i) in.i32();
+    EXPECT_GT(in.i32(), 1000) << "the time since the challenge";
+    in.end();
+
+    FightAccountView& result = FightAccountView::getInstance();
+    until([&] { return result.initLoadFinished; }, "the result screen");
+    EXPECT_TRUE(result.wonLayout());
+    ASSERT_TRUE(PVPExtrareward::getInstance().data);
+    EXPECT_TRUE(PVPExtrareward::getInstance().data->isExtraTIP);
+    EXPECT_EQ(PVPExtrareward::getInstance().data->newRank, first.sortRank);
+    shot("arena_fight_result");
+    waitMs(1500);
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW);
+    until([&] { return arena.initLoadFinished; }, "the arena again");
+    until([] { return PVPExtrareward::getInstance().initLoadFinished; }, "the best rank board");
+    EXPECT_TRUE(shows("我的排名 " + std::to_string(first.sortRank)));
+    shot("arena_best_rank_after_fight");
+    EXPECT_FALSE(PVPExtrareward::getInstance().data->isExtraTIP) << "shown once";
+}
+
+TEST_F(Arena, AGivenUpFightSendsNoResultAndReturnsOnlyWhenTheArenaIsOpen) {
+    sandbox::arenaTimeLimit = 600;
+    parseTables();
+    connect();
+    asVeteran();
+    openArena();
+    HighLadderHandler::getInstance().sendToPVPFight(HightLadderUIView::getInstance().rows().front().entry->sortRank);
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 600);
+    // The arena is closed for this player: the quit reply toasts its opening level and asks for nothing.
+    TitleUI::getInstance().data.expLevel = 1;
+    TitleUI::getInstance().data.funcs = std::vector<UnlockEntry>{{.code = GameConfig::FUN_PVP, .openLevel = 20}};
+    const int32_t ladders = sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW);
+    MyHomeHandler::getInstance().sendExitFight();
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
+    until([this] { return shows("20级开启"); }, "the opening level toast");
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW), ladders);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT_NEXT), 0);
+}
 
 TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     connect();

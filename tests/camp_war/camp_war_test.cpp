@@ -12,9 +12,13 @@
 #include "game/camp_war/country_sel.h"
 #include "game/camp_war/get_reward_tip.h"
 #include "game/data/data_config.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_counts_manager.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_load_ui.h"
+#include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 
@@ -90,6 +94,78 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     EXPECT_EQ(map.cities[4]->cur_country, 2);
     EXPECT_EQ(map.data.country, 2);
     EXPECT_EQ(map.preView, &HomeView::getInstance());
+    until([&] { return map.initLoadFinished; }, "the war map built");
+    EXPECT_TRUE(shows("阵营: 变异者联盟"));
+    EXPECT_TRUE(shows("随机前往")) << "no current city";
+    EXPECT_TRUE(shows("北港"));
+    EXPECT_FALSE(map.regainLine()->visible()) << "all points held";
+    shot("war_map");
+}
+
+TEST_F(CampWar, TheWarMapCountsItsSecondsByFramesAndDropsTheHours) {
+    connect();
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    // Camp 1 standing in city 2, a rest of one hour and 100 seconds, 3 of 5 points and no regain under way.
+    sandbox::FieldWriter w;
+    w.i8(1).i32(2).i32(3700).i32(3).i32(5).i32(0).i32(77);
+    w.i8(12);
+    for (int32_t city = 1; city <= 12; ++city) w.i32(city).i8(city == 1 || city == 6 ? 1 : (city == 12 ? 2 : 0));
+    server().pushToAll(sandbox::wire::WAR, sandbox::wire::WAR_VIEW, w);
+    CountryMap& map = CountryMap::getInstance();
+    until([&] { return map.initLoadFinished; }, "the war map built");
+    EXPECT_EQ(CountryMap::cityPicture(0, 1), "ui/game/icons/icon3_CountryMap.png");
+    EXPECT_EQ(CountryMap::cityPicture(5, 1), "ui/game/icons/icon2_CountryMap.png");
+    EXPECT_EQ(CountryMap::cityPicture(0, 2), "ui/game/icons/icon5_CountryMap.png");
+    EXPECT_EQ(CountryMap::cityPicture(11, 2), "ui/game/icons/icon6_CountryMap.png");
+    EXPECT_TRUE(shows("返回城市"));
+    EXPECT_TRUE(shows("01:40")) << "the whole hour is dropped";
+    EXPECT_TRUE(shows("3/5"));
+    EXPECT_TRUE(shows("77"));
+    EXPECT_FALSE(map.regainLine()->visible());
+    frame();
+    EXPECT_EQ(map.timeS, CountryMap::TIMEVALUE) << "points are missing: the regain restarts";
+    frames(61);
+    EXPECT_TRUE(map.regainLine()->visible());
+    EXPECT_EQ(map.regainLine()->text(), "19:59后恢复1点");
+    EXPECT_EQ(map.restValue()->text(), "01:39") << "a second every 61 frames";
+    shot("war_map_countdown");
+    map.updateM(90);
+    EXPECT_EQ(map.moneyText()->text(), "90");
+
+    map.tapGoButton();
+    const sandbox::Request& back = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);
+    EXPECT_EQ(sandbox::FieldReader(back.fields).i8(), 1) << "back to the own city asks with the camp";
+}
+
+TEST_F(CampWar, AWarFightSetUpIsTheArenasWithTheCampWarKindAndBand) {
+    connect();
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    sandbox::HeroState enemy;
+    enemy.code = 7;
+    enemy.level = 5;
+    enemy.resID = 102;
+    enemy.iconID = 102;
+    auto setUp = [&] {
+        sandbox::FieldWriter w;
+        w.i32(1).i32(90).i32(1).i32(100).i8(0);
+        sandbox::writeLineUpFighters(w, sandbox::veteranPlayer());
+        w.i8(0).i8(2).i32(0);
+        sandbox::writeFighter(w, sandbox::heroOf(enemy));
+        server().pushToAll(sandbox::wire::WAR, 6, w);
+    };
+    setUp();
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 600);
+    EXPECT_EQ(fight.isDuplicate, FightConfig::PVP);
+    EXPECT_EQ(fight.duplicateModel, FightConfig::COUNTRYFIGHT);
+    EXPECT_EQ(fight.curMapUrlIndex, 13);
+    EXPECT_TRUE(shows("城战仅可以自动战斗"));
+    const size_t enemies = FightCountsManager::getInstance().getPojos().size();
+    EXPECT_EQ(enemies, 1u) << "the empty place adds nobody";
+    setUp();
+    frames(2);
+    EXPECT_EQ(FightCountsManager::getInstance().getPojos().size(), enemies) << "a running fight is not rebuilt";
+    shot("war_fight");
 }
 
 }  // namespace

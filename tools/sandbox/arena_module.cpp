@@ -45,6 +45,37 @@ void sendGoods(Sandbox& sandbox, Session& session) {
     }
     session.send(wire::PVP, wire::PVP_UPDATE_AWARD, w);
 }
+// A bot's team: three heroes of its level, weaker than an account's line-up of the same level.
+void writeBotTeam(FieldWriter& w, const LadderBot& b) {
+    w.i8(4);
+    for (int i = 0; i < 4; ++i) {
+        if (i == 3) {
+            w.i32(0);
+            continue;
+        }
+        HeroState h;
+        h.code = 101 + i;
+        h.level = std::max(1, b.level / 4);
+        h.resID = 101 + i;
+        h.iconID = 101 + i;
+        h.isInTeam = i;
+        h.skills.clear();
+        Fighter f = heroOf(h);
+        f.name = b.name + std::to_string(i + 1);
+        f.life /= 3;
+        f.attack /= 2;
+        writeFighter(w, f);
+    }
+}
+
+// The arena's fight set-up: one wave of the bot's team.
+void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b) {
+    w.i32(1).i32(arenaTimeLimit).i32(arenaLimitT).i32(100);
+    w.i8(0);  // no own badges
+    writeLineUpFighters(w, p);
+    w.i8(0);  // no enemy badges
+    writeBotTeam(w, b);
+}
 }  // namespace
 
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
@@ -170,6 +201,92 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             w.flag(false).flag(false).i32(1).text("");
             for (int i = 0; i < 8; ++i) w.i32(0);
             w.i8(0).i32(0);
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::PVP_FIGHT: {
+            const int32_t rank = in.i32();
+            in.end();
+            ArenaPlayer& me = playerOf(sandbox, session);
+            auto bot = std::find_if(arena.bots.begin(), arena.bots.end(),
+                                    [rank](const LadderBot& b) { return b.rank == rank; });
+            // No answer for an unknown rank, no attempts or a cooldown: the server decides.
+            if (bot == arena.bots.end() || me.attemptsLeft <= 0 || me.cooldownEnds > sandbox.now()) {
+                removeWaitPanel(session);
+                return true;
+            }
+            --me.attemptsLeft;
+            me.cooldownEnds = sandbox.now() + arena.cooldownSeconds;
+            me.fighting = bot->id;
+            FieldWriter w;
+            writePvpSetup(w, sandbox.account(session.account).player, *bot);
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::PVP_FIGHT_NEXT: {
+            const int32_t rank = in.i32();
+            const int32_t result = in.i8();
+            const int32_t own = in.i32();
+            for (int32_t i = 0; i < own * 11; ++i) in.i32();
+            const int32_t enemies = in.i32();
+            for (int32_t i = 0; i < enemies * 11; ++i) in.i32();
+            in.i32();  // fight time
+            in.end();
+            ArenaPlayer& me = playerOf(sandbox, session);
+            PlayerState& p = sandbox.account(session.account).player;
+            auto bot = std::find_if(arena.bots.begin(), arena.bots.end(),
+                                    [&](const LadderBot& b) { return b.id == me.fighting && b.rank == rank; });
+            const bool won = result != 1;
+            const int32_t oldBest = me.best;
+            ArenaRecord record{.otherId = bot != arena.bots.end() ? bot->id : "",
+                               .otherName = bot != arena.bots.end() ? bot->name : "",
+                               .icon = bot != arena.bots.end() ? bot->icon : 0,
+                               .won = won,
+                               .rankState = 0,
+                               .change = 0,
+                               .time = "10:00"};
+            // A win over a better-ranked bot swaps the two ranks.
+            if (won && bot != arena.bots.end() && bot->rank < me.rank) {
+                record.rankState = 1;
+                record.change = me.rank - bot->rank;
+                std::swap(bot->rank, me.rank);
+                me.best = std::min(me.best, me.rank);
+            }
+            me.records.insert(me.records.begin(), record);
+            me.fighting.clear();
+            FieldWriter w;
+            writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
+            const bool newBest = me.best < oldBest;
+            w.flag(newBest);
+            if (newBest) {
+                const int32_t coin = (oldBest - me.best) * 10;
+                p.gold += coin;
+                w.i32(oldBest).i32(me.best).i32(coin);
+            }
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::TRIAL_FIGHT: {
+            in.i32();
+            in.end();
+            FieldWriter w;
+            w.i32(1);
+            writePvpSetup(w, sandbox.account(session.account).player, arena.bots.front());
+            w.i8(0);
+            session.send(wire::PVP, command, w);
+            return true;
+        }
+        case wire::TRIAL_FIGHT_NEXT: {
+            in.i32();
+            const int32_t result = in.i8();
+            in.i32();  // life left
+            const int32_t own = in.i32();
+            for (int32_t i = 0; i < own * 11; ++i) in.i32();
+            in.i32();  // life lost
+            in.i32();  // fight time
+            in.end();
+            FieldWriter w;
+            writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, result != 1, 0);
             session.send(wire::PVP, command, w);
             return true;
         }

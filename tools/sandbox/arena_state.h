@@ -44,6 +44,7 @@ struct ArenaPlayer {
     int32_t resets = 0;
     std::map<int32_t, int32_t> bought;
     std::vector<ArenaRecord> records;
+    std::string fighting;  // the bot of the challenge under way
 };
 
 struct ArenaState {
@@ -54,6 +55,11 @@ struct ArenaState {
     int32_t maxAttempts = 5;
     int32_t clearCost = 20;
     int32_t resetCost = 50;
+    int32_t cooldownSeconds = 600;
 };
+
+// The arena fight's time limit and who wins when it runs out (0 the challenger, 1 the defender); tests change them.
+inline int32_t arenaTimeLimit = 90;
+inline int32_t arenaLimitT = 1;
 
 }  // namespace sandbox

@@ -83,7 +83,8 @@ constexpr int C_UPDATE_TOP = 4;
 constexpr int CMD_PLAYER_INFO = 10;
 constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE_AWARD = 5, PVP_AWARD_CHANGE = 6,
               PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
-              TRIAL_VIEW = 32, XZ_PLAYERINFO = 37;
+              TRIAL_VIEW = 32, XZ_PLAYERINFO = 37, PVP_FIGHT = 3, PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35,
+              TRIAL_FIGHT_NEXT = 36;
 constexpr int WAR_SELECT = 1, WAR_VIEW = 2;
 constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MAIL = 6, CMD_MAIL_VIEW = 7;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
@@ -124,6 +125,22 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
 // A stage's fight: its set-up, result and closing dialogue. Tests shorten the waves' time limit to lose a fight.
 inline int32_t stageTimeLimit = 90;
 void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
+// One fighter record of a set-up, after its code; heroOf gives an account's hero in the hero layout.
+struct Fighter {
+    int32_t code = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t career = 1;
+    int32_t place = 0;
+    int32_t resID = 0;
+    int32_t icon = 0;  // heroes
+    bool monster = false;
+    bool boss = false;
+    int32_t attack = 0, defence = 0, life = 0, speed = 60;
+    std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
+};
+void writeFighter(FieldWriter& w, const Fighter& f);
+Fighter heroOf(const HeroState& h);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // Pieces of the fight messages that other fight kinds share.

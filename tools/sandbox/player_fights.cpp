@@ -24,19 +24,7 @@ void writeSkill(FieldWriter& w, int32_t skill, int32_t level) {
     for (int32_t e : effects) w.i32(e).i32(level);
 }
 
-struct Fighter {
-    int32_t code = 0;
-    std::string name;
-    int32_t level = 1;
-    int32_t career = 1;
-    int32_t place = 0;
-    int32_t resID = 0;
-    int32_t icon = 0;  // heroes
-    bool monster = false;
-    bool boss = false;
-    int32_t attack = 0, defence = 0, life = 0, speed = 60;
-    std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
-};
+}  // namespace
 
 void writeFighter(FieldWriter& w, const Fighter& f) {
     w.i32(f.code).text(f.name).i16(f.level).i16(f.career).i8(f.place);
@@ -92,6 +80,7 @@ Fighter heroOf(const HeroState& h) {
     return f;
 }
 
+namespace {
 Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
     Fighter f;
     f.code = code;

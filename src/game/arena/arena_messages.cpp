@@ -1,5 +1,8 @@
 #include "game/arena/arena_messages.h"
 
+#include "framework/net/command_config.h"
+#include "game/fight/engine/attack_record.h"
+
 namespace {
 constexpr size_t kEntryBytes = 2 + 2 + 1 + 4 + 2 + 2 + 4 + 4;
 constexpr size_t kRewardBytes = 2 + 2 + 1 + 4 + 4;
@@ -212,4 +215,54 @@ void writeArenaRequest(GBytesArray& out, int32_t command, const std::string& pla
 void writeArenaRequest(GBytesArray& out, int32_t command, std::initializer_list<int32_t> ints) {
     out.writeShort(command);
     for (int32_t v : ints) out.writeInt(v);
+}
+
+PvpFightSetup readPvpFightSetup(GBytesArray& in, bool trial) {
+    PvpFightSetup s;
+    if (trial) s.curFCounts = in.readInt();
+    // Each wave needs at least its count byte.
+    s.waveCount = static_cast<int32_t>(in.readCountInt(1));
+    s.hasOwnSide = !trial || s.curFCounts == 1;
+    if (s.hasOwnSide) {
+        s.timeLimit = in.readInt();
+        s.limitT = in.readInt();
+        s.fightPlayerRate = in.readInt();
+        s.badges = readBadgeList(in);
+        s.heroes = readFighterList(in, false);
+    }
+    s.enemyBadges = readBadgeList(in);
+    s.waves.resize(static_cast<size_t>(s.waveCount));
+    for (std::vector<FighterWire>& wave : s.waves) wave = readFighterList(in, false);
+    if (trial) in.readByte();
+    return s;
+}
+
+namespace {
+void writeRecords(GBytesArray& out, const std::vector<AttackRecord>& records) {
+    out.writeInt(static_cast<int32_t>(records.size()));
+    std::vector<uint8_t> bytes;
+    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
+    out.writeBytes(bytes);
+}
+}  // namespace
+
+void writeArenaFightResult(GBytesArray& out, int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
+                           const std::vector<AttackRecord>& enemy, int32_t duration) {
+    out.writeShort(CommandConfig::PVP_FIGHT_NEXT);
+    out.writeInt(sortRank);
+    out.writeByte(result);
+    writeRecords(out, own);
+    writeRecords(out, enemy);
+    out.writeInt(duration);
+}
+
+void writeTrialFightResult(GBytesArray& out, int32_t opponent, int32_t result, int32_t lifeLeft,
+                           const std::vector<AttackRecord>& own, int32_t lifeLost, int32_t duration) {
+    out.writeShort(CommandConfig::TRIAL_FIGHT_NEXT);
+    out.writeInt(opponent);
+    out.writeByte(result);
+    out.writeInt(lifeLeft);
+    writeRecords(out, own);
+    out.writeInt(lifeLost);
+    out.writeInt(duration);
 }

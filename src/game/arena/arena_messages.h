@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "framework/net/g_bytes_array.h"
+#include "game/campaign/fight_setup_messages.h"
 #include "platform/lifetime.h"
+
+class AttackRecord;
 
 // One ranked player or opponent, in wire order.
 struct LadderEntry {
@@ -182,6 +185,29 @@ struct ResetPrompt {
 };
 ResetPrompt readResetPrompt(GBytesArray& in);
 
+// The fight set-up against another player's team, shared by the arena, the trial and the camp war. The trial's
+// starts with the current wave, and carries the time limit, the own side and its badges only for wave 1.
+struct PvpFightSetup {
+    int32_t curFCounts = 1;
+    int32_t waveCount = 0;
+    bool hasOwnSide = true;
+    int32_t timeLimit = 0;
+    int32_t limitT = 0;
+    int32_t fightPlayerRate = 0;
+    std::vector<FightSkillWire> badges;
+    std::vector<FighterWire> heroes;
+    std::vector<FightSkillWire> enemyBadges;
+    // Enemies come in the hero layout; empty places are left out.
+    std::vector<std::vector<FighterWire>> waves;
+};
+PvpFightSetup readPvpFightSetup(GBytesArray& in, bool trial = false);
+
 void writeArenaRequest(GBytesArray& out, int32_t command);
 void writeArenaRequest(GBytesArray& out, int32_t command, const std::string& playerID);
 void writeArenaRequest(GBytesArray& out, int32_t command, std::initializer_list<int32_t> ints);
+// PVP_FIGHT_NEXT: the opponent's rank, the result, both statistics lists (own first), the fight time.
+void writeArenaFightResult(GBytesArray& out, int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
+                           const std::vector<AttackRecord>& enemy, int32_t duration);
+// TRIAL_FIGHT_NEXT: the opponent, the result, the life left, the own statistics, the life lost, the fight time.
+void writeTrialFightResult(GBytesArray& out, int32_t opponent, int32_t result, int32_t lifeLeft,
+                           const std::vector<AttackRecord>& own, int32_t lifeLost, int32_t duration);

@@ -1,5 +1,6 @@
 #include "game/arena/high_ladder_handler.h"
 
+#include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
@@ -14,7 +15,11 @@
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/arena/pvp_extrareward.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_counts_manager.h"
 #include "game/fight/engine/fight_manager.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "platform/clock.h"
@@ -49,6 +54,88 @@ void HighLadderHandler::sendToPVPFight(int32_t sortRank) {
     sendMessage(CommandConfig::TYPE_PVP, out);
     // The fight time of the result counts from the challenge.
     FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+}
+
+void HighLadderHandler::sendToPVPFightResult(int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
+                                             const std::vector<AttackRecord>& enemy, int32_t duration) {
+    Ref<GBytesArray> out = takeBytesArray();
+    writeArenaFightResult(*out, sortRank, result, own, enemy, duration);
+    sendMessage(CommandConfig::TYPE_PVP, out);
+}
+
+void HighLadderHandler::sendTrainingFight(int32_t opponent) {
+    Ref<GBytesArray> out = takeBytesArray();
+    writeArenaRequest(*out, CommandConfig::TRIAL_FIGHT, {opponent});
+    sendMessage(CommandConfig::TYPE_PVP, out);
+    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+}
+
+void HighLadderHandler::sendTrainingFightResult(int32_t opponent, int32_t result, int32_t lifeLeft,
+                                                const std::vector<AttackRecord>& own, int32_t lifeLost,
+                                                int32_t duration) {
+    Ref<GBytesArray> out = takeBytesArray();
+    writeTrialFightResult(*out, opponent, result, lifeLeft, own, lifeLost, duration);
+    sendMessage(CommandConfig::TYPE_PVP, out);
+}
+
+bool HighLadderHandler::applyPvpFightSetup(const PvpFightSetup& s, int32_t duplicateModel, int32_t mapIndex,
+                                           const std::string& band) {
+    FightView& view = FightView::getInstance();
+    NavigateManager& nav = NavigateManager::getInstance();
+    // A running fight is never rebuilt.
+    if (nav.getCurrentView() == &view) return false;
+    FightManager& fight = FightManager::getInstance();
+    FightCountsManager& waves = FightCountsManager::getInstance();
+    view.isDuplicate = FightConfig::PVP;
+    view.duplicateModel = duplicateModel;
+    if (mapIndex >= 0) view.curMapUrlIndex = mapIndex;
+    view.curFCounts = s.curFCounts;
+    view.allFCounts = s.waveCount;
+    view.setTalks(std::nullopt, std::nullopt);
+    if (s.hasOwnSide) {
+        fight.allFTime = s.timeLimit;
+        fight.copyAllFTime = s.timeLimit;
+        fight.limitT = s.limitT;
+        view.fightPlayerRate = s.fightPlayerRate;
+        MyHomeHandler::applyBadges(s.badges, 0);
+        for (const FighterWire& hero : s.heroes) fight.playerPojos.push_back(MyHomeHandler::buildFighter(hero));
+    }
+    MyHomeHandler::applyBadges(s.enemyBadges, 1);
+    for (const std::vector<FighterWire>& wave : s.waves) {
+        for (const FighterWire& enemy : wave) waves.addPojo(MyHomeHandler::buildFighter(enemy));
+        waves.setEveryIndex(static_cast<int>(waves.getPojos().size()));
+    }
+    view.showMaskDesp(band);
+    nav.setCurrentView(&view, nullptr);
+    return true;
+}
+
+void HighLadderHandler::reqPvpFight(GBytesArray& in) {
+    if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) return;
+    applyPvpFightSetup(readPvpFightSetup(in), FightConfig::GENERAY, HightLadderUIView::MAP_ID, "竞技场仅可以自动战斗");
+}
+
+void HighLadderHandler::receiveTrialFData(GBytesArray& in) {
+    if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) return;
+    // The trial names no map; it fights on the arena's, as the other PVP fights do.
+    applyPvpFightSetup(readPvpFightSetup(in, true), FightConfig::TRAIN, HightLadderUIView::MAP_ID,
+                       "试炼仅可以自动战斗");
+}
+
+void HighLadderHandler::backFromArenaFight() {
+    const int32_t level = TitleUI::getInstance().getModelOpen(GameConfig::FUN_PVP);
+    if (level == -1) {
+        sendOpenLadder();
+    } else {
+        SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level));
+    }
+}
+
+void HighLadderHandler::backFromTrialFight() {
+    sendTraining();
+    TitleUI& title = TitleUI::getInstance();
+    title.isTipMark = 0;
+    SendOpenCheckProphetTip(title.getMyPlayerID());
 }
 
 void HighLadderHandler::sendOpenReward() {
@@ -117,6 +204,18 @@ void HighLadderHandler::receiveMessage(GBytesArray& in) {
             break;
         case CommandConfig::PVP_PLAYERINFO:
             reqOpenTeams(in);
+            break;
+        case CommandConfig::PVP_FIGHT:
+            reqPvpFight(in);
+            break;
+        case CommandConfig::PVP_FIGHT_NEXT:
+            MyHomeHandler::getInstance().fightResultPVP(in);
+            break;
+        case CommandConfig::TRIAL_FIGHT:
+            receiveTrialFData(in);
+            break;
+        case CommandConfig::TRIAL_FIGHT_NEXT:
+            MyHomeHandler::getInstance().fightResultPVPTrain(in);
             break;
         case CommandConfig::PVP_UPDATE_VALUE:
             reqUpdateIntegrate(in);

@@ -3,8 +3,12 @@
 // checked on the client: the server decides.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/net/message_hanlder.h"
+
+class AttackRecord;
+struct PvpFightSetup;
 
 class HighLadderHandler : public MessageHanlder {
   public:
@@ -13,6 +17,18 @@ class HighLadderHandler : public MessageHanlder {
     void sendOpenLadder();
     void sendOpenTeams(const std::string& playerID);
     void sendToPVPFight(int32_t sortRank);
+    void sendToPVPFightResult(int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
+                              const std::vector<AttackRecord>& enemy, int32_t duration);
+    void sendTrainingFight(int32_t opponent);
+    void sendTrainingFightResult(int32_t opponent, int32_t result, int32_t lifeLeft,
+                                 const std::vector<AttackRecord>& own, int32_t lifeLost, int32_t duration);
+    // Fills the fight screen, the fight manager and the wave store from a PVP set-up and makes the fight screen
+    // current with no way back. mapIndex -1 keeps the screen's map. False (and nothing changed) while a fight is on.
+    static bool applyPvpFightSetup(const PvpFightSetup& setup, int32_t duplicateModel, int32_t mapIndex,
+                                   const std::string& band);
+    // After an arena or trial result (confirmed or given up): back to the arena, or the trial's road.
+    void backFromArenaFight();
+    void backFromTrialFight();
     void sendOpenReward();
     void sendUpdateIntegrate();
     void sendExchange(int32_t exchangeID, int32_t count);
@@ -33,6 +49,8 @@ class HighLadderHandler : public MessageHanlder {
   private:
     void send(int32_t command);
     void reqOpenPVP(GBytesArray& in);
+    void reqPvpFight(GBytesArray& in);
+    void receiveTrialFData(GBytesArray& in);
     void reqOpenTeams(GBytesArray& in);
     void reqUpdateIntegrate(GBytesArray& in);
     void reqOpenReward(GBytesArray& in);

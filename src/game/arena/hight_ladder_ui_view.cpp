@@ -20,6 +20,7 @@
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_rank_ui_view.h"
 #include "game/arena/pvp_extrareward.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "platform/clock.h"
@@ -277,6 +278,10 @@ void HightLadderUIView::showOverHandler() {
 void HightLadderUIView::challenge(size_t row) {
     if (row >= rows_.size() || (scroll_ && scroll_->isMoving())) return;
     const LadderEntry& e = *rows_[row].entry;
+    // The result upload names the opponent by these.
+    FightView& fight = FightView::getInstance();
+    fight.enemyID = e.playerID;
+    fight.enemySortRank = e.sortRank;
     HighLadderHandler::getInstance().sendToPVPFight(e.sortRank);
 }
 

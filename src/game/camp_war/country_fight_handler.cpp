@@ -6,13 +6,19 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/util.h"
+#include "game/arena/arena_messages.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/camp_war/country_buy_tip.h"
 #include "game/camp_war/country_map.h"
 #include "game/camp_war/country_pojo.h"
 #include "game/camp_war/fight_record_tip.h"
 #include "game/camp_war/get_reward_tip.h"
 #include "game/camp_war/one_country_pk.h"
+#include "game/campaign/player_module_handler.h"
 #include "game/data/data_config.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 
@@ -142,6 +148,15 @@ void CountryFightHandler::receiveMessage(GBytesArray& in) {
         }
         case CommandConfig::BUY_ITEM_SHOP:
             countryBuyTip::getInstance().initData(readCityShop(in));
+            break;
+        case CommandConfig::WAR_FIGHT:
+            // The arena's set-up, field for field; a running fight is left alone.
+            if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) break;
+            HighLadderHandler::applyPvpFightSetup(readPvpFightSetup(in), FightConfig::COUNTRYFIGHT,
+                                                  HightLadderUIView::MAP_ID, "城战仅可以自动战斗");
+            break;
+        case CommandConfig::WAR_FIGHT_RESULT:
+            MyHomeHandler::getInstance().fightResultPVPTrain(in);
             break;
         default:
             break;

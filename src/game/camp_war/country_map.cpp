@@ -1,7 +1,57 @@
 #include "game/camp_war/country_map.h"
 
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/string_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/screens/top_ui.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/util.h"
+#include "game/camp_war/country_fight_handler.h"
 #include "game/camp_war/country_pojo.h"
-#include "platform/log.h"
+#include "game/data/data_config.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+
+namespace {
+const std::string ATLAS = "ui/game/icons/CountryMap_p" + std::string(AppConfig::FILE_ATLAS_PNG_JPG);
+const std::string MAP = "ui/game/icons/icon0_CountryMap.png";
+const std::string PLATE = "ui/game/icons/icon1_CountryMap.png";
+const std::string CITY1 = "ui/game/icons/icon2_CountryMap.png";
+const std::string SLOT0_CITY1 = "ui/game/icons/icon3_CountryMap.png";
+const std::string BASE1 = "ui/game/icons/icon4_CountryMap.png";
+const std::string CITY2 = "ui/game/icons/icon5_CountryMap.png";
+const std::string SLOT11_CITY2 = "ui/game/icons/icon6_CountryMap.png";
+const std::string BASE2 = "ui/game/icons/icon7_CountryMap.png";
+const std::string NEUTRAL = "ui/game/icons/icon8_CountryMap.png";
+const std::string GO = "ui/game/icons/icon457.png";
+const std::string HELP = "ui/game/icons/icon41.png";
+const std::string CLOSE = "ui/game/icons/icon30.png";
+const std::string MONEY_ICON = "ui/game/icons/icon623.png";
+const std::string MONEY_BACK = "ui/game/icons/icon123.png";
+const std::string CAMP1_NAME = "幸存兄弟会";
+const std::string CAMP2_NAME = "变异者联盟";
+constexpr double INFO_X = 20, INFO_Y = 60, INFO_GAP = 28;
+constexpr int32_t kStepMs = 1500;
+
+const char* ownerFormat(int32_t owner) {
+    if (owner == CountryFightHandler::TYPE_CAMP1) return "F683";
+    if (owner == CountryFightHandler::TYPE_CAMP2) return "F218";
+    return "F629";
+}
+
+// A name plate with the text centred on it, under a picture whose bottom centre is (cx, top).
+void namePlate(display::Container& parent, const Ref<GBitmap>& plate, const Ref<GTextField>& name, double cx,
+               double top) {
+    shop_parts::place(parent, plate, cx - plate->width() / 2, top);
+    shop_parts::place(parent, name, cx - name->textWidth() / 2, top + (plate->height() - name->textHeight()) / 2);
+}
+}  // namespace
 
 CountryMap& CountryMap::getInstance() {
     static Ref<CountryMap> instance = makeRef<CountryMap>();
@@ -14,13 +64,184 @@ void CountryMap::clearData() {
 }
 
 void CountryMap::pushcountryPojo(const Ref<CountryPojo>& city) {
-    cities.push_back(city);
+    if (city) cities.push_back(city);
 }
 
-void CountryMap::updateM(int32_t) {
-    notBuiltYet("game/camp_war");
+void CountryMap::updateM(int32_t cityMoney) {
+    if (money_) money_->setText(std::to_string(cityMoney));
+}
+
+const std::string& CountryMap::cityPicture(size_t slot, int32_t owner) {
+    if (owner == CountryFightHandler::TYPE_CAMP1) return slot == 0 ? SLOT0_CITY1 : CITY1;
+    if (owner == CountryFightHandler::TYPE_CAMP2) return slot == SLOTS - 1 ? SLOT11_CITY2 : CITY2;
+    return NEUTRAL;
 }
 
 void CountryMap::toInit() {
-    notBuiltYet("game/camp_war");
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE4);
+    LoadingUI::getInstance().show();
+    // The first nine are frames of the screen's atlas, the rest files of their own; building waits for both.
+    auto loaded = [this] {
+        if (++answered_ == 2 && stillBuilding()) build();
+    };
+    answered_ = 0;
+    pictures_.load({MAP, PLATE, CITY1, SLOT0_CITY1, BASE1, CITY2, SLOT11_CITY2, BASE2, NEUTRAL}, ATLAS, loaded);
+    plain_.load({GO, HELP, CLOSE, MONEY_ICON, MONEY_BACK}, "", loaded);
+}
+
+const shop_parts::Pictures& CountryMap::picturesOf(const std::string& url) const {
+    return plain_.get(url) ? plain_ : pictures_;
+}
+
+Ref<GBitmap> CountryMap::image(const std::string& url, bool tappable) const {
+    return picturesOf(url).image(url, tappable);
+}
+
+void CountryMap::build() {
+    container = makeRef<display::Container>();
+    countryPojo = data.curcity == -1 ? nullptr : DataConfig::getCountryFDataById(data.curcity);
+    timeRect = data.RestTime;
+    timeS = data.TickTime;
+    allFTimeIndex = allFTimeIndexS = 0;
+    Ref<GBitmap> map = image(MAP);
+    map->setScaleX(1.28);
+    map->setScaleY(1.28);
+    shop_parts::place(*container, map, 125, 70);
+    goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    goBtn_->init2(plain_.get(GO), countryPojo ? "返回城市" : "随机前往", FormatConfig::table().get("F35"));
+    shop_parts::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
+    help_ = image(HELP, true);
+    shop_parts::place(*container, help_, AppConfig::AppW - 130, 16);
+    // The close picture is a two-face strip: its left face alone.
+    close_ = shop_parts::leftFace(plain_.get(CLOSE), true);
+    shop_parts::place(*container, close_, AppConfig::AppW - close_->width() - 10, 10);
+    buildCities();
+    buildInfo();
+    Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::AppW + AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void CountryMap::buildCities() {
+    const size_t count = std::min(cities.size(), SLOTS);
+    for (size_t i = 0; i < count; ++i) {
+        const CountryPojo& city = *cities[i];
+        Ref<GBitmap> picture = image(cityPicture(i, city.cur_country), true);
+        shop_parts::place(*container, picture, SLOT_POS[i][0], SLOT_POS[i][1]);
+        cityImages_.push_back(picture);
+        namePlate(*container, image(PLATE), shop_parts::text(ownerFormat(city.cur_country), city.city_name),
+                  SLOT_POS[i][0] + picture->width() / 2, SLOT_POS[i][1] + picture->height());
+    }
+    for (int camp = 1; camp <= 2; ++camp) {
+        Ref<GBitmap> base = image(camp == 1 ? BASE1 : BASE2);
+        const double x = camp == 1 ? 145 : 735;
+        const double y = camp == 1 ? 335 : 80;
+        shop_parts::place(*container, base, x, y);
+        namePlate(*container, image(PLATE), shop_parts::text("F653", camp == 1 ? CAMP1_NAME : CAMP2_NAME),
+                  x + base->width() / 2, y + base->height());
+    }
+}
+
+void CountryMap::buildInfo() {
+    const std::string& campName = data.country == 1 ? CAMP1_NAME : CAMP2_NAME;
+    shop_parts::place(*container, shop_parts::text("F684", "阵营: " + campName), INFO_X, 20);
+    auto line = [this](int row, const std::string& label, const std::string& value) {
+        const double x =
+            shop_parts::place(*container, shop_parts::text("F642", label), INFO_X, INFO_Y + INFO_GAP * row, 8);
+        Ref<GTextField> text = shop_parts::text("F35", value);
+        shop_parts::place(*container, text, x, INFO_Y + INFO_GAP * row);
+        return text;
+    };
+    line(0, "所在城池", countryPojo ? countryPojo->city_name : campName);
+    rest_ = line(1, "休整时间", Util::formatDate3(timeRect));
+    line(2, "挑战值", std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint));
+    regain_ = shop_parts::text("F35", Util::formatDate3(timeS) + "后恢复1点");
+    shop_parts::place(*container, regain_, INFO_X, INFO_Y + INFO_GAP * 3);
+    regain_->setVisible(timeS > 0);
+    Ref<GBitmap> back = image(MONEY_BACK);
+    back->setScaleX(0.6);
+    const double y = AppConfig::AppH - 60;
+    shop_parts::place(*container, back, INFO_X, y);
+    Ref<GBitmap> icon = image(MONEY_ICON);
+    shop_parts::place(*container, icon, INFO_X + 4, y + (back->height() - icon->height()) / 2);
+    money_ = shop_parts::text("F35", std::to_string(data.countryMenoy));
+    shop_parts::place(*container, money_, INFO_X + icon->width() + 10, y + (back->height() - money_->textHeight()) / 2);
+}
+
+void CountryMap::showOverHandler() {
+    BaseView::showOverHandler();
+    shop_parts::onTap(*goBtn_, [this] { tapGoButton(); });
+    for (size_t i = 0; i < cityImages_.size(); ++i) shop_parts::onTap(*cityImages_[i], [this, i] { tapCity(i); });
+    shop_parts::onTap(*help_, [this] { showRules(); });
+    shop_parts::onTap(*close_, [this] { tapClose(); });
+    initLoadOver();
+}
+
+void CountryMap::tapGoButton() {
+    if (countryPojo) {
+        CountryFightHandler::getInstance().sendSelCountry(data.country);
+    } else {
+        CountryFightHandler::getInstance().sendMapRandGo();
+    }
+}
+
+void CountryMap::tapCity(size_t slot) {
+    if (slot >= cities.size()) return;
+    // The city's own id, not the slot.
+    CountryFightHandler::getInstance().sendChickCountry(cities[slot]->city_id);
+}
+
+void CountryMap::showRules() {
+    const std::string* close = AppConfig::getAppLanString().get("STR1041");
+    Util::showCommonPopBoard0({.text = "进入城池后，可与同城敌人交战。\n将一个城池中敌人都击退可以占领城池。\n"
+                                       "占领全部城池，则阵营战获胜。\n主动挑战，会消耗1点挑战值。\n"
+                                       "被敌人挑战失败，会损耗1点挑战值。",
+                               .leftLabel = close ? *close : "关闭"});
+}
+
+void CountryMap::tapClose() {
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+}
+
+void CountryMap::showRegain() {
+    regain_->setText(Util::formatDate3(timeS) + "后恢复1点");
+    regain_->setVisible(true);
+}
+
+void CountryMap::update() {
+    BaseView::update();
+    if (!initLoadFinished || !rest_) return;
+    if (timeRect > 0) {
+        allFTimeIndex += AppConfig::curMillTime;
+        if (allFTimeIndex > kStepMs) {
+            allFTimeIndex = 0;
+            --timeRect;
+            rest_->setText(Util::formatDate3(timeRect));
+        }
+    }
+    if (timeS > 0) {
+        allFTimeIndexS += AppConfig::curMillTime;
+        if (allFTimeIndexS > kStepMs) {
+            allFTimeIndexS = 0;
+            --timeS;
+            showRegain();
+        }
+    } else if (data.Warpoint < data.MaxWarpoint) {
+        timeS = TIMEVALUE;
+    } else {
+        regain_->setVisible(false);
+    }
+}
+
+void CountryMap::onDispose() {
+    pictures_.dispose();
+    plain_.dispose();
+    answered_ = 0;
+    if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
+    help_ = close_ = nullptr;
+    cityImages_.clear();
+    rest_ = regain_ = money_ = nullptr;
+    countryPojo = nullptr;
+    timeRect = timeS = allFTimeIndex = allFTimeIndexS = 0;
+    DataView<WarMap>::onDispose();
 }

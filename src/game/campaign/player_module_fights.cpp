@@ -396,16 +396,9 @@ void MyHomeHandler::reciveQuitFight() {
     TitleUI& title = TitleUI::getInstance();
     if (view.isDuplicate == FightConfig::PVP) {
         if (model == FightConfig::GENERAY) {
-            const int32_t level = title.getModelOpen(GameConfig::FUN_PVP);
-            if (level == -1) {
-                HighLadderHandler::getInstance().sendOpenLadder();
-            } else {
-                SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level));
-            }
+            HighLadderHandler::getInstance().backFromArenaFight();
         } else if (model == FightConfig::TRAIN) {
-            HighLadderHandler::getInstance().sendTraining();
-            title.isTipMark = 0;
-            HighLadderHandler::getInstance().SendOpenCheckProphetTip(title.getMyPlayerID());
+            HighLadderHandler::getInstance().backFromTrialFight();
         }
         return;
     }

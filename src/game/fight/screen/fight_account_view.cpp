@@ -25,6 +25,7 @@
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
 #include "game/arena/high_ladder_handler.h"
+#include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
@@ -509,14 +510,11 @@ void FightAccountView::OKHanlder() {
     switch (model) {
         case FightConfig::GENERAY:
             return HighLadderHandler::getInstance().sendOpenLadder();
-        case FightConfig::TRAIN: {
-            HighLadderHandler::getInstance().sendTraining();
-            TitleUI& title = TitleUI::getInstance();
-            title.isTipMark = 0;
-            return HighLadderHandler::getInstance().SendOpenCheckProphetTip(title.getMyPlayerID());
-        }
+        case FightConfig::TRAIN:
+            return HighLadderHandler::getInstance().backFromTrialFight();
         case FightConfig::COUNTRYFIGHT:
-            return notBuiltYet("game/camp_war");
+            // Won or lost, back to the city.
+            return CountryFightHandler::getInstance().sendGotoCountry();
         default:
             return;
     }

@@ -26,6 +26,8 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/fight/engine/attack.h"
@@ -44,6 +46,7 @@
 #include "game/home/title_ui.h"
 #include "game/tutorial/guide.h"
 #include "platform/log.h"
+#include "platform/numbers.h"
 #include "platform/timers.h"
 
 namespace {
@@ -689,11 +692,16 @@ void FightView::sendFightResult(const FightResultReport& report) {
             notBuiltYet("game/events");
             break;
         case FightResultRoute::Arena:
+            HighLadderHandler::getInstance().sendToPVPFightResult(enemySortRank, report.result, report.playRecordS,
+                                                                  report.monsterRecordS, report.duration);
+            break;
         case FightResultRoute::Training:
-            notBuiltYet("game/arena");
+            HighLadderHandler::getInstance().sendTrainingFightResult(
+                static_cast<int32_t>(parseInt64(enemyID)), report.result, report.ownerLife, report.playRecordS,
+                report.ownDamage, report.duration);
             break;
         case FightResultRoute::Country:
-            notBuiltYet("game/camp_war");
+            CountryFightHandler::getInstance().sendCountryFightResult(enemyID, report.result);
             break;
     }
 }
