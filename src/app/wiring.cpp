@@ -56,6 +56,7 @@
 #include "game/mail/mail_handler.h"
 #include "game/ranking/ranking_handler.h"
 #include "game/recruit/huan_ling_handler.h"
+#include "game/recruit/supply_view.h"
 #include "game/shop/platform_order_handler.h"
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
@@ -160,6 +161,9 @@ void wireProgram() {
     // Music and effects obey the settings switches.
     SoundManager::musicOption = [] { return OptionsTips::selectSound; };
     SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };
+    // The recruitment screen's counts and cool-downs redraw the bar's recruitment dot.
+    SupplyView::onDotChange = [] { TitleUI::getInstance().setSupplyRedBall(); };
+    SupplyView::onDotClear = [] { TitleUI::getInstance().removeSupplyRedBall(); };
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();

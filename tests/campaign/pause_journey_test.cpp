@@ -8,6 +8,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
@@ -20,6 +21,7 @@
 #include "game/home/options_tips.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
+#include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 
@@ -135,6 +137,17 @@ TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT), 1);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 0) << "no result of its own";
     EXPECT_FALSE(view.isPauseBtn());
+}
+
+TEST_F(Pause, AReconnectionNoticeDuringTheFightIsNotToastedOverIt) {
+    enterFight();
+    // The post-login state that answers a reconnection is a notice only: none of its fields are read.
+    SocketManager::getInstance().isReConnect = true;
+    server().pushToAll(sandbox::wire::PLAYER, sandbox::wire::GO_HOME);
+    untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP_UPDATE);
+    EXPECT_FALSE(SocketManager::getInstance().isReConnect);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &view);
+    EXPECT_FALSE(shows("网络已经重新连接，请继续游戏")) << "the fight has its own notice";
 }
 
 }  // namespace

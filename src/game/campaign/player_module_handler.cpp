@@ -72,7 +72,10 @@ void applyFlags(PlayerRecord& r, const PlayerFlags& f) {
     r.countryBall = f.countryBall;
     r.isGetAward = f.isGetAward;
     // A false flag carries no countdown and leaves the earlier one.
-    if (f.isGetAward) r.awardTime = f.awardTime;
+    if (f.isGetAward) {
+        r.awardTime = f.awardTime;
+        r.awardTimeUnread = true;
+    }
     r.isOpenSpecially = f.isOpenSpecially;
     SplendidActivitiesTip& promotions = SplendidActivitiesTip::getInstance();
     r.ER_isRed = f.ER_isRed;
@@ -311,9 +314,10 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
         // The connection is back: the state from before the break stands, and nothing of the message is read.
         socket.isReConnect = false;
         ExerciseHandler::getInstance().isCongLian = true;
-        if (const std::string* text = AppConfig::getAppLanString().get("STR1135")) {
-            SystemPrompt::getInstance().addOneMessage(*text);
-        }
+        // A fight has its own notice of the connection.
+        const bool inFight = NavigateManager::getInstance().getCurrentView() == &FightView::getInstance();
+        const std::string* text = AppConfig::getAppLanString().get("STR1135");
+        if (text && !inFight) SystemPrompt::getInstance().addOneMessage(*text);
         ChatView::getInstance().disposeData();
         FightView::getInstance().resetFightResultOnBreakLine();
         LoadingResourceView::getInstance().dealBreakLine();
@@ -361,14 +365,14 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             ExerciseHandler::getInstance().SendCheckVip();
             break;
         case CommandConfig::ENERGY_RELIVE: {
-            const EnergyBlock energy = readEnergyBlock(in);
+            const EnergyBlock energy = getEnergyData(in);
             TitleUI::getInstance().data.setEnergy(energy);
             TitleUI::getInstance().setLife();
             hideWaiting();
             break;
         }
         case CommandConfig::UPDATE_PETTEAM_IMAGE:
-            TitleUI::getInstance().data.inTeamResIDS = readTeamResBlock(in);
+            TitleUI::getInstance().data.inTeamResIDS = reciveUpdateInTeamResIDData(in);
             break;
         case CommandConfig::MAP_THEME_VIEW:
         case CommandConfig::MAP_NPC_VIEW_ACHIEVE:

@@ -32,6 +32,13 @@ void ExerciseHandler::SendgetVipBag(int32_t giftId) {
     sendMessage(CommandConfig::TYPE_ACTION, body);
 }
 
+void ExerciseHandler::SendLiPinMa(const std::string& code) {
+    Ref<GBytesArray> body = takeBytesArray();
+    writeActionRequest(*body, CommandConfig::CMD_ACTION_GET_CODE);
+    body->writeUTF(code);
+    sendMessage(CommandConfig::TYPE_ACTION, body);
+}
+
 void ExerciseHandler::receiveMessage(GBytesArray& in) {
     const int32_t command = in.readShort();
     switch (command) {

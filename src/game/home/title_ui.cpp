@@ -98,7 +98,7 @@ void TitleUI::loadOverHandler(const Ref<LoadFile>& result, bool first) {
             setUserInfo();
             isInited = true;
             Guide& guide = Guide::getInstance();
-            if (!guide.hintFlags.empty() && guide.hintFlags[0] && getMyPlayerLevel() == 6) {
+            if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0] && getMyPlayerLevel() == 6) {
                 guide.guideID = Guide::G100001;
                 guide.dealGuide();
             }

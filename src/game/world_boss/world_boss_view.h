@@ -6,10 +6,13 @@ struct WorldBossState {
     int32_t curNum = 0;
     int32_t maxNum = 0;
     int32_t coldTime = 0;  // seconds
+    int32_t init = 1;      // 1 until the screen's own reply has filled it
 };
 
 class WorldBossView {
   public:
     static WorldBossView& getInstance();
     WorldBossState data;
+    // Set once the screen's cool-down has run out.
+    bool isRedTip = false;
 };

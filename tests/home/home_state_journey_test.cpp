@@ -1,0 +1,156 @@
+// Home over a real connection, where its state outlives a screen: an empty line-up, the award countdown across
+// rebuilds, dots that other screens light, the phone binding, a reconnection and a logout.
+#include <gtest/gtest.h>
+
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/net/socket_manager.h"
+#include "game/arena/hight_ladder_ui_view.h"
+#include "game/campaign/player_messages.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/events/get_award.h"
+#include "game/home/change_player_icon_tip.h"
+#include "game/home/mobile_bind_tip.h"
+#include "game/home/options_tips.h"
+#include "game/home/player_information_tip.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/recruit/supply_view.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+using B = TitleUI::Button;
+using C = CommandConfig;
+
+void backHome() {
+    BasePopBoard::disposeAllBoards();
+    SendNetLoadingUI::getInstance().hide();
+}
+
+TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilANewOneComes) {
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        for (sandbox::HeroState& hero : p.heroes) hero.isInTeam = -1;
+    });
+    EXPECT_EQ(home().figureCount(), 0);
+    EXPECT_EQ(home().shadowCount(), 0) << "no figure, no shadow";
+    EXPECT_NE(home().exploreBtn, nullptr);
+    EXPECT_EQ(GetAward::TIMES, 600) << "the veteran's award comes in ten minutes";
+
+    // The countdown runs out while another view is current; a rebuilt home still offers the claim.
+    GetAward::TIMES = 0;
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home rebuilt");
+    EXPECT_EQ(GetAward::TIMES, 0);
+
+    // A new login state brings the same countdown once more: that one counts again.
+    GoHome state;
+    state.flags.isGetAward = true;
+    state.flags.awardTime = "600";
+    MyHomeHandler::applyGoHome(state);
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home rebuilt");
+    EXPECT_EQ(GetAward::TIMES, 600);
+}
+
+TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    EXPECT_FALSE(bar().dotShown(B::Arena));
+    EXPECT_FALSE(bar().dotShown(B::Supply));
+
+    // Fights left and no cool-down: leaving the arena lights its dot.
+    tapButton(B::Arena, "the arena button");
+    until([] { return current(HightLadderUIView::getInstance()) && HightLadderUIView::getInstance().initLoadFinished; },
+          "the arena");
+    ASSERT_TRUE(HightLadderUIView::getInstance().data.selfInfo);
+    ASSERT_GT(HightLadderUIView::getInstance().data.selfInfo->curFightCounts, 0);
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home again");
+    EXPECT_TRUE(bar().dotShown(B::Arena));
+
+    // A free recruitment pushed by the server lights the recruitment dot; the recruitment screen takes it away.
+    server().pushToAll(sandbox::wire::HUANLING, C::C_TRAVEL_FREEP_TIP, sandbox::FieldWriter().i32(1));
+    until([] { return bar().dotShown(B::Supply); }, "the recruitment dot");
+    tapButton(B::Supply, "the recruitment button");
+    until([] { return SupplyView::getInstance().initLoadFinished; }, "the recruitment screen");
+    EXPECT_FALSE(bar().dotShown(B::Supply));
+}
+
+TEST_F(HomeJourney, ThePhoneBindingButtonOpensTheBoardAndACheckedCodeTakesItAway) {
+    loginAs("veteran");
+    ASSERT_NE(home().bindButton(), nullptr) << "offered from level 10";
+    tapNode(home().bindButton(), "the binding button");
+    MobileBindTip& board = MobileBindTip::getInstance();
+    until([&] { return board.initLoadFinished; }, "the phone-binding board");
+    board.inputPhone()->setText("13800138000");
+    board.inputIdentCode()->setText("4321");
+    tapText("确定");
+    untilSent(C::TYPE_HTTP, C::C_CHECK_MESSAGE);
+    until([] { return home().bindButton() == nullptr; }, "the binding button goes");
+    EXPECT_FALSE(bar().data.isShowMobileBind.value_or(true));
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home rebuilt");
+    EXPECT_EQ(home().bindButton(), nullptr) << "no later build offers it again";
+}
+
+TEST_F(HomeJourney, AReconnectionToastsAndKeepsThePlayersState) {
+    loginAs("veteran");
+    const std::string id = bar().getMyPlayerID();
+    const int32_t gold = bar().getMyGold();
+    const size_t vipAsks = sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
+    server().dropConnections();
+    until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+    tapText("网络连接已断开\n点击将重新联网");
+    until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
+    EXPECT_TRUE(current(home()));
+    EXPECT_TRUE(home().initLoadFinished) << "home is not rebuilt";
+    EXPECT_EQ(bar().getMyPlayerID(), id);
+    EXPECT_EQ(bar().getMyGold(), gold);
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
+    EXPECT_GT(sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP), vipAsks) << "the VIP requests follow it anyway";
+}
+
+TEST_F(HomeJourney, OnAChannelThatLogsOutTheSettingsBoardLogsOutAndTheRecordEmpties) {
+    platform::native::kit().channel = std::string(AppConfig::C_UC);
+    loginAs("veteran", [this](sandbox::PlayerState& p) {
+        p.life = 59;
+        p.nextPointAt = server().now() + 300;
+    });
+    AppConfig::PLATFORM_OS = AppConfig::ANDROID;
+    ASSERT_TRUE(bar().lifeCountdownRunning());
+    // The channel's kit has the player's details.
+    ASSERT_FALSE(platform::native::kit().uploads.empty());
+    const auto& upload = platform::native::kit().uploads.back();
+    ASSERT_FALSE(upload.empty());
+    EXPECT_EQ(upload.front(), (std::pair<std::string, std::string>{"USERINFO_UID", "10001"}));
+
+    // The player block, another avatar, then the settings from the information board.
+    tapButton(B::PlayerBlock, "the player block");
+    until([] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
+    tapText("更换头像");
+    until([] { return ChangePlayerIconTip::getInstance().initLoadFinished; }, "the avatar picker");
+    tapNode(ChangePlayerIconTip::getInstance().icon(0), "the first icon");
+    ASSERT_NE(ChangePlayerIconTip::topitID, 0);
+    waitMs(300);
+    tapText("确定");
+    until([] { return !ChangePlayerIconTip::getInstance().initLoadFinished; }, "the picker closes");
+    tapText("系统设置");
+    untilSent(C::TYPE_PLAYER, C::SET_PLAYER_HEAD);
+    until([] { return OptionsTips::getInstance().initLoadFinished; }, "the settings board");
+    EXPECT_FALSE(PlayerInformationTip::getInstance().initLoadFinished);
+    tapText("音乐");
+    EXPECT_FALSE(OptionsTips::selectSound);
+
+    tapText("注销");
+    until([] { return current(LoginPlatformUIView::getInstance()); }, "the login screen");
+    EXPECT_FALSE(OptionsTips::getInstance().initLoadFinished);
+    EXPECT_EQ(sent(C::TYPE_ACHIEVE, C::CMD_SET_GAMESET), 0) << "a logout sends no switches";
+    EXPECT_EQ(bar().getMyPlayerID(), "");
+    EXPECT_EQ(bar().getMyPlayerLevel(), 0);
+    EXPECT_EQ(ChangePlayerIconTip::topitID, 0) << "the pick stays with the old account";
+    EXPECT_FALSE(bar().lifeCountdownRunning());
+    backHome();
+}
+
+}  // namespace
