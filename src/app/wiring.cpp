@@ -28,6 +28,7 @@
 #include "framework/widgets/item_icon.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
@@ -216,10 +217,7 @@ void wireProgram() {
 
     // What the loading screens preload, and the login screen's pictures they show or release.
     loadingResourceSlots.titleFiles = [] { return TitleUI::getInstance().resourceFiles(); };
-    loadingResourceSlots.worldMapFiles = [] {
-        notBuiltYet("game/campaign");
-        return std::vector<std::string>{};
-    };
+    loadingResourceSlots.worldMapFiles = [] { return FightWorldMapView::preloadFiles(); };
     loadingResourceSlots.fightImages = [] { return FightView::getInstance().hudFileUrls(); };
     loadingResourceSlots.fightNeeds = [] { return FightView::getInstance().needFileUrls(); };
     loadingResourceSlots.guideFightImages = [] {

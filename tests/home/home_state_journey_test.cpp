@@ -6,7 +6,9 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/resources/load_manager.h"
 #include "game/arena/hight_ladder_ui_view.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_messages.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/get_award.h"
@@ -52,6 +54,14 @@ TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilA
     NavigateManager::getInstance().setCurrentView(&home(), nullptr);
     until([] { return home().initLoadFinished; }, "home rebuilt");
     EXPECT_EQ(GetAward::TIMES, 600);
+}
+
+TEST_F(HomeJourney, TheLoadingAfterLoginHasTheWorldMapReady) {
+    loginAs("veteran");
+    for (const std::string& url : FightWorldMapView::preloadFiles()) {
+        EXPECT_TRUE(LoadManager::getInstance().isCached(url)) << url;
+    }
+    EXPECT_TRUE(LoadManager::getInstance().isCached(FightWorldMapView::parentUrl));
 }
 
 TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {

@@ -70,6 +70,10 @@ std::vector<std::string> TitleUI::resourceFiles() const {
 void TitleUI::loadResource(LoadFilesGroup& group, const LoadHandler& handler) const {
     for (const BarFile& file : barFiles())
         group.addOneLoadFile(file.url, handler, false, file.inAtlas ? TITLE_ATLAS : "");
+    loadOwnerHeroResource(group, handler);
+}
+
+void TitleUI::loadOwnerHeroResource(LoadFilesGroup& group, const LoadHandler& handler) const {
     // The line-up's icons are kept as pixels.
     for (const std::string& url : lineupFiles(data)) group.addOneLoadFile(url, handler, url.starts_with("icon/"));
 }
@@ -79,7 +83,11 @@ void TitleUI::startLoad(bool first) {
     Handle<TitleUI> self(this);
     LoadHandler done = [self, first](const Ref<LoadFile>& result) {
         if (Ref<TitleUI> bar = self.lock()) {
-            bar->loadOverHandler(result, first);
+            if (first) {
+                bar->loadOverHandler(result);
+            } else {
+                bar->restoreLoadOverHandler(result);
+            }
         } else if (result) {
             result->dispose();
         }
@@ -88,30 +96,34 @@ void TitleUI::startLoad(bool first) {
     group_->startLoad();
 }
 
-void TitleUI::loadOverHandler(const Ref<LoadFile>& result, bool first) {
+void TitleUI::loadOverHandler(const Ref<LoadFile>& result) {
     // A dispose while the files loaded drops the result.
     if (initState == INITED && !initLoadFinished) {
         loadOverResource();
-        NavigateManager& navigator = NavigateManager::getInstance();
-        if (first) {
-            navigator.setCurrentView(&HomeView::getInstance(), nullptr);
-            setUserInfo();
-            isInited = true;
-            Guide& guide = Guide::getInstance();
-            if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0] && getMyPlayerLevel() == 6) {
-                guide.guideID = Guide::G100001;
-                guide.dealGuide();
-            }
-        } else {
-            BaseView* current = navigator.getCurrentView();
-            if (!current || (isFightView && isFightView(current))) {
-                navigator.setCurrentView(&HomeView::getInstance(), nullptr);
-            } else {
-                // The restore disposed it: it builds anew.
-                navigator.setCurrentView(current, current->preView);
-            }
-            Scene::getInstance().unPauseGame();
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
+        setUserInfo();
+        isInited = true;
+        Guide& guide = Guide::getInstance();
+        if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0] && getMyPlayerLevel() == 6) {
+            guide.guideID = Guide::G100001;
+            guide.dealGuide();
         }
+    }
+    overLoadFile(result);
+}
+
+void TitleUI::restoreLoadOverHandler(const Ref<LoadFile>& result) {
+    if (initState == INITED && !initLoadFinished) {
+        loadOverResource();
+        NavigateManager& navigator = NavigateManager::getInstance();
+        BaseView* current = navigator.getCurrentView();
+        if (!current || (isFightView && isFightView(current))) {
+            navigator.setCurrentView(&HomeView::getInstance(), nullptr);
+        } else {
+            // The restore disposed it: it builds anew.
+            navigator.setCurrentView(current, current->preView);
+        }
+        Scene::getInstance().unPauseGame();
     }
     overLoadFile(result);
 }
