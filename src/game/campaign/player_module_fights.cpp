@@ -390,7 +390,7 @@ void MyHomeHandler::reciveTalkEnd(GBytesArray& in) {
         return;
     }
     talk.data->talk = block.talk;
-    talk.jumpBackCall = [](int32_t) { MyHomeHandler::getInstance().toBackFight(); };
+    talk.jumpBackCall = [](int32_t npcID) { MyHomeHandler::getInstance().talkBackCall2(npcID); };
     talk.init();
 }
 
