@@ -15,7 +15,8 @@
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr double PANEL_W = 480, PANEL_H = 420, LIST_X = 30, LIST_Y = 60, LIST_W = 420, LIST_H = 280;
+// As large as the information board under it, which would otherwise show its corners.
+constexpr double PANEL_W = 560, PANEL_H = 440, LIST_X = 70, LIST_Y = 64, LIST_W = 420, LIST_H = 290;
 constexpr double CELL = 105, ICON = 87, CONFIRM_W = 150, CONFIRM_H = 46;
 constexpr uint32_t LIST_FILL = 0x1D2A38, LIST_BORDER = 0x4A5A6E, FRAME_COLOUR = 0xFFD54F;
 }  // namespace

@@ -247,8 +247,10 @@ void TitleUI::setFightWorldMapRewardState(bool flag) {
     if (!btn || !initLoadFinished) return;
     // The world map's own reward picture stands in for the red dot.
     if (FightWorldMapView::getInstance().data.filled() && flag) {
-        btn->setTipNumber("", btn->faceWidth() / 2 - 24, -btn->faceHeight() / 2,
-                          FightWorldMapView::getRewardSubTexture());
+        // The picture is larger than a dot: it sits inside the corner, since the button stands at the screen's edge.
+        Ref<GTexture> reward = FightWorldMapView::getRewardSubTexture();
+        const int32_t w = reward && reward->texture ? static_cast<int32_t>(reward->texture->width()) : 24;
+        btn->setTipNumber("", btn->faceWidth() / 2 - w, -btn->faceHeight() / 2, reward);
     } else {
         btn->removeTipNumber();
     }
