@@ -56,6 +56,42 @@ TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilA
     EXPECT_EQ(GetAward::TIMES, 600);
 }
 
+TEST_F(HomeJourney, TheControlsThatTheTutorialFramesStandUnderItsRectangles) {
+    // No dots: a dot stands out of its button's corner.
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    until([] { return bar().menuState() == 3; }, "the menu slides open");
+    const double left = AppConfig::App_LEFT, right = AppConfig::App_RIGHT;
+    struct Frame {
+        const display::Node* node;
+        display::Rect rect;
+        const char* what;
+    };
+    const Frame frames[] = {
+        {bar().button(B::Supply), {left, 545, 85, 90}, "recruitment"},
+        {bar().button(B::Heroes), {right - 570, 545, 85, 90}, "heroes"},
+        {bar().button(B::Team), {right - 380, 545, 85, 90}, "line-up"},
+        {bar().button(B::Tasks), {right - 285, 545, 85, 90}, "tasks"},
+        {bar().button(B::WorldMap), {right - 110, 65, 110, 125}, "world map"},
+        {bar().button(B::Friends), {left + 5, 360, 60, 70}, "friends"},
+        {home().exploreBtn.get(), {100, 130, 130, 140}, "exploration"},
+    };
+    for (const Frame& f : frames) {
+        ASSERT_NE(f.node, nullptr) << f.what;
+        const display::Rect box = f.node->boundsIn(Engine::getInstance().root().get());
+        EXPECT_NEAR(box.x, f.rect.x, 2) << f.what;
+        EXPECT_NEAR(box.y, f.rect.y, 2) << f.what;
+        // A lit dot, such as the heroes' from the line-up's gear, stands a few points out of the corner.
+        EXPECT_NEAR(box.width, f.rect.width, 5) << f.what;
+        EXPECT_NEAR(box.height, f.rect.height, 5) << f.what;
+    }
+    // The first hero's figure stands in its frame, in front of the exploration entry that the frame overlaps.
+    const display::Rect figure = home().figure(0)->boundsIn(Engine::getInstance().root().get());
+    const double cx = figure.x + figure.width / 2, cy = figure.y + figure.height / 2;
+    EXPECT_TRUE(cx > 70 && cx < 210 && cy > 200 && cy < 380) << cx << ", " << cy;
+    EXPECT_GE(figure.y, 200 - 2);
+    EXPECT_LE(figure.y + figure.height, 380 + 8);
+}
+
 TEST_F(HomeJourney, TheLoadingAfterLoginHasTheWorldMapReady) {
     loginAs("veteran");
     for (const std::string& url : FightWorldMapView::preloadFiles()) {
