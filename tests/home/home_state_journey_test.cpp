@@ -92,6 +92,20 @@ TEST_F(HomeJourney, TheControlsThatTheTutorialFramesStandUnderItsRectangles) {
     EXPECT_LE(figure.y + figure.height, 380 + 8);
 }
 
+TEST_F(HomeJourney, ARestoreRebuildsTheBarAndTheScreenUnderIt) {
+    loginAs("veteran");
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    tapButton(B::WorldMap, "the world map button");
+    until([&] { return current(map) && map.initLoadFinished; }, "the world map");
+    const size_t uploads = platform::native::kit().uploads.size();
+    bar().restore();
+    EXPECT_FALSE(bar().initLoadFinished);
+    until([&] { return bar().initLoadFinished && current(map) && map.initLoadFinished; }, "the bar and the map again");
+    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE2) << "the rebuilt map sets its own mode";
+    EXPECT_NE(bar().button(B::Toggle), nullptr);
+    EXPECT_EQ(platform::native::kit().uploads.size(), uploads) << "no second upload of the player's details";
+}
+
 TEST_F(HomeJourney, TheLoadingAfterLoginHasTheWorldMapReady) {
     loginAs("veteran");
     for (const std::string& url : FightWorldMapView::preloadFiles()) {
