@@ -286,33 +286,28 @@ void TitleUI::updateAllInfo() {
 
 void TitleUI::onDispose() {
     LoadManager::getInstance().disposeByUrl(TITLE_ATLAS);
-    Util::disposeObject(group_);
-    group_ = nullptr;
-    std::vector<Ref<BaseObject>> parts = {playerBg_,  portrait_,    photoTip_,  vipBadge_,  portraitBox_,
-                                          vipBox_,    nameText_,    levelText_, moneyText_, goldText_,
-                                          lifeText,   lifeTimeText, lifeBtn_,   moneyBtn_,  goldBtn_,
-                                          supplyBtn_, shopBtn_,     toggle_,    mask_};
-    for (const auto& btn : leftBtns_) parts.push_back(btn);
-    for (const auto& btn : rightBtns_) parts.push_back(btn);
-    for (const auto& btn : menuBtns_) parts.push_back(btn);
-    for (const auto& move : moves_) parts.push_back(move);
-    for (const auto& clip : effects_) parts.push_back(clip);
-    for (const auto& digit : vipDigits_) parts.push_back(digit);
-    for (const Ref<BaseObject>& part : parts) Util::disposeObject(part);
-    playerBg_ = portrait_ = photoTip_ = vipBadge_ = mask_ = nullptr;
-    portraitBox_ = vipBox_ = nullptr;
-    nameText_ = levelText_ = moneyText_ = goldText_ = lifeText = lifeTimeText = nullptr;
-    lifeBtn_ = moneyBtn_ = goldBtn_ = supplyBtn_ = shopBtn_ = toggle_ = nullptr;
+    // Each part is released and forgotten in one step, so that no setter reaches a released part.
+    auto release = [](auto& part) {
+        Util::disposeObject(part);
+        part = nullptr;
+    };
+    release(group_);
+    for (auto* part : {&playerBg_, &portrait_, &photoTip_, &vipBadge_, &mask_}) release(*part);
+    release(portraitBox_);
+    release(vipBox_);
+    for (auto* text : {&nameText_, &levelText_, &moneyText_, &goldText_, &lifeText, &lifeTimeText}) release(*text);
+    for (auto* btn : {&lifeBtn_, &moneyBtn_, &goldBtn_, &supplyBtn_, &shopBtn_, &toggle_}) release(*btn);
     lifeButton = nullptr;
-    leftBtns_ = {};
-    rightBtns_ = {};
-    menuBtns_ = {};
-    moves_ = {};
+    for (auto& btn : leftBtns_) release(btn);
+    for (auto& btn : rightBtns_) release(btn);
+    for (auto& btn : menuBtns_) release(btn);
+    for (auto& move : moves_) release(move);
+    for (auto& clip : effects_) release(clip);
+    for (auto& digit : vipDigits_) release(digit);
     effects_.clear();
     vipDigits_.clear();
     bottomDots_ = {-1, -1, -1, -1, -1, -1};
     vipStrip_ = openTexture_ = closeTexture_ = tipRedBallTexture = nullptr;
-    maskDestroyed_ = false;
     isShowingType = SHOW_TYPE0;
     if (container) container->removeFromParent();
     BaseSimpleInit::onDispose();

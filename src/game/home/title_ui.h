@@ -241,7 +241,5 @@ class TitleUI : public BaseSimpleInit {
     std::array<Ref<GBitmapSimpleButton>, MENU_BUTTONS> menuBtns_{};
     std::array<Ref<MoveAndBackController>, BTN_COUNTS_G0> moves_{};
     Ref<GBitmap> mask_;
-    bool maskDestroyed_ = false;
-    bool toggleOpenPicture_ = false;
     std::array<double, 6> resourceX_{};
 };
