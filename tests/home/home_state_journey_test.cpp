@@ -1,5 +1,6 @@
 // Home over a real connection, where its state outlives a screen: an empty line-up, the award countdown across
-// rebuilds, dots that other screens light, the phone binding, a reconnection and a logout.
+// rebuilds, the controls under the tutorial's frames, the restore, the world map preloaded, dots that other screens
+// light, the phone binding, a reconnection and a logout.
 #include <gtest/gtest.h>
 
 #include "framework/config/app_config.h"
@@ -25,11 +26,6 @@ namespace {
 
 using B = TitleUI::Button;
 using C = CommandConfig;
-
-void backHome() {
-    BasePopBoard::disposeAllBoards();
-    SendNetLoadingUI::getInstance().hide();
-}
 
 TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilANewOneComes) {
     loginAs("veteran", [](sandbox::PlayerState& p) {
@@ -210,7 +206,6 @@ TEST_F(HomeJourney, OnAChannelThatLogsOutTheSettingsBoardLogsOutAndTheRecordEmpt
     EXPECT_EQ(bar().getMyPlayerLevel(), 0);
     EXPECT_EQ(ChangePlayerIconTip::topitID, 0) << "the pick stays with the old account";
     EXPECT_FALSE(bar().lifeCountdownRunning());
-    backHome();
 }
 
 }  // namespace
