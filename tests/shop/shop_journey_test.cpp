@@ -19,6 +19,7 @@
 #include "game/events/exercise_handler.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_tip.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/shop/buy_tip.h"
@@ -71,14 +72,63 @@ class Shop : public Journey {
         WebShopHandler::getInstance().sendOpenList();
         until([] { return WebShopUIView::getInstance().initLoadFinished; }, "the shop");
     }
+    template <class T>
+    void tapOn(const Ref<T>& node, const std::string& what) {
+        if (!node) stop(what + " does not exist");
+        tapNode(*node, what);
+    }
     void openGoods(size_t index, const std::string& name) {
-        WebShopUIView::getInstance().tapGoods(index);
+        const std::vector<WebShopUIView::Cell>& cells = WebShopUIView::getInstance().cells();
+        if (index >= cells.size()) stop("no cell for " + name);
+        tapOn(cells[index].background, "the cell of " + name);
         until([] { return BuyTip::getInstance().initLoadFinished; }, "the purchase board of " + name);
     }
     void closeBuyTip() {
         waitMs(300);
-        BuyTip::getInstance().hide();
+        tapPicture("close_buy.png");
         until([] { return BuyTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the purchase board closes");
+    }
+    // A press that lasts until lift().
+    display::Point press(const display::Node& node) {
+        const display::Rect box = node.boundsIn(nullptr);
+        const display::Point p{box.x + box.width / 2, box.y + box.height / 2};
+        stage().touch(display::TouchPhase::Began, p);
+        frame();
+        return p;
+    }
+    void lift(display::Point p) {
+        stage().touch(display::TouchPhase::Ended, p);
+        frame();
+    }
+    // A finger put on the node and moved up or down by dy points before it lifts.
+    void drag(const display::Node& node, double dy) {
+        display::Point p = press(node);
+        for (int i = 0; i < 6; ++i) {
+            p.y += dy / 6;
+            stage().touch(display::TouchPhase::Moved, p);
+            frame();
+        }
+        lift(p);
+    }
+    void closeGiftPack() {
+        waitMs(300);
+        tapText("关闭");
+        until([] { return PackAgeTip::getInstance().initState == BasePopBoard::NO_INIT; },
+              "the gift-pack board closes");
+    }
+    static sandbox::FieldWriter giftPush() {
+        return sandbox::FieldWriter()
+            .i32(2)
+            .i16(124)
+            .text("体力药水")
+            .i8(2)
+            .i32(10030001)
+            .i32(20)
+            .i16(125)
+            .text("铁剑")
+            .i8(3)
+            .i32(20010001)
+            .i32(1);
     }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);
@@ -105,8 +155,13 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     EXPECT_TRUE(shows("体力药水"));
     EXPECT_TRUE(shows("今日可购买5/5次"));
     EXPECT_TRUE(shows("使用后获得大量英雄经..."));
-    EXPECT_TRUE(WebShopUIView::getInstance().showsStrip());
+    WebShopUIView& shop = WebShopUIView::getInstance();
+    EXPECT_TRUE(shop.showsStrip());
     shot("shop");
+    tapOn(shop.coinIcon(0), "the world-boss coin");
+    EXPECT_EQ(toast(), "每天挑战世界BOSS获得");
+    tapOn(shop.coinIcon(1), "the purification coin");
+    EXPECT_EQ(toast(), "每天净化怪物获得");
 
     tapPicture("icon41_webshop.png");
     until([] { return HelpTip::getInstance().initLoadFinished; }, "the help board");
@@ -121,24 +176,25 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     EXPECT_TRUE(shows("今日可购买5/5个"));
     EXPECT_EQ(board.maxNum, 5);
     // A held plus: one step at once, nothing for 500 ms, then one a frame up to the maximum.
-    board.pressPlus();
+    const display::Point plus = press(*board.plusButton());
     EXPECT_EQ(board.count(), 2);
     waitMs(400);
     EXPECT_EQ(board.count(), 2);
     waitMs(150);
     frames(3);
     EXPECT_EQ(board.count(), 5);
-    board.release();
+    lift(plus);
+    EXPECT_FALSE(board.holding());
     shot("shop_buy");
-    board.buy();
+    tapText("购买");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_SHOP_BUY);
     EXPECT_EQ(ints(buy), (std::vector<int32_t>{1, 5}));
     until([] { return WebShopUIView::getInstance().data.goods[0]->num == 0; }, "the purchase reply");
     EXPECT_TRUE(shows("今日可购买0/5次"));
-    EXPECT_TRUE(WebShopUIView::getInstance().cells()[0].icon->isGray);
+    EXPECT_TRUE(shop.cells()[0].icon->isGray);
     EXPECT_EQ(player().gold, 1000 - 5 * 50);
     EXPECT_EQ(TitleUI::getInstance().data.gold, 1000 - 5 * 50) << "the top-bar refresh came first";
-    WebShopUIView::getInstance().tapGoods(0);
+    tapOn(shop.cells()[0].background, "the sold-out cell");
     EXPECT_EQ(toast(), "今日已达购买上限");
     EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
 }
@@ -146,6 +202,22 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
 TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     connect();
     openShop();
+    WebShopUIView& shop = WebShopUIView::getInstance();
+    // A detail push on the shop before any goods was chosen goes where it would off the shop.
+    server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO, giftPush());
+    until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board");
+    EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
+    EXPECT_TRUE(shows("数量  20"));
+    closeGiftPack();
+    // The first-recharge gift pack of the strip opens its contents, names looked up in the tables.
+    tapOn(shop.awardIcons().at(1), "the strip's gift pack");
+    until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the strip's gift-pack board");
+    ASSERT_FALSE(PackAgeTip::getInstance().curInfo.LiBao.empty());
+    EXPECT_TRUE(shows(PackAgeTip::getInstance().curInfo.LiBao[0].name));
+    EXPECT_TRUE(shows("关闭"));
+    shot("shop_strip_gift");
+    closeGiftPack();
+
     openGoods(1, "老鹰英雄卡");
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("最大生命值"));
@@ -156,6 +228,11 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("礼包内含"));
     EXPECT_TRUE(shows("x5"));
     closeBuyTip();
+    // The end of a drag is no tap; the drag brings the last row into view.
+    drag(*shop.cells()[2].background, -200);
+    EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
+    until([&] { return !shop.grid()->isMoving(); }, "the grid comes to rest");
+    EXPECT_GT(shop.grid()->offset(), 0);
     openGoods(4, "经验药水");
     EXPECT_TRUE(shows("物品属性"));
     closeBuyTip();
@@ -164,47 +241,69 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("物理攻击 +40"));
     shot("shop_buy_equipment");
     closeBuyTip();
+    // Once a goods was chosen, the push shows on the purchase board, which keeps that goods.
+    server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO, giftPush());
+    until([] { return BuyTip::getInstance().initLoadFinished; }, "the purchase board of the push");
+    EXPECT_TRUE(shows("礼包内含"));
+    EXPECT_TRUE(shows("x20"));
+    EXPECT_EQ(BuyTip::getInstance().curInfo->name, "铁剑");
+    closeBuyTip();
+
+    // A list that arrives while the shop stands redraws the grid: a cell opens the goods it shows.
+    server().shop.goods.erase(server().shop.goods.begin());
+    WebShopHandler::getInstance().sendOpenList();
+    until([&] { return shop.cells().size() == 4; }, "the redrawn grid");
+    EXPECT_FALSE(shows("体力药水"));
+    openGoods(0, "老鹰英雄卡");
+    EXPECT_EQ(BuyTip::getInstance().curInfo->id, 2);
+    closeBuyTip();
+
+    // The close button also closes the side panel.
+    PackTip::getInstance().initData({.item = makeRef<ItemRecord>(), .hero = nullptr}, PackTip::TYPE1);
+    until([] { return PackTip::getInstance().initLoadFinished; }, "the side panel");
+    waitMs(300);
+    tapPicture("icon30_webshop.png");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "home");
+    until([] { return PackTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the side panel closes");
+
     // A detail push off the shop screen opens the gift-pack board with its closing button.
-    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
-    server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO,
-                       sandbox::FieldWriter()
-                           .i32(2)
-                           .i16(124)
-                           .text("体力药水")
-                           .i8(2)
-                           .i32(10030001)
-                           .i32(20)
-                           .i16(125)
-                           .text("铁剑")
-                           .i8(3)
-                           .i32(20010001)
-                           .i32(1));
+    server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO, giftPush());
     until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board");
     EXPECT_TRUE(shows("数量  20"));
     shot("shop_gift_pack");
-    waitMs(300);
-    tapText("关闭");
-    until([] { return PackAgeTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the gift-pack board closes");
+    closeGiftPack();
 }
 
 TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
     connect();
     player().gold = 5000;
     player().vip = 3;
-    WebShopHandler::getInstance().SendHandOfMidasTips();
     HandOfMidasTips& board = HandOfMidasTips::getInstance();
+    // A result with no board to draw on is dropped; a record that comes while the board loads is the one it shows.
+    board.setGetInfo({.canCounts = 1});
+    EXPECT_FALSE(board.tip);
+    board.initData({.canCounts = 1, .maxCounts = 6, .needDiamon = 99, .needGold = 99, .vipLv = 0});
+    board.setInfo({.canCounts = 2, .maxCounts = 6, .needDiamon = 10, .needGold = 1000, .vipLv = 3});
+    until([&] { return board.initLoadFinished; }, "the gold exchange of the latest record");
+    EXPECT_TRUE(shows("(今日可用2/6)"));
+    EXPECT_EQ(board.buttonLabels(), (std::vector<std::string>{"交易", "全部交易"}));
+    waitMs(300);
+    tapPicture("icon458_hands.png");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the exchange closes");
+
+    WebShopHandler::getInstance().SendHandOfMidasTips();
     until([&] { return board.initLoadFinished; }, "the gold exchange");
     EXPECT_TRUE(shows("(今日可用6/6)"));
     EXPECT_EQ(board.buttonLabels(), (std::vector<std::string>{"交易", "全部交易"}));
     shot("gold_exchange");
-    board.trade();
+    tapText("交易");
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MONEY);
     until([&] { return board.tip; }, "the trade result");
     EXPECT_TRUE(shows("(今日可用5/6)"));
     EXPECT_TRUE(shows("获得"));
     const int asked = sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY);
     // Locked: a second trade sends nothing.
-    tapText("(今日可用5/6)");
+    tapText("交易");
     frames(90);
     EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MONEY), 1);
     EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY), asked);
@@ -213,7 +312,7 @@ TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
     EXPECT_FALSE(board.tip);
     EXPECT_TRUE(shows("20"));
 
-    board.tradeAll();
+    tapText("全部交易");
     HandOfMidasHelpTips& confirm = HandOfMidasHelpTips::getInstance();
     until([&] { return confirm.initLoadFinished; }, "the trade-all confirmation");
     EXPECT_TRUE(shows("是否交易"));
@@ -224,8 +323,10 @@ TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MORE_MONEY);
     until([&] { return board.data.canCounts == 0; }, "the trade-all result");
     EXPECT_EQ(player().gold, 5000 - 10 - 200);
-    waitMs(300);
-    board.hide();
+    until([&] { return !board.tip; }, "the lock after trading the rest");
+    tapText("全部交易");
+    EXPECT_EQ(toast(), "点金手次数不足");
+    tapPicture("icon458_hands.png");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the exchange closes");
 
     // With none left it offers the VIP privileges, whose page is asked for once the board has closed.
@@ -260,9 +361,12 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     EXPECT_TRUE(shows("月卡礼包=250钻石"));
     shot("recharge");
 
+    // A diamond package without a bonus shows its limit 4 points into the third line.
+    EXPECT_EQ(view.cards()[0].limit->x(), view.cards()[0].title->x() + 4);
+
     auto& kit = platform::native::kit();
     kit.calls.clear();
-    view.tapCard(1);
+    tapOn(view.cards()[1].background, "the card of 300 diamonds");
     const sandbox::Request& order = untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
     const std::vector<std::string> strings = texts(order);
     ASSERT_EQ(strings.size(), 15u);
@@ -286,21 +390,54 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     until([&] { return view.data.monthCard == 5; }, "the refreshed list");
     ASSERT_EQ(view.cards().size(), 5u) << "the cards stay as built";
     EXPECT_EQ(view.cards()[0].getId, 101);
-    view.tapCard(2);
+    tapOn(view.cards()[2].background, "the month card");
     EXPECT_EQ(toast(), "已拥有");
     const int orders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
-    view.tapCard(0);
+    tapOn(view.cards()[0].background, "the card of a package gone");
     frames(5);
     EXPECT_EQ(sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE), orders);
+
+    // A channel whose order reply carries a pay address: the kit gets the order id as its description too.
+    AppConfig::PlatformChannel = std::string(AppConfig::C_NEARME_VIVO);
+    server().shop.channel = std::string(AppConfig::C_NEARME_VIVO);
+    kit.calls.clear();
+    tapOn(view.cards()[1].background, "the card of 300 diamonds");
+    untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_ANDROID_CHARGE);
+    const platform::native::Call* pay = nullptr;
+    for (const auto& call : kit.calls) {
+        if (call.function == "checkOrder") pay = &call;
+    }
+    ASSERT_NE(pay, nullptr);
+    ASSERT_EQ(pay->args.size(), 4u);
+    const std::string orderId = platform::native::asText(pay->args[1]);
+    EXPECT_EQ(platform::native::asText(pay->args[0]), "102");
+    EXPECT_EQ(platform::native::asText(pay->args[2]), orderId);
+    EXPECT_EQ(platform::native::asText(pay->args[3]), server().shop.payUrl + "?id=" + orderId);
+    EXPECT_EQ(RechargeConfig::RechargeChannelPAYURL, server().shop.payUrl + "?id=" + orderId);
+    AppConfig::PlatformChannel = std::string(AppConfig::C_NO);
+    server().shop.channel = "halvora";
+
+    // The VIP button leads to the VIP screen, whose back button rebuilds this screen without a new list.
+    const int lists = sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_CHARGE);
+    tapOn(view.vipButton(), "the VIP button");
+    untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP);
+    until([] { return VipView::getInstance().initLoadFinished; }, "the VIP screen");
+    EXPECT_EQ(VipView::getInstance().preView, &view);
+    tapOn(VipView::getInstance().backButton(), "the back button");
+    until([&] { return view.initLoadFinished; }, "the recharge screen again");
+    EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_CHARGE), lists);
 
     // iOS, as after a fresh start: one order until the server closes it.
     AppConfig::PLATFORM_OS = std::string(AppConfig::IOS);
     RechargeConfig::RechargeProductOrderId.clear();
-    view.tapCard(1);
+    // Rebuilt from the latest list, the screen no longer shows the package that left it.
+    ASSERT_EQ(view.cards().size(), 4u);
+    ASSERT_EQ(view.cards()[0].getId, 102);
+    tapOn(view.cards()[0].background, "the card of 300 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
     until([] { return RechargeConfig::RechargeProductOrderId.empty(); }, "the pushed close of the iOS order");
     EXPECT_EQ(RechargeConfig::RechargeProductId, "ll.d300");
-    view.tapCard(1);
+    tapOn(view.cards()[0].background, "the card of 300 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
 }
 
@@ -317,25 +454,26 @@ TEST_F(Shop, VipLevelsAreBrowsedAndAGiftIsClaimedOnce) {
     EXPECT_TRUE(shows("每日扫荡次数+2"));
     EXPECT_TRUE(vip.lingquBtn->visible());
     shot("vip");
-    vip.browse(1);
+    tapOn(vip.rightArrow(), "the right arrow");
     EXPECT_TRUE(shows("VIP3特权"));
     EXPECT_FALSE(vip.lingquBtn->visible()) << "a level above the player's";
     EXPECT_TRUE(vip.lingquGrey->visible());
-    vip.browse(-1);
-    vip.claim();
+    tapOn(vip.leftArrow(), "the left arrow");
+    tapText("领取");
     const sandbox::Request& claim = untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_GET_VIP_AWARD);
     EXPECT_EQ(ints(claim), (std::vector<int32_t>{3}));
     until([&] { return vip.lingedInfo->visible(); }, "the claim reply");
     EXPECT_TRUE(shows("已领取"));
     EXPECT_TRUE(TitleUI::getInstance().data.vipBagRed.value_or(false)) << "levels 0 and 1 still wait";
-    vip.browse(1);
-    vip.browse(-1);
+    tapOn(vip.rightArrow(), "the right arrow");
+    tapOn(vip.leftArrow(), "the left arrow");
     EXPECT_TRUE(vip.lingedInfo->visible()) << "still claimed after browsing";
     // From entry 0 the left arrow shows the last level.
-    vip.browse(-1);
-    vip.browse(-1);
-    vip.browse(-1);
+    for (int i = 0; i < 3; ++i) tapOn(vip.leftArrow(), "the left arrow");
     EXPECT_EQ(vip.counts, 5);
+    // The close button leads home.
+    tapOn(vip.closeButton(), "the close button");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "home");
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ class RechargeView : public DataView<RechargeList> {
     Ref<display::Container> progress_;
     Ref<GProgressBar> bar_;
     std::vector<Ref<GBitmap>> rewardIcons_;
+    std::vector<int32_t> rewardCodes_;
     Ref<GSprite> leftStrip_;
     Ref<MoveController> stripSlide_;
     Ref<GSimpleButton> vipBtn_;

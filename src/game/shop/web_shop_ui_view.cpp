@@ -14,6 +14,7 @@
 #include "game/data/data_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_tip.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/help_tip.h"
 #include "game/shop/recharge_view.h"
@@ -242,7 +243,9 @@ void WebShopUIView::showOverHandler() {
 }
 
 void WebShopUIView::listenToList() {
-    for (size_t i = 0; i < cells_.size(); ++i) shop_parts::onTap(*cells_[i].background, [this, i] { tapGoods(i); });
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        shop_parts::onListTap(*cells_[i].background, [this, i] { tapGoods(i); });
+    }
     for (size_t i = 0; i < awardIcons_.size(); ++i) shop_parts::onTap(*awardIcons_[i], [this, i] { tapAward(i); });
 }
 
@@ -274,6 +277,8 @@ void WebShopUIView::tapHelp() {
 }
 
 void WebShopUIView::tapClose() {
+    PackTip& panel = PackTip::getInstance();
+    if (panel.initState != BasePopBoard::NO_INIT) panel.close();
     NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
 }
 
