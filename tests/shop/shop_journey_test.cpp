@@ -10,6 +10,7 @@
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
@@ -63,6 +64,22 @@ class Shop : public Journey {
         library->startLoad();
         until([&] { return libraryLoaded; }, "the shared library");
         library->dispose();
+        // The shared icon atlases, which the top bar loads on the way home.
+        Ref<LoadFilesGroup> icons = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        bool iconsLoaded = false;
+        const std::string atlases[] = {"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES,
+                                       "icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES};
+        for (const std::string& url : atlases) {
+            icons->addOneLoadFile(url, [&](const Ref<LoadFile>& result) {
+                result->dispose();
+                iconsLoaded = true;
+            });
+        }
+        icons->startLoad();
+        until([&] { return iconsLoaded; }, "the icon atlases");
+        icons->dispose();
+        TitleUI::ICON_ATLAS = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[0]);
+        TitleUI::ICON_ATLAS2 = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[1]);
         PreLoadUI::getInstance().addAllData();
         until([] { return DataConfig::getItemData(10030001) != nullptr; }, "the data tables");
         until([] { return SelectServerUIView::getInstance().initLoadFinished; }, "the server list");
@@ -124,7 +141,7 @@ class Shop : public Journey {
             .i8(2)
             .i32(10030001)
             .i32(20)
-            .i16(125)
+            .i16(126)
             .text("铁剑")
             .i8(3)
             .i32(20010001)
@@ -222,6 +239,7 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("最大生命值"));
     EXPECT_EQ(BuyTip::getInstance().x(), 209 + 249) << "a hero card slides to the right";
+    waitMs(400);
     shot("shop_buy_hero");
     closeBuyTip();
     openGoods(2, "新手礼包");
@@ -359,6 +377,7 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     EXPECT_TRUE(shows("另赠送30钻"));
     EXPECT_TRUE(shows("(限购一次)"));
     EXPECT_TRUE(shows("月卡礼包=250钻石"));
+    waitMs(300);
     shot("recharge");
 
     // A diamond package without a bonus shows its limit 4 points into the third line.

@@ -42,7 +42,10 @@ void RewardTip::toInit() {
 
 void RewardTip::build() {
     const PetData hero = data.value_or(PetData{});
-    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    // The shared background is drawn at the board's own size, so that the board is centred on it.
+    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    bg->setWidth(BOARD_W);
+    bg->setHeight(BOARD_H);
     Ref<GBitmap> header = GBitmap::getGBitmap(Util::getTopBG3(BOARD_W - 30, 60));
     header->setPosition(15, 50);
     addChild(header);
@@ -128,7 +131,10 @@ void SkillInfoTips::toInit() {
 }
 
 void SkillInfoTips::build() {
-    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    // At the board's own size: it stands left of the purchase board, which must stay in view.
+    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    bg->setWidth(BOARD_W);
+    bg->setHeight(BOARD_H);
     double y = 20;
     for (size_t k = 0; k < data.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = data.skill[k];
@@ -145,7 +151,7 @@ void SkillInfoTips::build() {
         y += 195;
     }
     // It slides into the left half, beside a purchase board that slides right.
-    setPosition(AppConfig::AppHALFW - BOARD_W - 10 + SLIDE, AppConfig::AppHALFH - BOARD_H / 2);
+    setPosition(START_X, AppConfig::AppHALFH - BOARD_H / 2);
     addToLayer(3);
     MoveBoard::show(true, L, static_cast<int>(SLIDE));
 }

@@ -41,6 +41,7 @@ constexpr double GRID_Y_WITH_STRIP = STRIP_Y + STRIP_H + 8, GRID_Y_PLAIN = PANEL
 constexpr double CELL_W = 353, CELL_H = 128;
 constexpr double ICON_X = 16, ICON_Y = 18, ICON_SIDE = 87, TEXT_X = 116;
 constexpr double BOTTOM_Y = PANEL_Y + PANEL_H - 56, BOTTOM_W = 600, COIN_GAP = 10, COIN_SPACE = 50;
+constexpr double HELP_ROOM = 62;
 constexpr size_t DESCRIPTION_CHARS = 10;
 
 std::string countLine(const GoodsEntry& goods) {
@@ -106,7 +107,8 @@ void WebShopUIView::build() {
 void WebShopUIView::buildBalances() {
     bottomBar_ = pictures_.image(BOTTOM);
     bottomBar_->setWidth(BOTTOM_W);
-    const double barX = PANEL_X + (PANEL_W - BOTTOM_W) / 2 - 30;
+    // Right-aligned beside the help button, clear of the bar's recruitment and shop buttons at the lower left.
+    const double barX = PANEL_X + PANEL_W - BOTTOM_W - HELP_ROOM;
     shop_parts::place(*container, bottomBar_, barX, BOTTOM_Y);
     helpBtn_ = pictures_.image(HELP, true);
     shop_parts::place(*container, helpBtn_, barX + BOTTOM_W + 8, BOTTOM_Y + (bottomBar_->height() - 44) / 2);
