@@ -175,10 +175,6 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     WebShopUIView& shop = WebShopUIView::getInstance();
     EXPECT_TRUE(shop.showsStrip());
     shot("shop");
-    tapOn(shop.coinIcon(0), "the world-boss coin");
-    EXPECT_EQ(toast(), "每天挑战世界BOSS获得");
-    tapOn(shop.coinIcon(1), "the purification coin");
-    EXPECT_EQ(toast(), "每天净化怪物获得");
 
     tapPicture("icon41_webshop.png");
     until([] { return HelpTip::getInstance().initLoadFinished; }, "the help board");
@@ -187,6 +183,10 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     waitMs(300);
     tapText("关闭");
     until([] { return HelpTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the help board closes");
+    tapOn(shop.coinIcon(0), "the world-boss coin");
+    EXPECT_EQ(toast(), "每天挑战世界BOSS获得");
+    tapOn(shop.coinIcon(1), "the purification coin");
+    EXPECT_EQ(toast(), "每天净化怪物获得");
 
     openGoods(0, "体力药水");
     BuyTip& board = BuyTip::getInstance();
@@ -366,8 +366,8 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     BuyTip::getInstance().buy();
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_SHOP_BUY);
     until([this] { return shows("您的钻石不足"); }, "the recharge prompt");
-    shot("shop_prompt");
     waitMs(300);
+    shot("shop_prompt");
     tapText("充值");
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_CHARGE);
     RechargeView& view = RechargeView::getInstance();
@@ -409,6 +409,11 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     until([&] { return view.data.monthCard == 5; }, "the refreshed list");
     ASSERT_EQ(view.cards().size(), 5u) << "the cards stay as built";
     EXPECT_EQ(view.cards()[0].getId, 101);
+    // The first recharge is done, so the list has no rewards; the strip drawn earlier still opens what it shows.
+    ASSERT_FALSE(view.data.charge);
+    tapOn(view.rewardIcons().at(1), "the strip's gift pack");
+    until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board of the strip");
+    closeGiftPack();
     tapOn(view.cards()[2].background, "the month card");
     EXPECT_EQ(toast(), "已拥有");
     const int orders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);

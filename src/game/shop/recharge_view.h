@@ -49,6 +49,7 @@ class RechargeView : public DataView<RechargeList> {
     const std::vector<Card>& cards() const { return cards_; }
     ScrollController* list() const { return scroll_.get(); }
     const Ref<GSimpleButton>& vipButton() const { return vipBtn_; }
+    const std::vector<Ref<GBitmap>>& rewardIcons() const { return rewardIcons_; }
 
     void toInit() override;
     void showOverHandler() override;
