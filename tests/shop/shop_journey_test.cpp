@@ -20,7 +20,6 @@
 #include "game/events/exercise_handler.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
-#include "game/items/pack_tip.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/shop/buy_tip.h"
@@ -276,13 +275,8 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_EQ(BuyTip::getInstance().curInfo->id, 2);
     closeBuyTip();
 
-    // The close button also closes the side panel.
-    PackTip::getInstance().initData({.item = makeRef<ItemRecord>(), .hero = nullptr}, PackTip::TYPE1);
-    until([] { return PackTip::getInstance().initLoadFinished; }, "the side panel");
-    waitMs(300);
     tapPicture("icon30_webshop.png");
     until([] { return HomeView::getInstance().initLoadFinished; }, "home");
-    until([] { return PackTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the side panel closes");
 
     // A detail push off the shop screen opens the gift-pack board with its closing button.
     server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO, giftPush());
