@@ -15,22 +15,13 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/arena/high_ladder_handler.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/wipe_out.h"
-#include "game/events/exercise_handler.h"
-#include "game/friends/friend_handler.h"
-#include "game/heroes/team_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
-#include "game/ranking/ranking_handler.h"
-#include "game/recruit/huan_ling_handler.h"
 #include "game/tasks/task_go_to.h"
-#include "game/tasks/task_handler.h"
 #include "game/tasks/task_tips.h"
-#include "game/tower/purification_handler.h"
 #include "game/tutorial/guide.h"
-#include "game/world_boss/boss_fight_handler.h"
 
 namespace {
 enum Picture { CURRENCY, LIGHT, GO, CONFIRM, CLOSE, PICTURES };

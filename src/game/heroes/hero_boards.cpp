@@ -15,11 +15,8 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/arena/high_ladder_handler.h"
-#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
-#include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
@@ -29,11 +26,7 @@
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
-#include "game/items/sacrifice_ui_view.h"
-#include "game/recruit/huan_ling_handler.h"
-#include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_go_to.h"
-#include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 
 namespace {
