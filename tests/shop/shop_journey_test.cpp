@@ -352,6 +352,24 @@ TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
     until([] { return VipView::getInstance().initLoadFinished; }, "the VIP screen");
 }
 
+TEST_F(Shop, ClosingTheGoldExchangeDuringItsLockAsksForNoPrice) {
+    connect();
+    player().gold = 5000;
+    WebShopHandler::getInstance().SendHandOfMidasTips();
+    HandOfMidasTips& board = HandOfMidasTips::getInstance();
+    until([&] { return board.initLoadFinished; }, "the gold exchange");
+    EXPECT_EQ(board.buttonLabels(), (std::vector<std::string>{"交易"})) << "below VIP 3 one trade at a time";
+    tapText("交易");
+    until([&] { return board.tip; }, "the trade result");
+    const int asked = sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY);
+    // Closed a few frames before the lock would end, it still scales out when the lock's time is up.
+    frames(HandOfMidasTips::LOCK_FRAMES - 4);
+    tapPicture("icon458_hands.png");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the exchange closes");
+    frames(10);
+    EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY), asked);
+}
+
 TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     connect();
     player().gold = 0;
