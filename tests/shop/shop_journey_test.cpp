@@ -504,8 +504,18 @@ TEST_F(Shop, VipLevelsAreBrowsedAndAGiftIsClaimedOnce) {
     tapOn(vip.rightArrow(), "the right arrow");
     tapOn(vip.leftArrow(), "the left arrow");
     EXPECT_TRUE(vip.lingedInfo->visible()) << "still claimed after browsing";
+    // Claiming the gifts of levels 1 and 0 as well takes the dot away.
+    for (int32_t level : {1, 0}) {
+        tapOn(vip.leftArrow(), "the left arrow");
+        ASSERT_EQ(vip.counts, level);
+        EXPECT_FALSE(vip.lingedInfo->visible());
+        tapText("领取");
+        untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_GET_VIP_AWARD);
+        until([&] { return vip.lingedInfo->visible(); }, "the claim reply of level " + std::to_string(level));
+    }
+    EXPECT_FALSE(TitleUI::getInstance().data.vipBagRed.value_or(true)) << "no reached gift waits";
     // From entry 0 the left arrow shows the last level.
-    for (int i = 0; i < 3; ++i) tapOn(vip.leftArrow(), "the left arrow");
+    tapOn(vip.leftArrow(), "the left arrow");
     EXPECT_EQ(vip.counts, 5);
     // The close button leads home.
     tapOn(vip.closeButton(), "the close button");
