@@ -278,6 +278,15 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     tapPicture("icon30_webshop.png");
     until([] { return HomeView::getInstance().initLoadFinished; }, "home");
 
+    // With nothing on offer the shop says so, until it closes.
+    server().shop.goods.clear();
+    openShop();
+    EXPECT_TRUE(shop.cells().empty());
+    EXPECT_TRUE(shows("没有可购买的商品"));
+    tapPicture("icon30_webshop.png");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "home");
+    EXPECT_FALSE(shows("没有可购买的商品"));
+
     // A detail push off the shop screen opens the gift-pack board with its closing button.
     server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO, giftPush());
     until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board");

@@ -14,6 +14,7 @@
 #include "game/data/data_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
 #include "game/items/pack_tip.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/help_tip.h"
@@ -167,8 +168,7 @@ void WebShopUIView::buildGrid() {
     shownGoods_.clear();
     if (scroll_) scroll_->dispose();
     scroll_ = nullptr;
-    if (emptyLine_) emptyLine_->removeFromParent();
-    emptyLine_ = nullptr;
+    ToolTip::getInstance().setDisplay(false, "");
     gridContent_ = makeRef<GSprite>();
     // Backgrounds, then marks, icons and currency pictures, then every text on top.
     auto backs = makeRef<GSprite>(), middle = makeRef<GSprite>(), texts = makeRef<GSprite>();
@@ -197,11 +197,8 @@ void WebShopUIView::buildGrid() {
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(data.goods.size())));
     scroll_->setPosition(GRID_X, data.charge ? GRID_Y_WITH_STRIP : GRID_Y_PLAIN);
     container->addChild(scroll_);
-    if (data.goods.empty()) {
-        emptyLine_ = shop_parts::text("F35", "没有可购买的商品");
-        shop_parts::place(*container, emptyLine_, AppConfig::AppHALFW - emptyLine_->textWidth() / 2,
-                          scroll_->y() + height / 2 - 12);
-    }
+    // The shared notice line, until the screen goes or a list brings goods.
+    if (data.goods.empty()) ToolTip::getInstance().setDisplay(true, "没有可购买的商品");
 }
 
 WebShopUIView::Cell WebShopUIView::makeCell(const GoodsEntry& goods, size_t) {
@@ -313,6 +310,7 @@ void WebShopUIView::update() {
 
 void WebShopUIView::onDispose() {
     pictures_.dispose();
+    ToolTip::getInstance().setDisplay(false, "");
     Util::disposeVec(awardIcons_);
     cells_.clear();
     shownGoods_.clear();
@@ -321,6 +319,6 @@ void WebShopUIView::onDispose() {
     scroll_ = nullptr;
     gridContent_ = nullptr;
     strip_ = closeBtn_ = helpBtn_ = bottomBar_ = bossIcon_ = purifyIcon_ = nullptr;
-    bossText_ = purifyText_ = emptyLine_ = nullptr;
+    bossText_ = purifyText_ = nullptr;
     DataView<ShopList>::onDispose();
 }

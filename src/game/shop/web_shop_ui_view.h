@@ -79,7 +79,7 @@ class WebShopUIView : public DataView<ShopList> {
     Ref<GBitmap> closeBtn_, helpBtn_, bottomBar_, strip_;
     std::vector<Ref<GBitmap>> awardIcons_;
     Ref<GBitmap> bossIcon_, purifyIcon_;
-    Ref<GTextField> bossText_, purifyText_, emptyLine_;
+    Ref<GTextField> bossText_, purifyText_;
     Ref<GSprite> gridContent_;
     Ref<ScrollController> scroll_;
     std::vector<Cell> cells_;
