@@ -473,6 +473,7 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_CHARGE), lists);
 
     // iOS, as after a fresh start: one order until the server closes it.
+    const std::string os = AppConfig::PLATFORM_OS;
     AppConfig::PLATFORM_OS = std::string(AppConfig::IOS);
     RechargeConfig::RechargeProductOrderId.clear();
     // Rebuilt from the latest list, the screen no longer shows the package that left it.
@@ -482,8 +483,22 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
     until([] { return RechargeConfig::RechargeProductOrderId.empty(); }, "the pushed close of the iOS order");
     EXPECT_EQ(RechargeConfig::RechargeProductId, "ll.d300");
+    // A payment that the store does not complete leaves the order pending: further taps order nothing.
+    kit.orderCheckText = "cancelled";
     tapOn(view.cards()[0].background, "the card of 300 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
+    untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_ANDROID_CHARGE);
+    EXPECT_FALSE(RechargeConfig::RechargeProductOrderId.empty());
+    const int iosOrders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
+    tapOn(view.cards()[0].background, "the card of 300 diamonds");
+    frames(5);
+    EXPECT_EQ(sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER), iosOrders);
+    kit.orderCheckText.clear();
+    AppConfig::PLATFORM_OS = os;
+
+    // With no recorded return screen the close button goes back to the home screen.
+    tapOn(view.closeButton(), "the close button");
+    until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
 }
 
 TEST_F(Shop, VipLevelsAreBrowsedAndAGiftIsClaimedOnce) {

@@ -50,6 +50,7 @@ class RechargeView : public DataView<RechargeList> {
     ScrollController* list() const { return scroll_.get(); }
     const Ref<GSimpleButton>& vipButton() const { return vipBtn_; }
     const std::vector<Ref<GBitmap>>& rewardIcons() const { return rewardIcons_; }
+    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
 
     void toInit() override;
     void showOverHandler() override;
