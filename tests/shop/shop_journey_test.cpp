@@ -14,12 +14,15 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_tip.h"
+#include "game/items/reward_tip.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/shop/buy_tip.h"
@@ -56,7 +59,9 @@ class Shop : public Journey {
         Ref<LoadFilesGroup> library = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
         bool libraryLoaded = false;
         PreLoadUI::getInstance().loadResource(*library, [&](const Ref<LoadFile>& result) {
+            // The shared library with its bitmap font, as the preloading installs them.
             Frames::getInstance().initLib(result);
+            GBitmapTextField::setConfig(result->result<GBitmapTextfieldConfig>(Frames::ENTRY_BITMAP_FONT));
             result->dispose();
             libraryLoaded = true;
         });
@@ -293,6 +298,25 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("数量  20"));
     shot("shop_gift_pack");
     closeGiftPack();
+
+    // A hero detail off the shop opens the hero preview; an equipment detail the item board.
+    sandbox::FieldWriter hero;
+    hero.text("猎鹰").text("士兵").i8(4).i32(1200).i16(101).i16(1).i16(101).i16(2).i16(10).text("50").text("100");
+    for (int i = 0; i < 15; ++i) hero.i32(i == 7 ? 950 : 30 + i);
+    hero.flag(false).i32(0).i32(302).text("爆头").i32(1).text("普通攻击有几率眩晕目标。").i16(433).i8(1);
+    server().pushToAll(14, CommandConfig::CMD_VIEW_PET_INFO, hero);
+    until([] { return RewardTip::getInstance().initLoadFinished; }, "the hero preview");
+    EXPECT_TRUE(shows("猎鹰"));
+    EXPECT_TRUE(shows("950"));
+    EXPECT_TRUE(shows("爆头"));
+    EXPECT_TRUE(shows("普通攻击有几率眩晕目标。"));
+    shot("shop_hero_preview");
+    waitMs(300);
+    RewardTip::getInstance().hide();
+    until([] { return RewardTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the hero preview closes");
+    server().pushToAll(14, CommandConfig::CMD_SEND_ITEM_INFO, sandbox::FieldWriter().i32(77).i32(20010001).i32(1));
+    until([] { return ItemTip::getInstance().initLoadFinished; }, "the item board");
+    EXPECT_TRUE(shows("铁剑"));
 }
 
 TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {

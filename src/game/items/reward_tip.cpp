@@ -16,6 +16,8 @@ constexpr const char* TITLE_PLATE = "ui/game/icons/icon266.png";
 constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
 constexpr const char* SKILL_FRAME = "ui/game/icons/icon407.png";
 constexpr double RUN_X = 35, RUN_LIMIT = 260, RUN_LINE = 20;
+// Two skill panels below the attributes fill the board to its foot.
+constexpr double SKILL_H = 136;
 }  // namespace
 
 RewardTip& RewardTip::getInstance() {
@@ -71,7 +73,8 @@ void RewardTip::build() {
     y += 16;
     for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = hero.skill[k];
-        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG1(BOARD_W - 30, 150));
+        // Light, so that the skill texts in their dark formats read.
+        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(BOARD_W - 30, SKILL_H));
         panel->setPosition(15, y);
         addChild(panel);
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 24, y + 8, *this);
@@ -81,7 +84,7 @@ void RewardTip::build() {
         run->init(skill.desp, RUN_X, y + 70, RUN_LINE, RUN_LIMIT, RUN_LINE);
         addChild(run);
         runs_.push_back(run);
-        y += 160;
+        y += SKILL_H + 8;
     }
     setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
     addToLayer(3);

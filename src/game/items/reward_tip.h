@@ -13,7 +13,7 @@ class DescripControl;
 class RewardTip : public DataBoard<PetData> {
   public:
     static RewardTip& getInstance();
-    static constexpr double BOARD_W = 400, BOARD_H = 520;
+    static constexpr double BOARD_W = 400, BOARD_H = 540;
 
     // The four attribute lines: label and value. The shop's hero record gives its life as `hp` too.
     static std::vector<std::pair<std::string, std::string>> attributeLines(const PetData& hero);
