@@ -317,6 +317,17 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     server().pushToAll(14, CommandConfig::CMD_SEND_ITEM_INFO, sandbox::FieldWriter().i32(77).i32(20010001).i32(1));
     until([] { return ItemTip::getInstance().initLoadFinished; }, "the item board");
     EXPECT_TRUE(shows("铁剑"));
+    waitMs(300);
+    ItemTip::getInstance().hide();
+    until([] { return ItemTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the item board closes");
+    // A prop goes to the same board, with the pushed record.
+    server().pushToAll(14, CommandConfig::CMD_SEND_ITEM_INFO, sandbox::FieldWriter().i32(78).i32(10030001).i32(3));
+    until([] { return ItemTip::getInstance().initLoadFinished; }, "the item board of a prop");
+    EXPECT_EQ(ItemTip::getInstance().data->gameID, 78);
+    EXPECT_EQ(ItemTip::getInstance().data->counts, 3);
+    EXPECT_TRUE(shows("体力药水"));
+    EXPECT_EQ(ItemSmallTip::getInstance().initState, BasePopBoard::NO_INIT);
+    shot("shop_item_push");
 }
 
 TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
