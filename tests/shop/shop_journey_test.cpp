@@ -187,6 +187,13 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     waitMs(300);
     tapText("关闭");
     until([] { return HelpTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the help board closes");
+    // A tap beside it closes it too: it has no id of its own.
+    tapPicture("icon41_webshop.png");
+    until([] { return HelpTip::getInstance().initLoadFinished; }, "the help board again");
+    EXPECT_TRUE(shows("这个怎么来的？土豪都知道！"));
+    waitMs(300);
+    tapAt(40, 600);
+    until([] { return HelpTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the help board closes beside");
     tapOn(shop.coinIcon(0), "the world-boss coin");
     EXPECT_EQ(toast(), "每天挑战世界BOSS获得");
     tapOn(shop.coinIcon(1), "the purification coin");
@@ -419,8 +426,12 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     player().gold = 0;
     openShop();
     openGoods(1, "老鹰英雄卡");
-    BuyTip::getInstance().buy();
+    until([] { return SkillInfoTips::getInstance().initState != BasePopBoard::NO_INIT; }, "the hero's skill board");
+    tapText("购买");
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_SHOP_BUY);
+    // The purchase closes both boards at once.
+    EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
+    EXPECT_EQ(SkillInfoTips::getInstance().initState, BasePopBoard::NO_INIT);
     until([this] { return shows("您的钻石不足"); }, "the recharge prompt");
     waitMs(300);
     shot("shop_prompt");
