@@ -90,8 +90,9 @@ void wireLoginRoad() {
 
     SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
     overlay.viewExcludesReconnect = [] {
+        // The server selection handles its own connection; the fight screen offers its own reconnection board.
         BaseView* current = NavigateManager::getInstance().getCurrentView();
-        return current == &SelectServerUIView::getInstance();
+        return current == &SelectServerUIView::getInstance() || current == &FightView::getInstance();
     };
     overlay.serverIP = [] { return SelectServerUIView::getInstance().getServerIP(); };
     overlay.serverPort = [] { return SelectServerUIView::getInstance().getServerPort(); };

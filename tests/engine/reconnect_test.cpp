@@ -85,6 +85,26 @@ TEST_F(Reconnect, AFinalResultGoesOutOnceAfterTheLogin) {
     EXPECT_EQ(host.sent.front().result, FightConfig::F_RESULT_FAIL);
 }
 
+TEST_F(Reconnect, AResultQueuedWhileTheSocketWasDownIsTakenBackAndSentAgainAfterTheLogin) {
+    setUpPve(5, 1, {4}, 300, 50000);
+    fm.init();
+    ASSERT_GT(run(40 * 120), 0);
+    ASSERT_EQ(host.sent.size(), 1u);
+    // The message waits in the queue of a dead connection.
+    host.socket = SocketManager::NET_CLOSED;
+    fm.closeSocketTip();
+    EXPECT_EQ(host.dropsQueued, 0);
+    host.buttons[1]();
+    EXPECT_EQ(host.dropsQueued, 1);
+    host.socket = SocketManager::NET_CONNECTED;
+    host.onConnect();
+    host.fireRealTimer();
+    fm.resetFightResultOnBreakLine();
+    for (int i = 0; i < 200; ++i) fm.update();
+    ASSERT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(host.sent.back().result, FightConfig::F_RESULT_FAIL);
+}
+
 TEST_F(Reconnect, AWonMiddleWaveIsNotDecidedAgain) {
     setUpPve(8, 2, {1, 1}, 50000, 10);
     fm.init();

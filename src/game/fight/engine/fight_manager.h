@@ -215,7 +215,7 @@ class FightManager : public BaseObject, public FightWorld {
     void stopLoopEffect(FighterState& fighter, int token) override;
     void addMissLifeEffect(FighterState& fighter, int value, int style) override;
     void addCritEffect(FighterState& fighter, int value, int style) override;
-    void shock() override {}
+    void shock() override;
     // A floating text of an effect kind over a fighter.
     void addTextEffect(FighterState& fighter, int kind, const std::string& text);
     void paintTint(FighterState&, uint32_t) override {}
