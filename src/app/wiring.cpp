@@ -60,6 +60,7 @@
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
+#include "game/tutorial/guide.h"
 #include "platform/log.h"
 
 namespace {
@@ -134,6 +135,8 @@ void wireProgram() {
     engine.coreDeactive = [] { CoreManager::deactiveGame(); };
     engine.coreExit = [] { CoreManager::exitApp(); };
     engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
+    // While the tutorial runs (or a fight's connection board holds the screen) a tap outside closes no board.
+    BasePopBoard::isGuding = [] { return Guide::getInstance().isGuding; };
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());

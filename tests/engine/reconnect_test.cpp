@@ -105,6 +105,31 @@ TEST_F(Reconnect, AResultQueuedWhileTheSocketWasDownIsTakenBackAndSentAgainAfter
     EXPECT_EQ(host.sent.back().result, FightConfig::F_RESULT_FAIL);
 }
 
+TEST_F(Reconnect, AFightTimedOutBeforeTheLoginIsTimedOutAgainAndNotLeftWithoutALimit) {
+    for (int limit : {0, 1}) {
+        SCOPED_TRACE(limit);
+        setUpPve(3, 1, {1}, 100000, 100000);
+        fm.allFTime = fm.copyAllFTime = 5;
+        fm.limitT = limit;
+        fm.init();
+        const int decided = limit == 0 ? FightConfig::F_RESULT_SUCCSESS_ALL : FightConfig::F_RESULT_FAIL;
+        while (fm.fightResult != decided) fm.update();
+        host.socket = SocketManager::NET_CLOSED;
+        fm.closeSocketTip();
+        host.buttons[1]();
+        host.socket = SocketManager::NET_CONNECTED;
+        host.onConnect();
+        host.fireRealTimer();
+        fm.resetFightResultOnBreakLine();
+        EXPECT_EQ(fm.fightResult, decided);
+        for (int i = 0; i < 80; ++i) fm.update();
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(host.sent.front().result, decided);
+        fm.dispose();
+        host.sent.clear();
+    }
+}
+
 TEST_F(Reconnect, AWonMiddleWaveIsNotDecidedAgain) {
     setUpPve(8, 2, {1, 1}, 50000, 10);
     fm.init();

@@ -311,9 +311,9 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
         // The connection is back: the state from before the break stands, and nothing of the message is read.
         socket.isReConnect = false;
         ExerciseHandler::getInstance().isCongLian = true;
-        if (const std::string* text = AppConfig::getAppLanString().get("STR1135")) {
-            SystemPrompt::getInstance().addOneMessage(*text);
-        }
+        // A fight says nothing: it simply goes on.
+        const std::string* text = AppConfig::getAppLanString().get("STR1135");
+        if (text && !FightView::getInstance().isCurrentView()) SystemPrompt::getInstance().addOneMessage(*text);
         ChatView::getInstance().disposeData();
         FightView::getInstance().resetFightResultOnBreakLine();
         LoadingResourceView::getInstance().dealBreakLine();

@@ -559,6 +559,9 @@ void FightManager::resetFightResultOnBreakLine() {
                          host->curFCounts != host->allFCounts && fightState == FightConfig::F_END_ONE;
     if (middleWaveWon) return;
     fightResult = FightConfig::F_RESULT_NO;
+    // The countdown does not run again once it has reached 0: a time-out is decided again at once, or the fight
+    // would go on past its limit.
+    if (fightState == FightConfig::F_START_ONE && copyAllFTime > 0 && allFTime <= 0) checkBackTimeFight();
 }
 
 // ---- waves

@@ -48,6 +48,7 @@
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/title_ui.h"
 #include "game/login/login_handler.h"
+#include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/tutorial/guide.h"
 #include "platform/log.h"
@@ -829,8 +830,11 @@ void FightView::sendLogin() {
 }
 
 void FightView::showLoginView() {
-    if (BaseView* login = PlatformCore::getInstance().getLoginView())
-        NavigateManager::getInstance().setCurrentView(login, nullptr);
+    BaseView* login = PlatformCore::getInstance().getLoginView();
+    if (!login) return;
+    // Signing in again builds the top bar anew: one left standing would keep the home screen from opening.
+    LoginPlatformUIView::getInstance().resetForNewLogin();
+    NavigateManager::getInstance().setCurrentView(login, nullptr);
 }
 
 bool FightView::shakeOn() const {
