@@ -156,7 +156,20 @@ TEST_F(FightRules, ThreeWavesOnAutoRegroupDropToTheChestAndSendOneWin) {
     ASSERT_FALSE(view.getPveHandFightState());
     until([&] { return fight.isFightBack; }, "the regroup after the first wave", kFightFrames);
     shot("fight_regroup");
+    auto lives = [&] {
+        int64_t life = 0, max = 0;
+        for (const auto& hero : fight.owners)
+            if (hero->state->isAlive()) {
+                life += hero->intellPojo().curLife();
+                max += hero->intellPojo().maxLife();
+            }
+        return std::pair{life, max};
+    };
+    const auto [hurt, full] = lives();
     until([&] { return view.curFCounts == 2; }, "the second wave", kFightFrames);
+    if (hurt < full) {
+        EXPECT_GT(lives().first, hurt) << "the regroup heals the heroes that stand";
+    }
     until([&] { return view.curFCounts == 3; }, "the third wave", kFightFrames);
     shot("fight_third_wave");
     int chest = 0;
