@@ -130,6 +130,39 @@ TEST_F(Reconnect, AFightTimedOutBeforeTheLoginIsTimedOutAgainAndNotLeftWithoutAL
     }
 }
 
+TEST_F(Reconnect, ATeamWaveReportSentBeforeTheDropGoesOutAgainAfterTheLoginButOneSentAfterItDoesNot) {
+    for (bool dropFirst : {true, false}) {
+        SCOPED_TRACE(dropFirst ? "report before the drop" : "report after the reconnect");
+        host.duplicateModel = FightConfig::TEAM;
+        setUpPve(8, 2, {1, 1}, 50000, 10);
+        fm.init();
+        auto reconnect = [&] {
+            host.socket = SocketManager::NET_CLOSED;
+            fm.closeSocketTip();
+            host.buttons[1]();
+            host.socket = SocketManager::NET_CONNECTED;
+            host.onConnect();
+            host.fireRealTimer();
+        };
+        while (fm.fightResult != FightConfig::F_RESULT_SUCCSESS) fm.update();
+        if (!dropFirst) reconnect();
+        for (int i = 0; i < 40 * 3 && host.sent.empty(); ++i) fm.update();
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_TRUE(host.sent.front().won);
+        if (dropFirst) reconnect();
+        // The login's answer; the server has not yet sent the next wave.
+        fm.resetFightResultOnBreakLine();
+        EXPECT_EQ(fm.fightResult, FightConfig::F_RESULT_SUCCSESS) << "the won wave is not decided again";
+        ASSERT_EQ(host.sent.size(), dropFirst ? 2u : 1u);
+        EXPECT_TRUE(host.sent.back().won);
+        EXPECT_EQ(host.sent.back().route, FightResultRoute::TeamWave);
+        fm.resetFightResultOnBreakLine();
+        EXPECT_EQ(host.sent.size(), dropFirst ? 2u : 1u) << "once";
+        fm.dispose();
+        host.sent.clear();
+    }
+}
+
 TEST_F(Reconnect, AWonMiddleWaveIsNotDecidedAgain) {
     setUpPve(8, 2, {1, 1}, 50000, 10);
     fm.init();

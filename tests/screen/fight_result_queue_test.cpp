@@ -1,5 +1,5 @@
 // A result whose message still waits in the send queue when the player reconnects is taken back, so that the one
-// decided again after the login is the only one that goes out; a team fight's won middle wave keeps its report.
+// the fight sends again after the login is the only one that goes out.
 #include <gtest/gtest.h>
 
 #include "framework/net/message_hanlder.h"
@@ -29,14 +29,14 @@ TEST_F(ResultQueue, AReconnectTakesBackAFinalResultStillQueued) {
     struct Case {
         FightResultRoute route;
         int result, wave, waves;
-        bool takenBack;
     };
     const Case cases[] = {
-        {FightResultRoute::Award, FightConfig::F_RESULT_FAIL, 1, 2, true},
-        {FightResultRoute::Award, FightConfig::F_RESULT_SUCCSESS, 2, 2, true},
-        {FightResultRoute::TeamWave, FightConfig::F_RESULT_FAIL, 1, 3, true},
-        {FightResultRoute::TeamWave, FightConfig::F_RESULT_SUCCSESS, 3, 3, true},
-        {FightResultRoute::TeamWave, FightConfig::F_RESULT_SUCCSESS, 1, 3, false},
+        {FightResultRoute::Arena, FightConfig::F_RESULT_SUCCSESS, 1, 1},
+        {FightResultRoute::Award, FightConfig::F_RESULT_FAIL, 1, 2},
+        {FightResultRoute::Award, FightConfig::F_RESULT_SUCCSESS, 2, 2},
+        {FightResultRoute::TeamWave, FightConfig::F_RESULT_FAIL, 1, 3},
+        {FightResultRoute::TeamWave, FightConfig::F_RESULT_SUCCSESS, 3, 3},
+        {FightResultRoute::TeamWave, FightConfig::F_RESULT_SUCCSESS, 1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "route " << static_cast<int>(c.route) << ", result " << c.result << ", wave "
@@ -45,7 +45,7 @@ TEST_F(ResultQueue, AReconnectTakesBackAFinalResultStillQueued) {
         send(c.route, c.result, c.wave, c.waves);
         ASSERT_EQ(queue.size(), 1u);
         view.dropQueuedResult();
-        EXPECT_EQ(queue.empty(), c.takenBack);
+        EXPECT_TRUE(queue.empty());
     }
 }
 

@@ -680,11 +680,9 @@ void FightView::sendFightResult(const FightResultReport& report) {
     auto& queue = MessageHanlder::bytesQueue();
     const size_t queuedBefore = queue.size();
     sendResultMessage(report);
-    // A final result keeps its message in view until it is written, so that a reconnect can take it back. A team
-    // fight's report of a won middle wave is not decided again after the login, so it must go out as it is.
-    const bool middleWave = report.route == FightResultRoute::TeamWave &&
-                            report.result == FightConfig::F_RESULT_SUCCSESS && !getCurCountIsMax();
-    if (!middleWave && queue.size() > queuedBefore) queuedResult_ = Handle<GBytesArray>(queue.back());
+    // A result keeps its message in view until it is written, so that a reconnect can take it back: the fight
+    // sends it again after the login.
+    if (queue.size() > queuedBefore) queuedResult_ = Handle<GBytesArray>(queue.back());
 }
 
 void FightView::sendResultMessage(const FightResultReport& report) {
