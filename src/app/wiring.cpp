@@ -62,6 +62,7 @@
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
+#include "game/tutorial/guide.h"
 #include "platform/log.h"
 
 namespace {
@@ -92,8 +93,9 @@ void wireLoginRoad() {
 
     SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
     overlay.viewExcludesReconnect = [] {
+        // The server selection handles its own connection; the fight screen offers its own reconnection board.
         BaseView* current = NavigateManager::getInstance().getCurrentView();
-        return current == &SelectServerUIView::getInstance();
+        return current == &SelectServerUIView::getInstance() || current == &FightView::getInstance();
     };
     overlay.serverIP = [] { return SelectServerUIView::getInstance().getServerIP(); };
     overlay.serverPort = [] { return SelectServerUIView::getInstance().getServerPort(); };
@@ -135,6 +137,8 @@ void wireProgram() {
     engine.coreDeactive = [] { CoreManager::deactiveGame(); };
     engine.coreExit = [] { CoreManager::exitApp(); };
     engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
+    // While the tutorial runs (or a fight's connection board holds the screen) a tap outside closes no board.
+    BasePopBoard::isGuding = [] { return Guide::getInstance().isGuding; };
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());

@@ -2,10 +2,6 @@
 // which returns to the world map with no result sent.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
@@ -23,42 +19,21 @@
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
-#include "support/journey.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kFightFrames = 40 * 240;
 
-class Pause : public Journey {
+class Pause : public VeteranJourney {
   protected:
     FightView& view = FightView::getInstance();
     PauseBoard& board = PauseBoard::getInstance();
     Scene& scene = Scene::getInstance();
 
-    static void storeText(const std::string& path, const std::string& text) {
-        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-    }
     void enterFight() {
-        storeText("txt/proto.cok", "have");
-        storeText("txt/cookiesinstall.cok", "1785549000");
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        platform::native::kit().account = "veteran";
-        start();
-        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
-              "the server selection");
-        until([&] { return shows("进入游戏"); }, "its enter button");
-        tapText("进入游戏");
+        enterAsVeteran();
         FightWorldMapView& map = FightWorldMapView::getInstance();
-        until([&] { return map.data.filled(); }, "the post-login state");
-        frames(30);
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);

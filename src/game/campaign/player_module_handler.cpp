@@ -72,10 +72,7 @@ void applyFlags(PlayerRecord& r, const PlayerFlags& f) {
     r.countryBall = f.countryBall;
     r.isGetAward = f.isGetAward;
     // A false flag carries no countdown and leaves the earlier one.
-    if (f.isGetAward) {
-        r.awardTime = f.awardTime;
-        r.awardTimeUnread = true;
-    }
+    if (f.isGetAward) r.awardTime = f.awardTime;
     r.isOpenSpecially = f.isOpenSpecially;
     SplendidActivitiesTip& promotions = SplendidActivitiesTip::getInstance();
     r.ER_isRed = f.ER_isRed;
@@ -314,10 +311,9 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
         // The connection is back: the state from before the break stands, and nothing of the message is read.
         socket.isReConnect = false;
         ExerciseHandler::getInstance().isCongLian = true;
-        // A fight has its own notice of the connection.
-        const bool inFight = NavigateManager::getInstance().getCurrentView() == &FightView::getInstance();
+        // A fight says nothing: it simply goes on.
         const std::string* text = AppConfig::getAppLanString().get("STR1135");
-        if (text && !inFight) SystemPrompt::getInstance().addOneMessage(*text);
+        if (text && !FightView::getInstance().isCurrentView()) SystemPrompt::getInstance().addOneMessage(*text);
         ChatView::getInstance().disposeData();
         FightView::getInstance().resetFightResultOnBreakLine();
         LoadingResourceView::getInstance().dealBreakLine();
@@ -365,14 +361,14 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             ExerciseHandler::getInstance().SendCheckVip();
             break;
         case CommandConfig::ENERGY_RELIVE: {
-            const EnergyBlock energy = getEnergyData(in);
+            const EnergyBlock energy = readEnergyBlock(in);
             TitleUI::getInstance().data.setEnergy(energy);
             TitleUI::getInstance().setLife();
             hideWaiting();
             break;
         }
         case CommandConfig::UPDATE_PETTEAM_IMAGE:
-            TitleUI::getInstance().data.inTeamResIDS = reciveUpdateInTeamResIDData(in);
+            TitleUI::getInstance().data.inTeamResIDS = readTeamResBlock(in);
             break;
         case CommandConfig::MAP_THEME_VIEW:
         case CommandConfig::MAP_NPC_VIEW_ACHIEVE:

@@ -63,6 +63,8 @@ void ExerciseHandler::receiveMessage(GBytesArray& in) {
             title.vipLevel = update.vipLevel;
             title.data.vipNum = update.vipNum;
             title.data.wipeOutMaxNum = update.wipeOutMaxNum;
+            // The answer to the second request after every login: left up, the overlay would block the screen.
+            SendNetLoadingUI::getInstance().hide();
             break;
         }
         case CommandConfig::CMD_ACTION_GET_VIP_AWARD: {
