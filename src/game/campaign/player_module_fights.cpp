@@ -26,6 +26,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/title_ui.h"
+#include "game/world_boss/boss_fight_handler.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 
@@ -407,7 +408,8 @@ void MyHomeHandler::reciveQuitFight() {
             toBackFight();
             break;
         case FightConfig::WORLD_BOSS:
-            if (title.getModelOpen(GameConfig::FUN_WORLDBOSS) == -1) notBuiltYet("game/world_boss");
+            if (title.getModelOpen(GameConfig::FUN_WORLDBOSS) == -1)
+                BossFightHandler::getInstance().sendOpenWorldBossUI();
             break;
         case FightConfig::PURIFICATION:
             notBuiltYet("game/tower");

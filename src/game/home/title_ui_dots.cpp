@@ -256,10 +256,10 @@ void TitleUI::setFightWorldMapRewardState(bool flag) {
 
 void TitleUI::setActivityBall() {
     if (getModelOpen(GameConfig::FUN_ACTION) != -1 && getModelOpen(GameConfig::FUN_WORLDBOSS) != -1) return;
-    // Until the world boss's own screen has filled its data, the tries and cool-down of the login state count.
+    // The tries and cool-down of the last message that carried them (the login state until a boss view comes).
     const WorldBossState& boss = WorldBossView::getInstance().data;
     const bool bossReady = boss.maxNum - boss.curNum > 0 && boss.coldTime <= 0;
-    setDot(B::Activities, data.activitiesBall.value_or(false) || bossReady);
+    setDot(B::Activities, data.activitiesBall.value_or(false) || bossReady || WorldBossView::getInstance().isRedTip);
 }
 
 void TitleUI::setHightLadderNum() {

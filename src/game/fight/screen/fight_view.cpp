@@ -45,6 +45,8 @@
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/title_ui.h"
 #include "game/tutorial/guide.h"
+#include "game/world_boss/boss_fight_handler.h"
+#include "game/world_boss/world_boss_view.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/timers.h"
@@ -683,7 +685,9 @@ void FightView::sendFightResult(const FightResultReport& report) {
             notBuiltYet("game/explore");
             break;
         case FightResultRoute::WorldBoss:
-            notBuiltYet("game/world_boss");
+            BossFightHandler::getInstance().sendAWardWorldBossFight(
+                WorldBossView::getInstance().bossID, report.attackAllLife, report.result, report.playRecordS,
+                report.ownDamage, report.duration);
             break;
         case FightResultRoute::Purification:
             notBuiltYet("game/tower");
