@@ -155,6 +155,8 @@ void ExploreBossView::showOverHandler() {
     item_parts::onTap(*backBtn_, [this] { tapBack(); });
     if (!data.isFinish) item_parts::onTap(*fightBtn_, [this] { tapFight(); });
     initLoadOver();
+    // The home screen keeps its heroes quiet meanwhile.
+    HomeView::getInstance().isMoving = false;
 }
 
 void ExploreBossView::tapClose() {
@@ -193,5 +195,7 @@ void ExploreBossView::onDispose() {
     // A skeleton that the line-up still uses stays.
     if (loadedRole_ != 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(loadedRole_));
     loadedRole_ = 0;
+    const bool built = initLoadFinished;
     DataView<ExploreBossState>::onDispose();
+    if (built) HomeView::getInstance().isMoving = true;
 }

@@ -6,6 +6,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
+#include "game/home/home_view.h"
 
 namespace {
 const std::string CLOSE = "ui/game/icons/icon458.png";
@@ -125,6 +126,8 @@ void CheckBossRewardTip::tapItem(size_t index) {
 void CheckBossRewardTip::showOverHandler() {
     initLoadOver();
     item_parts::onTap(*closeBtn_, [this] { hide(); });
+    // The home screen keeps its heroes quiet meanwhile.
+    HomeView::getInstance().isMoving = false;
 }
 
 void CheckBossRewardTip::update() {
@@ -141,5 +144,7 @@ void CheckBossRewardTip::onDispose() {
     codes_.clear();
     itemIcons_.clear();
     removeChildren();
+    const bool built = initLoadFinished;
     BasePopBoard::onDispose();
+    if (built) HomeView::getInstance().isMoving = true;
 }

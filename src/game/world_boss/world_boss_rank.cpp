@@ -7,6 +7,7 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 
 namespace {
@@ -127,6 +128,8 @@ void WorldBossRank::showOverHandler() {
     item_parts::onTap(*backBtn_, [this] { tapBack(); });
     item_parts::onTap(*closeBtn_, [this] { tapClose(); });
     initLoadOver();
+    // The home screen keeps its heroes quiet meanwhile.
+    HomeView::getInstance().isMoving = false;
 }
 
 void WorldBossRank::tapBack() {
@@ -155,5 +158,7 @@ void WorldBossRank::onDispose() {
     rowTexts_.clear();
     firstPlace_ = nullptr;
     ownRank_ = ownHurt_ = nullptr;
+    const bool built = initLoadFinished;
     DataView<WorldBossRankState>::onDispose();
+    if (built) HomeView::getInstance().isMoving = true;
 }

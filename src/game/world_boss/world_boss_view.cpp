@@ -18,6 +18,7 @@
 #include "framework/widgets/util.h"
 #include "game/fight/engine/role.h"
 #include "game/heroes/team_ui_view.h"
+#include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/clock.h"
@@ -353,6 +354,8 @@ void WorldBossView::showOverHandler() {
     item_parts::onTap(*rewardBtn_, [this] { tapReward(); });
     item_parts::onTap(*fightBtn_, [this] { tapFight(); });
     initLoadOver();
+    // The home screen keeps its heroes quiet meanwhile.
+    HomeView::getInstance().isMoving = false;
 }
 
 void WorldBossView::tapClose() {
@@ -437,6 +440,8 @@ void WorldBossView::onDispose() {
     damage_.clear();
     layers_.clear();
     fightUsable_ = true;
+    const bool built = initLoadFinished;
     DataView<WorldBossState>::onDispose();
+    if (built) HomeView::getInstance().isMoving = true;
     TitleUI::getInstance().setActivityBall();
 }
