@@ -97,6 +97,18 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1);
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
+
+    // A refresh after the screen has closed changes the record and the countdowns and draws nothing.
+    sandbox::worldBossState().coolEnds["veteran"] = server().now() + 30;
+    BossFightHandler::getInstance().sendUpdateBoss();
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
+    frames(2);
+    EXPECT_EQ(boss().data.coldTime, 30);
+    EXPECT_GT(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID7), 29000);
+    EXPECT_LE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID7), 30000);
+    EXPECT_FALSE(boss().isRedTip);
+    EXPECT_TRUE(current(home()));
+    EXPECT_FALSE(boss().fightButton()) << "nothing built";
 }
 
 TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChallenge) {
@@ -121,7 +133,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     EXPECT_EQ(fight.isDuplicate, FightConfig::PVE);
     EXPECT_EQ(fight.duplicateModel, FightConfig::WORLD_BOSS);
     EXPECT_EQ(fight.allFCounts, 1);
-    waitMs(1500);
+    waitMs(6000);
     shot("world_boss_fight");
 
     // The time limit runs out with the boss alive: the player's side wins at the limit.
