@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/g_progress_bar.h"
@@ -92,7 +93,8 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     // The line-up and back, then the close leads home.
     tapPicture("icon3_worldBoss.png");
     until([] { return TeamUIView::getInstance().initLoadFinished; }, "the line-up");
-    NavigateManager::getInstance().back();
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &boss());
+    tapPicture("ui/game/icons/icon30.png");
     until([] { return boss().initLoadFinished; }, "the world boss screen after the line-up");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1);
     tapPicture("ui/game/icons/icon30.png");
@@ -219,6 +221,19 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     EXPECT_EQ(boss().lifeBar()->shownText(), "80000000000/80000000000");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1) << "a refresh opens nothing";
     shot("world_boss_new_boss");
+}
+
+TEST_F(WorldBoss, ThePushIsKeptOnThePlayerAndTheUnusedRepliesOnlyHideTheOverlay) {
+    loginAs("veteran");
+    server().pushToAll(sandbox::wire::WORLDBOSS, sandbox::wire::ACITVE_TIP,
+                       sandbox::FieldWriter().i32(1).text("尸王现身"));
+    until([] { return bar().data.OpenOrNot == 1; }, "the push on the player record");
+    EXPECT_EQ(bar().data.bossInfo, "尸王现身");
+    BossFightHandler::getInstance().sendOpenWorldBossMiji();
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_MIJI);
+    frames(2);
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().overlayShown());
+    EXPECT_TRUE(current(home()));
 }
 
 TEST_F(WorldBoss, AGivenUpFightReturnsToTheBossAndSendsNoResult) {
