@@ -193,6 +193,21 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
     EXPECT_TRUE(boss().isRedTip) << "the end of the countdown wants attention";
 }
 
+TEST_F(WorldBoss, TheActivityDotComesBackWhenTheCooldownEndsAfterTheScreenClosed) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    sandbox::WorldBossSandbox& state = sandbox::worldBossState();
+    state.used["veteran"] = 1;
+    state.coolEnds["veteran"] = server().now() + 3;
+    openBoss();
+    EXPECT_FALSE(boss().isRedTip) << "a cooldown runs";
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    EXPECT_FALSE(bar().dotShown(TitleUI::Button::Activities)) << "challenges left, but a cooldown runs";
+    waitMs(3200);
+    EXPECT_TRUE(boss().isRedTip);
+    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Activities));
+}
+
 TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     loginAs("veteran");
     openBoss();
