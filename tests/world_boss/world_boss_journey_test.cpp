@@ -223,13 +223,13 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     shot("world_boss_dead");
     // A new boss comes: its figure, description and life, and the fight button usable again.
     state.life = state.maxLife = 80000000000LL;
-    state.figure = 202;
+    state.figure = 201;
     state.name = "变异屠夫";
     state.desp = "挥舞铁钩的变异者，比尸王更快。";
     const int second = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
     until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > second; },
           "the next refresh", 1000);
-    until([] { return boss().figureID() == 202; }, "the new boss's figure");
+    until([] { return boss().figureID() == 201; }, "the new boss's figure");
     EXPECT_TRUE(boss().fightUsable());
     EXPECT_EQ(boss().descriptionText(), "挥舞铁钩的变异者，比尸王更快。");
     EXPECT_TRUE(shows("变异屠夫"));
