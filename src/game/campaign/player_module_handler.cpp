@@ -58,7 +58,10 @@ void applyFlags(PlayerRecord& r, const PlayerFlags& f) {
     r.clearRedBall = f.clearRedBall;
     r.pvpRecordRedBall = f.pvpRecordRedBall;
     r.RuoYinDao = f.RuoYinDao;
-    WorldBossView::getInstance().data = {.curNum = f.bossCurNum, .maxNum = f.bossMaxNum, .coldTime = f.bossColdTime};
+    WorldBossState& boss = WorldBossView::getInstance().data;
+    boss.curNum = f.bossCurNum;
+    boss.maxNum = f.bossMaxNum;
+    boss.coldTime = f.bossColdTime;
     SparList spars;
     spars.size = static_cast<int32_t>(f.spar.size());
     for (const SparEntry& s : f.spar) {

@@ -51,6 +51,8 @@
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/tutorial/guide.h"
+#include "game/world_boss/boss_fight_handler.h"
+#include "game/world_boss/world_boss_view.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/timers.h"
@@ -698,7 +700,9 @@ void FightView::sendResultMessage(const FightResultReport& report) {
             notBuiltYet("game/explore");
             break;
         case FightResultRoute::WorldBoss:
-            notBuiltYet("game/world_boss");
+            BossFightHandler::getInstance().sendAWardWorldBossFight(
+                WorldBossView::getInstance().bossID, report.attackAllLife, report.result, report.playRecordS,
+                report.ownDamage, report.duration);
             break;
         case FightResultRoute::Purification:
             notBuiltYet("game/tower");
