@@ -75,7 +75,10 @@ void applyFlags(PlayerRecord& r, const PlayerFlags& f) {
     r.countryBall = f.countryBall;
     r.isGetAward = f.isGetAward;
     // A false flag carries no countdown and leaves the earlier one.
-    if (f.isGetAward) r.awardTime = f.awardTime;
+    if (f.isGetAward) {
+        r.awardTime = f.awardTime;
+        r.awardTimeUnread = true;
+    }
     r.isOpenSpecially = f.isOpenSpecially;
     SplendidActivitiesTip& promotions = SplendidActivitiesTip::getInstance();
     r.ER_isRed = f.ER_isRed;
@@ -364,14 +367,14 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             ExerciseHandler::getInstance().SendCheckVip();
             break;
         case CommandConfig::ENERGY_RELIVE: {
-            const EnergyBlock energy = readEnergyBlock(in);
+            const EnergyBlock energy = getEnergyData(in);
             TitleUI::getInstance().data.setEnergy(energy);
             TitleUI::getInstance().setLife();
             hideWaiting();
             break;
         }
         case CommandConfig::UPDATE_PETTEAM_IMAGE:
-            TitleUI::getInstance().data.inTeamResIDS = readTeamResBlock(in);
+            TitleUI::getInstance().data.inTeamResIDS = reciveUpdateInTeamResIDData(in);
             break;
         case CommandConfig::MAP_THEME_VIEW:
         case CommandConfig::MAP_NPC_VIEW_ACHIEVE:

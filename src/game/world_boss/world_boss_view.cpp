@@ -77,6 +77,7 @@ WorldBossView& WorldBossView::getInstance() {
 
 void WorldBossView::applyBossView(const BossViewWire& v) {
     WorldBossState& d = data;
+    d.init = 2;  // filled by its own reply: the login state no longer counts for the dot
     d.bossDesp = v.bossDesp;
     d.bossID = v.bossID;
     d.curNum = v.curNum;
