@@ -17,6 +17,8 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
+#include "game/events/activities_ui_view.h"
+#include "game/events/exercise_handler.h"
 #include "game/fight/engine/drop_item.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -416,7 +418,8 @@ void MyHomeHandler::reciveQuitFight() {
             TeamFightHandler::getInstance().sendViewTeamInfo();
             break;
         case FightConfig::EXERCISE:
-            notBuiltYet("game/events");
+            ExerciseHandler::getInstance().sendNewAction();
+            ExerciseHandler::getInstance().sendNewActionPoint(ActivitiesUIView::curSelectNpcID);
             break;
         case FightConfig::JUNGLE:
             notBuiltYet("game/explore");

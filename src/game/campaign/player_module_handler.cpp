@@ -16,6 +16,7 @@
 #include "game/chat/chat_handler.h"
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
+#include "game/events/get_award.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
@@ -72,7 +73,10 @@ void applyFlags(PlayerRecord& r, const PlayerFlags& f) {
     r.countryBall = f.countryBall;
     r.isGetAward = f.isGetAward;
     // A false flag carries no countdown and leaves the earlier one.
-    if (f.isGetAward) r.awardTime = f.awardTime;
+    if (f.isGetAward) {
+        r.awardTime = f.awardTime;
+        GetAward::awardTimeArrived();
+    }
     r.isOpenSpecially = f.isOpenSpecially;
     SplendidActivitiesTip& promotions = SplendidActivitiesTip::getInstance();
     r.ER_isRed = f.ER_isRed;
@@ -197,6 +201,11 @@ MyHomeHandler& MyHomeHandler::getInstance() {
 void MyHomeHandler::send(int32_t command, Ref<GBytesArray> body, bool showWaiting) {
     (void)command;
     sendMessage(CommandConfig::TYPE_PLAYER, body, showWaiting);
+}
+
+void MyHomeHandler::recivePointData(StagePoint& record, int32_t stageID, GBytesArray& in) {
+    const StagePointWire wire = readStagePoint(in, stageID);
+    applyStagePoint(record, wire);
 }
 
 void MyHomeHandler::sendEnterFight(int32_t npcID) {

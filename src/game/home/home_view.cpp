@@ -22,6 +22,7 @@
 #include "framework/widgets/util.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
+#include "game/events/open_specially.h"
 #include "game/explore/explore_handler.h"
 #include "game/fight/engine/behavior_role.h"
 #include "game/heroes/hero_ui_view.h"
@@ -252,11 +253,7 @@ void HomeView::showGetAward(bool show) {
     }
     if (!show || !container) return;
     getAward = CorePool::getInstance().getInstanceFromPool<GetAward>();
-    const std::string& awardTime = TitleUI::getInstance().data.awardTime.value_or("");
-    if (GetAward::TIMES <= 0 && awardTime != loadedAwardTime_) {
-        GetAward::TIMES = toInt32(parseInt64(awardTime));
-        loadedAwardTime_ = awardTime;
-    }
+    GetAward::loadTimes(TitleUI::getInstance().data.awardTime.value_or(""));
     getAward->init();
     getAward->setPosition(AppConfig::App_LEFT + TOP_ROW_X, TOP_ROW_Y);
     container->addChild(getAward);

@@ -55,6 +55,9 @@ class HomeView : public BaseView {
     void showGetAward(bool show);
     void showOpenSpecially(bool show);
     void setNewTaskRed();
+    // The online-reward and seven-day icons, while shown.
+    GetAward* onlineIcon() const { return getAward.get(); }
+    OpenSpecially* sevenDayIcon() const { return openSpecially.get(); }
     void setExplorerRedBall();
     // The phone binding succeeded: it is offered no more.
     void hideBindBtn();
@@ -108,6 +111,4 @@ class HomeView : public BaseView {
     Ref<GBitmap> talkBg;
     Ref<GTextField> heroTalk;
     platform::TimerId ltimeb = 0;
-    // The award countdown is loaded from each received awardTime once only: a run-out countdown stays claimable.
-    std::string loadedAwardTime_;
 };
