@@ -92,7 +92,7 @@ void ActionUI::build() {
     frame_->addChild(title);
     const std::pair<double, double> boxes[] = {{TITLE_Y, TITLE_H}, {DESP_Y, DESP_H}, {AWARD_Y, AWARD_H}};
     for (const auto& [y, h] : boxes) {
-        Ref<GBitmap> box = image(Util::getTopBG1(static_cast<int>(BOX_W), static_cast<int>(h)));
+        Ref<GBitmap> box = image(Util::getTopBG4(static_cast<int>(BOX_W), static_cast<int>(h)));
         box->setPosition(BOX_X, y);
         frame_->addChild(box);
     }

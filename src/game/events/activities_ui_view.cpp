@@ -124,12 +124,13 @@ void ActivitiesUIView::buildCard(size_t index, bool open, const std::string& nam
     shop_parts::place(*row_, card.frame, x, 0);
     card.picture = pieces_.image(boss ? BOSS_CARD : CARD);
     shop_parts::place(*row_, card.picture, x + (w - card.picture->width()) / 2, PICTURE_Y);
-    card.name = shop_parts::text("F16", name);
+    // Dark texts on the amber open frame, light ones on the slate locked frame.
+    card.name = shop_parts::text(open ? "F61" : "F16", name);
     shop_parts::place(*row_, card.name, x + (w - card.name->textWidth()) / 2, NAME_Y);
-    card.count = shop_parts::text(open ? "F623" : "F681", count);
+    card.count = shop_parts::text(open ? "F121" : "F681", count);
     shop_parts::place(*row_, card.count, x + (w - card.count->textWidth()) / 2, COUNT_Y);
     for (size_t i = 0; i < lines.size(); ++i) {
-        Ref<GTextField> line = shop_parts::text("F140", lines[i]);
+        Ref<GTextField> line = shop_parts::text(open ? "F134" : "F140", lines[i]);
         shop_parts::place(*row_, line, x + (w - line->textWidth()) / 2, LINES_Y + LINE_PITCH * static_cast<double>(i));
         card.lines.push_back(line);
     }

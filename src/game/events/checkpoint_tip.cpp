@@ -13,7 +13,7 @@ const std::string CLOSE = "ui/game/icons/icon458.png";
 const std::string BUTTON = "ui/game/icons/icon1_activities.png";
 const std::string LOCK = "ui/game/icons/icon2_activities.png";
 
-constexpr double LINE_Y = 78, GRID_Y = 122, BOTTOM = 36;
+constexpr double LINE_Y = 74, GRID_Y = 134, BOTTOM = 36;
 }  // namespace
 
 CheckpointTip& CheckpointTip::getInstance() {
@@ -55,7 +55,7 @@ void CheckpointTip::build() {
     Ref<GTextField> title = shop_parts::text("F61", obj.ActionName);
     shop_parts::place(*this, title, (W - title->textWidth()) / 2,
                       ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
-    Ref<GTextField> line = shop_parts::text("F134", attemptsLine(obj));
+    Ref<GTextField> line = shop_parts::text("F139", attemptsLine(obj));
     shop_parts::place(*this, line, (W - line->textWidth()) / 2, LINE_Y);
     closeBtn_ = singles_.image(CLOSE, true);
     shop_parts::place(*this, closeBtn_, W - closeBtn_->width() - 8, 8);
@@ -68,7 +68,7 @@ void CheckpointTip::build() {
         const double y = GRID_Y + static_cast<double>(i / PER_ROW) * BUTTON_PITCH_Y;
         Ref<GBitmap> btn = pieces_.image(BUTTON, true);
         shop_parts::place(*this, btn, x + (BUTTON_PITCH_X - btn->width()) / 2, y);
-        Ref<GTextField> label = shop_parts::text("F121", "难度" + std::to_string(d.id));
+        Ref<GTextField> label = shop_parts::text("F35", "难度" + std::to_string(d.id));
         shop_parts::place(*this, label, btn->x() + (btn->width() - label->textWidth()) / 2,
                           btn->y() + (btn->height() - label->textHeight()) / 2);
         buttons_.push_back(btn);
@@ -76,8 +76,8 @@ void CheckpointTip::build() {
         if (!d.isOpen) {
             Util::setBlank(btn.get());
             lock = pieces_.image(LOCK, true);
-            shop_parts::place(*this, lock, btn->x() + (btn->width() - lock->width()) / 2,
-                              btn->y() + (btn->height() - lock->height()) / 2);
+            // Over the button's left end, clear of its label.
+            shop_parts::place(*this, lock, btn->x() + 8, btn->y() + (btn->height() - lock->height()) / 2);
         }
         locks_.push_back(lock);
     }
