@@ -8,6 +8,7 @@
 #include "game/events/action_ui.h"
 #include "game/events/activities_ui_view.h"
 #include "game/events/checkpoint_tip.h"
+#include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
 #include "game/events/open_specially.h"
 #include "game/events/qian_dao_tip.h"
@@ -215,6 +216,65 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_TRUE(shows("今日剩余可挑战次数 2/3")) << "one attempt fewer";
     EXPECT_EQ(view.countLine(1), "2/3");
     shot("events_back_to_picker");
+}
+
+TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardShowsTheDoubleBadge) {
+    sandbox::eventsState("veteran").isDouble = true;
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 10; });
+    // The world boss is shut at level 10, so the bar's button refuses; the level-up board's road asks all the same.
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    EXPECT_FALSE(view.cardShowsDouble(0));
+    for (size_t card = 1; card < view.cards(); ++card) EXPECT_TRUE(view.cardShowsDouble(card)) << card;
+    EXPECT_EQ(view.countLine(1), "3/3");
+    EXPECT_EQ(view.countLine(3), "暂未开启");
+    tapOn(view.cardFrame(0), "the world boss card");
+    until([this] { return shows("20级开启"); }, "the level toast");
+    EXPECT_EQ(sent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW), 0);
+    EXPECT_FALSE(CheckpointTip::getInstance().initLoadFinished);
+    shot("events_activities_double");
+    tapNode(view.closeButton(), "the close button");
+    until([&] { return current(home()) && home().initLoadFinished; }, "home again");
+}
+
+TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
+    loginAs("veteran");
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    // The third activity's card stands past the right edge until the arrow moves the row.
+    tapNode(view.arrow(true), "the right arrow");
+    EXPECT_DOUBLE_EQ(view.rowX(), ActivitiesUIView::ROW_W - view.rowWidth()) << "the row stops at its end";
+    frame();
+    EXPECT_FALSE(view.rightArrowShown());
+    EXPECT_TRUE(view.leftArrowShown());
+    shot("events_activities_scrolled");
+    tapOn(view.goButton(3), "the third activity");
+    CheckpointTip& picker = CheckpointTip::getInstance();
+    until([&] { return picker.initLoadFinished; }, "its picker");
+    tapNode(picker.button(0), "its only difficulty");
+    TalkUI2& panel = TalkUI2::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
+    waitMs(300);
+    tapNode(panel.fightButton().get(), "the fight button");
+    FightView& screen = FightView::getInstance();
+    until([&] { return current(screen) && screen.initLoadFinished; }, "the fight screen");
+    // A second set-up while the fight runs is dropped.
+    ExerciseHandler::getInstance().sendFight(3, 1);
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT);
+    frames(5);
+    EXPECT_TRUE(current(screen));
+    frames(40);
+    tapAt(776 + 30, 14 + 30);  // the pause button
+    until([this] { return shows("放弃战斗"); }, "the pause board");
+    waitMs(300);
+    tapText("放弃战斗");
+    untilSent(C::TYPE_PLAYER, C::MAP_NPC_QUIT_FIGHT);
+    const sandbox::Request& again = untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_STAGE);
+    EXPECT_EQ(sandbox::FieldReader(again.fields).i32(), 3);
+    until([&] { return current(view) && view.initLoadFinished && picker.initLoadFinished; }, "back to the picker");
+    EXPECT_EQ(picker.obj.id, 3);
 }
 
 TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenDayIconOpensItsBoard) {

@@ -40,6 +40,7 @@ class ActivitiesUIView : public BaseView {
     // What the screen shows, for tests.
     size_t cards() const { return cards_.size(); }
     display::Node* closeButton() const { return closeBtn_.get(); }
+    display::Node* arrow(bool right) const { return right ? rightArrow_.get() : leftArrow_.get(); }
     display::Node* cardFrame(size_t card) const { return card < cards_.size() ? cards_[card].frame.get() : nullptr; }
     display::Node* goButton(size_t card) const { return card < cards_.size() ? cards_[card].go.get() : nullptr; }
     bool cardShowsDouble(size_t card) const { return card < cards_.size() && cards_[card].doubleBadge != nullptr; }
