@@ -128,6 +128,54 @@ TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
     shot("events_sign_in_done");
 }
 
+TEST_F(EventsJourney, ShortSignInListsStillOpenAndEveryListOpensTheBoardAfresh) {
+    loginAs("veteran");
+    QianDaoTip& board = QianDaoTip::getInstance();
+    sandbox::EventsState& state = sandbox::eventsState("veteran");
+    const std::vector<sandbox::SignInDayState> week = state.days;
+    auto ask = [&](const std::string& what) {
+        ExerciseHandler::getInstance().SendQianDao();
+        untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD);
+        until([&] { return board.initLoadFinished; }, what);
+    };
+
+    state.days = {week.front()};
+    ask("a single day");
+    EXPECT_EQ(board.shownRows(), 1u);
+    EXPECT_DOUBLE_EQ(board.markerTop(), 118 + 12) << "the marker stands below the only row";
+    EXPECT_EQ(board.dragHeight(), 230);
+
+    // A list while the board is shown replaces it at once.
+    state.signedToday = true;
+    ExerciseHandler::getInstance().SendQianDao();
+    until([&] { return board.shownRows() == 0 && board.initLoadFinished; }, "the claimed single day");
+    EXPECT_DOUBLE_EQ(board.markerTop(), 12);
+    EXPECT_FALSE(board.claimButton()->visible());
+    EXPECT_EQ(board.dragHeight(), 130) << "the written height; the area counts it as its own 408";
+
+    state.days.clear();
+    ExerciseHandler::getInstance().SendQianDao();
+    until([&] { return board.initLoadFinished && board.claimButton() == nullptr; }, "an empty list");
+    EXPECT_EQ(board.shownRows(), 0u);
+    EXPECT_FALSE(shows("次日登录"));
+    EXPECT_TRUE(shows("暂无签到奖励"));
+    shot("events_sign_in_empty");
+
+    // Two-digit days are centred on the label as one-digit ones.
+    state.signedToday = false;
+    state.days = {week[0], week[1]};
+    state.days[1].day = 12;
+    ExerciseHandler::getInstance().SendQianDao();
+    until([&] { return board.initLoadFinished && board.shownRows() == 2; }, "days 1 and 12");
+    EXPECT_DOUBLE_EQ(board.dayNumber(0)->x() - board.dayLabel(0)->x(), 46.5 - 10);
+    EXPECT_DOUBLE_EQ(board.dayNumber(1)->x() - board.dayLabel(1)->x(), 46.5 - 20);
+    // A claim reply for a code the list does not hold changes nothing.
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD, sandbox::FieldWriter().i32(999));
+    frames(2);
+    EXPECT_EQ(board.shownRows(), 2u);
+    EXPECT_NE(board.claimButton(), nullptr);
+}
+
 TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     // Level 20: the world boss and the first activity are open, the second and third cards locked.
     loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 20; });

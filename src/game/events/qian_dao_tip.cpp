@@ -93,6 +93,9 @@ void QianDaoTip::setQianDao() {
     rows_.assign(list.arr.size(), Row{});
     // A list without a day has nowhere to put the claim button or the marker.
     if (list.arr.empty()) {
+        Ref<GTextField> none = shop_parts::text("F139", "暂无签到奖励");
+        none->setPosition((LIST_W - none->textWidth()) / 2, (LIST_H - none->textHeight()) / 2);
+        layers_[3]->addChild(none);
         dragHeight_ = contentHeight(0);
         scroll_->setScrollContainerH(dragHeight_);
         return;
