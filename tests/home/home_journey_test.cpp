@@ -123,11 +123,11 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::Heroes, 0, 0, &PetPackUIView::getInstance()},
         {B::Items, 0, 0, &PackUIView::getInstance()},
         {B::Team, 0, 0, &TeamUIView::getInstance()},
+        {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
+        {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
         {B::Announce},
-        {B::SignIn},
         {B::Friends},
         {B::Chat},
-        {B::Activities},
         {B::Achievements},
     };
     for (const Case& c : cases) {
