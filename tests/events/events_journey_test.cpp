@@ -83,8 +83,15 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     tapNode(board.goButton(), "the go button");
     until([this] { return shows("20级开启"); }, "the level toast");
     EXPECT_TRUE(board.initLoadFinished);
+    EXPECT_EQ(board.curSelectIndex, 1);
     tapNode(board.closeButton(), "the close button");
-    until([&] { return !board.initLoadFinished; }, "the board closes");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+    EXPECT_EQ(board.curSelectIndex, 0);
+    // The next list opens it again on its first entry.
+    sandbox::pushAnnouncements(server(), "veteran");
+    until([&] { return board.initLoadFinished; }, "the board again");
+    EXPECT_EQ(board.curSelectIndex, 0);
+    EXPECT_TRUE(shows("每日零点刷新"));
 }
 
 TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
