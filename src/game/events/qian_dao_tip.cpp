@@ -89,6 +89,7 @@ void QianDaoTip::build() {
 }
 
 void QianDaoTip::setQianDao() {
+    if (!data) data.emplace();
     const SignInList& list = *data;
     rows_.assign(list.arr.size(), Row{});
     // A list without a day has nowhere to put the claim button or the marker.
@@ -194,6 +195,8 @@ void QianDaoTip::UpdataQianDao(int32_t code) {
         std::find_if(data->arr.begin(), data->arr.end(), [code](const SignInDay& d) { return d.code == code; });
     if (it == data->arr.end()) return;
     const auto index = static_cast<size_t>(it - data->arr.begin());
+    // The baked layers are undone before their children change.
+    for (int layer : {3, 2}) layers_[static_cast<size_t>(layer)]->unflatten();
     Row& row = rows_[index];
     if (row.shown) {
         for (display::Node* part :
@@ -264,7 +267,7 @@ void QianDaoTip::showOverHandler() {
     if (claimBtn_ && claimBtn_->visible()) shop_parts::onTap(*claimBtn_, [this] { LingQuCHandler(); });
     for (size_t i = 0; i < rows_.size(); ++i) {
         for (size_t j = 0; j < rows_[i].icons.size(); ++j) {
-            const int32_t code = (*data).arr[i].PicArr[j].code;
+            const int32_t code = data->arr[i].PicArr[j].code;
             shop_parts::onTap(*rows_[i].icons[j], [this, code] { iconCHandler(code); });
         }
     }
