@@ -228,7 +228,7 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     TalkUI2& panel = TalkUI2::getInstance();
     until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
     EXPECT_EQ(panel.attemptsText(), "剩余挑战次数 3/3") << "the activity's attempts, not the stage's";
-    EXPECT_NE(panel.nameText().find("（活动）"), std::string::npos);
+    EXPECT_EQ(panel.nameText(), "限时尸潮（活动）");
     EXPECT_FALSE(panel.hasSweepPanel());
     shot("events_stage_panel");
 
