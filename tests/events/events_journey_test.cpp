@@ -330,6 +330,15 @@ TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
     EXPECT_EQ(sandbox::FieldReader(again.fields).i32(), 3);
     until([&] { return current(view) && view.initLoadFinished && picker.initLoadFinished; }, "back to the picker");
     EXPECT_EQ(picker.obj.id, 3);
+
+    // A list while the screen is current updates its record but draws nothing new.
+    sandbox::eventsState("veteran").activities.push_back(
+        {.id = 4, .name = "新活动", .descrip = "", .left = 1, .perDay = 1, .difficulties = {{1, true}}});
+    ExerciseHandler::getInstance().sendNewAction();
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW);
+    until([&] { return view.obj.size == 4; }, "the longer list");
+    EXPECT_EQ(view.cards(), 4u);
+    EXPECT_TRUE(current(view));
 }
 
 TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenDayIconOpensItsBoard) {
