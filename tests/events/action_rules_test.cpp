@@ -12,6 +12,7 @@
 #include "game/events/qian_dao_tip.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/fight/engine/attack_record.h"
+#include "game/home/player_record.h"
 #include "game/home/title_ui.h"
 #include "game/shop/vip_view.h"
 
@@ -26,10 +27,18 @@ void reply(GBytesArray& in, int32_t command, const std::function<void(GBytesArra
     in.setPosition(0);
 }
 
+// A record with a newly received countdown.
+PlayerRecord received(const std::string& awardTime) {
+    PlayerRecord record;
+    record.awardTime = awardTime;
+    record.awardTimeUnread = true;
+    return record;
+}
+
 TEST(OnlineCountdown, ASecondPassesEverySixtyFirstCountedFrameAndStopsAtZero) {
     GetAward::resetTimes();
-    GetAward::awardTimeArrived();
-    GetAward::loadTimes("2");
+    PlayerRecord record = received("2");
+    GetAward::loadTimes(record);
     ASSERT_EQ(GetAward::TIMES, 2);
     for (int i = 0; i < 60; ++i) GetAward::updateTimes();
     EXPECT_EQ(GetAward::TIMES, 2) << "60 frames make 1500 ms, not more";
@@ -45,25 +54,23 @@ TEST(OnlineCountdown, ASecondPassesEverySixtyFirstCountedFrameAndStopsAtZero) {
 
 TEST(OnlineCountdown, EachReceivedTimeIsLoadedOnceAndNeverOverARunningCountdown) {
     GetAward::resetTimes();
-    GetAward::awardTimeArrived();
-    GetAward::loadTimes("90.7");
+    PlayerRecord record = received("90.7");
+    GetAward::loadTimes(record);
     EXPECT_EQ(GetAward::TIMES, 90) << "the fraction is dropped";
-    GetAward::awardTimeArrived();
-    GetAward::loadTimes("30");
+    EXPECT_FALSE(record.awardTimeUnread);
+    record = received("30");
+    GetAward::loadTimes(record);
     EXPECT_EQ(GetAward::TIMES, 90) << "a running countdown stays";
     GetAward::TIMES = 0;
-    GetAward::loadTimes("30");
-    EXPECT_EQ(GetAward::TIMES, 30) << "the time received during the run, once the run is over";
-    GetAward::TIMES = 0;
-    GetAward::loadTimes("30");
-    EXPECT_EQ(GetAward::TIMES, 0) << "a rebuilt home does not start the old time again";
-    GetAward::awardTimeArrived();
-    GetAward::loadTimes("junk");
+    GetAward::loadTimes(record);
+    EXPECT_EQ(GetAward::TIMES, 0) << "a rebuilt home does not start an old time again";
+    record = received("junk");
+    GetAward::loadTimes(record);
     EXPECT_EQ(GetAward::TIMES, 0);
     GetAward::TIMES = 50;
     GetAward::allFTimeIndex = 700;
     GetAward::resetTimes();
-    EXPECT_EQ(GetAward::TIMES, 0);
+    EXPECT_EQ(GetAward::TIMES, 0) << "logout";
     EXPECT_EQ(GetAward::allFTimeIndex, 0);
 }
 

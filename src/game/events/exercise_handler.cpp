@@ -236,7 +236,7 @@ void ExerciseHandler::onlineData(GBytesArray& in) {
     record.isGetAward = award.isGetAward;
     if (award.awardTime) {
         record.awardTime = *award.awardTime;
-        GetAward::awardTimeArrived();
+        record.awardTimeUnread = true;
     }
     HomeView& home = HomeView::getInstance();
     if (home.initLoadFinished) home.showGetAward(award.isGetAward);

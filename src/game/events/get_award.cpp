@@ -6,6 +6,7 @@
 #include "framework/widgets/util.h"
 #include "game/events/open_specially.h"
 #include "game/home/home_view.h"
+#include "game/home/player_record.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -27,17 +28,18 @@ void GetAward::updateTimes() {
     }
 }
 
-void GetAward::loadTimes(const std::string& awardTime) {
-    if (TIMES > 0 || !freshAwardTime_) return;
-    TIMES = toInt32(parseDouble(awardTime));
-    allFTimeIndex = 0;
-    freshAwardTime_ = false;
+void GetAward::loadTimes(PlayerRecord& record) {
+    if (record.awardTimeUnread && TIMES <= 0) {
+        // Decimal seconds, the fraction dropped.
+        TIMES = toInt32(parseDouble(record.awardTime.value_or("")));
+        allFTimeIndex = 0;
+    }
+    record.awardTimeUnread = false;
 }
 
 void GetAward::resetTimes() {
     TIMES = 0;
     allFTimeIndex = 0;
-    freshAwardTime_ = false;
 }
 
 void GetAward::init() {

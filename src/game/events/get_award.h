@@ -8,6 +8,7 @@
 #include "game/shop/shop_parts.h"
 
 class GBitmap;
+struct PlayerRecord;
 class GTextField;
 
 class GetAward : public GSprite {
@@ -18,10 +19,9 @@ class GetAward : public GSprite {
 
     // One tick of the countdown, on every unpaused frame.
     static void updateTimes();
-    // A countdown has come with the post-login state or a push; it is loaded into TIMES once, by loadTimes.
-    static void awardTimeArrived() { freshAwardTime_ = true; }
-    // Loads the countdown text when the last one has run out and this one has not been loaded yet.
-    static void loadTimes(const std::string& awardTime);
+    // Takes the player record's newly received countdown, once: only when the last one has run out, and a countdown
+    // received while one runs is dropped.
+    static void loadTimes(PlayerRecord& record);
     // Logout: nothing of the old account's countdown remains.
     static void resetTimes();
 
@@ -39,7 +39,6 @@ class GetAward : public GSprite {
     void build();
     void showState();
 
-    static inline bool freshAwardTime_ = false;
     shop_parts::Pictures pictures_;
     Ref<GBitmap> award_, highlight_, plate_, claim_;
     Ref<GTextField> timeText_;

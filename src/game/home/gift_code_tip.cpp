@@ -1,15 +1,12 @@
 #include "game/home/gift_code_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/net/command_config.h"
-#include "framework/net/message_hanlder.h"
 #include "framework/screens/board_parts.h"
 #include "game/events/exercise_handler.h"
 #include "game/home/home_parts.h"
 
 namespace {
 constexpr double PANEL_W = 460, PANEL_H = 250, FIELD_W = 360, FIELD_H = 50;
-
 }  // namespace
 
 LingQuLiPinMa& LingQuLiPinMa::getInstance() {

@@ -4,7 +4,6 @@
 
 #include "display/container.h"
 #include "display/text_field.h"
-#include "framework/net/g_bytes_array.h"
 #include "framework/screens/base_pop_board.h"
 
 class LingQuLiPinMa : public BasePopBoard {

@@ -194,7 +194,8 @@ void HomeView::buildEntry(Ref<GBitmapSimpleButton>& btn, int32_t code, const std
 void HomeView::buildFigures() {
     const PlayerRecord& record = TitleUI::getInstance().data;
     const size_t count = record.inTeamResIDS ? std::min<size_t>(record.inTeamResIDS->size(), MAX_FIGURES) : 0;
-    for (size_t i = 0; i < MAX_FIGURES; ++i) {
+    // One shadow a figure: an empty line-up leaves the ground bare.
+    for (size_t i = 0; i < count; ++i) {
         Ref<GBitmap> shadow = own(GBitmap::getGBitmap(picture(SHADOW)));
         shadow->setTouchable(false);
         shadow->setPosition(OWNER_POS[i].x + SHADOW_DX, OWNER_POS[i].y + SHADOW_DY);
@@ -253,7 +254,7 @@ void HomeView::showGetAward(bool show) {
     }
     if (!show || !container) return;
     getAward = CorePool::getInstance().getInstanceFromPool<GetAward>();
-    GetAward::loadTimes(TitleUI::getInstance().data.awardTime.value_or(""));
+    GetAward::loadTimes(TitleUI::getInstance().data);
     getAward->init();
     getAward->setPosition(AppConfig::App_LEFT + TOP_ROW_X, TOP_ROW_Y);
     container->addChild(getAward);
@@ -297,6 +298,10 @@ void HomeView::setExplorerRedBall() {
 
 bool HomeView::exploreDotShown() const {
     return exploreBtn && exploreBtn->tipShown();
+}
+
+display::Node* HomeView::bindButton() const {
+    return bindPhoneBtn.get();
 }
 
 void HomeView::hideBindBtn() {

@@ -73,10 +73,12 @@ class HomeView : public BaseView {
 
     // What the tests read.
     int figureCount() const { return static_cast<int>(owners.size()); }
+    int shadowCount() const { return static_cast<int>(owners_shadow.size()); }
     display::Node* figure(int index) const;
     bool bubbleShown() const;
     std::string bubbleText() const;
     bool exploreDotShown() const;
+    display::Node* bindButton() const;
 
   protected:
     void onDispose() override;
