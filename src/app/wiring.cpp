@@ -32,6 +32,7 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/events/get_award.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/heroes/attribute_handler.h"
@@ -118,7 +119,7 @@ void wireProgram() {
     frame.updateTitleBar = [] { TitleUI::getInstance().update(); };
     frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
-    frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
+    frame.updateOnlineTime = [] { GetAward::updateTimes(); };
     frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
     // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.

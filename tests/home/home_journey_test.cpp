@@ -130,11 +130,11 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::Heroes, 0, 0, &PetPackUIView::getInstance(), TitleUI::SHOW_TYPE1},
         {B::Items, 0, 0, &PackUIView::getInstance(), TitleUI::SHOW_TYPE1},
         {B::Team, 0, 0, &TeamUIView::getInstance(), TitleUI::SHOW_TYPE1},
+        {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
+        {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
         {B::Announce},
-        {B::SignIn},
         {B::Friends},
         {B::Chat},
-        {B::Activities},
         {B::Achievements},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/events_state.h"
 #include "sandbox/sandbox.h"
 
 namespace sandbox {
@@ -142,6 +143,10 @@ constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MA
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
               CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;
+constexpr int CMD_ACTION_VIEW_MESSAGE = 10, CMD_ACTION_VIEW_REGIST_AWARD = 17, CMD_ACTION_CHOOSE_REGIST_AWARD = 18,
+              CMD_ACTION_UPDATE_ACTION_NUM = 20, CMD_ACTION_VIEW = 21, CMD_ACTION_VIEW_STAGE = 22,
+              CMD_ACTION_AWARDS_VIEW = 23, CMD_ACTION_FIGHT = 24, CMD_ACTION_FIGHT_AWARD = 25,
+              CMD_ACTION_ACTION_POINT = 26, CMD_ACTION_UPDATE_ONLIE_DATA = 31;
 constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3;
 }  // namespace wire
 
@@ -213,6 +218,12 @@ void writeHero(FieldWriter& w, const HeroState& h);
 void pushGameSettings(Sandbox& sandbox, Session& session);
 // The action module: the VIP requests that follow the post-login state, gift codes and the online reward.
 bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The events of the action module: sign-in, the activity stages and the online reward.
+bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// Seconds until the online reward can be claimed; the first call starts the account's countdown.
+int64_t onlineSecondsLeft(Sandbox& sandbox, const std::string& account);
+// The announcement list of an account, pushed to every session.
+void pushAnnouncements(Sandbox& sandbox, const std::string& account);
 
 // The shop's side: the lists it sends, the recharge total (a VIP level's worth per level until the first order), and
 // the top-bar refresh that follows every change of a balance.

@@ -205,6 +205,11 @@ void MyHomeHandler::send(int32_t command, Ref<GBytesArray> body, bool showWaitin
     sendMessage(CommandConfig::TYPE_PLAYER, body, showWaiting);
 }
 
+void MyHomeHandler::recivePointData(StagePoint& record, int32_t stageID, GBytesArray& in) {
+    const StagePointWire wire = readStagePoint(in, stageID);
+    applyStagePoint(record, wire);
+}
+
 void MyHomeHandler::sendEnterFight(int32_t npcID) {
     Ref<GBytesArray> body = takeBytesArray();
     writeIntRequest(*body, CommandConfig::MAP_NPC_ENTER_FIGHT, npcID);
