@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/widgets/frames.h"
+#include "framework/widgets/tools.h"
 #include "framework/widgets/util.h"
 #include "game/home/title_ui.h"
 #include "game/shop/shop_parts.h"
@@ -42,6 +43,15 @@ Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& fac
     shop_parts::place(parent, text, x + (button->width() - text->width()) / 2,
                       y + (button->height() - text->height()) / 2);
     return button;
+}
+
+Ref<GTexture> chatBubble(int w, int h) {
+    const Ref<platform::Bitmap> source = Frames::getInstance().getChatImg();
+    if (!source) return nullptr;
+    const int edge = source->height / 3;
+    platform::Bitmap stretched =
+        Tools::getInstance().getCurBitmapData_XY(*source, w, h, edge, source->height - edge, 34, 40);
+    return GTexture::fromGTextrueByBitmapData(stretched);
 }
 
 void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,

@@ -16,6 +16,9 @@ Ref<GBitmap> avatarWithLevel(display::Container& parent, int32_t imageId, int32_
 // A button face with its label centred on it, on the parent at (x, y); the face takes the taps.
 Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& face, const std::string& label,
                             std::string_view format, double x, double y);
+// The shared chat bubble stretched both ways to w x h (its ends and its top and bottom rows kept); one texture serves
+// every row of a drawing.
+Ref<GTexture> chatBubble(int w, int h);
 // A label in one format followed by a value in another, on the parent at (x, y).
 void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,
                    const std::string& value, std::string_view valueFormat, double x, double y);

@@ -12,6 +12,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/chat/chat_handler.h"
+#include "game/chat/chat_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 
@@ -32,7 +33,7 @@ constexpr double ROW_Y = LIST_Y + ChatView::LIST_H + 12;
 constexpr double PLATE_X = LIST_X - 10, INPUT_BG_X = PLATE_X + 128, INPUT_X = INPUT_BG_X + 10;
 constexpr double SEND_X = INPUT_BG_X + 470;
 constexpr double AVATAR_SCALE = 0.8, BUBBLE_X = 90, BUBBLE_W = 515, BUBBLE_H = 101;
-constexpr double HEADER_X = BUBBLE_X + 22, HEADER_Y = 12, MESSAGE_Y = 46;
+constexpr double HEADER_X = BUBBLE_X + 22, HEADER_Y = 14, MESSAGE_Y = 50, MESSAGE_H = 50;
 constexpr int MESSAGE_WRAP = 640;
 constexpr double TARGET_GAP = 3, TAB_DIM = 0.55;
 constexpr int64_t TICK_MS = 1000;
@@ -263,6 +264,7 @@ void ChatView::clearTab() {
 
 void ChatView::drawTab(bool reset) {
     clearTab();
+    plate_->setVisible(curTabIndex == TYPE_WORLD);
     if (curTabIndex == TYPE_WORLD) {
         drawCounter();
         placeInput(INPUT_X, INPUT_WINDOW);
@@ -323,7 +325,7 @@ void ChatView::drawRows() {
     const std::vector<ChatLine>& lines = buffer(curTabIndex);
     auto bubbles = makeRef<GSprite>(), faces = makeRef<GSprite>(), texts = makeRef<GSprite>();
     // One bubble texture for every row of the drawing.
-    Ref<GTexture> bubble = Util::getChatBG(static_cast<int>(BUBBLE_W), static_cast<int>(BUBBLE_H));
+    Ref<GTexture> bubble = chat_parts::chatBubble(static_cast<int>(BUBBLE_W), static_cast<int>(BUBBLE_H));
     for (size_t i = 0; i < lines.size(); ++i) {
         const ChatLine& line = lines[i];
         const double y = ROW_H * static_cast<double>(i);
@@ -341,8 +343,12 @@ void ChatView::drawRows() {
         headers_.push_back(header);
         shop_parts::place(*texts, shop_parts::text(received ? "F129" : (own ? "F137" : "F138"), header), HEADER_X,
                           y + HEADER_Y);
-        shop_parts::place(*texts, shop_parts::text(received ? "F131" : "F118", line.message, MESSAGE_WRAP), HEADER_X,
-                          y + MESSAGE_Y);
+        // Another player's long line is cut at the bubble, never drawn over the next row.
+        Ref<GTextField> message = shop_parts::text(received ? "F131" : "F118", line.message, MESSAGE_WRAP);
+        message->setLeading(2);
+        message->setAutoSize(display::AutoSize::None);
+        message->setFieldSize(MESSAGE_WRAP, MESSAGE_H);
+        shop_parts::place(*texts, message, HEADER_X, y + MESSAGE_Y);
         shownLines_.push_back(line);
     }
     for (const Ref<GSprite>& layer : {bubbles, faces, texts}) content_->addChild(layer);

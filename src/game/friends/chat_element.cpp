@@ -2,6 +2,7 @@
 
 #include "framework/screens/board_parts.h"
 #include "framework/widgets/util.h"
+#include "game/chat/chat_parts.h"
 #include "game/home/title_ui.h"
 
 namespace {
@@ -44,7 +45,9 @@ std::string ChatElement::headerHtml(const std::string& name, int32_t vipLevel) {
 
 void ChatElement::initChatElement(const std::string& name, int32_t vipLevel, const std::string& text, int32_t iconId,
                                   int32_t, int kind) {
-    bubble_ = GBitmap::getGBitmap(Util::getChatBG(static_cast<int>(BUBBLE_W), static_cast<int>(BUBBLE_H)));
+    bubble_ = GBitmap::getGBitmap(chat_parts::chatBubble(static_cast<int>(BUBBLE_W), static_cast<int>(BUBBLE_H)));
+    // The note formats are light: the bubble is tinted dark under them.
+    bubble_->setColor(0x3C5166);
     bubble_->setTouchable(true);
     addChild(bubble_);
     double x = TEXT_X;

@@ -373,8 +373,9 @@ void FriendUIView::setSearchFriend() {
         addLine("战力" + number(p.fightingPower), TEXT_X, y + FIRST_LINE_Y + LINE_PITCH + 10);
         addLine("竞技场最高排名：" + number(p.pvpscoremax), TEXT_X, y + FIRST_LINE_Y + 2 * LINE_PITCH + 16);
         row.button = pictures_.image(ADD, true);
-        shop_parts::place(*plates_, row.button, ACTION_X - 20, y + ACTION_Y + 4);
-        row.label = shop_parts::text("F8", p.sendRequest == 1 ? "已发送请求" : "添加好友");
+        shop_parts::place(*plates_, row.button, LIST_W - row.button->width() - 24, y + ACTION_Y + 4);
+        row.label =
+            shop_parts::text(p.sendRequest == 1 ? "F139" : "F135", p.sendRequest == 1 ? "已发送请求" : "添加好友");
         shop_parts::place(*texts_, row.label, row.button->x() + (row.button->width() - row.label->width()) / 2,
                           row.button->y() + (row.button->height() - row.label->height()) / 2);
         row.button->setVisible(p.sendRequest != 1);
@@ -509,6 +510,7 @@ void FriendUIView::updateSendFriend(const std::string& id) {
             Row& row = rows_[i];
             row.button->setVisible(false);
             row.label->setText("已发送请求");
+            row.label->setTextFormat(FormatConfig::table().get("F139"));
             row.label->setX(row.button->x() + (row.button->width() - row.label->width()) / 2);
         }
         return;
