@@ -4,6 +4,7 @@
 #include "game/chat/chat_parts.h"
 #include "game/chat/chat_view.h"
 #include "game/friends/friend_handler.h"
+#include "game/home/home_view.h"
 
 namespace {
 const std::string BACKGROUND = "ui/game/icons/icon630_friendTip.png";
@@ -55,6 +56,7 @@ void ChatFriendTip::showOverHandler() {
     shop_parts::onTap(*addBtn_, [this] { tapAddFriend(); });
     shop_parts::onTap(*chatBtn_, [this] { tapPrivateChat(); });
     initLoadOver();
+    HomeView::getInstance().isMoving = false;
 }
 
 void ChatFriendTip::tapAddFriend() {
@@ -75,5 +77,6 @@ void ChatFriendTip::onDispose() {
     removeChildren();
     data.reset();
     ChatView::getInstance().setTalkContentShow(true);
+    HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();
 }

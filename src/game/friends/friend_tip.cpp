@@ -8,6 +8,7 @@
 #include "game/chat/chat_view.h"
 #include "game/friends/friend_handler.h"
 #include "game/friends/friend_ui_view.h"
+#include "game/home/home_view.h"
 
 namespace {
 const std::string BACKGROUND = "ui/game/icons/icon630_friendTip.png";
@@ -103,6 +104,7 @@ void FriendTip::showOverHandler() {
         if (label == "添加好友") shop_parts::onTap(*node, [this] { tapAdd(); });
     }
     initLoadOver();
+    HomeView::getInstance().isMoving = false;
 }
 
 void FriendTip::tapChat() {
@@ -141,5 +143,6 @@ void FriendTip::onDispose() {
     removeChildren();
     if (hidSearch_) FriendUIView::getInstance().showSearchText(true);
     hidSearch_ = false;
+    HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();
 }

@@ -31,7 +31,7 @@ const std::string REFUSE = "ui/game/icons/icon27_friend.png";
 constexpr double PANEL_X = 120, PANEL_Y = 72, PANEL_W = 760, PANEL_H = 564;
 constexpr double TAB_X = PANEL_X + 14, TAB_Y = PANEL_Y + 40, TAB_PITCH = 104;
 constexpr double LIST_X = 250, LIST_W = 610, FRIEND_LIST_Y = 180, SEARCH_LIST_Y = 222;
-constexpr double TOP_Y = 128, HEADING_Y = 180, CHANGE_Y = 590;
+constexpr double TOP_Y = 128, HEADING_Y = 180, CHANGE_Y = 588;
 // The tutorial frames the helper robot's button at (760, 200) and the close button 72 from the right edge.
 constexpr double ACTION_X = 760 - LIST_X, ACTION_Y = 200 - FRIEND_LIST_Y, CLOSE_FROM_RIGHT = 72, CLOSE_Y = 16;
 constexpr double REFUSE_X = ACTION_X - 110;
@@ -349,7 +349,7 @@ void FriendUIView::setSearchFriend() {
         changeBtn_ = pictures_.image(ACTION, true);
         shop_parts::place(*container, changeBtn_, LIST_X + (LIST_W - changeBtn_->width()) / 2, CHANGE_Y);
         tabParts_.push_back(changeBtn_);
-        Ref<GTextField> label = shop_parts::text("F8", "换一组");
+        Ref<GTextField> label = shop_parts::text("F135", "换一组");
         label->setTouchable(false);
         shop_parts::place(*container, label, changeBtn_->x() + (changeBtn_->width() - label->width()) / 2,
                           CHANGE_Y + (changeBtn_->height() - label->height()) / 2);

@@ -6,6 +6,7 @@
 #include "game/friends/friend_handler.h"
 #include "game/friends/player_info_ui_view.h"
 #include "game/home/home_parts.h"
+#include "game/home/home_view.h"
 
 namespace {
 const std::string SEND = "ui/game/icons/icon27.png";
@@ -52,7 +53,8 @@ void playerInfoTip::tapField() {
 }
 
 void playerInfoTip::tapSend() {
-    if (buttonText != home_parts::lanText("STR31")) return;
+    // The reply mode, "回复", sends nothing.
+    if (buttonText == home_parts::lanText("STR53") || buttonText != home_parts::lanText("STR31")) return;
     const std::string text = field_ ? field_->text() : "";
     FriendHandler::getInstance().SendPlayerInfoLiu(playerInfoUIView::getInstance().QiTaID, text);
     hide();
@@ -63,6 +65,7 @@ void playerInfoTip::showOverHandler() {
     home_parts::onTap(*sendBtn_, [this] { tapSend(); });
     home_parts::onTap(*frame_, [this] { tapField(); });
     initLoadOver();
+    HomeView::getInstance().isMoving = false;
 }
 
 void playerInfoTip::onDispose() {
@@ -71,5 +74,6 @@ void playerInfoTip::onDispose() {
     sendBtn_ = nullptr;
     field_ = nullptr;
     removeChildren();
+    HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();
 }

@@ -5,6 +5,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "game/friends/friend_handler.h"
 #include "game/home/home_parts.h"
+#include "game/home/home_view.h"
 
 namespace {
 constexpr double LIST_X = 30, LIST_Y = 64, LIST_W = 420, LIST_H = 300, ROW_W = 300, ROW_INNER_H = 48;
@@ -86,6 +87,7 @@ void playerJinTip::showOverHandler() {
     home_parts::onTap(*removeBtn_, [this] { tapRemove(); });
     for (size_t i = 0; i < rows_.size() && i < arr.size(); ++i) home_parts::onTap(*rows_[i], [this, i] { tapRow(i); });
     initLoadOver();
+    HomeView::getInstance().isMoving = false;
 }
 
 void playerJinTip::update() {
@@ -106,5 +108,6 @@ void playerJinTip::onDispose() {
     arr.clear();
     selectedId.clear();
     removeChildren();
+    HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();
 }
