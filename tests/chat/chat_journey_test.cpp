@@ -94,6 +94,15 @@ TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
     loginAs("veteran");
     openChat();
     until([] { return chat().info1.size() == 3; }, "the bots' world lines");
+    // With no private line at the opening and no target ever chosen, the private tab has nobody to send to.
+    tapNode(chat().tabButton(ChatView::TYPE_PRIVATE), "the private tab");
+    untilSent(C::TYPE_CHAT, C::CMD_VIEW_PERSONAL_CHAT);
+    EXPECT_EQ(chat().targetLabel(), "");
+    type("给谁");
+    tapNode(chat().sendButton(), "the send button");
+    until([this] { return shows("没有聊天对象"); }, "the toast");
+    tapNode(chat().tabButton(ChatView::TYPE_WORLD), "the world tab");
+    EXPECT_EQ(chat().input()->text(), ChatView::HINT) << "a tab change resets the field";
     type("写了一半");
     pushLine(1, "p1002", "小雪", "有人吗");
     EXPECT_EQ(chat().input()->text(), "写了一半") << "another player's line leaves the typing alone";
@@ -114,6 +123,20 @@ TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
     until([this] { return shows("夜行者获得了传说装备"); }, "the centre notice");
     until([this] { return shows("服务器将于今晚维护"); }, "the scrolling announcement");
     shot("chat_notices");
+
+    // A long name, a long line and a broken sequence from another player stay inside their row.
+    std::string broken(40, 'W'), longLine(120, 'M');
+    broken.append("\xE4\xB8").append("尾");
+    longLine.append("完");
+    pushLine(1, "p1009", broken, longLine);
+    const size_t last = chat().headers().size() - 1;
+    const auto [header, message] = chat().rowTexts(last);
+    ASSERT_TRUE(header && message);
+    EXPECT_LE(header->width(), 475);
+    EXPECT_NE(textOf(*header).find("…"), std::string::npos);
+    EXPECT_LE(message->height(), 60);
+    EXPECT_EQ(chat().info1.back().fromName.find("\xE4\xB8尾"), std::string::npos) << "the broken sequence is mended";
+    shot("chat_long_line");
 
     // The 21st line pushes the oldest out; the newest row stands in view.
     for (int i = 0; i < 20; ++i) pushLine(1, "p1005", "路人甲", "刷屏" + std::to_string(i));

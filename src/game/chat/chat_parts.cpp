@@ -7,6 +7,7 @@
 #include "framework/widgets/util.h"
 #include "game/home/title_ui.h"
 #include "game/shop/shop_parts.h"
+#include "platform/utf8_text.h"
 
 namespace chat_parts {
 
@@ -43,6 +44,16 @@ Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& fac
     shop_parts::place(parent, text, x + (button->width() - text->width()) / 2,
                       y + (button->height() - text->height()) / 2);
     return button;
+}
+
+Ref<GTextField> fittedText(std::string_view format, const std::string& text, double maxWidth) {
+    Ref<GTextField> field = shop_parts::text(format, text);
+    size_t keep = charCount(text);
+    while (keep > 0 && field->width() > maxWidth) {
+        --keep;
+        field->setText(charSubstr(text, 0, keep) + "…");
+    }
+    return field;
 }
 
 Ref<GTexture> chatBubble(int w, int h) {

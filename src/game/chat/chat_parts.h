@@ -6,6 +6,7 @@
 
 #include "display/container.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
 
 namespace chat_parts {
@@ -19,6 +20,9 @@ Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& fac
 // The shared chat bubble stretched both ways to w x h (its ends and its top and bottom rows kept); one texture serves
 // every row of a drawing.
 Ref<GTexture> chatBubble(int w, int h);
+// A text in a format that takes no touches, shortened by whole characters with "…" until it fits maxWidth: a long
+// name from another player never runs over what stands beside it.
+Ref<GTextField> fittedText(std::string_view format, const std::string& text, double maxWidth);
 // A label in one format followed by a value in another, on the parent at (x, y).
 void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,
                    const std::string& value, std::string_view valueFormat, double x, double y);

@@ -34,7 +34,8 @@ constexpr double PLATE_X = LIST_X - 10, INPUT_BG_X = PLATE_X + 128, INPUT_X = IN
 constexpr double SEND_X = INPUT_BG_X + 470;
 constexpr double AVATAR_SCALE = 0.8, BUBBLE_X = 90, BUBBLE_W = 515, BUBBLE_H = 101;
 constexpr double HEADER_X = BUBBLE_X + 22, HEADER_Y = 14, MESSAGE_Y = 50, MESSAGE_H = 50;
-constexpr int MESSAGE_WRAP = 640;
+constexpr double HEADER_W = BUBBLE_W - 40;
+constexpr int MESSAGE_WRAP = static_cast<int>(BUBBLE_X + BUBBLE_W - HEADER_X - 20);
 constexpr double TARGET_GAP = 3, TAB_DIM = 0.55;
 constexpr int64_t TICK_MS = 1000;
 
@@ -54,6 +55,11 @@ ChatView& ChatView::getInstance() {
 
 std::string ChatView::counterText() const {
     return counter_ ? counter_->text() : "";
+}
+
+std::pair<display::Node*, display::Node*> ChatView::rowTexts(size_t row) const {
+    if (row >= rowTexts_.size()) return {nullptr, nullptr};
+    return {rowTexts_[row].first.get(), rowTexts_[row].second.get()};
 }
 
 std::string ChatView::targetLabel() const {
@@ -253,6 +259,7 @@ void ChatView::selectTabButtons() {
 void ChatView::clearTab() {
     Util::disposeVec(avatars_);
     headers_.clear();
+    rowTexts_.clear();
     shownLines_.clear();
     if (content_) content_->removeChildren();
     if (counter_) counter_->removeFromParent();
@@ -341,14 +348,16 @@ void ChatView::drawRows() {
         const bool received = curTabIndex == TYPE_PRIVATE && !own;
         const std::string header = headerOf(line, curTabIndex);
         headers_.push_back(header);
-        shop_parts::place(*texts, shop_parts::text(received ? "F129" : (own ? "F137" : "F138"), header), HEADER_X,
-                          y + HEADER_Y);
-        // Another player's long line is cut at the bubble, never drawn over the next row.
+        Ref<GTextField> title = chat_parts::fittedText(received ? "F129" : (own ? "F137" : "F138"), header, HEADER_W);
+        shop_parts::place(*texts, title, HEADER_X, y + HEADER_Y);
+        // Lines wrap inside the bubble (the list is narrower than a 640-point line), and another player's long line
+        // is cut at the bubble's foot, never drawn over the next row.
         Ref<GTextField> message = shop_parts::text(received ? "F131" : "F118", line.message, MESSAGE_WRAP);
         message->setLeading(2);
         message->setAutoSize(display::AutoSize::None);
         message->setFieldSize(MESSAGE_WRAP, MESSAGE_H);
         shop_parts::place(*texts, message, HEADER_X, y + MESSAGE_Y);
+        rowTexts_.emplace_back(title, message);
         shownLines_.push_back(line);
     }
     for (const Ref<GSprite>& layer : {bubbles, faces, texts}) content_->addChild(layer);

@@ -85,6 +85,8 @@ class ChatView : public BaseView {
     display::Node* avatar(size_t row) const { return row < avatars_.size() ? avatars_[row].get() : nullptr; }
     display::Node* tabButton(int tab) const { return tab == TYPE_WORLD ? worldTab_.get() : privateTab_.get(); }
     const std::vector<std::string>& headers() const { return headers_; }
+    // The drawn header and message of a row.
+    std::pair<display::Node*, display::Node*> rowTexts(size_t row) const;
     std::string counterText() const;
     bool showsDiamond() const { return diamond_ != nullptr; }
     std::string targetLabel() const;
@@ -127,6 +129,7 @@ class ChatView : public BaseView {
     Ref<GSprite> content_;
     std::vector<Ref<GBitmap>> avatars_;
     std::vector<std::string> headers_;
+    std::vector<std::pair<Ref<GTextField>, Ref<GTextField>>> rowTexts_;
     std::vector<ChatLine> shownLines_;
     Handle<TopUI> costDialog_;
     platform::TimerId ticker_ = 0;

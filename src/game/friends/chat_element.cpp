@@ -60,6 +60,9 @@ void ChatElement::initChatElement(const std::string& name, int32_t vipLevel, con
         x += ICON_SHIFT;
     }
     header_ = board_parts::sharedText("F661", headerHtml(name, vipLevel), 0, true);
+    // A long name is cut at the bubble's edge.
+    header_->setAutoSize(display::AutoSize::None);
+    header_->setFieldSize(BUBBLE_W - x - 20, header_->fieldHeight());
     header_->setTouchable(false);
     header_->setPosition(x, HEADER_Y);
     addChild(header_);

@@ -52,7 +52,7 @@ void FriendTip::build() {
     addChild(back);
     const double w = back->width(), h = back->height();
     chat_parts::avatarWithLevel(*this, data.imageId, data.level, BLOCK_X, BLOCK_Y);
-    shop_parts::place(*this, shop_parts::text("F118", data.name), NAME_X, BLOCK_Y + 6);
+    shop_parts::place(*this, chat_parts::fittedText("F118", data.name, w - NAME_X - 60), NAME_X, BLOCK_Y + 6);
     shop_parts::place(*this, shop_parts::text("F129", "VIP " + std::to_string(data.vipLevel)), NAME_X, BLOCK_Y + 44);
     const double lines = BLOCK_Y + 120;
     chat_parts::labelAndValue(*this, "战力 ", "F131", std::to_string(data.fightingPower), "F118", BLOCK_X, lines);

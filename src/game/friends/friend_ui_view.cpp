@@ -9,6 +9,7 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/chat/chat_parts.h"
 #include "game/friends/friend_handler.h"
 #include "game/friends/friend_tip.h"
 #include "game/home/home_view.h"
@@ -37,6 +38,7 @@ constexpr double ACTION_X = 760 - LIST_X, ACTION_Y = 200 - FRIEND_LIST_Y, CLOSE_
 constexpr double REFUSE_X = ACTION_X - 110;
 constexpr double PICTURE_X = 16, PICTURE_Y = 16, TEXT_X = 118, LINE_PITCH = 26, FIRST_LINE_Y = 10;
 constexpr int WELCOME_WRAP = 330;
+constexpr double NAME_W = 150;
 
 std::string number(int32_t n) {
     return std::to_string(n);
@@ -176,9 +178,9 @@ FriendUIView::Row FriendUIView::makeRow(const PlayerEntry& p, int index, double 
     row.picture = GBitmap::getGBitmap(TitleUI::getIconGTexture(p.imageId));
     row.picture->setTouchable(true);
     shop_parts::place(*faces_, row.picture, PICTURE_X, y + PICTURE_Y);
-    const double after = shop_parts::place(*texts_, shop_parts::text("F130", p.name), TEXT_X, y + FIRST_LINE_Y, 16);
+    shop_parts::place(*texts_, chat_parts::fittedText("F130", p.name, NAME_W), TEXT_X, y + FIRST_LINE_Y);
     const double vipAfter = shop_parts::place(*texts_, shop_parts::text("F634", "VIP" + number(p.vipLevel)),
-                                              std::max(after, TEXT_X + 150), y + FIRST_LINE_Y + 2, 12);
+                                              TEXT_X + NAME_W + 16, y + FIRST_LINE_Y + 2, 12);
     shop_parts::place(*texts_, shop_parts::text("F142", "LV" + number(p.level)), vipAfter, y + FIRST_LINE_Y + 2);
     return row;
 }
