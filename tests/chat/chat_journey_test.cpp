@@ -194,6 +194,18 @@ TEST_F(ChatJourney, AnAvatarOpensTheCardWhosePrivateChatSendsToThatPlayer) {
     tapNode(chat().avatar(3), "the own avatar");
     frames(3);
     EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_FIND_FRIEND), finds);
+
+    // "添加好友" asks for that player's friendship with the id alone, friend or not.
+    tapNode(chat().avatar(1), "小雪's avatar");
+    until([] { return ChatFriendTip::getInstance().initLoadFinished; }, "the player card again");
+    waitMs(300);
+    tapText("添加好友");
+    const sandbox::Request& invite = untilSent(C::TYPE_FRIEND, C::FRIEND_SEND);
+    sandbox::FieldReader asked(invite.fields);
+    EXPECT_EQ(asked.text(), "p1002");
+    EXPECT_EQ(asked.left(), 0u);
+    until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
+    EXPECT_TRUE(chat().input()->parent()->visible());
 }
 
 TEST_F(ChatJourney, TheCooldownRunsOnWhileTheScreenIsClosedAndAReconnectionEmptiesTheBuffers) {

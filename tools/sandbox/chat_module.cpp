@@ -17,11 +17,9 @@ struct ChatAccount {
     int32_t consumeCount = 5;
 };
 
-ChatAccount& stateOf(Sandbox& sandbox, const std::string& account) {
+ChatAccount& stateOf(const std::string& account) {
     static std::map<std::string, ChatAccount> states;
-    auto [it, fresh] = states.try_emplace(account);
-    if (fresh && !sandbox.account(account).player.name.empty() && account == "new") it->second.freeCount = 0;
-    return it->second;
+    return states[account];
 }
 
 void writeLine(FieldWriter& w, int channel, const std::string& toName, int32_t toVip, const std::string& toId,
@@ -72,7 +70,7 @@ const BotPlayer* findBot(const std::string& id) {
 }
 
 void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount) {
-    ChatAccount& c = stateOf(sandbox, account);
+    ChatAccount& c = stateOf(account);
     c.freeCount = freeCount;
     c.consumeCount = consumeCount;
 }
@@ -80,7 +78,7 @@ void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCou
 bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     static std::set<int> historySent;
     PlayerState& p = sandbox.account(session.account).player;
-    ChatAccount& c = stateOf(sandbox, session.account);
+    ChatAccount& c = stateOf(session.account);
     switch (command) {
         case CMD_VIEW_CHAT:
             in.end();

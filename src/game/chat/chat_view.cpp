@@ -361,6 +361,7 @@ void ChatView::drawRows() {
         shownLines_.push_back(line);
     }
     for (const Ref<GSprite>& layer : {bubbles, faces, texts}) content_->addChild(layer);
+    texts->flatten();
     const double height = ROW_H * static_cast<double>(lines.size());
     list_->setScrollContainerH(static_cast<int32_t>(height));
     list_->setContentY(static_cast<int32_t>(std::max(0.0, height - LIST_H)));

@@ -155,6 +155,7 @@ void FriendUIView::loadCurTab() {
 }
 
 void FriendUIView::clearTab() {
+    if (texts_) texts_->unflatten();
     rows_.clear();
     if (content_) content_->removeChildren();
     for (const Ref<display::Node>& part : tabParts_) part->removeFromParent();
@@ -247,6 +248,7 @@ void FriendUIView::setFriend() {
     content_->addChild(faces_);
     content_->addChild(texts_);
     list_->setScrollContainerH(static_cast<int32_t>((1 + f.inviteArrLen + f.friendCurNum) * ROW_H));
+    texts_->flatten();
     for (const Row& row : rows_) {
         const int index = row.index;
         if (row.index != HELPER_INDEX) shop_parts::onTap(*row.picture, [this, index] { tapPicture(index); });
@@ -279,10 +281,14 @@ void FriendUIView::applyHelperButton(Row& row) {
     }
     row.button->setVisible(shown);
     row.vitality->setVisible(icon);
+    // One label changes inside the flattened text layer.
+    const bool flat = texts_->isFlattened();
+    texts_->unflatten();
     row.label->setText(label);
     const double left = icon ? 30 : 0;
     row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
                            row.button->y() + (row.button->height() - row.label->height()) / 2);
+    if (flat) texts_->flatten();
 }
 
 void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
@@ -307,10 +313,13 @@ void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
     }
     row.button->setVisible(shown);
     row.vitality->setVisible(shown);
+    const bool flat = texts_->isFlattened();
+    texts_->unflatten();
     row.label->setText(label);
     const double left = shown ? 30 : 0;
     row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
                            row.button->y() + (row.button->height() - row.label->height()) / 2);
+    if (flat) texts_->flatten();
 }
 
 const std::vector<Ref<PlayerEntry>>& FriendUIView::searchList() const {
@@ -387,6 +396,7 @@ void FriendUIView::setSearchFriend() {
     content_->addChild(faces_);
     content_->addChild(texts_);
     list_->setScrollContainerH(static_cast<int32_t>(ROW_H * static_cast<double>(players.size())));
+    texts_->flatten();
     for (size_t i = 0; i < rows_.size(); ++i) {
         const int index = static_cast<int>(i);
         shop_parts::onTap(*rows_[i].picture, [this, index] { tapPicture(index); });
@@ -511,9 +521,11 @@ void FriendUIView::updateSendFriend(const std::string& id) {
         if (i < rows_.size()) {
             Row& row = rows_[i];
             row.button->setVisible(false);
+            texts_->unflatten();
             row.label->setText("已发送请求");
             row.label->setTextFormat(FormatConfig::table().get("F139"));
             row.label->setX(row.button->x() + (row.button->width() - row.label->width()) / 2);
+            texts_->flatten();
         }
         return;
     }

@@ -32,6 +32,7 @@ class playerJinTip : public BasePopBoard {
     void update() override;
     // Closes only by its own button.
     bool closesOnOutsideTap() const override { return false; }
+    void updateData() override { arr.clear(); }
 
   protected:
     void onDispose() override;
