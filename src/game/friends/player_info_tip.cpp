@@ -2,7 +2,6 @@
 
 #include "framework/config/app_config.h"
 #include "framework/screens/board_parts.h"
-#include "game/chat/chat_parts.h"
 #include "game/friends/friend_handler.h"
 #include "game/friends/player_info_ui_view.h"
 #include "game/home/home_parts.h"
@@ -41,8 +40,12 @@ void playerInfoTip::build() {
     field_->setMaxChars(MAX_CHARS);
     field_->setText(home_parts::lanText("STR50"));
     addChild(frame_);
-    sendBtn_ =
-        chat_parts::labelledButton(*this, pictures_.get(SEND), buttonText, "F8", (PANEL_W - 184) / 2, PANEL_H - 64);
+    // The picture holds two faces, normal and pressed; the button shows the first.
+    sendBtn_ = shop_parts::leftFace(pictures_.get(SEND), true);
+    shop_parts::place(*this, sendBtn_, (PANEL_W - sendBtn_->width()) / 2, PANEL_H - 64);
+    Ref<GTextField> label = shop_parts::text("F8", buttonText);
+    shop_parts::place(*this, label, sendBtn_->x() + (sendBtn_->width() - label->width()) / 2,
+                      sendBtn_->y() + (sendBtn_->height() - label->height()) / 2);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     show();

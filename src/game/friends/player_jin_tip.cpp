@@ -45,7 +45,7 @@ void playerJinTip::buildRows() {
         auto row = board_parts::frame(ROW_W, ROW_INNER_H, 0x27384A, 0x4A627A);
         row->setPosition(10, static_cast<double>(i) * ROW_H + (ROW_H - ROW_INNER_H) / 2);
         row->setTouchable(true);
-        Ref<GTextField> name = board_parts::sharedText("F10", arr[i].name);
+        Ref<GTextField> name = board_parts::sharedText("F139", arr[i].name);
         name->setTouchable(false);
         name->setPosition(16, (ROW_INNER_H - name->height()) / 2);
         row->addChild(name);
@@ -54,7 +54,7 @@ void playerJinTip::buildRows() {
         if (initLoadFinished) home_parts::onTap(*row, [this, i] { tapRow(i); });
     }
     if (arr.empty()) {
-        Ref<GTextField> none = board_parts::sharedText("F10", "禁言名单为空");
+        Ref<GTextField> none = board_parts::sharedText("F139", "禁言名单为空");
         none->setPosition((LIST_W - none->width()) / 2, LIST_H / 2 - 14);
         auto holder = makeRef<display::Container>();
         holder->addChild(none);
