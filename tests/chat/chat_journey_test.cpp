@@ -77,8 +77,8 @@ TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFi
     tapNode(chat().sendButton(), "the send button");
     until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog");
     EXPECT_FALSE(chat().input()->parent()->visible());
-    shot("chat_cost");
     waitMs(400);
+    shot("chat_cost");
     tapText("取消");
     until([] { return chat().input()->parent()->visible(); }, "the field again");
     EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_CHAT), before);

@@ -4,6 +4,7 @@
 
 #include "framework/net/command_config.h"
 #include "game/chat/chat_view.h"
+#include "game/friends/find_friend_ui_view.h"
 #include "game/friends/friend_tip.h"
 #include "game/friends/friend_ui_view.h"
 #include "game/home/home_parts.h"
@@ -207,6 +208,32 @@ TEST_F(FriendsJourney, TheNewAccountSeesOnlyTheRobotAndTheFriendTipDrivesTheDot)
     EXPECT_TRUE(friends().guideClose());
     until([this] { return current(home()); }, "home");
     EXPECT_FALSE(friends().guideOK());
+}
+
+TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldHidesUnderThePlayerBoard) {
+    loginAs("veteran");
+    openFriends();
+    // Nothing in the game opens it: the test does.
+    FindFriendUIView& find = FindFriendUIView::getInstance();
+    NavigateManager::getInstance().setCurrentView(&find, &friends());
+    until([&find] { return find.initLoadFinished; }, "the search screen");
+    EXPECT_EQ(find.findTxt->text(), "输入姓名或者等级搜索");
+    tapNode(find.findTxt.get(), "the field");
+    EXPECT_EQ(find.findTxt->text(), "");
+    find.findTxt->typeText(std::string(30, 'x'));
+    EXPECT_EQ(find.findTxt->length(), FindFriendUIView::MAX_CHARS);
+    find.findTxt->setText("");
+    find.findTxt->typeText("40");
+    tapNode(find.searchButton(), "搜索");
+    EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), "40");
+    until([&find] { return find.addButtons().size() == 1; }, "夜行者, level 40");
+    EXPECT_TRUE(shows("夜行者"));
+    shot("find_friend");
+    tapNode(find.addButtons()[0].get(), "添加好友");
+    EXPECT_EQ(idSent(C::FRIEND_SEND), "p1003");
+    tapNode(find.closeButton(), "the close button");
+    until([this] { return current(friends()); }, "the friends screen");
+    EXPECT_FALSE(find.findTxt);
 }
 
 }  // namespace

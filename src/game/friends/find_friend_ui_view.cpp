@@ -6,6 +6,7 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/chat/chat_parts.h"
 #include "game/friends/friend_handler.h"
 #include "game/friends/friend_ui_view.h"
 #include "game/home/title_ui.h"
@@ -16,8 +17,8 @@ const std::string PLATE = "ui/game/icons/icon459_friend.png";
 const std::string SEARCH = "ui/game/icons/icon612_friend.png";
 const std::string FIELD = "ui/game/icons/icon613_friend.png";
 const std::string ADD = "ui/game/icons/icon32_friend.png";
-constexpr double PANEL_X = 120, PANEL_Y = 72, PANEL_W = 760, PANEL_H = 564, LIST_X = 175, LIST_Y = 190;
-constexpr double LIST_W = 650, LIST_H = 420, ROW_H = 120;
+constexpr double PANEL_X = 120, PANEL_Y = 72, PANEL_W = 760, PANEL_H = 564, LIST_X = 175, LIST_Y = 232;
+constexpr double LIST_W = 650, LIST_H = 390, ROW_H = 120;
 }  // namespace
 
 FindFriendUIView& FindFriendUIView::getInstance() {
@@ -82,15 +83,15 @@ void FindFriendUIView::showResults() {
         Ref<GBitmap> face = GBitmap::getGBitmap(TitleUI::getIconGTexture(p.imageId));
         face->setTouchable(false);
         shop_parts::place(*content_, face, 16, y + 16);
-        double x = shop_parts::place(*content_, shop_parts::text("F119", p.name), 118, y + 10, 16);
-        x = shop_parts::place(*content_, shop_parts::text("F129", "VIP" + std::to_string(p.vipLevel)), x, y + 12, 12);
-        shop_parts::place(*content_, shop_parts::text("F120", "LV" + std::to_string(p.level)), x, y + 12);
-        shop_parts::place(*content_, shop_parts::text("F118", "战力" + std::to_string(p.fightingPower)), 118, y + 46);
-        shop_parts::place(*content_, shop_parts::text("F118", "竞技场最高排名：" + std::to_string(p.pvpscoremax)), 118,
+        double x = shop_parts::place(*content_, chat_parts::fittedText("F130", p.name, 150), 118, y + 10, 16);
+        x = shop_parts::place(*content_, shop_parts::text("F634", "VIP" + std::to_string(p.vipLevel)), x, y + 12, 12);
+        shop_parts::place(*content_, shop_parts::text("F142", "LV" + std::to_string(p.level)), x, y + 12);
+        shop_parts::place(*content_, shop_parts::text("F136", "战力" + std::to_string(p.fightingPower)), 118, y + 46);
+        shop_parts::place(*content_, shop_parts::text("F136", "竞技场最高排名：" + std::to_string(p.pvpscoremax)), 118,
                           y + 78);
         Ref<GBitmap> add = pictures_.image(ADD, true);
         shop_parts::place(*content_, add, LIST_W - add->width() - 20, y + 34);
-        Ref<GTextField> label = shop_parts::text("F8", "添加好友");
+        Ref<GTextField> label = shop_parts::text("F135", "添加好友");
         shop_parts::place(*content_, label, add->x() + (add->width() - label->width()) / 2,
                           add->y() + (add->height() - label->height()) / 2);
         addButtons_.push_back(add);

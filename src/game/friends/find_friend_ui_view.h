@@ -19,7 +19,7 @@ class FindFriendUIView : public BaseView {
 
     Ref<display::TextField> findTxt;
 
-    // Draws the results of the friends screen's record again.
+    // Draws the search results of the friends screen's record again, while the screen is built.
     void showResults();
     void tapSearch();
     void tapField();
@@ -27,6 +27,8 @@ class FindFriendUIView : public BaseView {
     void tapClose();
     void tapBack();
     const std::vector<Ref<GBitmap>>& addButtons() const { return addButtons_; }
+    display::Node* searchButton() const { return searchBtn_.get(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
 
     void toInit() override;
     void showOverHandler() override;

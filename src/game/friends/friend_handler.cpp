@@ -3,6 +3,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "game/friends/find_friend_ui_view.h"
 #include "game/friends/friend_messages.h"
 #include "game/friends/friend_ui_view.h"
 #include "game/friends/player_info_ui_view.h"
@@ -117,6 +118,7 @@ void FriendHandler::receiveMessage(GBytesArray& in) {
             applyInPlace(view.data.findArr, std::move(found));
             for (const Ref<PlayerEntry>& p : view.data.findArr) p->sendRequest = 0;
             view.showSearchView();
+            FindFriendUIView::getInstance().showResults();
             break;
         }
         case C::FRIEND_SEND:
