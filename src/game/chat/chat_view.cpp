@@ -409,6 +409,7 @@ void ChatView::tapSend() {
                  if (built()) send(text);
              }});
         costDialog_ = Handle<TopUI>(dialog);
+        if (!dialog) setTalkContentShow(true);
         return;
     }
     if (!priObj || priObj->toId.empty()) {
