@@ -2,6 +2,7 @@
 // recommendations.
 #include <gtest/gtest.h>
 
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "game/chat/chat_view.h"
 #include "game/friends/find_friend_ui_view.h"
@@ -46,6 +47,9 @@ TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGifts
     const display::Rect button = row(FriendUIView::HELPER_INDEX).button->boundsIn(Engine::getInstance().root().get());
     EXPECT_EQ(button.x, 760);
     EXPECT_EQ(button.y, 200);
+    const display::Rect close = friends().closeButton()->boundsIn(Engine::getInstance().root().get());
+    EXPECT_EQ(close.x, AppConfig::App_RIGHT - 72);
+    EXPECT_EQ(close.y, 16);
     EXPECT_EQ(row(FriendUIView::HELPER_INDEX).label->text(), "同意");
     shot("friends");
 
