@@ -163,6 +163,11 @@ TEST_F(ChatJourney, AnAvatarOpensTheCardWhosePrivateChatSendsToThatPlayer) {
     EXPECT_TRUE(shows("竞技场最高排名："));
     EXPECT_TRUE(shows("小雪"));
     EXPECT_FALSE(chat().input()->parent()->visible());
+    // A second card while this one stands changes nothing.
+    server().pushToAll(C::TYPE_CHAT, C::CMD_FIND_FRIEND,
+                       sandbox::FieldWriter().text("p1003").i16(40).i32(6).i32(5).text("夜行者").i32(22400).i32(3));
+    frames(3);
+    EXPECT_EQ(ChatFriendTip::getInstance().data->id, "p1002");
     shot("chat_card");
     waitMs(300);
 
