@@ -108,8 +108,8 @@ TEST_F(FriendsJourney, TheCardDeletesAFriendAfterItsConfirmationAndChatsWithAnot
     waitMs(300);
     tapText("删除好友");
     until([this] { return shows("是否删除该好友？同时会在对方好友列表中消失"); }, "the confirmation");
-    shot("friend_delete");
     waitMs(400);
+    shot("friend_delete");
     tapText("关闭");
     frames(5);
     EXPECT_EQ(sent(C::TYPE_FRIEND, C::FRIEND_DEL), 0);
