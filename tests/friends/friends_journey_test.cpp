@@ -214,7 +214,7 @@ TEST_F(FriendsJourney, TheNewAccountSeesOnlyTheRobotAndTheFriendTipDrivesTheDot)
     EXPECT_FALSE(friends().guideOK());
 }
 
-TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldHidesUnderThePlayerBoard) {
+TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWithIt) {
     loginAs("veteran");
     openFriends();
     // Nothing in the game opens it: the test does.
