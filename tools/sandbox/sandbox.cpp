@@ -174,6 +174,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::FRIEND:
                 known = handleFriendModule(*this, session, request.command, in);
                 break;
+            case wire::WORLDBOSS:
+                known = handleWorldBossModule(*this, session, request.command, in);
+                break;
             case wire::PET:
                 known = handleHeroModule(*this, session, request.command, in);
                 break;

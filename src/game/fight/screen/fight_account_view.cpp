@@ -34,6 +34,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
+#include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 
@@ -494,7 +495,7 @@ void FightAccountView::OKHanlder() {
                 }
                 return;
             case FightConfig::WORLD_BOSS:
-                return notBuiltYet("game/world_boss");
+                return BossFightHandler::getInstance().sendOpenWorldBossUI();
             case FightConfig::PURIFICATION:
                 return notBuiltYet("game/tower");
             case FightConfig::TEAM:
