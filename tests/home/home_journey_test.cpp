@@ -126,6 +126,8 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::Gold, C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP},
         {B::CampWar, C::TYPE_WAR, C::WAR_SELECT},
         {B::Tasks, C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK},
+        {B::Friends, C::TYPE_FRIEND, C::FRIEND_VIEW},
+        {B::Chat, C::TYPE_CHAT, C::CMD_VIEW_CHAT},
         {B::WorldMap, 0, 0, &FightWorldMapView::getInstance(), TitleUI::SHOW_TYPE2},
         {B::Heroes, 0, 0, &PetPackUIView::getInstance(), TitleUI::SHOW_TYPE1},
         {B::Items, 0, 0, &PackUIView::getInstance(), TitleUI::SHOW_TYPE1},
@@ -133,8 +135,6 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
         {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
         {B::Announce},
-        {B::Friends},
-        {B::Chat},
         {B::Achievements},
     };
     for (const Case& c : cases) {

@@ -91,6 +91,41 @@ struct WorldBossSandbox {
 };
 WorldBossSandbox& worldBossState();
 
+// Chat and friends: the bot players both modules know, and what the friend module keeps of an account.
+struct BotPlayer {
+    std::string id, name;
+    int32_t level = 1, vip = 0, image = 1, fightPower = 0, bestRank = 0;
+};
+const std::vector<BotPlayer>& botPlayers();
+const BotPlayer* findBot(const std::string& id);
+void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount);
+bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+struct FriendLink {
+    std::string id;
+    int32_t send = 0, getEnergy = 0;
+    bool online = false;
+    std::string timeToNow;
+};
+struct NoteState {
+    int32_t index = 0;
+    std::string writerId, writerName, text;
+};
+struct FriendsState {
+    int32_t helperIsFriend = 0, helperCollected = 0;
+    std::vector<std::string> invites;
+    std::vector<FriendLink> friends;
+    int32_t giveMax = 10, giveCur = 0, acceptMax = 5, acceptCur = 3, friendMax = 50;
+    int32_t round = 0;
+    std::vector<NoteState> notes;
+    int32_t lastNote = 100;
+    std::vector<std::pair<std::string, std::string>> blacklist;
+};
+FriendsState& friendsState(const std::string& account);
+// The account's message board as its reply carries it, under the owner's name ("" for the player's own); no
+// request asks for it, so tests push it.
+FieldWriter writeNoteBoard(Sandbox& sandbox, const std::string& account, const std::string& ownerName = "");
+bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
 constexpr int REGISTER = 1;
@@ -108,6 +143,8 @@ constexpr int LIST = 20;
 constexpr int TEAM = 22;
 constexpr int VALUEADD = 14;
 constexpr int MAIL = 15;
+constexpr int CHAT = 11;
+constexpr int FRIEND = 17;
 constexpr int WORLDBOSS = 19;
 constexpr int PLAYERBASE = 18;
 constexpr int CHARGE = 23;
