@@ -289,6 +289,8 @@ void TeamUIView::cleanHoleEffect(int32_t g) {
 }
 
 void TeamUIView::reload() {
+    // The reply came: the slots wait for the reload, not for the overlay.
+    awaitingReply_ = false;
     if (initState != INITED) return;
     loadFiles(true);
 }
