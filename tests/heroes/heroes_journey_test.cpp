@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/stage.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
@@ -51,6 +52,18 @@ class Heroes : public Journey {
         NavigateManager::getInstance().setCurrentView(&view, NavigateManager::getInstance().getCurrentView());
         until([&] { return view.initLoadFinished; }, "the screen has slid in");
     }
+    // A press on one point, a slide to another and a release there, through the stage's touches.
+    void drag(double fromX, double fromY, double toX, double toY) {
+        stage().touch(display::TouchPhase::Began, toStage(fromX, fromY));
+        frame();
+        for (int step = 1; step <= 4; ++step) {
+            stage().touch(display::TouchPhase::Moved,
+                          toStage(fromX + (toX - fromX) * step / 4, fromY + (toY - fromY) * step / 4));
+            frame();
+        }
+        stage().touch(display::TouchPhase::Ended, toStage(toX, toY));
+        frame();
+    }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);
         std::vector<int32_t> values;
@@ -81,9 +94,49 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(in.i8(), 3);
     until([&] { return hero->equItemID[2].code == 20030002; }, "the slot filled");
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
-    EXPECT_TRUE(shows("魔法反弹"));
     EXPECT_TRUE(shows("力量"));
+    EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
+    until([&] { return shows("LV.32  战力1890"); }, "the power of the attribute push");
     shot("heroes_attributes");
+    // The arrow under the rows brings the last of the seventeen into view.
+    frames(15);
+    HeroValueTip& values = HeroValueTip::getInstance();
+    const double rowsY = values.contentY();
+    tapAt(298, 550);
+    until([&] { return values.contentY() <= rowsY - 84; }, "the last rows scrolled in");
+
+    // The filled slot opens the side panel on the piece; "卸下" takes it off.
+    tapAt(542, 356);
+    PackTip& panel = PackTip::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the side panel on the piece");
+    shot("heroes_gear_side_panel");
+    frames(15);
+    tapText("卸下");
+    const sandbox::Request& off = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UNLOAD);
+    sandbox::FieldReader out(off.fields);
+    EXPECT_EQ(out.i32(), 1);
+    EXPECT_EQ(out.i8(), 3);
+    until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
+    until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
+}
+
+TEST_F(Heroes, AGearRowAboveTheHerosLevelSendsNothing) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    // A level-12 hero, and body armour that asks for level 15.
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(5);
+    ASSERT_TRUE(hero);
+    screen.data = hero;
+    open(screen);
+    tapAt(542, 356);
+    ClothesTip& chooser = ClothesTip::getInstance();
+    until([&] { return chooser.initLoadFinished; }, "the gear chooser");
+    EXPECT_TRUE(shows("战甲"));
+    shot("heroes_gear_above_level");
+    tapText("装备");
+    frames(10);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_EQUIP), 0);
+    EXPECT_EQ(hero->equItemID[2].code, 0);
 }
 
 TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
@@ -94,18 +147,46 @@ TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
     EXPECT_TRUE(shows("团队战斗力 6530"));
     shot("heroes_line_up");
-    // Slot 1's hero dropped on slot 3, the other rank: refused.
-    team.chagePlayer(760, 300, 1);
-    frame();
+    // Slot 1's hero dragged onto slot 3, the other rank: refused.
+    drag(614, 340, 790, 330);
     EXPECT_TRUE(shows("不能移动至该位置"));
     EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE), 0);
-    // Slot 2's hero dropped on slot 3: the two swap.
-    team.chagePlayer(760, 300, 2);
+    // Slot 2's hero dragged onto slot 3: the two swap.
+    waitMs(300);
+    drag(772, 220, 790, 330);
     const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 4, 3, 0, 0}));
     until([&] { return !team.awaitingReply(); }, "the reply rebuilds the slots");
     EXPECT_EQ(PackUIView::getInstance().getDataObjectByID(3)->isInTeam, 3);
     EXPECT_EQ(PackUIView::getInstance().getDataObjectByID(4)->isInTeam, 2);
+}
+
+TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
+    {
+        std::lock_guard guard(server().lock());
+        server().account("veteran").player.heroes[3].isInTeam = -1;  // the back rank's second slot stands empty
+    }
+    enterAsVeteran();
+    TeamUIView& team = TeamUIView::getInstance();
+    open(team);
+    until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
+    EXPECT_TRUE(shows("团队战斗力 4970"));
+    // The "+" of slot 3, where the tutorial frames it.
+    tapAt(792, 332);
+    ReplaceTip& chooser = ReplaceTip::getInstance();
+    until([&] { return chooser.initLoadFinished; }, "the hero chooser");
+    EXPECT_TRUE(shows("后排可上阵"));
+    ASSERT_EQ(chooser.pets.size(), 2u);
+    EXPECT_EQ(chooser.pets[0]->gameID, 4) << "the free ranged heroes by falling level";
+    shot("heroes_line_up_chooser");
+    frames(15);
+    tapAt(300, 495);  // the first row's button
+    const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
+    EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 3, 4, 0, 0}));
+    until([&] { return PackTip::getInstance().initLoadFinished; }, "the new hero selected");
+    until([&] { return chooser.initState == 0; }, "the chooser closed");
+    EXPECT_EQ(team.proData->gameID, 4);
+    EXPECT_TRUE(shows("团队战斗力 6530"));
 }
 
 TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {

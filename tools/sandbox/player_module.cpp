@@ -119,8 +119,8 @@ int32_t wornPieces(const HeroState& h) {
 // What the worn gear adds: a little physical attack for each piece.
 void writeGearBonus(FieldWriter& w, const HeroState& h) {
     const int32_t worn = wornPieces(h);
-    w.i8(worn);
-    for (int32_t k = 0; k < worn; ++k) w.i32(1).i32(kGearAttack);
+    w.i8(worn > 0 ? 1 : 0);
+    if (worn > 0) w.i32(1).i32(worn * kGearAttack);
 }
 
 int32_t equipmentIcon(int32_t code) {

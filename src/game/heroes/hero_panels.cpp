@@ -133,9 +133,11 @@ void HeroSidePanel::build() {
     auto background = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
     background->setWidth(W);
     background->setHeight(H);
+    buildFixed();
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     buildRows(*content_);
-    list_ = item_parts::scrollList(content_, 0, 0, W, H, contentHeight(), *this);
+    const display::Rect area = listArea();
+    list_ = item_parts::scrollList(content_, area.x, area.y, area.width, area.height, contentHeight(), *this);
     setPosition(X, Y);
     addToLayer(1);
     HeroUIView::getInstance().resetScrollBtns();
@@ -143,7 +145,7 @@ void HeroSidePanel::build() {
 }
 
 double HeroSidePanel::contentHeight() const {
-    double bottom = H;
+    double bottom = listArea().height;
     if (!content_) return bottom;
     for (int i = 0; i < content_->numChildren(); ++i) {
         const display::Node& child = *content_->childAt(i);
@@ -155,6 +157,7 @@ double HeroSidePanel::contentHeight() const {
 void HeroSidePanel::rebuild() {
     if (!content_) return;
     disposeRuns();
+    buildFixed();
     content_->removeChildren();
     buildRows(*content_);
     if (list_) {
@@ -219,6 +222,37 @@ void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
     rebuild();
 }
 
+// The description stands fixed in the upper box; the seventeen rows scroll in the lower one, 84 points more than it
+// shows, so that the arrow's one push brings the last rows in.
+namespace {
+constexpr double kAboutTop = 14, kAboutH = 108, kRowsTop = 130, kRowsH = 310, kRowsContentH = 394;
+constexpr double kRowsInset = 12, kArrowHideAt = 80;
+}  // namespace
+
+display::Rect HeroValueTip::listArea() const {
+    return {kRowsInset, kRowsTop, W - 2 * kRowsInset, kRowsH};
+}
+
+double HeroValueTip::contentHeight() const {
+    return kRowsContentH;
+}
+
+void HeroValueTip::buildFixed() {
+    if (about_) about_->removeFromParent();
+    about_ = makeRef<display::Container>();
+    about_->setTouchable(false);
+    auto box = board_parts::frame(W - 2 * kRowsInset, kAboutH, kRowFill, kBorder);
+    box->setPosition(kRowsInset, kAboutTop);
+    about_->addChild(box);
+    item_parts::image(picture(HERO_TITLE), kInset, kAboutTop + 6, *about_);
+    if (data) {
+        auto about = board_parts::sharedText("F118", data->descrip, 267);
+        about->setPosition(kInset + 5, kAboutTop + 46);
+        about_->addChild(about);
+    }
+    addChild(about_);
+}
+
 void HeroValueTip::showOverHandler() {
     // The arrow under the rows brings the last ones into view.
     arrow_ = makeRef<display::Container>();
@@ -227,7 +261,7 @@ void HeroValueTip::showOverHandler() {
     face->setRotation(-90);  // degrees: the left arrow turned to point down
     face->setY(face->width());
     arrow_->setScale(0.75);
-    arrow_->setPosition((W - face->height() * 0.75) / 2, H - 40);
+    arrow_->setPosition((W - face->height() * 0.75) / 2, kRowsTop + kRowsH + 6);
     addChild(arrow_);
     home_parts::onTap(*arrow_, [this] {
         if (list_) list_->moveContentYBySpeed(-30);
@@ -237,53 +271,43 @@ void HeroValueTip::showOverHandler() {
 
 void HeroValueTip::update() {
     HeroSidePanel::update();
-    if (!arrow_) return;
+    if (!arrow_ || !content_) return;
     arrowPulse_ += 0.1;
     arrow_->setAlpha(0.5 + 0.2 * std::sin(arrowPulse_));
-    // Hidden once the rows have moved up by 80 points, or when they all fit.
-    const bool more = contentHeight() > H;
-    arrow_->setVisible(more && content_->y() > -80);
+    arrow_->setVisible(content_->y() > -kArrowHideAt);
 }
 
 void HeroValueTip::onDispose() {
     arrow_ = nullptr;
+    about_ = nullptr;
     HeroSidePanel::onDispose();
 }
 
 void HeroValueTip::buildRows(display::Container& content) {
-    double y = kInset;
-    item_parts::image(picture(HERO_TITLE), kInset, y - 6, content);
-    y += 34;
+    // One plate behind the first four rows, one behind the other thirteen.
+    constexpr double kFirstPlateH = 4 * kLine + 4, kGap = 6;
     auto plate = [&](double top, double height) {
-        auto backing = board_parts::frame(W - 2 * kInset, height, kRowFill, kBorder);
+        auto backing = board_parts::frame(W - 2 * kRowsInset, height, kRowFill, kBorder);
         backing->setTouchable(false);
-        backing->setPosition(kInset, top);
+        backing->setPosition(0, top);
         content.addChild(backing);
     };
-    if (data) {
-        auto about = board_parts::sharedText("F118", data->descrip, 267);
-        about->setTouchable(false);
-        plate(y, about->height() + 12);
-        about->setPosition(kInset + 5, y + 6);
-        content.addChild(about);
-        y += about->height() + 22;
-    }
-    // One plate behind the first four rows, one behind the rest.
-    plate(y - 4, 4 * kLine + 8);
-    plate(y + 4 * kLine + 8, (FIGURE_ROWS.size() - 4) * kLine + 8);
+    plate(0, kFirstPlateH);
+    plate(kFirstPlateH + kGap, kRowsContentH - kFirstPlateH - kGap);
     static const HeroFigures none;
     const HeroFigures& own = heroData ? *heroData : none;
     const HeroFigures& bonus = clothesData ? *clothesData : none;
+    double y = 2;
     for (size_t i = 0; i < FIGURE_ROWS.size(); ++i) {
         const FigureRowText row = figureRowText(FIGURE_ROWS[i], own, bonus);
-        auto label = text(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), kInset + 5, y);
+        auto label = text(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), 12, y);
         auto figure = text(content, "F127", row.text.substr(row.labelEnd, row.ownEnd - row.labelEnd),
                            label->x() + label->width(), y);
         if (row.ownEnd < row.text.size()) {
             text(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
         }
         y += kLine;
-        if (i == 3) y += 16;
+        if (i == 3) y += kGap + 4;
     }
 }
 
@@ -474,14 +498,15 @@ void ClothesTip::buildRows(display::Container& content) {
         auto icon = item_parts::icon(item.imageID, 10, 10, *row);
         icon->setWidth(kPortrait - 6);
         icon->setHeight(kPortrait - 6);
-        double y = 10;
-        text(*row, "F200", item.name, 90, y);
-        if (!spar) scoreTag(*row, item.grade, 90, y + 30);
-        y += spar ? 40 : 60;
+        text(*row, "F200", item.name, 90, 10);
+        if (!spar) scoreTag(*row, item.grade, 90, 40);
+        // Gear lines run under the icon across the row, crystal lines beside it.
+        const double lineX = spar ? 90 : 10;
+        double y = spar ? 40 : 10 + kPortrait;
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-            auto name = text(*row, "F118", line.name, 10, y);
-            text(*row, "F208", line.rest, 10 + name->width(), y);
+            auto name = text(*row, "F118", line.name, lineX, y);
+            text(*row, "F208", line.rest, lineX + name->width(), y);
             y += kLine;
         }
         std::string skillLine = item.skillName;
@@ -490,7 +515,11 @@ void ClothesTip::buildRows(display::Container& content) {
                 skillLine = "技能:" + s->skillName + " +" + std::to_string(item.up_level) + "级";
             }
         }
-        if (!skillLine.empty()) text(*row, "F206", skillLine, 10, y);
+        if (!skillLine.empty()) {
+            text(*row, "F206", skillLine, 10, y);
+            y += kLine + 2;
+        }
+        if (!item.skillDescrip.empty()) descrip(*row, item.skillDescrip, 10, y, 270);
         const bool active = level >= item.requireLevel;
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
         auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - kButtonH - 10, active);
@@ -560,7 +589,11 @@ void ReplaceTip::buildRows(display::Container& content) {
     const bool partner = partnerMode();
     pets = hero_rules::heroCandidates(posID, partner, gameID);
     if (!partner) {
-        auto header = text(content, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 10);
+        auto plate = board_parts::frame(W - 2 * kInset + 4, 36, kRowFill, kBorder);
+        plate->setTouchable(false);
+        plate->setPosition(8, 8);
+        content.addChild(plate);
+        auto header = text(content, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 14);
         double x = header->x() + header->width() + 8;
         for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
             auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 8, content);
@@ -568,11 +601,13 @@ void ReplaceTip::buildRows(display::Container& content) {
             x += 30;
         }
     }
-    // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in.
+    // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in, inside
+    // the row's bottom edge.
+    constexpr double kHeroRowTop = 56;
     for (size_t i = 0; i < pets.size(); ++i) {
         const HeroRecord& hero = *pets[i];
         auto row = makeRef<display::Container>();
-        row->setPosition(8, kRowTop + static_cast<double>(i) * 388);
+        row->setPosition(8, kHeroRowTop + static_cast<double>(i) * 388);
         item_parts::image(picture(ROW_PANEL), 0, 0, *row);
         auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
         portrait->setWidth(kPortrait);
@@ -592,7 +627,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
-        auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kRowTop, true);
+        auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kHeroRowTop, true);
         home_parts::onTap(*button, [this, i] {
             if (!scrolling()) pick(i);
         });
