@@ -414,6 +414,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
     if (!data) return;
     const bool partnerMode = PartnerUIView::getInstance().initState == 1;
     const auto [g1, g2] = hero_rules::skillGearLevels(*data);
+    skillUP1 = skillUP2 = nullptr;
     double y = kInset;
     for (size_t k = 0; k < data->skill.size() && k < 2; ++k) {
         if (partnerMode && k == 0) continue;
@@ -435,11 +436,14 @@ void HeroSkillTip::buildRows(display::Container& content) {
         const std::string limit = hero_rules::skillLimitText(skill, data->level);
         text(*block, "F126", limit, 10, 150);
         if (gear > 0) text(*block, "F126", "装备附加等级 +" + std::to_string(gear), 10, 172);
-        item_parts::image(picture(COST_PLATE), 8, 192, *block);
-        item_parts::image(picture(COST_ICON), 12, 199, *block);
-        text(*block, "F653", std::to_string(skill.money), 44, 200);
+        // The cost at the frame's bottom left, far enough in that the top bar's corner buttons leave it readable.
+        constexpr double kCostX = 70;
+        item_parts::image(picture(COST_PLATE), kCostX, 192, *block);
+        item_parts::image(picture(COST_ICON), kCostX + 4, 199, *block);
+        text(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
         const int slot = static_cast<int>(k) + 1;
         auto button = rowButton(*block, "提升", W - 20 - kButtonW - 10, 185, limit.empty());
+        (k == 0 ? skillUP1 : skillUP2) = button;
         if (limit.empty()) {
             home_parts::onTap(*button, [this, slot] {
                 if (!scrolling()) raise(slot);
@@ -451,6 +455,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
 }
 
 void HeroSkillTip::onDispose() {
+    skillUP1 = skillUP2 = nullptr;
     if (effect_) effect_->dispose();
     effect_ = nullptr;
     gains_.clear();

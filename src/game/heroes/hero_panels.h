@@ -107,6 +107,8 @@ class HeroSkillTip : public HeroSidePanel {
     void playEff();
     void raise(int slot);
     static bool findSkillUP(int32_t code);
+    // The level-up buttons of the two blocks; in partner mode only the second, in the first block's place.
+    Ref<display::Container> skillUP1, skillUP2;
     void toInit() override { open(); }
     void update() override;
 

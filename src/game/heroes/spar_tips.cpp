@@ -120,10 +120,10 @@ display::Rect SparTips::listArea() const {
 }
 
 void SparTips::buildFixed() {
-    // The hint stays under the rows, centred, whatever the list's scroll.
+    // The hint stays under the rows whatever the list's scroll, at the right, clear of the top bar's corner buttons.
     if (hint_) hint_->removeFromParent();
     hint_ = text(*this, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
-    hint_->setX((W - hint_->width()) / 2);
+    hint_->setX(W - hint_->width() - 14);
 }
 
 void SparTips::tapSlot(int k) {
