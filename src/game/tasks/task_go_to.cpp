@@ -59,8 +59,33 @@ bool taskGoTo(GoToCaller caller, int32_t code, int32_t stageId) {
     BaseView* current = nav.getCurrentView();
     const bool daily = caller == GoToCaller::DailyTask;
     const bool achievement = caller == GoToCaller::Achievement;
+    const bool whereToGet = caller == GoToCaller::WhereToGet;
+    // The sources list leads only to the places a hero or a material comes from.
+    if (whereToGet) {
+        switch (code) {
+            case GC::FUN_CALL:
+            case GC::FUN_WORLDBOSS:
+            case GC::FUN_SHOP:
+            case GC::FUN_GEN:
+            case GC::FUN_HARD:
+            case GC::FUN_ACTION:
+            case GC::FUN_OFFER:
+            case GC::USE_CALL_EXCHANGE:
+            case GC::USE_PVP_EXCHANGE:
+            case GC::FUN_UPCARD:
+                break;
+            default:
+                return false;
+        }
+    }
     // The seven-day board and the achievement rows name a stage for the three map codes.
-    const bool stageForm = !daily && stageId != -1;
+    const bool stageForm = !daily && !whereToGet && stageId != -1;
+    // The sources list marks its stage with no look-up: it hid the button of a stage that cannot be fought.
+    auto sourceMap = [&](int32_t kind) {
+        FightWorldMapView& map = FightWorldMapView::getInstance();
+        map.setOpenPoint(stageId, kind);
+        nav.setCurrentView(&map, current);
+    };
     switch (code) {
         case GC::USE_OPEN_RECHARGE:
             WebShopHandler::getInstance().vipboo = 0;
@@ -77,10 +102,11 @@ bool taskGoTo(GoToCaller caller, int32_t code, int32_t stageId) {
             HighLadderHandler::getInstance().sendOpenLadder();
             return true;
         case GC::FUN_WORLDBOSS:
+            if (whereToGet && !gateOpen(code)) return true;
             BossFightHandler::getInstance().sendOpenWorldBossUI();
             return true;
         case GC::FUN_SHOP:
-            if (achievement) nav.setLastModel(current);
+            if (achievement || whereToGet) nav.setLastModel(current);
             WebShopHandler::getInstance().sendOpenList();
             return true;
         case GC::FUN_DESCOVER:
@@ -95,7 +121,9 @@ bool taskGoTo(GoToCaller caller, int32_t code, int32_t stageId) {
         case GC::FUN_GEN:
         case GC::FUN_HARD: {
             const int32_t kind = code == GC::FUN_GEN ? FightWorldMapView::TYPE_BASE : FightWorldMapView::TYPE_FIGHT;
-            if (stageForm) {
+            if (whereToGet) {
+                sourceMap(kind);
+            } else if (stageForm) {
                 stageMap(stageId, kind);
             } else {
                 plainMap(kind);
@@ -103,14 +131,16 @@ bool taskGoTo(GoToCaller caller, int32_t code, int32_t stageId) {
             return true;
         }
         case GC::FUN_ACTION:
-            if (stageForm) {
+            if (whereToGet) {
+                sourceMap(FightWorldMapView::TYPE_ACTIVE);
+            } else if (stageForm) {
                 stageMap(stageId, FightWorldMapView::TYPE_ACTIVE);
             } else {
                 ExerciseHandler::getInstance().sendNewAction();
             }
             return true;
         case GC::FUN_OFFER:
-            if (achievement && !gateOpen(code)) return true;
+            if ((achievement || whereToGet) && !gateOpen(code)) return true;
             nav.setCurrentView(&SacrificeUIView::getInstance(), current);
             nav.setLastModel(current);
             return true;
@@ -120,16 +150,16 @@ bool taskGoTo(GoToCaller caller, int32_t code, int32_t stageId) {
             nav.setLastModel(&SynthesisUIView::getInstance());
             return true;
         case GC::USE_CALL_EXCHANGE:
-            if (!achievement) return false;
+            if (!achievement && !whereToGet) return false;
             HuanLingHandler::getInstance().sendOpenExchange();
             return true;
         case GC::USE_PVP_EXCHANGE:
-            if (!achievement) return false;
+            if (!achievement && !whereToGet) return false;
             HightLadderExchangeUIView::getInstance().isGoToExchange = true;
             HighLadderHandler::getInstance().sendOpenLadder();
             return true;
         case GC::FUN_UPCARD: {
-            if (!achievement) return false;
+            if (!achievement && !whereToGet) return false;
             // With no hero ever shown on the hero screen there is nobody to use the card on.
             Ref<HeroRecord> hero = HeroUIView::getInstance().data;
             if (hero) AttributeHandler::getInstance().sendJinHuaKa(hero->gameID);
