@@ -240,6 +240,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(shows("获得途径:关卡掉落") || shows("关卡掉落"));
     EXPECT_TRUE(shows("英雄进化卡"));
     EXPECT_TRUE(shows("3/5"));
+    EXPECT_TRUE(shows("暂未开启")) << "the hard stage that cannot be fought yet has no button";
     shot("heroes_sources");
     tapText("使用");
     const sandbox::Request& card = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_QIAN_CARD);

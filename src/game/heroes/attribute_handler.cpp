@@ -156,10 +156,11 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
         }
         case CommandConfig::PET_TEAM_CHANGE: {
             applyPositions(readTeamPositions(in, kTeamEntries));
+            // Sorted first: a reload whose files are cached completes at once and must see the sorted list.
+            sortHeroes();
             TeamUIView& team = TeamUIView::getInstance();
             if (team.backBtn) team.backBtn->setVisible(false);
             team.reload();
-            sortHeroes();
             break;
         }
         case CommandConfig::PET_TEAM_UPDATE:

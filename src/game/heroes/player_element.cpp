@@ -107,7 +107,7 @@ void PlayerElement::pressed(display::TouchEvent& touch) {
             if (armed_) palyerContainer->setPosition(at.x, at.y + kFollowBelow);
             break;
         case display::TouchPhase::Ended: {
-            if (!armed_) break;
+            if (!armed_ || !team.pContainer) break;
             touch.stopPropagation();
             const display::Point inScreen = team.pContainer->globalToLocal(touch.stagePoint);
             palyerContainer->setPosition(kFigureX, kFigureY);
