@@ -80,13 +80,19 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     screen.data = hero;
     open(screen);
     EXPECT_TRUE(shows("LV.32  战力1850"));
+    // A tap on a locked spar slot first: the gear list after it still has gear rows.
+    tapText("晶石");
+    until([] { return SparTips::getInstance().initLoadFinished; }, "the spar slots");
+    frames(15);
+    tapAt(198, 392);
+    EXPECT_EQ(ClothesTip::getInstance().equipType, 1);
     // Slot 2 (body armour) is empty; the pack holds a piece of that kind.
     tapAt(542, 356);
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
     EXPECT_TRUE(shows("战甲"));
     shot("heroes_gear_chooser");
-    tapText("装备");
+    tapAt(300, 333);  // the first gear row's button, where the tutorial frames it
     const sandbox::Request& equip = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_EQUIP);
     sandbox::FieldReader in(equip.fields);
     EXPECT_EQ(in.i32(), 1);
