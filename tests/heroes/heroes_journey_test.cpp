@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "display/stage.h"
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
@@ -189,10 +190,15 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     tapAt(300, 495);  // the first row's button
     const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 3, 4, 0, 0}));
-    until([&] { return PackTip::getInstance().initLoadFinished; }, "the new hero selected");
-    until([&] { return chooser.initState == 0; }, "the chooser closed");
+    until([&] { return PackTip::getInstance().initState != 0; }, "the new hero selected");
+    ASSERT_TRUE(team.proData);
     EXPECT_EQ(team.proData->gameID, 4);
     EXPECT_TRUE(shows("团队战斗力 6530"));
+    // Closed while the side panel is still opening: the panels go with the screen.
+    tapAt(AppConfig::App_RIGHT - 50, 38);
+    until([&] { return team.initState == 0; }, "the line-up screen closed");
+    EXPECT_EQ(PackTip::getInstance().initState, 0);
+    EXPECT_EQ(chooser.initState, 0);
 }
 
 TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {

@@ -653,7 +653,7 @@ void HeroUIView::onDispose() {
     HeroSkillTip::getInstance().dispose();
     SparTips::getInstance().dispose();
     ClothesTip::getInstance().dispose();
-    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+    PackTip::getInstance().dispose();
     for (Ref<display::Container>* arrow : {&leftArrow_, &rightArrow_}) {
         if (*arrow) (*arrow)->removeFromParent();
         *arrow = nullptr;
