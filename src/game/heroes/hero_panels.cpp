@@ -33,7 +33,10 @@ constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
 constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
-constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kRowTop = 38, kButtonX = 102;
+constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kButtonX = 102;
+// The choosers' lists: gear and crystals under a 38-point top, heroes under the line-up header.
+constexpr double kGearListTop = 38, kGearListH = 495, kGearPitch = 245, kSparPitch = 165;
+constexpr double kHeroListTop = 56, kHeroListH = 470, kHeroPitch = 388;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
                              double y) {
@@ -489,12 +492,12 @@ void ClothesTip::buildRows(display::Container& content) {
     const int32_t level = hero ? hero->level : 0;
     // The layout follows the slot being filled, whatever a spar slot's tap left in equipType.
     const bool spar = posID >= 20;
-    const double pitch = spar ? 165 : 245;
+    const double pitch = spar ? kSparPitch : kGearPitch;
     for (size_t i = 0; i < items.size(); ++i) {
         const ItemRecord& item = *items[i];
         auto row = makeRef<display::Container>();
         // Placed so that the first row's button lies where the tutorial frames it.
-        row->setPosition(8, kRowTop + static_cast<double>(i) * pitch);
+        row->setPosition(8, static_cast<double>(i) * pitch);
         auto panel = item_parts::image(picture(spar ? SPAR_ROW : SKILL_FRAME), 0, 0, *row);
         if (!spar) {
             panel->setWidth(278);
@@ -535,6 +538,15 @@ void ClothesTip::buildRows(display::Container& content) {
         }
         content.addChild(row);
     }
+}
+
+display::Rect ClothesTip::listArea() const {
+    return {0, kGearListTop, W, kGearListH};
+}
+
+double ClothesTip::contentHeight() const {
+    const double pitch = posID >= 20 ? kSparPitch : kGearPitch;
+    return std::max(kGearListH, static_cast<double>(items.size()) * pitch + 8);
 }
 
 void ClothesTip::pick(size_t row) {
@@ -590,29 +602,43 @@ void ReplaceTip::loadCur() {
     rebuild();
 }
 
+void ReplaceTip::buildFixed() {
+    if (header_) header_->removeFromParent();
+    header_ = nullptr;
+    // The header belongs to the line-up, as the pick does.
+    if (TeamUIView::getInstance().initState != 1) return;
+    header_ = makeRef<display::Container>();
+    header_->setTouchable(false);
+    auto plate = board_parts::frame(W - 2 * kInset + 4, 36, kRowFill, kBorder);
+    plate->setPosition(8, 10);
+    header_->addChild(plate);
+    auto header = text(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 16);
+    double x = header->x() + header->width() + 8;
+    for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
+        auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 10, *header_);
+        logo->setScale(0.8);
+        x += 30;
+    }
+    addChild(header_);
+}
+
+display::Rect ReplaceTip::listArea() const {
+    return {0, kHeroListTop, W, kHeroListH};
+}
+
+double ReplaceTip::contentHeight() const {
+    return std::max(kHeroListH, static_cast<double>(pets.size()) * kHeroPitch + 8);
+}
+
 void ReplaceTip::buildRows(display::Container& content) {
     const bool partner = partnerMode();
     pets = hero_rules::heroCandidates(posID, partner, gameID);
-    if (!partner) {
-        auto plate = board_parts::frame(W - 2 * kInset + 4, 36, kRowFill, kBorder);
-        plate->setTouchable(false);
-        plate->setPosition(8, 8);
-        content.addChild(plate);
-        auto header = text(content, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 14);
-        double x = header->x() + header->width() + 8;
-        for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
-            auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 8, content);
-            logo->setScale(0.8);
-            x += 30;
-        }
-    }
     // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in, inside
     // the row's bottom edge.
-    constexpr double kHeroRowTop = 56;
     for (size_t i = 0; i < pets.size(); ++i) {
         const HeroRecord& hero = *pets[i];
         auto row = makeRef<display::Container>();
-        row->setPosition(8, kHeroRowTop + static_cast<double>(i) * 388);
+        row->setPosition(8, static_cast<double>(i) * kHeroPitch);
         item_parts::image(picture(ROW_PANEL), 0, 0, *row);
         auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
         portrait->setWidth(kPortrait);
@@ -632,7 +658,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
-        auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kHeroRowTop, true);
+        auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kHeroListTop, true);
         home_parts::onTap(*button, [this, i] {
             if (!scrolling()) pick(i);
         });
@@ -689,6 +715,7 @@ void ReplaceTip::onDispose() {
     gameID = 0;
     functionTxt = "替换";
     pets.clear();
+    header_ = nullptr;
     HeroSidePanel::onDispose();
 }
 

@@ -159,6 +159,8 @@ class ClothesTip : public HeroSidePanel {
 
   protected:
     void buildRows(display::Container& content) override;
+    display::Rect listArea() const override;
+    double contentHeight() const override;
     void onDispose() override;
 };
 
@@ -181,10 +183,14 @@ class ReplaceTip : public HeroSidePanel {
 
   protected:
     void buildRows(display::Container& content) override;
+    void buildFixed() override;
+    display::Rect listArea() const override;
+    double contentHeight() const override;
     void onDispose() override;
 
   private:
     bool partnerMode() const;
+    Ref<display::Container> header_;
 };
 
 class BadgeTip : public HeroSidePanel {
