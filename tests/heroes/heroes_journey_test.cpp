@@ -13,6 +13,7 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/team_ui_view.h"
+#include "game/home/home_view.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
@@ -125,6 +126,10 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(out.i8(), 3);
     until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
     until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
+    // The close button leads home.
+    tapAt(AppConfig::App_RIGHT - 50, 38);
+    until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
+    EXPECT_EQ(HeroValueTip::getInstance().initState, 0);
 }
 
 TEST_F(Heroes, AGearRowAboveTheHerosLevelSendsNothing) {
@@ -412,6 +417,13 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_EQ(out.i8(), 0);
     until([&] { return main->petothercode[0] <= 0; }, "the slot empty again");
     EXPECT_TRUE(shows("装备搭档提供"));
+    // Back to the hero screen, on the same hero.
+    frames(15);
+    tapAt(AppConfig::App_LEFT + 70, 40);
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &screen && screen.initLoadFinished; },
+          "the hero screen again");
+    EXPECT_EQ(screen.data, main);
+    EXPECT_EQ(PackTip::getInstance().initState, 0) << "the partner screen took its side panel with it";
 }
 
 }  // namespace
