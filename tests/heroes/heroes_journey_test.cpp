@@ -289,6 +289,10 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     until([&] { return screen.initChangeState == 0 && screen.data != hero; }, "the next hero");
     EXPECT_EQ(screen.data, screen.obj[(at + 1) % screen.obj.size()]);
     EXPECT_TRUE(shows(screen.data->name));
+    // Taps on the model cycle attack 1, attack 2 and the buff; the count survives browsing.
+    const int before = screen.count;
+    for (int tap = 0; tap < 4; ++tap) tapAt(698, 300);
+    EXPECT_EQ(screen.count, (before + 4) % 3);
 }
 
 TEST_F(Heroes, ACrystalGoesIntoAnOpenSparSlotAndComesOut) {
