@@ -267,5 +267,6 @@ class DropTip : public BasePopBoard {
     std::vector<Ref<GBitmapSimpleButton>> buttons_;
     std::vector<size_t> buttonRows_;
     Ref<ScrollController> list_;
+    Ref<display::Container> texts_;
     Ref<display::TextField> cardCount_;
 };
