@@ -633,12 +633,18 @@ double ReplaceTip::contentHeight() const {
 void ReplaceTip::buildRows(display::Container& content) {
     const bool partner = partnerMode();
     pets = hero_rules::heroCandidates(posID, partner, gameID);
+    // The rows' pictures and buttons, then all their texts in one layer drawn as one, then the partners' shades.
+    auto rows = makeRef<display::Container>();
+    auto texts = makeRef<display::Container>();
+    auto shades = makeRef<display::Container>();
+    texts->setTouchable(false);
     // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in, inside
     // the row's bottom edge.
     for (size_t i = 0; i < pets.size(); ++i) {
         const HeroRecord& hero = *pets[i];
+        const double left = 8, top = static_cast<double>(i) * kHeroPitch;
         auto row = makeRef<display::Container>();
-        row->setPosition(8, static_cast<double>(i) * kHeroPitch);
+        row->setPosition(left, top);
         item_parts::image(picture(ROW_PANEL), 0, 0, *row);
         auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
         portrait->setWidth(kPortrait);
@@ -649,12 +655,12 @@ void ReplaceTip::buildRows(display::Container& content) {
                                   picture(PET_STAR));
         const int career = careerIndex(hero.career);
         if (career >= 0) item_parts::image(picture(CAREER_LOGOS[career]), 240, 8, *row);
-        text(*row, "F200", hero.name, 96, 12);
-        auto power = text(*row, "F201", "战力", 96, 42);
-        text(*row, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), 42);
+        text(*texts, "F200", hero.name, left + 96, top + 12);
+        auto power = text(*texts, "F201", "战力", left + 96, top + 42);
+        text(*texts, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), top + 42);
         double sy = 120;
         for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
-            text(*row, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), 10, sy);
+            text(*texts, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), left + 10, top + sy);
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
@@ -664,15 +670,20 @@ void ReplaceTip::buildRows(display::Container& content) {
         });
         if (hero.petcode != 0) {
             item_parts::image(Frames::getInstance().getInLieutenantImg(), 10 + kPortrait - 24, 8, *row);
-            text(*row, "F203", "搭档中", 180, 42);
+            text(*texts, "F203", "搭档中", left + 180, top + 42);
             // The shade takes every touch on the row, so that its button cannot be tapped.
             auto shade = board_parts::frame(278, 382, 0x000000, 0x000000);
             shade->setAlpha(0.5);
+            shade->setPosition(left, top);
             home_parts::onTap(*shade, [] {});
-            row->addChild(shade);
+            shades->addChild(shade);
         }
-        content.addChild(row);
+        rows->addChild(row);
     }
+    texts->flatten();
+    content.addChild(rows);
+    content.addChild(texts);
+    content.addChild(shades);
 }
 
 void ReplaceTip::pick(size_t row) {
