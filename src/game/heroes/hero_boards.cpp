@@ -16,7 +16,6 @@
 #include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
-#include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
@@ -321,17 +320,14 @@ void DropTip::go(size_t row) {
     const DropSource source = obj.AllData[row];
     if (source.drop_type == GameConfig::FUN_UPCARD) {
         // From the hero screen the card goes to the hero on show; from elsewhere to the owned hero asked about. The
-        // list stays open for the reply's count.
-        Ref<HeroRecord> hero;
-        if (askedFromHeroScreen) {
-            hero = HeroUIView::getInstance().data;
-        } else {
-            hero = PackUIView::getInstance().getDataObjectByID(askedCode);
-        }
-        if (hero) AttributeHandler::getInstance().sendJinHuaKa(hero->gameID);
+        // list stays.
+        const Ref<HeroRecord> hero = askedFromHeroScreen ? HeroUIView::getInstance().data
+                                                         : PackUIView::getInstance().getDataObjectByID(askedCode);
+        taskGoTo(GoToCaller::WhereToGet, source.drop_type, -1, hero);
         return;
     }
-    // The tasks' go-to switch, in its sources form; a source it does not lead to leaves the list open.
+    // A gated feature shows the toast of the level that opens it; the list closes either way. A source the client
+    // does not know leads nowhere.
     if (taskGoTo(GoToCaller::WhereToGet, source.drop_type, source.drop_id)) hide();
 }
 

@@ -16,6 +16,8 @@ constexpr const char* TITLE_PLATE = "ui/game/icons/icon266.png";
 constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
 constexpr const char* SKILL_FRAME = "ui/game/icons/icon407.png";
 constexpr double RUN_X = 35, RUN_LIMIT = 260, RUN_LINE = 20;
+// Two skill panels below the attributes fill the board to its foot.
+constexpr double SKILL_H = 136;
 }  // namespace
 
 RewardTip& RewardTip::getInstance() {
@@ -42,7 +44,10 @@ void RewardTip::toInit() {
 
 void RewardTip::build() {
     const PetData hero = data.value_or(PetData{});
-    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    // The shared background is drawn at the board's own size, so that the board is centred on it.
+    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    bg->setWidth(BOARD_W);
+    bg->setHeight(BOARD_H);
     Ref<GBitmap> header = GBitmap::getGBitmap(Util::getTopBG3(BOARD_W - 30, 60));
     header->setPosition(15, 50);
     addChild(header);
@@ -68,7 +73,8 @@ void RewardTip::build() {
     y += 16;
     for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = hero.skill[k];
-        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG1(BOARD_W - 30, 150));
+        // Light, so that the skill texts in their dark formats read.
+        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(BOARD_W - 30, SKILL_H));
         panel->setPosition(15, y);
         addChild(panel);
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 24, y + 8, *this);
@@ -78,7 +84,7 @@ void RewardTip::build() {
         run->init(skill.desp, RUN_X, y + 70, RUN_LINE, RUN_LIMIT, RUN_LINE);
         addChild(run);
         runs_.push_back(run);
-        y += 160;
+        y += SKILL_H + 8;
     }
     setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
     addToLayer(3);
@@ -128,7 +134,10 @@ void SkillInfoTips::toInit() {
 }
 
 void SkillInfoTips::build() {
-    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    // At the board's own size: it stands left of the purchase board, which must stay in view.
+    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    bg->setWidth(BOARD_W);
+    bg->setHeight(BOARD_H);
     double y = 20;
     for (size_t k = 0; k < data.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = data.skill[k];
@@ -145,7 +154,7 @@ void SkillInfoTips::build() {
         y += 195;
     }
     // It slides into the left half, beside a purchase board that slides right.
-    setPosition(AppConfig::AppHALFW - BOARD_W - 10 + SLIDE, AppConfig::AppHALFH - BOARD_H / 2);
+    setPosition(START_X, AppConfig::AppHALFH - BOARD_H / 2);
     addToLayer(3);
     MoveBoard::show(true, L, static_cast<int>(SLIDE));
 }
