@@ -67,6 +67,7 @@ void writeBotTeam(FieldWriter& w, const LadderBot& b) {
         writeFighter(w, f);
     }
 }
+}  // namespace
 
 // The arena's fight set-up: one wave of the bot's team.
 void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b) {
@@ -76,7 +77,6 @@ void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b) {
     w.i8(0);  // no enemy badges
     writeBotTeam(w, b);
 }
-}  // namespace
 
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     ArenaState& arena = sandbox.arena;

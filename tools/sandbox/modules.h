@@ -35,6 +35,9 @@ struct RecruitState {
 RecruitState& recruitState(const std::string& account);
 bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
+// The arena's fight set-up against a bot; the camp war's fights use it as well.
+struct LadderBot;
+void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b);
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -174,7 +177,9 @@ constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE
               PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
               TRIAL_VIEW = 32, XZ_PLAYERINFO = 37, PVP_FIGHT = 3, PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35,
               TRIAL_FIGHT_NEXT = 36;
-constexpr int WAR_SELECT = 1, WAR_VIEW = 2;
+constexpr int WAR_SELECT = 1, WAR_VIEW = 2, WAR_ENTER_RANDOM = 3, WAR_ENTER_SELECT = 4, CITY_INFO = 5, WAR_FIGHT = 6,
+              WAR_FIGHT_RESULT = 7, BUY_ITEM = 9, CLEAR_CD = 10, REFRESH_PLAYER = 11, FIGHT_RECORD = 12,
+              WAR_FIGHT_RECORD_RED = 13, BUY_ITEM_SHOP = 14;
 constexpr int CMD_BOSS_VIEW = 1, CMD_BOSS_AWARD_VIEW = 2, WORLD_BOSS_FIGHT = 3, WORLD_BOSS_FIGHT_AWARD = 5,
               WORLD_BOSS_RANK = 6, WORLD_BOSS_MIJI = 7, ACITVE_TIP = 10, UPDATE_BOSS_VIEW = 12;
 constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MAIL = 6, CMD_MAIL_VIEW = 7;

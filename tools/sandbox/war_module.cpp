@@ -1,25 +1,76 @@
-// Module 27: the camp war; here joining a camp and the war map.
+// Module 27: the camp war: joining a camp, the war map, entering a city, its players and their fights, the
+// cooldown, the records and the city board. The client checks nothing; these answers decide.
+#include <algorithm>
+
 #include "sandbox/modules.h"
 
 namespace sandbox {
 
 namespace {
+WarMember& memberOf(Sandbox& sandbox, Session& session) {
+    return sandbox.war.members[session.account];
+}
+
+int32_t cooldownLeft(Sandbox& sandbox, const WarMember& me) {
+    return static_cast<int32_t>(std::max<int64_t>(0, me.cooldownEnds - sandbox.now()));
+}
+
 void sendMap(Sandbox& sandbox, Session& session) {
     const int32_t camp = sandbox.war.camps[session.account];
+    const WarMember& me = memberOf(sandbox, session);
     FieldWriter w;
-    w.i8(camp).i32(-1).i32(0).i32(10).i32(10).i32(0).i32(sandbox.account(session.account).player.cityMoney);
+    w.i8(camp).i32(me.city).i32(0).i32(me.points).i32(me.maxPoints).i32(0);
+    w.i32(sandbox.account(session.account).player.cityMoney);
     w.i8(static_cast<int32_t>(sandbox.war.owners.size()));
     for (const auto& [city, owner] : sandbox.war.owners) w.i32(city).i8(owner);
     session.send(wire::WAR, wire::WAR_VIEW, w);
 }
+
+void sendCity(Sandbox& sandbox, Session& session) {
+    const WarMember& me = memberOf(sandbox, session);
+    const PlayerState& p = sandbox.account(session.account).player;
+    const std::vector<WarPlayer>& players = sandbox.war.players[me.city];
+    FieldWriter w;
+    w.i32(static_cast<int32_t>(players.size()));
+    for (const WarPlayer& o : players) {
+        w.text(o.id).i16(o.icon).i8(2).text(o.name).i16(o.level).i32(o.power).i32(o.streak).flag(o.ownCamp).flag(false);
+    }
+    w.i32(me.streak).i32(p.level * 100).i32(me.points).i32(me.maxPoints).i32(cooldownLeft(sandbox, me)).i32(me.city);
+    session.send(wire::WAR, wire::CITY_INFO, w);
+}
+
+void sendShop(Sandbox& sandbox, Session& session, int32_t city) {
+    const int32_t camp = sandbox.war.camps[session.account];
+    const WarMember& me = memberOf(sandbox, session);
+    const auto owner = sandbox.war.owners.find(city);
+    // The own camp's cities sell; a city one can stand in can be gone to; the rest refuse.
+    int32_t flag = 0;
+    if (owner != sandbox.war.owners.end() && owner->second == camp) {
+        flag = 1;
+    } else if (owner != sandbox.war.owners.end() && sandbox.war.players.count(city) != 0 && me.city != city) {
+        flag = 2;
+    }
+    const WarGood& g = sandbox.war.good;
+    FieldWriter w;
+    w.i32(city).i8(flag).i32(1).i32(0).i32(g.price).i16(g.icon).text(g.name).i8(2).i32(g.code).text("");
+    w.i32(g.currency).i32(g.limit - me.bought).i32(g.limit).i32(1);
+    session.send(wire::WAR, wire::BUY_ITEM_SHOP, w);
+}
+
+void pushRecordDot(Session& session, bool on) {
+    FieldWriter w;
+    w.flag(on);
+    session.send(wire::WAR, wire::WAR_FIGHT_RECORD_RED, w);
+}
 }  // namespace
 
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    WarState& war = sandbox.war;
     switch (command) {
         case wire::WAR_SELECT: {
             const int32_t camp = in.i8();
             in.end();
-            int32_t& mine = sandbox.war.camps[session.account];
+            int32_t& mine = war.camps[session.account];
             // A member is answered with the map; a newcomer joins and is greeted with the reward.
             if (mine != 0) {
                 sendMap(sandbox, session);
@@ -38,6 +89,131 @@ bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReade
             in.end();
             sendMap(sandbox, session);
             return true;
+        case wire::WAR_ENTER_RANDOM: {
+            in.end();
+            memberOf(sandbox, session).city = 4;
+            FieldWriter w;
+            w.text("你已随机进入中央城");
+            session.send(wire::WAR, command, w);
+            return true;
+        }
+        case wire::WAR_ENTER_SELECT: {
+            const int32_t city = in.i32();
+            in.end();
+            memberOf(sandbox, session).city = city;
+            FieldWriter w;
+            w.text("是否前往该城池？");
+            session.send(wire::WAR, command, w);
+            return true;
+        }
+        case wire::CITY_INFO:
+            in.end();
+            sendCity(sandbox, session);
+            return true;
+        case wire::REFRESH_PLAYER:
+            // Only ends the wait: the list changes with the next city reply.
+            in.end();
+            session.send(wire::WAR, command, FieldWriter{});
+            return true;
+        case wire::WAR_FIGHT: {
+            const std::string id = in.text();
+            in.end();
+            WarMember& me = memberOf(sandbox, session);
+            const std::vector<WarPlayer>& players = war.players[me.city];
+            auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
+            if (other == players.end() || me.points <= 0 || cooldownLeft(sandbox, me) > 0) {
+                sendDialog(sandbox, session,
+                           {.body = me.points <= 0 ? "挑战值不足" : "冷却中，无法挑战", .leftLabel = "确定"});
+                removeWaitPanel(session);
+                return true;
+            }
+            --me.points;
+            me.fighting = id;
+            me.cooldownEnds = sandbox.now() + war.cooldownSeconds;
+            const LadderBot bot{.id = other->id,
+                                .icon = other->icon,
+                                .name = other->name,
+                                .level = other->level,
+                                .power = other->power,
+                                .rank = 0};
+            FieldWriter w;
+            writePvpSetup(w, sandbox.account(session.account).player, bot);
+            session.send(wire::WAR, command, w);
+            return true;
+        }
+        case wire::WAR_FIGHT_RESULT: {
+            const std::string id = in.text();
+            const int32_t result = in.i8();
+            in.end();
+            WarMember& me = memberOf(sandbox, session);
+            const bool won = result != 1 && id == me.fighting;
+            const std::vector<WarPlayer>& players = war.players[me.city];
+            auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
+            me.streak = won ? me.streak + 1 : 0;
+            me.records.insert(me.records.begin(), WarRecordRow{.id = id,
+                                                               .name = other != players.end() ? other->name : "",
+                                                               .icon = other != players.end() ? other->icon : 0,
+                                                               .won = won,
+                                                               .streak = me.streak,
+                                                               .time = "21:30",
+                                                               .text = won ? "" : "挑战失败，损失1点挑战值"});
+            me.fighting.clear();
+            FieldWriter w;
+            writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, won, won ? 3 : 0);
+            session.send(wire::WAR, command, w);
+            pushRecordDot(session, true);
+            return true;
+        }
+        case wire::CLEAR_CD: {
+            in.end();
+            PlayerState& p = sandbox.account(session.account).player;
+            if (p.gold < war.clearPrice) {
+                sendDialog(sandbox, session, {.body = "钻石不足", .leftLabel = "确定"});
+                removeWaitPanel(session);
+                return true;
+            }
+            p.gold -= war.clearPrice;
+            memberOf(sandbox, session).cooldownEnds = 0;
+            session.send(wire::WAR, command, FieldWriter{});
+            return true;
+        }
+        case wire::FIGHT_RECORD: {
+            in.end();
+            const WarMember& me = memberOf(sandbox, session);
+            FieldWriter w;
+            w.i8(static_cast<int32_t>(me.records.size()));
+            for (const WarRecordRow& r : me.records) {
+                w.text(r.id).text(r.name).i16(r.icon).flag(r.won).i8(r.won ? 1 : 0).i32(r.streak).text(r.time);
+                w.text(r.text);
+            }
+            session.send(wire::WAR, command, w);
+            return true;
+        }
+        case wire::BUY_ITEM_SHOP: {
+            const int32_t city = in.i32();
+            in.end();
+            sendShop(sandbox, session, city);
+            return true;
+        }
+        case wire::BUY_ITEM: {
+            in.i32();
+            const int32_t count = in.i32();
+            in.end();
+            WarMember& me = memberOf(sandbox, session);
+            PlayerState& p = sandbox.account(session.account).player;
+            const int32_t cost = war.good.price * count;
+            if (count <= 0 || me.bought + count > war.good.limit || p.cityMoney < cost) {
+                sendDialog(sandbox, session, {.body = "无法购买", .leftLabel = "确定"});
+                removeWaitPanel(session);
+                return true;
+            }
+            me.bought += count;
+            p.cityMoney -= cost;
+            FieldWriter w;
+            w.i32(war.good.code).i32(count);
+            session.send(wire::WAR, command, w);
+            return true;
+        }
         default:
             return false;
     }

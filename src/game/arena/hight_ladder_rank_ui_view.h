@@ -1,9 +1,59 @@
 #pragma once
-// The arena's ranking: the ranked players of the last ladder state.
+// The arena's ranking: the ranked players of the last ladder state as they stood when the screen opened, the
+// player's own rank above them, and a line-up look-up for any row. It sends nothing else.
+#include <vector>
+
 #include "framework/screens/base_view.h"
+#include "framework/widgets/g_simple_button.h"
+#include "game/arena/arena_records.h"
+#include "game/shop/shop_parts.h"
+
+class ScrollController;
 
 class HightLadderRankUIView : public BaseView {
   public:
     static HightLadderRankUIView& getInstance();
+    static constexpr double ROW_PITCH = 115;
+    static constexpr int DIGIT_CELL = 24;
+    static inline Ref<GTexture> sortNumberBitmapdata;
+
+    // The arena screen's own record, taken anew at each opening.
+    ArenaState* data = nullptr;
+
     void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+    void tapRow(size_t index);
+    void tapBack();
+    void tapClose();
+
+    // State that tests read.
+    size_t rowCount() const { return rows_.size(); }
+    size_t badgeCount() const { return badges_; }
+    // The digits drawn for a row, as text; empty for the first place.
+    std::vector<std::string> rankTexts;
+    double scrollLength() const { return scrollLength_; }
+    ScrollController* list() const { return scroll_.get(); }
+    display::Node* rowFrame(size_t index) const { return index < rows_.size() ? rows_[index].frame.get() : nullptr; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void buildList();
+    struct Row {
+        std::string playerID;
+        Ref<GBitmap> frame;
+        std::vector<Ref<GBitmap>> digits;
+    };
+    shop_parts::Pictures pictures_, plain_;
+    int answered_ = 0;
+    std::vector<Row> rows_;
+    size_t badges_ = 0;
+    double scrollLength_ = 0;
+    Ref<ScrollController> scroll_;
+    Ref<GSimpleButton> closeBtn_;
+    Ref<GBitmap> backBtn_;
 };

@@ -1,10 +1,94 @@
 #include "game/camp_war/country_buy_tip.h"
 
-#include "platform/log.h"
+#include <cstdio>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/widgets/util.h"
+#include "game/camp_war/country_fight_handler.h"
+#include "game/data/data_config.h"
+#include "game/data/data_rows.h"
+#include "game/heroes/value_name_config.h"
+#include "game/home/home_view.h"
+#include "game/items/descrip_control.h"
+#include "game/shop/web_shop_ui_view.h"
+#include "platform/utf8_text.h"
+
+namespace {
+const std::string ATLAS = "ui/game/icons/buyTip" + std::string(AppConfig::FILE_ATLAS_PNG_JPG);
+const std::string CLOSE = "ui/game/icons/icon458_buytip.png";
+const std::string BUY = "ui/game/icons/icon630_buytip.png";
+const std::string STEP = "ui/game/icons/step_buy.png";
+const std::string PLATE = "ui/game/icons/field_buy.png";
+const std::string DIAMOND = "ui/game/icons/icon460_buytip.png";
+const std::string SERUM = "ui/game/icons/icon625_buytip.png";
+const std::string BOSS = "ui/game/icons/icon623_buytip.png";
+const std::string PURIFY = "ui/game/icons/icon624_buytip.png";
+const std::string BG = "ui/game/icons/icon158.png";
+const std::string GO = "ui/game/icons/icon159.png";
+const std::string GOLD = "ui/game/icons/icon602.png";
+const std::string CITY_MONEY = "ui/game/icons/icon623.png";
+constexpr int kHeroPrefix = 1001, kGiftPrefix = 1103;
+constexpr double LEFT = 30, ITEM_SIDE = 80 * 0.8;
+
+bool isPercent(int32_t valueType) {
+    return valueType == ValueNameConfig::ATT_PHYSICS_ATTACK_A || valueType == 5 || valueType == 11 || valueType == 14 ||
+           valueType == 29;
+}
+}  // namespace
 
 countryBuyTip& countryBuyTip::getInstance() {
     static Ref<countryBuyTip> instance = makeRef<countryBuyTip>();
     return *instance;
+}
+
+int countryBuyTip::objTypeOf(const TemplateData* record) {
+    // An item the tables lack counts as the plain kind.
+    if (!record) return 0;
+    switch (record->mainType) {
+        case GameConfig::TYPE_ITEM: {
+            const int prefix = record->code / 10000;
+            if (prefix == kGiftPrefix) return GameConfig::TYPE_GIFT;
+            return prefix == kHeroPrefix ? GameConfig::TYPE_PET : 0;
+        }
+        case GameConfig::TYPE_ANTIQUE:
+            return GameConfig::TYPE_ANTIQUE;
+        case GameConfig::TYPE_PET:
+            return GameConfig::TYPE_PET;
+        default:
+            return 0;
+    }
+}
+
+const std::string& countryBuyTip::currencyPicture(int32_t valuetype) {
+    switch (valuetype) {
+        case WebShopUIView::TYPE_MONEY:
+            return GOLD;
+        case WebShopUIView::TYPE_XUE_QING:
+            return SERUM;
+        case WebShopUIView::TYPE_BOSS_VCOIN:
+            return BOSS;
+        case WebShopUIView::TYPE_PURIFY_VCOIN:
+            return PURIFY;
+        case WebShopUIView::TYPE_CITY_VCOIN:
+            return CITY_MONEY;
+        default:
+            return DIAMOND;
+    }
+}
+
+std::string countryBuyTip::attributeValue(int32_t valueType, int32_t value) {
+    if (!isPercent(valueType)) return std::to_string(value);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value / 100.0);
+    return std::string(buffer) + "%";
+}
+
+std::string countryBuyTip::shortDescrip(const std::string& descrip) {
+    if (charCount(descrip) <= kDescripChars) return descrip;
+    return charSubstr(descrip, 0, kDescripChars) + "......";
 }
 
 void countryBuyTip::initData(const CityShop& record) {
@@ -14,5 +98,205 @@ void countryBuyTip::initData(const CityShop& record) {
 }
 
 void countryBuyTip::toInit() {
-    notBuiltYet("game/camp_war");
+    id = COUNTRYBUYTIP_ID;
+    count = 1;
+    addMaskBG(3);
+    auto loaded = [this] {
+        if (++answered_ == 2 && initState == INITED) build();
+    };
+    answered_ = 0;
+    // The atlas is the shop's as well: it stays cached.
+    pictures_.load({CLOSE, BUY, STEP, PLATE, DIAMOND, SERUM, BOSS, PURIFY}, ATLAS, loaded, false);
+    plain_.load({BG, GO, GOLD, CITY_MONEY}, "", loaded);
+}
+
+Ref<GTextField> countryBuyTip::line(const std::string& format, const std::string& text, double x, double y, int wrap) {
+    Ref<GTextField> field = shop_parts::text(format, text, wrap);
+    shop_parts::place(*this, field, x < 0 ? (PANEL_W - field->textWidth()) / 2 : x, y);
+    return field;
+}
+
+void countryBuyTip::build() {
+    const CityShop shop = data.value_or(CityShop{});
+    maxNum = shop.bugnum;
+    shopData = DataConfig::findTypeShop(shop.Code);
+    objType = objTypeOf(shopData);
+    Ref<GBitmap> bg = plain_.image(BG, true);
+    bg->setWidth(PANEL_W);
+    bg->setHeight(PANEL_H);
+    addChild(bg);
+    close_ = pictures_.image(CLOSE, true);
+    shop_parts::place(*this, close_, PANEL_W - close_->width() - 6, 6);
+    buyBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    buyBtn_->init2(pictures_.get(BUY), "购买", FormatConfig::table().get("F35"));
+    shop_parts::place(*this, buyBtn_, (PANEL_W - buyBtn_->faceWidth()) / 2, PANEL_H - 64);
+    goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    goBtn_->init2(plain_.get(GO), "  " + std::to_string(shop.gotoP) + "前往", FormatConfig::table().get("F35"));
+    shop_parts::place(*this, goBtn_, (PANEL_W - goBtn_->faceWidth()) / 2, PANEL_H - 64);
+    countPlate_ = pictures_.image(PLATE);
+    shop_parts::place(*this, countPlate_, (PANEL_W - countPlate_->width()) / 2, PANEL_H - 116);
+
+    // A city the table lacks shows an empty name and description.
+    const CountryData* city = DataConfig::getCountryFDataById(shop.cityid);
+    line("F683", city ? city->city_name : "", -1, 16);
+    line("F35", shortDescrip(city ? city->city_dis : ""), LEFT, 48, 270);
+
+    shop_parts::place(*this, shop_parts::icon(shop.ImageId, ITEM_SIDE), LEFT, 96);
+    line("F119", shop.Name, LEFT + ITEM_SIDE + 12, 100);
+    const double x = shop_parts::place(*this, shop_parts::text("F35", "价格"), LEFT + ITEM_SIDE + 12, 134, 6);
+    const std::string& currency = currencyPicture(shop.Valuetype);
+    const double x2 = shop_parts::place(*this, (plain_.get(currency) ? plain_ : pictures_).image(currency), x, 130, 6);
+    shop_parts::place(*this, shop_parts::text("F629", std::to_string(shop.Pay)), x2, 134);
+
+    refusal_ = line("F218", "无法购买", -1, PANEL_H - 150);
+    unowned_ = line("F35", "尚未占领此城池", -1, PANEL_H - 120);
+    limit_ = line("F35", "今日可购买" + std::to_string(shop.curbugnum) + "/" + std::to_string(shop.bugnum) + "个", -1,
+                  PANEL_H - 146);
+    countText_ = shop_parts::text("F35", std::to_string(count));
+    shop_parts::place(*this, countText_, (PANEL_W - countText_->textWidth()) / 2,
+                      countPlate_->y() + (countPlate_->height() - countText_->textHeight()) / 2);
+    buildDetails(176);
+    // One picture for both; the plus is mirrored.
+    minus_ = shop_parts::leftFace(pictures_.get(STEP), true);
+    plus_ = shop_parts::leftFace(pictures_.get(STEP), true);
+    shop_parts::place(*this, minus_, countPlate_->x() - minus_->width() - 10, countPlate_->y());
+    plus_->setScaleX(-1);
+    shop_parts::place(*this, plus_, countPlate_->x() + countPlate_->width() + 10 + plus_->width(), countPlate_->y());
+    showState(shop.flag);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(5);
+    show();
+}
+
+void countryBuyTip::buildDetails(double y) {
+    detailLines.clear();
+    auto add = [this, &y](const std::string& format, const std::string& text, int wrap = 0) {
+        Ref<GTextField> field = line(format, text, LEFT, y, wrap);
+        details_.push_back(field);
+        detailLines.push_back(text);
+        y += field->textHeight() + 4;
+    };
+    // A value line: the space before the number and the number stand in the value format.
+    auto valueLine = [&add, this](const std::string& label, const std::string& value) {
+        add("F35", label + value);
+        Ref<GTextField> field = std::static_pointer_cast<GTextField>(details_.back());
+        const int32_t from = static_cast<int32_t>(charCount(label)) - 1;
+        field->setTextFormat(FormatConfig::table().get("F629"), std::max(from, 0),
+                             static_cast<int32_t>(charCount(label + value)));
+    };
+    if (objType == GameConfig::TYPE_GIFT) return;
+    if (objType == GameConfig::TYPE_PET) {
+        const PetData* hero = nullptr;
+        if (shopData && shopData->mainType == GameConfig::TYPE_PET) {
+            hero = static_cast<const PetData*>(shopData);
+        } else if (shopData) {
+            hero = DataConfig::skillInfoHero(shopData->code);
+        }
+        add("F627", "英雄属性");
+        const PetData none;
+        const PetData& h = hero ? *hero : none;
+        valueLine(shop_parts::lanText("STR2009"), std::to_string(h.strength));
+        valueLine(shop_parts::lanText("STR2010"), std::to_string(h.intelligencete));
+        valueLine(shop_parts::lanText("STR2008"), std::to_string(h.physique));
+        valueLine("最大生命值 ", std::to_string(h.hp));
+        return;
+    }
+    if (objType == GameConfig::TYPE_ANTIQUE) {
+        const auto* equip = static_cast<const EquipData*>(shopData);
+        add("F627", "物品属性");
+        for (const EquipAttribute& a : equip->equip) {
+            const std::string name = ValueNameConfig::getTypeName(a.valueType).value_or("");
+            add("F35", name + " +" + attributeValue(a.valueType, a.value));
+            Ref<GTextField> field = std::static_pointer_cast<GTextField>(details_.back());
+            field->setTextFormat(FormatConfig::table().get("F629"), static_cast<int32_t>(charCount(name)),
+                                 static_cast<int32_t>(charCount(detailLines.back())));
+        }
+        add("F119", equip->skillName);
+        auto skill = makeRef<DescripControl>();
+        skill->init(equip->skillDescrip, LEFT, y, 20, LEFT + 270);
+        addChild(skill);
+        details_.push_back(skill);
+        detailLines.push_back(equip->skillDescrip);
+        y += 44;
+        const std::string descrip =
+            charCount(equip->descrip) > 25 ? charSubstr(equip->descrip, 0, 25) + "……" : equip->descrip;
+        auto text = makeRef<DescripControl>();
+        text->init(descrip, LEFT, y, 20, LEFT + 260);
+        addChild(text);
+        details_.push_back(text);
+        detailLines.push_back(descrip);
+        return;
+    }
+    // The plain kind; an item the tables lack has no detail lines.
+    if (!shopData) return;
+    add("F627", "物品属性");
+    add("F35", Util::parseStr(shopData->descrip), 234);
+}
+
+void countryBuyTip::showState(int32_t flag) {
+    // A state the server did not name shows like "nothing possible".
+    const bool buying = flag == 1;
+    const bool going = flag == 2;
+    refusal_->setVisible(!buying);
+    unowned_->setVisible(!buying);
+    goBtn_->setVisible(going);
+    for (display::Node* n :
+         {static_cast<display::Node*>(buyBtn_.get()), static_cast<display::Node*>(minus_.get()),
+          static_cast<display::Node*>(plus_.get()), static_cast<display::Node*>(countPlate_.get()),
+          static_cast<display::Node*>(countText_.get()), static_cast<display::Node*>(limit_.get())}) {
+        n->setVisible(buying);
+    }
+}
+
+void countryBuyTip::minus() {
+    if (count <= 1) return;
+    --count;
+    if (countText_) countText_->setText(std::to_string(count));
+}
+
+void countryBuyTip::plus() {
+    // Capped by the day's limit, not by what is left of it.
+    if (count >= maxNum) return;
+    ++count;
+    if (countText_) countText_->setText(std::to_string(count));
+}
+
+void countryBuyTip::buy() {
+    hide(CODE_BUY);
+}
+
+void countryBuyTip::go() {
+    hide(CODE_GO);
+}
+
+void countryBuyTip::showOverHandler() {
+    shop_parts::onTap(*close_, [this] { hide(); });
+    shop_parts::onTap(*minus_, [this] { minus(); });
+    shop_parts::onTap(*plus_, [this] { plus(); });
+    shop_parts::onTap(*buyBtn_, [this] { buy(); });
+    shop_parts::onTap(*goBtn_, [this] { go(); });
+    initLoadOver();
+    HomeView::getInstance().isMoving = false;
+}
+
+void countryBuyTip::hideOverHandler(int code) {
+    const int32_t city = data ? data->cityid : 0;
+    if (code == CODE_BUY) CountryFightHandler::getInstance().sendBuy(city, count);
+    if (code == CODE_GO) CountryFightHandler::getInstance().sendGoto(city);
+}
+
+void countryBuyTip::onDispose() {
+    HomeView::getInstance().isMoving = true;
+    pictures_.dispose();
+    plain_.dispose();
+    answered_ = 0;
+    if (buyBtn_) std::exchange(buyBtn_, nullptr)->dispose();
+    if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
+    close_ = countPlate_ = minus_ = plus_ = nullptr;
+    refusal_ = unowned_ = limit_ = countText_ = nullptr;
+    for (const Ref<display::Node>& n : details_) n->dispose();
+    details_.clear();
+    shopData = nullptr;
+    removeChildren();
+    BasePopBoard::onDispose();
 }

@@ -1,15 +1,42 @@
 #pragma once
-// The city-war records board.
+// The city-war records board: one row per recent fight, the won ones with the streak, the lost ones with the
+// server's text. It opens also for an empty list and never touches the record dot.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
 #include "game/camp_war/country_messages.h"
+#include "game/shop/shop_parts.h"
+
+class ScrollController;
 
 class FightRecordTip : public BasePopBoard {
   public:
     static FightRecordTip& getInstance();
+    static constexpr double PANEL_W = 420, PANEL_H = 520, LIST_W = 380, LIST_H = 450, ROW_PITCH = 112;
+
     std::optional<std::vector<WarRecord>> data;
     void initData(std::vector<WarRecord> record);
+
+    // The line under the name: the streak for a won fight, the server's text for a lost one.
+    static std::string resultLine(const WarRecord& record);
+
     void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+    // What the built rows show, for tests.
+    size_t rowCount() const { return rows_; }
+    size_t arrowCount() const { return arrows_; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    shop_parts::Pictures pictures_;
+    Ref<display::Container> closeBtn_;
+    Ref<ScrollController> scroll_;
+    size_t rows_ = 0, arrows_ = 0;
 };

@@ -1,10 +1,37 @@
 #include "game/camp_war/get_reward_tip.h"
 
-#include "platform/log.h"
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/pool/core_pool.h"
+#include "game/camp_war/country_fight_handler.h"
+#include "game/home/home_parts.h"
+#include "game/home/home_view.h"
+
+namespace {
+const std::string BUTTON = "ui/game/icons/icon32.png";
+const std::string PLATE = "ui/game/icons/icon114.png";
+const std::string GOLD = "ui/game/icons/icon233.png";
+const std::string DIAMOND = "ui/game/icons/icon232.png";
+const std::string GLOW = "ui/game/icons/icon76.png";
+constexpr size_t kShownItems = 3;
+
+// A text centred on x.
+void centred(display::Container& board, const Ref<GTextField>& text, double cx, double y) {
+    shop_parts::place(board, text, cx - text->textWidth() / 2, y);
+}
+}  // namespace
 
 GetRewardTip& GetRewardTip::getInstance() {
     static Ref<GetRewardTip> instance = makeRef<GetRewardTip>();
     return *instance;
+}
+
+std::string GetRewardTip::campName(int32_t country) {
+    return country == CountryFightHandler::TYPE_CAMP1 ? "幸存兄弟会" : "变异者联盟";
+}
+
+std::string GetRewardTip::slogan(int32_t country) {
+    return country == CountryFightHandler::TYPE_CAMP1 ? "奋战吧！兄弟！" : "一切为了联盟！";
 }
 
 void GetRewardTip::initData(const JoinReward& record) {
@@ -14,5 +41,76 @@ void GetRewardTip::initData(const JoinReward& record) {
 }
 
 void GetRewardTip::toInit() {
-    notBuiltYet("game/camp_war");
+    id = COUNTRYREWARD_ID;
+    addMaskBG(3);
+    pictures_.load({BUTTON, PLATE, GOLD, DIAMOND, GLOW}, "", [this] {
+        if (initState == INITED) build();
+    });
+}
+
+void GetRewardTip::build() {
+    const JoinReward reward = data.value_or(JoinReward{});
+    const double cx = PANEL_W / 2;
+    Ref<GBitmap> glow = pictures_.image(GLOW);
+    shop_parts::place(*this, glow, cx - glow->width() / 2, -glow->height() / 3);
+    // The panel draws the title plate with its title; the board has no close button of its own.
+    Ref<display::Container> close = home_parts::addPanel(*this, PANEL_W, PANEL_H, "加入阵营").closeBtn;
+    if (close) close->setVisible(false);
+    Ref<GBitmap> plate = pictures_.image(PLATE);
+    plate->setWidth(PANEL_W - 40);
+    plate->setHeight(90);
+    shop_parts::place(*this, plate, 20, 56);
+    Ref<GTextField> welcome = shop_parts::text("F35", "欢迎加入");
+    Ref<GTextField> camp = shop_parts::text("F683", campName(reward.country));
+    const double w = welcome->textWidth() + 6 + camp->textWidth();
+    const double after = shop_parts::place(*this, welcome, cx - w / 2, 70, 6);
+    shop_parts::place(*this, camp, after, 70);
+    centred(*this, shop_parts::text("F35", slogan(reward.country)), cx, 106);
+
+    centred(*this, shop_parts::text("F627", "加入奖励"), cx, 162);
+    const double x = shop_parts::place(*this, pictures_.image(GOLD), 50, 196, 6);
+    shop_parts::place(*this, shop_parts::text("F35", std::to_string(reward.monet)), x, 202);
+    const double x2 = shop_parts::place(*this, pictures_.image(DIAMOND), 180, 196, 6);
+    shop_parts::place(*this, shop_parts::text("F35", std::to_string(reward.vcion)), x2, 202);
+    // Up to three pictures from the left; places with no known item stay empty.
+    const double side = ITEM_SIDE * ITEM_SCALE;
+    const double left = cx - ITEM_GAP - side / 2;
+    icons_ = std::min(items.size(), kShownItems);
+    for (size_t i = 0; i < icons_; ++i) {
+        shop_parts::place(*this, shop_parts::icon(items[i], side), left + ITEM_GAP * static_cast<double>(i), 246);
+    }
+    centred(*this, shop_parts::text("F627", "开启新系统"), cx, 340);
+    centred(*this, shop_parts::text("F683", "城战"), cx, 372);
+
+    goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    goBtn_->init2(pictures_.get(BUTTON), "立即前往", FormatConfig::table().get("F35"));
+    shop_parts::place(*this, goBtn_, cx - goBtn_->faceWidth() / 2, PANEL_H - 90);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(5);
+    show();
+}
+
+void GetRewardTip::go() {
+    hide(CODE_GO);
+}
+
+void GetRewardTip::showOverHandler() {
+    shop_parts::onTap(*goBtn_, [this] { go(); });
+    initLoadOver();
+    HomeView::getInstance().isMoving = false;
+}
+
+void GetRewardTip::hideOverHandler(int code) {
+    // Only the button leads on; an outside tap closes with another code.
+    if (code == CODE_GO) CountryFightHandler::getInstance().sendGotoMap();
+}
+
+void GetRewardTip::onDispose() {
+    HomeView::getInstance().isMoving = true;
+    pictures_.dispose();
+    if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
+    items.clear();
+    icons_ = 0;
+    removeChildren();
+    BasePopBoard::onDispose();
 }

@@ -1,17 +1,43 @@
 #pragma once
-// The camp join reward board: the camp joined, the two amounts and the reward pictures; its go button opens the map.
+// The camp join board: the camp joined with its slogan, the join reward (gold, diamonds and up to three item
+// pictures) and the city war announced as a new feature; its button opens the war map. It shows the reward only.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/camp_war/country_messages.h"
+#include "game/shop/shop_parts.h"
 
 class GetRewardTip : public BasePopBoard {
   public:
     static GetRewardTip& getInstance();
+    static constexpr double PANEL_W = 330, PANEL_H = 507, ITEM_GAP = 85, ITEM_SIDE = 80, ITEM_SCALE = 0.75;
+    static constexpr int CODE_GO = 0;
+
     std::optional<JoinReward> data;
-    // The reward picture ids, filled by the join reply.
+    // The reward picture ids, filled by the join reply; emptied when the board goes.
     std::vector<int32_t> items;
     void initData(const JoinReward& record);
+
+    static std::string campName(int32_t country);
+    static std::string slogan(int32_t country);
+
+    void go();
     void toInit() override;
+    void showOverHandler() override;
+    void hideOverHandler(int code) override;
+
+    // The item pictures drawn, for tests.
+    size_t iconCount() const { return icons_; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    shop_parts::Pictures pictures_;
+    Ref<GSimpleButton> goBtn_;
+    size_t icons_ = 0;
 };

@@ -1,13 +1,84 @@
 #pragma once
-// The city screen: the players of the city to challenge, the player's streak, points and cooldown.
+// The city screen: the city's name and description, the player's power, streak and challenge points, the players in
+// the city with a fight button each, the cooldown with its clear button, and the refresh, records and map buttons.
+// Every control is a request; the server decides whether a fight may start and what clearing costs.
+#include <string>
+#include <vector>
+
 #include "framework/screens/base_view.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/camp_war/country_messages.h"
+#include "game/shop/shop_parts.h"
+
+class ScrollController;
+class MoveScaleController;
+class GSprite;
 
 class OneCountryPK : public DataView<CityInfo> {
   public:
     static OneCountryPK& getInstance();
+    static constexpr double LIST_W = 640, LIST_H = 400, ROW_PITCH = 90, SIDE_W = 124;
+    static constexpr int32_t kStepMs = 1500;
+    static constexpr size_t kDescripChars = 38;
+
+    // The description as shown: cut to 38 characters and "......" when longer.
+    static std::string shortDescrip(const std::string& descrip);
+    static std::string cdText(int32_t seconds);
+
     // The records button's dot; kept for the build while the screen is not built.
     void setRed(bool on);
+    bool redFlag() const { return red_; }
     void setTimeState(bool show);
     void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+    // The controls, by name.
+    void tapFight(size_t row);
+    void tapClose();
+    void tapMap();
+    void tapRefresh();
+    void tapRecord();
+    void tapClear();
+
+    // State that tests read.
+    std::string countryNameStr, countryDespStr;
+    int32_t cdValue = 0;
+    int32_t allFTimeIndex = 0;
+    size_t rowCount() const { return rows_.size(); }
+    bool cooldownShown() const { return cdPlate_ && cdPlate_->visible(); }
+    const GTextField* cooldownText() const { return cdText_.get(); }
+    bool dotShown() const { return recordBtn_ && recordBtn_->tipShown(); }
+    double scrollLength() const { return scrollLength_; }
+    ScrollController* list() const { return scroll_.get(); }
+    const display::Node* fightButton(size_t row) const { return row < rows_.size() ? rows_[row].fight.get() : nullptr; }
+    const display::Node* clearButton() const { return clearBtn_.get(); }
+    const display::Node* recordButton() const { return recordBtn_.get(); }
+    const display::Node* mapButton() const { return mapBtn_.get(); }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void buildCity();
+    void buildList();
+    void buildCooldown();
+    void showCooldownRow(bool show);
+    Ref<GSimpleButton> button(const std::string& picture, const std::string& label = "");
+    struct Row {
+        std::string playerid;
+        Ref<GSimpleButton> fight;
+    };
+    shop_parts::Pictures pictures_, plain_;
+    int answered_ = 0;
+    bool red_ = false;
+    double scrollLength_ = 0;
+    std::vector<Row> rows_;
+    Ref<ScrollController> scroll_;
+    Ref<GSimpleButton> refreshBtn_, recordBtn_, clearBtn_, mapBtn_;
+    Ref<GBitmap> close_, cdPlate_;
+    Ref<GTextField> cdText_, cdLabel_;
+    Ref<GSprite> side_;
+    Ref<MoveScaleController> sideSlide_;
 };

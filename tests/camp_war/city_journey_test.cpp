@@ -1,0 +1,240 @@
+// The camp war from joining to a city's fight: the join board, the map, a city's board with a purchase and a move,
+// the city screen, a fight and its result, the cooldown and its clearing, the record dot and the records board.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/net/app_base.h"
+#include "framework/net/command_config.h"
+#include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
+#include "framework/resources/resource_container.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/widgets/frames.h"
+#include "game/camp_war/country_buy_tip.h"
+#include "game/camp_war/country_fight_handler.h"
+#include "game/camp_war/country_map.h"
+#include "game/camp_war/country_sel.h"
+#include "game/camp_war/fight_record_tip.h"
+#include "game/camp_war/get_reward_tip.h"
+#include "game/camp_war/one_country_pk.h"
+#include "game/data/data_config.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/login/pre_load_ui.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
+
+namespace {
+
+class CampWarCity : public Journey {
+  protected:
+    // The packaged tables, as the login's loading leaves them: a fight needs its skill rows.
+    static void parseTables() {
+        const char* dir = std::getenv("LASTLANE_PACKAGE");
+        ASSERT_TRUE(dir) << "LASTLANE_PACKAGE is not set: run through ./test";
+        DataConfig::parseAll([dir](std::string_view url) -> std::optional<std::string> {
+            std::ifstream in(std::filesystem::path(dir) / url, std::ios::binary);
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return readPackedText(bytes);
+        });
+    }
+    void connect() {
+        start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
+        until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
+        AppBase::getInstance().init();
+        sandbox::PlayerState& p = server().account("").player;
+        const std::string id = p.playerID;
+        p = sandbox::veteranPlayer();
+        p.playerID = id;
+        p.gold = 100;
+        p.cityMoney = 200;
+        Ref<LoadFilesGroup> library = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        bool loaded = false;
+        PreLoadUI::getInstance().loadResource(*library, [&](const Ref<LoadFile>& result) {
+            Frames::getInstance().initLib(result);
+            result->dispose();
+            loaded = true;
+        });
+        library->startLoad();
+        until([&] { return loaded; }, "the shared library");
+        library->dispose();
+        // The shared icon atlases, which the top bar loads on the way home.
+        Ref<LoadFilesGroup> icons = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        bool iconsLoaded = false;
+        const std::string atlases[] = {"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES,
+                                       "icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES};
+        for (const std::string& url : atlases) {
+            icons->addOneLoadFile(url, [&](const Ref<LoadFile>& result) {
+                result->dispose();
+                iconsLoaded = true;
+            });
+        }
+        icons->startLoad();
+        until([&] { return iconsLoaded; }, "the icon atlases");
+        icons->dispose();
+        TitleUI::ICON_ATLAS = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[0]);
+        TitleUI::ICON_ATLAS2 = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[1]);
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    }
+    // The centre of a city picture of the war map.
+    void tapCity(size_t slot) {
+        waitMs(400);
+        const auto& pos = CountryMap::SLOT_POS[slot];
+        tapAt(pos[0] + 36, pos[1] + 36);
+    }
+    void openShop(size_t slot) {
+        tapCity(slot);
+        untilSent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM_SHOP);
+        until([] { return countryBuyTip::getInstance().initLoadFinished; }, "the city board");
+    }
+};
+
+TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
+    parseTables();
+    connect();
+    CountrySel& choice = CountrySel::getInstance();
+    choice.init();
+    until([&] { return choice.initLoadFinished; }, "the camp choice");
+    choice.choose(0);
+    waitMs(400);
+    choice.join();
+
+    GetRewardTip& greeting = GetRewardTip::getInstance();
+    until([&] { return greeting.initLoadFinished; }, "the join board");
+    EXPECT_TRUE(shows("欢迎加入"));
+    EXPECT_TRUE(shows("幸存兄弟会"));
+    EXPECT_TRUE(shows("奋战吧！兄弟！"));
+    EXPECT_TRUE(shows("5000"));
+    EXPECT_TRUE(shows("城战"));
+    EXPECT_EQ(greeting.iconCount(), 2u) << "the empty entry adds no picture, the third place stays empty";
+    shot("camp_join");
+    waitMs(400);
+    tapText("立即前往");
+    untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_VIEW);
+    CountryMap& map = CountryMap::getInstance();
+    until([&] { return map.initLoadFinished; }, "the war map");
+    EXPECT_TRUE(greeting.items.empty()) << "the board let go of its pictures";
+
+    // The own camp's first city sells: three pieces within the limit of five.
+    openShop(0);
+    countryBuyTip& shop = countryBuyTip::getInstance();
+    EXPECT_TRUE(shop.buyShown());
+    EXPECT_FALSE(shop.goShown());
+    EXPECT_TRUE(shows("北港"));
+    EXPECT_TRUE(shows("今日可购买5/5个"));
+    EXPECT_TRUE(shows("体力药水"));
+    EXPECT_TRUE(shows("物品属性"));
+    waitMs(400);
+    tapNode(*shop.minusButton(), "minus");
+    EXPECT_EQ(shop.count, 1) << "the count never goes below 1";
+    tapNode(*shop.plusButton(), "plus");
+    tapNode(*shop.plusButton(), "plus");
+    EXPECT_EQ(shop.count, 3);
+    EXPECT_TRUE(shows("3"));
+    shot("city_shop_buy");
+    tapNode(*shop.buyButton(), "buy");
+    const sandbox::Request& buy = untilSent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM);
+    sandbox::FieldReader bought(buy.fields);
+    EXPECT_EQ(bought.i32(), 1);
+    EXPECT_EQ(bought.i32(), 3);
+    until([this] { return server().account("").player.cityMoney == 140; }, "the purchase paid");
+    until([&] { return shop.initState == BasePopBoard::NO_INIT; }, "the board closed");
+
+    // Opening again starts at 1 and shows the day's rest.
+    openShop(0);
+    EXPECT_EQ(shop.count, 1);
+    EXPECT_TRUE(shows("今日可购买2/5个"));
+    waitMs(400);
+    for (int i = 0; i < 7; ++i) tapNode(*shop.plusButton(), "plus");
+    EXPECT_EQ(shop.count, 5) << "capped by the day's limit, not by what is left of it";
+    tapAt(20, 20);
+    until([&] { return shop.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the board");
+    EXPECT_EQ(sent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM), 1) << "and sends nothing";
+
+    // A neutral city with players: the go button, then the server's question.
+    openShop(3);
+    EXPECT_TRUE(shop.goShown());
+    EXPECT_FALSE(shop.buyShown());
+    EXPECT_TRUE(shop.refusalShown());
+    EXPECT_TRUE(shows("尚未占领此城池"));
+    EXPECT_TRUE(shows("1前往"));
+    shot("city_shop_go");
+    waitMs(400);
+    tapNode(*shop.goButton(), "go");
+    const sandbox::Request& go = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_ENTER_SELECT);
+    EXPECT_EQ(sandbox::FieldReader(go.fields).i32(), 4);
+    until([this] { return shows("是否前往该城池？"); }, "the move question");
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_WAR, CommandConfig::CITY_INFO);
+
+    OneCountryPK& city = OneCountryPK::getInstance();
+    until([&] { return city.initLoadFinished; }, "the city screen");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &city);
+    EXPECT_EQ(city.preView, &HomeView::getInstance());
+    EXPECT_EQ(city.countryNameStr, "中央城");
+    EXPECT_EQ(city.rowCount(), 3u);
+    EXPECT_TRUE(shows("我的战斗力"));
+    EXPECT_TRUE(shows("挑战值 10/10"));
+    EXPECT_TRUE(shows("守城者"));
+    EXPECT_TRUE(shows("连胜: 5"));
+    EXPECT_FALSE(city.cooldownShown());
+    EXPECT_FALSE(city.dotShown());
+    frames(20);
+    shot("city_screen");
+
+    tapNode(*city.fightButton(0), "the first row's fight button");
+    const sandbox::Request& fightAsk = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_FIGHT);
+    EXPECT_EQ(sandbox::FieldReader(fightAsk.fields).text(), "w41");
+    EXPECT_EQ(FightView::getInstance().enemyID, "w41");
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen");
+    const sandbox::Request& upload = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_FIGHT_RESULT, 40 * 240);
+    EXPECT_EQ(sandbox::FieldReader(upload.fields).text(), "w41");
+    FightAccountView& result = FightAccountView::getInstance();
+    until([&] { return result.initLoadFinished; }, "the result screen");
+    waitMs(1500);
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_WAR, CommandConfig::CITY_INFO);
+    until([&] { return city.initLoadFinished; }, "the city screen again");
+    EXPECT_TRUE(city.dotShown()) << "the record dot pushed after the fight";
+    EXPECT_TRUE(TitleUI::getInstance().data.countryBall.value_or(false));
+    EXPECT_TRUE(city.cooldownShown());
+    EXPECT_TRUE(shows("CD 01:0"));
+    EXPECT_TRUE(shows("10 清除"));
+    EXPECT_TRUE(shows("挑战值 9/10"));
+    frames(20);
+    shot("city_cooldown");
+
+    tapNode(*city.clearButton(), "clear");
+    untilSent(CommandConfig::TYPE_WAR, CommandConfig::CLEAR_CD);
+    until([&] { return !city.cooldownShown(); }, "the cooldown cleared");
+    EXPECT_EQ(city.cdValue, 0);
+    EXPECT_EQ(server().account("").player.gold, 90);
+
+    tapNode(*city.recordButton(), "records");
+    untilSent(CommandConfig::TYPE_WAR, CommandConfig::FIGHT_RECORD);
+    FightRecordTip& records = FightRecordTip::getInstance();
+    until([&] { return records.initLoadFinished; }, "the records board");
+    ASSERT_TRUE(records.data);
+    ASSERT_EQ(records.data->size(), 1u);
+    EXPECT_EQ(records.rowCount(), 1u);
+    const WarRecord& r = records.data->front();
+    EXPECT_TRUE(shows(r.name));
+    EXPECT_TRUE(shows("挑战时间 21:30"));
+    EXPECT_TRUE(shows(FightRecordTip::resultLine(r)));
+    shot("city_records");
+    EXPECT_TRUE(city.dotShown()) << "opening the records leaves the dot alone";
+    waitMs(400);
+    tapAt(20, 20);
+    until([&] { return records.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the records");
+}
+
+}  // namespace
