@@ -172,6 +172,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     const sandbox::Request& go = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_ENTER_SELECT);
     EXPECT_EQ(sandbox::FieldReader(go.fields).i32(), 4);
     until([this] { return shows("是否前往该城池？"); }, "the move question");
+    waitMs(400);
     tapText("确定");
     untilSent(CommandConfig::TYPE_WAR, CommandConfig::CITY_INFO);
 
@@ -207,7 +208,9 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_TRUE(city.dotShown()) << "the record dot pushed after the fight";
     EXPECT_TRUE(TitleUI::getInstance().data.countryBall.value_or(false));
     EXPECT_TRUE(city.cooldownShown());
-    EXPECT_TRUE(shows("CD 01:0"));
+    ASSERT_TRUE(city.cooldownText());
+    EXPECT_EQ(city.cooldownText()->text(), OneCountryPK::cdText(city.cdValue));
+    EXPECT_GT(city.cdValue, 200) << "the server's five minutes, less the fight";
     EXPECT_TRUE(shows("10 清除"));
     EXPECT_TRUE(shows("挑战值 9/10"));
     frames(20);

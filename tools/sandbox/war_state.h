@@ -59,7 +59,7 @@ struct WarState {
           {.id = "w43", .icon = 105, .name = "老兵", .level = 18, .power = 1500, .streak = 0, .ownCamp = true}}}};
     // Every city sells the same good in this sample.
     WarGood good{.code = 10030001, .icon = 213, .name = "体力药水", .price = 20, .currency = 6, .limit = 5};
-    int32_t cooldownSeconds = 65;
+    int32_t cooldownSeconds = 300;
     int32_t clearPrice = 10;
 };
 

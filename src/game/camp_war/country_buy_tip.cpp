@@ -19,7 +19,7 @@
 namespace {
 const std::string ATLAS = "ui/game/icons/buyTip" + std::string(AppConfig::FILE_ATLAS_PNG_JPG);
 const std::string CLOSE = "ui/game/icons/icon458_buytip.png";
-const std::string BUY = "ui/game/icons/icon630_buytip.png";
+const std::string BUY = "ui/game/icons/button_buy.png";
 const std::string STEP = "ui/game/icons/step_buy.png";
 const std::string PLATE = "ui/game/icons/field_buy.png";
 const std::string DIAMOND = "ui/game/icons/icon460_buytip.png";
@@ -141,12 +141,12 @@ void countryBuyTip::build() {
     line("F683", city ? city->city_name : "", -1, 16);
     line("F35", shortDescrip(city ? city->city_dis : ""), LEFT, 48, 270);
 
-    shop_parts::place(*this, shop_parts::icon(shop.ImageId, ITEM_SIDE), LEFT, 96);
-    line("F119", shop.Name, LEFT + ITEM_SIDE + 12, 100);
-    const double x = shop_parts::place(*this, shop_parts::text("F35", "价格"), LEFT + ITEM_SIDE + 12, 134, 6);
+    shop_parts::place(*this, shop_parts::icon(shop.ImageId, ITEM_SIDE), LEFT, 112);
+    line("F35", shop.Name, LEFT + ITEM_SIDE + 12, 114);
+    const double x = shop_parts::place(*this, shop_parts::text("F35", "价格"), LEFT + ITEM_SIDE + 12, 148, 6);
     const std::string& currency = currencyPicture(shop.Valuetype);
-    const double x2 = shop_parts::place(*this, (plain_.get(currency) ? plain_ : pictures_).image(currency), x, 130, 6);
-    shop_parts::place(*this, shop_parts::text("F629", std::to_string(shop.Pay)), x2, 134);
+    const double x2 = shop_parts::place(*this, (plain_.get(currency) ? plain_ : pictures_).image(currency), x, 144, 6);
+    shop_parts::place(*this, shop_parts::text("F629", std::to_string(shop.Pay)), x2, 148);
 
     refusal_ = line("F218", "无法购买", -1, PANEL_H - 150);
     unowned_ = line("F35", "尚未占领此城池", -1, PANEL_H - 120);
@@ -155,7 +155,7 @@ void countryBuyTip::build() {
     countText_ = shop_parts::text("F35", std::to_string(count));
     shop_parts::place(*this, countText_, (PANEL_W - countText_->textWidth()) / 2,
                       countPlate_->y() + (countPlate_->height() - countText_->textHeight()) / 2);
-    buildDetails(176);
+    buildDetails(192);
     // One picture for both; the plus is mirrored.
     minus_ = shop_parts::leftFace(pictures_.get(STEP), true);
     plus_ = shop_parts::leftFace(pictures_.get(STEP), true);
