@@ -23,6 +23,7 @@
 #include "game/arena/fight_record_tips.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_exchange_ui_view.h"
+#include "game/arena/hight_ladder_rank_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/arena/pvp_extrareward.h"
 #include "game/campaign/player_module_handler.h"
@@ -32,6 +33,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
 #include "game/login/pre_load_ui.h"
 #include "sandbox/arena_state.h"
 #include "sandbox/sandbox.h"
@@ -338,6 +340,67 @@ TEST_F(Arena, AProphetLookUpOpensItsBoardOnlyWhenNoRoadMarkedIt) {
     until([] { return CheckProphetTip::getInstance().initLoadFinished; }, "the prophet board");
     EXPECT_TRUE(shows("对方战斗力 7000"));
     EXPECT_TRUE(shows("LV3"));
+}
+
+TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) {
+    parseTables();
+    connect();
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    openArena();
+    HightLadderUIView& arena = HightLadderUIView::getInstance();
+    waitMs(400);
+    const int views = sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW);
+    tapPicture("icon000_highladder.png");
+    HightLadderRankUIView& rank = HightLadderRankUIView::getInstance();
+    until([&] { return rank.initLoadFinished; }, "the ranking");
+    EXPECT_EQ(rank.data, &arena.data) << "the arena's own record";
+    ASSERT_EQ(rank.rowCount(), arena.data.teams.size());
+    ASSERT_GT(rank.rowCount(), 1u);
+    EXPECT_EQ(rank.scrollLength(), HightLadderRankUIView::ROW_PITCH * static_cast<double>(rank.rowCount()));
+    // The first place has the badge and no digits; every other row its own rank, whatever the order.
+    arena.data.teams[1]->sortRank = 1;
+    rank.tapBack();
+    until([&] { return arena.initLoadFinished; }, "the arena");
+    waitMs(400);
+    tapPicture("icon000_highladder.png");
+    until([&] { return rank.initLoadFinished; }, "the ranking again");
+    for (size_t i = 0; i < rank.rowCount(); ++i) {
+        const int32_t r = arena.data.teams[i]->sortRank;
+        EXPECT_EQ(rank.rankTexts[i], r == 1 ? "" : std::to_string(r)) << i;
+    }
+    EXPECT_EQ(rank.badgeCount(), 1u);
+    ASSERT_TRUE(arena.data.selfInfo);
+    EXPECT_TRUE(shows("我的排名 " + std::to_string(arena.data.selfInfo->sortRank)));
+    EXPECT_TRUE(shows(arena.data.teams[1]->name));
+    EXPECT_TRUE(shows("LV" + std::to_string(arena.data.teams[1]->expLV)));
+    EXPECT_FALSE(ToolTip::getInstance().shown());
+    shot("arena_ranking");
+    waitMs(400);
+    tapNode(*rank.rowFrame(1), "the second row");
+    const sandbox::Request& look = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO);
+    EXPECT_EQ(sandbox::FieldReader(look.fields).text(), arena.data.teams[1]->playerID);
+    CheckTeamTip& team = CheckTeamTip::getInstance();
+    until([&] { return team.initLoadFinished; }, "the line-up board");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &rank) << "the ranking stays current";
+    team.dispose();
+
+    rank.tapBack();
+    until([&] { return arena.initLoadFinished; }, "the arena rebuilt");
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW), views) << "built from the stored record";
+
+    // With no ranked entries: no rows and the centre notice, gone when the screen is left; close leads home.
+    arena.data.teams.clear();
+    waitMs(400);
+    tapPicture("icon000_highladder.png");
+    until([&] { return rank.initLoadFinished; }, "the empty ranking");
+    EXPECT_EQ(rank.rowCount(), 0u);
+    EXPECT_TRUE(ToolTip::getInstance().shown());
+    EXPECT_TRUE(shows("内容为空"));
+    shot("arena_ranking_empty");
+    rank.tapClose();
+    until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &HomeView::getInstance());
+    EXPECT_FALSE(ToolTip::getInstance().shown());
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ const std::string CD_PLATE = "ui/game/icons/icon11_OneCountryPK.png";
 const std::string CLOSE = "ui/game/icons/icon30.png";
 const std::string VALUES_PLATE = "ui/game/icons/icon203.png";
 
-constexpr double CITY_X = 150, CITY_Y = 90, CITY_W = 210;
-constexpr double LIST_X = 390, LIST_Y = 130, ROW_W = 620, ROW_H = 84, AVATAR = 80 * 0.8;
-constexpr double CD_X = 150, CD_Y = 470, SIDE_SLIDE_MS = 200;
+constexpr double CITY_X = 128, CITY_Y = 90, CITY_W = 190;
+constexpr double LIST_X = 318, LIST_Y = 130, ROW_W = 620, ROW_H = 84, AVATAR = 80 * 0.8;
+constexpr double CD_X = 128, CD_Y = 470, SIDE_SLIDE_MS = 200;
 }  // namespace
 
 OneCountryPK& OneCountryPK::getInstance() {
