@@ -60,7 +60,7 @@ void HightLadderRankUIView::build() {
     shop_parts::place(*container, header, LIST_X, PANEL_Y + 20);
     const int32_t own = data && data->selfInfo ? data->selfInfo->sortRank : 0;
     const std::string rank = "我的排名 " + std::to_string(own);
-    Ref<GTextField> rankText = shop_parts::text("F627", rank);
+    Ref<GTextField> rankText = shop_parts::text("F119", rank);
     rankText->setTextFormat(FormatConfig::table().get("F35"), 4, static_cast<int32_t>(rank.size()));
     shop_parts::place(*container, rankText, PANEL_X + (PANEL_W - rankText->textWidth()) / 2,
                       PANEL_Y + 20 + (header->height() - rankText->textHeight()) / 2);
