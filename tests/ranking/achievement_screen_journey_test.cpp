@@ -30,6 +30,10 @@ class AchievementScreen : public HomeJourney {
         tapNode(screen().tab(index), "a tab");
         frames(2);
     }
+    size_t sentCount() {
+        std::lock_guard guard(server().lock());
+        return server().requests().size();
+    }
     void openRankings() {
         tapNode(screen().rankingsButton(), "the rankings button");
         untilSent(CC::TYPE_LIST, CC::CMD_MAIN_NUM_RANK);
@@ -68,6 +72,8 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
     EXPECT_EQ(claim.i32(), 301);
     until([] { return screen().rowCount() == 2; }, "the personal page without the claimed row");
     until([moneyBefore] { return bar().data.money.value_or(0) == moneyBefore + 10000; }, "the coins");
+
+    waitMs(2500);  // the toasts fade
 
     // The all-server tab: collect, worship, and an unfinished row opens its reward's detail board.
     switchTab(AchievementUI::TYPE_ALLSERVER);
@@ -129,6 +135,60 @@ TEST_F(AchievementScreen, EmptyListsShowEmptyPagesAndTheBallFollowsTheTab) {
     untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TASK_AWARD);
     until([] { return screen().rowCount() == 0; }, "the empty personal page");
     EXPECT_TRUE(screen().initLoadFinished);
+}
+
+TEST_F(AchievementScreen, AwardsShowOnlyInListsOfOneToThreeAndAHerolessHeroAwardShowsNothing) {
+    loginAs("veteran");
+    openAchievements();
+    auto award = [](int32_t type, std::optional<int32_t> value) {
+        TaskAward a;
+        a.awardType = type;
+        a.imageId = 1;
+        a.value = value;
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TaskAward> awards;
+        int pictures, counts;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, 0, 0},
+        {"three kinds", {award(1, 2), award(3, 500), award(6, 40)}, 3, 3},
+        {"four are too many", {award(3, 1), award(4, 2), award(5, 3), award(6, 4)}, 0, 0},
+        {"a type outside 1 to 6 keeps its count", {award(9, 7)}, 0, 1},
+        {"a hero award naming no hero", {award(2, std::nullopt), award(2, 1)}, 1, 1},
+    };
+    std::vector<Achievement> list;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Achievement a;
+        a.id = 900 + static_cast<int32_t>(i);
+        a.isFinish = i == 1;
+        a.progress = a.isFinish ? "" : "0/1";
+        a.name = cases[i].what;
+        a.achSkipTask = i == 1 ? 4 : 3;
+        a.Award = cases[i].awards;
+        list.push_back(a);
+    }
+    screen().setPlayerAim(list);
+    ASSERT_EQ(screen().personRows().size(), cases.size());
+    until([] { return screen().personRows().back()->built(); }, "the rows");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const PersonAchElement& row = *screen().personRows()[i];
+        EXPECT_EQ(row.awardPictures(), cases[i].pictures);
+        EXPECT_EQ(row.awardCounts(), cases[i].counts);
+        // A finished row has a claim button and no go button whatever its code.
+        EXPECT_EQ(row.claimButton() != nullptr, i == 1);
+        EXPECT_EQ(row.goButton() != nullptr, i != 1);
+    }
+    shot("achievements_award_cases");
+    // Code 3 has no case for this caller: the button shows and its tap does nothing.
+    const size_t before = sentCount();
+    tapNode(screen().personRows()[0]->goButton(), "a go button without a case");
+    frames(5);
+    EXPECT_EQ(sentCount(), before);
+    EXPECT_TRUE(current(screen()));
 }
 
 TEST_F(AchievementScreen, ATapThatEndsWhileTheListScrollsDoesNothing) {

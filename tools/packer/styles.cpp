@@ -153,6 +153,12 @@ void strip(Canvas& c, const ArtRow& row) {
         tabFace(c.cr(), row, face, face, c.height(), true);
         return;
     }
+    // For tab columns that show a tab's left face while it is selected.
+    if (row.variant == "selected") {
+        tabFace(c.cr(), row, 0, face, c.height(), true);
+        tabFace(c.cr(), row, face, face, c.height(), false);
+        return;
+    }
     buttonFace(c.cr(), row, 0, face, c.height(), false);
     buttonFace(c.cr(), row, face, face, c.height(), true);
 }
