@@ -5,6 +5,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "game/ranking/achievement_ui.h"
 #include "game/ranking/person_ach_element.h"
+#include "game/ranking/ranking_handler.h"
 #include "game/ranking/ranking_ui.h"
 #include "home/home_journey.h"
 #include "sandbox/task_state.h"
@@ -127,6 +128,13 @@ TEST_F(AchievementScreen, EmptyListsShowEmptyPagesAndTheBallFollowsTheTab) {
     switchTab(AchievementUI::TYPE_ALLSERVER);
     // Both counts are above 0 now: the ball marks the personal tab while the all-server one is shown.
     EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_PERSON));
+    // A fresh all-server list redraws the shown page: its rows act by index.
+    ASSERT_EQ(screen().rowCount(), 3U);
+    const display::Node* firstRow = screen().serverRows()[0].get();
+    RankingHandler::getInstance().sendServerAim();
+    untilSent(CC::TYPE_LIST, CC::CMD_VIW_SERVER_AIM);
+    until([firstRow] { return screen().serverRows().size() == 3 && screen().serverRows()[0].get() != firstRow; },
+          "the page drawn from the fresh list");
     switchTab(AchievementUI::TYPE_PERSON);
     EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_ALLSERVER));
     // The last personal claim leaves an empty page.

@@ -8,6 +8,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_tab_button.h"
+#include "framework/widgets/scale_click_animation.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
@@ -130,7 +131,14 @@ void AchievementUI::build() {
     shade->setAlpha(0.8);
     strip_->addChild(shade);
     rankBtn_ = pictures_.image(RANKINGS, true);
-    shop_parts::place(*strip_, rankBtn_, (STRIP_W - rankBtn_->width()) / 2, 200);
+    // The pulse scales about the button's centre.
+    rankPulse_ = makeRef<ScaleClickAnimation>();
+    rankBtn_->setPosition(-rankBtn_->width() / 2, -rankBtn_->height() / 2);
+    rankPulse_->addChild(rankBtn_);
+    rankPulse_->setPosition(STRIP_W / 2, 200 + rankBtn_->height() / 2);
+    rankPulse_->setOrigitalScale();
+    rankPulse_->setAbleClickScale(true);
+    strip_->addChild(rankPulse_);
     strip_->setPosition(-STRIP_W, 0);
     strip_->setVisible(false);
     stripFrames_ = -1;
@@ -277,13 +285,17 @@ void AchievementUI::showOverHandler() {
     strip_->setVisible(true);
     stripFrames_ = 0;
     shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*rankBtn_, [this] { tapRankings(); });
+    shop_parts::onTap(*rankBtn_, [this] {
+        rankPulse_->clicked();
+        tapRankings();
+    });
     initLoadOver();
 }
 
 void AchievementUI::update() {
     BaseView::update();
     if (scroll_) scroll_->update();
+    if (rankPulse_) rankPulse_->update();
     if (strip_ && stripFrames_ >= 0 && stripFrames_ < STRIP_FRAMES) {
         ++stripFrames_;
         strip_->setPosition(-STRIP_W + STRIP_W * stripFrames_ / STRIP_FRAMES, 0);
@@ -303,6 +315,7 @@ void AchievementUI::onDispose() {
     if (scroll_) std::exchange(scroll_, nullptr)->dispose();
     content_ = nullptr;
     if (tabs_) std::exchange(tabs_, nullptr)->dispose();
+    if (rankPulse_) std::exchange(rankPulse_, nullptr)->dispose();
     if (strip_) std::exchange(strip_, nullptr)->removeFromParent();
     closeBtn_ = rankBtn_ = ball_ = panel_ = nullptr;
     stripFrames_ = -1;

@@ -12,6 +12,7 @@
 #include "game/tasks/task_messages.h"
 
 class GBitmapTabButton;
+class ScaleClickAnimation;
 class GSprite;
 class ScrollController;
 class PersonAchElement;
@@ -84,6 +85,7 @@ class AchievementUI : public BaseView {
     shop_parts::Pictures pictures_;
     Ref<GBitmap> closeBtn_, rankBtn_, ball_, panel_;
     Ref<GBitmapTabButton> tabs_;
+    Ref<ScaleClickAnimation> rankPulse_;  // the rankings button's press animation
     Ref<display::Container> strip_;
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;
