@@ -136,7 +136,7 @@ TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
     server().pushToAll(sandbox::wire::PACK, CommandConfig::CMD_MUCH_AWARD_INFO, rewards(50));
     ShowsTip& list = ShowsTip::getInstance();
     until([&] { return list.guideOK(); }, "the rewards list");
-    ASSERT_EQ(list.AllData.size(), 2u);
+    ASSERT_EQ(list.DataInfo.AllData.size(), 2u);
     EXPECT_TRUE(shows("钻石 300"));
     EXPECT_TRUE(shows("钻石 50"));
 }

@@ -4,6 +4,9 @@
 
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/items/reward_tip.h"
 #include "game/recruit/exchange_tips.h"
@@ -39,6 +42,7 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     until([&] { return hero.guideFinOK(); }, "the hero board");
     EXPECT_FALSE(SommonTips::getInstance().initState) << "a lone hero opens only the hero board";
     EXPECT_TRUE(hero.hasBuyAgain());
+    until([&] { return hero.heroRunning(); }, "the hero running on the board");
     shot("recruit_hero");
     EXPECT_TRUE(hero.guideOK());
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
@@ -104,6 +108,30 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     until([&] { return !exchange.cellBought(1); }, "the new offer");
     exchange.tapBack();
     until([this] { return supply.guideFinOK(); }, "back on the recruitment screen");
+}
+
+TEST_F(RecruitJourney, TheArenaMeritExchangeBuysTheChosenCount) {
+    enterAs("veteran");
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    HightLadderExchangeUIView& merit = HightLadderExchangeUIView::getInstance();
+    merit.isGoToExchange = true;
+    HighLadderHandler::getInstance().sendOpenLadder();
+    until([&] { return merit.initLoadFinished; }, "the merit exchange");
+    merit.tapGoods(0);
+    ExchangeTips& board = ExchangeTips::getInstance();
+    until([&] { return board.initLoadFinished; }, "the purchase board");
+    EXPECT_TRUE(board.meritKind);
+    EXPECT_TRUE(shows("战功50"));
+    EXPECT_TRUE(shows("每日可兑换5/5个"));
+    for (int i = 0; i < 7; ++i) board.tapCount(true);
+    EXPECT_EQ(board.num, 5) << "no more than the daily limit leaves";
+    board.tapCount(false);
+    shot("recruit_merit_board");
+    tapText("兑换");
+    const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
+    EXPECT_EQ(ints(buy), (std::vector<int32_t>{1, 4}));
+    EXPECT_FALSE(board.initState);
+    until([] { return HightLadderUIView::getInstance().data.rewards[0]->CurNum == 4; }, "the merit reply");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/home/options_tips.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/recruit/supply_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -156,6 +157,21 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     tapText("确定");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND), 0);
+}
+
+TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    // No target can be sacrificed, so the left panel sends the player to recruitment.
+    tapText("更强补给");
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
+    until([] { return SupplyView::getInstance().guideFinOK(); }, "the recruitment screen");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &SupplyView::getInstance());
 }
 
 }  // namespace

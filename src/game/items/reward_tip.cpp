@@ -16,6 +16,8 @@ constexpr const char* TITLE_PLATE = "ui/game/icons/icon266.png";
 constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
 constexpr const char* SKILL_FRAME = "ui/game/icons/icon407.png";
 constexpr double RUN_X = 35, RUN_LIMIT = 260, RUN_LINE = 20;
+// Both skill panels stand inside the background, under the attributes.
+constexpr int SKILL_PANEL_H = 120;
 }  // namespace
 
 RewardTip& RewardTip::getInstance() {
@@ -42,7 +44,10 @@ void RewardTip::toInit() {
 
 void RewardTip::build() {
     const PetData hero = data.value_or(PetData{});
-    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    // The shared background is drawn at the board's own size, which its parts and its centring follow.
+    Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    background->setWidth(BOARD_W);
+    background->setHeight(BOARD_H);
     Ref<GBitmap> header = GBitmap::getGBitmap(Util::getTopBG3(BOARD_W - 30, 60));
     header->setPosition(15, 50);
     addChild(header);
@@ -56,7 +61,7 @@ void RewardTip::build() {
                               hero.career);
     item_parts::text("F119", hero.name, 80, 66, *this);
     double y = 124;
-    Ref<GBitmap> attributes = GBitmap::getGBitmap(Util::getTopBG1(BOARD_W - 30, 110));
+    Ref<GBitmap> attributes = GBitmap::getGBitmap(Util::getActionWhiteTopBG(BOARD_W - 30, 110));
     attributes->setPosition(15, y - 6);
     addChild(attributes);
     for (const auto& [label, value] : attributeLines(hero)) {
@@ -68,17 +73,17 @@ void RewardTip::build() {
     y += 16;
     for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = hero.skill[k];
-        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG1(BOARD_W - 30, 150));
+        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getActionWhiteTopBG(BOARD_W - 30, SKILL_PANEL_H));
         panel->setPosition(15, y);
         addChild(panel);
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 24, y + 8, *this);
         icon->setScale(0.6);
         item_parts::text("F205", skill.name, 90, y + 20, *this);
         Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
-        run->init(skill.desp, RUN_X, y + 70, RUN_LINE, RUN_LIMIT, RUN_LINE);
+        run->init(skill.desp, RUN_X, y + 60, RUN_LINE, RUN_LIMIT, RUN_LINE);
         addChild(run);
         runs_.push_back(run);
-        y += 160;
+        y += SKILL_PANEL_H + 6;
     }
     setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
     addToLayer(3);
@@ -128,7 +133,9 @@ void SkillInfoTips::toInit() {
 }
 
 void SkillInfoTips::build() {
-    item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    background->setWidth(BOARD_W);
+    background->setHeight(BOARD_H);
     double y = 20;
     for (size_t k = 0; k < data.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = data.skill[k];

@@ -13,6 +13,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
@@ -32,8 +33,11 @@
 #include "game/data/data_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 
@@ -359,10 +363,11 @@ FightAccountView::Advice FightAccountView::rightAdvice(int32_t& heroGameID) {
 
 void FightAccountView::tapAdvice(bool left) {
     if (left) {
-        if (leftAdvice() == Advice::Recruit) return notBuiltYet("game/recruit");
+        if (leftAdvice() == Advice::Recruit) return HuanLingHandler::getInstance().sendOpenZJHL();
         const int32_t level = TitleUI::getInstance().getModelOpen(GameConfig::FUN_OFFER);
         if (level != -1) return SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level));
-        return notBuiltYet("game/items/sacrifice");
+        NavigateManager::getInstance().setCurrentView(&SacrificeUIView::getInstance(), &HomeView::getInstance());
+        return;
     }
     int32_t hero = 0;
     rightAdvice(hero);
