@@ -16,7 +16,7 @@ TEST_F(PotionJourney, ATapSendsOneAndAHoldFollowsTheRepliesUntilRelease) {
     PackUIView& pack = PackUIView::getInstance();
     pack.open(&HomeView::getInstance());
     until([&] { return pack.initLoadFinished; }, "the item pack");
-    pack.tapCell(10020001);
+    tapPicture("211.png");  // the experience potion's cell
     PackTip& panel = PackTip::getInstance();
     until([&] { return panel.initLoadFinished && panel.data.item; }, "the potion's panel");
     tapText("使用");

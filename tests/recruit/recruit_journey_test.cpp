@@ -22,8 +22,12 @@ namespace {
 class RecruitJourney : public ItemsJourney {
   protected:
     SupplyView& supply = SupplyView::getInstance();
+    // By the top bar's recruit button, as the player opens it.
     void openRecruitment() {
-        HuanLingHandler::getInstance().sendOpenZJHL();
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
+        tapBarButton(TitleUI::Button::Supply, "the recruit button");
+        untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
         until([this] { return supply.guideFinOK(); }, "the recruitment screen");
     }
 };
@@ -35,7 +39,8 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_EQ(supply.buttonLabel(0), "本次免费");
     EXPECT_TRUE(shows("2/5"));
     shot("recruit_screen");
-    EXPECT_TRUE(supply.guideSummon(0));
+    // The first summon button, where the tutorial frames it.
+    tapAt(210 + 60, 495 + 25);
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     EXPECT_EQ(ints(summon), (std::vector<int32_t>{0}));
     ShowHeroTip& hero = ShowHeroTip::getInstance();
@@ -44,7 +49,9 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_TRUE(hero.hasBuyAgain());
     until([&] { return hero.heroRunning(); }, "the hero running on the board");
     shot("recruit_hero");
-    EXPECT_TRUE(hero.guideOK());
+    // Its OK button, where the tutorial frames it beside buy again.
+    tapAt(540 + 65, 498 + 25);
+    EXPECT_FALSE(hero.initState);
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     frames(3);
     EXPECT_EQ(supply.buttonLabel(0), "购买");
@@ -55,7 +62,8 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
     sandbox::recruitState("veteran").nextIsHero = {false, false, true, false, false, false, true, false, false, false};
     enterAs("veteran", [](sandbox::PlayerState& p) { p.gold = 5000; });
     openRecruitment();
-    supply.tapSummon(2);
+    tapAt(210 + 2 * 272 + 60, 495 + 25);  // the third supply's button
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     SommonTips& results = SommonTips::getInstance();
     ShowHeroTip& hero = ShowHeroTip::getInstance();
     until([&] { return hero.guideFinOK(); }, "the first hero");
@@ -77,7 +85,8 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
 TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     enterAs("veteran");
     openRecruitment();
-    supply.tapExchange();
+    waitMs(250);  // the exchange strip slides in
+    tapPicture("icon5_summon.png");
     ExchangeView& exchange = ExchangeView::getInstance();
     until([&] { return exchange.initLoadFinished; }, "the exchange");
     EXPECT_EQ(exchange.cellPositions(), (std::vector<int32_t>{1, 2, 3, 4, 5})) << "position 6 holds nothing";

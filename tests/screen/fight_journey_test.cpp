@@ -168,7 +168,8 @@ TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
     // No target can be sacrificed, so the left panel sends the player to recruitment.
-    tapText("更强补给");
+    EXPECT_TRUE(shows("更强补给"));
+    tapAt(250 + 60, 300);  // inside the left advice panel
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     until([] { return SupplyView::getInstance().guideFinOK(); }, "the recruitment screen");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &SupplyView::getInstance());

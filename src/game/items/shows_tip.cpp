@@ -12,7 +12,8 @@ namespace {
 constexpr const char* OK_PICTURE = "ui/game/icons/icon27.png";
 constexpr const char* ROW_PICTURE = "ui/game/icons/icon473.png";
 constexpr const char* BOARD_PICTURE = "ui/game/icons/icon265.png";
-constexpr double BOARD_W = 520, BOARD_H = 470;
+// The OK button stands where the tutorial frames it, centred at the foot of the board.
+constexpr double BOARD_W = 520, BOARD_H = 496;
 constexpr double LIST_X = 40, LIST_Y = 40, LIST_W = 440, LIST_H = 370, ROW_PITCH = 100;
 constexpr double OK_BOTTOM = 10;
 }  // namespace
@@ -44,7 +45,9 @@ void ShowsTip::toInit() {
 }
 
 void ShowsTip::build() {
-    item_parts::image(pictures_.get(BOARD_PICTURE), 0, 0, *this);
+    Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_PICTURE), 0, 0, *this);
+    background->setWidth(BOARD_W);
+    background->setHeight(BOARD_H);
     Ref<GSprite> rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
     for (size_t i = 0; i < DataInfo.AllData.size(); ++i) {
         const ReceivedReward& entry = DataInfo.AllData[i];
