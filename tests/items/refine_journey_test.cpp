@@ -56,7 +56,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
                             .level = 10,
                             .quality = 4,
                             .resID = 106,
-                            .iconID = 6,
+                            .iconID = 106,
                             .stars = 4,
                             .skills = {},
                             .attributes = {},

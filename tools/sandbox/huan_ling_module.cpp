@@ -20,18 +20,18 @@ struct HeroDraw {
     int32_t code, quality, resID, iconID;
     const char* name;
 };
-constexpr HeroDraw HEROES[] = {{1, 3, 101, 1, "阿强"},
-                               {5, 4, 105, 5, "老鹰"},
-                               {6, 4, 106, 6, "重锤"},
-                               {9, 5, 109, 9, "狂刀"},
-                               {3, 2, 103, 3, "小枪"}};
+constexpr HeroDraw HEROES[] = {{1, 3, 101, 101, "阿强"},
+                               {5, 4, 105, 105, "老鹰"},
+                               {6, 4, 106, 106, "重锤"},
+                               {9, 5, 109, 109, "狂刀"},
+                               {3, 2, 103, 103, "小枪"}};
 // The items a summon may bring: code, quality, icon, name.
 struct ItemDraw {
     int32_t code, quality, iconID;
     const char* name;
 };
 constexpr ItemDraw ITEMS[] = {
-    {10020001, 2, 211, "经验药水"}, {10030001, 2, 213, "体力药水"}, {20010002, 3, 0, "精钢剑"}};
+    {10020001, 2, 211, "经验药水"}, {10030001, 2, 213, "体力药水"}, {20010002, 3, 302, "精钢剑"}};
 
 struct Goods {
     int32_t code, price, iconID, quality;
@@ -41,7 +41,7 @@ struct Goods {
 constexpr Goods OFFER[] = {{10010005, 300, 205, 4, "老鹰英雄卡", true},
                            {10020002, 40, 212, 3, "大经验药水", false},
                            {10060001, 60, 216, 4, "献祭之魂", false},
-                           {20020002, 80, 0, 3, "钢盔", false},
+                           {20020002, 80, 312, 3, "钢盔", false},
                            {10030001, 20, 213, 2, "体力药水", false}};
 
 RecruitState& stateOf(const std::string& account) {

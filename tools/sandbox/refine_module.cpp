@@ -90,7 +90,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                                 .level = 1,
                                 .quality = target->second.quality,
                                 .resID = target->second.figure,
-                                .iconID = code,
+                                .iconID = 100 + code,  // the hero table's icon of the code
                                 .stars = 1,
                                 .skills = {},
                                 .attributes = {},
