@@ -131,6 +131,7 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("详情"));
     EXPECT_TRUE(shows("队伍中"));
+    waitMs(250);  // the sacrifice strip slides in
     shot("items_hero_pack");
     heroes.selectTab(3);
     for (const Ref<HeroRecord>& hero : heroes.shown()) EXPECT_EQ(hero->career, 1);

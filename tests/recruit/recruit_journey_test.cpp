@@ -38,6 +38,7 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     openRecruitment();
     EXPECT_EQ(supply.buttonLabel(0), "本次免费");
     EXPECT_TRUE(shows("2/5"));
+    waitMs(250);  // the exchange strip slides in
     shot("recruit_screen");
     // The first summon button, where the tutorial frames it.
     tapAt(210 + 60, 495 + 25);

@@ -283,7 +283,8 @@ void PackTip::buildHero(const HeroRecord& hero) {
         // The gear's bonus levels replace the text read with the record.
         skill.desp = skillTextWithGear(hero, skill);
         Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
-        run->init(skill.desp, RUN_X, y + 44, LINE_H, RUN_LIMIT, LINE_H);
+        // Under the skill icon, which stands 0.7 of its 87 points high.
+        run->init(skill.desp, RUN_X, y + 66, LINE_H, RUN_LIMIT, LINE_H);
         content_->addChild(run);
         runs_.push_back(run);
     }
