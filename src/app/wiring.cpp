@@ -28,6 +28,7 @@
 #include "framework/widgets/item_icon.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
@@ -56,10 +57,13 @@
 #include "game/mail/mail_handler.h"
 #include "game/ranking/ranking_handler.h"
 #include "game/recruit/huan_ling_handler.h"
+#include "game/recruit/supply_view.h"
 #include "game/shop/platform_order_handler.h"
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
+#include "game/tutorial/guide.h"
+#include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 
 namespace {
@@ -90,8 +94,9 @@ void wireLoginRoad() {
 
     SendNetLoadingSlots& overlay = SendNetLoadingUI::getInstance().slots;
     overlay.viewExcludesReconnect = [] {
+        // The server selection handles its own connection; the fight screen offers its own reconnection board.
         BaseView* current = NavigateManager::getInstance().getCurrentView();
-        return current == &SelectServerUIView::getInstance();
+        return current == &SelectServerUIView::getInstance() || current == &FightView::getInstance();
     };
     overlay.serverIP = [] { return SelectServerUIView::getInstance().getServerIP(); };
     overlay.serverPort = [] { return SelectServerUIView::getInstance().getServerPort(); };
@@ -133,6 +138,8 @@ void wireProgram() {
     engine.coreDeactive = [] { CoreManager::deactiveGame(); };
     engine.coreExit = [] { CoreManager::exitApp(); };
     engine.rootTouchEnded = [](display::TouchEvent& touch) { BasePopBoard::dispatchCEventBoards(touch); };
+    // While the tutorial runs (or a fight's connection board holds the screen) a tap outside closes no board.
+    BasePopBoard::isGuding = [] { return Guide::getInstance().isGuding; };
 
     // Module handlers by the number their replies arrive under.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_TOPOUT, &TopUIHandler::getInstance());
@@ -154,12 +161,17 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WAROUT, &CountryFightHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHARGEOUT, &PlatformOrderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
+    // The world boss.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WORLDBOSSOUT, &BossFightHandler::getInstance());
     // The shared red dot and the icons by id come with the top bar.
     Frames::getInstance().slots.redBall = [] { return TitleUI::getInstance().tipRedBallTexture; };
     ItemIcon::getIconGTexture = [](int32_t id) { return TitleUI::getIconGTexture(id); };
     // Music and effects obey the settings switches.
     SoundManager::musicOption = [] { return OptionsTips::selectSound; };
     SoundManager::effectOption = [] { return OptionsTips::selectSoundEffect; };
+    // The recruitment screen's counts and cool-downs redraw the bar's recruitment dot.
+    SupplyView::onDotChange = [] { TitleUI::getInstance().setSupplyRedBall(); };
+    SupplyView::onDotClear = [] { TitleUI::getInstance().removeSupplyRedBall(); };
 
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
@@ -212,10 +224,7 @@ void wireProgram() {
 
     // What the loading screens preload, and the login screen's pictures they show or release.
     loadingResourceSlots.titleFiles = [] { return TitleUI::getInstance().resourceFiles(); };
-    loadingResourceSlots.worldMapFiles = [] {
-        notBuiltYet("game/campaign");
-        return std::vector<std::string>{};
-    };
+    loadingResourceSlots.worldMapFiles = [] { return FightWorldMapView::preloadFiles(); };
     loadingResourceSlots.fightImages = [] { return FightView::getInstance().hudFileUrls(); };
     loadingResourceSlots.fightNeeds = [] { return FightView::getInstance().needFileUrls(); };
     loadingResourceSlots.guideFightImages = [] {

@@ -12,6 +12,7 @@ namespace display {
 class RenderBatch {
   public:
     explicit RenderBatch(platform::Renderer* renderer) : renderer_(renderer) {}
+    void setRenderer(platform::Renderer* renderer) { renderer_ = renderer; }
 
     // Corners in order top-left, top-right, bottom-left, bottom-right, already in window pixels.
     void addQuad(platform::TextureId texture, const platform::Vertex (&corners)[4], platform::Blend blend);

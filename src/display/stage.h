@@ -63,6 +63,11 @@ class Stage : public Container {
     // Draws a frame and returns it as window pixels; empty without a renderer.
     platform::Bitmap shot();
     platform::Renderer* renderer() const { return renderer_; }
+    // Benches: draw through another renderer that forwards to this one's (to record a frame's batches).
+    void setRenderer(platform::Renderer* renderer) {
+        renderer_ = renderer;
+        batch_.setRenderer(renderer);
+    }
 
     // Tests: the renderer's context loss and its recreation, as SDL reports it.
     void forceContextLoss();

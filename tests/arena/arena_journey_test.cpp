@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/stage.h"
 #include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
@@ -15,6 +16,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/arena/check_prophet_tip.h"
 #include "game/arena/check_pvp_reward_tip.h"
 #include "game/arena/check_team_tip.h"
@@ -248,6 +250,19 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
         << "no limit line without a daily limit";
     EXPECT_EQ(exchange.cellCount(), 2u);
     shot("arena_exchange");
+    // A drag that ends on a good still reaches the list, which springs back and takes taps again.
+    const display::Rect box = exchange.cellAt(0)->boundsIn(nullptr);
+    display::Point finger{box.x + box.width / 2, box.y + box.height / 2};
+    stage().touch(display::TouchPhase::Began, finger);
+    frame();
+    for (int i = 0; i < 6; ++i) {
+        finger.y += 20;
+        stage().touch(display::TouchPhase::Moved, finger);
+        frame();
+    }
+    stage().touch(display::TouchPhase::Ended, finger);
+    frame();
+    until([&] { return !exchange.grid()->isMoving() && exchange.grid()->offset() == 0; }, "the list at rest");
     // What the quantity board sends for two of the first good.
     HighLadderHandler::getInstance().sendExchange(1, 2);
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);

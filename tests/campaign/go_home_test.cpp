@@ -173,7 +173,7 @@ TEST(GoHomeBlocks, TheLineUpBlockSkipsEmptyPlacesAndSkillSlots) {
     w.i32(0);  // an empty place takes nothing more
     w.i32(12).i16(102).i16(2);
     for (int slot = 0; slot < 14; ++slot) w.i32(0);
-    const std::vector<TeamResEntry> team = readTeamResBlock(w.in());
+    const std::vector<TeamResEntry> team = reciveUpdateInTeamResIDData(w.in());
     ASSERT_EQ(team.size(), 2u);
     EXPECT_EQ(team[0].gameID, 11);
     EXPECT_EQ(team[1].gameID, 12);
@@ -186,7 +186,7 @@ TEST(GoHomeBlocks, TheLineUpBlockSkipsEmptyPlacesAndSkillSlots) {
 
 TEST(GoHomeBlocks, EmptyHintsAreTakenAsOneThenZero) {
     Guide::getInstance().JiZaiHandler("");
-    EXPECT_EQ(Guide::getInstance().hintFlags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Guide::getInstance().JiZaiRuoYin, (std::vector<bool>{true, false}));
 }
 
 TEST(GoHomeBlocks, AFundDotOfEitherKindLightsThePromotionsFundDot) {

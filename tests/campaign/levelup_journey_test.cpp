@@ -2,9 +2,6 @@
 // that the board names even when a later level-up arrives while it is open.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
@@ -14,38 +11,15 @@
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
-#include "support/journey.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class LevelUp : public Journey {
+class LevelUp : public VeteranJourney {
   protected:
     FightWorldMapView& map = FightWorldMapView::getInstance();
     UpLevelUI& board = UpLevelUI::getInstance();
 
-    static void storeText(const std::string& path, const std::string& text) {
-        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-    }
-    void enter() {
-        storeText("txt/proto.cok", "have");
-        storeText("txt/cookiesinstall.cok", "1785549000");
-        platform::native::kit().account = "veteran";
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        start();
-        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
-              "the server selection");
-        tapText("进入游戏");
-        until([&] { return map.data.filled(); }, "the post-login state");
-        frames(30);
-    }
     void pushLevelUp(int before, int after, int feature, int rewards) {
         sandbox::FieldWriter w;
         w.i32(before).i32(after).i32(50).i32(62).i8(4).i32(20).i32(3000).i8(feature).i32(rewards);
@@ -56,7 +30,7 @@ class LevelUp : public Journey {
 };
 
 TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) {
-    enter();
+    enterAsVeteran();
     pushLevelUp(35, 36, GameConfig::FUN_CLEAN, 4);
     EXPECT_TRUE(board.hasUp);
     EXPECT_FALSE(board.initLoadFinished) << "it waits for a screen that may be covered";
@@ -85,7 +59,7 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
 }
 
 TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {
-    enter();
+    enterAsVeteran();
     pushLevelUp(35, 36, GameConfig::FUN_NO, 0);
     map.open(nullptr);
     until([&] { return board.initLoadFinished; }, "the level-up board");

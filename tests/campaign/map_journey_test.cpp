@@ -2,9 +2,6 @@
 // connection.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
@@ -18,38 +15,18 @@
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
-#include "support/journey.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class Campaign : public Journey {
+class Campaign : public VeteranJourney {
   protected:
     FightWorldMapView& map = FightWorldMapView::getInstance();
 
-    static void storeText(const std::string& path, const std::string& text) {
-        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-    }
     sandbox::PlayerState& veteran() { return server().account("veteran").player; }
     // Logs the veteran in and opens the world map.
     void openMap() {
-        storeText("txt/proto.cok", "have");
-        storeText("txt/cookiesinstall.cok", "1785549000");
-        platform::native::kit().account = "veteran";
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        start();
-        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
-              "the server selection");
-        tapText("进入游戏");
-        until([&] { return map.data.filled(); }, "the post-login state");
-        frames(30);
+        enterAsVeteran();
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);

@@ -2,12 +2,9 @@
 // which returns to the world map with no result sent.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
@@ -20,43 +17,23 @@
 #include "game/home/options_tips.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
+#include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
-#include "support/journey.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kFightFrames = 40 * 240;
 
-class Pause : public Journey {
+class Pause : public VeteranJourney {
   protected:
     FightView& view = FightView::getInstance();
     PauseBoard& board = PauseBoard::getInstance();
     Scene& scene = Scene::getInstance();
 
-    static void storeText(const std::string& path, const std::string& text) {
-        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-    }
     void enterFight() {
-        storeText("txt/proto.cok", "have");
-        storeText("txt/cookiesinstall.cok", "1785549000");
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        platform::native::kit().account = "veteran";
-        start();
-        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
-              "the server selection");
-        until([&] { return shows("进入游戏"); }, "its enter button");
-        tapText("进入游戏");
+        enterAsVeteran();
         FightWorldMapView& map = FightWorldMapView::getInstance();
-        until([&] { return map.data.filled(); }, "the post-login state");
-        frames(30);
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
@@ -135,6 +112,17 @@ TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT), 1);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 0) << "no result of its own";
     EXPECT_FALSE(view.isPauseBtn());
+}
+
+TEST_F(Pause, AReconnectionNoticeDuringTheFightIsNotToastedOverIt) {
+    enterFight();
+    // The post-login state that answers a reconnection is a notice only: none of its fields are read.
+    SocketManager::getInstance().isReConnect = true;
+    server().pushToAll(sandbox::wire::PLAYER, sandbox::wire::GO_HOME);
+    untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP_UPDATE);
+    EXPECT_FALSE(SocketManager::getInstance().isReConnect);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &view);
+    EXPECT_FALSE(shows("网络已经重新连接，请继续游戏")) << "the fight has its own notice";
 }
 
 }  // namespace

@@ -2,10 +2,6 @@
 // its OK asking for the team before the map returns.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/widgets/g_simple_button.h"
@@ -20,45 +16,20 @@
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
-#include "support/journey.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kFightFrames = 40 * 240;
 
-class Team : public Journey {
+class Team : public VeteranJourney {
   protected:
     FightView& view = FightView::getInstance();
     FightManager& fight = FightManager::getInstance();
-
-    static void storeText(const std::string& path, const std::string& text) {
-        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-    }
-    void enter() {
-        storeText("txt/proto.cok", "have");
-        storeText("txt/cookiesinstall.cok", "1785549000");
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        platform::native::kit().account = "veteran";
-        start();
-        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
-              "the server selection");
-        until([&] { return shows("进入游戏"); }, "its enter button");
-        tapText("进入游戏");
-        until([] { return FightWorldMapView::getInstance().data.filled(); }, "the post-login state");
-        frames(30);
-    }
 };
 
 TEST_F(Team, APushedTeamFightReportsEachWaveAndItsOkAsksForTheTeam) {
-    enter();
+    enterAsVeteran();
     sandbox::pushTeamFight(server(), 2);
     until([&] { return NavigateManager::getInstance().getCurrentView() == &view && view.initLoadFinished; },
           "the team fight on the fight screen");

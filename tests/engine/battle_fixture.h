@@ -29,6 +29,8 @@ struct Host : FightHost {
     int removeAllTops = 0;
     std::function<void()> onConnect;
     std::function<void()> realTimer;
+    bool shake = true;
+    int dropsQueued = 0;
     void sendFightResult(const FightResultReport& r) override { sent.push_back(r); }
     void showMessage(const std::string& t) override { messages.push_back(t); }
     int socketState() const override { return socket; }
@@ -45,6 +47,8 @@ struct Host : FightHost {
     void cancelConnectListener() override { onConnect = nullptr; }
     void sendLogin() override { ++logins; }
     void showLoginView() override { ++loginViews; }
+    void dropQueuedResult() override { ++dropsQueued; }
+    bool shakeOn() const override { return shake; }
     void startRealTimer(int, std::function<void()> fn) override { realTimer = fn; }
     void cancelRealTimer() override { realTimer = nullptr; }
     // Clock timers fire when the test says so.

@@ -85,6 +85,84 @@ TEST_F(Reconnect, AFinalResultGoesOutOnceAfterTheLogin) {
     EXPECT_EQ(host.sent.front().result, FightConfig::F_RESULT_FAIL);
 }
 
+TEST_F(Reconnect, AResultQueuedWhileTheSocketWasDownIsTakenBackAndSentAgainAfterTheLogin) {
+    setUpPve(5, 1, {4}, 300, 50000);
+    fm.init();
+    ASSERT_GT(run(40 * 120), 0);
+    ASSERT_EQ(host.sent.size(), 1u);
+    // The message waits in the queue of a dead connection.
+    host.socket = SocketManager::NET_CLOSED;
+    fm.closeSocketTip();
+    EXPECT_EQ(host.dropsQueued, 0);
+    host.buttons[1]();
+    EXPECT_EQ(host.dropsQueued, 1);
+    host.socket = SocketManager::NET_CONNECTED;
+    host.onConnect();
+    host.fireRealTimer();
+    fm.resetFightResultOnBreakLine();
+    for (int i = 0; i < 200; ++i) fm.update();
+    ASSERT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(host.sent.back().result, FightConfig::F_RESULT_FAIL);
+}
+
+TEST_F(Reconnect, AFightTimedOutBeforeTheLoginIsTimedOutAgainAndNotLeftWithoutALimit) {
+    for (int limit : {0, 1}) {
+        SCOPED_TRACE(limit);
+        setUpPve(3, 1, {1}, 100000, 100000);
+        fm.allFTime = fm.copyAllFTime = 5;
+        fm.limitT = limit;
+        fm.init();
+        const int decided = limit == 0 ? FightConfig::F_RESULT_SUCCSESS_ALL : FightConfig::F_RESULT_FAIL;
+        while (fm.fightResult != decided) fm.update();
+        host.socket = SocketManager::NET_CLOSED;
+        fm.closeSocketTip();
+        host.buttons[1]();
+        host.socket = SocketManager::NET_CONNECTED;
+        host.onConnect();
+        host.fireRealTimer();
+        fm.resetFightResultOnBreakLine();
+        EXPECT_EQ(fm.fightResult, decided);
+        for (int i = 0; i < 80; ++i) fm.update();
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(host.sent.front().result, decided);
+        fm.dispose();
+        host.sent.clear();
+    }
+}
+
+TEST_F(Reconnect, ATeamWaveReportSentBeforeTheDropGoesOutAgainAfterTheLoginButOneSentAfterItDoesNot) {
+    for (bool dropFirst : {true, false}) {
+        SCOPED_TRACE(dropFirst ? "report before the drop" : "report after the reconnect");
+        host.duplicateModel = FightConfig::TEAM;
+        setUpPve(8, 2, {1, 1}, 50000, 10);
+        fm.init();
+        auto reconnect = [&] {
+            host.socket = SocketManager::NET_CLOSED;
+            fm.closeSocketTip();
+            host.buttons[1]();
+            host.socket = SocketManager::NET_CONNECTED;
+            host.onConnect();
+            host.fireRealTimer();
+        };
+        while (fm.fightResult != FightConfig::F_RESULT_SUCCSESS) fm.update();
+        if (!dropFirst) reconnect();
+        for (int i = 0; i < 40 * 3 && host.sent.empty(); ++i) fm.update();
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_TRUE(host.sent.front().won);
+        if (dropFirst) reconnect();
+        // The login's answer; the server has not yet sent the next wave.
+        fm.resetFightResultOnBreakLine();
+        EXPECT_EQ(fm.fightResult, FightConfig::F_RESULT_SUCCSESS) << "the won wave is not decided again";
+        ASSERT_EQ(host.sent.size(), dropFirst ? 2u : 1u);
+        EXPECT_TRUE(host.sent.back().won);
+        EXPECT_EQ(host.sent.back().route, FightResultRoute::TeamWave);
+        fm.resetFightResultOnBreakLine();
+        EXPECT_EQ(host.sent.size(), dropFirst ? 2u : 1u) << "once";
+        fm.dispose();
+        host.sent.clear();
+    }
+}
+
 TEST_F(Reconnect, AWonMiddleWaveIsNotDecidedAgain) {
     setUpPve(8, 2, {1, 1}, 50000, 10);
     fm.init();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "framework/screens/shock_screen.h"
 #include "game/fight/engine/timer_back.h"
 
 namespace {
@@ -67,6 +68,35 @@ TEST_F(SkillUse, AReleaseUsesOneCountAndFreesTheLockOneSecondAfterItsEnd) {
     EXPECT_TRUE(fm.isReleaseSkill);
     host.fireRealTimer();
     EXPECT_FALSE(fm.isReleaseSkill);
+}
+
+TEST_F(SkillUse, TheEndOfAShakingSkillShakesTheScreenOnlyWithTheSettingOn) {
+    struct Case {
+        int skillShock;
+        bool setting;
+        bool shakes;
+    };
+    const Case cases[] = {{1, true, true}, {1, false, false}, {0, true, false}};
+    ShockScreen& screen = ShockScreen::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "skillShock " << c.skillShock << ", setting " << c.setting);
+        active().skillShock = c.skillShock;
+        active().curSkillCD = 0;
+        active().backCounts();
+        host.shake = c.setting;
+        host.fireRealTimer();
+        screen.isActive = false;
+        ASSERT_TRUE(hero->clickCheckActiveSkill());
+        EXPECT_FALSE(screen.isActive) << "not before the release ends";
+        for (int i = 0; i < 12 + 8 + 1; ++i) fm.update();
+        ASSERT_FALSE(hero->getIsTriggerActiveSkill());
+        EXPECT_EQ(screen.isActive, c.shakes);
+    }
+    // A fighter that is not releasing ends nothing and shakes nothing.
+    screen.isActive = false;
+    active().skillShock = 1;
+    hero->overLastActiveSkill();
+    EXPECT_FALSE(screen.isActive);
 }
 
 TEST_F(SkillUse, ABreakInTheChantCancelsTheHitWithAPenaltyCappedAtTheMaximum) {

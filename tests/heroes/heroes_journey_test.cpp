@@ -1,10 +1,6 @@
 // The hero and line-up screens over a real connection: what a tap sends and what the reply changes on screen.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
@@ -16,36 +12,12 @@
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
-#include "support/journey.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class Heroes : public Journey {
+class Heroes : public VeteranJourney {
   protected:
-    static void storeText(const std::string& path, const std::string& text) {
-        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-    }
-    // A veteran's second start, up to the post-login state.
-    void enterAsVeteran() {
-        storeText("txt/proto.cok", "have");
-        storeText("txt/cookiesinstall.cok", "1785549000");
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        platform::native::kit().account = "veteran";
-        start();
-        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
-              "the server selection");
-        until([&] { return shows("进入游戏"); }, "its enter button");
-        tapText("进入游戏");
-        until([] { return PackUIView::getInstance().data.init == 2; }, "the post-login state");
-    }
     void open(BaseView& view) {
         until([] { return !NavigateManager::getInstance().isLocked(); }, "the navigator free");
         NavigateManager::getInstance().setCurrentView(&view, NavigateManager::getInstance().getCurrentView());

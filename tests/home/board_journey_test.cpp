@@ -41,8 +41,15 @@ TEST_F(Boards, SettingsSendTheSwitchesOnCloseAndTheServiceButtonOpensThePage) {
     EXPECT_TRUE(shows("系统设置"));
     EXPECT_TRUE(shows("版本号:"));
     shot("board_settings");
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(OptionsTips::getInstance().checkShown(row)) << "no file: all on";
     tapText("音乐");
     EXPECT_FALSE(OptionsTips::selectSound);
+    EXPECT_FALSE(OptionsTips::getInstance().checkShown(0));
+    // The server's values change the switches, not the open board's look.
+    OptionsTips::setOption(1, 1, 1);
+    EXPECT_TRUE(OptionsTips::selectSound);
+    EXPECT_FALSE(OptionsTips::getInstance().checkShown(0));
+    OptionsTips::setOption(0, 1, 1);
     tapText("客服专区");
     untilSent(CommandConfig::TYPE_HTTP, CommandConfig::C_GET_TOKEN);
     until([] { return !platform::native::device().openedPages.empty(); }, "the service page opens");

@@ -3,6 +3,7 @@
 
 #include "framework/screens/system_prompt.h"
 #include "game/home/fankui_view.h"
+#include "game/home/title_ui.h"
 #include "screens/board_fixture.h"
 
 namespace {
@@ -25,6 +26,10 @@ class Feedback : public BoardStage {
         BoardStage::TearDown();
     }
 };
+
+TEST_F(Feedback, TheBarShowsTheResourcesOfAFullScreen) {
+    EXPECT_EQ(TitleUI::getInstance().shownType(), TitleUI::SHOW_TYPE1);
+}
 
 TEST_F(Feedback, AtMostOneCategoryIsChosen) {
     view.chooseCategory(1);

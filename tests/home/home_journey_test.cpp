@@ -13,6 +13,7 @@
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
 #include "home/home_journey.h"
+#include "sandbox/modules.h"
 
 namespace {
 
@@ -84,6 +85,12 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     until([] { return ChangePlayerIconTip::getInstance().initLoadFinished; }, "the avatar picker");
     ASSERT_EQ(ChangePlayerIconTip::getInstance().iconCount(), 5);
     shot("player_avatars");
+    // A hero push re-sorts the store under the open picker: the line-up first again.
+    sandbox::FieldWriter update;
+    update.i8(1);
+    sandbox::writeHero(update, server().account("veteran").player.heroes[2]);
+    server().pushToAll(sandbox::wire::PACK, sandbox::wire::PET_PACKAGE_UPDATE, update);
+    until([] { return PackUIView::getInstance().data.pets->front()->imageID != 105; }, "the store re-sorted");
     tapNode(ChangePlayerIconTip::getInstance().icon(0), "the first icon");
     // The highest quality comes first: the quality 4 hero, picture 105.
     EXPECT_EQ(ChangePlayerIconTip::topitID, 105);
@@ -120,9 +127,9 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::CampWar, C::TYPE_WAR, C::WAR_SELECT},
         {B::Tasks, C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK},
         {B::WorldMap, 0, 0, &FightWorldMapView::getInstance(), TitleUI::SHOW_TYPE2},
-        {B::Heroes, 0, 0, &PetPackUIView::getInstance()},
-        {B::Items, 0, 0, &PackUIView::getInstance()},
-        {B::Team, 0, 0, &TeamUIView::getInstance()},
+        {B::Heroes, 0, 0, &PetPackUIView::getInstance(), TitleUI::SHOW_TYPE1},
+        {B::Items, 0, 0, &PackUIView::getInstance(), TitleUI::SHOW_TYPE1},
+        {B::Team, 0, 0, &TeamUIView::getInstance(), TitleUI::SHOW_TYPE1},
         {B::Announce},
         {B::SignIn},
         {B::Friends},

@@ -2,13 +2,12 @@
 // result with stars, bars and drops, OK and the closing dialogue; and a lost stage with its advice panels.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-
 #include "framework/net/command_config.h"
+#include "framework/net/platform_core.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
@@ -24,41 +23,18 @@
 #include "game/items/sacrifice_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/recruit/supply_view.h"
+#include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
-#include "support/journey.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kFightFrames = 40 * 240;
 
-class Fight : public Journey {
+class Fight : public VeteranJourney {
   protected:
-    static void storeText(const std::string& path, const std::string& text) {
-        fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-    }
-    void enterAsVeteran() {
-        storeText("txt/proto.cok", "have");
-        storeText("txt/cookiesinstall.cok", "1785549000");
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        platform::native::kit().account = "veteran";
-        start();
-        until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
-              "the server selection");
-        until([&] { return shows("进入游戏"); }, "its enter button");
-        tapText("进入游戏");
-        until([] { return FightWorldMapView::getInstance().data.filled(); }, "the post-login state");
-        frames(30);
-    }
     // From the world map: a stage tile, then the stage board's fight button.
     int enterStage(int tile) {
         FightWorldMapView& map = FightWorldMapView::getInstance();
@@ -137,6 +113,109 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     pageThroughDialogue("干得漂亮，下一个街区就靠你们了。", 1);
     until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the world map again");
     shot("fight_back_on_map");
+}
+
+TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    FightManager& fight = FightManager::getInstance();
+    Scene& scene = Scene::getInstance();
+    until([&] { return fight.fightState == FightConfig::F_START_ONE && !fight.monsters.empty(); }, "the first wave",
+          kFightFrames);
+    waitMs(2000);
+
+    server().dropConnections();
+    until([&] { return shows("网络已经中断"); }, "the connection-lost board", 200);
+    waitMs(400);  // the board pops in
+    EXPECT_TRUE(scene.getPauseGame());
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().reconnectShown()) << "the fight offers its own way back";
+    EXPECT_FALSE(shows("网络连接已断开"));
+    EXPECT_TRUE(shows("重新登陆"));
+    shot("fight_connection_lost");
+    // The board closes only by its buttons.
+    tapAt(40, 40);
+    frames(20);
+    ASSERT_TRUE(shows("网络已经中断"));
+
+    const int timeBefore = fight.allFTime;
+    tapText("尝试重连");
+    until([&] { return shows("网络连接中...请稍等"); }, "the waiting board");
+    waitMs(400);
+    shot("fight_reconnecting");
+    until([] { return SocketManager::getInstance().isNetConnected(); }, "the new connection");
+    EXPECT_TRUE(scene.getPauseGame()) << "the fight waits for the check";
+    EXPECT_EQ(sent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT), 1) << "nothing is written while paused";
+    waitMs(3000);
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    frames(10);
+    EXPECT_FALSE(scene.getPauseGame());
+    EXPECT_FALSE(Guide::getInstance().isGuding);
+    EXPECT_FALSE(shows("网络连接中...请稍等"));
+    EXPECT_FALSE(shows("网络已经重新连接")) << "no notice over a fight";
+    EXPECT_FALSE(SocketManager::getInstance().isReConnect);
+    waitMs(1000);
+    EXPECT_LT(fight.allFTime, timeBefore) << "the fight goes on";
+    EXPECT_EQ(fight.fightState, FightConfig::F_START_ONE);
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().overlayShown()) << "the login's answers take the overlay away";
+    shot("fight_resumed");
+
+    // The second drop is left for the login screen: the fight ends there and sends nothing.
+    server().dropConnections();
+    until([&] { return shows("网络已经中断"); }, "the board again", 200);
+    waitMs(400);  // the board takes taps once it has popped in
+    tapText("重新登陆");
+    // The platform login screen; with the kit still signed in it passes on to the server selection at once.
+    until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
+          "the login road's server selection");
+    until([&] { return shows("进入游戏"); }, "its enter button");
+    EXPECT_FALSE(scene.getPauseGame());
+    EXPECT_FALSE(Guide::getInstance().isGuding);
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().reconnectShown());
+    EXPECT_FALSE(shows("网络已经中断"));
+    EXPECT_EQ(FightView::getInstance().initState, 0) << "the fight has been released";
+    shot("fight_left_for_login");
+    // A fresh login from there: the full player state is read again and the home screen opens.
+    const int logins = sent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    tapText("进入游戏");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
+    EXPECT_EQ(sent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT), logins + 1);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 0);
+}
+
+TEST_F(Fight, AResultDecidedAsTheConnectionDropsReachesTheServerOnce) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    FightManager& fight = FightManager::getInstance();
+    until([&] { return fight.fightResult == FightConfig::F_RESULT_FAIL; }, "the loss at the time limit", kFightFrames);
+    server().dropConnections();
+    until([&] { return shows("网络已经中断"); }, "the connection-lost board", 200);
+    waitMs(400);
+    tapText("尝试重连");
+    until([] { return SocketManager::getInstance().isNetConnected(); }, "the new connection");
+    waitMs(3000);
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+    const sandbox::Request& award =
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    sandbox::FieldReader in(award.fields);
+    in.i32();
+    EXPECT_EQ(in.i8(), 1);
+    until([] { return FightAccountView::getInstance().initLoadFinished; }, "the result screen");
+    frames(80);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 1);
+    // The login went out before the result.
+    const auto& requests = server().requests();
+    size_t lastLogin = 0, awardAt = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].module == CommandConfig::TYPE_LOGIN && requests[i].command == CommandConfig::USER_CONNECT)
+            lastLogin = i;
+        if (requests[i].module == CommandConfig::TYPE_PLAYER &&
+            requests[i].command == CommandConfig::MAP_NPC_FIGHT_AWARD)
+            awardAt = i;
+    }
+    EXPECT_LT(lastLogin, awardAt);
 }
 
 TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {

@@ -19,7 +19,7 @@ TEST_F(HomeJourney, TheShopButtonOpensTheShopAndItsCloseLeadsHome) {
     until([&] { return shop.initLoadFinished; }, "the shop");
     EXPECT_TRUE(shows("体力药水"));
     shot("shop_from_home");
-    shop.tapClose();
+    tapPicture("icon30_webshop.png");
     until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
 }
 

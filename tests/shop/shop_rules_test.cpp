@@ -1,12 +1,18 @@
 // The value-add module's readers and the shop's text rules, with values worked out by hand.
 #include <gtest/gtest.h>
 
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
+#include "framework/net/message_hanlder.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/hand_of_midas_help_tips.h"
+#include "game/shop/platform_order_handler.h"
+#include "game/shop/recharge_config.h"
 #include "game/shop/recharge_view.h"
 #include "game/shop/vip_view.h"
 #include "game/shop/web_shop_messages.h"
 #include "game/shop/web_shop_ui_view.h"
+#include "platform/native/native_services.h"
 
 namespace {
 
@@ -166,6 +172,68 @@ TEST(ShopRules, VipEntriesAndPrivilegeLines) {
     EXPECT_EQ(VipView::firstPosition(page, 0), 0);
     EXPECT_EQ(VipView::firstPosition(page, 2), 2);
     EXPECT_EQ(VipView::firstPosition(page, 7), 2) << "a shorter list opens on its last entry";
+}
+
+// The strings of the last queued order request, after its module and command.
+std::vector<std::string> lastOrder(int& command) {
+    Ref<GBytesArray> m = MessageHanlder::bytesQueue().back();
+    m->setPosition(0);
+    EXPECT_EQ(m->readShort(), CommandConfig::TYPE_CHARGE);
+    command = m->readShort();
+    std::vector<std::string> strings;
+    while (m->bytesAvailable() > 0) strings.push_back(m->readUTF());
+    return strings;
+}
+
+TEST(ShopOrders, EachChannelRegistersOnceAndOnlyTheMessagingChannelSendsTheSession) {
+    RechargePackage p{
+        .getId = 102, .price = 30, .gold = 300, .pId = 9002, .iosPid = "ll.d300", .vostaGoodsName = "钻石300"};
+    RechargeView::getInstance().data.AllData = {p};
+    struct Case {
+        const char* os;
+        const char* channel;
+        const char* session;
+        const char* registration;
+        std::string productId;
+        int command;
+        size_t strings;
+    } cases[] = {
+        {"ad", "lenovo_open", "s", "regProduct", "9002", CommandConfig::C_CHARGE, 15},
+        {"ad", "vosta", "", "regProductMaps", "钻石300", CommandConfig::C_CHARGE, 15},
+        {"ad", "vosta", "s", "regProductMaps", "钻石300", CommandConfig::C_CHARGE, 16},
+        {"ad", "gionee", "s", "regProduct", "102", CommandConfig::C_CHARGE, 15},
+        {"ios", "vosta", "s", "regProduct", "ll.d300", CommandConfig::C_APPLE_GETORDER, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.os) + " " + c.channel + " session \"" + c.session + "\"");
+        AppConfig::PLATFORM_OS = c.os;
+        AppConfig::PlatformChannel = c.channel;
+        AppConfig::SESSION = c.session;
+        RechargeConfig::RechargeProductOrderId.clear();
+        MessageHanlder::clearQueue();
+        platform::native::kit().calls.clear();
+        RechargeView::getInstance().sendOrderId(102);
+        int registrations = 0;
+        for (const auto& call : platform::native::kit().calls) {
+            if (call.function != "regProduct" && call.function != "regProductMaps") continue;
+            ++registrations;
+            EXPECT_EQ(call.function, c.registration);
+            EXPECT_EQ(platform::native::asText(call.args.at(0)), c.productId);
+            EXPECT_EQ(platform::native::asText(call.args.at(1)), "购买300钻石");
+        }
+        EXPECT_EQ(registrations, 1);
+        EXPECT_EQ(RechargeConfig::RechargeProductId, c.productId);
+        ASSERT_FALSE(MessageHanlder::bytesQueue().empty());
+        int command = 0;
+        const std::vector<std::string> strings = lastOrder(command);
+        EXPECT_EQ(command, c.command);
+        ASSERT_EQ(strings.size(), c.strings);
+        EXPECT_EQ(strings[7], "102");
+        if (c.strings == 16) {
+            EXPECT_EQ(strings[15], "s");
+        }
+    }
+    MessageHanlder::clearQueue();
 }
 
 }  // namespace

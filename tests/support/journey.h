@@ -75,6 +75,8 @@ class Journey : public ::testing::Test {
     void tapText(const std::string& text);
     // Taps the centre of the picture drawn from this file (a frame's file name in its atlas, or a picture's url).
     void tapPicture(const std::string& file);
+    // Taps the centre of this node, with the checks of tapText.
+    void tapNode(const display::Node& node, const std::string& what);
     // A visible text field on screen shows this text (a part of its text is enough).
     bool shows(const std::string& text);
 
@@ -110,7 +112,6 @@ class Journey : public ::testing::Test {
     // The node that a tap at its centre reaches, checked for being shown and not covered; stops when it is not.
     display::Point tapPointOf(const display::Node& node, const std::string& what);
     display::Node* findToTap(const std::function<int(const display::Node&)>& match, const std::string& what);
-    void tapNode(const display::Node& node, const std::string& what);
     void reportProblem(const std::string& kind, const std::string& message);
 
     std::unique_ptr<sandbox::Sandbox> sandbox_;

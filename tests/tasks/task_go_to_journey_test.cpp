@@ -7,6 +7,7 @@
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/system_prompt.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/heroes/team_ui_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/items/synthesis_ui_view.h"
 #include "game/tasks/task_go_to.h"
@@ -35,6 +36,15 @@ TEST_F(TaskGoTo, EachCodeAsksForItsFeature) {
         {C::Achievement, GC::FUN_SHOP, CC::TYPE_VALUEADD, CC::CMD_SHOP_LIST},
         {C::SevenDay, GC::FUN_SHOP_ENGINE, CC::TYPE_VALUEADD, CC::CMD_BUY_ENERGY_TOP},
         {C::Achievement, GC::USE_CALL_EXCHANGE, CC::TYPE_HUANLING, CC::C_CRYSTAL_LIST},
+        // The level-up board's go-to.
+        {C::LevelUp, GC::FUN_PVP, CC::TYPE_PVP, CC::PVP_VIEW},
+        {C::LevelUp, GC::FUN_TRIAL, CC::TYPE_PVP, CC::TRIAL_VIEW},
+        {C::LevelUp, GC::FUN_AUTOFIGHT, CC::TYPE_ACHIEVE, CC::C_VIEW_EVERY_TASK},
+        {C::LevelUp, GC::FUN_CALL, CC::TYPE_HUANLING, CC::C_VIEW_TRAVEL},
+        // The rows of the where-to-get board.
+        {C::WhereToGet, GC::FUN_SHOP, CC::TYPE_VALUEADD, CC::CMD_SHOP_LIST},
+        {C::WhereToGet, GC::USE_CALL_EXCHANGE, CC::TYPE_HUANLING, CC::C_CRYSTAL_LIST},
+        {C::WhereToGet, GC::USE_PVP_EXCHANGE, CC::TYPE_PVP, CC::PVP_VIEW},
     };
     for (const Case& c : cases) {
         const int before = sent(c.module, c.command);
@@ -55,6 +65,16 @@ TEST_F(TaskGoTo, ScreensOpenAndCodesACallerDoesNotHandleDoNothing) {
     EXPECT_TRUE(taskGoTo(C::SevenDay, GC::USE_EQU_COMP));
     EXPECT_EQ(nav.getCurrentView(), &SynthesisUIView::getInstance());
     EXPECT_EQ(nav.getLastModel(), &SynthesisUIView::getInstance());
+    // The level-up board's line-up; a where-to-get row remembers the screen it left for the sacrifice.
+    EXPECT_TRUE(taskGoTo(C::LevelUp, GC::FUN_TEAM));
+    EXPECT_EQ(nav.getCurrentView(), &TeamUIView::getInstance());
+    EXPECT_EQ(nav.getLastModel(), &SynthesisUIView::getInstance());
+    EXPECT_TRUE(taskGoTo(C::WhereToGet, GC::FUN_OFFER));
+    EXPECT_EQ(nav.getCurrentView(), &SacrificeUIView::getInstance());
+    EXPECT_EQ(nav.getLastModel(), &TeamUIView::getInstance());
+    // A where-to-get row opens the map on its stage.
+    EXPECT_TRUE(taskGoTo(C::WhereToGet, GC::FUN_GEN, 1010101));
+    EXPECT_EQ(nav.getCurrentView(), &FightWorldMapView::getInstance());
     // The plain form of the map: the kind to show, the map current and remembered.
     EXPECT_TRUE(taskGoTo(C::DailyTask, GC::FUN_HARD, 1010101));
     EXPECT_EQ(FightWorldMapView::getInstance().curSelectType, FightWorldMapView::TYPE_FIGHT);
@@ -68,6 +88,13 @@ TEST_F(TaskGoTo, ScreensOpenAndCodesACallerDoesNotHandleDoNothing) {
     EXPECT_FALSE(taskGoTo(C::SevenDay, GC::USE_PVP_EXCHANGE));
     EXPECT_FALSE(taskGoTo(C::DailyTask, GC::FUN_TEAM));
     EXPECT_FALSE(taskGoTo(C::Achievement, 99));
+    // Each of the other callers keeps to its own codes.
+    EXPECT_FALSE(taskGoTo(C::LevelUp, GC::FUN_GOLD));
+    EXPECT_FALSE(taskGoTo(C::LevelUp, GC::FUN_SHOP));
+    EXPECT_FALSE(taskGoTo(C::WhereToGet, GC::FUN_PVP));
+    EXPECT_FALSE(taskGoTo(C::WhereToGet, GC::USE_OPEN_RECHARGE));
+    EXPECT_FALSE(taskGoTo(C::DailyTask, GC::FUN_TRIAL));
+    EXPECT_FALSE(taskGoTo(C::Achievement, GC::USE_ACHIEVEMENT_SORT));
     frames(3);
     EXPECT_EQ(server().requests().size(), before);
 }

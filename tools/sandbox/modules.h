@@ -1,5 +1,7 @@
 #pragma once
 // One file for each module of the game server. Each returns false for a command it does not know.
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +46,53 @@ void pushTeamFight(Sandbox& sandbox, int waves = 2);
 bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// What the world boss module keeps; tests set it. Life and damage are far beyond 32 bits.
+struct BossDamageRow {
+    std::string name, roleID;
+    int32_t power = 0, level = 1, imageID = 1, vip = 0;
+    int64_t hurt = 0;
+};
+struct BossRewardSample {
+    int32_t code = 0;
+    std::string name;
+    int32_t quality = 2, num = 1, icon = 0;
+};
+struct BossBandSample {
+    std::string label;
+    std::vector<BossRewardSample> items;
+};
+struct WorldBossSandbox {
+    int32_t bossID = 1;
+    std::string name = "腐烂尸王";
+    std::string desp = "盘踞在城市中心的巨型尸王，皮糙肉厚，全服玩家合力才能将它击倒。每天定时出现。";
+    int32_t icon = 203, figure = 601, mapIndex = 1;
+    int64_t maxLife = 5000000000, life = 3456789012;
+    int32_t fightLife = 60000;  // the boss's life in one fight
+    int32_t timeLimit = 20, limitT = 0;
+    int32_t maxNum = 3, coolSeconds = 600, returnSeconds = 7200;
+    std::map<std::string, int32_t> used;
+    std::map<std::string, int64_t> coolEnds, returnAt;  // sandbox clock, seconds
+    std::map<std::string, bool> fighting;
+    std::map<std::string, int64_t> hurtOf;
+    int32_t lastLifeLost = -1;
+    std::vector<BossDamageRow> table{
+        {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 8123456789},
+        {.name = "夜莺", .roleID = "20002", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 512345678},
+        {.name = "老刀", .roleID = "20003", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 45678901},
+        {.name = "阿飞", .roleID = "20004", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 1234567},
+        {.name = "小雨", .roleID = "20005", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 98765}};
+    std::string info1 = "每次挑战按造成的伤害获得BOSS币";
+    std::string info2 = "每10000点伤害可得1枚BOSS币，每次最多50枚";
+    std::vector<BossRewardSample> killRewards{
+        {.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219},
+        {.code = 20010001, .name = "铁剑", .quality = 3, .num = 1, .icon = 301}};
+    std::vector<BossBandSample> bands{
+        {.label = "第1名", .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 30, .icon = 219}}},
+        {.label = "第2-10名", .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 20, .icon = 219}}},
+        {.label = "第11-100名", .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219}}}};
+};
+WorldBossSandbox& worldBossState();
 
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
@@ -62,6 +111,7 @@ constexpr int LIST = 20;
 constexpr int TEAM = 22;
 constexpr int VALUEADD = 14;
 constexpr int MAIL = 15;
+constexpr int WORLDBOSS = 19;
 constexpr int PLAYERBASE = 18;
 constexpr int CHARGE = 23;
 constexpr int HCHARGE = 24;
@@ -90,6 +140,8 @@ constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE
               TRIAL_VIEW = 32, XZ_PLAYERINFO = 37, PVP_FIGHT = 3, PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35,
               TRIAL_FIGHT_NEXT = 36;
 constexpr int WAR_SELECT = 1, WAR_VIEW = 2;
+constexpr int CMD_BOSS_VIEW = 1, CMD_BOSS_AWARD_VIEW = 2, WORLD_BOSS_FIGHT = 3, WORLD_BOSS_FIGHT_AWARD = 5,
+              WORLD_BOSS_RANK = 6, WORLD_BOSS_MIJI = 7, ACITVE_TIP = 10, UPDATE_BOSS_VIEW = 12;
 constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MAIL = 6, CMD_MAIL_VIEW = 7;
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,

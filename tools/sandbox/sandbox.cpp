@@ -168,6 +168,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::MAIL:
                 known = handleMailModule(*this, session, request.command, in);
                 break;
+            case wire::WORLDBOSS:
+                known = handleWorldBossModule(*this, session, request.command, in);
+                break;
             case wire::PET:
                 known = handleHeroModule(*this, session, request.command, in);
                 break;

@@ -99,6 +99,14 @@ void FightWorldMapView::loadResource(LoadFilesGroup& group, LoadHandler handler)
     }
 }
 
+std::vector<std::string> FightWorldMapView::preloadFiles() {
+    std::vector<std::string> urls = {parentUrl};
+    for (size_t i = 0; i < kFiles.size(); ++i) {
+        if (i < FIRST_PART || i > LAST_PART) urls.push_back(kFiles[i]);
+    }
+    return urls;
+}
+
 void FightWorldMapView::toInit() {
     TitleUI::getInstance().showType(3);
     LoadingUI::getInstance().show();

@@ -86,6 +86,8 @@ class FightWorldMapView : public BaseView {
     void initView(BaseView* previous) override;
     void toInit() override;
     void loadResource(LoadFilesGroup& group, LoadHandler handler);
+    // What the loading screen after login preloads: the atlas and the single files.
+    static std::vector<std::string> preloadFiles();
     void changeChapter(int32_t index);
     void reloadView();
     void update() override;

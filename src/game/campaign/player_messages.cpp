@@ -50,7 +50,7 @@ ChapterWire readChapter(GBytesArray& in) {
 }
 }  // namespace
 
-EnergyBlock readEnergyBlock(GBytesArray& in) {
+EnergyBlock getEnergyData(GBytesArray& in) {
     return {.cur_life = in.readInt(), .max_life = in.readInt(), .backTime = in.readInt()};
 }
 
@@ -70,10 +70,10 @@ PlayerBaseBlock readPlayerBaseBlock(GBytesArray& in) {
     b.cityMoney = in.readInt();
     b.cur_exp = parseInt64(in.readUTF());
     b.max_exp = parseInt64(in.readUTF());
-    return {.base = b, .energy = readEnergyBlock(in)};
+    return {.base = b, .energy = getEnergyData(in)};
 }
 
-PlayerFlags readPlayerFlags(GBytesArray& in) {
+PlayerFlags getGlobalOtherData(GBytesArray& in) {
     PlayerFlags f;
     f.funcs.resize(in.readCountInt(1 + kIntBytes));
     for (UnlockEntry& e : f.funcs) e = {.code = in.readByte(), .openLevel = in.readInt()};
@@ -127,7 +127,7 @@ PlayerFlags readPlayerFlags(GBytesArray& in) {
     return f;
 }
 
-std::vector<TeamResEntry> readTeamResBlock(GBytesArray& in) {
+std::vector<TeamResEntry> reciveUpdateInTeamResIDData(GBytesArray& in) {
     std::vector<TeamResEntry> entries;
     const size_t count = in.readCountByte(kIntBytes);
     for (size_t i = 0; i < count; ++i) {
@@ -263,8 +263,8 @@ WorldMapStar readWorldMapStar(GBytesArray& in) {
 GoHome readGoHome(GBytesArray& in) {
     GoHome state;
     state.base = readPlayerBaseBlock(in);
-    state.flags = readPlayerFlags(in);
-    state.inTeamResIDS = readTeamResBlock(in);
+    state.flags = getGlobalOtherData(in);
+    state.inTeamResIDS = reciveUpdateInTeamResIDData(in);
     state.normal = readChapterList(in);
     state.hard = readChapterList(in);
     state.pack = readPackSnapshot(in);

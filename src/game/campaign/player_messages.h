@@ -165,10 +165,10 @@ struct GoHome {
     PackSnapshot pack;
 };
 
-EnergyBlock readEnergyBlock(GBytesArray& in);
+EnergyBlock getEnergyData(GBytesArray& in);
 PlayerBaseBlock readPlayerBaseBlock(GBytesArray& in);
-PlayerFlags readPlayerFlags(GBytesArray& in);
-std::vector<TeamResEntry> readTeamResBlock(GBytesArray& in);
+PlayerFlags getGlobalOtherData(GBytesArray& in);
+std::vector<TeamResEntry> reciveUpdateInTeamResIDData(GBytesArray& in);
 // One stage point record after its id.
 StagePointWire readStagePoint(GBytesArray& in, int32_t npcID);
 std::vector<ChapterWire> readChapterList(GBytesArray& in);

@@ -17,6 +17,9 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
+#include "game/events/activities_ui_view.h"
+#include "game/events/exercise_handler.h"
+#include "game/explore/explore_handler.h"
 #include "game/fight/engine/drop_item.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -26,6 +29,8 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/title_ui.h"
+#include "game/tower/purification_handler.h"
+#include "game/world_boss/boss_fight_handler.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 
@@ -385,7 +390,7 @@ void MyHomeHandler::reciveTalkEnd(GBytesArray& in) {
         return;
     }
     talk.data->talk = block.talk;
-    talk.jumpBackCall = [](int32_t) { MyHomeHandler::getInstance().toBackFight(); };
+    talk.jumpBackCall = [](int32_t npcID) { MyHomeHandler::getInstance().talkBackCall2(npcID); };
     talk.init();
 }
 
@@ -407,19 +412,21 @@ void MyHomeHandler::reciveQuitFight() {
             toBackFight();
             break;
         case FightConfig::WORLD_BOSS:
-            if (title.getModelOpen(GameConfig::FUN_WORLDBOSS) == -1) notBuiltYet("game/world_boss");
+            if (title.getModelOpen(GameConfig::FUN_WORLDBOSS) == -1)
+                BossFightHandler::getInstance().sendOpenWorldBossUI();
             break;
         case FightConfig::PURIFICATION:
-            notBuiltYet("game/tower");
+            PurificationHandler::getInstance().SendPurificationView();
             break;
         case FightConfig::TEAM:
             TeamFightHandler::getInstance().sendViewTeamInfo();
             break;
         case FightConfig::EXERCISE:
-            notBuiltYet("game/events");
+            ExerciseHandler::getInstance().sendNewAction();
+            ExerciseHandler::getInstance().sendNewActionPoint(ActivitiesUIView::getInstance().curSelectNpcID);
             break;
         case FightConfig::JUNGLE:
-            notBuiltYet("game/explore");
+            ExploreHandler::getInstance().sendOpenJungleDefault();
             break;
         default:
             break;

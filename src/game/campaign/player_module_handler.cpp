@@ -58,7 +58,10 @@ void applyFlags(PlayerRecord& r, const PlayerFlags& f) {
     r.clearRedBall = f.clearRedBall;
     r.pvpRecordRedBall = f.pvpRecordRedBall;
     r.RuoYinDao = f.RuoYinDao;
-    WorldBossView::getInstance().data = {.curNum = f.bossCurNum, .maxNum = f.bossMaxNum, .coldTime = f.bossColdTime};
+    WorldBossState& boss = WorldBossView::getInstance().data;
+    boss.curNum = f.bossCurNum;
+    boss.maxNum = f.bossMaxNum;
+    boss.coldTime = f.bossColdTime;
     SparList spars;
     spars.size = static_cast<int32_t>(f.spar.size());
     for (const SparEntry& s : f.spar) {
@@ -72,7 +75,10 @@ void applyFlags(PlayerRecord& r, const PlayerFlags& f) {
     r.countryBall = f.countryBall;
     r.isGetAward = f.isGetAward;
     // A false flag carries no countdown and leaves the earlier one.
-    if (f.isGetAward) r.awardTime = f.awardTime;
+    if (f.isGetAward) {
+        r.awardTime = f.awardTime;
+        r.awardTimeUnread = true;
+    }
     r.isOpenSpecially = f.isOpenSpecially;
     SplendidActivitiesTip& promotions = SplendidActivitiesTip::getInstance();
     r.ER_isRed = f.ER_isRed;
@@ -311,9 +317,9 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
         // The connection is back: the state from before the break stands, and nothing of the message is read.
         socket.isReConnect = false;
         ExerciseHandler::getInstance().isCongLian = true;
-        if (const std::string* text = AppConfig::getAppLanString().get("STR1135")) {
-            SystemPrompt::getInstance().addOneMessage(*text);
-        }
+        // A fight says nothing: it simply goes on.
+        const std::string* text = AppConfig::getAppLanString().get("STR1135");
+        if (text && !FightView::getInstance().isCurrentView()) SystemPrompt::getInstance().addOneMessage(*text);
         ChatView::getInstance().disposeData();
         FightView::getInstance().resetFightResultOnBreakLine();
         LoadingResourceView::getInstance().dealBreakLine();
@@ -361,14 +367,14 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             ExerciseHandler::getInstance().SendCheckVip();
             break;
         case CommandConfig::ENERGY_RELIVE: {
-            const EnergyBlock energy = readEnergyBlock(in);
+            const EnergyBlock energy = getEnergyData(in);
             TitleUI::getInstance().data.setEnergy(energy);
             TitleUI::getInstance().setLife();
             hideWaiting();
             break;
         }
         case CommandConfig::UPDATE_PETTEAM_IMAGE:
-            TitleUI::getInstance().data.inTeamResIDS = readTeamResBlock(in);
+            TitleUI::getInstance().data.inTeamResIDS = reciveUpdateInTeamResIDData(in);
             break;
         case CommandConfig::MAP_THEME_VIEW:
         case CommandConfig::MAP_NPC_VIEW_ACHIEVE:

@@ -54,6 +54,8 @@ class MyHomeHandler : public MessageHanlder {
 
     // Returns from a finished campaign stage to the world map.
     void toBackFight();
+    // The closing dialogue's end: back to the map.
+    void talkBackCall2(int32_t npcID) { toBackFight(); }
 
     // ---- fight set-ups, shared by every fight kind (player_module_fights.cpp). Each reads its piece whole, then
     // builds the fight records from it.

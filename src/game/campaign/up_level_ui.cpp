@@ -15,21 +15,13 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/arena/high_ladder_handler.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/wipe_out.h"
-#include "game/events/exercise_handler.h"
-#include "game/friends/friend_handler.h"
-#include "game/heroes/team_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
-#include "game/ranking/ranking_handler.h"
-#include "game/recruit/huan_ling_handler.h"
-#include "game/tasks/task_handler.h"
+#include "game/tasks/task_go_to.h"
 #include "game/tasks/task_tips.h"
-#include "game/tower/purification_handler.h"
 #include "game/tutorial/guide.h"
-#include "game/world_boss/boss_fight_handler.h"
 
 namespace {
 enum Picture { CURRENCY, LIGHT, GO, CONFIRM, CLOSE, PICTURES };
@@ -66,14 +58,6 @@ void onEnded(display::Node& node, F action) {
         touch.stopPropagation();
         action();
     });
-}
-
-// The gate of a go-to: open, or a toast of the opening level (at once for the three that say so).
-bool gateOpen(int32_t code, bool atOnce) {
-    const int32_t level = TitleUI::getInstance().getModelOpen(code);
-    if (level == -1) return true;
-    SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level), 1, !atOnce);
-    return false;
 }
 
 std::string own(const char* prefix, int32_t value) {
@@ -304,60 +288,7 @@ void UpLevelUI::hideOverHandler(int code) {
 void UpLevelUI::goTo(int32_t code) {
     TaskTips& tasks = TaskTips::getInstance();
     if (tasks.initState != NO_INIT) tasks.dispose();
-    NavigateManager& navigator = NavigateManager::getInstance();
-    BaseView* current = navigator.getCurrentView();
-    TitleUI& bar = TitleUI::getInstance();
-    const std::string me = bar.getMyPlayerID();
-    switch (code) {
-        case GameConfig::FUN_TEAM:
-            if (!gateOpen(code, false)) return;
-            navigator.setLastModel(current);
-            navigator.setCurrentView(&TeamUIView::getInstance(), current);
-            break;
-        case GameConfig::FUN_CALL:
-            if (gateOpen(code, false)) HuanLingHandler::getInstance().sendOpenZJHL();
-            break;
-        case GameConfig::FUN_TASK:
-        case GameConfig::FUN_AUTOFIGHT:
-            // Both lead to the daily task board.
-            if (!gateOpen(GameConfig::FUN_TASK, true)) return;
-            navigator.setLastModel(&FightWorldMapView::getInstance());
-            TaskHandler::getInstance().sendOpen();
-            break;
-        case GameConfig::USE_ACHIEVEMENT_SORT:
-            navigator.setLastModel(current);
-            AchievementUI::getInstance().open(current);
-            break;
-        case GameConfig::FUN_PVP:
-            HighLadderHandler::getInstance().sendOpenLadder();
-            break;
-        case GameConfig::FUN_WORLDBOSS:
-            if (gateOpen(code, false)) BossFightHandler::getInstance().sendOpenWorldBossUI();
-            break;
-        case GameConfig::FUN_CLEAN:
-            if (!gateOpen(code, false)) return;
-            PurificationHandler::getInstance().SendPurificationView();
-            bar.isTipMark = 1;
-            HighLadderHandler::getInstance().SendOpenCheckProphetTip(me);
-            break;
-        case GameConfig::FUN_TRIAL:
-            if (!gateOpen(code, true)) return;
-            HighLadderHandler::getInstance().sendTraining();
-            bar.isTipMark = 0;
-            HighLadderHandler::getInstance().SendOpenCheckProphetTip(me);
-            break;
-        case GameConfig::FUN_ACTION:
-        case GameConfig::FUN_ACTION2:
-        case GameConfig::FUN_ACTION3:
-            ExerciseHandler::getInstance().sendNewAction();
-            break;
-        case GameConfig::FUN_FRIEND:
-            FriendHandler::getInstance().SendOpenFriend();
-            FriendHandler::getInstance().sendRecommendFriend();
-            break;
-        default:
-            break;
-    }
+    taskGoTo(GoToCaller::LevelUp, code);
 }
 
 void UpLevelUI::update() {

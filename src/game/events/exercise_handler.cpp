@@ -32,6 +32,13 @@ void ExerciseHandler::SendgetVipBag(int32_t giftId) {
     sendMessage(CommandConfig::TYPE_ACTION, body);
 }
 
+void ExerciseHandler::SendLiPinMa(const std::string& code) {
+    Ref<GBytesArray> body = takeBytesArray();
+    writeActionRequest(*body, CommandConfig::CMD_ACTION_GET_CODE);
+    body->writeUTF(code);
+    sendMessage(CommandConfig::TYPE_ACTION, body);
+}
+
 void ExerciseHandler::receiveMessage(GBytesArray& in) {
     const int32_t command = in.readShort();
     switch (command) {
@@ -56,6 +63,8 @@ void ExerciseHandler::receiveMessage(GBytesArray& in) {
             title.vipLevel = update.vipLevel;
             title.data.vipNum = update.vipNum;
             title.data.wipeOutMaxNum = update.wipeOutMaxNum;
+            // The answer to the second request after every login: left up, the overlay would block the screen.
+            SendNetLoadingUI::getInstance().hide();
             break;
         }
         case CommandConfig::CMD_ACTION_GET_VIP_AWARD: {

@@ -2,6 +2,7 @@
 // The handler of the action module. Here so far: the two VIP requests that follow every post-login state and their
 // replies, and the reconnection mark.
 #include <cstdint>
+#include <string>
 
 #include "framework/net/message_hanlder.h"
 #include "platform/log.h"
@@ -22,8 +23,12 @@ class ExerciseHandler : public MessageHanlder {
     // The sign-in board, the activities and the online reward; their replies open their screens.
     void SendQianDao() { notBuiltYet("game/events"); }
     void sendNewAction() { notBuiltYet("game/events"); }
+    // The points of one activity stage, after a fight there.
+    void sendNewActionPoint(int32_t npcID) { notBuiltYet("game/events"); }
     void sendGetAward() { notBuiltYet("game/events"); }
 
     // Claims the VIP gift of this id.
     void SendgetVipBag(int32_t giftId);
+    // A gift code as typed; no reply is read, the server answers with what it grants.
+    void SendLiPinMa(const std::string& code);
 };

@@ -10,4 +10,6 @@ class ExploreHandler {
     }
     // Asks for the exploration screen, which its reply opens.
     void sendOpenJungleDefault() { notBuiltYet("game/explore"); }
+    // The layer lord's fight request; its reply carries the fight set-up.
+    void sendEnterFight() { notBuiltYet("game/explore"); }
 };

@@ -15,11 +15,8 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/arena/high_ladder_handler.h"
-#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
-#include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
@@ -29,10 +26,7 @@
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
-#include "game/items/sacrifice_ui_view.h"
-#include "game/recruit/huan_ling_handler.h"
-#include "game/shop/web_shop_handler.h"
-#include "game/world_boss/boss_fight_handler.h"
+#include "game/tasks/task_go_to.h"
 #include "platform/log.h"
 
 namespace {
@@ -315,63 +309,17 @@ void DropTip::updateCard() {
 void DropTip::go(size_t row) {
     if (row >= obj.AllData.size()) return;
     const DropSource source = obj.AllData[row];
-    NavigateManager& nav = NavigateManager::getInstance();
-    BaseView* current = nav.getCurrentView();
-    // A gated feature: its action when open, else the toast of the level that opens it; the list closes either way.
-    auto gated = [](int32_t code) {
-        const int32_t open = TitleUI::getInstance().getModelOpen(code);
-        if (open == -1) return true;
-        SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(open), 1, false);
-        return false;
-    };
-    switch (source.drop_type) {
-        case GameConfig::FUN_GEN:
-        case GameConfig::FUN_HARD:
-        case GameConfig::FUN_ACTION: {
-            FightWorldMapView& map = FightWorldMapView::getInstance();
-            map.setOpenPoint(source.drop_id, stageKind(source.drop_type));
-            nav.setCurrentView(&map, current);
-            break;
-        }
-        case GameConfig::FUN_CALL:
-            HuanLingHandler::getInstance().sendOpenZJHL();
-            break;
-        case GameConfig::FUN_SHOP:
-            nav.setLastModel(current);
-            WebShopHandler::getInstance().sendOpenList();
-            break;
-        case GameConfig::USE_CALL_EXCHANGE:
-            HuanLingHandler::getInstance().sendOpenExchange();
-            break;
-        case GameConfig::FUN_OFFER:
-            if (gated(GameConfig::FUN_OFFER)) {
-                nav.setLastModel(current);
-                nav.setCurrentView(&SacrificeUIView::getInstance(), current);
-            }
-            break;
-        case GameConfig::FUN_UPCARD: {
-            // From the hero screen the card goes to the hero on show; from elsewhere to the owned hero asked about.
-            Ref<HeroRecord> hero;
-            if (askedFromHeroScreen) {
-                hero = HeroUIView::getInstance().data;
-            } else {
-                hero = PackUIView::getInstance().getDataObjectByID(askedCode);
-            }
-            if (hero) AttributeHandler::getInstance().sendJinHuaKa(hero->gameID);
-            return;
-        }
-        case GameConfig::USE_PVP_EXCHANGE:
-            HightLadderExchangeUIView::getInstance().isGoToExchange = true;
-            HighLadderHandler::getInstance().sendOpenLadder();
-            break;
-        case GameConfig::FUN_WORLDBOSS:
-            if (gated(GameConfig::FUN_WORLDBOSS)) BossFightHandler::getInstance().sendOpenWorldBossUI();
-            break;
-        default:
-            // A source the client does not know leads nowhere.
-            return;
+    if (source.drop_type == GameConfig::FUN_UPCARD) {
+        // From the hero screen the card goes to the hero on show; from elsewhere to the owned hero asked about. The
+        // list stays.
+        const Ref<HeroRecord> hero = askedFromHeroScreen ? HeroUIView::getInstance().data
+                                                         : PackUIView::getInstance().getDataObjectByID(askedCode);
+        taskGoTo(GoToCaller::WhereToGet, source.drop_type, -1, hero);
+        return;
     }
-    hide();
+    // A gated feature shows the toast of the level that opens it; the list closes either way. A source the client
+    // does not know leads nowhere.
+    if (taskGoTo(GoToCaller::WhereToGet, source.drop_type, source.drop_id)) hide();
 }
 
 void DropTip::onDispose() {

@@ -24,10 +24,7 @@ Ref<display::Node> word(std::string_view format, const std::string& text) {
     return field;
 }
 
-// The diamond and energy pictures of the line, drawn as small badges.
-Ref<display::Node> badge(uint32_t fill) {
-    return board_parts::frame(ICON, ICON, fill, 0x9C8F6E);
-}
+const std::string DIAMOND = "ui/game/icons/icon460.png", ENERGY = "ui/game/icons/icon474.png";
 }  // namespace
 
 BuyAPTips& BuyAPTips::getInstance() {
@@ -48,15 +45,25 @@ void BuyAPTips::buy() {
 void BuyAPTips::toInit() {
     param = BUYAP_ID;
     addMaskBG(3);
+    pictures_.load({DIAMOND, ENERGY}, "", [this] { build(); });
+}
+
+void BuyAPTips::build() {
     closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "").closeBtn;
     const EnergyOffer offer = data.value_or(EnergyOffer{});
     auto line = makeRef<display::Container>();
     double x = 0;
+    auto picture = [this](const std::string& url) -> Ref<display::Node> {
+        Ref<GBitmap> image = pictures_.image(url);
+        image->setWidth(ICON);
+        image->setHeight(ICON);
+        return image;
+    };
     x = addPiece(*line, word("F614", "是否用"), x);
-    x = addPiece(*line, badge(0x4FC3F7), x);
+    x = addPiece(*line, picture(DIAMOND), x);
     x = addPiece(*line, word("F615", std::to_string(offer.diamon)), x);
     x = addPiece(*line, word("F614", "购买"), x);
-    x = addPiece(*line, badge(0x8BC34A), x);
+    x = addPiece(*line, picture(ENERGY), x);
     x = addPiece(*line, word("F615", std::to_string(offer.ap)), x);
     line->setX((PANEL_W - x + GAP) / 2);
     addChild(line);
@@ -86,6 +93,7 @@ void BuyAPTips::hideOverHandler(int code) {
 }
 
 void BuyAPTips::onDispose() {
+    pictures_.dispose();
     closeBtn = nullptr;
     buyBtn = nullptr;
     removeChildren();

@@ -4,6 +4,7 @@
 
 #include "display/container.h"
 #include "framework/screens/base_pop_board.h"
+#include "game/shop/shop_parts.h"
 #include "game/shop/web_shop_messages.h"
 
 class BuyAPTips : public DataBoard<EnergyOffer> {
@@ -24,6 +25,9 @@ class BuyAPTips : public DataBoard<EnergyOffer> {
     void onDispose() override;
 
   private:
+    void build();
+
+    shop_parts::Pictures pictures_;
     Ref<display::Container> closeBtn;
     Ref<display::Container> buyBtn;
 };

@@ -15,7 +15,8 @@
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr double PANEL_W = 480, PANEL_H = 420, LIST_X = 30, LIST_Y = 60, LIST_W = 420, LIST_H = 280;
+// As large as the information board under it, which would otherwise show its corners.
+constexpr double PANEL_W = 560, PANEL_H = 440, LIST_X = 70, LIST_Y = 64, LIST_W = 420, LIST_H = 290;
 constexpr double CELL = 105, ICON = 87, CONFIRM_W = 150, CONFIRM_H = 46;
 constexpr uint32_t LIST_FILL = 0x1D2A38, LIST_BORDER = 0x4A5A6E, FRAME_COLOUR = 0xFFD54F;
 }  // namespace
@@ -38,12 +39,10 @@ void ChangePlayerIconTip::toInit() {
     Ref<display::Container> list = board_parts::frame(LIST_W, LIST_H, LIST_FILL, LIST_BORDER);
     list->setPosition(LIST_X, LIST_Y);
     addChild(list);
-    // The store keeps the order: highest quality first.
-    auto& pets = PackUIView::getInstance().data.pets;
+    sortHeroDataByQuality();
+    const auto& pets = PackUIView::getInstance().data.pets;
     content = CorePool::getInstance().getInstanceFromPool<GSprite>();
     if (pets) {
-        std::stable_sort(pets->begin(), pets->end(),
-                         [](const Ref<HeroRecord>& a, const Ref<HeroRecord>& b) { return a->quality > b->quality; });
         for (size_t i = 0; i < pets->size(); ++i) {
             const double x = (i % COLUMNS) * CELL + (CELL - ICON) / 2, y = (i / COLUMNS) * CELL + (CELL - ICON) / 2;
             Ref<GBitmap> picture = GBitmap::getGBitmap(TitleUI::getIconGTexture((*pets)[i]->imageID));
@@ -54,6 +53,7 @@ void ChangePlayerIconTip::toInit() {
             picture->setTouchable(true);
             content->addChild(picture);
             icons.push_back(picture);
+            imageIDs_.push_back((*pets)[i]->imageID);
             Ref<GBitmap> frame = GBitmap::getGBitmap(Frames::getInstance().getWhite());
             frame->setColor(FRAME_COLOUR);
             frame->setAlpha(0.35);
@@ -93,10 +93,17 @@ void ChangePlayerIconTip::showOverHandler() {
     initLoadOver();
 }
 
+void ChangePlayerIconTip::sortHeroDataByQuality() {
+    auto& pets = PackUIView::getInstance().data.pets;
+    if (!pets) return;
+    std::stable_sort(pets->begin(), pets->end(),
+                     [](const Ref<HeroRecord>& a, const Ref<HeroRecord>& b) { return a->quality > b->quality; });
+}
+
 void ChangePlayerIconTip::pick(int index) {
-    const auto& pets = PackUIView::getInstance().data.pets;
-    if (!pets || index < 0 || index >= static_cast<int>(pets->size())) return;
-    topitID = (*pets)[static_cast<size_t>(index)]->imageID;
+    // Pushes re-sort and delete the store's heroes while the picker stands: the icon keeps the id it shows.
+    if (index < 0 || index >= static_cast<int>(imageIDs_.size())) return;
+    topitID = imageIDs_[static_cast<size_t>(index)];
     topRes = "role/" + std::to_string(topitID) + ".png";
     for (const Ref<GBitmap>& frame : frames) frame->setVisible(false);
     if (index < static_cast<int>(frames.size())) frames[static_cast<size_t>(index)]->setVisible(true);
@@ -114,6 +121,7 @@ void ChangePlayerIconTip::onDispose() {
     for (const Ref<GBitmap>& frame : frames) frame->dispose();
     icons.clear();
     frames.clear();
+    imageIDs_.clear();
     if (scroll) scroll->dispose();
     if (content) content->dispose();
     scroll = nullptr;

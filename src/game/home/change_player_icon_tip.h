@@ -22,8 +22,10 @@ class ChangePlayerIconTip : public BasePopBoard {
     static inline int32_t topitID = 0;
     static inline std::string topRes;
 
-    // Picks hero i of the sorted list (what a tap on its icon does).
+    // Picks icon i (what a tap on it does): the picture it shows, even if the store has changed since.
     void pick(int index);
+    // Sorts the hero store's own list, highest quality first; the store keeps that order.
+    static void sortHeroDataByQuality();
     int iconCount() const { return static_cast<int>(icons.size()); }
     display::Node* icon(int index) const;
 
@@ -39,5 +41,6 @@ class ChangePlayerIconTip : public BasePopBoard {
     Ref<GSprite> content;
     std::vector<Ref<GBitmap>> icons;
     std::vector<Ref<GBitmap>> frames;
+    std::vector<int32_t> imageIDs_;  // by icon
     Ref<display::Container> confirmBtn;
 };

@@ -6,6 +6,7 @@
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
 #include "game/home/home_parts.h"
+#include "game/home/title_ui.h"
 #include "game/login/pre_to_net_manager.h"
 #include "platform/utf8_text.h"
 
@@ -59,6 +60,7 @@ void FankuiView::submit() {
 }
 
 void FankuiView::toInit() {
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     container = makeRef<display::Container>();
     const double width = AppConfig::AppW;
     container->addChild(board_parts::frame(width, 640, 0x1E232A, 0x1E232A));

@@ -1,20 +1,13 @@
 #include "game/home/gift_code_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/net/command_config.h"
-#include "framework/net/message_hanlder.h"
 #include "framework/screens/board_parts.h"
+#include "game/events/exercise_handler.h"
 #include "game/home/home_parts.h"
 
 namespace {
 constexpr double PANEL_W = 460, PANEL_H = 250, FIELD_W = 360, FIELD_H = 50;
-
 }  // namespace
-
-void writeGiftCode(GBytesArray& out, const std::string& code) {
-    out.writeShort(CommandConfig::CMD_ACTION_GET_CODE);
-    out.writeUTF(code);
-}
 
 LingQuLiPinMa& LingQuLiPinMa::getInstance() {
     static Ref<LingQuLiPinMa> instance = makeRef<LingQuLiPinMa>();
@@ -28,9 +21,7 @@ std::string LingQuLiPinMa::codeToSend() const {
 }
 
 void LingQuLiPinMa::claim() {
-    Ref<GBytesArray> out = takeBytesArray();
-    writeGiftCode(*out, codeToSend());
-    MessageHanlder::sendMessage(CommandConfig::TYPE_ACTION, out);
+    ExerciseHandler::getInstance().SendLiPinMa(codeToSend());
     hide();
 }
 

@@ -4,11 +4,7 @@
 
 #include "display/container.h"
 #include "display/text_field.h"
-#include "framework/net/g_bytes_array.h"
 #include "framework/screens/base_pop_board.h"
-
-// CMD_ACTION_GET_CODE: the code as typed.
-void writeGiftCode(GBytesArray& out, const std::string& code);
 
 class LingQuLiPinMa : public BasePopBoard {
   public:

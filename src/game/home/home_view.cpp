@@ -193,7 +193,8 @@ void HomeView::buildEntry(Ref<GBitmapSimpleButton>& btn, int32_t code, const std
 void HomeView::buildFigures() {
     const PlayerRecord& record = TitleUI::getInstance().data;
     const size_t count = record.inTeamResIDS ? std::min<size_t>(record.inTeamResIDS->size(), MAX_FIGURES) : 0;
-    for (size_t i = 0; i < MAX_FIGURES; ++i) {
+    // One shadow a figure: an empty line-up leaves the ground bare.
+    for (size_t i = 0; i < count; ++i) {
         Ref<GBitmap> shadow = own(GBitmap::getGBitmap(picture(SHADOW)));
         shadow->setTouchable(false);
         shadow->setPosition(OWNER_POS[i].x + SHADOW_DX, OWNER_POS[i].y + SHADOW_DY);
@@ -252,11 +253,12 @@ void HomeView::showGetAward(bool show) {
     }
     if (!show || !container) return;
     getAward = CorePool::getInstance().getInstanceFromPool<GetAward>();
-    const std::string& awardTime = TitleUI::getInstance().data.awardTime.value_or("");
-    if (GetAward::TIMES <= 0 && awardTime != loadedAwardTime_) {
-        GetAward::TIMES = toInt32(parseInt64(awardTime));
-        loadedAwardTime_ = awardTime;
-    }
+    // A countdown that ran out stays claimable on a rebuild: only a newly received awardTime starts one, and not
+    // while one is running.
+    PlayerRecord& record = TitleUI::getInstance().data;
+    if (record.awardTimeUnread && GetAward::TIMES <= 0)
+        GetAward::TIMES = toInt32(parseInt64(record.awardTime.value_or("")));
+    record.awardTimeUnread = false;
     getAward->init();
     getAward->setPosition(AppConfig::App_LEFT + TOP_ROW_X, TOP_ROW_Y);
     container->addChild(getAward);
@@ -300,6 +302,10 @@ void HomeView::setExplorerRedBall() {
 
 bool HomeView::exploreDotShown() const {
     return exploreBtn && exploreBtn->tipShown();
+}
+
+display::Node* HomeView::bindButton() const {
+    return bindPhoneBtn.get();
 }
 
 void HomeView::hideBindBtn() {

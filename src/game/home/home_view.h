@@ -70,10 +70,12 @@ class HomeView : public BaseView {
 
     // What the tests read.
     int figureCount() const { return static_cast<int>(owners.size()); }
+    int shadowCount() const { return static_cast<int>(owners_shadow.size()); }
     display::Node* figure(int index) const;
     bool bubbleShown() const;
     std::string bubbleText() const;
     bool exploreDotShown() const;
+    display::Node* bindButton() const;
 
   protected:
     void onDispose() override;
@@ -108,6 +110,4 @@ class HomeView : public BaseView {
     Ref<GBitmap> talkBg;
     Ref<GTextField> heroTalk;
     platform::TimerId ltimeb = 0;
-    // The award countdown is loaded from each received awardTime once only: a run-out countdown stays claimable.
-    std::string loadedAwardTime_;
 };

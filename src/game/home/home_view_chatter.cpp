@@ -1,5 +1,7 @@
 // The heroes' chatter: every 450 counted frames a tick; even ticks say line 1, other multiples of three line 2. The
 // bubble stands over the speaker's head for a second of real time.
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/scene.h"
@@ -36,7 +38,8 @@ void HomeView::run(int tick) {
 }
 
 std::string HomeView::getOffsetByTalk(int32_t id, int line) {
-    const std::string column = "hero_talk" + std::to_string(std::min(line, MAX_LINE));
+    static const char* const columns[MAX_LINE] = {"hero_talk1", "hero_talk2", "hero_talk3"};
+    const std::string column = columns[std::clamp(line, 1, MAX_LINE) - 1];
     for (const auto& row : ROLE_IMG_CONFIG) {
         auto cell = row.find("id");
         if (cell == row.end() || parseInt64(cell->second) != id) continue;

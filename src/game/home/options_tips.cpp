@@ -2,8 +2,12 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/core_manager.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_select_button.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/gift_code_tip.h"
@@ -14,9 +18,10 @@
 
 namespace {
 constexpr double PANEL_W = 600, PANEL_H = 360;
-constexpr double ROW_X = 50, ROW_Y = 95, ROW_PITCH = 70, CHECK_SIZE = 40;
+constexpr double ROW_X = 50, ROW_Y = 95, ROW_PITCH = 70, CHECK_SIZE = 52;
 constexpr double CELL_X = 290, CELL_Y = 95, CELL_W = 130, CELL_H = 48, CELL_PITCH_X = 145, CELL_PITCH_Y = 80;
-constexpr uint32_t CHECK_ON = 0xE8A33A, CHECK_OFF = 0x2B313B, CHECK_BORDER = 0xC9B27A;
+constexpr double CHECK_X = 110;
+const std::string CHECK_PICTURE = "466.png";
 constexpr const char* ROW_LABELS[] = {"音乐", "音效", "聊天"};
 
 bool* switchOf(int row) {
@@ -109,10 +114,10 @@ void OptionsTips::toInit() {
     closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "系统设置").closeBtn;
     buildSwitches();
     buildServiceButtons();
-    auto version = board_parts::formatText("F10", home_parts::lanText("STR1161") + AppConfig::AppVersion);
-    version->setTouchable(false);
-    version->setPosition(PANEL_W - version->width() - 24, PANEL_H - version->height() - 16);
-    addChild(version);
+    versionTxt = board_parts::formatText("F10", home_parts::lanText("STR1161") + AppConfig::AppVersion);
+    versionTxt->setTouchable(false);
+    versionTxt->setPosition(PANEL_W - versionTxt->width() - 24, PANEL_H - versionTxt->height() - 16);
+    addChild(versionTxt);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     show();
@@ -128,19 +133,26 @@ void OptionsTips::buildSwitches() {
         label->setTouchable(true);
         label->setPosition(0, (CHECK_SIZE - label->height()) / 2);
         area->addChild(label);
-        selectBtn[static_cast<size_t>(row)] = makeRef<display::Container>();
-        selectBtn[static_cast<size_t>(row)]->setPosition(110, 0);
-        area->addChild(selectBtn[static_cast<size_t>(row)]);
+        Ref<GSelectButton>& box = selectBtn[static_cast<size_t>(row)];
+        box = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
+        // The row flips the switch and then draws the box, so that the two never disagree.
+        box->isOpenHandler = false;
+        box->init(CHECK_PICTURE);
+        box->setPosition(CHECK_X, 0);
+        area->addChild(box);
         addChild(area);
         drawCheck(row);
     }
 }
 
 void OptionsTips::drawCheck(int row) {
-    const Ref<display::Container>& box = selectBtn[static_cast<size_t>(row)];
-    if (!box) return;
-    box->removeChildren();
-    box->addChild(board_parts::frame(CHECK_SIZE, CHECK_SIZE, *switchOf(row) ? CHECK_ON : CHECK_OFF, CHECK_BORDER));
+    if (const Ref<GSelectButton>& box = selectBtn[static_cast<size_t>(row)]) box->setCurSelected(*switchOf(row));
+}
+
+bool OptionsTips::checkShown(int row) const {
+    if (row < 0 || row > 2) return false;
+    const Ref<GSelectButton>& box = selectBtn[static_cast<size_t>(row)];
+    return box && box->getCurSelected();
 }
 
 void OptionsTips::buildServiceButtons() {
@@ -150,18 +162,19 @@ void OptionsTips::buildServiceButtons() {
                                             .logout = CoreManager::hasLogout(),
                                             .manager = CoreManager::hasManager(),
                                             .userCentreTip = SelectServerUIView::getInstance().hasUseCenterTip});
-    const std::pair<std::string, Cell> buttons[] = {{home_parts::lanText("STR1151"), layout.giftCode},
-                                                    {"客服专区", layout.service},
-                                                    {"注销", layout.logout},
-                                                    {"用户中心", layout.userCentre}};
-    for (size_t i = 0; i < serviceBtns.size(); ++i) {
-        serviceBtns[i] = board_parts::button(buttons[i].first, "F8", CELL_W, CELL_H);
-        placeInCell(*serviceBtns[i], buttons[i].second);
-        addChild(serviceBtns[i]);
-    }
-    userBtn = serviceBtns[3];
-    userDot = board_parts::frame(14, 14, 0xE03A2E, 0xFFFFFF);
-    userDot->setPosition(CELL_W - 10, -4);
+    // The bind-account button of the layout is never shown, so it is not built.
+    auto place = [this](Ref<display::Container>& btn, const std::string& label, Cell cell) {
+        btn = board_parts::button(label, "F8", CELL_W, CELL_H);
+        placeInCell(*btn, cell);
+        addChild(btn);
+    };
+    place(duiHuanBtn, home_parts::lanText("STR1151"), layout.giftCode);
+    place(serviceBtn, "客服专区", layout.service);
+    place(layOutBtn, "注销", layout.logout);
+    place(userBtn, "用户中心", layout.userCentre);
+    userDot = GBitmap::getGBitmap(Frames::getInstance().getRedBall());
+    userDot->setTouchable(false);
+    userDot->setPosition(CELL_W - 14, -6);
     userDot->setVisible(layout.userCentreDot);
     userBtn->addChild(userDot);
 }
@@ -171,21 +184,22 @@ void OptionsTips::showOverHandler() {
     onTap(*closeBtn, [this] { closeAndSend(); });
     for (int row = 0; row < 3; ++row)
         onTap(*selectBtnContainer[static_cast<size_t>(row)], [this, row] { flipSwitch(row); });
-    onTap(*serviceBtns[0], [] { LingQuLiPinMa::getInstance().init(); });
-    onTap(*serviceBtns[1], [] { CustomerServiceHandler::getInstance().SendServiceTokenHttp(); });
-    onTap(*serviceBtns[2], [] { CoreManager::logoutSdk(); });
-    onTap(*serviceBtns[3], [] { CoreManager::enterUserCenter(); });
+    onTap(*duiHuanBtn, [] { LingQuLiPinMa::getInstance().init(); });
+    onTap(*serviceBtn, [] { CustomerServiceHandler::getInstance().SendServiceTokenHttp(); });
+    onTap(*layOutBtn, [] { CoreManager::logoutSdk(); });
+    onTap(*userBtn, [] { CoreManager::enterUserCenter(); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }
 
 void OptionsTips::onDispose() {
+    for (const Ref<GSelectButton>& box : selectBtn) {
+        if (box) box->dispose();
+    }
     selectBtn = {};
     selectBtnContainer = {};
-    serviceBtns = {};
-    closeBtn = nullptr;
-    userBtn = nullptr;
-    userDot = nullptr;
+    closeBtn = duiHuanBtn = serviceBtn = layOutBtn = userBtn = nullptr;
+    userDot = versionTxt = nullptr;
     removeChildren();
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();

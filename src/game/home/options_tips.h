@@ -8,6 +8,8 @@
 #include "display/container.h"
 #include "framework/screens/base_pop_board.h"
 
+class GSelectButton;
+
 class OptionsTips : public BasePopBoard {
   public:
     static OptionsTips& getInstance();
@@ -50,6 +52,8 @@ class OptionsTips : public BasePopBoard {
     // The close button: the switches go to the server whether or not they changed.
     void closeAndSend();
     void setShowUseCenterTip(bool show);
+    // What the check box of a row shows; it follows the switch only at the opening and at the row's taps.
+    bool checkShown(int row) const;
 
     void toInit() override;
     void showOverHandler() override;
@@ -62,10 +66,11 @@ class OptionsTips : public BasePopBoard {
     void buildServiceButtons();
     void drawCheck(int row);
 
-    std::array<Ref<display::Container>, 3> selectBtn{};
+    std::array<Ref<GSelectButton>, 3> selectBtn{};
     std::array<Ref<display::Container>, 3> selectBtnContainer{};
     Ref<display::Container> closeBtn;
-    Ref<display::Container> userBtn;
-    Ref<display::Container> userDot;
-    std::array<Ref<display::Container>, 4> serviceBtns{};
+    // Gift code, customer service, log out, user centre.
+    Ref<display::Container> duiHuanBtn, serviceBtn, layOutBtn, userBtn;
+    Ref<display::Node> userDot;
+    Ref<display::Node> versionTxt;
 };

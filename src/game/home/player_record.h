@@ -116,6 +116,8 @@ struct PlayerRecord {
     std::optional<bool> countryBall;
     std::optional<bool> isGetAward;
     std::optional<std::string> awardTime;
+    // True from the arrival of an awardTime until the award button has taken it: each one starts a countdown once.
+    bool awardTimeUnread = false;
     std::optional<bool> isOpenSpecially;
     std::optional<bool> ER_isRed;
     std::optional<bool> F_isRed;

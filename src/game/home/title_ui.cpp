@@ -70,6 +70,10 @@ std::vector<std::string> TitleUI::resourceFiles() const {
 void TitleUI::loadResource(LoadFilesGroup& group, const LoadHandler& handler) const {
     for (const BarFile& file : barFiles())
         group.addOneLoadFile(file.url, handler, false, file.inAtlas ? TITLE_ATLAS : "");
+    loadOwnerHeroResource(group, handler);
+}
+
+void TitleUI::loadOwnerHeroResource(LoadFilesGroup& group, const LoadHandler& handler) const {
     // The line-up's icons are kept as pixels.
     for (const std::string& url : lineupFiles(data)) group.addOneLoadFile(url, handler, url.starts_with("icon/"));
 }
@@ -79,7 +83,11 @@ void TitleUI::startLoad(bool first) {
     Handle<TitleUI> self(this);
     LoadHandler done = [self, first](const Ref<LoadFile>& result) {
         if (Ref<TitleUI> bar = self.lock()) {
-            bar->loadOverHandler(result, first);
+            if (first) {
+                bar->loadOverHandler(result);
+            } else {
+                bar->restoreLoadOverHandler(result);
+            }
         } else if (result) {
             result->dispose();
         }
@@ -88,30 +96,34 @@ void TitleUI::startLoad(bool first) {
     group_->startLoad();
 }
 
-void TitleUI::loadOverHandler(const Ref<LoadFile>& result, bool first) {
+void TitleUI::loadOverHandler(const Ref<LoadFile>& result) {
     // A dispose while the files loaded drops the result.
     if (initState == INITED && !initLoadFinished) {
         loadOverResource();
-        NavigateManager& navigator = NavigateManager::getInstance();
-        if (first) {
-            navigator.setCurrentView(&HomeView::getInstance(), nullptr);
-            setUserInfo();
-            isInited = true;
-            Guide& guide = Guide::getInstance();
-            if (!guide.hintFlags.empty() && guide.hintFlags[0] && getMyPlayerLevel() == 6) {
-                guide.guideID = Guide::G100001;
-                guide.dealGuide();
-            }
-        } else {
-            BaseView* current = navigator.getCurrentView();
-            if (!current || (isFightView && isFightView(current))) {
-                navigator.setCurrentView(&HomeView::getInstance(), nullptr);
-            } else {
-                // The restore disposed it: it builds anew.
-                navigator.setCurrentView(current, current->preView);
-            }
-            Scene::getInstance().unPauseGame();
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
+        setUserInfo();
+        isInited = true;
+        Guide& guide = Guide::getInstance();
+        if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0] && getMyPlayerLevel() == 6) {
+            guide.guideID = Guide::G100001;
+            guide.dealGuide();
         }
+    }
+    overLoadFile(result);
+}
+
+void TitleUI::restoreLoadOverHandler(const Ref<LoadFile>& result) {
+    if (initState == INITED && !initLoadFinished) {
+        loadOverResource();
+        NavigateManager& navigator = NavigateManager::getInstance();
+        BaseView* current = navigator.getCurrentView();
+        if (!current || (isFightView && isFightView(current))) {
+            navigator.setCurrentView(&HomeView::getInstance(), nullptr);
+        } else {
+            // The restore disposed it: it builds anew.
+            navigator.setCurrentView(current, current->preView);
+        }
+        Scene::getInstance().unPauseGame();
     }
     overLoadFile(result);
 }
@@ -274,33 +286,28 @@ void TitleUI::updateAllInfo() {
 
 void TitleUI::onDispose() {
     LoadManager::getInstance().disposeByUrl(TITLE_ATLAS);
-    Util::disposeObject(group_);
-    group_ = nullptr;
-    std::vector<Ref<BaseObject>> parts = {playerBg_,  portrait_,    photoTip_,  vipBadge_,  portraitBox_,
-                                          vipBox_,    nameText_,    levelText_, moneyText_, goldText_,
-                                          lifeText,   lifeTimeText, lifeBtn_,   moneyBtn_,  goldBtn_,
-                                          supplyBtn_, shopBtn_,     toggle_,    mask_};
-    for (const auto& btn : leftBtns_) parts.push_back(btn);
-    for (const auto& btn : rightBtns_) parts.push_back(btn);
-    for (const auto& btn : menuBtns_) parts.push_back(btn);
-    for (const auto& move : moves_) parts.push_back(move);
-    for (const auto& clip : effects_) parts.push_back(clip);
-    for (const auto& digit : vipDigits_) parts.push_back(digit);
-    for (const Ref<BaseObject>& part : parts) Util::disposeObject(part);
-    playerBg_ = portrait_ = photoTip_ = vipBadge_ = mask_ = nullptr;
-    portraitBox_ = vipBox_ = nullptr;
-    nameText_ = levelText_ = moneyText_ = goldText_ = lifeText = lifeTimeText = nullptr;
-    lifeBtn_ = moneyBtn_ = goldBtn_ = supplyBtn_ = shopBtn_ = toggle_ = nullptr;
+    // Each part is released and forgotten in one step, so that no setter reaches a released part.
+    auto release = [](auto& part) {
+        Util::disposeObject(part);
+        part = nullptr;
+    };
+    release(group_);
+    for (auto* part : {&playerBg_, &portrait_, &photoTip_, &vipBadge_, &mask_}) release(*part);
+    release(portraitBox_);
+    release(vipBox_);
+    for (auto* text : {&nameText_, &levelText_, &moneyText_, &goldText_, &lifeText, &lifeTimeText}) release(*text);
+    for (auto* btn : {&lifeBtn_, &moneyBtn_, &goldBtn_, &supplyBtn_, &shopBtn_, &toggle_}) release(*btn);
     lifeButton = nullptr;
-    leftBtns_ = {};
-    rightBtns_ = {};
-    menuBtns_ = {};
-    moves_ = {};
+    for (auto& btn : leftBtns_) release(btn);
+    for (auto& btn : rightBtns_) release(btn);
+    for (auto& btn : menuBtns_) release(btn);
+    for (auto& move : moves_) release(move);
+    for (auto& clip : effects_) release(clip);
+    for (auto& digit : vipDigits_) release(digit);
     effects_.clear();
     vipDigits_.clear();
     bottomDots_ = {-1, -1, -1, -1, -1, -1};
     vipStrip_ = openTexture_ = closeTexture_ = tipRedBallTexture = nullptr;
-    maskDestroyed_ = false;
     isShowingType = SHOW_TYPE0;
     if (container) container->removeFromParent();
     BaseSimpleInit::onDispose();

@@ -191,7 +191,11 @@ class TitleUI : public BaseSimpleInit {
     platform::TimerId lifeTimer_ = 0;
 
     void startLoad(bool first);
-    void loadOverHandler(const Ref<LoadFile>& result, bool first);
+    // The line-up's skeletons, icons and effects, after the bar's own files.
+    void loadOwnerHeroResource(LoadFilesGroup& group, const LoadHandler& handler) const;
+    // The first build after login opens home; the restore's reopens the current view.
+    void loadOverHandler(const Ref<LoadFile>& result);
+    void restoreLoadOverHandler(const Ref<LoadFile>& result);
     void loadOverResource();
     Ref<GTexture> picture(const std::string& url) const;
     Ref<GBitmapSimpleButton> makeButton(const std::string& url, double x, double y, double w, double h, bool pulse);
@@ -237,7 +241,5 @@ class TitleUI : public BaseSimpleInit {
     std::array<Ref<GBitmapSimpleButton>, MENU_BUTTONS> menuBtns_{};
     std::array<Ref<MoveAndBackController>, BTN_COUNTS_G0> moves_{};
     Ref<GBitmap> mask_;
-    bool maskDestroyed_ = false;
-    bool toggleOpenPicture_ = false;
     std::array<double, 6> resourceX_{};
 };

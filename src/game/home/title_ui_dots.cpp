@@ -6,6 +6,7 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/camp_war/country_sel.h"
 #include "game/campaign/fight_world_map_view.h"
@@ -23,6 +24,7 @@
 #include "game/mail/mail_handler.h"
 #include "game/ranking/ranking_handler.h"
 #include "game/recruit/huan_ling_handler.h"
+#include "game/recruit/supply_view.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
 #include "game/world_boss/world_boss_view.h"
@@ -31,8 +33,6 @@ namespace {
 using B = TitleUI::Button;
 // Places in the bottom dot memory.
 constexpr int MEMORY_HEROES = 0, MEMORY_TASKS = 3, MEMORY_ACHIEVEMENTS = 4;
-// The pack item whose count lights the recruitment dot.
-constexpr int32_t SUPPLY_ITEM = 10020004;
 constexpr int32_t MAIL_ISNEW = 1;
 constexpr int GEAR_SLOTS = 6, PARTNER_SLOTS = 4;
 
@@ -247,8 +247,10 @@ void TitleUI::setFightWorldMapRewardState(bool flag) {
     if (!btn || !initLoadFinished) return;
     // The world map's own reward picture stands in for the red dot.
     if (FightWorldMapView::getInstance().data.filled() && flag) {
-        btn->setTipNumber("", btn->faceWidth() / 2 - 24, -btn->faceHeight() / 2,
-                          FightWorldMapView::getRewardSubTexture());
+        // The picture is larger than a dot: it sits inside the corner, since the button stands at the screen's edge.
+        Ref<GTexture> reward = FightWorldMapView::getRewardSubTexture();
+        const int32_t w = reward && reward->texture ? static_cast<int32_t>(reward->texture->width()) : 24;
+        btn->setTipNumber("", btn->faceWidth() / 2 - w, -btn->faceHeight() / 2, reward);
     } else {
         btn->removeTipNumber();
     }
@@ -257,14 +259,19 @@ void TitleUI::setFightWorldMapRewardState(bool flag) {
 void TitleUI::setActivityBall() {
     if (getModelOpen(GameConfig::FUN_ACTION) != -1 && getModelOpen(GameConfig::FUN_WORLDBOSS) != -1) return;
     // Until the world boss's own screen has filled its data, the tries and cool-down of the login state count.
-    const WorldBossState& boss = WorldBossView::getInstance().data;
-    const bool bossReady = boss.maxNum - boss.curNum > 0 && boss.coldTime <= 0;
-    setDot(B::Activities, data.activitiesBall.value_or(false) || bossReady);
+    const WorldBossView& view = WorldBossView::getInstance();
+    const WorldBossState& boss = view.data;
+    const bool bossReady = boss.init == 1 && boss.maxNum - boss.curNum > 0 && boss.coldTime <= 0;
+    setDot(B::Activities, data.activitiesBall.value_or(false) || bossReady || view.isRedTip);
 }
 
 void TitleUI::setHightLadderNum() {
     if (getModelOpen(GameConfig::FUN_PVP) != -1) return;
-    setDot(B::Arena, data.pvpRecordRedBall.value_or(false) || data.pvpRedBall.value_or(false));
+    // Fights left once the cool-down has run out count as soon as the arena's own state has come.
+    const HightLadderUIView& arena = HightLadderUIView::getInstance();
+    const bool fightReady =
+        arena.data.init != 1 && arena.data.selfInfo && arena.data.selfInfo->curFightCounts > 0 && arena.isRedTip;
+    setDot(B::Arena, data.pvpRecordRedBall.value_or(false) || data.pvpRedBall.value_or(false) || fightReady);
 }
 
 void TitleUI::setCountryRed() {
@@ -281,7 +288,7 @@ void TitleUI::setVipTipNum() {
 }
 
 void TitleUI::setSupplyRedBall() {
-    setDot(B::Supply, data.supplyFreeNum.value_or(0) > 0 || PackUIView::getInstance().findCodeCount(SUPPLY_ITEM) > 0);
+    setDot(B::Supply, SupplyView::getInstance().redDotWanted());
 }
 
 void TitleUI::removeSupplyRedBall() {

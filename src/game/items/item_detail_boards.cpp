@@ -6,7 +6,20 @@
 #include "game/items/reward_tip.h"
 #include "game/recruit/exchange_tips.h"
 #include "game/shop/buy_tip.h"
+#include "game/shop/pack_age_tip.h"
 #include "platform/log.h"
+
+namespace {
+// The gift-pack board reads the contents of a table row, names and pictures already looked up.
+GiftContents giftContentsOf(const ItemData& gift) {
+    GiftContents contents;
+    for (const GiftContent& c : gift.LiBao) {
+        contents.LiBao.push_back(
+            {.imageID = c.imageID, .name = c.name, .quality = c.quality, .code = c.code, .counts = c.counts});
+    }
+    return contents;
+}
+}  // namespace
 
 ItemDetailBoards& ItemDetailBoards::getInstance() {
     static ItemDetailBoards instance;
@@ -17,8 +30,8 @@ void ItemDetailBoards::openDetail(const ItemDetail& detail) {
     if (!detail.row) return;
     switch (detail.board) {
         case DetailBoard::GiftPack:
-            // The gift-pack board belongs to the shop.
-            notBuiltYet("game/shop");
+            if (ItemData* gift = asItemData(detail.row))
+                PackAgeTip::getInstance().initTip(giftContentsOf(*gift), PackAgeTip::TYPE3);
             return;
         case DetailBoard::HeroPreview:
             if (PetData* hero = asPetData(detail.row)) RewardTip::getInstance().initData(*hero);

@@ -16,8 +16,8 @@ constexpr const char* TITLE_PLATE = "ui/game/icons/icon266.png";
 constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
 constexpr const char* SKILL_FRAME = "ui/game/icons/icon407.png";
 constexpr double RUN_X = 35, RUN_LIMIT = 260, RUN_LINE = 20;
-// Both skill panels stand inside the background, under the attributes.
-constexpr int SKILL_PANEL_H = 120;
+// Two skill panels below the attributes fill the board to its foot.
+constexpr double SKILL_H = 136;
 }  // namespace
 
 RewardTip& RewardTip::getInstance() {
@@ -44,10 +44,10 @@ void RewardTip::toInit() {
 
 void RewardTip::build() {
     const PetData hero = data.value_or(PetData{});
-    // The shared background is drawn at the board's own size, which its parts and its centring follow.
-    Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
-    background->setWidth(BOARD_W);
-    background->setHeight(BOARD_H);
+    // The shared background is drawn at the board's own size, so that the board is centred on it.
+    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    bg->setWidth(BOARD_W);
+    bg->setHeight(BOARD_H);
     Ref<GBitmap> header = GBitmap::getGBitmap(Util::getTopBG3(BOARD_W - 30, 60));
     header->setPosition(15, 50);
     addChild(header);
@@ -61,6 +61,7 @@ void RewardTip::build() {
                               hero.career);
     item_parts::text("F119", hero.name, 80, 66, *this);
     double y = 124;
+    // Light, so that the values in their dark format read.
     Ref<GBitmap> attributes = GBitmap::getGBitmap(Util::getActionWhiteTopBG(BOARD_W - 30, 110));
     attributes->setPosition(15, y - 6);
     addChild(attributes);
@@ -73,17 +74,18 @@ void RewardTip::build() {
     y += 16;
     for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = hero.skill[k];
-        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getActionWhiteTopBG(BOARD_W - 30, SKILL_PANEL_H));
+        // Light, so that the skill texts in their dark formats read.
+        Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(BOARD_W - 30, SKILL_H));
         panel->setPosition(15, y);
         addChild(panel);
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 24, y + 8, *this);
         icon->setScale(0.6);
         item_parts::text("F205", skill.name, 90, y + 20, *this);
         Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
-        run->init(skill.desp, RUN_X, y + 60, RUN_LINE, RUN_LIMIT, RUN_LINE);
+        run->init(skill.desp, RUN_X, y + 70, RUN_LINE, RUN_LIMIT, RUN_LINE);
         addChild(run);
         runs_.push_back(run);
-        y += SKILL_PANEL_H + 6;
+        y += SKILL_H + 8;
     }
     setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
     addToLayer(3);
@@ -133,9 +135,10 @@ void SkillInfoTips::toInit() {
 }
 
 void SkillInfoTips::build() {
-    Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
-    background->setWidth(BOARD_W);
-    background->setHeight(BOARD_H);
+    // At the board's own size: it stands left of the purchase board, which must stay in view.
+    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    bg->setWidth(BOARD_W);
+    bg->setHeight(BOARD_H);
     double y = 20;
     for (size_t k = 0; k < data.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = data.skill[k];
@@ -152,7 +155,7 @@ void SkillInfoTips::build() {
         y += 195;
     }
     // It slides into the left half, beside a purchase board that slides right.
-    setPosition(AppConfig::AppHALFW - BOARD_W - 10 + SLIDE, AppConfig::AppHALFH - BOARD_H / 2);
+    setPosition(START_X, AppConfig::AppHALFH - BOARD_H / 2);
     addToLayer(3);
     MoveBoard::show(true, L, static_cast<int>(SLIDE));
 }

@@ -13,7 +13,7 @@ class DescripControl;
 class RewardTip : public DataBoard<PetData> {
   public:
     static RewardTip& getInstance();
-    static constexpr double BOARD_W = 400, BOARD_H = 520;
+    static constexpr double BOARD_W = 400, BOARD_H = 540;
 
     // The four attribute lines: label and value. The shop's hero record gives its life as `hp` too.
     static std::vector<std::pair<std::string, std::string>> attributeLines(const PetData& hero);
@@ -34,7 +34,8 @@ class RewardTip : public DataBoard<PetData> {
 class SkillInfoTips : public MoveBoard {
   public:
     static SkillInfoTips& getInstance();
-    static constexpr double BOARD_W = 300, BOARD_H = 420, SLIDE = 327;
+    // It slides from x 467 to x 140, beside a hero card's purchase board at x 458.
+    static constexpr double BOARD_W = 300, BOARD_H = 420, SLIDE = 327, START_X = 467;
 
     PetData data;
     bool hasData = false;

@@ -75,6 +75,8 @@ class LoginPlatformUIView : public BaseView {
     void showEffect(bool shown);
     void showLoginBG(bool shown);
     void clearAllData();
+    // Disposes what the next login builds again: the settings board, the tutorial, the top bar.
+    void resetForNewLogin();
     void disposeEff();
     void disposeProtoBtn();
     void disposeResource();
@@ -110,7 +112,6 @@ class LoginPlatformUIView : public BaseView {
     void loadRestore2ComHandler(const Ref<class LoadFile>& files);
     void replayEff0();
     void restartPrompt();
-    void resetForNewLogin();
     void storeKitValues();
     void refuse();
 

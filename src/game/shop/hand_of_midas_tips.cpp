@@ -176,7 +176,8 @@ void HandOfMidasTips::setGetInfo(const TradeResult& result) {
 
 void HandOfMidasTips::update() {
     BasePopBoard::update();
-    if (!tip) return;
+    // Closing ends the lock: nothing is asked while the board scales out.
+    if (!tip || showState != SHOWED) return;
     // The lock counts from the frame after the result.
     if (lockStarting_) {
         lockStarting_ = false;

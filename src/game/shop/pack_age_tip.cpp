@@ -14,7 +14,7 @@ const std::string ACTION = "ui/game/icons/icon461.png";
 const std::string CLOSE = "ui/game/icons/icon458.png";
 const std::string ROW = "ui/game/icons/icon473.png";
 const std::string BG = "ui/game/icons/icon265.png";
-constexpr double LIST_X = 24, LIST_Y = 30, ICON_SIDE = 87;
+constexpr double LIST_Y = 30, ICON_SIDE = 87, BUTTON_ROOM = 72;
 }  // namespace
 
 PackAgeTip& PackAgeTip::getInstance() {
@@ -44,6 +44,8 @@ void PackAgeTip::toInit() {
 
 void PackAgeTip::build() {
     Ref<GBitmap> bg = pictures_.image(BG, true);
+    // Tall enough for the list and the button under it.
+    bg->setHeight(LIST_Y + LIST_H + BUTTON_ROOM);
     addChild(bg);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*this, closeBtn_, bg->width() - closeBtn_->width() - 6, 6);
@@ -52,6 +54,7 @@ void PackAgeTip::build() {
         const GiftPackContent& c = curInfo.LiBao[i];
         const double y = ROW_PITCH * static_cast<double>(i);
         Ref<GBitmap> back = pictures_.image(ROW);
+        back->setWidth(LIST_W);
         shop_parts::place(*rows, back, 0, y);
         shop_parts::place(*rows, shop_parts::icon(c.imageID, ICON_SIDE), 12, y + (back->height() - ICON_SIDE) / 2);
         shop_parts::place(*rows, shop_parts::text("F119", c.name), 112, y + 26);
@@ -62,7 +65,7 @@ void PackAgeTip::build() {
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(
         static_cast<int32_t>(std::max(ROW_PITCH, ROW_PITCH * static_cast<double>(curInfo.LiBao.size()))));
-    shop_parts::place(*this, scroll_, LIST_X, LIST_Y);
+    shop_parts::place(*this, scroll_, (bg->width() - LIST_W) / 2, LIST_Y);
     actionBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     actionBtn_->init2(pictures_.get(ACTION), buttonLabel(type), FormatConfig::table().get("F121"));
     shop_parts::place(*this, actionBtn_, (bg->width() - actionBtn_->faceWidth()) / 2, LIST_Y + LIST_H + 10);

@@ -139,6 +139,7 @@ void RechargeView::setUpInfo() {
 
 void RechargeView::buildStrip() {
     Util::disposeVec(rewardIcons_);
+    rewardCodes_.clear();
     if (!data.charge) return;
     Ref<GBitmap> strip = pictures_.image(STRIP);
     strip->setWidth(LIST_W);
@@ -149,6 +150,7 @@ void RechargeView::buildStrip() {
         Ref<GBitmap> icon = shop_parts::icon(reward.imageID, REWARD_SIDE, true);
         shop_parts::place(*container, icon, x, STRIP_Y + (STRIP_H - REWARD_SIDE) / 2);
         rewardIcons_.push_back(icon);
+        rewardCodes_.push_back(reward.code);
         x += REWARD_PITCH;
     }
 }
@@ -177,10 +179,10 @@ void RechargeView::buildList() {
         card.limit = shop_parts::text("F629", cardLimit(p));
         shop_parts::place(*texts, card.title, textX, y + 16);
         shop_parts::place(*texts, card.second, textX, y + 50);
-        const double bonusEnd = shop_parts::place(*texts, card.bonus, textX, y + 84);
-        // A diamond package's limit follows its bonus; a card's price opens the line.
-        shop_parts::place(*texts, card.limit, p.isCard == 0 && !card.bonus->text().empty() ? bonusEnd + 4 : textX,
-                          y + 84);
+        shop_parts::place(*texts, card.bonus, textX, y + 84);
+        // A diamond package's limit stands 4 points after its bonus, which may be empty; a card's price opens the line.
+        const double bonusW = card.bonus->text().empty() ? 0 : card.bonus->textWidth();
+        shop_parts::place(*texts, card.limit, p.isCard == 0 ? textX + bonusW + 4 : textX, y + 84);
         cards_.push_back(std::move(card));
     }
     content->addChild(backs);
@@ -229,7 +231,9 @@ void RechargeView::showOverHandler() {
                                    [this] { std::exchange(stripSlide_, nullptr)->dispose(); });
     shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
     shop_parts::onTap(*vipBtn_, [this] { tapVip(); });
-    for (size_t i = 0; i < cards_.size(); ++i) shop_parts::onTap(*cards_[i].background, [this, i] { tapCard(i); });
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        shop_parts::onListTap(*cards_[i].background, [this, i] { tapCard(i); });
+    }
     for (size_t i = 0; i < rewardIcons_.size(); ++i) shop_parts::onTap(*rewardIcons_[i], [this, i] { tapReward(i); });
     initLoadOver();
     setVipBtnRedBall();
@@ -241,8 +245,9 @@ void RechargeView::tapCard(size_t index) {
 }
 
 void RechargeView::tapReward(size_t index) {
-    if (index >= data.AllItem.size() || (scroll_ && scroll_->isMoving())) return;
-    DataConfig::getEquipByCode(data.AllItem[index].code);
+    // The strip stays as built while later lists replace data: an icon opens the reward it shows.
+    if (index >= rewardCodes_.size() || (scroll_ && scroll_->isMoving())) return;
+    DataConfig::getEquipByCode(rewardCodes_[index]);
 }
 
 void RechargeView::tapVip() {
@@ -271,6 +276,7 @@ void RechargeView::onDispose() {
     pictures_.dispose();
     LoadManager::getInstance().disposeByUrl(CLOSE);
     Util::disposeVec(rewardIcons_);
+    rewardCodes_.clear();
     cards_.clear();
     for (Ref<GSimpleButton>* button : {&vipBtn_}) {
         if (*button) (*button)->dispose();

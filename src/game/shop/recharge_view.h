@@ -49,6 +49,8 @@ class RechargeView : public DataView<RechargeList> {
     const std::vector<Card>& cards() const { return cards_; }
     ScrollController* list() const { return scroll_.get(); }
     const Ref<GSimpleButton>& vipButton() const { return vipBtn_; }
+    const std::vector<Ref<GBitmap>>& rewardIcons() const { return rewardIcons_; }
+    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -69,6 +71,7 @@ class RechargeView : public DataView<RechargeList> {
     Ref<display::Container> progress_;
     Ref<GProgressBar> bar_;
     std::vector<Ref<GBitmap>> rewardIcons_;
+    std::vector<int32_t> rewardCodes_;
     Ref<GSprite> leftStrip_;
     Ref<MoveController> stripSlide_;
     Ref<GSimpleButton> vipBtn_;

@@ -81,10 +81,6 @@ void VipView::build() {
     Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
     panel->setTouchable(false);
     shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
-    closeBtn_ = shop_parts::leftFace(plain_.get(CLOSE), true);
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y - 14);
-    backBtn_ = plain_.image(BACK, true);
-    shop_parts::place(*container, backBtn_, PANEL_X + 6, PANEL_Y - 14);
 
     Ref<GBitmap> banner = pictures_.image(BANNER);
     banner->setWidth(PANEL_W - 100);
@@ -137,6 +133,12 @@ void VipView::build() {
     scroll_->isShowBar = false;
     scroll_->init(lineContent_, LINES_W, LINES_H, Scene::getInstance().displayStage);
     shop_parts::place(*container, scroll_, AppConfig::AppHALFW - LINES_W / 2, LINES_Y);
+
+    // The buttons stand over the banner's corners.
+    closeBtn_ = shop_parts::leftFace(plain_.get(CLOSE), true);
+    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y - 14);
+    backBtn_ = plain_.image(BACK, true);
+    shop_parts::place(*container, backBtn_, PANEL_X + 6, PANEL_Y - 14);
 
     setUpInfo();
     const int32_t first = firstPosition(data, TitleUI::getInstance().getMyVipLevel());

@@ -50,6 +50,10 @@ class VipView : public DataView<VipPage> {
     Ref<GBitmap> lingquGrey;
     Ref<GTextField> lingedInfo;
     const std::vector<Ref<GTextField>>& lines() const { return lines_; }
+    const Ref<GBitmap>& leftArrow() const { return leftArrow_; }
+    const Ref<GBitmap>& rightArrow() const { return rightArrow_; }
+    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
+    const Ref<GBitmap>& backButton() const { return backBtn_; }
 
     void toInit() override;
     void showOverHandler() override;

@@ -8,6 +8,7 @@
 #include "framework/widgets/util.h"
 #include "game/campaign/wipe_out.h"
 #include "game/data/data_config.h"
+#include "game/data/item_detail.h"
 #include "game/events/everyday_recharge.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/home/buy_ap_tips.h"
@@ -15,6 +16,7 @@
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/item_detail_boards.h"
+#include "game/items/item_tip.h"
 #include "game/items/pack_handler.h"
 #include "game/items/shows_tip.h"
 #include "game/shop/buy_tip.h"
@@ -242,10 +244,15 @@ void WebShopHandler::routeItem(const ItemDetailPush& pushed) {
     TemplateData* row = DataConfig::getItemData(pushed.code);
     if (!row) return;
     const bool equipment = record.mainType == GameConfig::TYPE_ANTIQUE;
-    const bool badge = equipment && record.stuffType == DataConfig::BADGE_STUFF_TYPE;
-    // The items feature picks the side panel or the detail board by the current view.
-    ItemDetailBoards::getInstance().openDetail(
-        {equipment ? DetailBoard::Equipment : DetailBoard::ItemSmall, row, badge});
+    const ItemDetail detail{DetailBoard::Equipment, row, equipment && record.stuffType == DataConfig::BADGE_STUFF_TYPE};
+    const DetailView view = ItemDetailBoards::currentView ? ItemDetailBoards::currentView() : DetailView::Other;
+    // Equipment on the hero and line-up screens goes to the side panel; everything else, props included, to the item
+    // detail board with the pushed record.
+    if (equipment && DataConfig::equipmentBoardFor(detail, view) != EquipmentBoard::ItemTip) {
+        ItemDetailBoards::getInstance().openDetail(detail);
+        return;
+    }
+    ItemTip::getInstance().initData(record);
 }
 
 void WebShopHandler::routeGift(const GiftContents& gift) {

@@ -14,6 +14,8 @@
 #include "game/data/data_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
+#include "game/items/pack_tip.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/help_tip.h"
 #include "game/shop/recharge_view.h"
@@ -40,6 +42,7 @@ constexpr double GRID_Y_WITH_STRIP = STRIP_Y + STRIP_H + 8, GRID_Y_PLAIN = PANEL
 constexpr double CELL_W = 353, CELL_H = 128;
 constexpr double ICON_X = 16, ICON_Y = 18, ICON_SIDE = 87, TEXT_X = 116;
 constexpr double BOTTOM_Y = PANEL_Y + PANEL_H - 56, BOTTOM_W = 600, COIN_GAP = 10, COIN_SPACE = 50;
+constexpr double HELP_ROOM = 62;
 constexpr size_t DESCRIPTION_CHARS = 10;
 
 std::string countLine(const GoodsEntry& goods) {
@@ -105,7 +108,8 @@ void WebShopUIView::build() {
 void WebShopUIView::buildBalances() {
     bottomBar_ = pictures_.image(BOTTOM);
     bottomBar_->setWidth(BOTTOM_W);
-    const double barX = PANEL_X + (PANEL_W - BOTTOM_W) / 2 - 30;
+    // Right-aligned beside the help button, clear of the bar's recruitment and shop buttons at the lower left.
+    const double barX = PANEL_X + PANEL_W - BOTTOM_W - HELP_ROOM;
     shop_parts::place(*container, bottomBar_, barX, BOTTOM_Y);
     helpBtn_ = pictures_.image(HELP, true);
     shop_parts::place(*container, helpBtn_, barX + BOTTOM_W + 8, BOTTOM_Y + (bottomBar_->height() - 44) / 2);
@@ -164,8 +168,7 @@ void WebShopUIView::buildGrid() {
     shownGoods_.clear();
     if (scroll_) scroll_->dispose();
     scroll_ = nullptr;
-    if (emptyLine_) emptyLine_->removeFromParent();
-    emptyLine_ = nullptr;
+    ToolTip::getInstance().setDisplay(false, "");
     gridContent_ = makeRef<GSprite>();
     // Backgrounds, then marks, icons and currency pictures, then every text on top.
     auto backs = makeRef<GSprite>(), middle = makeRef<GSprite>(), texts = makeRef<GSprite>();
@@ -194,11 +197,8 @@ void WebShopUIView::buildGrid() {
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(data.goods.size())));
     scroll_->setPosition(GRID_X, data.charge ? GRID_Y_WITH_STRIP : GRID_Y_PLAIN);
     container->addChild(scroll_);
-    if (data.goods.empty()) {
-        emptyLine_ = shop_parts::text("F35", "没有可购买的商品");
-        shop_parts::place(*container, emptyLine_, AppConfig::AppHALFW - emptyLine_->textWidth() / 2,
-                          scroll_->y() + height / 2 - 12);
-    }
+    // The shared notice line, until the screen goes or a list brings goods.
+    if (data.goods.empty()) ToolTip::getInstance().setDisplay(true, "没有可购买的商品");
 }
 
 WebShopUIView::Cell WebShopUIView::makeCell(const GoodsEntry& goods, size_t) {
@@ -242,7 +242,9 @@ void WebShopUIView::showOverHandler() {
 }
 
 void WebShopUIView::listenToList() {
-    for (size_t i = 0; i < cells_.size(); ++i) shop_parts::onTap(*cells_[i].background, [this, i] { tapGoods(i); });
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        shop_parts::onListTap(*cells_[i].background, [this, i] { tapGoods(i); });
+    }
     for (size_t i = 0; i < awardIcons_.size(); ++i) shop_parts::onTap(*awardIcons_[i], [this, i] { tapAward(i); });
 }
 
@@ -274,6 +276,8 @@ void WebShopUIView::tapHelp() {
 }
 
 void WebShopUIView::tapClose() {
+    PackTip& panel = PackTip::getInstance();
+    if (panel.initState != BasePopBoard::NO_INIT) panel.close();
     NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
 }
 
@@ -306,6 +310,7 @@ void WebShopUIView::update() {
 
 void WebShopUIView::onDispose() {
     pictures_.dispose();
+    ToolTip::getInstance().setDisplay(false, "");
     Util::disposeVec(awardIcons_);
     cells_.clear();
     shownGoods_.clear();
@@ -314,6 +319,6 @@ void WebShopUIView::onDispose() {
     scroll_ = nullptr;
     gridContent_ = nullptr;
     strip_ = closeBtn_ = helpBtn_ = bottomBar_ = bossIcon_ = purifyIcon_ = nullptr;
-    bossText_ = purifyText_ = emptyLine_ = nullptr;
+    bossText_ = purifyText_ = nullptr;
     DataView<ShopList>::onDispose();
 }

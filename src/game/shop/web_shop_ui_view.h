@@ -54,6 +54,9 @@ class WebShopUIView : public DataView<ShopList> {
     const std::vector<Cell>& cells() const { return cells_; }
     ScrollController* grid() const { return scroll_.get(); }
     bool showsStrip() const { return strip_ != nullptr; }
+    const std::vector<Ref<GBitmap>>& awardIcons() const { return awardIcons_; }
+    // 0 the world-boss coin, 1 the purification coin.
+    const Ref<GBitmap>& coinIcon(int which) const { return which == 0 ? bossIcon_ : purifyIcon_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -76,7 +79,7 @@ class WebShopUIView : public DataView<ShopList> {
     Ref<GBitmap> closeBtn_, helpBtn_, bottomBar_, strip_;
     std::vector<Ref<GBitmap>> awardIcons_;
     Ref<GBitmap> bossIcon_, purifyIcon_;
-    Ref<GTextField> bossText_, purifyText_, emptyLine_;
+    Ref<GTextField> bossText_, purifyText_;
     Ref<GSprite> gridContent_;
     Ref<ScrollController> scroll_;
     std::vector<Cell> cells_;

@@ -191,8 +191,8 @@ void TaskTips::showOverHandler() {
     initLoadOver();
     HomeView::getInstance().isMoving = false;
     Guide& guide = Guide::getInstance();
-    if (!guide.hintFlags.empty() && guide.hintFlags[0]) {
-        guide.hintFlags[0] = false;
+    if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0]) {
+        guide.JiZaiRuoYin[0] = false;
         guide.sendFuWuQi();
         guide.hideFrame();
     }

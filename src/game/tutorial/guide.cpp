@@ -9,12 +9,12 @@ Guide& Guide::getInstance() {
 
 void Guide::start(int, int) {
     if (isGuding) return;
-    notBuiltYet("tutorial");
+    notBuiltYet("game/tutorial");
 }
 
 void Guide::end() {
     isGuding = false;
-    notBuiltYet("tutorial");
+    notBuiltYet("game/tutorial");
 }
 
 void Guide::dispose() {
@@ -22,15 +22,15 @@ void Guide::dispose() {
 }
 
 void Guide::retGuide() {
-    notBuiltYet("tutorial");
+    notBuiltYet("game/tutorial");
 }
 
 void Guide::clearAll(bool) {
-    notBuiltYet("tutorial");
+    notBuiltYet("game/tutorial");
 }
 
 void Guide::JiZaiHandler(const std::string& flags) {
     const std::string text = flags.empty() ? "10" : flags;
-    hintFlags.clear();
-    for (char c : text) hintFlags.push_back(c == '1');
+    JiZaiRuoYin.clear();
+    for (char c : text) JiZaiRuoYin.push_back(c == '1');
 }

@@ -13,15 +13,15 @@ class Guide {
     static Guide& getInstance();
     // The current step; dealGuide starts it.
     int guideID = 0;
-    void dealGuide() { notBuiltYet("tutorial"); }
-    void hideFrame() { notBuiltYet("tutorial"); }
+    void dealGuide() { notBuiltYet("game/tutorial"); }
+    void hideFrame() { notBuiltYet("game/tutorial"); }
     // Sends the weak-hint flags to the server.
-    void sendFuWuQi() { notBuiltYet("tutorial"); }
+    void sendFuWuQi() { notBuiltYet("game/tutorial"); }
 
     bool isGuding = false;
 
     // The weak-hint flags, one "0" or "1" a hint.
-    std::vector<bool> hintFlags;
+    std::vector<bool> JiZaiRuoYin;
 
     void start(int step, int section);
     // Takes the weak-hint flags of the post-login state; an empty text is "10".

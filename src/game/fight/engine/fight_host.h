@@ -114,6 +114,11 @@ class FightHost {
     virtual void cancelConnectListener() {}
     virtual void sendLogin() {}
     virtual void showLoginView() {}
+    // A final result's message still waiting in the send queue is taken back: the fight decides it again after the
+    // login, so that it goes out once.
+    virtual void dropQueuedResult() {}
+    // The player's screen-shake setting.
+    virtual bool shakeOn() const { return true; }
     // A clock timer (not fight time); cancelRealTimer drops a pending one.
     virtual void startRealTimer(int /*ms*/, std::function<void()> /*fn*/) {}
     virtual void cancelRealTimer() {}

@@ -166,6 +166,7 @@ void FightManager::startOnesF() {
     if (host && host->curFCounts == host->allFCounts && !host->talkData2.empty())
         host->showTalk(host->talkData2, [] {});
     fightResult = FightConfig::F_RESULT_NO;
+    waveReportUnanswered_ = resendWaveReport_ = false;
     if (host) host->setNumCounts();
     // The wave's files are loaded with the fight screen; a screen that closed meanwhile starts no wave.
     if (host && !host->inited) return;
@@ -545,6 +546,7 @@ void FightManager::sendServerTeamFightResult() {
     report.lifeReport = getOwnerAndMonstersLife();
     report.won = fightResult == FightConfig::F_RESULT_SUCCSESS;
     resultPending_ = false;
+    waveReportUnanswered_ = report.won && host->curFCounts != host->allFCounts;
     host->sendFightResult(report);
 }
 
@@ -557,8 +559,17 @@ void FightManager::resetFightResultOnBreakLine() {
     // A won middle wave has regrouped already: deciding it again would regroup twice.
     bool middleWaveWon = fightResult == FightConfig::F_RESULT_SUCCSESS && host &&
                          host->curFCounts != host->allFCounts && fightState == FightConfig::F_END_ONE;
-    if (middleWaveWon) return;
+    if (middleWaveWon) {
+        if (resendWaveReport_) {
+            resendWaveReport_ = false;
+            sendServerTeamFightResult();
+        }
+        return;
+    }
     fightResult = FightConfig::F_RESULT_NO;
+    // The countdown does not run again once it has reached 0: a time-out is decided again at once, or the fight
+    // would go on past its limit.
+    if (fightState == FightConfig::F_START_ONE && copyAllFTime > 0 && allFTime <= 0) checkBackTimeFight();
 }
 
 // ---- waves
@@ -763,7 +774,7 @@ void FightManager::onDispose() {
     ++fightUse_;
     TimerBack::stopAll();
     resultTimer_->stop();
-    resultPending_ = false;
+    resultPending_ = waveReportUnanswered_ = resendWaveReport_ = false;
     if (host) {
         host->cancelRealTimer();
         host->cancelConnectListener();

@@ -215,7 +215,7 @@ class FightManager : public BaseObject, public FightWorld {
     void stopLoopEffect(FighterState& fighter, int token) override;
     void addMissLifeEffect(FighterState& fighter, int value, int style) override;
     void addCritEffect(FighterState& fighter, int value, int style) override;
-    void shock() override {}
+    void shock() override;
     // A floating text of an effect kind over a fighter.
     void addTextEffect(FighterState& fighter, int kind, const std::string& text);
     void paintTint(FighterState&, uint32_t) override {}
@@ -246,6 +246,10 @@ class FightManager : public BaseObject, public FightWorld {
     bool guding_ = false;
     // A final result waits for its sending; a reconnect drops it so that it goes out once, after the login.
     bool resultPending_ = false;
+    // A team fight's report of a won middle wave waits for the next wave; one sent before a reconnect is sent again
+    // after the login, as it may have been lost with the old connection.
+    bool waveReportUnanswered_ = false;
+    bool resendWaveReport_ = false;
     Ref<TimerBack> resultTimer_ = makeRef<TimerBack>();
     void startResultTimer();
     uint32_t fightUse_ = 1;

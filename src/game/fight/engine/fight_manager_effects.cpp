@@ -2,6 +2,7 @@
 // throws and the summon clip.
 #include <map>
 
+#include "framework/screens/shock_screen.h"
 #include "game/fight/effects/effect.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/engine/fight_config.h"
@@ -57,6 +58,11 @@ void FightManager::addMissLifeEffect(FighterState& fighter, int value, int style
 void FightManager::addCritEffect(FighterState& fighter, int value, int style) {
     if (!shown(*this)) return;
     EffectManager::getInstance().addCritEffect(&fighter, value, style);
+}
+
+void FightManager::shock() {
+    // The whole scene shakes, not the fighters: the frame loop moves the root and puts it back.
+    ShockScreen::getInstance().shock();
 }
 
 void FightManager::addThrowfly(FighterState& fighter, int distance) {

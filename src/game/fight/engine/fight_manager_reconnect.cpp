@@ -30,6 +30,9 @@ void FightManager::tryReconnect() {
         // A final result still waiting would go out with the old connection's queue and again after the login.
         resultTimer_->stop();
         resultPending_ = false;
+        // A report still queued is taken back too: it would reach the new connection before the login.
+        resendWaveReport_ = resendWaveReport_ || waveReportUnanswered_;
+        host->dropQueuedResult();
         host->startRealTimer(3000, [this] { reconnectCheck(); });
         host->setSocketState(SocketManager::NET_CONNECTING);
         host->openSocket([this] { host->sendLogin(); });

@@ -444,6 +444,9 @@ void IntelligentRole::overActiveSkill() {
 
 void IntelligentRole::overLastActiveSkill() {
     if (!state) return;
+    if (!state->isTriggerActiveSkill && !fm().isMaskShow()) return;
+    const SkillPojo* active = intellPojo().curIsKillSkill.get();
+    if (active && active->skillShock == 1 && (!fm().host || fm().host->shakeOn())) world_->shock();
     if (fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     if (!state->isTriggerActiveSkill) return;
     state->isTriggerActiveSkill = false;

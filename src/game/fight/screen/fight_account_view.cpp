@@ -38,6 +38,7 @@
 #include "game/items/pack_ui_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
+#include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 
@@ -499,7 +500,7 @@ void FightAccountView::OKHanlder() {
                 }
                 return;
             case FightConfig::WORLD_BOSS:
-                return notBuiltYet("game/world_boss");
+                return BossFightHandler::getInstance().sendOpenWorldBossUI();
             case FightConfig::PURIFICATION:
                 return notBuiltYet("game/tower");
             case FightConfig::TEAM:

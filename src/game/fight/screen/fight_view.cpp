@@ -7,6 +7,8 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/net/message_hanlder.h"
+#include "framework/net/platform_core.h"
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
@@ -19,6 +21,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/screens/top_ui.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
@@ -44,7 +47,12 @@
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/title_ui.h"
+#include "game/login/login_handler.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/login/select_server_ui_view.h"
 #include "game/tutorial/guide.h"
+#include "game/world_boss/boss_fight_handler.h"
+#include "game/world_boss/world_boss_view.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/timers.h"
@@ -671,6 +679,15 @@ void FightView::showTalk(const std::vector<std::string>& pages, std::function<vo
 }
 
 void FightView::sendFightResult(const FightResultReport& report) {
+    auto& queue = MessageHanlder::bytesQueue();
+    const size_t queuedBefore = queue.size();
+    sendResultMessage(report);
+    // A result keeps its message in view until it is written, so that a reconnect can take it back: the fight
+    // sends it again after the login.
+    if (queue.size() > queuedBefore) queuedResult_ = Handle<GBytesArray>(queue.back());
+}
+
+void FightView::sendResultMessage(const FightResultReport& report) {
     switch (report.route) {
         case FightResultRoute::Award:
             MyHomeHandler::getInstance().sendAward(curPointID, report.result, report.stars, report.playRecordS,
@@ -683,7 +700,9 @@ void FightView::sendFightResult(const FightResultReport& report) {
             notBuiltYet("game/explore");
             break;
         case FightResultRoute::WorldBoss:
-            notBuiltYet("game/world_boss");
+            BossFightHandler::getInstance().sendAWardWorldBossFight(
+                WorldBossView::getInstance().bossID, report.attackAllLife, report.result, report.playRecordS,
+                report.ownDamage, report.duration);
             break;
         case FightResultRoute::Purification:
             notBuiltYet("game/tower");
@@ -782,26 +801,64 @@ void FightView::setGuding(bool running) {
 }
 
 void FightView::removeAllTop() {
-    BasePopBoard::disposeAllBoards();
+    TopUI::removeAllTop();
 }
 
-void FightView::showBoard(const std::string&, const std::string&, std::function<void()>, const std::string&,
-                          std::function<void()>) {
-    notBuiltYet("game/fight/engine");
+void FightView::showBoard(const std::string& text, const std::string& left, std::function<void()> onLeft,
+                          const std::string& right, std::function<void()> onRight) {
+    Util::showCommonPopBoard2({.text = text,
+                               .leftLabel = left,
+                               .leftHandler = std::move(onLeft),
+                               .rightLabel = right,
+                               .rightHandler = std::move(onRight)});
 }
 
-void FightView::openSocket(std::function<void()>) {
-    notBuiltYet("game/login");
+void FightView::openSocket(std::function<void()> onConnect) {
+    SocketManager& socket = SocketManager::getInstance();
+    // One listener: a later try replaces an earlier one, so one connection sends one login.
+    socket.sockeDispatcher.removeEventListener(SocketManager::CONNECT, this);
+    socket.sockeDispatcher.addEventListener(SocketManager::CONNECT, this, [this, onConnect = std::move(onConnect)] {
+        cancelConnectListener();
+        if (onConnect) onConnect();
+    });
+    const SelectServerUIView& server = SelectServerUIView::getInstance();
+    socket.initSocket(server.getServerIP(), server.getServerPort());
 }
 
-void FightView::cancelConnectListener() {}
+void FightView::cancelConnectListener() {
+    SocketManager::getInstance().sockeDispatcher.removeEventListener(SocketManager::CONNECT, this);
+}
 
 void FightView::sendLogin() {
-    notBuiltYet("game/login");
+    LoginHandler::getInstance().sendLoginMessFromSelection();
 }
 
 void FightView::showLoginView() {
-    notBuiltYet("game/login");
+    BaseView* login = PlatformCore::getInstance().getLoginView();
+    if (!login) return;
+    // Signing in again builds the top bar anew: one left standing would keep the home screen from opening.
+    LoginPlatformUIView::getInstance().resetForNewLogin();
+    NavigateManager::getInstance().setCurrentView(login, nullptr);
+}
+
+bool FightView::shakeOn() const {
+    // Read at the fight's start; before any read the file's default holds, all on.
+    const std::vector<int32_t>& flags = PauseBoard::getInstance().setArr;
+    return flags.size() <= static_cast<size_t>(PauseBoard::FLAG_SHAKE) || flags[PauseBoard::FLAG_SHAKE] == 1;
+}
+
+void FightView::dropQueuedResult() {
+    GBytesArray* queued = queuedResult_.get();
+    queuedResult_ = {};
+    if (!queued) return;
+    auto& queue = MessageHanlder::bytesQueue();
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (it->get() != queued) continue;
+        Ref<GBytesArray> message = *it;
+        queue.erase(it);
+        message->dispose();
+        return;
+    }
 }
 
 void FightView::startRealTimer(int ms, std::function<void()> fn) {

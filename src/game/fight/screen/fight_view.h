@@ -15,6 +15,7 @@
 
 class FightPlayerElement;
 class GBitmap;
+class GBytesArray;
 class GBitmapTextField;
 class PressButton;
 class GTexture;
@@ -153,6 +154,8 @@ class FightView : public BaseView, public FightHost {
     void cancelConnectListener() override;
     void sendLogin() override;
     void showLoginView() override;
+    bool shakeOn() const override;
+    void dropQueuedResult() override;
     void startRealTimer(int ms, std::function<void()> fn) override;
     void cancelRealTimer() override;
 
@@ -168,6 +171,7 @@ class FightView : public BaseView, public FightHost {
 
   private:
     FightView();
+    void sendResultMessage(const FightResultReport& report);
     void buildHud(const Ref<LoadFile>& result);
     void buildUiTexture(const Ref<LoadFile>& result, size_t hudStart);
     void buildButtons();
@@ -192,5 +196,6 @@ class FightView : public BaseView, public FightHost {
     std::vector<std::pair<display::Node*, uint64_t>> listeners_;
     Handle<FightView> self_;
     uint64_t realTimer_ = 0;
-    uint64_t connectListener_ = 0;
+    // The final result's message while it waits in the send queue.
+    Handle<GBytesArray> queuedResult_;
 };

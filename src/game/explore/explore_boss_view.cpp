@@ -1,0 +1,201 @@
+#include "game/explore/explore_boss_view.h"
+
+#include "framework/config/app_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
+#include "framework/resources/load_manager.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/util.h"
+#include "game/explore/explore_handler.h"
+#include "game/fight/engine/role.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+
+namespace {
+const std::string BOSS_ATLAS = "ui/game/icons/worldBoss_p";
+const std::string OWN_ATLAS = "ui/game/icons/exploreBoss_p";
+const std::string BACKDROP = "ui/game/icons/icon0_worldBoss.png";
+const std::string BAND = "ui/game/icons/icon1_worldBoss.png";
+// Loaded with the group and not drawn.
+const std::vector<std::string> BOSS_SPARE = {"ui/game/icons/icon4_worldBoss.png", "ui/game/icons/icon6_worldBoss.png"};
+const std::vector<std::string> OWN_SPARE = {"ui/game/icons/icon2_exploreBoss.png",
+                                            "ui/game/icons/icon3_exploreBoss.png"};
+const std::string LAYER_BG = "ui/game/icons/icon477_exploreBoss.png";
+const std::string DIGITS = "ui/game/icons/icon512_exploreBoss.png";
+const std::string CLOSE = "ui/game/icons/icon30_exploreBoss.png";
+const std::string BACK = "ui/game/icons/icon33_exploreBoss.png";
+const std::string FIGHT = "ui/game/icons/icon4_exploreBoss.png";
+const std::string FINISHED = "ui/game/icons/icon5_exploreBoss.png";
+
+constexpr double PANEL_X = 180, PANEL_Y = 96, PANEL_W = 600, PANEL_H = 520, MID_X = PANEL_X + PANEL_W / 2;
+constexpr double BOSS_W = 300, BOSS_H = 210, BOSS_X = MID_X - BOSS_W / 2, BOSS_Y = PANEL_Y + 44;
+constexpr double FEET_Y = BOSS_Y + BOSS_H - 18, NAME_Y = BOSS_Y + BOSS_H + 6;
+constexpr double HEAD_Y = NAME_Y + 46, DESP_Y = HEAD_Y + 46, DESP_W = 300, FOOT_Y = PANEL_Y + PANEL_H - 58;
+constexpr double BAND_W = 520, BAND_H = 36, SIDE_X = BOSS_X + BOSS_W + 8;
+constexpr int LAYERS = 4;
+
+std::string skeletonUrl(int32_t id) {
+    return "role/c" + std::to_string(id) + ".fca";
+}
+
+Ref<GTextField> centred(const std::string& format, const std::string& text, double y, display::Container& parent,
+                        int wrap = 0) {
+    Ref<GTextField> field = item_parts::text(format, text, 0, y, parent, wrap);
+    field->setPosition(MID_X - field->width() / 2, y);
+    return field;
+}
+}  // namespace
+
+ExploreBossView& ExploreBossView::getInstance() {
+    static Ref<ExploreBossView> instance = makeRef<ExploreBossView>();
+    return *instance;
+}
+
+void ExploreBossView::open(const ExploreBossState& record) {
+    data = record;
+    NavigateManager& nav = NavigateManager::getInstance();
+    nav.setCurrentView(this, nav.getCurrentView());
+}
+
+std::vector<int32_t> ExploreBossView::getBossRoleID(std::vector<int32_t> list) const {
+    if (data.bossRole != 0) list.push_back(data.bossRole);
+    return list;
+}
+
+void ExploreBossView::toInit() {
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+    LoadingUI::getInstance().show();
+    pictures_.clear();
+    pictures_.add(BACKDROP, BOSS_ATLAS);
+    pictures_.add(BAND, BOSS_ATLAS);
+    for (const std::string& url : BOSS_SPARE) pictures_.add(url, BOSS_ATLAS);
+    for (const std::string& url : OWN_SPARE) pictures_.add(url, OWN_ATLAS);
+    for (const std::string* url : {&LAYER_BG, &DIGITS, &CLOSE, &BACK, &FIGHT, &FINISHED})
+        pictures_.add(*url, OWN_ATLAS);
+    loadedRole_ = data.bossRole;
+    if (loadedRole_ != 0) pictures_.add(skeletonUrl(loadedRole_));
+    pictures_.start(guarded(Handle<ExploreBossView>(this), [](ExploreBossView& view) {
+        if (view.stillBuilding()) view.build();
+    }));
+}
+
+void ExploreBossView::build() {
+    GBonePartAtlasManager::getInstance().generateTextureAtlas(getBossRoleID({}));
+    container = makeRef<display::Container>();
+    layers_.clear();
+    for (int i = 0; i < LAYERS; ++i) {
+        layers_.push_back(makeRef<display::Container>());
+        container->addChild(layers_.back());
+    }
+    layers_[3]->setTouchable(false);
+    display::Container& back = *layers_[0];
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    panel->setTouchable(false);
+    panel->setPosition(PANEL_X, PANEL_Y);
+    back.addChild(panel);
+    Ref<GBitmap> backdrop = item_parts::image(pictures_.get(BACKDROP), BOSS_X, BOSS_Y, back);
+    backdrop->setWidth(BOSS_W);
+    backdrop->setHeight(BOSS_H);
+    for (double y : {HEAD_Y, FOOT_Y}) {
+        Ref<GBitmap> band = item_parts::image(pictures_.get(BAND), MID_X - BAND_W / 2, y, back);
+        band->setWidth(BAND_W);
+        band->setHeight(BAND_H);
+    }
+    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
+    backBtn_ = item_parts::labelButton(pictures_.get(BACK), "", "F35");
+    backBtn_->setPosition(PANEL_X - 10, PANEL_Y - 20);
+    back.addChild(backBtn_);
+    fightBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    fightBtn_->init2(pictures_.get(FIGHT));
+    fightBtn_->setPosition(SIDE_X, BOSS_Y + (BOSS_H - fightBtn_->faceHeight()) / 2);
+    back.addChild(fightBtn_);
+    if (data.isFinish) {
+        fightBtn_->setVisible(false);
+        finished_ = item_parts::image(pictures_.get(FINISHED), SIDE_X, BOSS_Y + BOSS_H / 2 - 40, *layers_[3]);
+    }
+    centred("F50", HEADING, HEAD_Y + 6, *layers_[3]);
+    centred("F35", FOOT, FOOT_Y + 7, *layers_[3]);
+    setBossInfo();
+    Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::AppW + AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void ExploreBossView::setBossInfo() {
+    if (layers_.empty()) return;
+    if (data.bossRole != 0) {
+        figure_ = Role::getDupRole(skeletonUrl(data.bossRole), MID_X, FEET_Y);
+        figure_->setScale(1);
+        figure_->setMouseEnable(false);
+        layers_[0]->addChild(figure_);
+    }
+    Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), MID_X - 110, NAME_Y, *layers_[1]);
+    nameBand->setWidth(220);
+    nameBand->setHeight(34);
+    centred("F50", data.name, NAME_Y + 5, *layers_[3]);
+    centred("F117", data.desp, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
+    Ref<GBitmap> layerBg = item_parts::image(pictures_.get(LAYER_BG), 0, PANEL_Y - 30, *layers_[1]);
+    layerBg->setPosition(MID_X - layerBg->width() / 2, PANEL_Y - 30);
+    layerText_ = std::to_string(static_cast<int64_t>(data.layerNum) + 1);
+    auto number = makeRef<display::Container>();
+    number->setTouchable(false);
+    Util::getImgNumbers(pictures_.get(DIGITS), DIGIT_CELL, layerText_, number, digits_);
+    const double w = DIGIT_CELL * static_cast<double>(layerText_.size());
+    const Ref<GTexture> strip = pictures_.get(DIGITS);
+    const double h = strip && strip->texture ? strip->texture->height() : 0;
+    number->setPosition(MID_X - w / 2, PANEL_Y - 30 + (layerBg->height() - h) / 2);
+    layers_[3]->addChild(number);
+}
+
+void ExploreBossView::showOverHandler() {
+    BaseView::showOverHandler();
+    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    item_parts::onTap(*backBtn_, [this] { tapBack(); });
+    if (!data.isFinish) item_parts::onTap(*fightBtn_, [this] { tapFight(); });
+    initLoadOver();
+    // The home screen keeps its heroes quiet meanwhile.
+    HomeView::getInstance().isMoving = false;
+}
+
+void ExploreBossView::tapClose() {
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
+}
+
+void ExploreBossView::tapBack() {
+    ExploreHandler::getInstance().sendOpenJungleDefault();
+}
+
+void ExploreBossView::tapFight() {
+    if (data.isFinish) return;
+    ExploreHandler::getInstance().sendEnterFight();
+}
+
+void ExploreBossView::update() {
+    BaseView::update();
+}
+
+void ExploreBossView::onDispose() {
+    pictures_.dispose();
+    if (figure_) figure_->dispose();
+    figure_ = nullptr;
+    for (Ref<GSprite>* b : {&closeBtn_, &backBtn_}) {
+        if (*b) (*b)->dispose();
+        *b = nullptr;
+    }
+    if (fightBtn_) fightBtn_->dispose();
+    fightBtn_ = nullptr;
+    finished_ = nullptr;
+    Util::disposeVec(digits_);
+    layers_.clear();
+    LoadManager& files = LoadManager::getInstance();
+    files.disposeByUrl(OWN_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
+    files.disposeByUrl(BOSS_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
+    // A skeleton that the line-up still uses stays.
+    if (loadedRole_ != 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(loadedRole_));
+    loadedRole_ = 0;
+    const bool built = initLoadFinished;
+    DataView<ExploreBossState>::onDispose();
+    if (built) HomeView::getInstance().isMoving = true;
+}

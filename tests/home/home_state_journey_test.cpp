@@ -1,0 +1,211 @@
+// Home over a real connection, where its state outlives a screen: an empty line-up, the award countdown across
+// rebuilds, the controls under the tutorial's frames, the restore, the world map preloaded, dots that other screens
+// light, the phone binding, a reconnection and a logout.
+#include <gtest/gtest.h>
+
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/net/socket_manager.h"
+#include "framework/resources/load_manager.h"
+#include "game/arena/hight_ladder_ui_view.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/player_messages.h"
+#include "game/campaign/player_module_handler.h"
+#include "game/events/get_award.h"
+#include "game/home/change_player_icon_tip.h"
+#include "game/home/mobile_bind_tip.h"
+#include "game/home/options_tips.h"
+#include "game/home/player_information_tip.h"
+#include "game/login/login_platform_ui_view.h"
+#include "game/recruit/supply_view.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+using B = TitleUI::Button;
+using C = CommandConfig;
+
+TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilANewOneComes) {
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        for (sandbox::HeroState& hero : p.heroes) hero.isInTeam = -1;
+    });
+    EXPECT_EQ(home().figureCount(), 0);
+    EXPECT_EQ(home().shadowCount(), 0) << "no figure, no shadow";
+    EXPECT_NE(home().exploreBtn, nullptr);
+    EXPECT_EQ(GetAward::TIMES, 600) << "the veteran's award comes in ten minutes";
+
+    // The countdown runs out while another view is current; a rebuilt home still offers the claim.
+    GetAward::TIMES = 0;
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home rebuilt");
+    EXPECT_EQ(GetAward::TIMES, 0);
+
+    // A new login state brings the same countdown once more: that one counts again.
+    GoHome state;
+    state.flags.isGetAward = true;
+    state.flags.awardTime = "600";
+    MyHomeHandler::applyGoHome(state);
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home rebuilt");
+    EXPECT_EQ(GetAward::TIMES, 600);
+}
+
+TEST_F(HomeJourney, TheControlsThatTheTutorialFramesStandUnderItsRectangles) {
+    // No dots: a dot stands out of its button's corner.
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    until([] { return bar().menuState() == 3; }, "the menu slides open");
+    const double left = AppConfig::App_LEFT, right = AppConfig::App_RIGHT;
+    struct Frame {
+        const display::Node* node;
+        display::Rect rect;
+        const char* what;
+    };
+    const Frame frames[] = {
+        {bar().button(B::Supply), {left, 545, 85, 90}, "recruitment"},
+        {bar().button(B::Heroes), {right - 570, 545, 85, 90}, "heroes"},
+        {bar().button(B::Team), {right - 380, 545, 85, 90}, "line-up"},
+        {bar().button(B::Tasks), {right - 285, 545, 85, 90}, "tasks"},
+        {bar().button(B::WorldMap), {right - 110, 65, 110, 125}, "world map"},
+        {bar().button(B::Friends), {left + 5, 360, 60, 70}, "friends"},
+        {home().exploreBtn.get(), {100, 130, 130, 140}, "exploration"},
+    };
+    for (const Frame& f : frames) {
+        ASSERT_NE(f.node, nullptr) << f.what;
+        const display::Rect box = f.node->boundsIn(Engine::getInstance().root().get());
+        EXPECT_NEAR(box.x, f.rect.x, 2) << f.what;
+        EXPECT_NEAR(box.y, f.rect.y, 2) << f.what;
+        // A lit dot, such as the heroes' from the line-up's gear, stands a few points out of the corner.
+        EXPECT_NEAR(box.width, f.rect.width, 5) << f.what;
+        EXPECT_NEAR(box.height, f.rect.height, 5) << f.what;
+    }
+    // The first hero's figure stands in its frame, in front of the exploration entry that the frame overlaps.
+    const display::Rect figure = home().figure(0)->boundsIn(Engine::getInstance().root().get());
+    const double cx = figure.x + figure.width / 2, cy = figure.y + figure.height / 2;
+    EXPECT_TRUE(cx > 70 && cx < 210 && cy > 200 && cy < 380) << cx << ", " << cy;
+    EXPECT_GE(figure.y, 200 - 2);
+    EXPECT_LE(figure.y + figure.height, 380 + 8);
+}
+
+TEST_F(HomeJourney, ARestoreRebuildsTheBarAndTheScreenUnderIt) {
+    loginAs("veteran");
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    tapButton(B::WorldMap, "the world map button");
+    until([&] { return current(map) && map.initLoadFinished; }, "the world map");
+    const size_t uploads = platform::native::kit().uploads.size();
+    bar().restore();
+    EXPECT_FALSE(bar().initLoadFinished);
+    until([&] { return bar().initLoadFinished && current(map) && map.initLoadFinished; }, "the bar and the map again");
+    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE2) << "the rebuilt map sets its own mode";
+    EXPECT_NE(bar().button(B::Toggle), nullptr);
+    EXPECT_EQ(platform::native::kit().uploads.size(), uploads) << "no second upload of the player's details";
+}
+
+TEST_F(HomeJourney, TheLoadingAfterLoginHasTheWorldMapReady) {
+    loginAs("veteran");
+    for (const std::string& url : FightWorldMapView::preloadFiles()) {
+        EXPECT_TRUE(LoadManager::getInstance().isCached(url)) << url;
+    }
+    EXPECT_TRUE(LoadManager::getInstance().isCached(FightWorldMapView::parentUrl));
+}
+
+TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    EXPECT_FALSE(bar().dotShown(B::Arena));
+    EXPECT_FALSE(bar().dotShown(B::Supply));
+
+    // Fights left and no cool-down: leaving the arena lights its dot.
+    tapButton(B::Arena, "the arena button");
+    until([] { return current(HightLadderUIView::getInstance()) && HightLadderUIView::getInstance().initLoadFinished; },
+          "the arena");
+    ASSERT_TRUE(HightLadderUIView::getInstance().data.selfInfo);
+    ASSERT_GT(HightLadderUIView::getInstance().data.selfInfo->curFightCounts, 0);
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home again");
+    EXPECT_TRUE(bar().dotShown(B::Arena));
+
+    // A free recruitment pushed by the server lights the recruitment dot; the recruitment screen takes it away.
+    server().pushToAll(sandbox::wire::HUANLING, C::C_TRAVEL_FREEP_TIP, sandbox::FieldWriter().i32(1));
+    until([] { return bar().dotShown(B::Supply); }, "the recruitment dot");
+    tapButton(B::Supply, "the recruitment button");
+    until([] { return SupplyView::getInstance().initLoadFinished; }, "the recruitment screen");
+    EXPECT_FALSE(bar().dotShown(B::Supply));
+}
+
+TEST_F(HomeJourney, ThePhoneBindingButtonOpensTheBoardAndACheckedCodeTakesItAway) {
+    loginAs("veteran");
+    ASSERT_NE(home().bindButton(), nullptr) << "offered from level 10";
+    tapNode(home().bindButton(), "the binding button");
+    MobileBindTip& board = MobileBindTip::getInstance();
+    until([&] { return board.initLoadFinished; }, "the phone-binding board");
+    board.inputPhone()->setText("13800138000");
+    board.inputIdentCode()->setText("4321");
+    tapText("确定");
+    untilSent(C::TYPE_HTTP, C::C_CHECK_MESSAGE);
+    until([] { return home().bindButton() == nullptr; }, "the binding button goes");
+    EXPECT_FALSE(bar().data.isShowMobileBind.value_or(true));
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    until([] { return home().initLoadFinished; }, "home rebuilt");
+    EXPECT_EQ(home().bindButton(), nullptr) << "no later build offers it again";
+}
+
+TEST_F(HomeJourney, AReconnectionToastsAndKeepsThePlayersState) {
+    loginAs("veteran");
+    const std::string id = bar().getMyPlayerID();
+    const int32_t gold = bar().getMyGold();
+    const size_t vipAsks = sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
+    server().dropConnections();
+    until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+    tapText("网络连接已断开\n点击将重新联网");
+    until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
+    EXPECT_TRUE(current(home()));
+    EXPECT_TRUE(home().initLoadFinished) << "home is not rebuilt";
+    EXPECT_EQ(bar().getMyPlayerID(), id);
+    EXPECT_EQ(bar().getMyGold(), gold);
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
+    EXPECT_GT(sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP), vipAsks) << "the VIP requests follow it anyway";
+}
+
+TEST_F(HomeJourney, OnAChannelThatLogsOutTheSettingsBoardLogsOutAndTheRecordEmpties) {
+    platform::native::kit().channel = std::string(AppConfig::C_UC);
+    loginAs("veteran", [this](sandbox::PlayerState& p) {
+        p.life = 59;
+        p.nextPointAt = server().now() + 300;
+    });
+    AppConfig::PLATFORM_OS = AppConfig::ANDROID;
+    ASSERT_TRUE(bar().lifeCountdownRunning());
+    // The channel's kit has the player's details.
+    ASSERT_FALSE(platform::native::kit().uploads.empty());
+    const auto& upload = platform::native::kit().uploads.back();
+    ASSERT_FALSE(upload.empty());
+    EXPECT_EQ(upload.front(), (std::pair<std::string, std::string>{"USERINFO_UID", "10001"}));
+
+    // The player block, another avatar, then the settings from the information board.
+    tapButton(B::PlayerBlock, "the player block");
+    until([] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
+    tapText("更换头像");
+    until([] { return ChangePlayerIconTip::getInstance().initLoadFinished; }, "the avatar picker");
+    tapNode(ChangePlayerIconTip::getInstance().icon(0), "the first icon");
+    ASSERT_NE(ChangePlayerIconTip::topitID, 0);
+    waitMs(300);
+    tapText("确定");
+    until([] { return !ChangePlayerIconTip::getInstance().initLoadFinished; }, "the picker closes");
+    tapText("系统设置");
+    untilSent(C::TYPE_PLAYER, C::SET_PLAYER_HEAD);
+    until([] { return OptionsTips::getInstance().initLoadFinished; }, "the settings board");
+    EXPECT_FALSE(PlayerInformationTip::getInstance().initLoadFinished);
+    tapText("音乐");
+    EXPECT_FALSE(OptionsTips::selectSound);
+
+    tapText("注销");
+    until([] { return current(LoginPlatformUIView::getInstance()); }, "the login screen");
+    EXPECT_FALSE(OptionsTips::getInstance().initLoadFinished);
+    EXPECT_EQ(sent(C::TYPE_ACHIEVE, C::CMD_SET_GAMESET), 0) << "a logout sends no switches";
+    EXPECT_EQ(bar().getMyPlayerID(), "");
+    EXPECT_EQ(bar().getMyPlayerLevel(), 0);
+    EXPECT_EQ(ChangePlayerIconTip::topitID, 0) << "the pick stays with the old account";
+    EXPECT_FALSE(bar().lifeCountdownRunning());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The layer lord's screen as the exploration module's boss reply opens it: the layer number, the fight button or
+// the finished mark, and the two ways out, which release the world boss atlas too.
+#include <gtest/gtest.h>
+
+#include "framework/resources/load_manager.h"
+#include "game/explore/explore_boss_view.h"
+#include "home/home_journey.h"
+
+namespace {
+
+class ExploreBoss : public HomeJourney {
+  protected:
+    static ExploreBossView& lord() { return ExploreBossView::getInstance(); }
+    void openLord(const ExploreBossState& record) {
+        lord().open(record);
+        until([] { return lord().initLoadFinished; }, "the layer lord's screen");
+    }
+    static ExploreBossState record(bool finished, int32_t layer) {
+        return {.init = 2,
+                .isFinish = finished,
+                .layerNum = layer,
+                .name = "尸潮领主",
+                .bossRole = 202,
+                .desp = "率领尸潮的变异者，力大无穷，击败它才能深入下一层。"};
+    }
+};
+
+TEST_F(ExploreBoss, AnUnbeatenLordOffersTheFightUnderATwoDigitLayer) {
+    loginAs("veteran");
+    openLord(record(false, 9));
+    EXPECT_EQ(lord().layerText(), "10");
+    EXPECT_EQ(lord().layerDigits(), 2u);
+    EXPECT_TRUE(lord().fightShown());
+    EXPECT_FALSE(lord().finishedShown());
+    EXPECT_TRUE(shows(ExploreBossView::HEADING));
+    EXPECT_TRUE(shows(ExploreBossView::FOOT));
+    EXPECT_TRUE(shows("尸潮领主"));
+    EXPECT_TRUE(LoadManager::getInstance().isCached("ui/game/icons/worldBoss_p.apj"));
+    shot("explore_boss");
+    // A second reply while the screen stands changes the record and draws nothing.
+    lord().open(record(true, 3));
+    frames(3);
+    EXPECT_TRUE(lord().initLoadFinished);
+    EXPECT_EQ(lord().layerText(), "10");
+    tapPicture("icon30_exploreBoss.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    EXPECT_FALSE(LoadManager::getInstance().isCached("ui/game/icons/worldBoss_p.apj"));
+    EXPECT_FALSE(LoadManager::getInstance().isCached("ui/game/icons/exploreBoss_p.apj"));
+}
+
+TEST_F(ExploreBoss, ABeatenLordShowsTheFinishedMarkOnTheFirstLayer) {
+    loginAs("veteran");
+    openLord(record(true, 0));
+    EXPECT_EQ(lord().layerText(), "1");
+    EXPECT_EQ(lord().layerDigits(), 1u);
+    EXPECT_FALSE(lord().fightShown());
+    EXPECT_TRUE(lord().finishedShown());
+    shot("explore_boss_finished");
+    tapPicture("icon30_exploreBoss.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// The world boss over a real connection to the sandbox: the screen, its reward board and ranking, the reward-time
+// refusal, a challenge through the fight and back, the countdowns and the refresh.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/time_trigger.h"
+#include "framework/widgets/g_progress_bar.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/world_boss/boss_fight_handler.h"
+#include "game/world_boss/check_boss_reward_tip.h"
+#include "game/world_boss/world_boss_rank.h"
+#include "game/world_boss/world_boss_view.h"
+#include "home/home_journey.h"
+#include "platform/clock.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+class WorldBoss : public HomeJourney {
+  protected:
+    void SetUp() override {
+        HomeJourney::SetUp();
+        sandbox::worldBossState() = sandbox::WorldBossSandbox{};
+    }
+    static WorldBossView& boss() { return WorldBossView::getInstance(); }
+    void openBoss() {
+        BossFightHandler::getInstance().sendOpenWorldBossUI();
+        untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
+        until([] { return boss().initLoadFinished; }, "the world boss screen");
+    }
+    // The device's local time reads hh:mm; the wall clock, and so every countdown, stays where it is.
+    static void localClock(int hour, int minute) {
+        const int64_t utcMinutes = (kStartWallMs / 60000) % (24 * 60);
+        const int64_t wanted = hour * 60 + minute;
+        platform::setLocalOffsetSeconds(static_cast<int>((wanted - utcMinutes) * 60));
+    }
+};
+
+TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
+    loginAs("veteran");
+    openBoss();
+    EXPECT_TRUE(current(boss()));
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
+    EXPECT_EQ(boss().bossID, 1);
+    EXPECT_EQ(boss().figureID(), 601);
+    EXPECT_TRUE(shows("腐烂尸王"));
+    EXPECT_EQ(boss().lifeBar()->shownText(), "3456789012/5000000000") << "boss life is beyond 32 bits";
+    const std::vector<std::string> lines = boss().damageLines();
+    ASSERT_EQ(lines.size(), 3u) << "the top three of five";
+    EXPECT_EQ(lines[0], "1  铁拳  伤害：8123456789");
+    EXPECT_EQ(lines[2], "3  老刀  伤害：45678901");
+    EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：3/3");
+    EXPECT_EQ(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
+    EXPECT_TRUE(boss().fightUsable());
+    EXPECT_TRUE(boss().isRedTip) << "no cooldown";
+    waitMs(300);
+    shot("world_boss");
+
+    tapPicture("icon2_worldBoss.png");
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_AWARD_VIEW);
+    CheckBossRewardTip& rewards = CheckBossRewardTip::getInstance();
+    until([&] { return rewards.initLoadFinished; }, "the reward board");
+    EXPECT_TRUE(shows(CheckBossRewardTip::TITLE));
+    EXPECT_TRUE(shows("每次挑战按造成的伤害获得BOSS币"));
+    EXPECT_TRUE(shows("第1名"));
+    EXPECT_EQ(rewards.shownCodes(), (std::vector<int32_t>{10020014, 20010001, 10020014, 10020014, 10020014}));
+    shot("world_boss_rewards");
+    waitMs(400);
+    tapPicture("ui/game/icons/icon458.png");
+    until([&] { return rewards.initState == BasePopBoard::NO_INIT; }, "the reward board closed");
+
+    tapPicture("icon4_worldBoss.png");
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_RANK);
+    WorldBossRank& rank = WorldBossRank::getInstance();
+    until([&] { return rank.initLoadFinished; }, "the damage ranking");
+    EXPECT_EQ(rank.ownRankText(), "我的排行：0");
+    EXPECT_EQ(rank.ownHurtText(), "造成伤害 0");
+    const auto rows = rank.rowTexts();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].first, "铁拳  VIP 5");
+    EXPECT_EQ(rows[4].second, "造成伤害：98765");
+    EXPECT_TRUE(rank.firstPlaceShown());
+    shot("world_boss_rank");
+    tapPicture("ui/game/icons/icon33.png");
+    until([] { return boss().initLoadFinished; }, "the world boss screen again, with no request");
+    EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1);
+
+    // The line-up and back, then the close leads home.
+    tapPicture("icon3_worldBoss.png");
+    until([] { return TeamUIView::getInstance().initLoadFinished; }, "the line-up");
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &boss());
+    tapPicture("ui/game/icons/icon30.png");
+    until([] { return boss().initLoadFinished; }, "the world boss screen after the line-up");
+    EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1);
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+
+    // A refresh after the screen has closed changes the record and the countdowns and draws nothing.
+    sandbox::worldBossState().coolEnds["veteran"] = server().now() + 30;
+    BossFightHandler::getInstance().sendUpdateBoss();
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
+    frames(2);
+    EXPECT_EQ(boss().data.coldTime, 30);
+    EXPECT_GT(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID7), 29000);
+    EXPECT_LE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID7), 30000);
+    EXPECT_FALSE(boss().isRedTip);
+    EXPECT_TRUE(current(home()));
+    EXPECT_FALSE(boss().fightButton()) << "nothing built";
+}
+
+TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChallenge) {
+    loginAs("veteran");
+    openBoss();
+    localClock(21, 0);
+    tapPicture("icon5_worldBoss.png");
+    until([this] { return shows(WorldBossView::BUSY); }, "the reward-time toast");
+    frames(10);
+    EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_FIGHT), 0);
+
+    localClock(12, 0);
+    tapPicture("icon5_worldBoss.png");
+    const sandbox::Request& challenge = untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_FIGHT);
+    {
+        sandbox::FieldReader in(challenge.fields);
+        EXPECT_EQ(in.i32(), 1);
+        in.end();
+    }
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+    EXPECT_EQ(fight.isDuplicate, FightConfig::PVE);
+    EXPECT_EQ(fight.duplicateModel, FightConfig::WORLD_BOSS);
+    EXPECT_EQ(fight.allFCounts, 1);
+    waitMs(6000);
+    shot("world_boss_fight");
+
+    // The time limit runs out with the boss alive: the player's side wins at the limit.
+    const sandbox::Request& award =
+        untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_FIGHT_AWARD, 60 * 60);
+    sandbox::FieldReader in(award.fields);
+    EXPECT_EQ(in.i32(), 1) << "the boss id";
+    EXPECT_EQ(in.i8(), FightConfig::F_RESULT_SUCCSESS_ALL);
+    const int32_t damage = in.i32();
+    EXPECT_GT(damage, 0);
+    EXPECT_LT(damage, 60000) << "the boss lived";
+    EXPECT_EQ(in.i32(), 4) << "one statistics block per hero";
+    for (int i = 0; i < 4 * 11; ++i) in.i32();
+    EXPECT_GE(in.i32(), 0) << "life lost";
+    EXPECT_GT(in.i32(), 20000) << "the time since the challenge";
+    in.end();
+
+    FightAccountView& result = FightAccountView::getInstance();
+    until([&] { return result.initLoadFinished; }, "the result screen");
+    EXPECT_TRUE(result.wonLayout());
+    EXPECT_EQ(result.data.attackBossValue, damage);
+    EXPECT_TRUE(shows("本次对BOSS造成 " + std::to_string(damage) + " 点伤害"));
+    shot("world_boss_result");
+    waitMs(1500);
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
+    until([] { return boss().initLoadFinished; }, "the world boss screen after the fight");
+    EXPECT_EQ(boss().lifeBar()->shownText(), std::to_string(3456789012LL - damage) + "/5000000000");
+    EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：2/3");
+    frames(2);
+    EXPECT_EQ(boss().rowText(WorldBossView::CD_LABEL), "CD");
+    EXPECT_EQ(boss().rowText(WorldBossView::CD_VALUE).substr(0, 3), "09:");
+    EXPECT_TRUE(boss().fightButton()->visible()) << "challenges are left";
+    EXPECT_FALSE(boss().isRedTip);
+    EXPECT_NE(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
+    shot("world_boss_cooldown");
+}
+
+TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
+    sandbox::WorldBossSandbox& state = sandbox::worldBossState();
+    loginAs("veteran");
+    state.used["veteran"] = 3;
+    state.returnAt["veteran"] = server().now() + 4;
+    openBoss();
+    frames(2);
+    EXPECT_FALSE(boss().fightButton()->visible());
+    EXPECT_EQ(boss().rowText(WorldBossView::NUM_CD), "次数冷却时间 00:00:03");
+    EXPECT_EQ(boss().rowText(WorldBossView::CD_LABEL), "") << "no cooldown shows without challenges";
+    EXPECT_TRUE(boss().isRedTip) << "a boss view without a cooldown";
+    shot("world_boss_no_challenges");
+    boss().isRedTip = false;
+    waitMs(4200);
+    EXPECT_TRUE(boss().fightButton()->visible());
+    EXPECT_EQ(boss().rowText(WorldBossView::NUM_CD), "");
+    EXPECT_TRUE(boss().isRedTip) << "the end of the countdown wants attention";
+}
+
+TEST_F(WorldBoss, TheActivityDotComesBackWhenTheCooldownEndsAfterTheScreenClosed) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    sandbox::WorldBossSandbox& state = sandbox::worldBossState();
+    state.used["veteran"] = 1;
+    state.coolEnds["veteran"] = server().now() + 3;
+    openBoss();
+    EXPECT_FALSE(boss().isRedTip) << "a cooldown runs";
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    EXPECT_FALSE(bar().dotShown(TitleUI::Button::Activities)) << "challenges left, but a cooldown runs";
+    waitMs(3200);
+    EXPECT_TRUE(boss().isRedTip);
+    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Activities));
+}
+
+TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
+    loginAs("veteran");
+    openBoss();
+    const int before = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
+    // The boss is dead: the fight button greys.
+    sandbox::WorldBossSandbox& state = sandbox::worldBossState();
+    state.life = 0;
+    until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > before; },
+          "the refresh every 900 frames", 1000);
+    frames(2);
+    EXPECT_FALSE(boss().fightUsable());
+    EXPECT_EQ(boss().lifeBar()->shownText(), "0/5000000000");
+    shot("world_boss_dead");
+    // A new boss comes: its figure, description and life, and the fight button usable again.
+    state.life = state.maxLife = 80000000000LL;
+    state.figure = 201;
+    state.name = "变异屠夫";
+    state.desp = "挥舞铁钩的变异者，比尸王更快。";
+    const int second = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
+    until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > second; },
+          "the next refresh", 1000);
+    until([] { return boss().figureID() == 201; }, "the new boss's figure");
+    EXPECT_TRUE(boss().fightUsable());
+    EXPECT_EQ(boss().descriptionText(), "挥舞铁钩的变异者，比尸王更快。");
+    EXPECT_TRUE(shows("变异屠夫"));
+    EXPECT_EQ(boss().lifeBar()->shownText(), "80000000000/80000000000");
+    EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1) << "a refresh opens nothing";
+    shot("world_boss_new_boss");
+}
+
+TEST_F(WorldBoss, ThePushIsKeptOnThePlayerAndTheUnusedRepliesOnlyHideTheOverlay) {
+    loginAs("veteran");
+    server().pushToAll(sandbox::wire::WORLDBOSS, sandbox::wire::ACITVE_TIP,
+                       sandbox::FieldWriter().i32(1).text("尸王现身"));
+    until([] { return bar().data.OpenOrNot == 1; }, "the push on the player record");
+    EXPECT_EQ(bar().data.bossInfo, "尸王现身");
+    BossFightHandler::getInstance().sendOpenWorldBossMiji();
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_MIJI);
+    frames(2);
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().overlayShown());
+    EXPECT_TRUE(current(home()));
+}
+
+TEST_F(WorldBoss, AGivenUpFightReturnsToTheBossAndSendsNoResult) {
+    sandbox::worldBossState().timeLimit = 600;
+    loginAs("veteran");
+    openBoss();
+    localClock(12, 0);
+    BossFightHandler::getInstance().sendEnterWorldBossFight(boss().bossID);
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+    const int views = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
+    fight.exitFight();
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
+    until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW) > views; },
+          "the boss view after the give-up");
+    until([] { return boss().initLoadFinished; }, "the world boss screen");
+    EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_FIGHT_AWARD), 0);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The sandbox's world boss replies read whole by the client's readers, and its rules of a challenge.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "game/campaign/fight_result_messages.h"
+#include "game/world_boss/world_boss_messages.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+struct Reply {
+    int module = 0;
+    Ref<GBytesArray> body;  // from the command number on
+};
+
+std::vector<Reply> splitFrames(const std::vector<uint8_t>& bytes) {
+    std::vector<Reply> frames;
+    size_t at = 0;
+    while (at + 8 <= bytes.size()) {
+        const size_t length =
+            (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        Reply r;
+        r.module = (bytes[at + 6] << 8) | bytes[at + 7];
+        r.body = takeBytesArray();
+        r.body->writeBytes(std::span(bytes).subspan(at + 8, length - 8));
+        r.body->setPosition(0);
+        frames.push_back(r);
+        at += length;
+    }
+    return frames;
+}
+
+struct BossServer : ::testing::Test {
+    sandbox::Sandbox server{sandbox::Options{}};
+    sandbox::Session session;
+    std::vector<uint8_t> written;
+
+    void SetUp() override {
+        sandbox::worldBossState() = sandbox::WorldBossSandbox{};
+        session.write = [this](std::vector<uint8_t> bytes) {
+            written.insert(written.end(), bytes.begin(), bytes.end());
+        };
+        session.owner = &server;
+        session.account = "veteran";
+        server.account("veteran").player = sandbox::veteranPlayer();
+        server.setClock(1785549600);
+    }
+    // One request; the reply of the world boss module, positioned after its command.
+    Ref<GBytesArray> ask(int command, const sandbox::FieldWriter& fields = {}) {
+        written.clear();
+        sandbox::FieldReader in(fields.bytes());
+        EXPECT_TRUE(sandbox::handleWorldBossModule(server, session, command, in));
+        for (const Reply& r : splitFrames(written)) {
+            if (r.module != CommandConfig::TYPE_WORLDBOSSOUT) continue;
+            EXPECT_EQ(r.body->readShort(), command);
+            return r.body;
+        }
+        return nullptr;
+    }
+    sandbox::FieldWriter award(int32_t result, int32_t damage) {
+        sandbox::FieldWriter w;
+        w.i32(1).i8(result).i32(damage).i32(1);
+        for (int i = 0; i < 11; ++i) w.i32(i);
+        w.i32(300).i32(21000);
+        return w;
+    }
+};
+
+TEST_F(BossServer, EveryReplyReadsWhole) {
+    for (int command : {sandbox::wire::CMD_BOSS_VIEW, sandbox::wire::UPDATE_BOSS_VIEW}) {
+        Ref<GBytesArray> view = ask(command);
+        ASSERT_TRUE(view);
+        const BossViewWire v = readBossView(*view);
+        EXPECT_EQ(v.BossMaxhp, "5000000000");
+        EXPECT_EQ(v.arr.size(), 5u);
+        EXPECT_EQ(view->bytesAvailable(), 0u);
+    }
+    Ref<GBytesArray> rank = ask(sandbox::wire::WORLD_BOSS_RANK);
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(readBossRank(*rank).size(), 5u);
+    EXPECT_EQ(rank->bytesAvailable(), 0u);
+    Ref<GBytesArray> rewards = ask(sandbox::wire::CMD_BOSS_AWARD_VIEW);
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(readBossReward(*rewards).rankSize, 3);
+    EXPECT_EQ(rewards->bytesAvailable(), 0u);
+
+    Ref<GBytesArray> setup = ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1));
+    ASSERT_TRUE(setup);
+    const WorldBossFightSetup s = readWorldBossFightSetup(*setup);
+    EXPECT_EQ(s.waveCount, 1);
+    EXPECT_EQ(s.heroes.size(), 4u);
+    ASSERT_EQ(s.waves.size(), 1u);
+    ASSERT_EQ(s.waves[0].size(), 1u);
+    EXPECT_EQ(s.waves[0][0].resID, 601);
+    EXPECT_EQ(setup->bytesAvailable(), 0u);
+
+    Ref<GBytesArray> result = ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(1, 5000));
+    ASSERT_TRUE(result);
+    const WorldBossResultWire r = readWorldBossResult(*result);
+    EXPECT_FALSE(r.isSuccess) << "a loss still carries the win layout";
+    EXPECT_EQ(r.attackBossValue, 5000);
+    EXPECT_EQ(result->bytesAvailable(), 0u);
+}
+
+TEST_F(BossServer, AChallengeCostsOneAndStartsTheCooldownAndTheLastOneTheReturn) {
+    sandbox::WorldBossSandbox& boss = sandbox::worldBossState();
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(3, 1234));
+    EXPECT_EQ(boss.life, 3456789012LL - 1234);
+    EXPECT_EQ(boss.hurtOf["veteran"], 1234);
+    // Under the cooldown the server sends no set-up.
+    EXPECT_FALSE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    server.setClock(1785549600 + 601);
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    // A result without a challenge under way counts nothing.
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(3, 100));
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(3, 100));
+    EXPECT_EQ(boss.hurtOf["veteran"], 1334);
+    server.setClock(1785549600 + 1202);
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    Ref<GBytesArray> view = ask(sandbox::wire::CMD_BOSS_VIEW);
+    const BossViewWire v = readBossView(*view);
+    EXPECT_EQ(v.curNum, 3);
+    EXPECT_EQ(v.numCD, 7200);
+    EXPECT_EQ(v.coldTime, 600);
+    EXPECT_EQ(v.Myrank, 6) << "1334 ranks below the five of the table";
+    server.setClock(1785549600 + 1202 + 7200);
+    EXPECT_EQ(readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW)).curNum, 0) << "the challenges came back";
+}
+
+}  // namespace

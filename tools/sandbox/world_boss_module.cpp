@@ -1,0 +1,208 @@
+// Module 19: the world boss that every account of the server fights. The boss's life, the damage table, each
+// account's challenges, cooldown and the countdown until its challenges come back, on the sandbox's clock.
+#include <algorithm>
+
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+WorldBossSandbox& worldBossState() {
+    static WorldBossSandbox state;
+    return state;
+}
+
+namespace {
+constexpr int kBite = 9101;
+
+struct Ranked {
+    const BossDamageRow* row;
+    int64_t hurt;
+};
+
+// The table with the account's own damage, best first; equal damage keeps the table's order.
+std::vector<BossDamageRow> rankedTable(const WorldBossSandbox& boss, const std::string& account, const PlayerState& p) {
+    std::vector<BossDamageRow> rows = boss.table;
+    auto own = boss.hurtOf.find(account);
+    if (own != boss.hurtOf.end() && own->second > 0) {
+        rows.push_back({.name = p.name,
+                        .roleID = p.playerID,
+                        .power = 5000,
+                        .level = p.level,
+                        .imageID = p.imageID,
+                        .vip = p.vip,
+                        .hurt = own->second});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const BossDamageRow& a, const BossDamageRow& b) { return a.hurt > b.hurt; });
+    return rows;
+}
+
+int32_t rankOf(const std::vector<BossDamageRow>& rows, const std::string& id) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].roleID == id) return static_cast<int32_t>(i + 1);
+    }
+    return 0;
+}
+
+int32_t secondsUntil(int64_t at, int64_t now) {
+    return at > now ? static_cast<int32_t>(at - now) : 0;
+}
+
+void sendView(Sandbox& sandbox, Session& session, int command) {
+    WorldBossSandbox& boss = worldBossState();
+    const PlayerState& p = sandbox.account(session.account).player;
+    const int64_t now = sandbox.now();
+    const int32_t used = boss.used[session.account];
+    // The challenges come back when their countdown ends.
+    if (used >= boss.maxNum && boss.returnAt[session.account] != 0 && boss.returnAt[session.account] <= now) {
+        boss.used[session.account] = 0;
+        boss.returnAt[session.account] = 0;
+    }
+    const std::vector<BossDamageRow> rows = rankedTable(boss, session.account, p);
+    FieldWriter w;
+    w.text(boss.desp).i32(boss.bossID).i32(boss.used[session.account]).i32(boss.maxNum);
+    w.i32(secondsUntil(boss.returnAt[session.account], now)).i32(secondsUntil(boss.coolEnds[session.account], now));
+    w.text(boss.name).i16(boss.icon).i16(boss.figure);
+    w.text(std::to_string(boss.life)).text(std::to_string(boss.maxLife));
+    const size_t shown = std::min<size_t>(rows.size(), 10);
+    w.i32(static_cast<int32_t>(shown));
+    for (size_t i = 0; i < shown; ++i) {
+        const BossDamageRow& r = rows[i];
+        w.text(r.name).text(r.roleID).i32(r.power).i32(r.level).i16(r.imageID);
+        w.text(std::to_string(r.hurt)).i32(static_cast<int32_t>(i + 1));
+    }
+    auto own = boss.hurtOf.find(session.account);
+    w.i32(rankOf(rows, p.playerID)).text(std::to_string(own == boss.hurtOf.end() ? 0 : own->second));
+    session.send(wire::WORLDBOSS, command, w);
+}
+
+void sendRank(Sandbox& sandbox, Session& session) {
+    const PlayerState& p = sandbox.account(session.account).player;
+    const std::vector<BossDamageRow> rows = rankedTable(worldBossState(), session.account, p);
+    FieldWriter w;
+    w.i32(static_cast<int32_t>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BossDamageRow& r = rows[i];
+        w.text(r.name).text(r.roleID).i32(r.power).i32(r.level).i16(r.imageID).i32(r.vip);
+        w.text(std::to_string(r.hurt)).i32(static_cast<int32_t>(i + 1));
+    }
+    session.send(wire::WORLDBOSS, wire::WORLD_BOSS_RANK, w);
+}
+
+void writeItem(FieldWriter& w, const BossRewardSample& item) {
+    w.i32(item.code).text(item.name).i8(item.quality).i32(item.num).i16(item.icon);
+}
+
+void sendRewards(Session& session) {
+    const WorldBossSandbox& boss = worldBossState();
+    FieldWriter w;
+    w.text(boss.info1).text(boss.info2);
+    w.i32(static_cast<int32_t>(boss.killRewards.size()));
+    for (const BossRewardSample& item : boss.killRewards) writeItem(w, item);
+    w.i32(static_cast<int32_t>(boss.bands.size()));
+    for (const BossBandSample& band : boss.bands) {
+        w.text(band.label).i32(static_cast<int32_t>(band.items.size()));
+        for (const BossRewardSample& item : band.items) writeItem(w, item);
+    }
+    session.send(wire::WORLDBOSS, wire::CMD_BOSS_AWARD_VIEW, w);
+}
+
+Fighter bossFighter(const WorldBossSandbox& boss) {
+    Fighter f;
+    f.code = boss.figure;
+    f.name = boss.name;
+    f.level = 40;
+    f.place = 1;
+    f.resID = boss.figure;
+    f.monster = true;
+    f.boss = true;
+    f.attack = 60;
+    f.defence = 10;
+    f.life = boss.fightLife;
+    f.speed = 30;
+    f.skills.push_back({kBite, 1});
+    return f;
+}
+
+void sendFight(Sandbox& sandbox, Session& session) {
+    const WorldBossSandbox& boss = worldBossState();
+    FieldWriter w;
+    w.i32(1).i32(boss.bossID).i16(boss.mapIndex).i32(boss.timeLimit).i32(boss.limitT).i32(100);
+    w.i8(0);  // no badges
+    writeLineUpFighters(w, sandbox.account(session.account).player);
+    w.i8(3).i32(0);
+    writeFighter(w, bossFighter(boss));
+    w.i32(0);
+    session.send(wire::WORLDBOSS, wire::WORLD_BOSS_FIGHT, w);
+}
+}  // namespace
+
+bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    WorldBossSandbox& boss = worldBossState();
+    switch (command) {
+        case wire::CMD_BOSS_VIEW:
+        case wire::UPDATE_BOSS_VIEW:
+            in.end();
+            sendView(sandbox, session, command);
+            return true;
+        case wire::CMD_BOSS_AWARD_VIEW:
+            in.end();
+            sendRewards(session);
+            return true;
+        case wire::WORLD_BOSS_RANK:
+            in.end();
+            sendRank(sandbox, session);
+            return true;
+        case wire::WORLD_BOSS_MIJI:
+            in.end();
+            session.send(wire::WORLDBOSS, command);
+            return true;
+        case wire::WORLD_BOSS_FIGHT: {
+            const int32_t id = in.i32();
+            in.end();
+            const int64_t now = sandbox.now();
+            int32_t& used = boss.used[session.account];
+            // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up.
+            if (id != boss.bossID || used >= boss.maxNum || boss.coolEnds[session.account] > now || boss.life <= 0) {
+                removeWaitPanel(session);
+                return true;
+            }
+            ++used;
+            boss.coolEnds[session.account] = now + boss.coolSeconds;
+            if (used >= boss.maxNum) boss.returnAt[session.account] = now + boss.returnSeconds;
+            boss.fighting[session.account] = true;
+            sendFight(sandbox, session);
+            return true;
+        }
+        case wire::WORLD_BOSS_FIGHT_AWARD: {
+            const int32_t id = in.i32();
+            const int32_t result = in.i8();
+            const int32_t damage = in.i32();
+            const int32_t records = in.i32();
+            for (int32_t i = 0; i < records * 11; ++i) in.i32();
+            boss.lastLifeLost = in.i32();
+            in.i32();  // duration
+            in.end();
+            // One result for each challenge; the damage is taken on trust.
+            const bool counts = id == boss.bossID && boss.fighting[session.account] && damage > 0;
+            boss.fighting[session.account] = false;
+            const int32_t dealt = counts ? static_cast<int32_t>(std::min<int64_t>(damage, boss.life)) : 0;
+            boss.life -= dealt;
+            boss.hurtOf[session.account] += dealt;
+            PlayerState& p = sandbox.account(session.account).player;
+            // The win layout whatever the flag says.
+            FieldWriter block;
+            writeFightResultBlock(block, sandbox, p, true, 0);
+            std::vector<uint8_t> bytes = block.bytes();
+            bytes[0] = result != 1 ? 1 : 0;
+            FieldWriter w;
+            w.raw(bytes).i32(dealt);
+            session.send(wire::WORLDBOSS, command, w);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace sandbox
