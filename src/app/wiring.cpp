@@ -31,9 +31,12 @@
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
+#include "game/chat/chat_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/events/get_award.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/friends/friend_handler.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/xian_zhi_handler.h"
@@ -118,7 +121,7 @@ void wireProgram() {
     frame.updateTitleBar = [] { TitleUI::getInstance().update(); };
     frame.updateLoading = [] { LoadingUI::getInstance().update(); };
     frame.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
-    frame.updateOnlineTime = [] { notBuiltYet("game/events"); };
+    frame.updateOnlineTime = [] { GetAward::updateTimes(); };
     frame.beginRestore = [] { RestoreTextureManager::generateRestore(); };
     frame.updateSendQueue = [] { MessageHanlder::update(); };
     // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.
@@ -155,6 +158,9 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PETOUT, &AttributeHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PLAYERBASEOUT, &XianZhiHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_MAILOUT, &MailHandler::getInstance());
+    // Chat and friends.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CHATOUT, &ChatHandler::getInstance());
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_FRIENDOUT, &FriendHandler::getInstance());
 
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_PVPOUT, &HighLadderHandler::getInstance());
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_F_TEAMOUT, &TeamFightHandler::getInstance());

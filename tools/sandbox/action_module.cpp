@@ -78,12 +78,8 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
             removeWaitPanel(session);
             return true;
         }
-        case wire::CMD_ACTION_GET_ONLINE_AWARD:
-            in.end();
-            removeWaitPanel(session);
-            return true;
         default:
-            return false;
+            return handleActionEvents(sandbox, session, command, in);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/events_state.h"
 #include "sandbox/sandbox.h"
 
 namespace sandbox {
@@ -94,6 +95,41 @@ struct WorldBossSandbox {
 };
 WorldBossSandbox& worldBossState();
 
+// Chat and friends: the bot players both modules know, and what the friend module keeps of an account.
+struct BotPlayer {
+    std::string id, name;
+    int32_t level = 1, vip = 0, image = 1, fightPower = 0, bestRank = 0;
+};
+const std::vector<BotPlayer>& botPlayers();
+const BotPlayer* findBot(const std::string& id);
+void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount);
+bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+struct FriendLink {
+    std::string id;
+    int32_t send = 0, getEnergy = 0;
+    bool online = false;
+    std::string timeToNow;
+};
+struct NoteState {
+    int32_t index = 0;
+    std::string writerId, writerName, text;
+};
+struct FriendsState {
+    int32_t helperIsFriend = 0, helperCollected = 0;
+    std::vector<std::string> invites;
+    std::vector<FriendLink> friends;
+    int32_t giveMax = 10, giveCur = 0, acceptMax = 5, acceptCur = 3, friendMax = 50;
+    int32_t round = 0;
+    std::vector<NoteState> notes;
+    int32_t lastNote = 100;
+    std::vector<std::pair<std::string, std::string>> blacklist;
+};
+FriendsState& friendsState(const std::string& account);
+// The account's message board as its reply carries it, under the owner's name ("" for the player's own); no
+// request asks for it, so tests push it.
+FieldWriter writeNoteBoard(Sandbox& sandbox, const std::string& account, const std::string& ownerName = "");
+bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+
 // Module numbers and commands as the sandbox knows them.
 namespace wire {
 constexpr int REGISTER = 1;
@@ -111,6 +147,8 @@ constexpr int LIST = 20;
 constexpr int TEAM = 22;
 constexpr int VALUEADD = 14;
 constexpr int MAIL = 15;
+constexpr int CHAT = 11;
+constexpr int FRIEND = 17;
 constexpr int WORLDBOSS = 19;
 constexpr int PLAYERBASE = 18;
 constexpr int CHARGE = 23;
@@ -146,6 +184,10 @@ constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MA
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
               CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;
+constexpr int CMD_ACTION_VIEW_MESSAGE = 10, CMD_ACTION_VIEW_REGIST_AWARD = 17, CMD_ACTION_CHOOSE_REGIST_AWARD = 18,
+              CMD_ACTION_UPDATE_ACTION_NUM = 20, CMD_ACTION_VIEW = 21, CMD_ACTION_VIEW_STAGE = 22,
+              CMD_ACTION_AWARDS_VIEW = 23, CMD_ACTION_FIGHT = 24, CMD_ACTION_FIGHT_AWARD = 25,
+              CMD_ACTION_ACTION_POINT = 26, CMD_ACTION_UPDATE_ONLIE_DATA = 31;
 constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3;
 }  // namespace wire
 
@@ -217,6 +259,12 @@ void writeHero(FieldWriter& w, const HeroState& h);
 void pushGameSettings(Sandbox& sandbox, Session& session);
 // The action module: the VIP requests that follow the post-login state, gift codes and the online reward.
 bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The events of the action module: sign-in, the activity stages and the online reward.
+bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// Seconds until the online reward can be claimed; the first call starts the account's countdown.
+int64_t onlineSecondsLeft(Sandbox& sandbox, const std::string& account);
+// The announcement list of an account, pushed to every session.
+void pushAnnouncements(Sandbox& sandbox, const std::string& account);
 
 // The shop's side: the lists it sends, the recharge total (a VIP level's worth per level until the first order), and
 // the top-bar refresh that follows every change of a balance.

@@ -30,7 +30,8 @@ void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
 }
 
 namespace {
-void writeFlags(FieldWriter& w, const PlayerState& p) {
+// The events' flags come from the account's events state: the sign-in dot and the online reward's countdown.
+void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft) {
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
@@ -40,7 +41,7 @@ void writeFlags(FieldWriter& w, const PlayerState& p) {
     w.i32(d ? 2 : 0).i32(d ? 3 : 0);                      // friend requests, vitality gifts
     w.i32(d ? 1 : 0).i32(d ? 2 : 0);                      // free recruitments, finished tasks
     w.flag(d);                                            // sacrifice dot
-    w.i32(d ? 1 : 0);                                     // sign-in
+    w.i32(d && !events.signedToday ? 1 : 0);              // sign-in
     w.i32(d ? 1 : 0).i32(d ? 1 : 0);                      // achievements
     w.flag(d);                                            // private chat
     w.flag(d).flag(false).flag(d);                        // arena, purification, arena records
@@ -52,10 +53,10 @@ void writeFlags(FieldWriter& w, const PlayerState& p) {
         w.i32(1).text("脑洞一").i32(2).i32(1).i32(2).text("脑洞二").i32(3).i32(2);
         w.i32(3).text("脑洞三").i32(4).i32(3).i32(4).text("脑洞四").i32(5).i32(7);
     }
-    w.flag(d).flag(d).flag(d);  // first recharge done, VIP gift, activities
-    w.i8(d ? 1 : -1).flag(d);   // camp, camp war dot
-    w.flag(d);                  // online reward waiting
-    if (d) w.text("600");
+    w.flag(d).flag(d).flag(d);        // first recharge done, VIP gift, activities
+    w.i8(d ? 1 : -1).flag(d);         // camp, camp war dot
+    w.flag(d && events.onlineAward);  // online reward waiting
+    if (d && events.onlineAward) w.text(std::to_string(onlineLeft));
     w.flag(d);                      // seven-day plan
     w.flag(d).flag(false).flag(d);  // promotions, fund, all-server fund
     w.i32(d ? 2 : 0);               // seven-day dots
@@ -157,7 +158,7 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;
     writePlayerBase(w, p, sandbox.now());
-    writeFlags(w, p);
+    writeFlags(w, p, eventsState(session.account), onlineSecondsLeft(sandbox, session.account));
     writeTeam(w, p);
     writeChapters(w, p.normal);
     writeChapters(w, p.hard);

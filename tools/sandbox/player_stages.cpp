@@ -250,6 +250,7 @@ bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int 
         case wire::MAP_NPC_QUIT_FIGHT:
             in.end();
             p.fightStage = 0;
+            eventsState(session.account).fightActivity = 0;
             session.send(wire::PLAYER, wire::MAP_NPC_QUIT_FIGHT);
             return true;
         default:

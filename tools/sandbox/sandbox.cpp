@@ -168,6 +168,12 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::MAIL:
                 known = handleMailModule(*this, session, request.command, in);
                 break;
+            case wire::CHAT:
+                known = handleChatModule(*this, session, request.command, in);
+                break;
+            case wire::FRIEND:
+                known = handleFriendModule(*this, session, request.command, in);
+                break;
             case wire::WORLDBOSS:
                 known = handleWorldBossModule(*this, session, request.command, in);
                 break;

@@ -117,6 +117,10 @@ size_t GBytesArray::readCountByte(size_t minEntryBytes) {
     return boundedCount(readByte(), minEntryBytes);
 }
 
+size_t GBytesArray::readCountShort(size_t minEntryBytes) {
+    return boundedCount(readShort(), minEntryBytes);
+}
+
 size_t GBytesArray::readCountInt(size_t minEntryBytes) {
     return boundedCount(readInt(), minEntryBytes);
 }

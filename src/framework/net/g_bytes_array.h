@@ -53,9 +53,10 @@ class GBytesArray : public BaseObject {
     std::string readUTF();
     std::vector<uint8_t> readBytes(size_t count);
 
-    // A list count: a byte or a 32-bit integer. Negative counts and counts that the bytes left cannot hold (each
-    // entry taking at least minEntryBytes) throw MessageError.
+    // A list count: a byte, a 16-bit or a 32-bit integer. Negative counts and counts that the bytes left cannot hold
+    // (each entry taking at least minEntryBytes) throw MessageError.
     size_t readCountByte(size_t minEntryBytes = 1);
+    size_t readCountShort(size_t minEntryBytes = 1);
     size_t readCountInt(size_t minEntryBytes = 1);
 
   protected:

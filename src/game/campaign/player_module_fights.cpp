@@ -423,7 +423,7 @@ void MyHomeHandler::reciveQuitFight() {
             break;
         case FightConfig::EXERCISE:
             ExerciseHandler::getInstance().sendNewAction();
-            ExerciseHandler::getInstance().sendNewActionPoint(ActivitiesUIView::getInstance().curSelectNpcID);
+            ExerciseHandler::getInstance().sendNewActionPoint(ActivitiesUIView::curSelectNpcID);
             break;
         case FightConfig::JUNGLE:
             ExploreHandler::getInstance().sendOpenJungleDefault();

@@ -14,6 +14,7 @@
 #include "game/campaign/up_level_ui.h"
 #include "game/campaign/wipe_out.h"
 #include "game/chat/chat_handler.h"
+#include "game/chat/chat_view.h"
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
@@ -21,6 +22,7 @@
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/heroes/spar_tips.h"
+#include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_handler.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -205,6 +207,11 @@ void MyHomeHandler::send(int32_t command, Ref<GBytesArray> body, bool showWaitin
     sendMessage(CommandConfig::TYPE_PLAYER, body, showWaiting);
 }
 
+void MyHomeHandler::recivePointData(StagePoint& record, int32_t stageID, GBytesArray& in) {
+    const StagePointWire wire = readStagePoint(in, stageID);
+    applyStagePoint(record, wire);
+}
+
 void MyHomeHandler::sendEnterFight(int32_t npcID) {
     Ref<GBytesArray> body = takeBytesArray();
     writeIntRequest(*body, CommandConfig::MAP_NPC_ENTER_FIGHT, npcID);
@@ -321,6 +328,11 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
         const std::string* text = AppConfig::getAppLanString().get("STR1135");
         if (text && !FightView::getInstance().isCurrentView()) SystemPrompt::getInstance().addOneMessage(*text);
         ChatView::getInstance().disposeData();
+        // An open chat screen goes: back to the remembered screen, else home.
+        NavigateManager& navigator = NavigateManager::getInstance();
+        if (navigator.getCurrentView() == &ChatView::getInstance() && !navigator.closeCurModel()) {
+            navigator.setCurrentView(&HomeView::getInstance());
+        }
         FightView::getInstance().resetFightResultOnBreakLine();
         LoadingResourceView::getInstance().dealBreakLine();
         return;

@@ -16,6 +16,7 @@ class AttackRecord;
 class IntelligentPojo;
 struct PlayerBaseBlock;
 struct PlayerRecord;
+struct StagePoint;
 struct ChapterWire;
 struct WorldMapStore;
 struct StageUpdateWire;
@@ -84,6 +85,8 @@ class MyHomeHandler : public MessageHanlder {
     void recivePurificationRewardData(GBytesArray& in);
     void reciveTeamFightRewardData(GBytesArray& in);
     void reciveExerciseRewardData(GBytesArray& in);
+    // The stage block of a stage's board onto the record, over a copy of the stage table's row of stageID.
+    static void recivePointData(StagePoint& record, int32_t stageID, GBytesArray& in);
     static void applyFightResult(const FightResultWire& result);
 
   private:

@@ -1,25 +1,25 @@
 #pragma once
-// The chat module. The post-login state hands it whether a private message waits.
+// The chat module: the counters that open the chat screen, world and private lines, a player's card from an avatar,
+// the private-line flag, and the two kinds of server notice.
 #include <cstdint>
+#include <string>
 
-#include "platform/log.h"
+#include "framework/net/message_hanlder.h"
 
-struct ChatState {
-    bool isExistPrivate = false;
-};
-
-class ChatView {
-  public:
-    static ChatView& getInstance();
-    ChatState data;
-    // Clears the message buffers (after a reconnection).
-    void disposeData();
-};
-
-class ChatHandler {
+class ChatHandler : public MessageHanlder {
   public:
     static ChatHandler& getInstance();
-    void getChatRedPointState(bool waiting) { ChatView::getInstance().data.isExistPrivate = waiting; }
-    // Asks for the chat view, which its reply opens.
-    void sendFreeCount() { notBuiltYet("game/chat"); }
+
+    // Asks for the counters, whose reply opens the chat screen.
+    void sendFreeCount();
+    // channel is the wire channel (the tab index plus 1); toId is "" on the world channel.
+    void sendChatMessage(int32_t channel, const std::string& text, const std::string& toId);
+    void sendChatFriendMessage(const std::string& id);
+    void sendViewPrivateChat();
+    // Whether a private line waits: from the post-login state and from its push.
+    void getChatRedPointState(bool waiting);
+    void receiveMessage(GBytesArray& in) override;
+
+  private:
+    void send(const Ref<GBytesArray>& body);
 };

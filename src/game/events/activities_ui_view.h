@@ -1,12 +1,79 @@
 #pragma once
-// The activities screen. Here so far: the activity stage last picked, which a fight there returns to.
+// The activity screen "活动": a sideways row of cards, the world boss first and then one per activity the server
+// lists, each with its attempts and description. A card opens the difficulty picker of its activity.
 #include <cstdint>
+#include <string>
+#include <vector>
 
-class ActivitiesUIView {
+#include "framework/screens/base_view.h"
+#include "game/events/action_messages.h"
+#include "game/shop/shop_parts.h"
+
+class GSprite;
+class GTextField;
+class ScrollHorizontal;
+
+class ActivitiesUIView : public BaseView {
   public:
-    static ActivitiesUIView& getInstance() {
-        static ActivitiesUIView instance;
-        return instance;
-    }
-    int32_t curSelectNpcID = 0;
+    static inline const std::string ATLAS = "ui/game/icons/activities_p.apj";
+    static constexpr double CARD_PITCH = 288, ROW_W = 844, ROW_H = 400, ARROW_STEP = 400;
+
+    static ActivitiesUIView& getInstance();
+
+    // The list as the last reply left it.
+    ActivityList obj;
+    // The activity whose card was tapped last; the way back after a fight asks for its difficulties again.
+    static inline int32_t curSelectNpcID = -1;
+
+    void updateData() override { obj = ActivityList{}; }
+
+    // The lines of an activity's description.
+    static std::vector<std::string> descriptionLines(const std::string& text);
+    // Whether card k (from 1) is drawn open for the player.
+    static bool cardOpen(size_t card);
+
+    // Taps, as the screen runs them.
+    void tapCard(size_t card);
+    void tapArrow(bool right);
+    void tapClose();
+
+    // What the screen shows, for tests.
+    size_t cards() const { return cards_.size(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+    display::Node* arrow(bool right) const { return right ? rightArrow_.get() : leftArrow_.get(); }
+    display::Node* cardFrame(size_t card) const { return card < cards_.size() ? cards_[card].frame.get() : nullptr; }
+    display::Node* goButton(size_t card) const { return card < cards_.size() ? cards_[card].go.get() : nullptr; }
+    bool cardShowsDouble(size_t card) const { return card < cards_.size() && cards_[card].doubleBadge != nullptr; }
+    std::string countLine(size_t card) const;
+    size_t descriptionLineCount(size_t card) const { return card < cards_.size() ? cards_[card].lines.size() : 0; }
+    double rowX() const;
+    double rowWidth() const { return static_cast<double>(cards_.size()) * CARD_PITCH; }
+    bool leftArrowShown() const;
+    bool rightArrowShown() const;
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    struct Card {
+        Ref<GBitmap> frame, picture, go, doubleBadge;
+        Ref<GTextField> name, count;
+        std::vector<Ref<GTextField>> lines;
+    };
+    void build();
+    void buildCard(size_t index, bool open, const std::string& name, const std::string& count,
+                   const std::vector<std::string>& lines, bool boss, bool showDouble);
+    void placeRow(double x);
+
+    shop_parts::Pictures singles_, pieces_;
+    int answers_ = 0;
+    Ref<GBitmap> closeBtn_, leftArrow_, rightArrow_;
+    Ref<GSprite> row_;
+    Ref<ScrollHorizontal> scroll_;
+    std::vector<Card> cards_;
+    double pulse_ = 0;
 };

@@ -1,20 +1,45 @@
 #pragma once
-// The timed online award's pictures: the countdown plate under the award picture, or the claim picture with its
-// glow once the countdown reaches 0. TIMES is the seconds left, counted down by the frame loop.
+// The home screen's online-reward icon: the award picture with a countdown plate under it, or, once the countdown
+// has run out, the claim picture with its highlight. TIMES is the seconds left; the frame loop counts it down on
+// every screen, so a second lasts 61 counted frames whatever the frame rate.
 #include <cstdint>
 
 #include "framework/widgets/g_sprite.h"
-#include "platform/log.h"
+#include "game/shop/shop_parts.h"
+
+class GBitmap;
+struct PlayerRecord;
+class GTextField;
 
 class GetAward : public GSprite {
   public:
     static inline int32_t TIMES = 0;
-    void init() { notBuiltYet("game/events"); }
-    void update() {}
-};
+    static inline int32_t allFTimeIndex = 0;
+    static constexpr int32_t MS_PER_SECOND_SUM = 1500;
 
-// The seven-day plan's entry: one touchable picture.
-class OpenSpecially : public GSprite {
-  public:
-    void init() { notBuiltYet("game/events"); }
+    // One tick of the countdown, on every unpaused frame.
+    static void updateTimes();
+    // Takes the player record's newly received countdown, once: only when the last one has run out, and a countdown
+    // received while one runs is dropped.
+    static void loadTimes(PlayerRecord& record);
+    // Logout: nothing of the old account's countdown remains.
+    static void resetTimes();
+
+    void init();
+    void update();
+
+    bool claimable() const;
+    const Ref<GTextField>& countdown() const { return timeText_; }
+    const Ref<GBitmap>& awardPicture() const { return award_; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void showState();
+
+    shop_parts::Pictures pictures_;
+    Ref<GBitmap> award_, highlight_, plate_, claim_;
+    Ref<GTextField> timeText_;
 };

@@ -15,3 +15,19 @@ AllFund& AllFund::getInstance() {
     static AllFund instance;
     return instance;
 }
+
+void AllFund::setContainer() {
+    notBuiltYet("game/events");
+}
+
+void AllFund::updateBuy() {
+    notBuiltYet("game/events");
+}
+
+void AllFund::setSend() {
+    notBuiltYet("game/events");
+}
+
+void AllFund::setRed() {
+    notBuiltYet("game/events");
+}

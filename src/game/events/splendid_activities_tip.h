@@ -2,6 +2,7 @@
 // The promotions panel and the fund tabs: the dots and switches that the post-login state copies to them.
 #include <string>
 
+#include "game/events/action_messages.h"
 #include "platform/log.h"
 
 class SplendidActivitiesTip {
@@ -23,4 +24,15 @@ class AllFund {
     static AllFund& getInstance();
     bool isRed1 = false;
     bool isRed2 = false;
+    // The personal and the all-server fund pages, each replaced by its reply.
+    FundPage typeObj0;
+    FundPage typeObj1;
+    // Redraws the page shown from its record.
+    void setContainer();
+    // After a purchase: the buy button goes and the buyer count shows one higher.
+    void updateBuy();
+    // After a claim: asks again for the page shown.
+    void setSend();
+    // Redraws the dots of the two pages.
+    void setRed();
 };

@@ -1,29 +1,42 @@
 #pragma once
-// The friends module.
+// The friend module: the friend list with its helper robot and invitations, vitality gifts, search and
+// recommendations, the two counts behind the friends button's dot, and the player message board with its blacklist.
+#include <cstdint>
 #include <string>
 
-#include "display/text_field.h"
-#include "platform/log.h"
+#include "framework/net/message_hanlder.h"
 
-// The friend-search screen; its native input, none until the screen makes it.
-class FindFriendUIView {
+class FriendHandler : public MessageHanlder {
   public:
-    static FindFriendUIView& getInstance() {
-        static FindFriendUIView instance;
-        return instance;
-    }
-    Ref<display::TextField> findTxt;
-};
+    static FriendHandler& getInstance();
 
-class FriendHandler {
-  public:
-    static FriendHandler& getInstance() {
-        static FriendHandler instance;
-        return instance;
-    }
-    // Asks for the friend list, whose reply opens the friends view.
-    void SendOpenFriend() { notBuiltYet("game/friends"); }
-    void sendRecommendFriend() { notBuiltYet("game/friends"); }
-    // Invites a player, named by id and name, to be a friend.
-    void SendInvite(const std::string&, const std::string&) { notBuiltYet("game/friends"); }
+    // Asks for the friend list, whose reply opens the friends screen; every opener then asks for recommendations.
+    void SendOpenFriend();
+    void sendRecommendFriend();
+    void SendFind(const std::string& text);
+    void sendInviteFriend(const std::string& id);
+    // The arena's team board also names the player.
+    void SendInvite(const std::string& id, const std::string& name);
+    void SendOKInvite(const std::string& id);
+    void SendDel(const std::string& id);
+    void sendEnergyToFriend(const std::string& id);
+    void SendGet(const std::string& id);
+    void sendRefuseInvite(const std::string& id);
+    void sendChangeRecommendFriend();
+    void acceptRobotEnergy();
+    void argeeRobotBeFriend();
+    // The message board.
+    void SendLiuMian();
+    void SendPlayerInfoLiu(const std::string& ownerId, const std::string& text);
+    void SendPlayerDelLiu(int32_t index, const std::string& id);
+    void SendPlayerJin();
+    void SendInPlayerJin(const std::string& id, const std::string& name);
+    void SendDelPlayerJin(const std::string& id);
+
+    void receiveMessage(GBytesArray& in) override;
+
+  private:
+    void send(const Ref<GBytesArray>& body);
+    void sendBare(int32_t command);
+    void sendText(int32_t command, const std::string& text);
 };

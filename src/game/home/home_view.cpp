@@ -22,6 +22,7 @@
 #include "framework/widgets/util.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
+#include "game/events/open_specially.h"
 #include "game/explore/explore_handler.h"
 #include "game/fight/engine/behavior_role.h"
 #include "game/heroes/hero_ui_view.h"
@@ -253,12 +254,7 @@ void HomeView::showGetAward(bool show) {
     }
     if (!show || !container) return;
     getAward = CorePool::getInstance().getInstanceFromPool<GetAward>();
-    // A countdown that ran out stays claimable on a rebuild: only a newly received awardTime starts one, and not
-    // while one is running.
-    PlayerRecord& record = TitleUI::getInstance().data;
-    if (record.awardTimeUnread && GetAward::TIMES <= 0)
-        GetAward::TIMES = toInt32(parseInt64(record.awardTime.value_or("")));
-    record.awardTimeUnread = false;
+    GetAward::loadTimes(TitleUI::getInstance().data);
     getAward->init();
     getAward->setPosition(AppConfig::App_LEFT + TOP_ROW_X, TOP_ROW_Y);
     container->addChild(getAward);

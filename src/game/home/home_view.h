@@ -55,6 +55,9 @@ class HomeView : public BaseView {
     void showGetAward(bool show);
     void showOpenSpecially(bool show);
     void setNewTaskRed();
+    // The online-reward and seven-day icons, while shown.
+    GetAward* onlineIcon() const { return getAward.get(); }
+    OpenSpecially* sevenDayIcon() const { return openSpecially.get(); }
     void setExplorerRedBall();
     // The phone binding succeeded: it is offered no more.
     void hideBindBtn();

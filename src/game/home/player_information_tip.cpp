@@ -10,7 +10,7 @@
 #include "framework/widgets/g_progress_bar.h"
 #include "framework/widgets/g_text_field.h"
 #include "game/campaign/player_module_handler.h"
-#include "game/friends/friend_handler.h"
+#include "game/friends/find_friend_ui_view.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/gift_code_tip.h"
 #include "game/home/home_parts.h"

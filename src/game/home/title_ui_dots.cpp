@@ -11,6 +11,7 @@
 #include "game/camp_war/country_sel.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/chat/chat_handler.h"
+#include "game/chat/chat_view.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/friends/friend_handler.h"

@@ -2,6 +2,7 @@
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/base_view.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/events/get_award.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
@@ -16,6 +17,7 @@ void LoginPlatformUIView::resetForNewLogin() {
 
 void LoginPlatformUIView::clearAllData() {
     TitleUI::getInstance().updateData();
+    GetAward::resetTimes();
     PackUIView::getInstance().updateData();
     FightWorldMapView::getInstance().updateData();
     for (BaseView* view : BaseView::baseViewClearVec()) view->updateData();

@@ -31,6 +31,8 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
+#include "game/events/activities_ui_view.h"
+#include "game/events/exercise_handler.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
@@ -508,7 +510,9 @@ void FightAccountView::OKHanlder() {
             case FightConfig::JUNGLE:
                 return notBuiltYet("game/explore");
             case FightConfig::EXERCISE:
-                return notBuiltYet("game/events");
+                // Back to the activity screen with the picker of the activity just fought.
+                ExerciseHandler::getInstance().sendNewAction();
+                return ExerciseHandler::getInstance().sendNewActionPoint(ActivitiesUIView::curSelectNpcID);
             default:
                 return;
         }

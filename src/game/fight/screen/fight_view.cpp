@@ -33,6 +33,7 @@
 #include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
+#include "game/events/exercise_handler.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -708,7 +709,8 @@ void FightView::sendResultMessage(const FightResultReport& report) {
             notBuiltYet("game/tower");
             break;
         case FightResultRoute::Exercise:
-            notBuiltYet("game/events");
+            ExerciseHandler::getInstance().sendFightResult(exerciseID, exercisePointID, report.result, report.stars,
+                                                           report.playRecordS, report.ownDamage, report.duration);
             break;
         case FightResultRoute::Arena:
             HighLadderHandler::getInstance().sendToPVPFightResult(enemySortRank, report.result, report.playRecordS,

@@ -1,0 +1,74 @@
+#include "game/chat/chat_parts.h"
+
+#include <vector>
+
+#include "framework/widgets/frames.h"
+#include "framework/widgets/tools.h"
+#include "framework/widgets/util.h"
+#include "game/home/title_ui.h"
+#include "game/shop/shop_parts.h"
+#include "platform/utf8_text.h"
+
+namespace chat_parts {
+
+namespace {
+constexpr int DIGIT_CELL = 13;
+}
+
+Ref<GBitmap> avatarWithLevel(display::Container& parent, int32_t imageId, int32_t level, double x, double y) {
+    Ref<GBitmap> face = GBitmap::getGBitmap(TitleUI::getIconGTexture(imageId));
+    face->setTouchable(false);
+    shop_parts::place(parent, face, x, y);
+    const double bottom = y + face->height();
+    if (Ref<GTexture> badge = Frames::getInstance().getIconLV()) {
+        Ref<GBitmap> mark = GBitmap::getGBitmap(badge);
+        mark->setTouchable(false);
+        shop_parts::place(parent, mark, x, bottom - mark->height());
+        if (Ref<GTexture> digits = Frames::getInstance().getIconLVNum()) {
+            auto number = makeRef<display::Container>();
+            std::vector<Ref<GBitmap>> glyphs;
+            Util::getImgNumbers(digits, DIGIT_CELL, std::to_string(level), number, glyphs);
+            number->setTouchable(false);
+            shop_parts::place(parent, number, mark->x() + mark->width() + 2, mark->y());
+        }
+    }
+    return face;
+}
+
+Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& face, const std::string& label,
+                            std::string_view format, double x, double y) {
+    Ref<GBitmap> button = GBitmap::getGBitmap(face);
+    button->setTouchable(true);
+    shop_parts::place(parent, button, x, y);
+    Ref<GTextField> text = shop_parts::text(format, label);
+    shop_parts::place(parent, text, x + (button->width() - text->width()) / 2,
+                      y + (button->height() - text->height()) / 2);
+    return button;
+}
+
+Ref<GTextField> fittedText(std::string_view format, const std::string& text, double maxWidth) {
+    Ref<GTextField> field = shop_parts::text(format, text);
+    size_t keep = charCount(text);
+    while (keep > 0 && field->width() > maxWidth) {
+        --keep;
+        field->setText(charSubstr(text, 0, keep) + "…");
+    }
+    return field;
+}
+
+Ref<GTexture> chatBubble(int w, int h) {
+    const Ref<platform::Bitmap> source = Frames::getInstance().getChatImg();
+    if (!source) return nullptr;
+    const int edge = source->height / 3;
+    platform::Bitmap stretched =
+        Tools::getInstance().getCurBitmapData_XY(*source, w, h, edge, source->height - edge, 34, 40);
+    return GTexture::fromGTextrueByBitmapData(stretched);
+}
+
+void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,
+                   const std::string& value, std::string_view valueFormat, double x, double y) {
+    const double after = shop_parts::place(parent, shop_parts::text(labelFormat, label), x, y);
+    shop_parts::place(parent, shop_parts::text(valueFormat, value), after, y);
+}
+
+}  // namespace chat_parts

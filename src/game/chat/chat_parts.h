@@ -1,0 +1,30 @@
+#pragma once
+// Shapes that the chat and friends boards share: a player's avatar with its level badge, and a labelled button face.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "display/container.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/g_texture.h"
+
+namespace chat_parts {
+
+// The avatar of an icon id at (x, y) with the shared level badge over its lower corner and the level in the shared
+// digits beside it; returns the avatar.
+Ref<GBitmap> avatarWithLevel(display::Container& parent, int32_t imageId, int32_t level, double x, double y);
+// A button face with its label centred on it, on the parent at (x, y); the face takes the taps.
+Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& face, const std::string& label,
+                            std::string_view format, double x, double y);
+// The shared chat bubble stretched both ways to w x h (its ends and its top and bottom rows kept); one texture serves
+// every row of a drawing.
+Ref<GTexture> chatBubble(int w, int h);
+// A text in a format that takes no touches, shortened by whole characters with "…" until it fits maxWidth: a long
+// name from another player never runs over what stands beside it.
+Ref<GTextField> fittedText(std::string_view format, const std::string& text, double maxWidth);
+// A label in one format followed by a value in another, on the parent at (x, y).
+void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,
+                   const std::string& value, std::string_view valueFormat, double x, double y);
+
+}  // namespace chat_parts

@@ -1,0 +1,348 @@
+#include "game/events/action_ui.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/game_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/events/exercise_handler.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/shop/web_shop_handler.h"
+#include "game/tasks/task_handler.h"
+#include "game/world_boss/boss_fight_handler.h"
+
+namespace {
+const std::string SELECTED = "ui/game/icons/a0.png";
+const std::string PLATE = "ui/game/icons/a1.png";
+const std::string GO = "ui/game/icons/a2.png";
+const std::string CLOSE = "ui/game/icons/icon458.png";
+
+constexpr double LIST_X = 24, LIST_Y = 74, PLATE_X = 11, LABEL_CENTRE = 100, LABEL_DY = 10;
+constexpr double SELECTED_DX = -10, SELECTED_DY = -1;
+constexpr double RIGHT_X = 262, RIGHT_Y = 62, RIGHT_W = 514, RIGHT_H = 436;
+constexpr double BOX_X = 282, BOX_W = 474, TITLE_Y = 74, TITLE_H = 42, DESP_Y = 124, DESP_H = 160;
+constexpr double DESP_W = 420, DESP_VIEW_H = 144, CAPTION_Y = 290, AWARD_Y = 322, AWARD_H = 100, GO_Y = 432;
+constexpr double STRIP_X = BOX_X + (BOX_W - ActionUI::STRIP_W) / 2, STRIP_Y = AWARD_Y + 5;
+constexpr double PLATE_DX = 20, PLATE_DY = 50;
+
+Ref<GBitmap> image(const Ref<GTexture>& texture) {
+    Ref<GBitmap> picture = GBitmap::getGBitmap(texture);
+    picture->setTouchable(false);
+    return picture;
+}
+}  // namespace
+
+ActionUI& ActionUI::getInstance() {
+    static Ref<ActionUI> instance = makeRef<ActionUI>();
+    return *instance;
+}
+
+double ActionUI::firstAwardX(size_t count) {
+    // Up to five are centred in the strip; a longer row starts at its left edge so that the drag reaches its end.
+    if (count > CENTRED_AWARDS) return 0;
+    return 226 - static_cast<int32_t>((static_cast<double>(count) * AWARD_PITCH - 13) / 2);
+}
+
+int32_t ActionUI::stripDragWidth(size_t count) {
+    if (count <= CENTRED_AWARDS) return 0;
+    return static_cast<int32_t>(static_cast<double>(count) * AWARD_PITCH - 13);
+}
+
+void ActionUI::listArrived() {
+    if (initState == NO_INIT) {
+        init();
+        return;
+    }
+    // Still loading: the build reads the new list. Built: list and content are drawn again from entry 0.
+    if (!built_) return;
+    clearContent();
+    clearList();
+    buildList();
+    curSelectIndex = 0;
+    setCurSelectContent(0);
+    if (initLoadFinished) addListTaps();
+}
+
+void ActionUI::toInit() {
+    param = ACTION_ID;
+    addMaskBG(4);
+    pictures_.load({SELECTED, PLATE, GO, CLOSE}, ATLAS, [this] {
+        if (initState == INITED) build();
+    });
+}
+
+void ActionUI::build() {
+    built_ = true;
+    frame_ = makeRef<display::Container>();
+    addChild(frame_);
+    frame_->addChild(image(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H))));
+    Ref<GBitmap> inner = image(Util::getActionWhiteTopBG(static_cast<int>(RIGHT_W), static_cast<int>(RIGHT_H)));
+    inner->setPosition(RIGHT_X, RIGHT_Y);
+    frame_->addChild(inner);
+    Ref<GBitmap> ribbon = image(Frames::getInstance().getTopTitleBG());
+    ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
+    frame_->addChild(ribbon);
+    Ref<GTextField> title = shop_parts::text("F61", "公告");
+    title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
+    frame_->addChild(title);
+    const std::pair<double, double> boxes[] = {{TITLE_Y, TITLE_H}, {DESP_Y, DESP_H}, {AWARD_Y, AWARD_H}};
+    for (const auto& [y, h] : boxes) {
+        Ref<GBitmap> box = image(Util::getTopBG4(static_cast<int>(BOX_W), static_cast<int>(h)));
+        box->setPosition(BOX_X, y);
+        frame_->addChild(box);
+    }
+    caption_ = shop_parts::text("F682", "活动奖励");
+    caption_->setPosition(BOX_X + (BOX_W - caption_->textWidth()) / 2, CAPTION_Y);
+    frame_->addChild(caption_);
+    goBtn_ = pictures_.image(GO, true);
+    goBtn_->setPosition(RIGHT_X + (RIGHT_W - goBtn_->width()) / 2, GO_Y);
+    addChild(goBtn_);
+    closeBtn_ = pictures_.image(CLOSE, true);
+    closeBtn_->setPosition(W - closeBtn_->width() - 8, 8);
+    addChild(closeBtn_);
+    buildList();
+    curSelectIndex = 0;
+    setCurSelectContent(0);
+    setPosition(AppConfig::AppHALFW - W / 2, AppConfig::AppHALFH - H / 2);
+    addToLayer(4);
+    show();
+}
+
+Ref<GTextField> ActionUI::entryLabel(size_t index, std::string_view format) const {
+    Ref<GTextField> label = shop_parts::text(format, data.actions[index].name);
+    const display::Node& plate = *plates_[index];
+    label->setPosition(plate.x() + LABEL_CENTRE - label->textWidth() / 2, plate.y() + LABEL_DY);
+    return label;
+}
+
+void ActionUI::buildList() {
+    listContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    selectedPlate_ = pictures_.image(SELECTED);
+    selectedPlate_->setVisible(false);
+    listContent_->addChild(selectedPlate_);
+    for (size_t i = 0; i < data.actions.size(); ++i) {
+        Ref<GBitmap> plate = pictures_.image(PLATE, true);
+        plate->setPosition(PLATE_X, static_cast<double>(i) * ENTRY_PITCH);
+        listContent_->addChild(plate);
+        plates_.push_back(plate);
+        labels_.push_back(entryLabel(i, "F681"));
+        listContent_->addChild(labels_.back());
+    }
+    if (data.actions.size() > FIXED_ENTRIES) {
+        listScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+        listScroll_->isShowBar = false;
+        display::Container* layer = sceneLayer(4);
+        listScroll_->init(listContent_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
+        // The column's own height: the drag ends at the last entry.
+        const double column = static_cast<double>(data.actions.size() - 1) * ENTRY_PITCH + plates_.back()->height();
+        listScroll_->setScrollContainerH(static_cast<int32_t>(column));
+        listScroll_->setPosition(LIST_X, LIST_Y);
+        addChild(listScroll_);
+    } else {
+        listContent_->setPosition(LIST_X, LIST_Y);
+        addChild(listContent_);
+    }
+}
+
+void ActionUI::clearList() {
+    for (const Ref<GBitmap>& plate : plates_) plate->removeTouchListeners();
+    plates_.clear();
+    labels_.clear();
+    selectedPlate_ = nullptr;
+    if (listScroll_) listScroll_->dispose();
+    listScroll_ = nullptr;
+    if (listContent_) {
+        listContent_->removeFromParent();
+        listContent_->dispose();
+    }
+    listContent_ = nullptr;
+}
+
+void ActionUI::clearContent() {
+    if (contentTitle_) contentTitle_->removeFromParent();
+    contentTitle_ = nullptr;
+    despText_ = nullptr;
+    if (despScroll_) despScroll_->dispose();
+    despScroll_ = nullptr;
+    if (despContent_) despContent_->dispose();
+    despContent_ = nullptr;
+    awardIcons_.clear();
+    countPlates_.clear();
+    counts_.clear();
+    if (stripScroll_) stripScroll_->dispose();
+    stripScroll_ = nullptr;
+    if (stripContent_) stripContent_->dispose();
+    stripContent_ = nullptr;
+}
+
+void ActionUI::setCurSelectContent(size_t index) {
+    clearContent();
+    goBtn_->setVisible(false);
+    caption_->setVisible(false);
+    if (index >= data.actions.size()) return;
+    const ActionEntry& entry = data.actions[index];
+    selectedPlate_->setPosition(plates_[index]->x() + SELECTED_DX, plates_[index]->y() + SELECTED_DY);
+    selectedPlate_->setVisible(true);
+    plates_[index]->setVisible(false);
+    labels_[index]->removeFromParent();
+    labels_[index] = entryLabel(index, "F16");
+    listContent_->addChild(labels_[index]);
+
+    contentTitle_ = shop_parts::text("F134", entry.name);
+    contentTitle_->setPosition(BOX_X + (BOX_W - contentTitle_->textWidth()) / 2,
+                               TITLE_Y + (TITLE_H - contentTitle_->textHeight()) / 2);
+    addChild(contentTitle_);
+
+    display::Container* layer = sceneLayer(4);
+    display::Stage* stage = layer ? layer->stage() : nullptr;
+    despContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    despText_ = shop_parts::text("F134", Util::parseStr(entry.desp), static_cast<int>(DESP_W));
+    despContent_->addChild(despText_);
+    despScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    despScroll_->isShowBar = false;
+    despScroll_->init(despContent_, DESP_W, DESP_VIEW_H, stage);
+    despScroll_->setScrollContainerH(static_cast<int32_t>(despText_->textHeight() + 10));
+    despScroll_->setPosition(BOX_X + (BOX_W - DESP_W) / 2, DESP_Y + (DESP_H - DESP_VIEW_H) / 2);
+    addChild(despScroll_);
+
+    stripContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    const double firstX = firstAwardX(entry.awards.size());
+    const Ref<GTexture> plateTexture = Frames::getInstance().getCountImg();
+    for (size_t j = 0; j < entry.awards.size(); ++j) {
+        const ActionAward& award = entry.awards[j];
+        const double x = firstX + static_cast<double>(j) * AWARD_PITCH;
+        Ref<GBitmap> icon = image(TitleUI::getIconGTexture(award.imageID));
+        icon->setScale(AWARD_SCALE);
+        icon->setPosition(x, 0);
+        stripContent_->addChild(icon);
+        awardIcons_.push_back(icon);
+        Ref<GBitmap> plate = image(plateTexture);
+        plate->setScale(AWARD_SCALE);
+        plate->setPosition(x + PLATE_DX, PLATE_DY);
+        stripContent_->addChild(plate);
+        countPlates_.push_back(plate);
+        Ref<GTextField> count = shop_parts::text("F42", std::to_string(award.count));
+        const double plateW = plateTexture && plateTexture->texture ? plateTexture->texture->width() : 0;
+        count->setPosition(plate->x() + AWARD_SCALE * (plateW - count->textWidth()), plate->y() + 2);
+        stripContent_->addChild(count);
+        counts_.push_back(count);
+    }
+    stripScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollHorizontal>();
+    stripScroll_->init(stripContent_, STRIP_W, STRIP_H, stage);
+    if (const int32_t width = stripDragWidth(entry.awards.size())) stripScroll_->setScrollContainerW(width);
+    stripScroll_->setPosition(STRIP_X, STRIP_Y);
+    addChild(stripScroll_);
+
+    caption_->setVisible(!entry.awards.empty());
+    goBtn_->setVisible(entry.toType > 0);
+    // The go button and the close button stay above the content.
+    addChild(goBtn_);
+    addChild(closeBtn_);
+}
+
+void ActionUI::setCurSelectAction(size_t index) {
+    if (index >= data.actions.size() || index == static_cast<size_t>(curSelectIndex)) return;
+    const auto previous = static_cast<size_t>(curSelectIndex);
+    if (previous < plates_.size()) {
+        plates_[previous]->setVisible(true);
+        labels_[previous]->removeFromParent();
+        labels_[previous] = entryLabel(previous, "F681");
+        listContent_->addChild(labels_[previous]);
+    }
+    curSelectIndex = static_cast<int32_t>(index);
+    setCurSelectContent(index);
+}
+
+void ActionUI::tabBtnHandler(size_t index) {
+    if (listScroll_ && listScroll_->isMoving()) return;
+    setCurSelectAction(index);
+}
+
+void ActionUI::goToBtnHandler() {
+    const auto index = static_cast<size_t>(curSelectIndex);
+    if (index >= data.actions.size()) return;
+    OpenModelByType(data.actions[index].toType);
+}
+
+void ActionUI::closeBtnHandler() {
+    hide();
+}
+
+void ActionUI::OpenModelByType(int32_t code) {
+    TitleUI& title = TitleUI::getInstance();
+    auto refused = [&title](int32_t feature) {
+        const int32_t level = title.getModelOpen(feature);
+        if (level == -1) return false;
+        SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level), 1, false);
+        return true;
+    };
+    switch (code) {
+        case GameConfig::USE_OPEN_RECHARGE:
+            ExerciseHandler::getInstance().SendVip();
+            WebShopHandler::getInstance().vipboo = 0;
+            WebShopHandler::getInstance().SendCheckCharge();
+            hide();
+            break;
+        case GameConfig::FUN_TASK:
+            if (refused(GameConfig::FUN_TASK)) return;
+            TaskHandler::getInstance().sendOpen();
+            hide();
+            break;
+        case GameConfig::FUN_WORLDBOSS:
+            if (refused(GameConfig::FUN_WORLDBOSS)) return;
+            BossFightHandler::getInstance().sendOpenWorldBossUI();
+            hide();
+            break;
+        default:
+            break;
+    }
+}
+
+void ActionUI::addListTaps() {
+    for (size_t i = 0; i < plates_.size(); ++i) shop_parts::onTap(*plates_[i], [this, i] { tabBtnHandler(i); });
+}
+
+void ActionUI::showOverHandler() {
+    shop_parts::onTap(*closeBtn_, [this] { closeBtnHandler(); });
+    shop_parts::onTap(*goBtn_, [this] { goToBtnHandler(); });
+    addListTaps();
+    initLoadOver();
+    HomeView::getInstance().isMoving = false;
+}
+
+void ActionUI::update() {
+    BasePopBoard::update();
+    if (!initLoadFinished) return;
+    if (listScroll_) listScroll_->update();
+    if (despScroll_) despScroll_->update();
+    if (stripScroll_) stripScroll_->update();
+}
+
+bool ActionUI::goShown() const {
+    return goBtn_ && goBtn_->visible();
+}
+
+bool ActionUI::captionShown() const {
+    return caption_ && caption_->visible();
+}
+
+void ActionUI::onDispose() {
+    if (closeBtn_) closeBtn_->removeTouchListeners();
+    if (goBtn_) goBtn_->removeTouchListeners();
+    clearContent();
+    clearList();
+    pictures_.dispose();
+    frame_ = nullptr;
+    goBtn_ = closeBtn_ = nullptr;
+    caption_ = nullptr;
+    built_ = false;
+    curSelectIndex = 0;
+    removeChildren();
+    HomeView::getInstance().isMoving = true;
+    BasePopBoard::onDispose();
+}

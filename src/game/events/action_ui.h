@@ -1,0 +1,90 @@
+#pragma once
+// The announcement board "公告": the server's current activities as a list of names on the left and, on the right,
+// the selected one's title, description, rewards and a go button to its feature. Only the server opens it; its list
+// outlives it.
+#include <cstdint>
+#include <vector>
+
+#include "framework/screens/base_pop_board.h"
+#include "game/events/action_messages.h"
+#include "game/shop/shop_parts.h"
+
+class GSprite;
+class GTextField;
+class ScrollController;
+class ScrollHorizontal;
+
+struct ActionList {
+    std::vector<ActionEntry> actions;
+};
+
+class ActionUI : public BasePopBoard {
+  public:
+    static inline const std::string ATLAS = "ui/game/icons/action_p.apj";
+    static constexpr double W = 800, H = 520;
+    static constexpr double ENTRY_PITCH = 74, LIST_W = 222, LIST_H = 396;
+    static constexpr size_t FIXED_ENTRIES = 6;
+    static constexpr double STRIP_W = 450, STRIP_H = 90, AWARD_PITCH = 90, AWARD_SCALE = 0.87;
+    static constexpr size_t CENTRED_AWARDS = 5;
+
+    static ActionUI& getInstance();
+
+    ActionList data;
+    int32_t curSelectIndex = 0;
+
+    // A new list from the server: opens the board, or draws an open one again with entry 0 selected.
+    void listArrived();
+    void setCurSelectContent(size_t index);
+    void setCurSelectAction(size_t index);
+    void OpenModelByType(int32_t code);
+    // The x of the first reward icon in the strip, and the drag width of the strip (0: not set).
+    static double firstAwardX(size_t count);
+    static int32_t stripDragWidth(size_t count);
+
+    // What the board shows, for tests.
+    display::Node* entryPlate(size_t index) const { return index < plates_.size() ? plates_[index].get() : nullptr; }
+    display::Node* goButton() const { return goBtn_.get(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+    bool goShown() const;
+    bool captionShown() const;
+    size_t awardIcons() const { return awardIcons_.size(); }
+    const Ref<GBitmap>& awardIcon(size_t i) const { return awardIcons_[i]; }
+    ScrollController* list() const { return listScroll_.get(); }
+    ScrollController* description() const { return despScroll_.get(); }
+    ScrollHorizontal* strip() const { return stripScroll_.get(); }
+    const Ref<GTextField>& descriptionText() const { return despText_; }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    bool closesOnOutsideTap() const override { return false; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void buildList();
+    void clearList();
+    void clearContent();
+    void addListTaps();
+    void tabBtnHandler(size_t index);
+    void goToBtnHandler();
+    void closeBtnHandler();
+    Ref<GTextField> entryLabel(size_t index, std::string_view format) const;
+
+    shop_parts::Pictures pictures_;
+    Ref<display::Container> frame_;
+    Ref<GSprite> listContent_;
+    Ref<ScrollController> listScroll_;
+    std::vector<Ref<GBitmap>> plates_;
+    std::vector<Ref<GTextField>> labels_;
+    Ref<GBitmap> selectedPlate_, goBtn_, closeBtn_;
+    Ref<GTextField> caption_, contentTitle_, despText_;
+    Ref<GSprite> despContent_, stripContent_;
+    Ref<ScrollController> despScroll_;
+    Ref<ScrollHorizontal> stripScroll_;
+    std::vector<Ref<GBitmap>> awardIcons_, countPlates_;
+    std::vector<Ref<GTextField>> counts_;
+    bool built_ = false;
+};

@@ -1,0 +1,120 @@
+#include "game/events/checkpoint_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/util.h"
+#include "game/events/activities_ui_view.h"
+#include "game/events/exercise_handler.h"
+#include "game/home/home_view.h"
+
+namespace {
+const std::string CLOSE = "ui/game/icons/icon458.png";
+const std::string BUTTON = "ui/game/icons/icon1_activities.png";
+const std::string LOCK = "ui/game/icons/icon2_activities.png";
+
+constexpr double LINE_Y = 74, GRID_Y = 134, BOTTOM = 36;
+}  // namespace
+
+CheckpointTip& CheckpointTip::getInstance() {
+    static Ref<CheckpointTip> instance = makeRef<CheckpointTip>();
+    return *instance;
+}
+
+std::string CheckpointTip::attemptsLine(const DifficultyList& list) {
+    return "今日剩余可挑战次数 " + std::to_string(list.canFightNum) + "/" + std::to_string(list.maxFightNum);
+}
+
+void CheckpointTip::setData() {
+    if (initState != NO_INIT) return;
+    init();
+}
+
+void CheckpointTip::toInit() {
+    param = ACTIVITIES_ID;
+    addMaskBG(3);
+    answers_ = 0;
+    auto answered = [this] {
+        if (++answers_ == 2 && initState == INITED) build();
+    };
+    singles_.load({CLOSE}, "", answered);
+    // The activity screen under the picker keeps its atlas.
+    pieces_.load({BUTTON, LOCK}, ActivitiesUIView::ATLAS, answered, false);
+}
+
+void CheckpointTip::build() {
+    const size_t count = std::min<size_t>(static_cast<size_t>(std::max(obj.size, 0)), obj.point.size());
+    const size_t rows = std::max<size_t>(1, (count + PER_ROW - 1) / PER_ROW);
+    const double h = GRID_Y + static_cast<double>(rows) * BUTTON_PITCH_Y + BOTTOM;
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(h)));
+    panel->setTouchable(false);
+    addChild(panel);
+    Ref<GBitmap> ribbon = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
+    ribbon->setTouchable(false);
+    shop_parts::place(*this, ribbon, (W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
+    Ref<GTextField> title = shop_parts::text("F61", obj.ActionName);
+    shop_parts::place(*this, title, (W - title->textWidth()) / 2,
+                      ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
+    Ref<GTextField> line = shop_parts::text("F139", attemptsLine(obj));
+    shop_parts::place(*this, line, (W - line->textWidth()) / 2, LINE_Y);
+    closeBtn_ = singles_.image(CLOSE, true);
+    shop_parts::place(*this, closeBtn_, W - closeBtn_->width() - 8, 8);
+
+    const size_t inRow = std::min(count, PER_ROW);
+    const double gridX = (W - static_cast<double>(inRow) * BUTTON_PITCH_X) / 2;
+    for (size_t i = 0; i < count; ++i) {
+        const DifficultyEntry& d = obj.point[i];
+        const double x = gridX + static_cast<double>(i % PER_ROW) * BUTTON_PITCH_X;
+        const double y = GRID_Y + static_cast<double>(i / PER_ROW) * BUTTON_PITCH_Y;
+        Ref<GBitmap> btn = pieces_.image(BUTTON, true);
+        shop_parts::place(*this, btn, x + (BUTTON_PITCH_X - btn->width()) / 2, y);
+        Ref<GTextField> label = shop_parts::text("F35", "难度" + std::to_string(d.id));
+        shop_parts::place(*this, label, btn->x() + (btn->width() - label->textWidth()) / 2,
+                          btn->y() + (btn->height() - label->textHeight()) / 2);
+        buttons_.push_back(btn);
+        Ref<GBitmap> lock;
+        if (!d.isOpen) {
+            Util::setBlank(btn.get());
+            lock = pieces_.image(LOCK, true);
+            // Over the button's left end, clear of its label.
+            shop_parts::place(*this, lock, btn->x() + 8, btn->y() + (btn->height() - lock->height()) / 2);
+        }
+        locks_.push_back(lock);
+    }
+    setPosition(AppConfig::AppHALFW - W / 2, AppConfig::AppHALFH - h / 2);
+    addToLayer(3);
+    show();
+}
+
+void CheckpointTip::tapDifficulty(size_t index) {
+    if (index >= obj.point.size()) return;
+    // A locked difficulty asks as an open one does.
+    ExerciseHandler::getInstance().sendNewActionAwards(obj.id, obj.point[index].id);
+}
+
+void CheckpointTip::showOverHandler() {
+    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        shop_parts::onTap(*buttons_[i], [this, i] { tapDifficulty(i); });
+        if (locks_[i]) shop_parts::onTap(*locks_[i], [this, i] { tapDifficulty(i); });
+    }
+    initLoadOver();
+    HomeView::getInstance().isMoving = false;
+}
+
+void CheckpointTip::onDispose() {
+    singles_.dispose();
+    pieces_.dispose();
+    if (closeBtn_) closeBtn_->removeTouchListeners();
+    for (const Ref<GBitmap>& btn : buttons_) btn->removeTouchListeners();
+    for (const Ref<GBitmap>& lock : locks_) {
+        if (lock) lock->removeTouchListeners();
+    }
+    buttons_.clear();
+    locks_.clear();
+    closeBtn_ = nullptr;
+    answers_ = 0;
+    removeChildren();
+    HomeView::getInstance().isMoving = true;
+    BasePopBoard::onDispose();
+}

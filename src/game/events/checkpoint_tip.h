@@ -1,0 +1,50 @@
+#pragma once
+// The difficulty picker of one activity: its name, the attempts left today and one button per difficulty, three to
+// a row; a locked difficulty is grey under a lock and still asks. A tap outside does not close it.
+#include <cstdint>
+#include <vector>
+
+#include "framework/screens/base_pop_board.h"
+#include "game/events/action_messages.h"
+#include "game/shop/shop_parts.h"
+
+class GTextField;
+
+class CheckpointTip : public BasePopBoard {
+  public:
+    static constexpr double W = 620, BUTTON_PITCH_X = 190, BUTTON_PITCH_Y = 100;
+    static constexpr size_t PER_ROW = 3;
+
+    static CheckpointTip& getInstance();
+
+    // The difficulties as the last reply left them.
+    DifficultyList obj;
+
+    // Opens the picker from obj; an open picker stays as it is.
+    void setData();
+    void tapDifficulty(size_t index);
+    static std::string attemptsLine(const DifficultyList& list);
+
+    // What the picker shows, for tests.
+    size_t buttons() const { return buttons_.size(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+    display::Node* button(size_t i) const { return i < buttons_.size() ? buttons_[i].get() : nullptr; }
+    display::Node* lock(size_t i) const { return i < locks_.size() ? locks_[i].get() : nullptr; }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void updateData() override { obj = DifficultyList{}; }
+    bool closesOnOutsideTap() const override { return false; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+
+    shop_parts::Pictures singles_, pieces_;
+    int answers_ = 0;
+    Ref<GBitmap> closeBtn_;
+    std::vector<Ref<GBitmap>> buttons_;
+    std::vector<Ref<GBitmap>> locks_;  // null for an open difficulty
+};

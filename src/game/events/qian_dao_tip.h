@@ -1,0 +1,84 @@
+#pragma once
+// The sign-in board "签到": a column of day rows, today's with the claim button, and on the next day's row the
+// marker "次日登录" over "领取". Every sign-in list opens it afresh; a claim removes today's row and closes the gap.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "framework/screens/base_pop_board.h"
+#include "game/events/action_messages.h"
+#include "game/shop/shop_parts.h"
+
+class GSprite;
+class GTextField;
+class ScrollController;
+
+class QianDaoTip : public BasePopBoard {
+  public:
+    static inline const std::string ATLAS = "ui/game/icons/reg_p.apj";
+    static constexpr double W = 780, H = 530, LIST_W = 725, LIST_H = 408, ROW_PITCH = 118;
+    static constexpr int DIGIT_W = 20;
+
+    static QianDaoTip& getInstance();
+
+    // Created by the first sign-in list; logout clears it.
+    std::optional<SignInList> data;
+
+    // The drag height of a list of so many shown rows.
+    static int32_t contentHeight(size_t shownRows);
+
+    void setQianDao();
+    void UpdataQianDao(int32_t code);
+    void CongXinPaiLie(size_t index);
+
+    // What the board shows, for tests.
+    size_t shownRows() const;
+    // The top of the row of entry i, or nothing when it is not shown.
+    std::optional<double> rowTop(size_t index) const;
+    double markerTop() const { return markerTop_; }
+    display::Node* claimButton() const { return claimBtn_.get(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+    display::Node* rewardIcon(size_t row, size_t j) const;
+    int32_t dragHeight() const { return dragHeight_; }
+    ScrollController* list() const { return scroll_.get(); }
+    const Ref<display::Container>& dayNumber(size_t row) const { return rows_[row].digits; }
+    const Ref<GBitmap>& dayLabel(size_t row) const { return rows_[row].label; }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    void updateData() override { data.reset(); }
+    bool closesOnOutsideTap() const override { return false; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    struct Row {
+        Ref<GBitmap> panel, badge, label;
+        Ref<display::Container> digits;
+        std::vector<Ref<GBitmap>> digitImages;
+        std::vector<Ref<GBitmap>> icons, plates;
+        std::vector<Ref<GTextField>> counts;
+        bool shown = false;
+    };
+    void build();
+    void buildRow(Row& row, const SignInDay& day, double top);
+    void bake();
+    void moveRow(Row& row, double dy);
+    void LingQuCHandler();
+    void iconCHandler(int32_t code);
+    void closeCHandler();
+
+    shop_parts::Pictures pictures_, closePicture_;
+    Ref<GBitmap> closeBtn_, claimBtn_, markerBadge_;
+    Ref<GTextField> markerText1_, markerText2_;
+    Ref<GSprite> content_;
+    std::vector<Ref<GSprite>> layers_;
+    Ref<ScrollController> scroll_;
+    std::vector<Row> rows_;
+    int32_t claimCode_ = 0;
+    double markerTop_ = 0;
+    int32_t dragHeight_ = 0;
+    int answers_ = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// A stand-alone search screen: an input of at most 18 characters, a search button and result rows with "添加好友".
+// Searching lives in the friends screen's search tab, and nothing in the game opens this screen; its field exists
+// only while it is built.
+#include <string>
+#include <vector>
+
+#include "display/text_field.h"
+#include "framework/screens/base_view.h"
+#include "framework/widgets/g_sprite.h"
+#include "game/shop/shop_parts.h"
+
+class ScrollController;
+
+class FindFriendUIView : public BaseView {
+  public:
+    static constexpr int MAX_CHARS = 18;
+    static FindFriendUIView& getInstance();
+
+    Ref<display::TextField> findTxt;
+
+    // Draws the search results of the friends screen's record again, while the screen is built.
+    void showResults();
+    void tapSearch();
+    void tapField();
+    void tapAdd(size_t row);
+    void tapClose();
+    void tapBack();
+    const std::vector<Ref<GBitmap>>& addButtons() const { return addButtons_; }
+    display::Node* searchButton() const { return searchBtn_.get(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    shop_parts::Pictures pictures_;
+    Ref<GBitmap> closeBtn_, backBtn_, searchBtn_, field_;
+    Ref<ScrollController> list_;
+    Ref<GSprite> content_;
+    std::vector<Ref<GBitmap>> addButtons_;
+    std::vector<std::string> ids_;
+};

@@ -1,0 +1,82 @@
+#include "game/friends/player_info_tip.h"
+
+#include "framework/config/app_config.h"
+#include "framework/screens/board_parts.h"
+#include "game/friends/friend_handler.h"
+#include "game/friends/player_info_ui_view.h"
+#include "game/home/home_parts.h"
+#include "game/home/home_view.h"
+
+namespace {
+const std::string SEND = "ui/game/icons/icon27.png";
+constexpr double FIELD_W = 440, FIELD_H = 120;
+}  // namespace
+
+playerInfoTip& playerInfoTip::getInstance() {
+    static Ref<playerInfoTip> instance = makeRef<playerInfoTip>();
+    return *instance;
+}
+
+void playerInfoTip::setProperty(const NoteDraft& draft, const std::string& text) {
+    record = draft;
+    buttonText = text;
+}
+
+void playerInfoTip::toInit() {
+    addMaskBG(3);
+    pictures_.load({SEND}, "", [this] {
+        if (initState == INITED) build();
+    });
+}
+
+void playerInfoTip::build() {
+    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "给" + record.name + "留言").closeBtn;
+    frame_ = board_parts::frame(FIELD_W, FIELD_H, 0xFFFFFF, 0x9C8F6E);
+    frame_->setPosition((PANEL_W - FIELD_W) / 2, 70);
+    frame_->setTouchable(true);
+    field_ = home_parts::inputField(10, 8, FIELD_W - 20, FIELD_H - 16, *frame_);
+    field_->setInput(true);
+    field_->setWordWrap(true);
+    field_->setMaxChars(MAX_CHARS);
+    field_->setText(home_parts::lanText("STR50"));
+    addChild(frame_);
+    // The picture holds two faces, normal and pressed; the button shows the first.
+    sendBtn_ = shop_parts::leftFace(pictures_.get(SEND), true);
+    shop_parts::place(*this, sendBtn_, (PANEL_W - sendBtn_->width()) / 2, PANEL_H - 64);
+    Ref<GTextField> label = shop_parts::text("F8", buttonText);
+    shop_parts::place(*this, label, sendBtn_->x() + (sendBtn_->width() - label->width()) / 2,
+                      sendBtn_->y() + (sendBtn_->height() - label->height()) / 2);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    addToLayer(3);
+    show();
+}
+
+void playerInfoTip::tapField() {
+    if (field_ && field_->text() == home_parts::lanText("STR50")) field_->setText("");
+}
+
+void playerInfoTip::tapSend() {
+    // The reply mode, "回复", sends nothing.
+    if (buttonText == home_parts::lanText("STR53") || buttonText != home_parts::lanText("STR31")) return;
+    const std::string text = field_ ? field_->text() : "";
+    FriendHandler::getInstance().SendPlayerInfoLiu(playerInfoUIView::getInstance().QiTaID, text);
+    hide();
+}
+
+void playerInfoTip::showOverHandler() {
+    home_parts::onTap(*closeBtn_, [this] { hide(); });
+    home_parts::onTap(*sendBtn_, [this] { tapSend(); });
+    home_parts::onTap(*frame_, [this] { tapField(); });
+    initLoadOver();
+    HomeView::getInstance().isMoving = false;
+}
+
+void playerInfoTip::onDispose() {
+    pictures_.dispose();
+    closeBtn_ = frame_ = nullptr;
+    sendBtn_ = nullptr;
+    field_ = nullptr;
+    removeChildren();
+    HomeView::getInstance().isMoving = true;
+    BasePopBoard::onDispose();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The write-a-note board of the message board: an input under the hint "请输入内容" and a send button whose text
+// the caller gives; "留言" sends the note to the board's owner, "回复" does nothing.
+#include <string>
+
+#include "display/text_field.h"
+#include "framework/screens/base_pop_board.h"
+#include "game/shop/shop_parts.h"
+
+struct NoteDraft {
+    std::string name;  // the board owner's name
+    std::string content;
+};
+
+class playerInfoTip : public BasePopBoard {
+  public:
+    static constexpr double PANEL_W = 520, PANEL_H = 300;
+    static constexpr int MAX_CHARS = 60;
+    static playerInfoTip& getInstance();
+
+    NoteDraft record;
+    std::string buttonText;
+
+    void setProperty(const NoteDraft& draft, const std::string& text);
+    void tapSend();
+    void tapField();
+
+    display::TextField* field() const { return field_.get(); }
+    display::Node* sendButton() const { return sendBtn_.get(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+
+    void toInit() override;
+    void showOverHandler() override;
+    // Closes only by its own buttons.
+    bool closesOnOutsideTap() const override { return false; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    shop_parts::Pictures pictures_;
+    Ref<display::Container> closeBtn_, frame_;
+    Ref<GBitmap> sendBtn_;
+    Ref<display::TextField> field_;
+};

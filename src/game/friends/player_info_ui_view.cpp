@@ -1,0 +1,183 @@
+#include "game/friends/player_info_ui_view.h"
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/friends/friend_handler.h"
+#include "game/friends/player_info_tip.h"
+#include "game/home/title_ui.h"
+#include "game/shop/shop_parts.h"
+
+namespace {
+constexpr double PANEL_X = 70, PANEL_Y = 76, PANEL_W = 820, PANEL_H = 556;
+constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 60, LIST_W = 690, LIST_H = 410;
+constexpr double GROUP_X = LIST_X + LIST_W + 4, BUTTON_Y = PANEL_Y + PANEL_H - 64;
+
+Ref<GSimpleButton> button(const std::string& picture, const std::string& label) {
+    Ref<GSimpleButton> b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    b->init(picture, label, FormatConfig::table().get("F8"));
+    return b;
+}
+}  // namespace
+
+playerInfoUIView& playerInfoUIView::getInstance() {
+    static Ref<playerInfoUIView> instance = makeRef<playerInfoUIView>();
+    return *instance;
+}
+
+void playerInfoUIView::initView(BaseView* previous) {
+    // The board is the player's own when it carries the player's name.
+    type = data.name == TitleUI::getInstance().data.name.value_or("") ? 0 : 1;
+    if (type == 0) QiTaID = TitleUI::getInstance().getMyPlayerID();
+    BaseView::initView(previous);
+}
+
+void playerInfoUIView::toInit() {
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+    container = makeRef<display::Container>();
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    panel->setTouchable(true);
+    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    Ref<GTextField> title = shop_parts::text("F35", data.name + "的留言板");
+    shop_parts::place(*container, title, PANEL_X + (PANEL_W - title->width()) / 2, PANEL_Y + 18);
+    closeBtn_ = button("30.png", "");
+    shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);
+    writeBtn_ = button("27.png", shop_parts::lanText("STR31"));
+    shop_parts::place(*container, writeBtn_, PANEL_X + PANEL_W / 2 - 220, BUTTON_Y);
+    blackBtn_ = button("37.png", shop_parts::lanText("STR68"));
+    shop_parts::place(*container, blackBtn_, PANEL_X + PANEL_W / 2 + 20, BUTTON_Y);
+
+    list_ = makeRef<ScrollController>();
+    list_->isShowBar = false;
+    content_ = makeRef<GSprite>();
+    list_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    list_->setPosition(LIST_X, LIST_Y);
+    container->addChild(list_);
+
+    group_ = makeRef<display::Container>();
+    deleteBtn_ = button("27.png", "删除");
+    blockBtn_ = button("27.png", "禁言");
+    shop_parts::place(*group_, deleteBtn_, 0, 0);
+    shop_parts::place(*group_, blockBtn_, 0, 50);
+    group_->setVisible(false);
+    container->addChild(group_);
+    buildRows();
+    Scene::getInstance().layer[2]->addChild(container);
+    toShow(AppConfig::AppW + AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void playerInfoUIView::clearRows() {
+    for (const Ref<ChatElement>& row : rows_) row->dispose();
+    rows_.clear();
+    if (content_) content_->removeChildren();
+}
+
+void playerInfoUIView::buildRows() {
+    clearRows();
+    double y = 0;
+    for (size_t i = 0; i < data.LiuMianArr.size(); ++i) {
+        const BoardNote& note = data.LiuMianArr[i];
+        Ref<ChatElement> row = CorePool::getInstance().getInstanceFromPool<ChatElement>();
+        row->initChatElement(note.PlayerName, -1, note.PlayerDes, -1, 0, 0);
+        row->setPosition(0, y);
+        content_->addChild(row);
+        shop_parts::onTap(*row->bubble(), [this, i] { tapNote(i); });
+        rows_.push_back(row);
+        y += row->getHight();
+    }
+    list_->setScrollContainerH(static_cast<int32_t>(rows_.empty() ? 10 : y - 10));
+}
+
+void playerInfoUIView::updataInfoData() {
+    if (!container) return;
+    hideGroup();
+    buildRows();
+}
+
+void playerInfoUIView::hideGroup() {
+    if (group_) group_->setVisible(false);
+}
+
+void playerInfoUIView::tapNote(size_t row) {
+    if (type == -1 || row >= data.LiuMianArr.size() || (list_ && list_->isMoving())) return;
+    const BoardNote& note = data.LiuMianArr[row];
+    const std::string me = TitleUI::getInstance().getMyPlayerID();
+    const bool mine = note.PlayerId == me;
+    if (type == 0) {
+        chatId = me;
+    } else {
+        if (!mine) {
+            hideGroup();
+            return;
+        }
+        chatId = QiTaID;
+    }
+    chatIndex = note.index;
+    chatId1 = note.PlayerId;
+    chatName = note.PlayerName;
+    // A writer can be blocked only from one's own board, and never oneself.
+    blockBtn_->setVisible(type == 0 && !mine);
+    group_->setPosition(GROUP_X, LIST_Y + rows_[row]->y() - list_->offset());
+    group_->setVisible(true);
+}
+
+void playerInfoUIView::tapDelete() {
+    FriendHandler::getInstance().SendPlayerDelLiu(chatIndex, chatId);
+    hideGroup();
+}
+
+void playerInfoUIView::tapBlock() {
+    FriendHandler::getInstance().SendInPlayerJin(chatId1, chatName);
+    hideGroup();
+}
+
+void playerInfoUIView::tapClose() {
+    NavigateManager::getInstance().closeCurModel();
+}
+
+void playerInfoUIView::tapWrite() {
+    playerInfoTip& tip = playerInfoTip::getInstance();
+    tip.setProperty({.name = data.name, .content = ""}, shop_parts::lanText("STR31"));
+    tip.init();
+}
+
+void playerInfoUIView::tapBlacklist() {
+    FriendHandler::getInstance().SendPlayerJin();
+}
+
+void playerInfoUIView::showOverHandler() {
+    BaseView::showOverHandler();
+    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    shop_parts::onTap(*writeBtn_, [this] { tapWrite(); });
+    shop_parts::onTap(*blackBtn_, [this] { tapBlacklist(); });
+    shop_parts::onTap(*deleteBtn_, [this] { tapDelete(); });
+    shop_parts::onTap(*blockBtn_, [this] { tapBlock(); });
+    initLoadOver();
+}
+
+void playerInfoUIView::update() {
+    BaseView::update();
+    if (list_) list_->update();
+    for (const Ref<ChatElement>& row : rows_) row->update();
+}
+
+void playerInfoUIView::onDispose() {
+    clearRows();
+    if (list_) list_->dispose();
+    list_ = nullptr;
+    content_ = nullptr;
+    for (Ref<GSimpleButton>* b : {&closeBtn_, &writeBtn_, &blackBtn_, &deleteBtn_, &blockBtn_}) {
+        if (*b) (*b)->dispose();
+        *b = nullptr;
+    }
+    group_ = nullptr;
+    chatIndex = -1;
+    chatId.clear();
+    chatId1.clear();
+    chatName.clear();
+    BaseView::onDispose();
+}

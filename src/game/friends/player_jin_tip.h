@@ -1,0 +1,46 @@
+#pragma once
+// The message board's blacklist: one row for each blocked player; a tap selects a row and shows the remove button.
+#include <string>
+#include <vector>
+
+#include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_sprite.h"
+#include "game/friends/friend_messages.h"
+
+class ScrollController;
+
+class playerJinTip : public BasePopBoard {
+  public:
+    static constexpr double PANEL_W = 480, PANEL_H = 440, ROW_H = 56;
+    static playerJinTip& getInstance();
+
+    std::vector<BlackEntry> arr;
+    std::string selectedId;
+
+    // After a remove reply: every entry with the id goes, the rows are drawn again, while the board is built.
+    void updataHandler(const std::string& id);
+    void tapRow(size_t row);
+    void tapRemove();
+
+    const std::vector<Ref<display::Container>>& rows() const { return rows_; }
+    bool removeShown() const { return removeBtn_ && removeBtn_->visible(); }
+    display::Node* removeButton() const { return removeBtn_.get(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    // Closes only by its own button.
+    bool closesOnOutsideTap() const override { return false; }
+    void updateData() override { arr.clear(); }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void buildRows();
+    Ref<display::Container> closeBtn_, removeBtn_;
+    Ref<ScrollController> list_;
+    Ref<GSprite> content_;
+    std::vector<Ref<display::Container>> rows_;
+};

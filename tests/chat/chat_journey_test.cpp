@@ -1,0 +1,240 @@
+// The chat screen over a real connection: lines, the cooldown, the cost dialog, the server's notices and wipes, the
+// player card and the private tab.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/system_anouncement.h"
+#include "framework/screens/top_ui.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/chat/chat_friend_tip.h"
+#include "game/chat/chat_view.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+using C = CommandConfig;
+
+class ChatJourney : public HomeJourney {
+  protected:
+    static ChatView& chat() { return ChatView::getInstance(); }
+    void openChat() {
+        tapButton(TitleUI::Button::Chat, "the chat button");
+        untilSent(C::TYPE_CHAT, C::CMD_VIEW_CHAT);
+        until([] { return chat().initLoadFinished; }, "the chat screen");
+    }
+    void type(const std::string& text) {
+        tapNode(chat().inputBackground(), "the input field");
+        EXPECT_EQ(chat().input()->text(), "");
+        chat().input()->typeText(text);
+    }
+    void pushLine(int channel, const std::string& fromId, const std::string& fromName, const std::string& text) {
+        sandbox::FieldWriter w;
+        w.i8(channel);
+        if (channel == 2) w.text("老兵").i32(1);
+        w.text("").text(fromId).text(fromName).i32(2).text(text).i32(3).text("10:30");
+        server().pushToAll(C::TYPE_CHAT, C::CMD_CHAT, w);
+        frames(2);
+    }
+};
+
+TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFirst) {
+    loginAs("veteran");
+    sandbox::setChatCounts(server(), "veteran", 1, 5);
+    openChat();
+    EXPECT_EQ(chat().counterText(), "免费(1)");
+    EXPECT_FALSE(chat().showsDiamond());
+    until([] { return chat().info1.size() == 3; }, "the bots' world lines");
+    EXPECT_TRUE(shows("有人一起打世界BOSS吗？"));
+    EXPECT_TRUE(shows("铁拳阿强（V3）:"));
+    shot("chat_world");
+
+    type("大家好，一起打城战");
+    tapNode(chat().sendButton(), "the send button");
+    const sandbox::Request& first = untilSent(C::TYPE_CHAT, C::CMD_CHAT);
+    sandbox::FieldReader line(first.fields);
+    EXPECT_EQ(line.i8(), 1);
+    EXPECT_EQ(line.text(), "大家好，一起打城战");
+    EXPECT_EQ(line.text(), "");
+    until([] { return chat().info1.size() == 4; }, "the echo");
+    EXPECT_EQ(chat().info1.back().message, "大家好，一起打城战");
+    EXPECT_EQ(chat().input()->text(), ChatView::HINT) << "the player's own line puts the hint back";
+    EXPECT_FALSE(chat().sendButton()->visible());
+    EXPECT_TRUE(shows("4"));
+    waitMs(1000);
+    EXPECT_EQ(chat().backTime, 3);
+    EXPECT_TRUE(shows("3"));
+    until([] { return chat().counterText() == "5"; }, "the counters after the free line");
+    EXPECT_TRUE(chat().showsDiamond());
+    waitMs(3100);
+    EXPECT_TRUE(chat().sendButton()->visible());
+    EXPECT_FALSE(chat().greyButton()->visible());
+
+    // With no free line left every world line asks first; "取消" sends nothing and brings the field back.
+    type("再来一句");
+    const int before = sent(C::TYPE_CHAT, C::CMD_CHAT);
+    tapNode(chat().sendButton(), "the send button");
+    until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog");
+    EXPECT_FALSE(chat().input()->parent()->visible());
+    waitMs(400);
+    shot("chat_cost");
+    tapText("取消");
+    until([] { return chat().input()->parent()->visible(); }, "the field again");
+    EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_CHAT), before);
+    tapNode(chat().sendButton(), "the send button");
+    until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog again");
+    waitMs(400);
+    tapText("确定");
+    untilSent(C::TYPE_CHAT, C::CMD_CHAT);
+    until([] { return chat().info1.size() == 5; }, "the paid line's echo");
+}
+
+TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
+    loginAs("veteran");
+    openChat();
+    until([] { return chat().info1.size() == 3; }, "the bots' world lines");
+    // With no private line at the opening and no target ever chosen, the private tab has nobody to send to.
+    tapNode(chat().tabButton(ChatView::TYPE_PRIVATE), "the private tab");
+    untilSent(C::TYPE_CHAT, C::CMD_VIEW_PERSONAL_CHAT);
+    EXPECT_EQ(chat().targetLabel(), "");
+    type("给谁");
+    tapNode(chat().sendButton(), "the send button");
+    until([this] { return shows("没有聊天对象"); }, "the toast");
+    tapNode(chat().tabButton(ChatView::TYPE_WORLD), "the world tab");
+    EXPECT_EQ(chat().input()->text(), ChatView::HINT) << "a tab change resets the field";
+    type("写了一半");
+    pushLine(1, "p1002", "小雪", "有人吗");
+    EXPECT_EQ(chat().input()->text(), "写了一半") << "another player's line leaves the typing alone";
+    EXPECT_TRUE(shows("有人吗"));
+    // A private line while the world tab shows only goes into its buffer.
+    const size_t rows = chat().headers().size();
+    pushLine(2, "p1003", "夜行者", "悄悄话");
+    EXPECT_EQ(chat().headers().size(), rows);
+
+    server().pushToAll(C::TYPE_CHAT, C::CMD_CLEAR_CHAT, sandbox::FieldWriter().text("p1002"));
+    frames(2);
+    for (const ChatLine& l : chat().info1) EXPECT_NE(l.fromId, "p1002");
+    EXPECT_FALSE(shows("有人吗"));
+    EXPECT_EQ(chat().input()->text(), "写了一半");
+
+    server().pushToAll(C::TYPE_CHAT, C::CMD_ANOUNCEMENT, sandbox::FieldWriter().text("服务器将于今晚维护"));
+    server().pushToAll(C::TYPE_CHAT, C::CMD_CENTERINFO, sandbox::FieldWriter().text("夜行者获得了传说装备"));
+    until([this] { return shows("夜行者获得了传说装备"); }, "the centre notice");
+    until([this] { return shows("服务器将于今晚维护"); }, "the scrolling announcement");
+    shot("chat_notices");
+
+    // A long name, a long line and a broken sequence from another player stay inside their row.
+    std::string broken(40, 'W'), longLine(120, 'M');
+    broken.append("\xE4\xB8").append("尾");
+    longLine.append("完");
+    pushLine(1, "p1009", broken, longLine);
+    const size_t last = chat().headers().size() - 1;
+    const auto [header, message] = chat().rowTexts(last);
+    ASSERT_TRUE(header && message);
+    EXPECT_LE(header->width(), 475);
+    EXPECT_NE(textOf(*header).find("…"), std::string::npos);
+    EXPECT_LE(message->height(), 60);
+    EXPECT_EQ(chat().info1.back().fromName.find("\xE4\xB8尾"), std::string::npos) << "the broken sequence is mended";
+    shot("chat_long_line");
+
+    // The 21st line pushes the oldest out; the newest row stands in view.
+    for (int i = 0; i < 20; ++i) pushLine(1, "p1005", "路人甲", "刷屏" + std::to_string(i));
+    EXPECT_EQ(chat().info1.size(), ChatView::MESSAGE_NUM);
+    EXPECT_EQ(chat().info1.front().message, "刷屏0");
+    EXPECT_EQ(chat().info1.back().message, "刷屏19");
+    EXPECT_EQ(chat().list()->offset(), ChatView::ROW_H * 20 - ChatView::LIST_H);
+}
+
+TEST_F(ChatJourney, AnAvatarOpensTheCardWhosePrivateChatSendsToThatPlayer) {
+    loginAs("veteran");
+    openChat();
+    until([] { return chat().info1.size() == 3 && chat().info2.size() == 1; }, "the history");
+    // The target is chosen as the screen opens: the partner of the newest private line, here its sender.
+    waitMs(300);
+    tapNode(chat().closeButton(), "the close button");
+    until([this] { return current(home()); }, "home");
+    openChat();
+    EXPECT_EQ(chat().priObj->toId, "p1001");
+    tapNode(chat().avatar(1), "小雪's avatar");
+    const sandbox::Request& find = untilSent(C::TYPE_CHAT, C::CMD_FIND_FRIEND);
+    EXPECT_EQ(sandbox::FieldReader(find.fields).text(), "p1002");
+    until([] { return ChatFriendTip::getInstance().initLoadFinished; }, "the player card");
+    EXPECT_TRUE(shows("竞技场最高排名："));
+    EXPECT_TRUE(shows("小雪"));
+    EXPECT_FALSE(chat().input()->parent()->visible());
+    // A second card while this one stands changes nothing.
+    server().pushToAll(C::TYPE_CHAT, C::CMD_FIND_FRIEND,
+                       sandbox::FieldWriter().text("p1003").i16(40).i32(6).i32(5).text("夜行者").i32(22400).i32(3));
+    frames(3);
+    EXPECT_EQ(ChatFriendTip::getInstance().data->id, "p1002");
+    shot("chat_card");
+    waitMs(300);
+
+    tapText("发起私聊");
+    untilSent(C::TYPE_CHAT, C::CMD_VIEW_PERSONAL_CHAT);
+    until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
+    EXPECT_TRUE(chat().input()->parent()->visible());
+    EXPECT_EQ(chat().curTabIndex, ChatView::TYPE_PRIVATE);
+    EXPECT_EQ(chat().targetLabel(), "小雪:");
+    EXPECT_TRUE(shows("铁拳阿强（V3）对我说："));
+    type("私聊一下");
+    tapNode(chat().sendButton(), "the send button");
+    const sandbox::Request& line = untilSent(C::TYPE_CHAT, C::CMD_CHAT);
+    sandbox::FieldReader r(line.fields);
+    EXPECT_EQ(r.i8(), 2);
+    EXPECT_EQ(r.text(), "私聊一下");
+    EXPECT_EQ(r.text(), "p1002");
+    until([] { return chat().info2.size() == 2; }, "the private echo");
+    EXPECT_TRUE(shows("对小雪说："));
+    shot("chat_private");
+
+    // One's own avatar does not react.
+    tapNode(chat().tabButton(ChatView::TYPE_WORLD), "the world tab");
+    waitMs(4000);
+    type("自己");
+    tapNode(chat().sendButton(), "the send button");
+    until([] { return chat().info1.size() == 4; }, "the own line");
+    const int finds = sent(C::TYPE_CHAT, C::CMD_FIND_FRIEND);
+    tapNode(chat().avatar(3), "the own avatar");
+    frames(3);
+    EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_FIND_FRIEND), finds);
+
+    // "添加好友" asks for that player's friendship with the id alone, friend or not.
+    tapNode(chat().avatar(1), "小雪's avatar");
+    until([] { return ChatFriendTip::getInstance().initLoadFinished; }, "the player card again");
+    waitMs(300);
+    tapText("添加好友");
+    const sandbox::Request& invite = untilSent(C::TYPE_FRIEND, C::FRIEND_SEND);
+    sandbox::FieldReader asked(invite.fields);
+    EXPECT_EQ(asked.text(), "p1002");
+    EXPECT_EQ(asked.left(), 0u);
+    until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
+    EXPECT_TRUE(chat().input()->parent()->visible());
+}
+
+TEST_F(ChatJourney, TheCooldownRunsOnWhileTheScreenIsClosedAndAReconnectionEmptiesTheBuffers) {
+    loginAs("veteran");
+    openChat();
+    type("一句");
+    tapNode(chat().sendButton(), "the send button");
+    untilSent(C::TYPE_CHAT, C::CMD_CHAT);
+    waitMs(300);
+    tapNode(chat().closeButton(), "the close button");
+    until([this] { return current(home()); }, "home");
+    waitMs(1500);
+    openChat();
+    EXPECT_LE(chat().backTime, 3);
+    EXPECT_GE(chat().backTime, 1);
+    EXPECT_FALSE(chat().sendButton()->visible());
+    EXPECT_FALSE(chat().info1.empty());
+
+    server().dropConnections();
+    until([this] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+    tapText("网络连接已断开\n点击将重新联网");
+    until([this] { return !current(chat()); }, "the chat screen closes");
+    EXPECT_TRUE(chat().info1.empty());
+    EXPECT_TRUE(chat().info2.empty());
+}
+
+}  // namespace

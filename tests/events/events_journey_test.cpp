@@ -1,0 +1,377 @@
+// The events over a real connection: the server's announcements, the daily sign-in, an activity stage from its card
+// to the way back after the fight, and the home screen's online-reward and seven-day icons.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/widgets/g_simple_button.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/events/action_ui.h"
+#include "game/events/activities_ui_view.h"
+#include "game/events/checkpoint_tip.h"
+#include "game/events/exercise_handler.h"
+#include "game/events/get_award.h"
+#include "game/events/open_specially.h"
+#include "game/events/qian_dao_tip.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_counts_manager.h"
+#include "game/fight/engine/intelligent_pojo.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/tasks/new_task.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+using C = CommandConfig;
+constexpr int kFightFrames = 40 * 240;
+
+class EventsJourney : public HomeJourney {
+  protected:
+    void tapOn(const display::Node* node, const std::string& what) {
+        until([node] { return node != nullptr; }, what);
+        tapNode(node, what);
+    }
+};
+
+TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToTheTasks) {
+    loginAs("veteran");
+    ActionUI& board = ActionUI::getInstance();
+    sandbox::pushAnnouncements(server(), "veteran");
+    until([&] { return board.initLoadFinished; }, "the announcement board");
+    EXPECT_TRUE(shows("公告"));
+    EXPECT_TRUE(shows("每日零点刷新"));
+    EXPECT_EQ(board.curSelectIndex, 0);
+    EXPECT_EQ(board.awardIcons(), 3u);
+    EXPECT_TRUE(board.goShown()) << "the daily tasks are a target";
+    EXPECT_TRUE(board.captionShown());
+    EXPECT_EQ(board.list(), nullptr) << "three entries stand in a fixed column";
+    shot("events_announcements");
+
+    // An entry with no target and no rewards: no go button, no caption.
+    tapNode(board.entryPlate(2), "the third entry");
+    EXPECT_EQ(board.curSelectIndex, 2);
+    EXPECT_FALSE(board.goShown());
+    EXPECT_FALSE(board.captionShown());
+    EXPECT_TRUE(shows("欢迎来到末日防线！"));
+    shot("events_announcement_plain");
+
+    // A list that arrives while the board is open is drawn again from its first entry.
+    std::vector<sandbox::AnnouncementState>& list = sandbox::eventsState("veteran").announcements;
+    for (int i = 4; i <= 8; ++i) {
+        list.push_back({.id = i, .name = "活动" + std::to_string(i), .desp = "说明", .toType = 3, .awards = {}});
+    }
+    for (int i = 0; i < 6; ++i) list[0].awards.push_back(list[1].awards.front());
+    sandbox::pushAnnouncements(server(), "veteran");
+    until([&] { return board.list() != nullptr; }, "the longer list");
+    EXPECT_EQ(board.curSelectIndex, 0);
+    EXPECT_EQ(board.awardIcons(), 9u);
+    EXPECT_DOUBLE_EQ(board.awardIcon(0)->x(), 0) << "a long reward row starts at the strip's left edge";
+    shot("events_announcements_long");
+
+    tapNode(board.goButton(), "the go button");
+    untilSent(C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK);
+    until([&] { return !board.initLoadFinished; }, "the board closes");
+}
+
+TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 10; });
+    ActionUI& board = ActionUI::getInstance();
+    sandbox::pushAnnouncements(server(), "veteran");
+    until([&] { return board.initLoadFinished; }, "the announcement board");
+    tapNode(board.entryPlate(1), "the world boss entry");
+    tapNode(board.goButton(), "the go button");
+    until([this] { return shows("20级开启"); }, "the level toast");
+    EXPECT_TRUE(board.initLoadFinished);
+    EXPECT_EQ(board.curSelectIndex, 1);
+    tapNode(board.closeButton(), "the close button");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+    EXPECT_EQ(board.curSelectIndex, 0);
+    // The next list opens it again on its first entry.
+    sandbox::pushAnnouncements(server(), "veteran");
+    until([&] { return board.initLoadFinished; }, "the board again");
+    EXPECT_EQ(board.curSelectIndex, 0);
+    EXPECT_TRUE(shows("每日零点刷新"));
+}
+
+TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
+    loginAs("veteran");
+    EXPECT_TRUE(bar().dotShown(TitleUI::Button::SignIn));
+    tapButton(TitleUI::Button::SignIn, "the sign-in button");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD);
+    QianDaoTip& board = QianDaoTip::getInstance();
+    until([&] { return board.initLoadFinished; }, "the sign-in board");
+    EXPECT_EQ(board.shownRows(), 7u);
+    EXPECT_EQ(board.rowTop(0), 0);
+    EXPECT_EQ(board.rowTop(6), 6 * 118);
+    EXPECT_DOUBLE_EQ(board.markerTop(), 118 + 12);
+    EXPECT_EQ(board.dragHeight(), 830);
+    EXPECT_TRUE(shows("次日登录"));
+    EXPECT_TRUE(shows("1000"));
+    EXPECT_FALSE(shows("7000")) << "the seventh day lies below the visible list";
+    shot("events_sign_in");
+
+    tapOn(board.claimButton(), "the claim button");
+    const sandbox::Request& claim = untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
+    EXPECT_EQ(sandbox::FieldReader(claim.fields).i32(), 101);
+    until([&] { return board.claimButton() == nullptr; }, "the claimed row goes");
+    EXPECT_EQ(board.shownRows(), 6u);
+    EXPECT_EQ(board.rowTop(1), 0) << "the next day moves up one pitch";
+    EXPECT_DOUBLE_EQ(board.markerTop(), 12);
+    EXPECT_EQ(board.dragHeight(), 830) << "a claim leaves the drag height";
+    until([] { return !bar().dotShown(TitleUI::Button::SignIn); }, "the pushed count clears the dot");
+    shot("events_sign_in_claimed");
+
+    tapNode(board.closeButton(), "the close button");
+    until([&] { return !board.initLoadFinished; }, "the board closes");
+    tapButton(TitleUI::Button::SignIn, "the sign-in button again");
+    until([&] { return board.initLoadFinished; }, "the claimed list");
+    EXPECT_EQ(board.shownRows(), 6u);
+    ASSERT_NE(board.claimButton(), nullptr);
+    EXPECT_FALSE(board.claimButton()->visible());
+    EXPECT_EQ(board.rowTop(0), std::nullopt);
+    EXPECT_EQ(board.rowTop(1), 0);
+    EXPECT_EQ(board.dragHeight(), 730);
+    shot("events_sign_in_done");
+}
+
+TEST_F(EventsJourney, ShortSignInListsStillOpenAndEveryListOpensTheBoardAfresh) {
+    loginAs("veteran");
+    QianDaoTip& board = QianDaoTip::getInstance();
+    sandbox::EventsState& state = sandbox::eventsState("veteran");
+    const std::vector<sandbox::SignInDayState> week = state.days;
+    auto ask = [&](const std::string& what) {
+        ExerciseHandler::getInstance().SendQianDao();
+        untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD);
+        until([&] { return board.initLoadFinished; }, what);
+    };
+
+    state.days = {week.front()};
+    ask("a single day");
+    EXPECT_EQ(board.shownRows(), 1u);
+    EXPECT_DOUBLE_EQ(board.markerTop(), 118 + 12) << "the marker stands below the only row";
+    EXPECT_EQ(board.dragHeight(), 230);
+
+    // A list while the board is shown replaces it at once.
+    state.signedToday = true;
+    ExerciseHandler::getInstance().SendQianDao();
+    until([&] { return board.shownRows() == 0 && board.initLoadFinished; }, "the claimed single day");
+    EXPECT_DOUBLE_EQ(board.markerTop(), 12);
+    EXPECT_FALSE(board.claimButton()->visible());
+    EXPECT_EQ(board.dragHeight(), 130) << "the written height; the area counts it as its own 408";
+
+    state.days.clear();
+    ExerciseHandler::getInstance().SendQianDao();
+    until([&] { return board.initLoadFinished && board.claimButton() == nullptr; }, "an empty list");
+    EXPECT_EQ(board.shownRows(), 0u);
+    EXPECT_FALSE(shows("次日登录"));
+    EXPECT_TRUE(shows("暂无签到奖励"));
+    shot("events_sign_in_empty");
+
+    // Two-digit days are centred on the label as one-digit ones.
+    state.signedToday = false;
+    state.days = {week[0], week[1]};
+    state.days[1].day = 12;
+    ExerciseHandler::getInstance().SendQianDao();
+    until([&] { return board.initLoadFinished && board.shownRows() == 2; }, "days 1 and 12");
+    EXPECT_DOUBLE_EQ(board.dayNumber(0)->x() - board.dayLabel(0)->x(), 46.5 - 10);
+    EXPECT_DOUBLE_EQ(board.dayNumber(1)->x() - board.dayLabel(1)->x(), 46.5 - 20);
+    // A claim reply for a code the list does not hold changes nothing.
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD, sandbox::FieldWriter().i32(999));
+    frames(2);
+    EXPECT_EQ(board.shownRows(), 2u);
+    EXPECT_NE(board.claimButton(), nullptr);
+}
+
+TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
+    // Level 20: the world boss and the first activity are open, the second and third cards locked.
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 20; });
+    tapButton(TitleUI::Button::Activities, "the activity button");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW);
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    ASSERT_EQ(view.cards(), 4u);
+    EXPECT_EQ(view.countLine(0), "2/3") << "the world boss attempts";
+    EXPECT_EQ(view.countLine(1), "3/3");
+    EXPECT_EQ(view.countLine(2), "暂未开启");
+    EXPECT_EQ(view.descriptionLineCount(1), 2u);
+    EXPECT_EQ(view.descriptionLineCount(3), 1u);
+    EXPECT_FALSE(view.cardShowsDouble(1));
+    EXPECT_FALSE(view.leftArrowShown());
+    EXPECT_TRUE(view.rightArrowShown());
+    EXPECT_TRUE(shows("世界BOSS"));
+    shot("events_activities");
+
+    // A locked card still asks for its difficulties.
+    tapOn(view.goButton(2), "the second activity's go button");
+    const sandbox::Request& locked = untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_STAGE);
+    EXPECT_EQ(sandbox::FieldReader(locked.fields).i32(), 2);
+    CheckpointTip& picker = CheckpointTip::getInstance();
+    until([&] { return picker.initLoadFinished; }, "the difficulty picker");
+    EXPECT_TRUE(shows("今日剩余可挑战次数 2/2"));
+    EXPECT_EQ(picker.buttons(), 2u);
+    EXPECT_EQ(picker.lock(0), nullptr);
+    EXPECT_NE(picker.lock(1), nullptr);
+    shot("events_difficulty_picker");
+    waitMs(300);
+    tapNode(picker.closeButton(), "the picker's close button");
+    until([&] { return picker.initState == BasePopBoard::NO_INIT; }, "the picker closes");
+
+    tapOn(view.cardFrame(1), "the first activity's card");
+    until([&] { return picker.initLoadFinished; }, "its picker");
+    EXPECT_EQ(ActivitiesUIView::curSelectNpcID, 1);
+    tapNode(picker.button(0), "difficulty 1");
+    const sandbox::Request& awards = untilSent(C::TYPE_ACTION, C::CMD_ACTION_AWARDS_VIEW);
+    sandbox::FieldReader ids(awards.fields);
+    EXPECT_EQ(ids.i32(), 1);
+    EXPECT_EQ(ids.i32(), 1);
+    TalkUI2& panel = TalkUI2::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
+    EXPECT_EQ(panel.attemptsText(), "剩余挑战次数 3/3") << "the activity's attempts, not the stage's";
+    EXPECT_EQ(panel.nameText(), "限时尸潮（活动）");
+    EXPECT_FALSE(panel.hasSweepPanel());
+    shot("events_stage_panel");
+
+    waitMs(300);
+    tapNode(panel.fightButton().get(), "the fight button");
+    const sandbox::Request& fight = untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT);
+    sandbox::FieldReader fightIds(fight.fields);
+    EXPECT_EQ(fightIds.i32(), 1);
+    EXPECT_EQ(fightIds.i32(), 1);
+    FightView& screen = FightView::getInstance();
+    until([&] { return current(screen) && screen.initLoadFinished; }, "the fight screen");
+    EXPECT_EQ(picker.initState, BasePopBoard::NO_INIT) << "the set-up closes the picker";
+    EXPECT_EQ(screen.isDuplicate, FightConfig::PVE);
+    EXPECT_EQ(screen.duplicateModel, FightConfig::EXERCISE);
+    EXPECT_EQ(screen.exerciseID, 1);
+    EXPECT_EQ(screen.exercisePointID, 1);
+    size_t drops = 0;
+    for (const auto& monster : FightCountsManager::getInstance().getPojos()) drops += monster->dropItems.size();
+    EXPECT_EQ(drops, 6u) << "one gift pack and five of the nine tickets";
+
+    const sandbox::Request& result = untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT_AWARD, kFightFrames);
+    sandbox::FieldReader in(result.fields);
+    EXPECT_EQ(in.i32(), 1);
+    EXPECT_EQ(in.i32(), 1);
+    const int code = in.i8();
+    EXPECT_TRUE(code >= 1 && code <= 3) << code;
+    const int grade = in.i8();
+    EXPECT_TRUE(grade >= 1 && grade <= 3) << grade;
+    EXPECT_EQ(in.i32(), 4) << "one statistics record per hero";
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    waitMs(1500);
+    shot("events_fight_result");
+
+    tapText("确定");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW);
+    until([&] { return current(view) && view.initLoadFinished && picker.initLoadFinished; },
+          "the activity screen with the same picker");
+    EXPECT_EQ(picker.obj.id, 1);
+    EXPECT_TRUE(shows("今日剩余可挑战次数 2/3")) << "one attempt fewer";
+    EXPECT_EQ(view.countLine(1), "2/3");
+    shot("events_back_to_picker");
+}
+
+TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardShowsTheDoubleBadge) {
+    sandbox::eventsState("veteran").isDouble = true;
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 10; });
+    // The world boss is shut at level 10, so the bar's button refuses; the level-up board's road asks all the same.
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    EXPECT_FALSE(view.cardShowsDouble(0));
+    for (size_t card = 1; card < view.cards(); ++card) EXPECT_TRUE(view.cardShowsDouble(card)) << card;
+    EXPECT_EQ(view.countLine(1), "3/3");
+    EXPECT_EQ(view.countLine(3), "暂未开启");
+    tapOn(view.cardFrame(0), "the world boss card");
+    until([this] { return shows("20级开启"); }, "the level toast");
+    EXPECT_EQ(sent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW), 0);
+    EXPECT_FALSE(CheckpointTip::getInstance().initLoadFinished);
+    shot("events_activities_double");
+    tapNode(view.closeButton(), "the close button");
+    until([&] { return current(home()) && home().initLoadFinished; }, "home again");
+}
+
+TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
+    loginAs("veteran");
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    // The third activity's card stands past the right edge until the arrow moves the row.
+    tapNode(view.arrow(true), "the right arrow");
+    EXPECT_DOUBLE_EQ(view.rowX(), ActivitiesUIView::ROW_W - view.rowWidth()) << "the row stops at its end";
+    frame();
+    EXPECT_FALSE(view.rightArrowShown());
+    EXPECT_TRUE(view.leftArrowShown());
+    shot("events_activities_scrolled");
+    tapOn(view.goButton(3), "the third activity");
+    CheckpointTip& picker = CheckpointTip::getInstance();
+    until([&] { return picker.initLoadFinished; }, "its picker");
+    tapNode(picker.button(0), "its only difficulty");
+    TalkUI2& panel = TalkUI2::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
+    waitMs(300);
+    tapNode(panel.fightButton().get(), "the fight button");
+    FightView& screen = FightView::getInstance();
+    until([&] { return current(screen) && screen.initLoadFinished; }, "the fight screen");
+    // A second set-up while the fight runs is dropped.
+    ExerciseHandler::getInstance().sendFight(3, 1);
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT);
+    frames(5);
+    EXPECT_TRUE(current(screen));
+    frames(40);
+    tapAt(776 + 30, 14 + 30);  // the pause button
+    until([this] { return shows("放弃战斗"); }, "the pause board");
+    waitMs(300);
+    tapText("放弃战斗");
+    untilSent(C::TYPE_PLAYER, C::MAP_NPC_QUIT_FIGHT);
+    const sandbox::Request& again = untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_STAGE);
+    EXPECT_EQ(sandbox::FieldReader(again.fields).i32(), 3);
+    until([&] { return current(view) && view.initLoadFinished && picker.initLoadFinished; }, "back to the picker");
+    EXPECT_EQ(picker.obj.id, 3);
+
+    // A list while the screen is current updates its record but draws nothing new.
+    sandbox::eventsState("veteran").activities.push_back(
+        {.id = 4, .name = "新活动", .descrip = "", .left = 1, .perDay = 1, .difficulties = {{1, true}}});
+    ExerciseHandler::getInstance().sendNewAction();
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW);
+    until([&] { return view.obj.size == 4; }, "the longer list");
+    EXPECT_EQ(view.cards(), 4u);
+    EXPECT_TRUE(current(view));
+}
+
+TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenDayIconOpensItsBoard) {
+    sandbox::eventsState("veteran").onlineSeconds = 3;
+    loginAs("veteran");
+    GetAward* icon = home().onlineIcon();
+    ASSERT_NE(icon, nullptr);
+    until([&] { return icon->countdown() != nullptr; }, "the icon's pictures");
+    EXPECT_FALSE(icon->claimable());
+    EXPECT_TRUE(shows("00:0"));
+    shot("events_online_countdown");
+    until([&] { return GetAward::TIMES <= 0; }, "the countdown runs out", 4 * 61 + 60);
+    frame();
+    EXPECT_FALSE(icon->countdown()->visible());
+    shot("events_online_claimable");
+
+    tapNode(icon->awardPicture().get(), "the award picture");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
+    until([&] { return home().onlineIcon() != icon; }, "the pushed countdown brings a new icon");
+    EXPECT_GT(GetAward::TIMES, 0);
+
+    // A push with the flag off removes the icon.
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false));
+    until([&] { return home().onlineIcon() == nullptr; }, "the icon goes");
+
+    OpenSpecially* sevenDay = home().sevenDayIcon();
+    ASSERT_NE(sevenDay, nullptr);
+    until([&] { return sevenDay->built(); }, "the seven-day picture");
+    EXPECT_TRUE(sevenDay->tipShown()) << "the plan has days to claim";
+    tapNode(sevenDay, "the seven-day icon");
+    const sandbox::Request& day = untilSent(C::TYPE_ACHIEVE, C::C_VIEW_TIMELIMIT_TASK);
+    EXPECT_EQ(sandbox::FieldReader(day.fields).i32(), 1);
+    until([] { return NewTask::getInstance().initLoadFinished; }, "the seven-day board");
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// The friends screen over a real connection: the helper robot, invitations, vitality, the friend card, search and
+// recommendations.
+#include <gtest/gtest.h>
+
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
+#include "game/chat/chat_view.h"
+#include "game/friends/find_friend_ui_view.h"
+#include "game/friends/friend_tip.h"
+#include "game/friends/friend_ui_view.h"
+#include "game/home/home_parts.h"
+#include "game/items/shows_tip.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+using C = CommandConfig;
+
+class FriendsJourney : public HomeJourney {
+  protected:
+    static FriendUIView& friends() { return FriendUIView::getInstance(); }
+    void openFriends() {
+        tapButton(TitleUI::Button::Friends, "the friends button");
+        untilSent(C::TYPE_FRIEND, C::FRIEND_VIEW);
+        untilSent(C::TYPE_FRIEND, C::RECOMMEND_FRIEND);
+        until([] { return friends().initLoadFinished; }, "the friends screen");
+    }
+    const FriendUIView::Row& row(int index) {
+        for (const FriendUIView::Row& r : friends().rows()) {
+            if (r.index == index) return r;
+        }
+        stop("no row " + std::to_string(index));
+    }
+    std::string idSent(int command) { return sandbox::FieldReader(untilSent(C::TYPE_FRIEND, command).fields).text(); }
+};
+
+TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGiftsGivenAndTaken) {
+    loginAs("veteran");
+    openFriends();
+    EXPECT_TRUE(shows("骨妹小助手"));
+    EXPECT_TRUE(shows("60/100")) << "three gifts of five";
+    EXPECT_TRUE(shows("好友  3/50"));
+    EXPECT_TRUE(shows("请求添加你为好友"));
+    EXPECT_TRUE(shows("在线"));
+    // The tutorial frames the robot's button and the close button at fixed places.
+    const display::Rect button = row(FriendUIView::HELPER_INDEX).button->boundsIn(Engine::getInstance().root().get());
+    EXPECT_EQ(button.x, 760);
+    EXPECT_EQ(button.y, 200);
+    const display::Rect close = friends().closeButton()->boundsIn(Engine::getInstance().root().get());
+    EXPECT_EQ(close.x, AppConfig::App_RIGHT - 72);
+    EXPECT_EQ(close.y, 16);
+    EXPECT_EQ(row(FriendUIView::HELPER_INDEX).label->text(), "同意");
+    shot("friends");
+
+    tapNode(row(FriendUIView::HELPER_INDEX).button.get(), "the robot's 同意");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SPE_FRIEND_ACCEPT);
+    until([this] { return row(FriendUIView::HELPER_INDEX).label->text() == "收取"; }, "the robot as a friend");
+    tapNode(row(FriendUIView::HELPER_INDEX).button.get(), "the robot's 收取");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SPE_EGY_ACCEPT);
+    until([this] { return row(FriendUIView::HELPER_INDEX).label->text() == "已收取"; }, "the robot's vitality");
+    EXPECT_FALSE(row(FriendUIView::HELPER_INDEX).button->visible());
+    until([] { return ShowsTip::getInstance().initLoadFinished; }, "the received vitality");
+    EXPECT_TRUE(shows("体力"));
+    shot("friends_robot_collected");
+    waitMs(400);
+    tapText(home_parts::lanText("STR1019"));
+    until([] { return ShowsTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the rewards board closes");
+
+    // Invitations: row 0 is refused, row 1 accepted, which brings a fresh list.
+    tapNode(row(0).second.get(), "拒绝");
+    EXPECT_EQ(idSent(C::FRIEND_REFUSE), "p1005");
+    until([] { return friends().friends().inviteArrLen == 1; }, "the refused invitation goes");
+    tapNode(row(0).button.get(), "同意");
+    EXPECT_EQ(idSent(C::FRIEND_SEND_ACCEPT), "p1006");
+    until([] { return friends().friends().friendCurNum == 4; }, "the new friend");
+    EXPECT_TRUE(shows("好友  4/50"));
+
+    // Friends: 铁拳阿强's gift waits, 小雪 was given to, 夜行者 can be given to.
+    const int first = friends().friends().inviteArrLen;
+    EXPECT_EQ(row(first).label->text(), "收取");
+    EXPECT_EQ(row(first + 1).label->text(), "已赠送");
+    EXPECT_FALSE(row(first + 1).button->visible());
+    tapNode(row(first).button.get(), "收取");
+    EXPECT_EQ(idSent(C::FRIEND_ACCEPT_ENERGY), "p1001");
+    until([this, first] { return row(first).label->text() == "赠送"; }, "collected, and nothing given yet");
+    EXPECT_TRUE(shows("80/100"));
+    tapNode(row(first + 2).button.get(), "赠送");
+    EXPECT_EQ(idSent(C::FRIEND_SEND_ENERGY), "p1003");
+    until([this, first] { return row(first + 2).label->text() == "已赠送"; }, "the gift given");
+}
+
+TEST_F(FriendsJourney, TheCardDeletesAFriendAfterItsConfirmationAndChatsWithAnother) {
+    loginAs("veteran");
+    openFriends();
+    const int first = friends().friends().inviteArrLen;
+    // The robot's picture opens nothing.
+    tapNode(row(FriendUIView::HELPER_INDEX).picture.get(), "the robot's picture");
+    frames(3);
+    EXPECT_EQ(FriendTip::getInstance().initState, BasePopBoard::NO_INIT);
+
+    tapNode(row(first).picture.get(), "铁拳阿强's picture");
+    until([] { return FriendTip::getInstance().initLoadFinished; }, "the friend card");
+    EXPECT_EQ(FriendTip::getInstance().type, FriendTip::TYPE_FRIEND);
+    EXPECT_TRUE(shows("删除好友"));
+    EXPECT_TRUE(shows("竞技场最高排名："));
+    shot("friend_card");
+    waitMs(300);
+    tapText("删除好友");
+    until([this] { return shows("是否删除该好友？同时会在对方好友列表中消失"); }, "the confirmation");
+    waitMs(400);
+    shot("friend_delete");
+    tapText("关闭");
+    frames(5);
+    EXPECT_EQ(sent(C::TYPE_FRIEND, C::FRIEND_DEL), 0);
+    // The card keeps its player after it closed, so the confirmation still names it.
+    FriendTip::getInstance().delFriendTip();
+    until([this] { return shows("是否删除该好友？同时会在对方好友列表中消失"); }, "the confirmation again");
+    waitMs(400);
+    tapText("删除");
+    EXPECT_EQ(idSent(C::FRIEND_DEL), "p1001");
+    until([] { return friends().friends().friendCurNum == 2; }, "the friend goes");
+    EXPECT_FALSE(shows("铁拳阿强"));
+
+    // An invitation's card offers only a chat.
+    tapNode(row(1).picture.get(), "老王's picture");
+    until([] { return FriendTip::getInstance().initLoadFinished; }, "the invitation's card");
+    EXPECT_EQ(FriendTip::getInstance().type, FriendTip::TYPE_INVITE);
+    EXPECT_FALSE(FriendTip::getInstance().button("添加好友"));
+    EXPECT_FALSE(FriendTip::getInstance().button("赠送"));
+    EXPECT_TRUE(FriendTip::getInstance().button("聊天"));
+    waitMs(300);
+    tapText("聊天");
+    untilSent(C::TYPE_CHAT, C::CMD_VIEW_CHAT);
+    until([] { return ChatView::getInstance().initLoadFinished; }, "the chat screen");
+    EXPECT_EQ(ChatView::getInstance().curTabIndex, ChatView::TYPE_PRIVATE);
+    EXPECT_EQ(ChatView::getInstance().targetLabel(), "老王:");
+}
+
+TEST_F(FriendsJourney, SearchAddsAPlayerAndTheGroupChangesWhileNoSearchIsShown) {
+    loginAs("veteran");
+    openFriends();
+    tapNode(friends().tab(FriendUIView::TYPE_SEARCH), "the search tab");
+    until([] { return friends().searchField() != nullptr; }, "the search tab");
+    EXPECT_TRUE(shows("推荐好友"));
+    EXPECT_TRUE(shows("换一组"));
+    ASSERT_EQ(friends().rows().size(), 3u);
+    const std::string firstId = friends().data.recommend->player[0]->id;
+    shot("friends_recommend");
+    tapNode(friends().changeButton(), "换一组");
+    untilSent(C::TYPE_FRIEND, C::CHANGE_RECOMMEND_FRIEND);
+    until([&firstId] { return friends().data.recommend->player[0]->id != firstId; }, "another group");
+
+    // The untouched hint goes as the search text and finds nobody.
+    tapNode(friends().searchButton(), "搜索");
+    EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), FriendUIView::SEARCH_HINT);
+    until([this] { return shows("没有搜索到符合条件的玩家"); }, "the empty result");
+    EXPECT_FALSE(friends().changeButton());
+    tapNode(friends().searchField(), "the search field");
+    friends().searchField()->typeText("风");
+    tapNode(friends().searchButton(), "搜索");
+    EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), "风");
+    until([] { return friends().rows().size() == 1; }, "风之子");
+    EXPECT_TRUE(shows("搜索结果"));
+    shot("friends_search");
+    tapNode(friends().rows()[0].button.get(), "添加好友");
+    EXPECT_EQ(idSent(C::FRIEND_SEND), "p1007");
+    until([] { return friends().rows()[0].label->text() == "已发送请求"; }, "the request answered");
+    EXPECT_FALSE(friends().rows()[0].button->visible());
+
+    // The card of a found player hides the search field until it closes, a tap outside included.
+    tapNode(friends().rows()[0].picture.get(), "风之子's picture");
+    until([] { return FriendTip::getInstance().initLoadFinished; }, "the search card");
+    EXPECT_FALSE(friends().searchField()->visible());
+    EXPECT_TRUE(shows("添加好友"));
+    waitMs(400);
+    tapAt(40, 600);
+    until([] { return FriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
+    EXPECT_TRUE(friends().searchField()->visible());
+
+    // Results stay over a tab switch until the screen closes.
+    tapNode(friends().tab(FriendUIView::TYPE_FRIEND), "the friends tab");
+    tapNode(friends().tab(FriendUIView::TYPE_SEARCH), "the search tab");
+    EXPECT_TRUE(shows("搜索结果"));
+    EXPECT_FALSE(friends().changeButton());
+    tapNode(friends().closeButton(), "the close button");
+    until([this] { return current(home()); }, "home");
+}
+
+TEST_F(FriendsJourney, TheNewAccountSeesOnlyTheRobotAndTheFriendTipDrivesTheDot) {
+    loginAs("veteran");
+    server().pushToAll(C::TYPE_FRIEND, C::FRIEND_TIP, sandbox::FieldWriter().i32(0).i32(0));
+    frames(2);
+    EXPECT_FALSE(bar().dotShown(TitleUI::Button::Friends));
+    server().pushToAll(C::TYPE_FRIEND, C::FRIEND_TIP, sandbox::FieldWriter().i32(0).i32(1));
+    frames(2);
+    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Friends));
+    sandbox::friendsState("veteran") = sandbox::FriendsState{};
+    sandbox::friendsState("veteran").acceptCur = 0;
+    openFriends();
+    ASSERT_EQ(friends().rows().size(), 1u);
+    EXPECT_TRUE(shows("0/100"));
+    EXPECT_TRUE(shows("好友  0/50"));
+    EXPECT_TRUE(shows("VIP0"));
+    EXPECT_TRUE(shows("LV0"));
+    EXPECT_FALSE(shows("战力"));
+    EXPECT_TRUE(friends().guideFinOk());
+    EXPECT_TRUE(friends().guideOK());
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SPE_FRIEND_ACCEPT);
+    EXPECT_TRUE(friends().guideAccept());
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SPE_EGY_ACCEPT);
+    EXPECT_TRUE(friends().guideClose());
+    until([this] { return current(home()); }, "home");
+    EXPECT_FALSE(friends().guideOK());
+}
+
+TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWithIt) {
+    loginAs("veteran");
+    openFriends();
+    // Nothing in the game opens it: the test does.
+    FindFriendUIView& find = FindFriendUIView::getInstance();
+    NavigateManager::getInstance().setCurrentView(&find, &friends());
+    until([&find] { return find.initLoadFinished; }, "the search screen");
+    EXPECT_EQ(find.findTxt->text(), "输入姓名或者等级搜索");
+    tapNode(find.findTxt.get(), "the field");
+    EXPECT_EQ(find.findTxt->text(), "");
+    find.findTxt->typeText(std::string(30, 'x'));
+    EXPECT_EQ(find.findTxt->length(), FindFriendUIView::MAX_CHARS);
+    find.findTxt->setText("");
+    find.findTxt->typeText("40");
+    tapNode(find.searchButton(), "搜索");
+    EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), "40");
+    until([&find] { return find.addButtons().size() == 1; }, "夜行者, level 40");
+    EXPECT_TRUE(shows("夜行者"));
+    shot("find_friend");
+    tapNode(find.addButtons()[0].get(), "添加好友");
+    EXPECT_EQ(idSent(C::FRIEND_SEND), "p1003");
+    tapNode(find.closeButton(), "the close button");
+    until([this] { return current(friends()); }, "the friends screen");
+    EXPECT_FALSE(find.findTxt);
+}
+
+}  // namespace

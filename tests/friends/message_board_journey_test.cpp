@@ -1,0 +1,105 @@
+// The message board, opened by the server's push: writing, deleting and blocking on one's own board, the blacklist
+// and its removal; on another player's board only one's own notes can be chosen.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "game/friends/player_info_tip.h"
+#include "game/friends/player_info_ui_view.h"
+#include "game/friends/player_jin_tip.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+using C = CommandConfig;
+
+class BoardJourney : public HomeJourney {
+  protected:
+    static playerInfoUIView& board() { return playerInfoUIView::getInstance(); }
+    void openBoard(const std::string& owner = "") {
+        server().pushToAll(C::TYPE_FRIEND, C::PLAYER_NOTE_VIEW, sandbox::writeNoteBoard(server(), "veteran", owner));
+        until([] { return board().initLoadFinished; }, "the message board");
+    }
+    void tapRow(size_t i) { tapNode(board().rows().at(i)->bubble(), "note " + std::to_string(i)); }
+};
+
+TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
+    loginAs("veteran");
+    openBoard();
+    EXPECT_EQ(board().type, 0);
+    ASSERT_EQ(board().rows().size(), 2u);
+    EXPECT_TRUE(shows("大佬带带我！"));
+    shot("board");
+
+    tapNode(board().writeButton(), "留言");
+    until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
+    waitMs(300);
+    EXPECT_EQ(playerInfoTip::getInstance().field()->text(), "请输入内容");
+    tapNode(playerInfoTip::getInstance().field(), "the field");
+    EXPECT_EQ(playerInfoTip::getInstance().field()->text(), "");
+    playerInfoTip::getInstance().field()->typeText("欢迎来我的留言板");
+    shot("board_write");
+    waitMs(300);
+    tapNode(playerInfoTip::getInstance().sendButton(), "the send button");
+    const sandbox::Request& write = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_WRITE);
+    sandbox::FieldReader w(write.fields);
+    EXPECT_EQ(w.text(), server().account("veteran").player.playerID);
+    EXPECT_EQ(w.text(), "欢迎来我的留言板");
+    until([] { return board().rows().size() == 3; }, "the new note on top");
+    until([] { return playerInfoTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the write board closes");
+    EXPECT_EQ(board().data.LiuMianArr.front().index, -1);
+
+    // One's own note offers no block button; another's offers both.
+    tapRow(0);
+    EXPECT_TRUE(board().groupShown());
+    EXPECT_FALSE(board().blockShown());
+    tapRow(1);
+    EXPECT_TRUE(board().blockShown());
+    shot("board_selected");
+    tapNode(board().blockButton(), "禁言");
+    const sandbox::Request& block = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_ADD);
+    sandbox::FieldReader b(block.fields);
+    EXPECT_EQ(b.text(), "p1002");
+    EXPECT_EQ(b.text(), "小雪");
+    tapRow(1);
+    tapNode(board().deleteButton(), "删除");
+    const sandbox::Request& del = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_DEL);
+    EXPECT_EQ(sandbox::FieldReader(del.fields).i32(), 1);
+    until([] { return board().rows().size() == 2; }, "the note goes");
+    EXPECT_FALSE(shows("大佬带带我！"));
+
+    tapNode(board().blacklistButton(), "禁言名单");
+    untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
+    until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist");
+    EXPECT_EQ(playerJinTip::getInstance().arr.size(), 2u);
+    EXPECT_TRUE(shows("糖糖"));
+    tapNode(playerJinTip::getInstance().rows()[0].get(), "糖糖's row");
+    EXPECT_TRUE(playerJinTip::getInstance().removeShown());
+    shot("board_blacklist");
+    tapNode(playerJinTip::getInstance().removeButton(), "移除");
+    const sandbox::Request& unblock = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_DEL);
+    EXPECT_EQ(sandbox::FieldReader(unblock.fields).text(), "p1008");
+    until([] { return playerJinTip::getInstance().arr.size() == 1; }, "the entry goes");
+    EXPECT_FALSE(playerJinTip::getInstance().removeShown());
+    tapNode(playerJinTip::getInstance().closeButton(), "the close button");
+    until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
+}
+
+TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShowsLiterally) {
+    loginAs("veteran", [](sandbox::PlayerState&) {});
+    sandbox::friendsState("veteran").notes.push_back({7, "p1004", "<b>红名</b>", "<font color='#ff0000'>刷屏</font>"});
+    sandbox::friendsState("veteran").notes.push_back(
+        {8, server().account("veteran").player.playerID, server().account("veteran").player.name, "我来过"});
+    openBoard("夜行者");
+    EXPECT_EQ(board().type, 1);
+    EXPECT_TRUE(shows("<b>红名</b>：")) << "the name is no markup";
+    EXPECT_TRUE(shows("<font color='#ff0000'>刷屏</font>"));
+    tapRow(0);
+    EXPECT_FALSE(board().groupShown());
+    tapRow(3);
+    EXPECT_TRUE(board().groupShown());
+    EXPECT_FALSE(board().blockShown());
+    shot("board_other");
+}
+
+}  // namespace

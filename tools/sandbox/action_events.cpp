@@ -1,0 +1,243 @@
+// Module 10, the events: sign-in, the activity stages with their fights, the online reward and the announcements.
+#include <algorithm>
+#include <map>
+
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+constexpr int kTicket = 10020014, kSword = 20010001, kGift = 11030001, kPotion = 10030001;
+
+EventReward diamonds(int32_t n) {
+    return {.icon = 124, .name = "钻石", .quality = 4, .code = 0, .num = n};
+}
+EventReward coins(int32_t n) {
+    return {.icon = 114, .name = "金币", .quality = 2, .code = 0, .num = n};
+}
+EventReward tickets(int32_t n) {
+    return {.icon = 219, .name = "扫荡券", .quality = 2, .code = kTicket, .num = n};
+}
+EventReward potions(int32_t n) {
+    return {.icon = 213, .name = "体力药水", .quality = 2, .code = kPotion, .num = n};
+}
+
+EventsState sampleEvents() {
+    EventsState e;
+    for (int32_t day = 1; day <= 7; ++day) {
+        SignInDayState d{.code = 100 + day, .day = day, .rewards = {coins(1000 * day), tickets(day)}};
+        if (day % 2 == 0) d.rewards.push_back(potions(2));
+        if (day == 7) d.rewards.push_back(diamonds(100));
+        e.days.push_back(d);
+    }
+    e.activities = {
+        {.id = 1,
+         .name = "尸潮来袭",
+         .descrip = "抵挡三波尸潮$掉落大量金币",
+         .left = 3,
+         .perDay = 3,
+         .difficulties = {{1, true}, {2, true}, {3, false}}},
+        {.id = 2,
+         .name = "经验特训",
+         .descrip = "击败训练假人$获得经验药水",
+         .left = 2,
+         .perDay = 2,
+         .difficulties = {{1, true}, {2, false}}},
+        {.id = 3, .name = "装备试炼", .descrip = "夺回被抢的装备", .left = 1, .perDay = 1, .difficulties = {{1, true}}},
+    };
+    e.announcements = {
+        {.id = 1,
+         .name = "每日任务",
+         .desp = "完成每日任务可获得丰厚奖励$每日零点刷新",
+         .toType = 1,
+         .awards = {coins(5000), diamonds(20), tickets(3)}},
+        {.id = 2,
+         .name = "世界BOSS",
+         .desp = "每天中午十二点，世界BOSS降临$击败它获得BOSS徽章",
+         .toType = 5,
+         .awards = {diamonds(50)}},
+        {.id = 3, .name = "开服公告", .desp = "欢迎来到末日防线！", .toType = 0, .awards = {}},
+    };
+    return e;
+}
+
+ActivityState* activityOf(EventsState& e, int32_t id) {
+    auto it =
+        std::find_if(e.activities.begin(), e.activities.end(), [id](const ActivityState& a) { return a.id == id; });
+    return it == e.activities.end() ? nullptr : &*it;
+}
+
+void writeReward(FieldWriter& w, const EventReward& r) {
+    w.i16(r.icon).text(r.name).i8(r.quality).i32(r.code).i32(r.num);
+}
+
+void sendSignIn(Session& session, const EventsState& e) {
+    FieldWriter w;
+    w.i32(0).flag(e.signedToday).text("").i32(static_cast<int32_t>(e.days.size()));
+    for (const SignInDayState& d : e.days) {
+        w.i32(d.code).i32(static_cast<int32_t>(d.rewards.size()));
+        for (const EventReward& r : d.rewards) writeReward(w, r);
+        w.i32(d.day);
+    }
+    session.send(wire::ACTION, wire::CMD_ACTION_VIEW_REGIST_AWARD, w);
+}
+
+void sendActivities(Session& session, const EventsState& e) {
+    FieldWriter w;
+    w.flag(e.isDouble).i32(static_cast<int32_t>(e.activities.size()));
+    for (const ActivityState& a : e.activities) w.i32(a.id).text(a.name).text(a.descrip).i32(a.left).i32(a.perDay);
+    w.i8(1).text("12:00-12:30");
+    session.send(wire::ACTION, wire::CMD_ACTION_VIEW, w);
+}
+
+void sendDifficulties(Session& session, const ActivityState& a) {
+    FieldWriter w;
+    w.i8(static_cast<int32_t>(a.difficulties.size()));
+    for (const DifficultyState& d : a.difficulties) w.i32(d.id).i32(a.id * 100 + d.id).flag(d.open);
+    w.i32(a.perDay).i32(a.left).text(a.name).i32(a.id);
+    session.send(wire::ACTION, wire::CMD_ACTION_VIEW_STAGE, w);
+}
+
+void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
+    sendDialog(sandbox, session, PlainDialog{.body = why, .leftLabel = "确定"});
+}
+}  // namespace
+
+EventsState& eventsState(const std::string& account) {
+    static std::map<std::string, EventsState> states;
+    auto it = states.find(account);
+    if (it == states.end()) it = states.emplace(account, sampleEvents()).first;
+    return it->second;
+}
+
+int64_t onlineSecondsLeft(Sandbox& sandbox, const std::string& account) {
+    EventsState& e = eventsState(account);
+    if (e.onlineAt == 0) e.onlineAt = sandbox.now() + e.onlineSeconds;
+    return std::max<int64_t>(0, e.onlineAt - sandbox.now());
+}
+
+void pushAnnouncements(Sandbox& sandbox, const std::string& account) {
+    const EventsState& e = eventsState(account);
+    FieldWriter w;
+    w.i32(static_cast<int32_t>(e.announcements.size()));
+    for (const AnnouncementState& a : e.announcements) {
+        w.i32(a.id).text(a.name).text(a.desp).i32(a.toType).i32(static_cast<int32_t>(a.awards.size()));
+        for (const EventReward& r : a.awards) writeReward(w, r);
+    }
+    sandbox.pushToAll(wire::ACTION, wire::CMD_ACTION_VIEW_MESSAGE, w);
+}
+
+bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    PlayerState& p = sandbox.account(session.account).player;
+    EventsState& e = eventsState(session.account);
+    switch (command) {
+        case wire::CMD_ACTION_VIEW_REGIST_AWARD:
+            in.end();
+            sendSignIn(session, e);
+            return true;
+        case wire::CMD_ACTION_CHOOSE_REGIST_AWARD: {
+            const int32_t code = in.i32();
+            in.end();
+            if (e.signedToday || e.days.empty() || e.days.front().code != code) {
+                refuse(sandbox, session, "今日已签到");
+                return true;
+            }
+            e.signedToday = true;
+            for (const EventReward& r : e.days.front().rewards) {
+                if (r.icon == 114) p.money += r.num;
+                if (r.icon == 124) p.gold += r.num;
+            }
+            session.send(wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(code));
+            pushTopBar(sandbox, session);
+            session.push(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM, FieldWriter().i32(0));
+            return true;
+        }
+        case wire::CMD_ACTION_VIEW:
+            in.end();
+            sendActivities(session, e);
+            return true;
+        case wire::CMD_ACTION_VIEW_STAGE: {
+            const int32_t id = in.i32();
+            in.end();
+            if (const ActivityState* a = activityOf(e, id)) {
+                sendDifficulties(session, *a);
+            } else {
+                refuse(sandbox, session, "活动尚未开启");
+            }
+            return true;
+        }
+        case wire::CMD_ACTION_AWARDS_VIEW: {
+            const int32_t id = in.i32();
+            const int32_t point = in.i32();
+            in.end();
+            const ActivityState* a = activityOf(e, id);
+            if (!a) {
+                refuse(sandbox, session, "活动尚未开启");
+                return true;
+            }
+            FieldWriter w;
+            w.i32(id).i32(point).i32(e.activityStage);
+            // The stage block: its own counts, which the client replaces by the activity's.
+            w.flag(a->left > 0).i32(0).i32(9).i32(0).i32(200 * point).i32(150 * point).i8(0);
+            w.i32(2).i32(kTicket).i32(point).i32(kSword).i32(1);
+            session.send(wire::ACTION, wire::CMD_ACTION_AWARDS_VIEW, w);
+            return true;
+        }
+        case wire::CMD_ACTION_FIGHT: {
+            const int32_t id = in.i32();
+            in.i32();
+            in.end();
+            ActivityState* a = activityOf(e, id);
+            if (!a || a->left <= 0) {
+                refuse(sandbox, session, "今日挑战次数已用完");
+                return true;
+            }
+            e.fightActivity = id;
+            FieldWriter w;
+            const int waves = 2;
+            w.i32(waves).i32(e.activityStage).i16(3).i32(stageTimeLimit).i32(1).i32(0);
+            w.i8(0);  // no badges
+            writeLineUpFighters(w, p);
+            for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
+            w.i8(3).i32(kGift).i32(1).i32(0).i32(kTicket).i32(9);
+            session.send(wire::ACTION, wire::CMD_ACTION_FIGHT, w);
+            return true;
+        }
+        case wire::CMD_ACTION_FIGHT_AWARD: {
+            const int32_t id = in.i32();
+            in.i32();
+            const int32_t result = in.i8();
+            const int32_t grade = in.i8();
+            const int32_t heroes = in.i32();
+            for (int32_t i = 0; i < heroes * 11; ++i) in.i32();
+            in.i32();
+            in.i32();
+            in.end();
+            // One result for the fight under way; an attempt is used whatever the outcome.
+            const bool counts = e.fightActivity != 0 && e.fightActivity == id;
+            e.fightActivity = 0;
+            if (ActivityState* a = activityOf(e, id); a && counts) a->left = std::max(0, a->left - 1);
+            FieldWriter w;
+            writeFightResultBlock(w, sandbox, p, counts && result >= 2, grade);
+            session.send(wire::ACTION, wire::CMD_ACTION_FIGHT_AWARD, w);
+            return true;
+        }
+        case wire::CMD_ACTION_GET_ONLINE_AWARD:
+            in.end();
+            // The client reads nothing here; a claim in time brings the reward toast and the next countdown.
+            if (e.onlineAward && onlineSecondsLeft(sandbox, session.account) == 0) {
+                p.gold += 20;
+                session.send(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, FieldWriter().i32(1).text("钻石").i32(20));
+                pushTopBar(sandbox, session);
+                e.onlineAt = sandbox.now() + e.onlineSeconds;
+                session.push(wire::ACTION, wire::CMD_ACTION_UPDATE_ONLIE_DATA,
+                             FieldWriter().flag(true).text(std::to_string(e.onlineSeconds)));
+            }
+            removeWaitPanel(session);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace sandbox

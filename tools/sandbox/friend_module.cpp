@@ -1,0 +1,243 @@
+// Module 17: friends, the helper robot, vitality gifts, search and recommendations, and the message board. The
+// veteran starts with two invitations, three friends and notes on its board; the new account with nobody.
+#include <algorithm>
+#include <map>
+
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+constexpr int FRIEND_VIEW = 1, FRIEND_SEARCH_VIEW = 2, FRIEND_SEND = 3, FRIEND_SEND_ACCEPT = 4, FRIEND_DEL = 5,
+              FRIEND_SEND_ENERGY = 6, FRIEND_ACCEPT_ENERGY = 7, FRIEND_REFUSE = 8, RECOMMEND_FRIEND = 9,
+              CHANGE_RECOMMEND_FRIEND = 10, FRIEND_TIP = 11, FRIEND_SPE_EGY_ACCEPT = 12, FRIEND_SPE_FRIEND_ACCEPT = 13,
+              PLAYER_NOTE_VIEW = 10, PLAYER_NOTE_WRITE = 13, PLAYER_NOTE_DEL = 14, PLAYER_NOTE_BLACK_VIEW = 48,
+              PLAYER_NOTE_BLACK_ADD = 49, PLAYER_NOTE_BLACK_DEL = 50;
+constexpr int CMD_MUCH_AWARD_INFO = 13, ENERGY_REWARD = 5;
+constexpr int32_t GIFT = 20;
+const std::string HELPER_ID = "10000";
+
+FriendsState fresh(const std::string& account) {
+    FriendsState s;
+    if (account != "veteran") return s;
+    s.invites = {"p1005", "p1006"};
+    s.friends = {{"p1001", 0, 1, true, ""}, {"p1002", 1, 0, false, "3小时前"}, {"p1003", 0, 0, true, ""}};
+    s.notes = {{1, "p1002", "小雪", "大佬带带我！"}, {2, "p1003", "夜行者", "城战记得上线"}};
+    s.blacklist = {{"p1008", "糖糖"}};
+    return s;
+}
+
+void writePlayer(FieldWriter& w, const BotPlayer& b) {
+    w.text(b.id).i16(b.image).text(b.name).i32(b.level).i32(b.fightPower).i32(b.bestRank).i32(b.vip);
+}
+
+void sendList(Session& session, const FriendsState& s) {
+    FieldWriter w;
+    w.i32(s.helperIsFriend).i32(s.helperCollected);
+    w.i32(static_cast<int32_t>(s.invites.size()));
+    for (const std::string& id : s.invites) writePlayer(w, *findBot(id));
+    w.i32(s.giveMax).i32(s.giveCur).i32(s.acceptMax).i32(s.acceptCur).i32(s.friendMax);
+    w.i16(static_cast<int32_t>(s.friends.size()));
+    for (const FriendLink& f : s.friends) {
+        writePlayer(w, *findBot(f.id));
+        w.i8(f.send).i8(f.getEnergy).flag(f.online).text(f.timeToNow);
+    }
+    session.send(wire::FRIEND, FRIEND_VIEW, w);
+}
+
+void sendPlayers(Session& session, int command, const std::vector<const BotPlayer*>& players) {
+    FieldWriter w;
+    w.i32(static_cast<int32_t>(players.size()));
+    for (const BotPlayer* b : players) writePlayer(w, *b);
+    session.send(wire::FRIEND, command, w);
+}
+
+bool known(const FriendsState& s, const std::string& id) {
+    return std::ranges::any_of(s.friends, [&id](const FriendLink& f) { return f.id == id; });
+}
+
+// Three players who are neither friends nor inviting, a different three each round.
+void sendRecommend(Session& session, const FriendsState& s) {
+    std::vector<const BotPlayer*> pool;
+    for (const BotPlayer& b : botPlayers()) {
+        if (!known(s, b.id) && std::ranges::find(s.invites, b.id) == s.invites.end()) pool.push_back(&b);
+    }
+    std::vector<const BotPlayer*> group;
+    for (size_t i = 0; i < 3 && !pool.empty() && i < pool.size(); ++i) {
+        group.push_back(pool[(static_cast<size_t>(s.round) + i) % pool.size()]);
+    }
+    sendPlayers(session, RECOMMEND_FRIEND, group);
+}
+
+void pushTip(Session& session, const FriendsState& s) {
+    const auto gifts = std::ranges::count_if(s.friends, [](const FriendLink& f) { return f.getEnergy == 1; });
+    session.send(wire::FRIEND, FRIEND_TIP,
+                 FieldWriter().i32(static_cast<int32_t>(s.invites.size())).i32(static_cast<int32_t>(gifts)));
+}
+
+void addEnergy(Sandbox& sandbox, Session& session, PlayerState& p, int32_t points) {
+    p.setLife(p.life + points, sandbox.now());
+    pushTopBar(sandbox, session);
+}
+}  // namespace
+
+FriendsState& friendsState(const std::string& account) {
+    static std::map<std::string, FriendsState> states;
+    auto it = states.find(account);
+    if (it == states.end()) it = states.emplace(account, fresh(account)).first;
+    return it->second;
+}
+
+FieldWriter writeNoteBoard(Sandbox& sandbox, const std::string& account, const std::string& ownerName) {
+    const PlayerState& p = sandbox.account(account).player;
+    const FriendsState& s = friendsState(account);
+    FieldWriter w;
+    w.i16(5).i32(p.vip).text(ownerName.empty() ? p.name : ownerName).i16(p.imageID).i8(3).i32(12000).i32(0).i32(0);
+    w.i32(static_cast<int32_t>(s.notes.size()));
+    for (const NoteState& n : s.notes) w.i32(n.index).text(n.writerId).text(n.writerName).text(n.text);
+    return w;
+}
+
+bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
+    PlayerState& p = sandbox.account(session.account).player;
+    FriendsState& s = friendsState(session.account);
+    switch (command) {
+        case FRIEND_VIEW:
+            in.end();
+            sendList(session, s);
+            return true;
+        case FRIEND_SEARCH_VIEW: {
+            const std::string text = in.text();
+            in.end();
+            std::vector<const BotPlayer*> found;
+            for (const BotPlayer& b : botPlayers()) {
+                if (b.name.find(text) != std::string::npos || std::to_string(b.level) == text) found.push_back(&b);
+            }
+            sendPlayers(session, FRIEND_SEARCH_VIEW, found);
+            return true;
+        }
+        case FRIEND_SEND: {
+            const std::string id = in.text();
+            // The arena's team board names the player too.
+            if (in.left() > 0) in.text();
+            in.end();
+            session.send(wire::FRIEND, FRIEND_SEND, FieldWriter().text(id));
+            return true;
+        }
+        case FRIEND_SEND_ACCEPT: {
+            const std::string id = in.text();
+            in.end();
+            if (std::erase(s.invites, id) > 0) s.friends.push_back({id, 0, 0, true, ""});
+            session.send(wire::FRIEND, FRIEND_SEND_ACCEPT);
+            pushTip(session, s);
+            return true;
+        }
+        case FRIEND_DEL: {
+            const std::string id = in.text();
+            in.end();
+            std::erase_if(s.friends, [&id](const FriendLink& f) { return f.id == id; });
+            session.send(wire::FRIEND, FRIEND_DEL, FieldWriter().text(id));
+            return true;
+        }
+        case FRIEND_SEND_ENERGY: {
+            const std::string id = in.text();
+            in.end();
+            for (FriendLink& f : s.friends) {
+                if (f.id == id && f.send == 0 && s.giveCur < s.giveMax) {
+                    f.send = 1;
+                    ++s.giveCur;
+                }
+            }
+            session.send(wire::FRIEND, FRIEND_SEND_ENERGY, FieldWriter().text(id));
+            return true;
+        }
+        case FRIEND_ACCEPT_ENERGY: {
+            const std::string id = in.text();
+            in.end();
+            for (FriendLink& f : s.friends) {
+                if (f.id != id || f.getEnergy != 1 || s.acceptCur >= s.acceptMax) continue;
+                f.getEnergy = 0;
+                ++s.acceptCur;
+                addEnergy(sandbox, session, p, GIFT);
+            }
+            session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(id).i32(s.acceptCur));
+            pushTip(session, s);
+            return true;
+        }
+        case FRIEND_REFUSE: {
+            const std::string id = in.text();
+            in.end();
+            std::erase(s.invites, id);
+            session.send(wire::FRIEND, FRIEND_REFUSE, FieldWriter().text(id));
+            pushTip(session, s);
+            return true;
+        }
+        case RECOMMEND_FRIEND:
+            in.end();
+            sendRecommend(session, s);
+            return true;
+        case CHANGE_RECOMMEND_FRIEND:
+            in.end();
+            ++s.round;
+            sendRecommend(session, s);
+            return true;
+        case FRIEND_SPE_EGY_ACCEPT:
+            in.end();
+            if (s.helperIsFriend == 1 && s.helperCollected == 0) {
+                s.helperCollected = 1;
+                addEnergy(sandbox, session, p, GIFT);
+                session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
+            }
+            session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(HELPER_ID).i32(s.acceptCur));
+            return true;
+        case FRIEND_SPE_FRIEND_ACCEPT: {
+            // Bodyless, the helper robot's acceptance; with two texts, a note for a board.
+            if (in.left() == 0) {
+                s.helperIsFriend = 1;
+                sendList(session, s);
+                return true;
+            }
+            in.text();
+            const std::string text = in.text();
+            in.end();
+            s.notes.insert(s.notes.begin(), {++s.lastNote, p.playerID, p.name, text});
+            session.send(wire::FRIEND, PLAYER_NOTE_WRITE, FieldWriter().text(p.playerID).text(p.name).text(text));
+            return true;
+        }
+        case PLAYER_NOTE_DEL: {
+            const int32_t index = in.i32();
+            in.text();
+            in.end();
+            std::erase_if(s.notes, [index](const NoteState& n) { return n.index == index; });
+            session.send(wire::FRIEND, PLAYER_NOTE_DEL, FieldWriter().i32(index));
+            return true;
+        }
+        case PLAYER_NOTE_BLACK_VIEW: {
+            in.end();
+            FieldWriter w;
+            w.i32(static_cast<int32_t>(s.blacklist.size()));
+            for (const auto& [id, name] : s.blacklist) w.text(id).text(name);
+            session.send(wire::FRIEND, PLAYER_NOTE_BLACK_VIEW, w);
+            return true;
+        }
+        case PLAYER_NOTE_BLACK_ADD: {
+            const std::string id = in.text();
+            const std::string name = in.text();
+            in.end();
+            s.blacklist.emplace_back(id, name);
+            session.send(wire::FRIEND, PLAYER_NOTE_BLACK_ADD);
+            return true;
+        }
+        case PLAYER_NOTE_BLACK_DEL: {
+            const std::string id = in.text();
+            in.end();
+            std::erase_if(s.blacklist, [&id](const auto& e) { return e.first == id; });
+            session.send(wire::FRIEND, PLAYER_NOTE_BLACK_DEL, FieldWriter().text(id));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace sandbox
