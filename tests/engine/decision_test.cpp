@@ -125,7 +125,7 @@ TEST_F(Decisions, OnlyAnEnemyRunningAtAHeroInItsLaneIsTaunted) {
         if (c.taunted) {
             EXPECT_TRUE(monster.isArrived) << c.what;
             EXPECT_EQ(monster.intent, IntelligentRole::INTENT0) << c.what;
-            EXPECT_EQ(monster.stopDis, 70) << c.what;
+            EXPECT_EQ(monster.disOffset, 70) << c.what;
             EXPECT_EQ(monster.getDirect(), Util::R) << c.what;
         }
         fm.dispose();
@@ -143,6 +143,22 @@ TEST_F(Decisions, AFighterWithoutAGeneralAttackStaysInTheFightAndNeverAttacks) {
     EXPECT_EQ(hero.lifeState(), FighterState::IS_LIFE);
     EXPECT_FALSE(hero.state->curSkill);
     EXPECT_EQ(monster.intellPojo().curLife(), life);
+}
+
+TEST_F(Decisions, AnAllyPickedForTheGeneralAttackIsFollowedOnlyToItsReach) {
+    // A healer whose lane holds no enemy picks an ally; while its attack cools down it keeps its reach from it
+    // instead of walking onto it.
+    IntelligentRole& healer = stand(true, 700, 315);
+    arm(healer);
+    healer.intellPojo().curGeneralSkill->attackTargetType = SkillPojo::TARGET_TAR_OWNER;
+    healer.intellPojo().curGeneralSkill->curSkillCD = 1000;
+    IntelligentRole& ally = stand(true, 650, 315);
+    stand(false, 300, 460);
+    steps(healer, 20);
+    EXPECT_EQ(healer.state->targetRole.get(), ally.state.get());
+    EXPECT_EQ(healer.disOffset, 100);
+    EXPECT_EQ(healer.intellPojo().posx, 700);
+    EXPECT_TRUE(healer.isArrived);
 }
 
 TEST_F(Decisions, TheTutorialsHooksFindAHeroByCode) {

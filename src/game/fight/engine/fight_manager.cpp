@@ -592,6 +592,7 @@ void FightManager::ownerToBackTeamPos() {
         hero->intellPojo().setMoveSpeed(hero->intellPojo().moveSpeed() + kRegroupSpeed);
         hero->regroupSped = true;
         hero->intent = IntelligentRole::INTENT203;
+        hero->breakDefine();
         std::vector<Ref<FighterState>> summons = f.summonList;
         for (const Ref<FighterState>& s : summons) {
             IntelligentRole* sr = roleOf(*s);

@@ -537,7 +537,6 @@ void IntelligentRole::onDispose() {
     world_ = nullptr;
     isAutoReleaseSkill = true;
     isSelected = isInFight = regroupSped = releaseTimerRunning_ = false;
-    stopDis = 0;
     activeSkillCode = -1;
     airCutTargets_.clear();
     BehaviorRole::onDispose();

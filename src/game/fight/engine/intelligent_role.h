@@ -50,7 +50,6 @@ class IntelligentRole : public BehaviorRole {
     bool isSelected = false;
     bool isInFight = false;
     int activeSkillCode = -1;
-    int stopDis = 0;
     bool isDefined = false;
     // The last hand order; written and cleared, read by nothing.
     int handOperationIntent = 0;
