@@ -146,6 +146,15 @@ bool IntelligentRole::checkIsAttackIn(const IntelligentPojo& other, int range, b
     return !sameLine || Grid::checkIsSameLine(intellPojo().posy, other.posy);
 }
 
+bool IntelligentRole::checkTarIsAttackIn(int range, bool sameLine) const {
+    const FighterState* target = state ? state->targetRole.get() : nullptr;
+    return target && target->intellPojo && checkIsAttackIn(*target->intellPojo, range, sameLine);
+}
+
+bool IntelligentRole::isFar() const {
+    return state && state->intellPojo && GameConfig::isFarCarrer(intellPojo().career);
+}
+
 void IntelligentRole::removeHandIntent() {
     handOperationIntent = 0;
     handOperationTarget = {};
@@ -179,7 +188,7 @@ void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
         removeHandIntent();
         return;
     }
-    if (GameConfig::isFarCarrer(me.career)) {
+    if (isFar()) {
         state->targetRole = {};
         setTargetPos(me.posx, other.posy, d - 2);
     } else {

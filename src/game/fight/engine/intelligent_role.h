@@ -103,6 +103,10 @@ class IntelligentRole : public BehaviorRole {
     void removeHandIntent();
     // The squared distance to the record, truncated, within range; with the flag also in the same lane.
     bool checkIsAttackIn(const IntelligentPojo& other, int range, bool sameLine) const;
+    // The same test on the current target; false without one.
+    bool checkTarIsAttackIn(int range, bool sameLine) const;
+    // Careers 1 and 8 fight from afar.
+    bool isFar() const;
     // Clamps the life and redraws the bar; it shows for 3000 ms after a change that leaves it below full.
     void setLifeBar(bool force);
     void showSelectRing();

@@ -134,7 +134,7 @@ void IntelligentRole::intellLogic() {
                     }
                 } else if (g->curSkillCD == 0) {
                     if (me.posx <= Grid::BOUND_OFFSETX) setTargetPos(Grid::BOUND_OFFSETX + 1, me.posy, 0);
-                } else if (!checkIsAttackIn(other, me.attackDis, true) && inScreen(me)) {
+                } else if (!checkTarIsAttackIn(me.attackDis, true) && inScreen(me)) {
                     setTargetPos(other.posx, other.posy, me.attackDis);
                 }
             }
