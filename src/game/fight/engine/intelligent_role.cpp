@@ -158,7 +158,7 @@ bool IntelligentRole::isFar() const {
 void IntelligentRole::removeHandIntent() {
     handOperationIntent = 0;
     handOperationTarget = {};
-    handOperationPosX = handOperationPosY = -1;
+    handOperationPos = {.x = -1, .y = -1};
 }
 
 void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
@@ -199,8 +199,7 @@ void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
 void IntelligentRole::setDragTargetDefine(double x, double y) {
     if (!state) return;
     handOperationIntent = INTENT10;
-    handOperationPosX = x;
-    handOperationPosY = y;
+    handOperationPos = {.x = x, .y = y};
     breakActiveSkill(false);
     breakDefine();
     intent = INTENT10;

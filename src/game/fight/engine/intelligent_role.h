@@ -2,6 +2,7 @@
 // A fighter on the battlefield: a walking figure with its logical state, what it decides each step, and how it
 // starts, chants, releases and breaks its attacks and skills. Without a fight screen it runs with no figure.
 #include "game/fight/engine/behavior_role.h"
+#include "game/fight/engine/grid.h"
 
 #include <vector>
 
@@ -54,8 +55,7 @@ class IntelligentRole : public BehaviorRole {
     // The last hand order; written and cleared, read by nothing.
     int handOperationIntent = 0;
     Handle<IntelligentRole> handOperationTarget;
-    double handOperationPosX = -1;
-    double handOperationPosY = -1;
+    GridPoint handOperationPos{.x = -1, .y = -1};
     int skillMaskIndex = 0;
     // Got the regroup's extra speed, which the end of the regroup takes back.
     bool regroupSped = false;

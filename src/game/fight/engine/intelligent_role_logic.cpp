@@ -141,7 +141,8 @@ void IntelligentRole::intellLogic() {
             if (!alive(state->targetRole.get())) state->targetRole = {};
         }
         if (!state) return;
-        if (isAutoReleaseSkill && !(side() == FightConfig::GROUP_OWN && fm().isFightBack)) checkActiveSkill();
+        // Nobody casts by itself while the heroes regroup, the next wave's early monsters included.
+        if (isAutoReleaseSkill && !fm().isFightBack) checkActiveSkill();
     }
     if (!state) return;
     tauntCheck();
