@@ -3,7 +3,9 @@
 
 #include "battle_fixture.h"
 #include "framework/screens/shock_screen.h"
+#include "game/fight/effects/effect_area_show.h"
 #include "game/fight/engine/timer_back.h"
+#include "game/fight/screen/pause_board.h"
 
 namespace {
 
@@ -130,6 +132,56 @@ TEST_F(SkillUse, AReleaseWhoseTargetDiedUsesNothing) {
     for (int i = 0; i < 13; ++i) fm.update();
     EXPECT_EQ(active().releaseCounts(), 3);
     EXPECT_EQ(active().curSkillCD, 0);
+    EXPECT_FALSE(fm.isReleaseSkill);
+}
+
+TEST_F(SkillUse, ANearSkillWithACastClipEndsWhenItsBuffActionCannotFinish) {
+    // The buff action ends the release only when it plays once; looping, or not played at all, the timer ends it.
+    struct Case {
+        bool loop;
+        bool animations;
+        bool playsBuffAction;
+    };
+    const Case cases[] = {{true, true, true}, {false, false, false}};
+    PauseBoard& board = PauseBoard::getInstance();
+    std::vector<int32_t> kept = board.setArr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "loop " << c.loop << ", animations " << c.animations);
+        board.setArr = {1, 1, c.animations ? 1 : 0, 1, 1};
+        active().attackEffID = 12;
+        active().attackAction = Role::RELEASE_BUFF;
+        active().actionLoop = c.loop;
+        active().curSkillCD = 0;
+        active().backCounts();
+        hero->setAction(Role::STAND, true);
+        host.fireRealTimer();
+        ASSERT_TRUE(hero->clickCheckActiveSkill());
+        for (int i = 0; i < 12; ++i) fm.update();
+        EXPECT_EQ(hero->getAction() == Role::RELEASE_BUFF, c.playsBuffAction);
+        for (int i = 0; i < 8 + 1; ++i) fm.update();
+        EXPECT_FALSE(hero->getIsTriggerActiveSkill());
+        EXPECT_FALSE(fm.isMaskShow());
+    }
+    board.setArr = kept;
+}
+
+TEST_F(SkillUse, ASecondAirCutWarningIsRefusedAndHoldsTheReleasesOneSecond) {
+    host.handMode = false;
+    Ref<SkillPojo> cut = skill(SkillPojo::SKILL_ISKILL, 6000, 2000);
+    cut->specialType = SkillPojo::SKILL_PERFORM_AIR_CUT;
+    monster->intellPojo().curIsKillSkill = cut;
+    monster->state->targetRole = Handle<FighterState>(hero->state);
+    EffectAreaShow& area = EffectAreaShow::getInstance();
+    area.isShow = true;  // another caster's warning
+    fm.isReleaseSkill = false;
+    monster->state->curSkill = cut;
+    monster->startAttack(*cut);
+    area.isShow = false;
+    EXPECT_EQ(monster->chantState, SkillPojo::CHANT_NO);
+    EXPECT_EQ(cut->curSkillCD, 4000);
+    EXPECT_FALSE(monster->getIsTriggerActiveSkill());
+    EXPECT_TRUE(fm.isReleaseSkill) << "the refused release ends as any release: the lock holds one real second";
+    host.fireRealTimer();
     EXPECT_FALSE(fm.isReleaseSkill);
 }
 

@@ -368,7 +368,7 @@ void IntelligentRole::chantOverHandler() {
     chantState = SkillPojo::CHANT_OVER;
     if (!state->isAlive()) return;
     bool active = skill->type == SkillPojo::SKILL_ISKILL;
-    if (active) setAction(skill->attackAction, skill->actionLoop);
+    if (active && releaseActionPlays()) setAction(skill->attackAction, skill->actionLoop);
     FighterState* target = state->targetRole.get();
     bool valid = true;
     if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT)

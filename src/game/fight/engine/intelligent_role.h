@@ -178,6 +178,7 @@ class IntelligentRole : public BehaviorRole {
     void releasePerformance(SkillPojo& skill, class Attack& attack);
     // The area warning of an enemy air-cut and the pop of the figure; false when the chant is refused.
     bool startChantCues(SkillPojo& skill);
+    bool releaseActionPlays() const;
     void breakAirCut();
     // Removes the area warning when this fighter is the one it shows.
     void dropAreaWarning();

@@ -70,7 +70,7 @@ void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
     }
     if (activeSkill) {
         // A release whose action is not the buff action would never see that action end: its timer ends it.
-        if (skill.attackEffID != -1 && skill.attackAction == RELEASE_BUFF)
+        if (skill.attackEffID != -1 && skill.attackAction == RELEASE_BUFF && !skill.actionLoop && releaseActionPlays())
             playOverBuffActionHandler = endRelease;
         else
             world_->addFightTimer(NEAR_RELEASE_MS, endRelease);
@@ -87,8 +87,10 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
             // One enemy area at a time: this caster tries again once its cool-down has passed.
             chantState = SkillPojo::CHANT_NO;
             chantTimer->stop();
-            state->isTriggerActiveSkill = false;
-            if (!isSummon()) fm().isReleaseSkill = false;
+            // Refused after the release began: it ends as any release does, and holds the others one more second.
+            state->isTriggerActiveSkill = true;
+            if (!isSummon()) fm().isReleaseSkill = true;
+            overLastActiveSkill();
             if (state->isAlive()) skill.backCD(BREAK_PENALTY_CD);
             airCutTargets_.clear();
             return false;
@@ -103,6 +105,11 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
                 EffectManager::getInstance().addEffect(FightConfig::NEAR_ATTACK, kCastEffectID, state.get(), direct))
             fm().setTempEffect(cast);
     return true;
+}
+
+// With skill animations off, only a monster of a fight against monsters still plays its release action.
+bool IntelligentRole::releaseActionPlays() const {
+    return FighterView::skillAnimations() || (side() == FightConfig::GROUP_OTHER && !fm().isPVP());
 }
 
 void IntelligentRole::breakAirCut() {
