@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "framework/net/socket_manager.h"
 #include "framework/screens/shock_screen.h"
 #include "game/fight/effects/effect_area_show.h"
 #include "game/fight/engine/timer_back.h"
@@ -68,7 +69,7 @@ TEST_F(SkillUse, AReleaseUsesOneCountAndFreesTheLockOneSecondAfterItsEnd) {
     EXPECT_LT(monster->intellPojo().curLife(), life);
     EXPECT_FALSE(hero->getIsTriggerActiveSkill());
     EXPECT_TRUE(fm.isReleaseSkill);
-    host.fireRealTimer();
+    host.fireReleaseTimers();
     EXPECT_FALSE(fm.isReleaseSkill);
 }
 
@@ -86,7 +87,7 @@ TEST_F(SkillUse, TheEndOfAShakingSkillShakesTheScreenOnlyWithTheSettingOn) {
         active().curSkillCD = 0;
         active().backCounts();
         host.shake = c.setting;
-        host.fireRealTimer();
+        host.fireReleaseTimers();
         screen.isActive = false;
         ASSERT_TRUE(hero->clickCheckActiveSkill());
         EXPECT_FALSE(screen.isActive) << "not before the release ends";
@@ -154,7 +155,7 @@ TEST_F(SkillUse, ANearSkillWithACastClipEndsWhenItsBuffActionCannotFinish) {
         active().curSkillCD = 0;
         active().backCounts();
         hero->setAction(Role::STAND, true);
-        host.fireRealTimer();
+        host.fireReleaseTimers();
         ASSERT_TRUE(hero->clickCheckActiveSkill());
         for (int i = 0; i < 12; ++i) fm.update();
         EXPECT_EQ(hero->getAction() == Role::RELEASE_BUFF, c.playsBuffAction);
@@ -181,7 +182,32 @@ TEST_F(SkillUse, ASecondAirCutWarningIsRefusedAndHoldsTheReleasesOneSecond) {
     EXPECT_EQ(cut->curSkillCD, 4000);
     EXPECT_FALSE(monster->getIsTriggerActiveSkill());
     EXPECT_TRUE(fm.isReleaseSkill) << "the refused release ends as any release: the lock holds one real second";
-    host.fireRealTimer();
+    host.fireReleaseTimers();
+    EXPECT_FALSE(fm.isReleaseSkill);
+}
+
+TEST_F(SkillUse, EachReleaseKeepsItsOwnSecondBesideTheReconnectCheck) {
+    // Two releases ending together, then a reconnect try: neither clock timer replaces another.
+    IntelligentRole* second = fm.owners.size() > 1 ? fm.owners[1].get() : nullptr;
+    for (IntelligentRole* caster : {hero, second}) {
+        if (!caster) continue;
+        caster->state->isTriggerActiveSkill = true;
+        caster->overLastActiveSkill();
+    }
+    fm.isReleaseSkill = true;
+    host.socket = SocketManager::NET_CLOSED;
+    fm.closeSocketTip();
+    host.buttons[1]();  // "尝试重连"
+    ASSERT_TRUE(host.realTimer);
+    host.fireReleaseTimers();
+    EXPECT_FALSE(fm.isReleaseSkill);
+    EXPECT_TRUE(host.realTimer) << "the reconnect check still waits";
+    // Each fighter may start its second again: none was left waiting for a timer that was replaced.
+    fm.isReleaseSkill = true;
+    hero->state->isTriggerActiveSkill = true;
+    hero->overLastActiveSkill();
+    ASSERT_EQ(host.releaseTimers.size(), 1u);
+    host.fireReleaseTimers();
     EXPECT_FALSE(fm.isReleaseSkill);
 }
 

@@ -777,6 +777,7 @@ void FightManager::onDispose() {
     resultPending_ = waveReportUnanswered_ = resendWaveReport_ = false;
     if (host) {
         host->cancelRealTimer();
+        host->cancelReleaseTimers();
         host->cancelConnectListener();
     }
     guding_ = false;

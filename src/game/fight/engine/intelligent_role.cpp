@@ -455,7 +455,7 @@ void IntelligentRole::overLastActiveSkill() {
     // One second of clock time: the screen's real-time timers; headless, the fight's own steps stand in.
     auto done = guarded(handleOf(this), [](IntelligentRole& r) { r.timeOverLastActiveSkill(); });
     if (fm().host)
-        fm().host->startRealTimer(1000, done);
+        fm().host->startReleaseTimer(1000, done);
     else
         world_->addFightTimer(1000, done);
 }
