@@ -4,6 +4,7 @@
 #include "battle_fixture.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/shock_screen.h"
+#include "framework/widgets/util.h"
 #include "game/fight/effects/effect_area_show.h"
 #include "game/fight/engine/timer_back.h"
 #include "game/fight/screen/pause_board.h"
@@ -209,6 +210,15 @@ TEST_F(SkillUse, EachReleaseKeepsItsOwnSecondBesideTheReconnectCheck) {
     ASSERT_EQ(host.releaseTimers.size(), 1u);
     host.fireReleaseTimers();
     EXPECT_FALSE(fm.isReleaseSkill);
+}
+
+TEST_F(SkillUse, AnAttackStartTurnsTheFighterToItsTarget) {
+    // A passive fired by a hit starts while the fighter may face away.
+    ASSERT_GT(hero->intellPojo().posx, monster->intellPojo().posx);
+    hero->setDirect(Util::R);
+    hero->startAttack(*hero->intellPojo().curGeneralSkill);
+    EXPECT_EQ(hero->getDirect(), Util::L);
+    EXPECT_EQ(hero->chantState, SkillPojo::CHANT_ING);
 }
 
 }  // namespace

@@ -317,6 +317,13 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     chantState = SkillPojo::CHANT_ING;
     Ref<SkillPojo> keep = selfRef(&skill);
     state->curSkill = keep;
+    // A passive fired by a hit turns the fighter to its target too.
+    if (FighterState* target = state->targetRole.get(); target && target->intellPojo) {
+        faceTo(*target);
+    } else if (hasTargetPoint()) {
+        const int facing = Util::getDirect(static_cast<int>(intellPojo().posx), static_cast<int>(targetX));
+        if (facing != Util::DEFAULT) setDirect(facing);
+    }
     if (skill.type != SkillPojo::SKILL_ISKILL) {
         int a = skill.attackAction;
         if (a == G_ATTACK3) setAction(G_ATTACK1 + world_->getRandomValue(3), skill.actionLoop);
