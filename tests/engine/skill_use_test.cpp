@@ -121,7 +121,9 @@ TEST_F(SkillUse, AnAirCutWithNoTargetsLeavesTheChant) {
     active().attackTargetType = SkillPojo::TARGET_NO_TAR;
     active().effects[0]->skillAttackArea = 10;
     active().effects[0]->skillAttackArea1 = 10;
+    host.messages.clear();
     hero->startAttack(active());
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"够不着目标，再等等吧！"}));
     EXPECT_EQ(hero->chantState, SkillPojo::CHANT_NO);
     EXPECT_FALSE(fm.isReleaseSkill);
     EXPECT_FALSE(hero->getIsTriggerActiveSkill());

@@ -335,6 +335,9 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     if (skill.specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) {
         airCutTargets_ = checkRectMost(skill);
         if (airCutTargets_.empty()) {
+            // A hero steered by hand is told why its skill did not go.
+            if (!fm().isPVP() && fm().host && fm().host->handMode && side() == FightConfig::GROUP_OWN)
+                fm().host->showMessage(messageOf(NO_TARGET));
             if (!isSummon()) fm().isReleaseSkill = false;
             state->isTriggerActiveSkill = false;
             state->curSkill.reset();
