@@ -52,7 +52,9 @@ TEST_F(SkillUse, ATapShowsWhyTheSkillCannotGo) {
         hero->state->isVertigo = hero->state->isForbidActiveSkill = hero->state->isTriggerActiveSkill = false;
         c.arrange(*this);
         host.messages.clear();
+        hero->isDefined = true;
         EXPECT_FALSE(hero->clickCheckActiveSkill());
+        EXPECT_FALSE(hero->isDefined) << "a tap lets go of a held place";
         EXPECT_EQ(host.messages, (std::vector<std::string>{c.message}));
     }
 }

@@ -261,6 +261,7 @@ bool IntelligentRole::clickCheckActiveSkill() {
     auto say = [&](int code) {
         if (fm().host) fm().host->showMessage(messageOf(code));
     };
+    breakDefine();
     if (state->getIsVertigo()) {
         activeSkillCode = ISVETIGO;
         say(activeSkillCode);
