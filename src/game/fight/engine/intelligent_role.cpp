@@ -257,23 +257,24 @@ const char* IntelligentRole::messageOf(int code) {
     }
 }
 
+void IntelligentRole::attackActiveNullTarget() {
+    if (fm().host) fm().host->showMessage(messageOf(activeSkillCode));
+}
+
 bool IntelligentRole::clickCheckActiveSkill() {
-    auto say = [&](int code) {
-        if (fm().host) fm().host->showMessage(messageOf(code));
-    };
     breakDefine();
     if (state->getIsVertigo()) {
         activeSkillCode = ISVETIGO;
-        say(activeSkillCode);
+        attackActiveNullTarget();
         return false;
     }
     if (state->isTriggerActiveSkill) {
         activeSkillCode = ACTIVESKILL_RELEASING;
-        say(activeSkillCode);
+        attackActiveNullTarget();
         return false;
     }
     if (checkActiveSkill()) return true;
-    say(activeSkillCode);
+    attackActiveNullTarget();
     return false;
 }
 
@@ -478,6 +479,16 @@ void IntelligentRole::timeOverLastActiveSkill() {
 
 bool IntelligentRole::getIsTriggerActiveSkill() const {
     return state && state->isTriggerActiveSkill;
+}
+
+void IntelligentRole::setIsTriggerActiveSkill(bool flag) {
+    if (state) state->isTriggerActiveSkill = flag;
+}
+
+double IntelligentRole::getIsKillCDPer() const {
+    const SkillPojo* skill = state && state->intellPojo ? intellPojo().curIsKillSkill.get() : nullptr;
+    if (!skill || skill->maxSkillCD <= 0) return 0;
+    return static_cast<double>(skill->curSkillCD) / skill->maxSkillCD;
 }
 
 int IntelligentRole::getIsTriggerActiveSkillType() const {

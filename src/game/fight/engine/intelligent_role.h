@@ -134,6 +134,8 @@ class IntelligentRole : public BehaviorRole {
     bool checkActiveSkill();
     // The hero icon tap in hand mode; the message of a failed check goes to the fight screen.
     bool clickCheckActiveSkill();
+    // Shows the message of activeSkillCode.
+    void attackActiveNullTarget();
     void attackActiveTarget();
     void startAttack(SkillPojo& skill);
     void chantOverHandler();
@@ -144,6 +146,9 @@ class IntelligentRole : public BehaviorRole {
     void timeOverLastActiveSkill();
     bool getIsTriggerActiveSkill() const;
     int getIsTriggerActiveSkillType() const;
+    void setIsTriggerActiveSkill(bool flag);
+    // The active skill's cool-down left, as a share of its full one.
+    double getIsKillCDPer() const;
     std::vector<Handle<FighterState>> checkRectMost(SkillPojo& skill);
     const std::vector<Handle<FighterState>>& airCutTargets() const { return airCutTargets_; }
 
