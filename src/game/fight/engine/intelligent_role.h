@@ -143,6 +143,12 @@ class IntelligentRole : public BehaviorRole {
     void breakChant();
     void overActiveSkill();
     void overLastActiveSkill();
+    // The performances' end calls: each ends the release.
+    void backPerformSkill();
+    void backChargeSkill();
+    void backSpareSkill();
+    void backBlizzardSkill();
+    void backAirCutSkill();
     void timeOverLastActiveSkill();
     bool getIsTriggerActiveSkill() const;
     int getIsTriggerActiveSkillType() const;

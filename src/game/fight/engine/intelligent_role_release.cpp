@@ -23,15 +23,19 @@ constexpr int kCastEffectID = 304;
 void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
     EffectManager& effects = EffectManager::getInstance();
     const bool activeSkill = skill.type == SkillPojo::SKILL_ISKILL;
-    // Every performance's end ends the active release.
-    auto endRelease = guarded(handleOf(this), [](IntelligentRole& r) { r.overLastActiveSkill(); });
+    // Every performance's end ends the active release, through the back-call of its kind.
+    auto back = [this](void (IntelligentRole::*call)()) {
+        return guarded(handleOf(this), [call](IntelligentRole& r) { (r.*call)(); });
+    };
+    auto endRelease = back(&IntelligentRole::backPerformSkill);
     switch (skill.specialType) {
         case SkillPojo::SKILL_PERFORM_CHARGE:
-            return effects.addForward(state.get(), endRelease, direct, &attack);
+            return effects.addForward(state.get(), back(&IntelligentRole::backChargeSkill), direct, &attack);
         case SkillPojo::SKILL_PERFORM_SPARE:
-            return effects.addSeperate(state.get(), endRelease, &attack);
+            return effects.addSeperate(state.get(), back(&IntelligentRole::backSpareSkill), &attack);
         case SkillPojo::SKILL_PERFORM_BLIZZARD:
-            return effects.addBlizzard(skill.attackProcessEffID, state.get(), endRelease, direct, &attack);
+            return effects.addBlizzard(skill.attackProcessEffID, state.get(), back(&IntelligentRole::backBlizzardSkill),
+                                       direct, &attack);
         case SkillPojo::SKILL_PERFORM_AIR_CUT: {
             EffectAreaShow& area = EffectAreaShow::getInstance();
             std::vector<Handle<FighterState>> targets = airCutTargets_;
@@ -53,7 +57,8 @@ void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
                 overActiveSkill();
                 return;
             }
-            Ref<Effect> cut = effects.addAirCut(skill.attackProcessEffID, state.get(), endRelease, direct, &attack);
+            Ref<Effect> cut = effects.addAirCut(skill.attackProcessEffID, state.get(),
+                                                back(&IntelligentRole::backAirCutSkill), direct, &attack);
             demoAirCut = cut ? Handle<Effect>(cut) : Handle<Effect>();
             return;
         }
@@ -110,6 +115,22 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
 // With skill animations off, only a monster of a fight against monsters still plays its release action.
 bool IntelligentRole::releaseActionPlays() const {
     return FighterView::skillAnimations() || (side() == FightConfig::GROUP_OTHER && !fm().isPVP());
+}
+
+void IntelligentRole::backPerformSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backChargeSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backSpareSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backBlizzardSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backAirCutSkill() {
+    overLastActiveSkill();
 }
 
 void IntelligentRole::breakAirCut() {
