@@ -789,6 +789,7 @@ void FightManager::onDispose() {
     resultPending_ = waveReportUnanswered_ = resendWaveReport_ = false;
     if (host) {
         host->cancelRealTimer();
+        host->cancelReleaseTimers();
         host->cancelConnectListener();
     }
     guding_ = false;

@@ -85,7 +85,11 @@ void FighterState::isAttackLostLife(FighterState* source, int value, bool isDodg
         action != RELEASE_BUFF && action != DIE)
         world->startHitReaction(*this);
     setIsAttackEffect();
-    if (world->isPVE() && !isPlayerRole && !targetRole && source) targetRole = handleOf(source);
+    if (source) dealMonsterBackAttack(*source);
+}
+
+void FighterState::dealMonsterBackAttack(FighterState& source) {
+    if (world->isPVE() && !isPlayerRole && !targetRole) targetRole = handleOf(&source);
 }
 
 void FighterState::lostLifeValue(int value, bool isDodge, bool isCrit, int clipId, int, bool playHit,

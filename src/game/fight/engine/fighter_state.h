@@ -104,6 +104,8 @@ class FighterState : public BaseObject {
     void playIsAttackAction();
     void baseHitReaction();
     void setIsAttackEffect();
+    // A monster of a fight against monsters with no target turns on its attacker.
+    void dealMonsterBackAttack(FighterState& source);
     void makeRedBurnBack();
     void dealIsAttackSkill();
     Ref<SkillPojo> getRateDeActiveSkill(bool onAttack);

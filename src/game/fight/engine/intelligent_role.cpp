@@ -265,22 +265,24 @@ const char* IntelligentRole::messageOf(int code) {
     }
 }
 
+void IntelligentRole::attackActiveNullTarget() {
+    if (fm().host) fm().host->showMessage(messageOf(activeSkillCode));
+}
+
 bool IntelligentRole::clickCheckActiveSkill() {
-    auto say = [&](int code) {
-        if (fm().host) fm().host->showMessage(messageOf(code));
-    };
+    breakDefine();
     if (state->getIsVertigo()) {
         activeSkillCode = ISVETIGO;
-        say(activeSkillCode);
+        attackActiveNullTarget();
         return false;
     }
     if (state->isTriggerActiveSkill) {
         activeSkillCode = ACTIVESKILL_RELEASING;
-        say(activeSkillCode);
+        attackActiveNullTarget();
         return false;
     }
     if (checkActiveSkill()) return true;
-    say(activeSkillCode);
+    attackActiveNullTarget();
     return false;
 }
 
@@ -325,6 +327,13 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     chantState = SkillPojo::CHANT_ING;
     Ref<SkillPojo> keep = selfRef(&skill);
     state->curSkill = keep;
+    // A passive fired by a hit turns the fighter to its target too.
+    if (FighterState* target = state->targetRole.get(); target && target->intellPojo) {
+        faceTo(*target);
+    } else if (hasTargetPoint()) {
+        const int facing = Util::getDirect(static_cast<int>(intellPojo().posx), static_cast<int>(targetX));
+        if (facing != Util::DEFAULT) setDirect(facing);
+    }
     if (skill.type != SkillPojo::SKILL_ISKILL) {
         int a = skill.attackAction;
         if (a == G_ATTACK3) setAction(G_ATTACK1 + world_->getRandomValue(3), skill.actionLoop);
@@ -336,6 +345,9 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     if (skill.specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) {
         airCutTargets_ = checkRectMost(skill);
         if (airCutTargets_.empty()) {
+            // A hero steered by hand is told why its skill did not go.
+            if (!fm().isPVP() && fm().host && fm().host->handMode && side() == FightConfig::GROUP_OWN)
+                fm().host->showMessage(messageOf(NO_TARGET));
             if (!isSummon()) fm().isReleaseSkill = false;
             state->isTriggerActiveSkill = false;
             state->curSkill.reset();
@@ -376,7 +388,7 @@ void IntelligentRole::chantOverHandler() {
     chantState = SkillPojo::CHANT_OVER;
     if (!state->isAlive()) return;
     bool active = skill->type == SkillPojo::SKILL_ISKILL;
-    if (active) setAction(skill->attackAction, skill->actionLoop);
+    if (active && releaseActionPlays()) setAction(skill->attackAction, skill->actionLoop);
     FighterState* target = state->targetRole.get();
     bool valid = true;
     if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT)
@@ -463,7 +475,7 @@ void IntelligentRole::overLastActiveSkill() {
     // One second of clock time: the screen's real-time timers; headless, the fight's own steps stand in.
     auto done = guarded(handleOf(this), [](IntelligentRole& r) { r.timeOverLastActiveSkill(); });
     if (fm().host)
-        fm().host->startRealTimer(1000, done);
+        fm().host->startReleaseTimer(1000, done);
     else
         world_->addFightTimer(1000, done);
 }
@@ -475,6 +487,16 @@ void IntelligentRole::timeOverLastActiveSkill() {
 
 bool IntelligentRole::getIsTriggerActiveSkill() const {
     return state && state->isTriggerActiveSkill;
+}
+
+void IntelligentRole::setIsTriggerActiveSkill(bool flag) {
+    if (state) state->isTriggerActiveSkill = flag;
+}
+
+double IntelligentRole::getIsKillCDPer() const {
+    const SkillPojo* skill = state && state->intellPojo ? intellPojo().curIsKillSkill.get() : nullptr;
+    if (!skill || skill->maxSkillCD <= 0) return 0;
+    return static_cast<double>(skill->curSkillCD) / skill->maxSkillCD;
 }
 
 int IntelligentRole::getIsTriggerActiveSkillType() const {

@@ -137,6 +137,8 @@ class IntelligentRole : public BehaviorRole {
     bool checkActiveSkill();
     // The hero icon tap in hand mode; the message of a failed check goes to the fight screen.
     bool clickCheckActiveSkill();
+    // Shows the message of activeSkillCode.
+    void attackActiveNullTarget();
     void attackActiveTarget();
     void startAttack(SkillPojo& skill);
     void chantOverHandler();
@@ -144,9 +146,18 @@ class IntelligentRole : public BehaviorRole {
     void breakChant();
     void overActiveSkill();
     void overLastActiveSkill();
+    // The performances' end calls: each ends the release.
+    void backPerformSkill();
+    void backChargeSkill();
+    void backSpareSkill();
+    void backBlizzardSkill();
+    void backAirCutSkill();
     void timeOverLastActiveSkill();
     bool getIsTriggerActiveSkill() const;
     int getIsTriggerActiveSkillType() const;
+    void setIsTriggerActiveSkill(bool flag);
+    // The active skill's cool-down left, as a share of its full one.
+    double getIsKillCDPer() const;
     std::vector<Handle<FighterState>> checkRectMost(SkillPojo& skill);
     const std::vector<Handle<FighterState>>& airCutTargets() const { return airCutTargets_; }
 
@@ -181,6 +192,7 @@ class IntelligentRole : public BehaviorRole {
     void releasePerformance(SkillPojo& skill, class Attack& attack);
     // The area warning of an enemy air-cut and the pop of the figure; false when the chant is refused.
     bool startChantCues(SkillPojo& skill);
+    bool releaseActionPlays() const;
     void breakAirCut();
     // Removes the area warning when this fighter is the one it shows.
     void dropAreaWarning();

@@ -873,6 +873,17 @@ void FightView::cancelRealTimer() {
     realTimer_ = 0;
 }
 
+void FightView::startReleaseTimer(int ms, std::function<void()> fn) {
+    // Fired ids are dropped as new ones come, so the list stays as short as the releases of one second.
+    std::erase_if(releaseTimers_, [](uint64_t id) { return !platform::timers::pending(id); });
+    releaseTimers_.push_back(platform::timers::after(ms, std::move(fn)));
+}
+
+void FightView::cancelReleaseTimers() {
+    for (uint64_t id : releaseTimers_) platform::timers::cancel(id);
+    releaseTimers_.clear();
+}
+
 // ---- release
 
 void FightView::onDispose() {

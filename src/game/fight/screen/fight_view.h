@@ -158,6 +158,8 @@ class FightView : public BaseView, public FightHost {
     void dropQueuedResult() override;
     void startRealTimer(int ms, std::function<void()> fn) override;
     void cancelRealTimer() override;
+    void startReleaseTimer(int ms, std::function<void()> fn) override;
+    void cancelReleaseTimers() override;
 
     // The set-up readers fill the dialogues; the controller sees only whether each has pages.
     void setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last);
@@ -196,6 +198,7 @@ class FightView : public BaseView, public FightHost {
     std::vector<std::pair<display::Node*, uint64_t>> listeners_;
     Handle<FightView> self_;
     uint64_t realTimer_ = 0;
+    std::vector<uint64_t> releaseTimers_;
     // The final result's message while it waits in the send queue.
     Handle<GBytesArray> queuedResult_;
 };
