@@ -16,6 +16,7 @@
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/options_tips.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -112,6 +113,28 @@ TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT), 1);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 0) << "no result of its own";
     EXPECT_FALSE(view.isPauseBtn());
+}
+
+TEST_F(Pause, AReactivationResumesTheFightUnlessATutorialPauseHoldsIt) {
+    enterFight();
+    Guide& guide = Guide::getInstance();
+    struct Case {
+        bool guding, guidePause, resumes;
+    };
+    // A running tutorial alone does not hold the pause; its own pause does.
+    for (const Case& c : {Case{false, false, true}, Case{true, false, true}, Case{true, true, false}}) {
+        guide.isGuding = c.guding;
+        guide.isGuidePause = c.guidePause;
+        deactivate();
+        frames(2);
+        EXPECT_TRUE(scene.getPauseGame());
+        activate();
+        frames(2);
+        EXPECT_EQ(scene.getPauseGame(), !c.resumes) << "tutorial " << c.guding << ", its pause " << c.guidePause;
+        if (scene.getPauseGame()) scene.unPauseGame();
+    }
+    guide.isGuding = false;
+    guide.isGuidePause = false;
 }
 
 TEST_F(Pause, AReconnectionNoticeDuringTheFightIsNotToastedOverIt) {

@@ -495,7 +495,9 @@ void FightView::activeFight() {
     if (!scene.getPauseGame()) return;
     const bool talking = TalkUI::getInstance().initLoadFinished;
     if (talking || isPauseBtn_) return;
-    if (Guide::getInstance().isGuding) return;
+    // A running tutorial holds the pause only through a pause of its own.
+    const Guide& guide = Guide::getInstance();
+    if (guide.isGuding && guide.isGuidePause) return;
     scene.unPauseGame();
 }
 
