@@ -115,6 +115,15 @@ TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
     EXPECT_FALSE(view.isPauseBtn());
 }
 
+TEST_F(Pause, TheLeftEdgeOfThePauseButtonPausesAndKeepsTheMode) {
+    enterFight();
+    ASSERT_TRUE(view.getPveHandFightState());
+    // The auto/manual cell, 120 wide from x 682, reaches under the pause button at 776.
+    tapAt(780, 44);
+    until([&] { return board.initLoadFinished; }, "the pause board");
+    EXPECT_TRUE(view.getPveHandFightState()) << "the tap did not switch to auto";
+}
+
 TEST_F(Pause, AReactivationResumesTheFightUnlessATutorialPauseHoldsIt) {
     enterFight();
     Guide& guide = Guide::getInstance();

@@ -410,10 +410,6 @@ void FightView::buildButtons() {
         if (display::Container* top = layer(4)) top->addChild(b);
         return b;
     };
-    pauseBtn = button(PAUSE_FACES, 776, 14, true);
-    const int kind = duplicateModel;
-    pauseBtn->setVisible(kind != FightConfig::TEAM && kind != FightConfig::WORLD_BOSS &&
-                         kind != FightConfig::COUNTRYFIGHT);
     autoFightBtn = button(AUTO_FACE, 682, 14, false);
     handFightBtn = button(HAND_FACE, 682, 14, false);
     autoFightBtn->setVisible(false);
@@ -421,6 +417,11 @@ void FightView::buildButtons() {
         autoFightBtn->forbiddenClick = true;
         handFightBtn->forbiddenClick = true;
     }
+    // Added last, so that it lies over the blank right end of the auto/manual cell and takes the taps there.
+    pauseBtn = button(PAUSE_FACES, 776, 14, true);
+    const int kind = duplicateModel;
+    pauseBtn->setVisible(kind != FightConfig::TEAM && kind != FightConfig::WORLD_BOSS &&
+                         kind != FightConfig::COUNTRYFIGHT);
 }
 
 void FightView::installTouches() {
