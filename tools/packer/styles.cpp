@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/utf8_text.h"
 
@@ -90,6 +91,22 @@ void panel(Canvas& c, const ArtRow& row) {
         cairo_set_source_rgba(c.cr(), 1, 1, 1, isLight(row.variant) ? 0.5 : 0.08);
         cairo_set_line_width(c.cr(), 1);
         cairo_stroke(c.cr());
+    }
+    // Glyphs split by "|" mark places: each stands at the start of its equal share of the width.
+    if (row.glyph.find('|') != std::string::npos && row.label.empty()) {
+        std::vector<std::string> places;
+        for (size_t from = 0;;) {
+            const size_t bar = row.glyph.find('|', from);
+            places.push_back(row.glyph.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+        const double share = c.width() / static_cast<double>(places.size()), side = c.height() * 0.8;
+        for (size_t i = 0; i < places.size(); ++i) {
+            drawGlyph(c.cr(), places[i], share * static_cast<double>(i) + c.height() * 0.3, c.height() * 0.1, side,
+                      side);
+        }
+        return;
     }
     content(c.cr(), row, 0, 0, c.width(), c.height(), isLight(row.variant));
 }
