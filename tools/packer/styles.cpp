@@ -144,8 +144,10 @@ void button(Canvas& c, const ArtRow& row) {
     buttonFace(c.cr(), row, 0, c.width(), c.height(), false);
 }
 
-void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool on) {
-    const Tint t = on ? Tint{kAmberTop, kAmberBottom, kAmberEdge} : Tint{kSlateTop, kSlateBottom, kSlateEdge};
+void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool on, bool pale = false) {
+    Tint t = on ? Tint{kAmberTop, kAmberBottom, kAmberEdge} : Tint{kSlateTop, kSlateBottom, kSlateEdge};
+    // An off tab whose screen writes a dark label on it.
+    if (pale) t = Tint{hexColour(0xD9D3C3), hexColour(0xB3AC9A), hexColour(0x6E6858)};
     const double r = std::min(10.0, h / 3);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x + 1, h);
@@ -175,9 +177,10 @@ void strip(Canvas& c, const ArtRow& row) {
 }
 
 void tab(Canvas& c, const ArtRow& row) {
-    if (row.variant != "on" && row.variant != "off" && !row.variant.empty())
-        throw std::runtime_error("a tab is \"on\" or \"off\"");
-    tabFace(c.cr(), row, 0, c.width(), c.height(), row.variant != "off");
+    if (row.variant != "on" && row.variant != "off" && row.variant != "pale" && !row.variant.empty())
+        throw std::runtime_error("a tab is \"on\", \"off\" or \"pale\"");
+    const bool off = row.variant == "off" || row.variant == "pale";
+    tabFace(c.cr(), row, 0, c.width(), c.height(), !off, row.variant == "pale");
 }
 
 void icon(Canvas& c, const ArtRow& row) {
