@@ -17,10 +17,13 @@
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/options_tips.h"
 #include "game/items/pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/recruit/supply_view.h"
 #include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
@@ -230,12 +233,31 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     until([&] { return account.initLoadFinished; }, "the result screen");
     EXPECT_FALSE(account.wonLayout());
     EXPECT_TRUE(shows("更强补给"));
-    EXPECT_TRUE(shows("技能升级"));
+    // The veteran's first line-up hero has an open, empty partner slot and no star-up within reach.
+    EXPECT_TRUE(shows("选择搭档"));
     EXPECT_FALSE(shows("300")) << "no rewards of a win on a loss";
     shot("fight_result_lost");
     tapText("确定");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND), 0);
+}
+
+TEST_F(Fight, ALostStagesPartnerAdviceOpensTheHeroScreenForThatHero) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    frames(45);  // past the stars' pop-in, after which the panels take taps
+    ASSERT_TRUE(shows("选择搭档"));
+    tapAt(610, 315);  // the right panel's picture
+    HeroUIView& heroes = HeroUIView::getInstance();
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &heroes && heroes.initLoadFinished; },
+          "the hero screen");
+    ASSERT_TRUE(heroes.data);
+    EXPECT_EQ(heroes.data->gameID, 1) << "the first line-up hero, who has an open partner slot";
 }
 
 }  // namespace
@@ -269,6 +291,52 @@ TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     EXPECT_EQ(view.duplicateModel, FightConfig::GENERAY);
     EXPECT_EQ(view.icons.size(), 1u);
     shot("intro_fight");
+}
+
+TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    // No target can be sacrificed, so the left panel sends the player to recruitment.
+    EXPECT_TRUE(shows("更强补给"));
+    tapAt(250 + 60, 300);  // inside the left advice panel
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
+    until([] { return SupplyView::getInstance().guideFinOK(); }, "the recruitment screen");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &SupplyView::getInstance());
+}
+
+TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
+    sandbox::stageTimeLimit = 3;
+    // The first target's three assist heroes with the five stars this screen asks of every assist, and five souls.
+    sandbox::PlayerState& player = server().account("veteran").player;
+    for (sandbox::HeroState& h : player.heroes) h.stars = 5;
+    player.heroes.push_back({.code = 6,
+                             .fightPower = 900,
+                             .isInTeam = -1,
+                             .level = 10,
+                             .quality = 4,
+                             .resID = 106,
+                             .iconID = 106,
+                             .stars = 5,
+                             .skills = {},
+                             .attributes = {},
+                             .gear = {}});
+    player.items.push_back({.code = 10060001, .counts = 5});
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    EXPECT_TRUE(shows("更强英雄"));
+    tapAt(250 + 60, 300);  // inside the left advice panel
+    SacrificeUIView& sacrifice = SacrificeUIView::getInstance();
+    until([&] { return sacrifice.guideFinOk(); }, "the sacrifice screen");
+    EXPECT_EQ(sacrifice.preView, &HomeView::getInstance()) << "it leads back home";
 }
 
 }  // namespace
