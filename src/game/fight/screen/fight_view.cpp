@@ -34,6 +34,7 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/explore/explore_handler.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -51,6 +52,7 @@
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tower/purification_handler.h"
 #include "game/tutorial/guide.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "game/world_boss/world_boss_view.h"
@@ -701,7 +703,8 @@ void FightView::sendResultMessage(const FightResultReport& report) {
             TeamFightHandler::getInstance().sendEndOneFight(report.lifeReport, report.won);
             break;
         case FightResultRoute::Explore:
-            notBuiltYet("game/explore");
+            ExploreHandler::getInstance().sendRewardFight(report.result, report.playRecordS, report.ownDamage,
+                                                          report.duration);
             break;
         case FightResultRoute::WorldBoss:
             BossFightHandler::getInstance().sendAWardWorldBossFight(
@@ -709,7 +712,8 @@ void FightView::sendResultMessage(const FightResultReport& report) {
                 report.ownDamage, report.duration);
             break;
         case FightResultRoute::Purification:
-            notBuiltYet("game/tower");
+            PurificationHandler::getInstance().sendWardPuriFight(report.result, report.playRecordS, report.ownDamage,
+                                                                 report.duration);
             break;
         case FightResultRoute::Exercise:
             ExerciseHandler::getInstance().sendFightResult(exerciseID, exercisePointID, report.result, report.stars,
