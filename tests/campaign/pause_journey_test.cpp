@@ -11,6 +11,7 @@
 #include "framework/sound/sound_manager.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
+#include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
@@ -144,6 +145,18 @@ TEST_F(Pause, AReactivationResumesTheFightUnlessATutorialPauseHoldsIt) {
     }
     guide.isGuding = false;
     guide.isGuidePause = false;
+
+    // The board of a lost connection holds the fight over a reactivation until the connection is back.
+    FightManager& fight = FightManager::getInstance();
+    fight.closeSocketTip();
+    ASSERT_TRUE(scene.getPauseGame());
+    deactivate();
+    frames(2);
+    activate();
+    frames(2);
+    EXPECT_TRUE(scene.getPauseGame()) << "the connection board holds the pause";
+    fight.tryReconnect();  // the socket never closed: the fight goes on
+    EXPECT_FALSE(scene.getPauseGame());
 }
 
 TEST_F(Pause, AReconnectionNoticeDuringTheFightIsNotToastedOverIt) {

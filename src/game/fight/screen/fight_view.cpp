@@ -498,9 +498,10 @@ void FightView::activeFight() {
     if (!scene.getPauseGame()) return;
     const bool talking = TalkUI::getInstance().initLoadFinished;
     if (talking || isPauseBtn_) return;
-    // A running tutorial holds the pause only through a pause of its own.
+    // A running tutorial holds the pause only through a pause of its own; the engine's connection board holds it too.
     const Guide& guide = Guide::getInstance();
     if (guide.isGuding && guide.isGuidePause) return;
+    if (FightManager::getInstance().isGuding()) return;
     scene.unPauseGame();
 }
 
