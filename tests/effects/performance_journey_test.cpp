@@ -89,9 +89,18 @@ TEST_F(Performances, EachActiveSkillPlaysItsPerformanceOnTheFightScreen) {
     until([&] { return live<AirCutEffect>() && live<AirCutEffect>()->timeNum1 >= 2; }, "the throwing hit", 200);
     frames(6);
     shot("performance_air_cut");
-    EXPECT_TRUE(FightManager::getInstance().isMaskShow()) << "the field dims under the cut";
+    AirCutEffect* flying = live<AirCutEffect>();
+    ASSERT_TRUE(flying) << "the last hit still finds the targets in the air";
+    FightManager& fm = FightManager::getInstance();
+    Ref<FighterState> thrown = flying->attackValueList.front();
+    const double ground = flying->oldPosList.front().y;
+    EXPECT_LT(fm.roleOf(*thrown)->y(), ground - 50) << "thrown up by the middle hit";
+    EXPECT_TRUE(fm.isMaskShow()) << "the field is held under the cut";
     untilGone([&] { return !live<AirCutEffect>(); }, "the air cut's end");
-    EXPECT_FALSE(FightManager::getInstance().isMaskShow());
+    EXPECT_FALSE(fm.isMaskShow());
+    if (IntelligentRole* role = fm.roleOf(*thrown)) {
+        EXPECT_EQ(role->y(), ground) << "landed";
+    }
 
     ForwardEffect* charge = release<ForwardEffect>(1, "the charge");
     FighterState* charger = heroAt(1);
