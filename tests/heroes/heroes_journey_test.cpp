@@ -1,12 +1,15 @@
 // The hero and line-up screens over a real connection: what a tap sends and what the reply changes on screen.
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/team_ui_view.h"
+#include "game/home/home_view.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
@@ -22,6 +25,18 @@ class Heroes : public VeteranJourney {
         until([] { return !NavigateManager::getInstance().isLocked(); }, "the navigator free");
         NavigateManager::getInstance().setCurrentView(&view, NavigateManager::getInstance().getCurrentView());
         until([&] { return view.initLoadFinished; }, "the screen has slid in");
+    }
+    // A press on one point, a slide to another and a release there, through the stage's touches.
+    void drag(double fromX, double fromY, double toX, double toY) {
+        stage().touch(display::TouchPhase::Began, toStage(fromX, fromY));
+        frame();
+        for (int step = 1; step <= 4; ++step) {
+            stage().touch(display::TouchPhase::Moved,
+                          toStage(fromX + (toX - fromX) * step / 4, fromY + (toY - fromY) * step / 4));
+            frame();
+        }
+        stage().touch(display::TouchPhase::Ended, toStage(toX, toY));
+        frame();
     }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);
@@ -39,13 +54,19 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     screen.data = hero;
     open(screen);
     EXPECT_TRUE(shows("LV.32  战力1850"));
+    // A tap on a locked spar slot first: the gear list after it still has gear rows.
+    tapText("晶石");
+    until([] { return SparTips::getInstance().initLoadFinished; }, "the spar slots");
+    frames(15);
+    tapAt(198, 392);
+    EXPECT_EQ(ClothesTip::getInstance().equipType, 1);
     // Slot 2 (body armour) is empty; the pack holds a piece of that kind.
     tapAt(542, 356);
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
     EXPECT_TRUE(shows("战甲"));
     shot("heroes_gear_chooser");
-    tapText("装备");
+    tapAt(300, 333);  // the first gear row's button, where the tutorial frames it
     const sandbox::Request& equip = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_EQUIP);
     sandbox::FieldReader in(equip.fields);
     EXPECT_EQ(in.i32(), 1);
@@ -53,9 +74,53 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(in.i8(), 3);
     until([&] { return hero->equItemID[2].code == 20030002; }, "the slot filled");
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
-    EXPECT_TRUE(shows("魔法反弹"));
     EXPECT_TRUE(shows("力量"));
+    EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
+    until([&] { return shows("LV.32  战力1890"); }, "the power of the attribute push");
     shot("heroes_attributes");
+    // The arrow under the rows brings the last of the seventeen into view.
+    frames(15);
+    HeroValueTip& values = HeroValueTip::getInstance();
+    const double rowsY = values.contentY();
+    tapAt(298, 550);
+    until([&] { return values.contentY() <= rowsY - 84; }, "the last rows scrolled in");
+
+    // The filled slot opens the side panel on the piece; "卸下" takes it off.
+    tapAt(542, 356);
+    PackTip& panel = PackTip::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the side panel on the piece");
+    shot("heroes_gear_side_panel");
+    frames(15);
+    tapText("卸下");
+    const sandbox::Request& off = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UNLOAD);
+    sandbox::FieldReader out(off.fields);
+    EXPECT_EQ(out.i32(), 1);
+    EXPECT_EQ(out.i8(), 3);
+    until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
+    until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
+    // The close button leads home.
+    tapAt(AppConfig::App_RIGHT - 50, 38);
+    until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
+    EXPECT_EQ(HeroValueTip::getInstance().initState, 0);
+}
+
+TEST_F(Heroes, AGearRowAboveTheHerosLevelSendsNothing) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    // A level-12 hero, and body armour that asks for level 15.
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(5);
+    ASSERT_TRUE(hero);
+    screen.data = hero;
+    open(screen);
+    tapAt(542, 356);
+    ClothesTip& chooser = ClothesTip::getInstance();
+    until([&] { return chooser.initLoadFinished; }, "the gear chooser");
+    EXPECT_TRUE(shows("战甲"));
+    shot("heroes_gear_above_level");
+    tapText("装备");
+    frames(10);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_EQUIP), 0);
+    EXPECT_EQ(hero->equItemID[2].code, 0);
 }
 
 TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
@@ -66,18 +131,51 @@ TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
     EXPECT_TRUE(shows("团队战斗力 6530"));
     shot("heroes_line_up");
-    // Slot 1's hero dropped on slot 3, the other rank: refused.
-    team.chagePlayer(760, 300, 1);
-    frame();
+    // Slot 1's hero dragged onto slot 3, the other rank: refused.
+    drag(614, 340, 790, 330);
     EXPECT_TRUE(shows("不能移动至该位置"));
     EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE), 0);
-    // Slot 2's hero dropped on slot 3: the two swap.
-    team.chagePlayer(760, 300, 2);
+    // Slot 2's hero dragged onto slot 3: the two swap.
+    waitMs(300);
+    drag(772, 220, 790, 330);
     const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 4, 3, 0, 0}));
     until([&] { return !team.awaitingReply(); }, "the reply rebuilds the slots");
     EXPECT_EQ(PackUIView::getInstance().getDataObjectByID(3)->isInTeam, 3);
     EXPECT_EQ(PackUIView::getInstance().getDataObjectByID(4)->isInTeam, 2);
+}
+
+TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
+    {
+        std::lock_guard guard(server().lock());
+        server().account("veteran").player.heroes[3].isInTeam = -1;  // the back rank's second slot stands empty
+    }
+    enterAsVeteran();
+    TeamUIView& team = TeamUIView::getInstance();
+    open(team);
+    until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
+    EXPECT_TRUE(shows("团队战斗力 4970"));
+    // The "+" of slot 3, where the tutorial frames it.
+    tapAt(792, 332);
+    ReplaceTip& chooser = ReplaceTip::getInstance();
+    until([&] { return chooser.initLoadFinished; }, "the hero chooser");
+    EXPECT_TRUE(shows("后排可上阵"));
+    ASSERT_EQ(chooser.pets.size(), 2u);
+    EXPECT_EQ(chooser.pets[0]->gameID, 4) << "the free ranged heroes by falling level";
+    shot("heroes_line_up_chooser");
+    frames(15);
+    tapAt(300, 495);  // the first row's button
+    const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
+    EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 3, 4, 0, 0}));
+    until([&] { return PackTip::getInstance().initState != 0; }, "the new hero selected");
+    ASSERT_TRUE(team.proData);
+    EXPECT_EQ(team.proData->gameID, 4);
+    EXPECT_TRUE(shows("团队战斗力 6530"));
+    // Closed while the side panel is still opening: the panels go with the screen.
+    tapAt(AppConfig::App_RIGHT - 50, 38);
+    until([&] { return team.initState == 0; }, "the line-up screen closed");
+    EXPECT_EQ(PackTip::getInstance().initState, 0);
+    EXPECT_EQ(chooser.initState, 0);
 }
 
 TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
@@ -131,6 +229,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(shows("获得途径:关卡掉落") || shows("关卡掉落"));
     EXPECT_TRUE(shows("英雄进化卡"));
     EXPECT_TRUE(shows("3/5"));
+    EXPECT_TRUE(shows("暂未开启")) << "the hard stage that cannot be fought yet has no button";
     shot("heroes_sources");
     tapText("使用");
     const sandbox::Request& card = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_QIAN_CARD);
@@ -162,6 +261,10 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     until([&] { return screen.initChangeState == 0 && screen.data != hero; }, "the next hero");
     EXPECT_EQ(screen.data, screen.obj[(at + 1) % screen.obj.size()]);
     EXPECT_TRUE(shows(screen.data->name));
+    // Taps on the model cycle attack 1, attack 2 and the buff; the count survives browsing.
+    const int before = screen.count;
+    for (int tap = 0; tap < 4; ++tap) tapAt(698, 300);
+    EXPECT_EQ(screen.count, (before + 4) % 3);
 }
 
 TEST_F(Heroes, ACrystalGoesIntoAnOpenSparSlotAndComesOut) {
@@ -290,6 +393,13 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_EQ(out.i8(), 0);
     until([&] { return main->petothercode[0] <= 0; }, "the slot empty again");
     EXPECT_TRUE(shows("装备搭档提供"));
+    // Back to the hero screen, on the same hero.
+    frames(15);
+    tapAt(AppConfig::App_LEFT + 70, 40);
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &screen && screen.initLoadFinished; },
+          "the hero screen again");
+    EXPECT_EQ(screen.data, main);
+    EXPECT_EQ(PackTip::getInstance().initState, 0) << "the partner screen took its side panel with it";
 }
 
 }  // namespace

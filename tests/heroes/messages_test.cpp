@@ -11,6 +11,7 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_handler.h"
+#include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
@@ -233,6 +234,41 @@ TEST_F(Modules, AnEvolutionCardGoesToTheHeroTheSourcesWereAskedFor) {
         EXPECT_EQ(module, CommandConfig::TYPE_PET);
         EXPECT_EQ(command, CommandConfig::PET_USE_QIAN_CARD);
     }
+}
+
+TEST_F(Modules, TheSourcesListLeadsOnlyWhereAHeroOrMaterialComesFrom) {
+    // The world boss opens at level 40; the player stands at 20.
+    PlayerRecord& player = TitleUI::getInstance().data;
+    player.expLevel = 20;
+    player.funcs = std::vector<UnlockEntry>{{.code = GameConfig::FUN_WORLDBOSS, .openLevel = 40}};
+    DropTip& drop = DropTip::getInstance();
+    struct Case {
+        const char* what;
+        int32_t dropType;
+        int module, command;  // the request that goes out, 0 for none
+    } cases[] = {
+        {"a locked world boss: only the toast", GameConfig::FUN_WORLDBOSS, 0, 0},
+        {"the shop", GameConfig::FUN_SHOP, CommandConfig::TYPE_VALUEADD, 1},
+        {"recruitment", GameConfig::FUN_CALL, CommandConfig::TYPE_HUANLING, 1},
+        {"the arena is no source", GameConfig::FUN_PVP, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageHanlder::clearQueue();
+        drop.obj.AllData = {DropSource{.drop_type = c.dropType, .drop_id = 0}};
+        drop.go(0);
+        if (c.module == 0) {
+            EXPECT_TRUE(MessageHanlder::bytesQueue().empty());
+            continue;
+        }
+        ASSERT_FALSE(MessageHanlder::bytesQueue().empty());
+        int module = 0, command = 0;
+        lastRequest(module, command, {});
+        EXPECT_EQ(module, c.module);
+        EXPECT_EQ(command, c.command);
+    }
+    player = PlayerRecord{};
+    MessageHanlder::clearQueue();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the line-up's drop boxes and the badge picker's list.
 #include <gtest/gtest.h>
 
+#include "game/fight/screen/fight_account_view.h"
 #include "game/heroes/hero_figures.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/team_ui_view.h"
@@ -250,6 +251,35 @@ TEST_F(Stores, PartnerSlotsOpenByTheHerosOwnLevel) {
     h->petothercode = {5, 0, 0, 0};
     EXPECT_TRUE(hero_rules::partnerSlotOpen(*h));
     EXPECT_FALSE(hero_rules::partnerDot(*h)) << "only a line-up hero carries the dot";
+}
+
+TEST_F(Stores, ALostFightAdvisesTheFirstLineUpHeroThatCanRiseElseTakeAPartner) {
+    TitleUI::getInstance().data.petother = std::vector<int32_t>{10, 20, 30, 40};
+    Ref<HeroRecord> first = hero(1, 2, 5);    // below every partner slot
+    Ref<HeroRecord> second = hero(2, 8, 15);  // one open, empty partner slot
+    Ref<HeroRecord> third = hero(3, 4, 5);
+    for (const Ref<HeroRecord>& h : {first, second, third}) {
+        h->starUP = 2;
+        h->maxStar = 5;
+        h->evolutionCurLV = 1;
+        h->evolutionMaxLV = 5;
+    }
+    inTeam({1, 2, 3});
+    int32_t shown = -1;
+    EXPECT_EQ(FightAccountView::rightAdvice(shown), FightAccountView::Advice::Partner);
+    EXPECT_EQ(shown, 2);
+    third->evolutionCurLV = 5;
+    EXPECT_EQ(FightAccountView::rightAdvice(shown), FightAccountView::Advice::StarUp);
+    EXPECT_EQ(shown, 3);
+    RewardEntry material;
+    material.code = 10060001;
+    material.num = 2;
+    third->star.push_back(material);
+    item(10060001, 0).get()->counts = 1;
+    EXPECT_EQ(FightAccountView::rightAdvice(shown), FightAccountView::Advice::Partner) << "a material short";
+    second->petothercode = {9, 0, 0, 0};
+    EXPECT_EQ(FightAccountView::rightAdvice(shown), FightAccountView::Advice::Skill);
+    EXPECT_EQ(shown, 1) << "the skill advice shows the first line-up hero";
 }
 
 TEST(LineUp, DropBoxesPickTheLastCandidateAndSkipTheSource) {

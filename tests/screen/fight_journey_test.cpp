@@ -17,6 +17,7 @@
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/options_tips.h"
 #include "game/items/pack_ui_view.h"
@@ -230,12 +231,31 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     until([&] { return account.initLoadFinished; }, "the result screen");
     EXPECT_FALSE(account.wonLayout());
     EXPECT_TRUE(shows("更强补给"));
-    EXPECT_TRUE(shows("技能升级"));
+    // The veteran's first line-up hero has an open, empty partner slot and no star-up within reach.
+    EXPECT_TRUE(shows("选择搭档"));
     EXPECT_FALSE(shows("300")) << "no rewards of a win on a loss";
     shot("fight_result_lost");
     tapText("确定");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND), 0);
+}
+
+TEST_F(Fight, ALostStagesPartnerAdviceOpensTheHeroScreenForThatHero) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    frames(45);  // past the stars' pop-in, after which the panels take taps
+    ASSERT_TRUE(shows("选择搭档"));
+    tapAt(610, 315);  // the right panel's picture
+    HeroUIView& heroes = HeroUIView::getInstance();
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &heroes && heroes.initLoadFinished; },
+          "the hero screen");
+    ASSERT_TRUE(heroes.data);
+    EXPECT_EQ(heroes.data->gameID, 1) << "the first line-up hero, who has an open partner slot";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct HeroState {
     int32_t petcode = 0;                        // the hero it serves as a partner, 0 for none
     std::vector<int32_t> partners{0, 0, 0, 0};  // partner hero codes by slot
     std::vector<int32_t> skillLevels{3, 3};
+    std::string name{};  // as the hero table has it, for the replies that carry a name
 };
 
 // A halo slot of the line-up: the level that opens it and the badge in it (0 for none).

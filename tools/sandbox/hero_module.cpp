@@ -45,9 +45,12 @@ bool equip(Sandbox& sandbox, Session& session, int command, int32_t heroID, int3
     HeroState* h = heroOf(p, heroID);
     const int index = slotIndex(requestSlot);
     if (!h || index < 0) return true;  // refused: no reply, the overlay times out
-    gearAt(*h, index) = item;
+    int32_t& worn = gearAt(*h, index);
+    if (worn == 0) h->fightPower += kGearPower;
+    worn = item;
     pushHero(session, *h);
-    session.send(wire::PET, command, FieldWriter().i32(heroID).i8(index + 1).i32(item).i16(200 + index));
+    session.send(wire::PET, command, FieldWriter().i32(heroID).i8(index + 1).i32(item).i16(equipmentIcon(item)));
+    pushHeroAttributes(session, *h);
     return true;
 }
 }  // namespace
@@ -71,8 +74,11 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             HeroState* h = heroOf(p, hero);
             const int index = slotIndex(slot);
             if (!h || index < 0) return true;
-            gearAt(*h, index) = 0;
+            int32_t& worn = gearAt(*h, index);
+            if (worn != 0) h->fightPower -= kGearPower;
+            worn = 0;
             session.send(wire::PET, command, FieldWriter().i32(hero).i8(index + 1));
+            pushHeroAttributes(session, *h);
             return true;
         }
         case PET_SKILL_UP: {

@@ -155,6 +155,7 @@ constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFOR
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
 constexpr int PET_PACKAGE_UPDATE = 4;
+constexpr int UPDATE_PLAYER_PET_ATT = 21;
 constexpr int GO_HOME = 1, ENERGY_RELIVE = 8, SET_PLAYER_HEAD = 51;
 constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TALKEND = 7, UPDATE_NPC_CANSEE = 10,
               GET_WORLDMAP_AWARD = 11, UPDATE_WORLDMAP_STAR = 12, UPDATE_LIFEXP_LEVELUP = 15, MAP_NPC_QUIT_FIGHT = 16,
@@ -189,6 +190,14 @@ constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3
 
 // A hero's update pushed on the pack module, in the record form of the post-login state.
 void pushHero(Session& session, const HeroState& h);
+// A hero's power and attribute lists pushed on the pack module after its gear changed.
+void pushHeroAttributes(Session& session, const HeroState& h);
+// What each worn piece adds to physical attack, in the attribute lists and in fights.
+constexpr int32_t kGearAttack = 15;
+constexpr int32_t kGearPower = 40;
+int32_t wornPieces(const HeroState& h);
+// The icon id of a piece of the sample equipment.
+int32_t equipmentIcon(int32_t code);
 
 // Server dialogs and the wait panel.
 void removeWaitPanel(Session& session);

@@ -5,7 +5,7 @@ namespace sandbox {
 
 namespace {
 constexpr int CMD_VIEW_HALO = 1, CMD_EQUIP_HALO = 7, CMD_UNLOAD_HALO = 8, CMD_VIEW_EVOLVE = 9, CMD_PLAYER_INFO = 10;
-constexpr int kBadgeIcon = 300;
+constexpr int32_t kMaterialIcon = 216;  // the sample star-up material's picture
 }  // namespace
 
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
@@ -18,7 +18,7 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
             for (size_t i = 0; i < p.halos.size(); ++i) {
                 const HaloState& h = p.halos[i];
                 w.i32(static_cast<int32_t>(i) + 1).i32(h.openLevel).flag(h.badge != 0);
-                if (h.badge != 0) w.i32(h.badge).i32(kBadgeIcon).i32(1);
+                if (h.badge != 0) w.i32(h.badge).i32(equipmentIcon(h.badge)).i32(1);
             }
             session.send(wire::PLAYERBASE, command, w);
             return true;
@@ -29,7 +29,7 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
             if (slot < 1 || slot > static_cast<int32_t>(p.halos.size())) return true;
             p.halos[static_cast<size_t>(slot - 1)].badge = badge;
             session.send(wire::PLAYERBASE, command,
-                         FieldWriter().i32(slot).flag(true).i32(badge).i32(kBadgeIcon).i32(1));
+                         FieldWriter().i32(slot).flag(true).i32(badge).i32(equipmentIcon(badge)).i32(1));
             return true;
         }
         case CMD_UNLOAD_HALO: {
@@ -44,11 +44,20 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
             const int32_t code = in.i32();
             in.end();
             const bool hero = code < 10000000;
+            const HeroState* owned = nullptr;
+            for (const HeroState& h : p.heroes) {
+                if (h.code == code) owned = &h;
+            }
             FieldWriter w;
-            // A normal stage, a hard stage and, for a hero, the evolution card.
-            w.i32(hero ? 3 : 2).i32(13).i32(1001).i32(14).i32(2001);
+            // An open normal stage, a hard stage not open yet and, for a hero, the evolution card.
+            w.i32(hero ? 3 : 2).i32(13).i32(1001).i32(14).i32(2102);
             if (hero) w.i32(30).i32(0);
-            w.i32(hero ? 1 : 2).i16(hero ? code : 156).text(hero ? "英雄" : "进化石");
+            w.i32(hero ? 1 : 2);
+            if (hero) {
+                w.i16(owned ? owned->iconID : code).text(owned && !owned->name.empty() ? owned->name : "英雄");
+            } else {
+                w.i16(kMaterialIcon).text("献祭之魂");
+            }
             if (hero) w.i32(10).i32(20).i32(p.evolutionCards).i32(5);
             session.send(wire::PLAYERBASE, command, w);
             return true;

@@ -74,7 +74,7 @@ Fighter heroOf(const HeroState& h) {
     f.place = h.isInTeam;
     f.resID = h.resID;
     f.icon = h.iconID;
-    f.attack = 90 + h.level * 4;
+    f.attack = 90 + h.level * 4 + wornPieces(h) * kGearAttack;
     f.defence = 30 + h.level;
     f.life = 1400 + h.level * 30;
     const int32_t general = f.career == 2 ? kGeneralShot : (f.career == 8 ? kGeneralBolt : kGeneralMelee);

@@ -109,25 +109,43 @@ void writePack(FieldWriter& w, const PlayerState& p) {
 }
 }  // namespace
 
+int32_t wornPieces(const HeroState& h) {
+    int32_t worn = 0;
+    for (int slot = 0; slot < kGearSlots && slot < static_cast<int>(h.gear.size()); ++slot) {
+        if (h.gear[static_cast<size_t>(slot)] != 0) ++worn;
+    }
+    return worn;
+}
+
+// What the worn gear adds: a little physical attack for each piece.
+void writeGearBonus(FieldWriter& w, const HeroState& h) {
+    const int32_t worn = wornPieces(h);
+    w.i8(worn > 0 ? 1 : 0);
+    if (worn > 0) w.i32(1).i32(worn * kGearAttack);
+}
+
+int32_t equipmentIcon(int32_t code) {
+    // The picture numbers of the sample equipment table: 3k0 + n for gear kind k + 1, 36n badges, 37n crystals.
+    const int32_t prefix = code / 10000, n = code % 10;
+    if (prefix >= 2001 && prefix <= 2006) return 300 + (prefix - 2001) * 10 + n;
+    if (prefix == 2800) return 360 + n;
+    if (prefix == 2900) return 370 + n;
+    return 300;
+}
+
 void writeHero(FieldWriter& w, const HeroState& h) {
     w.i32(h.code).i32(h.code).i32(h.fightPower).i8(h.isInTeam).i16(h.level);
     w.text(std::to_string(h.level * 100)).text(std::to_string(h.level * 150));
     w.i8(static_cast<int32_t>(h.attributes.size()));
     for (auto [type, value] : h.attributes) w.i32(type).i32(value);
-    // What the worn gear adds: a little physical attack for each piece.
-    int32_t worn = 0;
-    for (int slot = 0; slot < kGearSlots && slot < static_cast<int>(h.gear.size()); ++slot) {
-        if (h.gear[static_cast<size_t>(slot)] != 0) ++worn;
-    }
-    w.i8(worn);
-    for (int32_t k = 0; k < worn; ++k) w.i32(1).i32(15);
+    writeGearBonus(w, h);
     w.i32(h.stars).flag(false).i32(0);
-    w.i32(1).i16(156).text("进化石").i8(3).i32(10060001).i32(h.stars * 10);
+    w.i32(1).i16(216).text("献祭之魂").i8(4).i32(10060001).i32(h.stars * 10);
     w.i32(h.stars * 5).i32(h.stars * 10).i32(5).i32(0).i32(0).flag(false);
     for (int slot = 0; slot < kGearSlots; ++slot) {
         const int32_t code = slot < static_cast<int>(h.gear.size()) ? h.gear[static_cast<size_t>(slot)] : 0;
         w.i32(code);
-        if (code != 0) w.i16(200 + slot);
+        if (code != 0) w.i16(equipmentIcon(code));
     }
     for (int slot = 0; slot < kHeroSkillSlots; ++slot) {
         if (slot >= static_cast<int>(h.skills.size())) {
@@ -146,6 +164,15 @@ void pushHero(Session& session, const HeroState& h) {
     w.i8(1);  // an update of a hero the client holds
     writeHero(w, h);
     session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
+}
+
+void pushHeroAttributes(Session& session, const HeroState& h) {
+    FieldWriter w;
+    w.i32(h.code).i32(h.fightPower);
+    w.i8(static_cast<int32_t>(h.attributes.size()));
+    for (auto [type, value] : h.attributes) w.i32(type).i32(value);
+    writeGearBonus(w, h);
+    session.send(wire::PACK, wire::UPDATE_PLAYER_PET_ATT, w);
 }
 
 void pushTopBar(Sandbox& sandbox, Session& session) {

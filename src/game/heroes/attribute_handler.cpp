@@ -31,40 +31,10 @@ Ref<HeroRecord> heroByID(int32_t gameID) {
     return PackUIView::getInstance().getDataObjectByID(gameID);
 }
 
-// The skills of a hero record as the pack module reads them: a table row fills the rest.
-void applySkills(HeroRecord& hero, const std::vector<SkillWire>& skills) {
-    hero.skill.clear();
-    for (const SkillWire& w : skills) {
-        HeroSkillEntry s;
-        s.id = w.id;
-        s.level = w.level;
-        s.levelMAX = w.levelMAX;
-        s.starlevel = w.starlevel;
-        s.starLimit = w.starLimit;
-        s.money = w.money;
-        if (const SkillData* row = DataConfig::getSkillByID(w.id)) {
-            s.skillID = row->skillID;
-            s.name = row->skillName;
-            s.imageID = row->imageID;
-            s.type = row->type;
-            s.xGrow = row->xGrow;
-            s.x_desc = row->x_desc;
-            s.yGrow = row->yGrow;
-            s.y_desc = row->y_desc;
-            s.zGrow = row->zGrow;
-            s.z_desc = row->z_desc;
-            s.desp = PackHandler::fillSkillText(row->skillDescrip, row->xInitial, row->xGrow, row->yInitial, row->yGrow,
-                                                row->zInitial, row->zGrow, w.level);
-        }
-        hero.skill.push_back(s);
-    }
-}
-
 void applyPartner(const PartnerBlock& block) {
     Ref<HeroRecord> hero = PackUIView::getInstance().getDataIndexByCode(block.code);
     if (!hero) return;
-    hero->petcode = block.petcode;
-    hero->petothercode = block.petothercode;
+    PackHandler::Partnerdata(*hero, block.petcode, block.petothercode);
 }
 
 void applyPositions(const std::vector<TeamPosition>& positions) {
@@ -180,16 +150,17 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
             board.playEff();
             Ref<HeroRecord> hero = PackUIView::getInstance().getDataIndexByCode(up.code);
             if (!hero) break;
-            applySkills(*hero, up.skills);
+            PackHandler::Skilldata(*hero, up.skills);
             board.setSkill(hero);
             break;
         }
         case CommandConfig::PET_TEAM_CHANGE: {
             applyPositions(readTeamPositions(in, kTeamEntries));
+            // Sorted first: a reload whose files are cached completes at once and must see the sorted list.
+            sortHeroes();
             TeamUIView& team = TeamUIView::getInstance();
             if (team.backBtn) team.backBtn->setVisible(false);
             team.reload();
-            sortHeroes();
             break;
         }
         case CommandConfig::PET_TEAM_UPDATE:

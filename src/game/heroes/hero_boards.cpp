@@ -10,7 +10,6 @@
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
-#include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
@@ -249,34 +248,42 @@ void DropTip::build() {
     }
     buttons_.clear();
     auto rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    // Backings and buttons, icons, then every text in one layer that is drawn as one.
+    auto backs = makeRef<display::Container>();
+    auto icons = makeRef<display::Container>();
+    texts_ = makeRef<display::Container>();
+    rows->addChild(backs);
+    rows->addChild(icons);
+    rows->addChild(texts_);
     for (size_t i = 0; i < obj.AllData.size(); ++i) {
         const RowText t = rowText(i);
         const bool card = obj.AllData[i].drop_type == GameConfig::FUN_UPCARD;
-        auto row = makeRef<display::Container>();
-        row->setPosition(0, static_cast<double>(i) * kDropRow);
-        row->addChild(board_parts::frame(kDropW - 40, kDropRow - 8, kRowFill, kBorder));
-        auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, 11, *row);
+        const double top = static_cast<double>(i) * kDropRow;
+        auto backing = board_parts::frame(kDropW - 40, kDropRow - 8, kRowFill, kBorder);
+        backing->setPosition(0, top);
+        backs->addChild(backing);
+        auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, top + 11, *icons);
         icon->setWidth(kDropIcon);
         icon->setHeight(kDropIcon);
-        text(*row, "F200", t.name, 100, 8);
-        text(*row, "F118", t.text, 100, 38);
-        auto label = text(*row, "F203", "获得途径:", 100, 66);
-        text(*row, "F118", t.source.substr(std::string("获得途径:").size()), 100 + label->width(), 66);
-        auto place = text(*row, "F118", t.place, 0, 8);
+        text(*texts_, "F200", t.name, 100, top + 8);
+        text(*texts_, "F118", t.text, 100, top + 38);
+        auto label = text(*texts_, "F203", "获得途径:", 100, top + 66);
+        text(*texts_, "F118", t.source.substr(std::string("获得途径:").size()), 100 + label->width(), top + 66);
+        auto place = text(*texts_, "F118", t.place, 0, top + 8);
         place->setX(kDropW - 50 - place->width());
         if (card) cardCount_ = place;
         if (t.buttonShown) {
             auto button = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
             button->init2(pictures_.get(DROP_BUTTON), t.button, FormatConfig::table().get("F121"));
-            button->setPosition(kDropW - 40 - button->faceWidth() - 14, kDropRow - 8 - button->faceHeight() - 8);
-            row->addChild(button);
+            button->setPosition(kDropW - 40 - button->faceWidth() - 14, top + kDropRow - 8 - button->faceHeight() - 8);
+            backs->addChild(button);
             buttons_.push_back(button);
             buttonRows_.push_back(i);
         } else {
-            text(*row, "F128", "暂未开启", kDropW - 150, 56);
+            text(*texts_, "F128", "暂未开启", kDropW - 150, top + 56);
         }
-        rows->addChild(row);
     }
+    texts_->flatten();
     list_ = item_parts::scrollList(rows, 20, kListTop, kDropW - 40, kListH,
                                    std::max(kListH, kDropRow * static_cast<double>(obj.AllData.size())), *this);
     setPosition(AppConfig::AppHALFW - kDropW / 2, AppConfig::AppHALFH - kDropH / 2);
@@ -301,9 +308,11 @@ void DropTip::update() {
 }
 
 void DropTip::updateCard() {
-    if (!cardCount_) return;
+    if (!cardCount_ || !texts_) return;
+    texts_->unflatten();
     cardCount_->setText(std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed));
     cardCount_->setX(kDropW - 50 - cardCount_->width());
+    texts_->flatten();
 }
 
 void DropTip::go(size_t row) {
@@ -329,6 +338,7 @@ void DropTip::onDispose() {
     list_ = nullptr;
     closeBtn_ = nullptr;
     cardCount_ = nullptr;
+    texts_ = nullptr;
     buttons_.clear();
     buttonRows_.clear();
     removeChildren();

@@ -33,7 +33,10 @@ constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
 constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
-constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kRowTop = 38, kButtonX = 102;
+constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kButtonX = 102;
+// The choosers' lists: gear and crystals under a 38-point top, heroes under the line-up header.
+constexpr double kGearListTop = 38, kGearListH = 495, kGearPitch = 245, kSparPitch = 165;
+constexpr double kHeroListTop = 56, kHeroListH = 470, kHeroPitch = 388;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
                              double y) {
@@ -133,9 +136,11 @@ void HeroSidePanel::build() {
     auto background = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
     background->setWidth(W);
     background->setHeight(H);
+    buildFixed();
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     buildRows(*content_);
-    list_ = item_parts::scrollList(content_, 0, 0, W, H, contentHeight(), *this);
+    const display::Rect area = listArea();
+    list_ = item_parts::scrollList(content_, area.x, area.y, area.width, area.height, contentHeight(), *this);
     setPosition(X, Y);
     addToLayer(1);
     HeroUIView::getInstance().resetScrollBtns();
@@ -143,7 +148,7 @@ void HeroSidePanel::build() {
 }
 
 double HeroSidePanel::contentHeight() const {
-    double bottom = H;
+    double bottom = listArea().height;
     if (!content_) return bottom;
     for (int i = 0; i < content_->numChildren(); ++i) {
         const display::Node& child = *content_->childAt(i);
@@ -155,6 +160,7 @@ double HeroSidePanel::contentHeight() const {
 void HeroSidePanel::rebuild() {
     if (!content_) return;
     disposeRuns();
+    buildFixed();
     content_->removeChildren();
     buildRows(*content_);
     if (list_) {
@@ -219,6 +225,37 @@ void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
     rebuild();
 }
 
+// The description stands fixed in the upper box; the seventeen rows scroll in the lower one, 84 points more than it
+// shows, so that the arrow's one push brings the last rows in.
+namespace {
+constexpr double kAboutTop = 14, kAboutH = 108, kRowsTop = 130, kRowsH = 310, kRowsContentH = 394;
+constexpr double kRowsInset = 12, kArrowHideAt = 80;
+}  // namespace
+
+display::Rect HeroValueTip::listArea() const {
+    return {kRowsInset, kRowsTop, W - 2 * kRowsInset, kRowsH};
+}
+
+double HeroValueTip::contentHeight() const {
+    return kRowsContentH;
+}
+
+void HeroValueTip::buildFixed() {
+    if (about_) about_->removeFromParent();
+    about_ = makeRef<display::Container>();
+    about_->setTouchable(false);
+    auto box = board_parts::frame(W - 2 * kRowsInset, kAboutH, kRowFill, kBorder);
+    box->setPosition(kRowsInset, kAboutTop);
+    about_->addChild(box);
+    item_parts::image(picture(HERO_TITLE), kInset, kAboutTop + 6, *about_);
+    if (data) {
+        auto about = board_parts::sharedText("F118", data->descrip, 267);
+        about->setPosition(kInset + 5, kAboutTop + 46);
+        about_->addChild(about);
+    }
+    addChild(about_);
+}
+
 void HeroValueTip::showOverHandler() {
     // The arrow under the rows brings the last ones into view.
     arrow_ = makeRef<display::Container>();
@@ -227,7 +264,7 @@ void HeroValueTip::showOverHandler() {
     face->setRotation(-90);  // degrees: the left arrow turned to point down
     face->setY(face->width());
     arrow_->setScale(0.75);
-    arrow_->setPosition((W - face->height() * 0.75) / 2, H - 40);
+    arrow_->setPosition((W - face->height() * 0.75) / 2, kRowsTop + kRowsH + 6);
     addChild(arrow_);
     home_parts::onTap(*arrow_, [this] {
         if (list_) list_->moveContentYBySpeed(-30);
@@ -237,53 +274,43 @@ void HeroValueTip::showOverHandler() {
 
 void HeroValueTip::update() {
     HeroSidePanel::update();
-    if (!arrow_) return;
+    if (!arrow_ || !content_) return;
     arrowPulse_ += 0.1;
     arrow_->setAlpha(0.5 + 0.2 * std::sin(arrowPulse_));
-    // Hidden once the rows have moved up by 80 points, or when they all fit.
-    const bool more = contentHeight() > H;
-    arrow_->setVisible(more && content_->y() > -80);
+    arrow_->setVisible(content_->y() > -kArrowHideAt);
 }
 
 void HeroValueTip::onDispose() {
     arrow_ = nullptr;
+    about_ = nullptr;
     HeroSidePanel::onDispose();
 }
 
 void HeroValueTip::buildRows(display::Container& content) {
-    double y = kInset;
-    item_parts::image(picture(HERO_TITLE), kInset, y - 6, content);
-    y += 34;
+    // One plate behind the first four rows, one behind the other thirteen.
+    constexpr double kFirstPlateH = 4 * kLine + 4, kGap = 6;
     auto plate = [&](double top, double height) {
-        auto backing = board_parts::frame(W - 2 * kInset, height, kRowFill, kBorder);
+        auto backing = board_parts::frame(W - 2 * kRowsInset, height, kRowFill, kBorder);
         backing->setTouchable(false);
-        backing->setPosition(kInset, top);
+        backing->setPosition(0, top);
         content.addChild(backing);
     };
-    if (data) {
-        auto about = board_parts::sharedText("F118", data->descrip, 267);
-        about->setTouchable(false);
-        plate(y, about->height() + 12);
-        about->setPosition(kInset + 5, y + 6);
-        content.addChild(about);
-        y += about->height() + 22;
-    }
-    // One plate behind the first four rows, one behind the rest.
-    plate(y - 4, 4 * kLine + 8);
-    plate(y + 4 * kLine + 8, (FIGURE_ROWS.size() - 4) * kLine + 8);
+    plate(0, kFirstPlateH);
+    plate(kFirstPlateH + kGap, kRowsContentH - kFirstPlateH - kGap);
     static const HeroFigures none;
     const HeroFigures& own = heroData ? *heroData : none;
     const HeroFigures& bonus = clothesData ? *clothesData : none;
+    double y = 2;
     for (size_t i = 0; i < FIGURE_ROWS.size(); ++i) {
         const FigureRowText row = figureRowText(FIGURE_ROWS[i], own, bonus);
-        auto label = text(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), kInset + 5, y);
+        auto label = text(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), 12, y);
         auto figure = text(content, "F127", row.text.substr(row.labelEnd, row.ownEnd - row.labelEnd),
                            label->x() + label->width(), y);
         if (row.ownEnd < row.text.size()) {
             text(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
         }
         y += kLine;
-        if (i == 3) y += 16;
+        if (i == 3) y += kGap + 4;
     }
 }
 
@@ -390,6 +417,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
     if (!data) return;
     const bool partnerMode = PartnerUIView::getInstance().initState == 1;
     const auto [g1, g2] = hero_rules::skillGearLevels(*data);
+    skillUP1 = skillUP2 = nullptr;
     double y = kInset;
     for (size_t k = 0; k < data->skill.size() && k < 2; ++k) {
         if (partnerMode && k == 0) continue;
@@ -411,11 +439,14 @@ void HeroSkillTip::buildRows(display::Container& content) {
         const std::string limit = hero_rules::skillLimitText(skill, data->level);
         text(*block, "F126", limit, 10, 150);
         if (gear > 0) text(*block, "F126", "装备附加等级 +" + std::to_string(gear), 10, 172);
-        item_parts::image(picture(COST_PLATE), 8, 192, *block);
-        item_parts::image(picture(COST_ICON), 12, 199, *block);
-        text(*block, "F653", std::to_string(skill.money), 44, 200);
+        // The cost at the frame's bottom left, far enough in that the top bar's corner buttons leave it readable.
+        constexpr double kCostX = 70;
+        item_parts::image(picture(COST_PLATE), kCostX, 192, *block);
+        item_parts::image(picture(COST_ICON), kCostX + 4, 199, *block);
+        text(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
         const int slot = static_cast<int>(k) + 1;
         auto button = rowButton(*block, "提升", W - 20 - kButtonW - 10, 185, limit.empty());
+        (k == 0 ? skillUP1 : skillUP2) = button;
         if (limit.empty()) {
             home_parts::onTap(*button, [this, slot] {
                 if (!scrolling()) raise(slot);
@@ -427,6 +458,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
 }
 
 void HeroSkillTip::onDispose() {
+    skillUP1 = skillUP2 = nullptr;
     if (effect_) effect_->dispose();
     effect_ = nullptr;
     gains_.clear();
@@ -460,12 +492,12 @@ void ClothesTip::buildRows(display::Container& content) {
     const int32_t level = hero ? hero->level : 0;
     // The layout follows the slot being filled, whatever a spar slot's tap left in equipType.
     const bool spar = posID >= 20;
-    const double pitch = spar ? 165 : 245;
+    const double pitch = spar ? kSparPitch : kGearPitch;
     for (size_t i = 0; i < items.size(); ++i) {
         const ItemRecord& item = *items[i];
         auto row = makeRef<display::Container>();
         // Placed so that the first row's button lies where the tutorial frames it.
-        row->setPosition(8, kRowTop + static_cast<double>(i) * pitch);
+        row->setPosition(8, static_cast<double>(i) * pitch);
         auto panel = item_parts::image(picture(spar ? SPAR_ROW : SKILL_FRAME), 0, 0, *row);
         if (!spar) {
             panel->setWidth(278);
@@ -474,14 +506,15 @@ void ClothesTip::buildRows(display::Container& content) {
         auto icon = item_parts::icon(item.imageID, 10, 10, *row);
         icon->setWidth(kPortrait - 6);
         icon->setHeight(kPortrait - 6);
-        double y = 10;
-        text(*row, "F200", item.name, 90, y);
-        if (!spar) scoreTag(*row, item.grade, 90, y + 30);
-        y += spar ? 40 : 60;
+        text(*row, "F200", item.name, 90, 10);
+        if (!spar) scoreTag(*row, item.grade, 90, 40);
+        // Gear lines run under the icon across the row, crystal lines beside it.
+        const double lineX = spar ? 90 : 10;
+        double y = spar ? 40 : 10 + kPortrait;
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-            auto name = text(*row, "F118", line.name, 10, y);
-            text(*row, "F208", line.rest, 10 + name->width(), y);
+            auto name = text(*row, "F118", line.name, lineX, y);
+            text(*row, "F208", line.rest, lineX + name->width(), y);
             y += kLine;
         }
         std::string skillLine = item.skillName;
@@ -490,7 +523,11 @@ void ClothesTip::buildRows(display::Container& content) {
                 skillLine = "技能:" + s->skillName + " +" + std::to_string(item.up_level) + "级";
             }
         }
-        if (!skillLine.empty()) text(*row, "F206", skillLine, 10, y);
+        if (!skillLine.empty()) {
+            text(*row, "F206", skillLine, 10, y);
+            y += kLine + 2;
+        }
+        if (!item.skillDescrip.empty()) descrip(*row, item.skillDescrip, 10, y, 270);
         const bool active = level >= item.requireLevel;
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
         auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - kButtonH - 10, active);
@@ -501,6 +538,15 @@ void ClothesTip::buildRows(display::Container& content) {
         }
         content.addChild(row);
     }
+}
+
+display::Rect ClothesTip::listArea() const {
+    return {0, kGearListTop, W, kGearListH};
+}
+
+double ClothesTip::contentHeight() const {
+    const double pitch = posID >= 20 ? kSparPitch : kGearPitch;
+    return std::max(kGearListH, static_cast<double>(items.size()) * pitch + 8);
 }
 
 void ClothesTip::pick(size_t row) {
@@ -556,23 +602,49 @@ void ReplaceTip::loadCur() {
     rebuild();
 }
 
+void ReplaceTip::buildFixed() {
+    if (header_) header_->removeFromParent();
+    header_ = nullptr;
+    // The header belongs to the line-up, as the pick does.
+    if (TeamUIView::getInstance().initState != 1) return;
+    header_ = makeRef<display::Container>();
+    header_->setTouchable(false);
+    auto plate = board_parts::frame(W - 2 * kInset + 4, 36, kRowFill, kBorder);
+    plate->setPosition(8, 10);
+    header_->addChild(plate);
+    auto header = text(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 16);
+    double x = header->x() + header->width() + 8;
+    for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
+        auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 10, *header_);
+        logo->setScale(0.8);
+        x += 30;
+    }
+    addChild(header_);
+}
+
+display::Rect ReplaceTip::listArea() const {
+    return {0, kHeroListTop, W, kHeroListH};
+}
+
+double ReplaceTip::contentHeight() const {
+    return std::max(kHeroListH, static_cast<double>(pets.size()) * kHeroPitch + 8);
+}
+
 void ReplaceTip::buildRows(display::Container& content) {
     const bool partner = partnerMode();
     pets = hero_rules::heroCandidates(posID, partner, gameID);
-    if (!partner) {
-        auto header = text(content, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 10);
-        double x = header->x() + header->width() + 8;
-        for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
-            auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 8, content);
-            logo->setScale(0.8);
-            x += 30;
-        }
-    }
-    // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in.
+    // The rows' pictures and buttons, then all their texts in one layer drawn as one, then the partners' shades.
+    auto rows = makeRef<display::Container>();
+    auto texts = makeRef<display::Container>();
+    auto shades = makeRef<display::Container>();
+    texts->setTouchable(false);
+    // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in, inside
+    // the row's bottom edge.
     for (size_t i = 0; i < pets.size(); ++i) {
         const HeroRecord& hero = *pets[i];
+        const double left = 8, top = static_cast<double>(i) * kHeroPitch;
         auto row = makeRef<display::Container>();
-        row->setPosition(8, kRowTop + static_cast<double>(i) * 388);
+        row->setPosition(left, top);
         item_parts::image(picture(ROW_PANEL), 0, 0, *row);
         auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
         portrait->setWidth(kPortrait);
@@ -583,30 +655,35 @@ void ReplaceTip::buildRows(display::Container& content) {
                                   picture(PET_STAR));
         const int career = careerIndex(hero.career);
         if (career >= 0) item_parts::image(picture(CAREER_LOGOS[career]), 240, 8, *row);
-        text(*row, "F200", hero.name, 96, 12);
-        auto power = text(*row, "F201", "战力", 96, 42);
-        text(*row, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), 42);
+        text(*texts, "F200", hero.name, left + 96, top + 12);
+        auto power = text(*texts, "F201", "战力", left + 96, top + 42);
+        text(*texts, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), top + 42);
         double sy = 120;
         for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
-            text(*row, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), 10, sy);
+            text(*texts, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), left + 10, top + sy);
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
-        auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kRowTop, true);
+        auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kHeroListTop, true);
         home_parts::onTap(*button, [this, i] {
             if (!scrolling()) pick(i);
         });
         if (hero.petcode != 0) {
             item_parts::image(Frames::getInstance().getInLieutenantImg(), 10 + kPortrait - 24, 8, *row);
-            text(*row, "F203", "搭档中", 180, 42);
+            text(*texts, "F203", "搭档中", left + 180, top + 42);
             // The shade takes every touch on the row, so that its button cannot be tapped.
             auto shade = board_parts::frame(278, 382, 0x000000, 0x000000);
             shade->setAlpha(0.5);
+            shade->setPosition(left, top);
             home_parts::onTap(*shade, [] {});
-            row->addChild(shade);
+            shades->addChild(shade);
         }
-        content.addChild(row);
+        rows->addChild(row);
     }
+    texts->flatten();
+    content.addChild(rows);
+    content.addChild(texts);
+    content.addChild(shades);
 }
 
 void ReplaceTip::pick(size_t row) {
@@ -649,6 +726,7 @@ void ReplaceTip::onDispose() {
     gameID = 0;
     functionTxt = "替换";
     pets.clear();
+    header_ = nullptr;
     HeroSidePanel::onDispose();
 }
 

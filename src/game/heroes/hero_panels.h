@@ -54,10 +54,13 @@ class HeroSidePanel : public MoveBoard {
     // A rich text run on the parent, disposed with the rows.
     void descrip(display::Container& parent, const std::string& text, double x, double y, double limit);
     void onDispose() override;
+    // Where the rows scroll, in the panel: all of it unless a panel keeps a part fixed above them.
+    virtual display::Rect listArea() const { return {0, 0, W, H}; }
+    // What stands above the list and does not scroll; drawn again with the rows.
+    virtual void buildFixed() {}
+    virtual double contentHeight() const;
     Ref<GSprite> content_;
     Ref<ScrollController> list_;
-
-    double contentHeight() const;
 
   private:
     void build();
@@ -77,13 +80,18 @@ class HeroValueTip : public HeroSidePanel {
     void toInit() override { open(); }
     void showOverHandler() override;
     void update() override;
+    // How far the rows stand scrolled: 0 at the top, 84 points up at the bottom.
+    double contentY() const { return content_ ? content_->y() : 0; }
 
   protected:
     void buildRows(display::Container& content) override;
+    void buildFixed() override;
+    display::Rect listArea() const override;
+    double contentHeight() const override;
     void onDispose() override;
 
   private:
-    Ref<display::Container> arrow_;
+    Ref<display::Container> arrow_, about_;
     double arrowPulse_ = 0;
 };
 
@@ -99,6 +107,8 @@ class HeroSkillTip : public HeroSidePanel {
     void playEff();
     void raise(int slot);
     static bool findSkillUP(int32_t code);
+    // The level-up buttons of the two blocks; in partner mode only the second, in the first block's place.
+    Ref<display::Container> skillUP1, skillUP2;
     void toInit() override { open(); }
     void update() override;
 
@@ -149,6 +159,8 @@ class ClothesTip : public HeroSidePanel {
 
   protected:
     void buildRows(display::Container& content) override;
+    display::Rect listArea() const override;
+    double contentHeight() const override;
     void onDispose() override;
 };
 
@@ -171,10 +183,14 @@ class ReplaceTip : public HeroSidePanel {
 
   protected:
     void buildRows(display::Container& content) override;
+    void buildFixed() override;
+    display::Rect listArea() const override;
+    double contentHeight() const override;
     void onDispose() override;
 
   private:
     bool partnerMode() const;
+    Ref<display::Container> header_;
 };
 
 class BadgeTip : public HeroSidePanel {
@@ -251,5 +267,6 @@ class DropTip : public BasePopBoard {
     std::vector<Ref<GBitmapSimpleButton>> buttons_;
     std::vector<size_t> buttonRows_;
     Ref<ScrollController> list_;
+    Ref<display::Container> texts_;
     Ref<display::TextField> cardCount_;
 };

@@ -435,7 +435,10 @@ void HeroUIView::disposeEvolution() {
 }
 
 void HeroUIView::updataFightPower() {
-    if (powerText_) static_cast<display::TextField&>(*powerText_).setText(powerLine());
+    if (!powerText_) return;
+    auto& line = static_cast<display::TextField&>(*powerText_);
+    line.setText(powerLine());
+    line.setX(kPlateX + 110 - line.width() / 2);
 }
 
 void HeroUIView::updateStarUP() {
@@ -650,7 +653,7 @@ void HeroUIView::onDispose() {
     HeroSkillTip::getInstance().dispose();
     SparTips::getInstance().dispose();
     ClothesTip::getInstance().dispose();
-    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+    PackTip::getInstance().dispose();
     for (Ref<display::Container>* arrow : {&leftArrow_, &rightArrow_}) {
         if (*arrow) (*arrow)->removeFromParent();
         *arrow = nullptr;
@@ -662,6 +665,10 @@ void HeroUIView::onDispose() {
     if (data && data->resID > 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(data->resID));
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     LoadManager::getInstance().disposeByUrl(std::string(BG_ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
+    // The quality glows of the hero-obtained board, which a recruitment from here may have left in the pool.
+    for (const char* glow : {"effect/mag238", "effect/mag239", "effect/mag240"}) {
+        CorePool::getInstance().disposeOneSourceByFilter(std::string(glow) + std::string(AppConfig::FILE_CCONFIG));
+    }
     temporary = lasttemporary = initChangeState = count = 0;
     displayBall = false;
     obj.clear();

@@ -107,7 +107,7 @@ void PlayerElement::pressed(display::TouchEvent& touch) {
             if (armed_) palyerContainer->setPosition(at.x, at.y + kFollowBelow);
             break;
         case display::TouchPhase::Ended: {
-            if (!armed_) break;
+            if (!armed_ || !team.pContainer) break;
             touch.stopPropagation();
             const display::Point inScreen = team.pContainer->globalToLocal(touch.stagePoint);
             palyerContainer->setPosition(kFigureX, kFigureY);
@@ -128,6 +128,25 @@ void PlayerElement::setHoleEffect(bool on) {
     } else {
         ring_->stop();
     }
+}
+
+void PlayerElement::setShowHole(bool on) {
+    ringOn_ = on;
+    if (ring_ && model_) setHoleEffect(on);
+}
+
+void PlayerElement::setPlayerResID(int32_t resID) {
+    if (resID >= 0) return;
+    palyerResID = resID;
+    setHoleEffect(false);
+    if (model_) {
+        model_->removeFromParent();
+        model_->dispose();
+    }
+    model_ = nullptr;
+    if (palyerContainer) palyerContainer->setVisible(false);
+    if (plus_) plus_->setVisible(true);
+    if (shadow_) shadow_->setVisible(true);
 }
 
 void PlayerElement::JiaHandler1() {

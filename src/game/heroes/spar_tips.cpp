@@ -15,7 +15,7 @@
 #include "game/items/pack_tip.h"
 
 namespace {
-constexpr double kRow = 120, kCell = 80;
+constexpr double kRow = 120, kCell = 80, kHintH = 40;
 
 Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
                              double y) {
@@ -46,6 +46,7 @@ void SparTips::update() {
 
 void SparTips::onDispose() {
     pulses_.clear();
+    hint_ = nullptr;
     HeroSidePanel::onDispose();
 }
 
@@ -112,7 +113,17 @@ void SparTips::buildRows(display::Container& content) {
         }
         content.addChild(row);
     }
-    text(content, "F10", "要装晶石需要先开脑洞哦！", 20, H - 36);
+}
+
+display::Rect SparTips::listArea() const {
+    return {0, 0, W, H - kHintH};
+}
+
+void SparTips::buildFixed() {
+    // The hint stays under the rows whatever the list's scroll, at the right, clear of the top bar's corner buttons.
+    if (hint_) hint_->removeFromParent();
+    hint_ = text(*this, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
+    hint_->setX(W - hint_->width() - 14);
 }
 
 void SparTips::tapSlot(int k) {

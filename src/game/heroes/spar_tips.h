@@ -31,9 +31,12 @@ class SparTips : public HeroSidePanel {
 
   protected:
     void buildRows(display::Container& content) override;
+    display::Rect listArea() const override;
+    void buildFixed() override;
     void onDispose() override;
 
   private:
+    Ref<display::TextField> hint_;
     std::vector<Ref<display::Container>> pulses_;
     double pulse_ = 0;
 };

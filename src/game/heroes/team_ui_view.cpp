@@ -289,6 +289,8 @@ void TeamUIView::cleanHoleEffect(int32_t g) {
 }
 
 void TeamUIView::reload() {
+    // The reply came: the slots wait for the reload, not for the overlay.
+    awaitingReply_ = false;
     if (initState != INITED) return;
     loadFiles(true);
 }
@@ -417,7 +419,9 @@ void TeamUIView::update() {
 }
 
 void TeamUIView::onDispose() {
+    // Disposed at once: a close asked within a board's first 300 ms would leave it over the next screen.
     ReplaceTip::getInstance().dispose();
+    PackTip::getInstance().dispose();
     BadgeTip::getInstance().dispose();
     for (const Ref<PlayerElement>& element : playerObj) element->dispose();
     playerObj.clear();

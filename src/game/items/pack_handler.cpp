@@ -50,11 +50,6 @@ HeroSkillEntry makeSkill(const SkillWire& w) {
     return s;
 }
 
-void applySkills(HeroRecord& hero, const std::vector<SkillWire>& skills) {
-    hero.skill.clear();
-    for (const SkillWire& w : skills) hero.skill.push_back(makeSkill(w));
-}
-
 void hideWaiting() {
     SendNetLoadingUI::getInstance().hide();
 }
@@ -69,6 +64,16 @@ void eraseByID(std::optional<std::vector<Ref<Record>>>& list, int32_t gameID) {
 PackHandler& PackHandler::getInstance() {
     static PackHandler instance;
     return instance;
+}
+
+void PackHandler::Skilldata(HeroRecord& hero, const std::vector<SkillWire>& skills) {
+    hero.skill.clear();
+    for (const SkillWire& w : skills) hero.skill.push_back(makeSkill(w));
+}
+
+void PackHandler::Partnerdata(HeroRecord& hero, int32_t petcode, const std::vector<int32_t>& petothercode) {
+    hero.petcode = petcode;
+    hero.petothercode = petothercode;
 }
 
 std::string PackHandler::fillSkillText(std::string text, double xInitial, double xGrow, double yInitial, double yGrow,
@@ -161,10 +166,9 @@ void PackHandler::getPetData(HeroRecord& r, int32_t gameID, const HeroBlock& b) 
         if (slot.code == 0) continue;
         if (const TemplateData* item = DataConfig::getItemData(slot.code)) slot.quality = item->quality;
     }
-    applySkills(r, b.skills);
+    Skilldata(r, b.skills);
     if (row) r.descrip = row->descrip;
-    r.petcode = b.petcode;
-    r.petothercode = b.petothercode;
+    Partnerdata(r, b.petcode, b.petothercode);
 }
 
 void PackHandler::sortPackPetDataTeamAndQuality(std::vector<Ref<HeroRecord>>& pets) {
@@ -334,7 +338,7 @@ void PackHandler::receiveMessage(GBytesArray& in) {
             }
             if (command != CommandConfig::UPDATE_PET_SKILL) applyAttributes(patched, readAttributeBlock(in));
             if (command == CommandConfig::UPDATE_PET_ATT_SKILL || command == CommandConfig::UPDATE_PET_SKILL) {
-                applySkills(patched, readSkillBlock(in));
+                Skilldata(patched, readSkillBlock(in));
             }
             // Read whole, then applied: the record object stays the one screens hold.
             *hero = std::move(patched);

@@ -29,6 +29,10 @@ class PackHandler : public MessageHanlder {
     static bool getIsInTeam(int32_t isInTeam) { return isInTeam != -1; }
     // 1 for props, badges and crystals, else the record's main type.
     static int32_t reloadKind(const ItemRecord& item);
+    // A hero's skills as the pack and hero modules read them; each entry's table row fills the rest.
+    static void Skilldata(HeroRecord& hero, const std::vector<SkillWire>& skills);
+    // A hero's partner link and its four partner slots.
+    static void Partnerdata(HeroRecord& hero, int32_t petcode, const std::vector<int32_t>& petothercode);
     // The description with its first X, Y and Z filled for a level.
     static std::string fillSkillText(std::string text, double xInitial, double xGrow, double yInitial, double yGrow,
                                      double zInitial, double zGrow, int32_t level);

@@ -13,6 +13,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
@@ -34,8 +35,13 @@
 #include "game/events/exercise_handler.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
+#include "game/recruit/huan_ling_handler.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -77,8 +83,11 @@ class PackHoldings : public SacrificeHoldings {
 };
 
 void openHeroScreen(int32_t gameID) {
-    if (!PackUIView::getInstance().getDataObjectByID(gameID)) return;
-    notBuiltYet("game/heroes");
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(gameID);
+    if (!hero) return;
+    HeroUIView& screen = HeroUIView::getInstance();
+    screen.data = hero;
+    screen.open(&HomeView::getInstance());
 }
 }  // namespace
 
@@ -352,20 +361,30 @@ FightAccountView::Advice FightAccountView::leftAdvice() {
 }
 
 FightAccountView::Advice FightAccountView::rightAdvice(int32_t& heroGameID) {
-    // Which line-up hero can rise a star or take a partner is the hero screens' rule.
-    notBuiltYet("game/heroes");
+    // A hero's gameID is its code, so the line-up's ids serve the hero screens' code lookups.
     heroGameID = 0;
     const auto& lineup = TitleUI::getInstance().data.inTeamResIDS;
-    if (lineup && !lineup->empty()) heroGameID = lineup->front().gameID;
+    if (!lineup || lineup->empty()) return Advice::Skill;
+    for (const TeamResEntry& entry : *lineup) {
+        if (!HeroUIView::findIsCanStarUP(entry.gameID)) continue;
+        heroGameID = entry.gameID;
+        return Advice::StarUp;
+    }
+    for (const TeamResEntry& entry : *lineup) {
+        if (!PartnerUIView::findIsCanPartner(entry.gameID)) continue;
+        heroGameID = entry.gameID;
+        return Advice::Partner;
+    }
+    heroGameID = lineup->front().gameID;
     return Advice::Skill;
 }
 
 void FightAccountView::tapAdvice(bool left) {
     if (left) {
-        if (leftAdvice() == Advice::Recruit) return notBuiltYet("game/recruit");
+        if (leftAdvice() == Advice::Recruit) return HuanLingHandler::getInstance().sendOpenZJHL();
         const int32_t level = TitleUI::getInstance().getModelOpen(GameConfig::FUN_OFFER);
         if (level != -1) return SystemPrompt::getInstance().addOneMessage(TitleUI::openLevelText(level));
-        return notBuiltYet("game/items/sacrifice");
+        return NavigateManager::getInstance().setCurrentView(&SacrificeUIView::getInstance(), &HomeView::getInstance());
     }
     int32_t hero = 0;
     rightAdvice(hero);

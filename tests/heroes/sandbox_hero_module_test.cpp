@@ -1,0 +1,71 @@
+// The sandbox's hero module: what it pushes around a gear change, in the order the client's screens rely on.
+#include <gtest/gtest.h>
+
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+
+namespace {
+
+using sandbox::FieldReader;
+using sandbox::FieldWriter;
+
+struct Frame {
+    int module;
+    int command;
+    std::vector<uint8_t> fields;
+};
+
+class SandboxHeroes : public ::testing::Test {
+  protected:
+    sandbox::Sandbox server{sandbox::Options{.packageDir = "", .cipher = {}, .seed = 7}};
+    std::vector<Frame> out;
+    sandbox::Session session = connect();
+
+    sandbox::Session connect() {
+        sandbox::Session s;
+        s.id = 1;
+        s.account = "veteran";
+        s.write = [this](std::vector<uint8_t> frame) {
+            const int module = ((frame[6] << 8) | frame[7]) & 0x7FFF;
+            const int command = (frame[8] << 8) | frame[9];
+            out.push_back({module, command, {frame.begin() + 10, frame.end()}});
+        };
+        return s;
+    }
+    void pet(int command, const FieldWriter& fields) {
+        server.handle(session, {.session = session.id,
+                                .account = session.account,
+                                .module = 5,
+                                .command = command,
+                                .counter = 0,
+                                .fields = fields.bytes()});
+    }
+    std::vector<std::pair<int, int>> commands() const {
+        std::vector<std::pair<int, int>> list;
+        for (const Frame& f : out) list.push_back({f.module, f.command});
+        return list;
+    }
+};
+
+TEST_F(SandboxHeroes, AGearChangePushesTheHeroBeforeTheReplyAndItsPowerAfter) {
+    // Body armour into hero 1's empty slot 3: the hero record, the reply with the piece's own icon, the attributes.
+    pet(1, FieldWriter().i32(1).i32(20030002).i8(3));
+    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{4, 4}, {5, 1}, {4, 21}}));
+    FieldReader reply(out[1].fields);
+    EXPECT_EQ(reply.i32(), 1);
+    EXPECT_EQ(reply.i8(), 3);
+    EXPECT_EQ(reply.i32(), 20030002);
+    EXPECT_EQ(reply.i16(), 322) << "the equipment table's picture of the piece";
+    FieldReader attributes(out[2].fields);
+    EXPECT_EQ(attributes.i32(), 1);
+    EXPECT_EQ(attributes.i32(), 1890) << "power with a third piece";
+    // Taken off again: the reply, then the power without it.
+    out.clear();
+    pet(2, FieldWriter().i32(1).i8(3));
+    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{5, 2}, {4, 21}}));
+    FieldReader back(out[1].fields);
+    back.i32();
+    EXPECT_EQ(back.i32(), 1850);
+}
+
+}  // namespace
