@@ -104,6 +104,31 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(HeroValueTip::getInstance().initState, 0);
 }
 
+// The gear slots are built before the opening slide ends, but take taps only once it has.
+TEST_F(Heroes, AGearSlotTakesNoTapBeforeTheScreenHasSlidIn) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    screen.data = PackUIView::getInstance().getDataObjectByID(1);
+    ASSERT_TRUE(screen.data);
+    until([] { return !NavigateManager::getInstance().isLocked(); }, "the navigator free");
+    NavigateManager::getInstance().setCurrentView(&screen, NavigateManager::getInstance().getCurrentView());
+    until([&] { return screen.gearSlots() && screen.gearSlots()->numChildren() == 6; }, "the gear slots built");
+    ASSERT_FALSE(screen.initLoadFinished);
+    auto tapSlot = [&] {
+        const display::Rect box = screen.gearSlots()->children()[2]->boundsIn(nullptr);
+        const display::Point p{box.x + box.width / 2, box.y + box.height / 2};
+        stage().touch(display::TouchPhase::Began, p);
+        stage().touch(display::TouchPhase::Ended, p);
+        frame();
+    };
+    tapSlot();  // the empty armour slot, mid-slide
+    frames(2);
+    EXPECT_EQ(ClothesTip::getInstance().initState, 0) << "the chooser opened before the slide ended";
+    until([&] { return screen.initLoadFinished; }, "the screen has slid in");
+    tapSlot();
+    until([] { return ClothesTip::getInstance().initLoadFinished; }, "the gear chooser");
+}
+
 TEST_F(Heroes, AGearRowAboveTheHerosLevelSendsNothing) {
     enterAsVeteran();
     HeroUIView& screen = HeroUIView::getInstance();
