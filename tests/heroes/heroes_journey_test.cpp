@@ -4,6 +4,7 @@
 #include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
@@ -64,6 +65,10 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     tapAt(542, 356);
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
+    EXPECT_TRUE(shows("战甲"));
+    // A reload, as a tap on another empty slot makes it: the rows come back and the loading indicator is gone.
+    chooser.loadCur();
+    until([] { return LoadingUI::getInstance().state() == LoadingUI::HIDDEN; }, "the indicator gone");
     EXPECT_TRUE(shows("战甲"));
     shot("heroes_gear_chooser");
     tapAt(300, 333);  // the first gear row's button, where the tutorial frames it

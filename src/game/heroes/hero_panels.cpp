@@ -6,6 +6,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
@@ -116,18 +117,39 @@ Ref<display::Container> rowButton(display::Container& parent, const std::string&
 
 void HeroSidePanel::open() {
     // One group serves every panel here; after the first opening it is answered from the cache.
-    pictures_.clear();
-    pictures_.add(BACKGROUND);
-    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
-        pictures_.add(url, PET_TIP_ATLAS);
-    }
-    pictures_.add(SKILL_EFFECT);
-    pictures_.add(SPAR_ROW);
-    for (const char* url : CAREER_LOGOS) pictures_.add(url, PET_TIP_ATLAS);
-    for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures_.add(url, SPAR_ATLAS);
-    for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures_.add(url, HERO_ATLAS);
+    addPictures(pictures_);
     pictures_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
         if (panel.initState == INITED) panel.build();
+    }));
+}
+
+void HeroSidePanel::addPictures(item_parts::Pictures& pictures) {
+    pictures.clear();
+    pictures.add(BACKGROUND);
+    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
+        pictures.add(url, PET_TIP_ATLAS);
+    }
+    pictures.add(SKILL_EFFECT);
+    pictures.add(SPAR_ROW);
+    for (const char* url : CAREER_LOGOS) pictures.add(url, PET_TIP_ATLAS);
+    for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures.add(url, SPAR_ATLAS);
+    for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures.add(url, HERO_ATLAS);
+}
+
+void HeroSidePanel::reload() {
+    if (initState == NO_INIT) return;
+    if (!content_) {
+        // Still loading its first group: that load builds from the current choice.
+        return;
+    }
+    disposeRuns();
+    content_->removeChildren();
+    LoadingUI::getInstance().show();
+    reload_.dispose();
+    addPictures(reload_);
+    reload_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
+        LoadingUI::getInstance().loadingComplete();
+        if (panel.initState == INITED) panel.rebuild();
     }));
 }
 
@@ -195,6 +217,9 @@ void HeroSidePanel::showOverHandler() {
 }
 
 void HeroSidePanel::onDispose() {
+    // A reload cut short would leave the indicator up.
+    if (reload_.loading()) LoadingUI::getInstance().loadingComplete();
+    reload_.dispose();
     pictures_.dispose();
     disposeRuns();
     removeChildren();
@@ -482,8 +507,7 @@ void ClothesTip::initData() {
 }
 
 void ClothesTip::loadCur() {
-    if (initState == NO_INIT) return;
-    rebuild();
+    reload();
 }
 
 void ClothesTip::buildRows(display::Container& content) {
@@ -598,8 +622,7 @@ void ReplaceTip::toInit() {
 }
 
 void ReplaceTip::loadCur() {
-    if (initState == NO_INIT) return;
-    rebuild();
+    reload();
 }
 
 void ReplaceTip::buildFixed() {
