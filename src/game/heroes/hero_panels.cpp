@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
@@ -27,6 +28,7 @@
 #include "game/items/descrip_control.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
+#include "platform/utf8_text.h"
 
 namespace {
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8, kGrey = 0x666666;
@@ -34,6 +36,7 @@ constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
 constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
+constexpr int kAttributeWrap = 234;
 constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kButtonX = 102;
 // The choosers' lists: gear and crystals under a 38-point top, heroes under the line-up header.
 constexpr double kGearListTop = 38, kGearListH = 495, kGearPitch = 245, kSparPitch = 165;
@@ -473,7 +476,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
         auto button = rowButton(*block, "提升", W - 20 - kButtonW - 10, 185, limit.empty());
         (k == 0 ? skillUP1 : skillUP2) = button;
         if (limit.empty()) {
-            home_parts::onTap(*button, [this, slot] {
+            onListTap(*button, [this, slot] {
                 if (!scrolling()) raise(slot);
             });
         }
@@ -537,9 +540,11 @@ void ClothesTip::buildRows(display::Container& content) {
         double y = spar ? 40 : 10 + kPortrait;
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-            auto name = text(*row, "F118", line.name, lineX, y);
-            text(*row, "F208", line.rest, lineX + name->width(), y);
-            y += kLine;
+            // One field, so that a long line wraps at 234 points with the value keeping its own format.
+            Ref<GTextField> field = item_parts::text("F118", line.name + line.rest, lineX, y, *row, kAttributeWrap);
+            field->setTextFormat(FormatConfig::table().get("F208"), static_cast<int32_t>(charCount(line.name)),
+                                 static_cast<int32_t>(charCount(line.name + line.rest)));
+            y += std::max(kLine, field->height());
         }
         std::string skillLine = item.skillName;
         if (skillLine.empty() && item.up_skill != -1) {
@@ -556,7 +561,7 @@ void ClothesTip::buildRows(display::Container& content) {
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
         auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - kButtonH - 10, active);
         if (active) {
-            home_parts::onTap(*button, [this, i] {
+            onListTap(*button, [this, i] {
                 if (!scrolling()) pick(i);
             });
         }
@@ -688,7 +693,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             sy += 110;
         }
         auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kHeroListTop, true);
-        home_parts::onTap(*button, [this, i] {
+        onListTap(*button, [this, i] {
             if (!scrolling()) pick(i);
         });
         if (hero.petcode != 0) {
@@ -698,7 +703,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             auto shade = board_parts::frame(278, 382, 0x000000, 0x000000);
             shade->setAlpha(0.5);
             shade->setPosition(left, top);
-            home_parts::onTap(*shade, [] {});
+            onListTap(*shade, [] {});
             shades->addChild(shade);
         }
         rows->addChild(row);
@@ -805,7 +810,7 @@ void BadgeTip::buildRows(display::Container& content) {
         text(*row, "F206", item.skillName, 10, y + 4);
         descrip(*row, item.skillDescrip, 10, y + 30, 267);
         auto button = rowButton(*row, functionTxt, (278 - kButtonW) / 2, 245 - kButtonH - 10, true);
-        home_parts::onTap(*button, [this, i] {
+        onListTap(*button, [this, i] {
             if (!scrolling()) pick(i);
         });
         content.addChild(row);
