@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/container.h"
+#include "framework/resources/picture_group.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
@@ -31,8 +32,7 @@ class Pictures {
     void dispose();
 
   private:
-    Ref<LoadFilesGroup> group_;
-    std::map<std::string, Ref<GTexture>> textures_;
+    PictureGroup group_;
     std::string atlas_;
     bool releaseAtlas_ = true;
 };
