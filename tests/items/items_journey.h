@@ -11,7 +11,9 @@
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
 #include "framework/resources/resource_container.h"
+#include "framework/screens/engine.h"
 #include "game/data/data_config.h"
+#include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/login_messages.h"
 #include "journeys/board_journey_support.h"
@@ -45,6 +47,13 @@ class ItemsJourney : public Journey {
         writeUserConnect(*body, login);
         MessageHanlder::sendMessage(CommandConfig::TYPE_LOGIN, body);
         until([] { return PackUIView::getInstance().data.init == 2; }, "the post-login state");
+    }
+    // Taps the centre of a button of the top bar, as the player does.
+    void tapBarButton(TitleUI::Button which, const std::string& what) {
+        const display::Node* node = TitleUI::getInstance().button(which);
+        if (!node) stop(what + " does not exist");
+        const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
+        tapAt(box.x + box.width / 2, box.y + box.height / 2);
     }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);

@@ -18,9 +18,19 @@ class PackJourney : public ItemsJourney {
   protected:
     PackUIView& pack = PackUIView::getInstance();
     PackTip& panel = PackTip::getInstance();
+    // By the top bar's menu entry "物资", as the player opens it.
     void openPack() {
-        pack.open(&HomeView::getInstance());
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
+        // The menu stands behind its toggle until that opens it.
+        waitMs(1100);
+        if (!TitleUI::getInstance().button(TitleUI::Button::Items)->visible()) {
+            tapBarButton(TitleUI::Button::Toggle, "the menu toggle");
+            waitMs(1100);
+        }
+        tapBarButton(TitleUI::Button::Items, "the items entry");
         until([this] { return pack.initLoadFinished; }, "the item pack");
+        EXPECT_EQ(pack.preView, &HomeView::getInstance());
     }
     void untilPanel() {
         until([this] { return panel.initLoadFinished && panel.data.item; }, "the side panel");
@@ -34,8 +44,9 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
     // The veteran's props and badges, in the store's order; the hero card stands in neither tab.
     EXPECT_EQ(pack.cellIDs().size(), pack.tabItems(PackUIView::TYPE_DJ).size());
     for (int32_t id : pack.cellIDs()) EXPECT_NE(id, 10010005);
-    pack.tapCell(10050001);
+    tapPicture("215.png");  // the serum's cell
     untilPanel();
+    EXPECT_EQ(panel.data.item->gameID, 10050001);
     EXPECT_TRUE(shows("拥有 40"));
     EXPECT_TRUE(shows("出售"));
     tapText("出售");
@@ -65,7 +76,7 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
 TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     enterAs("veteran");
     openPack();
-    pack.tapCell(11030001);
+    tapPicture("201.png");  // the beginner's gift pack
     untilPanel();
     tapText("使用");
     const sandbox::Request& use = untilSent(CommandConfig::TYPE_PACK, CommandConfig::CMD_PACKAGE_USE);
@@ -79,7 +90,7 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     tapText("确定");
     EXPECT_EQ(rewards.initState, ShowsTip::INITED) << "refused in the first 300 ms";
     waitMs(300);
-    tapText("确定");
+    tapAt(436 + 49, 516 + 25);  // where the tutorial frames the OK button
     until([&] { return rewards.initState == ShowsTip::NO_INIT; }, "the list closes");
     // A stack that is gone opens nothing, whatever the cells hold.
     const size_t before = pack.cellIDs().size();
@@ -120,6 +131,7 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("详情"));
     EXPECT_TRUE(shows("队伍中"));
+    waitMs(250);  // the sacrifice strip slides in
     shot("items_hero_pack");
     heroes.selectTab(3);
     for (const Ref<HeroRecord>& hero : heroes.shown()) EXPECT_EQ(hero->career, 1);
@@ -136,7 +148,7 @@ TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
     server().pushToAll(sandbox::wire::PACK, CommandConfig::CMD_MUCH_AWARD_INFO, rewards(50));
     ShowsTip& list = ShowsTip::getInstance();
     until([&] { return list.guideOK(); }, "the rewards list");
-    ASSERT_EQ(list.AllData.size(), 2u);
+    ASSERT_EQ(list.DataInfo.AllData.size(), 2u);
     EXPECT_TRUE(shows("钻石 300"));
     EXPECT_TRUE(shows("钻石 50"));
 }

@@ -16,7 +16,7 @@ TEST_F(PotionJourney, ATapSendsOneAndAHoldFollowsTheRepliesUntilRelease) {
     PackUIView& pack = PackUIView::getInstance();
     pack.open(&HomeView::getInstance());
     until([&] { return pack.initLoadFinished; }, "the item pack");
-    pack.tapCell(10020001);
+    tapPicture("211.png");  // the experience potion's cell
     PackTip& panel = PackTip::getInstance();
     until([&] { return panel.initLoadFinished && panel.data.item; }, "the potion's panel");
     tapText("使用");
@@ -26,9 +26,7 @@ TEST_F(PotionJourney, ATapSendsOneAndAHoldFollowsTheRepliesUntilRelease) {
     EXPECT_NE(board.heroes.front()->isInTeam, -1) << "line-up heroes first";
     EXPECT_TRUE(shows("经验药水"));
     shot("items_potions");
-    board.press(0);
-    waitMs(300);
-    board.release();
+    tapAt(100 + 25 + 250, 60 + 70 + 90);  // a short tap on the first hero's row
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
     frames(5);
     EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD), 1) << "a short tap: one, at the release";

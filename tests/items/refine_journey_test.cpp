@@ -56,17 +56,18 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
                             .level = 10,
                             .quality = 4,
                             .resID = 106,
-                            .iconID = 6,
+                            .iconID = 106,
                             .stars = 4,
                             .skills = {},
                             .attributes = {},
                             .gear = {}});
-        p.items.push_back({.code = 10060001, .counts = 5});
+        p.items.push_back({.code = 10060001, .counts = 10});
     });
     PetPackUIView& heroes = PetPackUIView::getInstance();
     heroes.open(&HomeView::getInstance());
     until([&] { return heroes.guideFinOk(); }, "the hero pack");
-    EXPECT_TRUE(heroes.guideChickLeftBtn());
+    waitMs(250);               // the left strip slides in
+    tapAt(10 + 50, 100 + 50);  // the sacrifice button, where the tutorial frames it
     SacrificeUIView& screen = SacrificeUIView::getInstance();
     until([&] { return screen.guideFinOk(); }, "the sacrifice screen");
     EXPECT_TRUE(shows("从右侧英雄图鉴列表中选择目标英雄开始献祭"));
@@ -74,9 +75,9 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isCan);
     EXPECT_EQ(SacrificeUIView::obj().pets.front().get(), target) << "a possible target comes first";
-    EXPECT_TRUE(screen.guideChickOne());
+    tapAt(490 + 45, 125 + 45);  // the first target, where the tutorial frames it
     EXPECT_EQ(screen.indexID, 9);
-    EXPECT_TRUE(shows("5/5"));
+    EXPECT_TRUE(shows("10/5"));
     shot("items_sacrifice");
     tapText("献祭");
     const sandbox::Request& sent = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
@@ -92,6 +93,13 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen");
     EXPECT_EQ(screen.indexID, -1);
     EXPECT_EQ(screen.preView, &HomeView::getInstance());
+    // Again, now that the store holds the hero: the board says so.
+    tapAt(490 + 45, 125 + 45);
+    ASSERT_EQ(screen.indexID, 9);
+    tapText("献祭");
+    untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
+    until([&] { return board.guideFinOK(); }, "the hero board again");
+    EXPECT_TRUE(shows("拥有该英雄,已转化为进化度"));
 }
 
 }  // namespace

@@ -3,11 +3,19 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 
 inline void loadSharedLibrary() {
     Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     auto done = [group](const Ref<LoadFile>& result) {
         Frames::getInstance().initLib(result);
+        // The bitmap font, as start-up installs it, so that description runs draw their glyphs.
+        for (size_t i = 0; i < result->data.size(); ++i) {
+            if (Ref<GBitmapTextfieldConfig> font = result->result<GBitmapTextfieldConfig>(i)) {
+                GBitmapTextField::setConfig(font);
+                break;
+            }
+        }
         result->dispose();
         group->dispose();
     };

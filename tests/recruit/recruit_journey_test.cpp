@@ -4,6 +4,9 @@
 
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/items/reward_tip.h"
 #include "game/recruit/exchange_tips.h"
@@ -19,8 +22,12 @@ namespace {
 class RecruitJourney : public ItemsJourney {
   protected:
     SupplyView& supply = SupplyView::getInstance();
+    // By the top bar's recruit button, as the player opens it.
     void openRecruitment() {
-        HuanLingHandler::getInstance().sendOpenZJHL();
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
+        tapBarButton(TitleUI::Button::Supply, "the recruit button");
+        untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
         until([this] { return supply.guideFinOK(); }, "the recruitment screen");
     }
 };
@@ -31,16 +38,21 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     openRecruitment();
     EXPECT_EQ(supply.buttonLabel(0), "本次免费");
     EXPECT_TRUE(shows("2/5"));
+    waitMs(250);  // the exchange strip slides in
     shot("recruit_screen");
-    EXPECT_TRUE(supply.guideSummon(0));
+    // The first summon button, where the tutorial frames it.
+    tapAt(210 + 60, 495 + 25);
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     EXPECT_EQ(ints(summon), (std::vector<int32_t>{0}));
     ShowHeroTip& hero = ShowHeroTip::getInstance();
     until([&] { return hero.guideFinOK(); }, "the hero board");
     EXPECT_FALSE(SommonTips::getInstance().initState) << "a lone hero opens only the hero board";
     EXPECT_TRUE(hero.hasBuyAgain());
+    until([&] { return hero.heroRunning(); }, "the hero running on the board");
     shot("recruit_hero");
-    EXPECT_TRUE(hero.guideOK());
+    // Its OK button, where the tutorial frames it beside buy again.
+    tapAt(540 + 65, 498 + 25);
+    EXPECT_FALSE(hero.initState);
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     frames(3);
     EXPECT_EQ(supply.buttonLabel(0), "购买");
@@ -51,7 +63,8 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
     sandbox::recruitState("veteran").nextIsHero = {false, false, true, false, false, false, true, false, false, false};
     enterAs("veteran", [](sandbox::PlayerState& p) { p.gold = 5000; });
     openRecruitment();
-    supply.tapSummon(2);
+    tapAt(210 + 2 * 272 + 60, 495 + 25);  // the third supply's button
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     SommonTips& results = SommonTips::getInstance();
     ShowHeroTip& hero = ShowHeroTip::getInstance();
     until([&] { return hero.guideFinOK(); }, "the first hero");
@@ -73,7 +86,8 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
 TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     enterAs("veteran");
     openRecruitment();
-    supply.tapExchange();
+    waitMs(250);  // the exchange strip slides in
+    tapPicture("icon5_summon.png");
     ExchangeView& exchange = ExchangeView::getInstance();
     until([&] { return exchange.initLoadFinished; }, "the exchange");
     EXPECT_EQ(exchange.cellPositions(), (std::vector<int32_t>{1, 2, 3, 4, 5})) << "position 6 holds nothing";
@@ -104,6 +118,30 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     until([&] { return !exchange.cellBought(1); }, "the new offer");
     exchange.tapBack();
     until([this] { return supply.guideFinOK(); }, "back on the recruitment screen");
+}
+
+TEST_F(RecruitJourney, TheArenaMeritExchangeBuysTheChosenCount) {
+    enterAs("veteran");
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    HightLadderExchangeUIView& merit = HightLadderExchangeUIView::getInstance();
+    merit.isGoToExchange = true;
+    HighLadderHandler::getInstance().sendOpenLadder();
+    until([&] { return merit.initLoadFinished; }, "the merit exchange");
+    merit.tapGoods(0);
+    ExchangeTips& board = ExchangeTips::getInstance();
+    until([&] { return board.initLoadFinished; }, "the purchase board");
+    EXPECT_TRUE(board.meritKind);
+    EXPECT_TRUE(shows("战功50"));
+    EXPECT_TRUE(shows("每日可兑换5/5个"));
+    for (int i = 0; i < 7; ++i) board.tapCount(true);
+    EXPECT_EQ(board.num, 5) << "no more than the daily limit leaves";
+    board.tapCount(false);
+    shot("recruit_merit_board");
+    tapText("兑换");
+    const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
+    EXPECT_EQ(ints(buy), (std::vector<int32_t>{1, 4}));
+    EXPECT_FALSE(board.initState);
+    until([] { return HightLadderUIView::getInstance().data.rewards[0]->CurNum == 4; }, "the merit reply");
 }
 
 }  // namespace

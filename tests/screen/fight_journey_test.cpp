@@ -21,7 +21,9 @@
 #include "game/home/home_view.h"
 #include "game/home/options_tips.h"
 #include "game/items/pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/recruit/supply_view.h"
 #include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
@@ -289,6 +291,52 @@ TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     EXPECT_EQ(view.duplicateModel, FightConfig::GENERAY);
     EXPECT_EQ(view.icons.size(), 1u);
     shot("intro_fight");
+}
+
+TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    // No target can be sacrificed, so the left panel sends the player to recruitment.
+    EXPECT_TRUE(shows("更强补给"));
+    tapAt(250 + 60, 300);  // inside the left advice panel
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
+    until([] { return SupplyView::getInstance().guideFinOK(); }, "the recruitment screen");
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &SupplyView::getInstance());
+}
+
+TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
+    sandbox::stageTimeLimit = 3;
+    // The first target's three assist heroes with the five stars this screen asks of every assist, and five souls.
+    sandbox::PlayerState& player = server().account("veteran").player;
+    for (sandbox::HeroState& h : player.heroes) h.stars = 5;
+    player.heroes.push_back({.code = 6,
+                             .fightPower = 900,
+                             .isInTeam = -1,
+                             .level = 10,
+                             .quality = 4,
+                             .resID = 106,
+                             .iconID = 106,
+                             .stars = 5,
+                             .skills = {},
+                             .attributes = {},
+                             .gear = {}});
+    player.items.push_back({.code = 10060001, .counts = 5});
+    enterAsVeteran();
+    enterStage(0);
+    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    FightAccountView& account = FightAccountView::getInstance();
+    until([&] { return account.initLoadFinished; }, "the result screen");
+    EXPECT_TRUE(shows("更强英雄"));
+    tapAt(250 + 60, 300);  // inside the left advice panel
+    SacrificeUIView& sacrifice = SacrificeUIView::getInstance();
+    until([&] { return sacrifice.guideFinOk(); }, "the sacrifice screen");
+    EXPECT_EQ(sacrifice.preView, &HomeView::getInstance()) << "it leads back home";
 }
 
 }  // namespace

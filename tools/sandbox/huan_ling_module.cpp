@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 constexpr int C_VIEW_TRAVEL = 1, C_ITEM_TRAVEL = 3, C_TRAVEL_FREEP_TIP = 12, C_CRYSTAL_FRESH = 18, C_CRYSTAL_LIST = 19,
               C_CRYSTAL_BUY = 20;
-constexpr int CMD_PACKAGE_UPDATE = 3, PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0, ITEM_UPDATE = 1, ITEM_DEL = 2;
+constexpr int PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0;
 constexpr int32_t VOUCHER = 10040001;
 constexpr int32_t FREE_PER_DAY = 5, COOLDOWN0 = 600, COOLDOWN1 = 86400;
 constexpr int32_t PRICE1 = 280, PRICE2 = 2500, REFRESH_PRICE = 20;
@@ -20,18 +20,18 @@ struct HeroDraw {
     int32_t code, quality, resID, iconID;
     const char* name;
 };
-constexpr HeroDraw HEROES[] = {{1, 3, 101, 1, "阿强"},
-                               {5, 4, 105, 5, "老鹰"},
-                               {6, 4, 106, 6, "重锤"},
-                               {9, 5, 109, 9, "狂刀"},
-                               {3, 2, 103, 3, "小枪"}};
+constexpr HeroDraw HEROES[] = {{1, 3, 101, 101, "阿强"},
+                               {5, 4, 105, 105, "老鹰"},
+                               {6, 4, 106, 106, "重锤"},
+                               {9, 5, 109, 109, "狂刀"},
+                               {3, 2, 103, 103, "小枪"}};
 // The items a summon may bring: code, quality, icon, name.
 struct ItemDraw {
     int32_t code, quality, iconID;
     const char* name;
 };
 constexpr ItemDraw ITEMS[] = {
-    {10020001, 2, 211, "经验药水"}, {10030001, 2, 213, "体力药水"}, {20010002, 3, 0, "精钢剑"}};
+    {10020001, 2, 211, "经验药水"}, {10030001, 2, 213, "体力药水"}, {20010002, 3, 302, "精钢剑"}};
 
 struct Goods {
     int32_t code, price, iconID, quality;
@@ -41,36 +41,12 @@ struct Goods {
 constexpr Goods OFFER[] = {{10010005, 300, 205, 4, "老鹰英雄卡", true},
                            {10020002, 40, 212, 3, "大经验药水", false},
                            {10060001, 60, 216, 4, "献祭之魂", false},
-                           {20020002, 80, 0, 3, "钢盔", false},
+                           {20020002, 80, 312, 3, "钢盔", false},
                            {10030001, 20, 213, 2, "体力药水", false}};
 
 RecruitState& stateOf(const std::string& account) {
     static std::map<std::string, RecruitState> states;
     return states[account];
-}
-
-int32_t countOf(const PlayerState& p, int32_t code) {
-    for (const ItemState& item : p.items) {
-        if (item.code == code) return item.counts;
-    }
-    return 0;
-}
-
-void changeItem(Session& session, PlayerState& p, int32_t code, int32_t delta) {
-    for (ItemState& item : p.items) {
-        if (item.code != code) continue;
-        item.counts += delta;
-        if (item.counts > 0) {
-            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(item.counts));
-        } else {
-            std::erase_if(p.items, [code](const ItemState& i) { return i.code == code; });
-            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_DEL).i32(code));
-        }
-        return;
-    }
-    if (delta <= 0) return;
-    p.items.push_back({.code = code, .counts = delta});
-    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_ADD).i32(code).i32(code).i32(delta));
 }
 
 int64_t left(int64_t until, int64_t now) {
@@ -86,7 +62,7 @@ void sendView(Sandbox& sandbox, Session& session) {
                      .i32(r.freeLeft)
                      .i32(FREE_PER_DAY)
                      .text(std::to_string(left(r.free0At, now)))
-                     .i32(countOf(p, VOUCHER))
+                     .i32(stackCount(p, VOUCHER))
                      .i32(1)
                      .text(std::to_string(left(r.free1At, now)))
                      .i32(PRICE1)
@@ -126,8 +102,8 @@ bool pay(Sandbox& sandbox, Session& session, int32_t supply) {
             r.free0At = now + COOLDOWN0;
             return true;
         }
-        if (countOf(p, VOUCHER) < 1) return false;
-        changeItem(session, p, VOUCHER, -1);
+        if (stackCount(p, VOUCHER) < 1) return false;
+        changeStack(session, p, VOUCHER, -1);
         return true;
     }
     if (supply == 1 && r.free1At <= now) {
@@ -175,7 +151,7 @@ void summon(Sandbox& sandbox, Session& session, int32_t supply) {
             w.flag(true).i32(h.resID).flag(owned).i32(1);
         } else {
             const ItemDraw& item = ITEMS[sandbox.random()() % std::size(ITEMS)];
-            changeItem(session, p, item.code, 1);
+            changeStack(session, p, item.code, 1);
             w.i16(item.iconID).text(item.name).i8(item.quality).i32(item.code).i32(1).flag(false);
         }
     }
@@ -236,7 +212,7 @@ bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, Field
             }
             r.serum -= g.price;
             r.bought.insert(pos);
-            changeItem(session, sandbox.account(session.account).player, g.code, 1);
+            changeStack(session, sandbox.account(session.account).player, g.code, 1);
             session.send(wire::HUANLING, C_CRYSTAL_BUY, FieldWriter().i32(pos).i32(r.serum));
             return true;
         }

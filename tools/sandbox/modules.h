@@ -21,6 +21,10 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The pieces of a code the account holds, and a change of them pushed as the pack module pushes it: an add, an
+// update, or a delete when none are left.
+int32_t stackCount(const PlayerState& player, int32_t code);
+void changeStack(Session& session, PlayerState& player, int32_t code, int32_t delta);
 bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 // What the recruitment module keeps of an account; tests set it.
 struct RecruitState {
@@ -282,5 +286,9 @@ void sendShopList(Sandbox& sandbox, Session& session);
 void sendRechargeList(Sandbox& sandbox, Session& session, bool push);
 int32_t rechargedOf(Sandbox& sandbox, const std::string& account);
 void pushTopBar(Sandbox& sandbox, Session& session);
+
+// The achievements' side: all-server achievements the account may collect or worship, and the two dot counts.
+int32_t allServerClaimable(Sandbox& sandbox, const std::string& account);
+void pushAchieveCounts(Sandbox& sandbox, Session& session);
 
 }  // namespace sandbox

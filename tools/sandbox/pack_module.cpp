@@ -20,28 +20,30 @@ ItemState* findStack(PlayerState& player, int32_t code) {
     return nullptr;
 }
 
-// Takes pieces off a stack and pushes its change: an update, or a delete when it is used up.
-void takePieces(Session& session, PlayerState& player, ItemState& stack, int32_t count) {
-    stack.counts -= count;
-    const int32_t code = stack.code;
-    if (stack.counts > 0) {
-        session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(stack.counts));
-        return;
+}  // namespace
+
+int32_t stackCount(const PlayerState& player, int32_t code) {
+    for (const ItemState& item : player.items) {
+        if (item.code == code) return item.counts;
     }
-    std::erase_if(player.items, [code](const ItemState& item) { return item.code == code; });
-    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_DEL).i32(code));
+    return 0;
 }
 
-void addPieces(Session& session, PlayerState& player, int32_t code, int32_t count) {
+void changeStack(Session& session, PlayerState& player, int32_t code, int32_t delta) {
     if (ItemState* stack = findStack(player, code)) {
-        stack->counts += count;
-        session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(stack->counts));
+        stack->counts += delta;
+        if (stack->counts > 0) {
+            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(stack->counts));
+            return;
+        }
+        std::erase_if(player.items, [code](const ItemState& item) { return item.code == code; });
+        session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_DEL).i32(code));
         return;
     }
-    player.items.push_back({.code = code, .counts = count});
-    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_ADD).i32(code).i32(code).i32(count));
+    if (delta <= 0) return;
+    player.items.push_back({.code = code, .counts = delta});
+    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_ADD).i32(code).i32(code).i32(delta));
 }
-}  // namespace
 
 bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& player = sandbox.account(session.account).player;
@@ -52,7 +54,7 @@ bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldRead
             in.end();
             ItemState* stack = findStack(player, gameID);
             if (stack && count > 0 && count <= stack->counts) {
-                takePieces(session, player, *stack, count);
+                changeStack(session, player, gameID, -count);
                 player.money += SALE_PRICE * count;
             }
             removeWaitPanel(session);
@@ -65,9 +67,9 @@ bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldRead
             ItemState* stack = findStack(player, gameID);
             if (stack && count > 0 && count <= stack->counts) {
                 const bool gift = gameID / 10000 == GIFT_PREFIX;
-                takePieces(session, player, *stack, count);
+                changeStack(session, player, gameID, -count);
                 if (gift) {
-                    addPieces(session, player, GIFT_ITEM, GIFT_ITEM_COUNT * count);
+                    changeStack(session, player, GIFT_ITEM, GIFT_ITEM_COUNT * count);
                     player.gold += GIFT_DIAMONDS * count;
                     session.send(wire::PACK, CMD_MUCH_AWARD_INFO,
                                  FieldWriter()

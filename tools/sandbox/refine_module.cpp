@@ -8,7 +8,7 @@ namespace sandbox {
 
 namespace {
 constexpr int CMD_SACRIFICE = 9, CMD_EQUIP_VIEW = 10, CMD_EQUIP_MIX = 15;
-constexpr int CMD_PACKAGE_UPDATE = 3, PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0, ITEM_UPDATE = 1, ITEM_DEL = 2;
+constexpr int PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0;
 constexpr int32_t LEVELS = 12, COST_PER_LEVEL = 1000;
 // The combination levels of the sample pieces (the equipment table's com_level), and what five of a level give.
 const std::map<int32_t, int32_t> COM_LEVEL = {{20010001, 1}, {20010002, 2}, {20010003, 1}, {20010004, 1}, {20010005, 1},
@@ -25,29 +25,6 @@ struct Target {
 const std::map<int32_t, Target> TARGETS = {{9, {5, 109, {{10060001, 5}}}},
                                            {12, {6, 112, {{10060001, 10}, {10050001, 20}}}}};
 
-int32_t countOf(const PlayerState& p, int32_t code) {
-    for (const ItemState& item : p.items) {
-        if (item.code == code) return item.counts;
-    }
-    return 0;
-}
-
-void changeItem(Session& session, PlayerState& p, int32_t code, int32_t delta) {
-    for (ItemState& item : p.items) {
-        if (item.code != code) continue;
-        item.counts += delta;
-        if (item.counts > 0) {
-            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(item.counts));
-        } else {
-            std::erase_if(p.items, [code](const ItemState& i) { return i.code == code; });
-            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_DEL).i32(code));
-        }
-        return;
-    }
-    if (delta <= 0) return;
-    p.items.push_back({.code = code, .counts = delta});
-    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_ADD).i32(code).i32(code).i32(delta));
-}
 }  // namespace
 
 bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
@@ -67,7 +44,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
             for (int32_t i = 0; i < count; ++i) ++pieces[in.i32()];
             in.end();
             bool held = count == 5;
-            for (auto [code, n] : pieces) held = held && code != 0 && countOf(p, code) >= n;
+            for (auto [code, n] : pieces) held = held && code != 0 && stackCount(p, code) >= n;
             const int32_t first = pieces.empty() ? 0 : pieces.begin()->first;
             const bool rune = first / 1000000 == 28 || first / 1000000 == 29;
             auto known = COM_LEVEL.find(first);
@@ -83,9 +60,9 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 return true;
             }
             p.money -= cost;
-            for (auto [code, n] : pieces) changeItem(session, p, code, -n);
+            for (auto [code, n] : pieces) changeStack(session, p, code, -n);
             const int32_t made = rune ? RUNE_RESULT : result->second;
-            changeItem(session, p, made, 1);
+            changeStack(session, p, made, 1);
             session.send(wire::REFINE, CMD_EQUIP_MIX, FieldWriter().i32(made));
             return true;
         }
@@ -95,13 +72,13 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
             auto target = TARGETS.find(code);
             bool enough = target != TARGETS.end();
             if (enough) {
-                for (auto [item, n] : target->second.items) enough = enough && countOf(p, item) >= n;
+                for (auto [item, n] : target->second.items) enough = enough && stackCount(p, item) >= n;
             }
             if (!enough) {
                 removeWaitPanel(session);
                 return true;
             }
-            for (auto [item, n] : target->second.items) changeItem(session, p, item, -n);
+            for (auto [item, n] : target->second.items) changeStack(session, p, item, -n);
             HeroState* owned = nullptr;
             for (HeroState& h : p.heroes) {
                 if (h.code == code) owned = &h;
@@ -113,7 +90,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                                 .level = 1,
                                 .quality = target->second.quality,
                                 .resID = target->second.figure,
-                                .iconID = code,
+                                .iconID = 100 + code,  // the hero table's icon of the code
                                 .stars = 1,
                                 .skills = {},
                                 .attributes = {},

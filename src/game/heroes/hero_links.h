@@ -1,6 +1,6 @@
 #pragma once
-// What the items feature's side panel and detail routing ask of the hero screens: which screen is current, and what
-// its buttons do there. Filled once at start.
+// What the items feature's detail routing asks of the hero screens: which screen counts as current, and what to do
+// around the side panel there. Filled once at start.
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 #include "game/items/item_tip.h"
 #include "game/items/pack_tip.h"
 #include "game/items/reward_tip.h"
+#include "game/recruit/exchange_tips.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/pack_age_tip.h"
 #include "platform/log.h"
@@ -72,6 +73,9 @@ void ItemDetailBoards::closeSkillInfo() {
     SkillInfoTips::getInstance().close();
 }
 
-void ItemDetailBoards::openExchange(const Ref<MeritGoods>&) {
-    notBuiltYet("game/items");
+void ItemDetailBoards::openExchange(const Ref<MeritGoods>& goods) {
+    if (!goods) return;
+    ExchangeTips& board = ExchangeTips::getInstance();
+    board.curInfo = ExchangeEntry::ofMerit(*goods);
+    board.init();
 }

@@ -16,49 +16,6 @@
 
 namespace item_parts {
 
-void Pictures::add(const std::string& url, const std::string& atlas) {
-    entries_.push_back({.url = url, .atlas = atlas, .texture = nullptr});
-}
-
-void Pictures::start(std::function<void()> done, const std::string& groupId) {
-    dispose();
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    group_->id = groupId;
-    Ref<LoadFilesGroup> group = group_;
-    auto answered = [this, group, done = std::move(done)](const Ref<LoadFile>& result) {
-        for (size_t i = 0; i < entries_.size(); ++i) entries_[i].texture = result->result<GTexture>(i);
-        result->dispose();
-        if (group_ == group) group_ = nullptr;
-        group->dispose();
-        done();
-    };
-    for (const Entry& entry : entries_) {
-        const std::string parent = entry.atlas.empty() ? "" : entry.atlas + std::string(AppConfig::FILE_ATLAS_PNG_JPG);
-        group_->addOneLoadFile(entry.url, answered, false, parent);
-    }
-    group_->startLoad();
-}
-
-Ref<GTexture> Pictures::get(std::string_view url) const {
-    for (const Entry& entry : entries_) {
-        if (entry.url == url) return entry.texture;
-    }
-    return nullptr;
-}
-
-void Pictures::dispose() {
-    if (group_) {
-        Ref<LoadFilesGroup> group = std::move(group_);
-        group->dispose();
-    }
-    for (Entry& entry : entries_) entry.texture = nullptr;
-}
-
-void Pictures::clear() {
-    dispose();
-    entries_.clear();
-}
-
 Ref<GTextField> text(std::string_view format, const std::string& value, double x, double y, display::Container& parent,
                      int wrapWidth) {
     Ref<GTextField> field = board_parts::sharedText(format, value, wrapWidth);

@@ -8,38 +8,18 @@
 #include <vector>
 
 #include "display/container.h"
+#include "framework/resources/picture_group.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
 
-class LoadFilesGroup;
 class ScrollController;
 
 namespace item_parts {
 
-// One group of files. A request may name an atlas (without its suffix), and its picture is then cut from it. Results
-// are taken by url, never by position, so a member that failed only leaves its own picture empty.
-class Pictures {
-  public:
-    void add(const std::string& url, const std::string& atlas = "");
-    // Loads everything added; `done` runs once, unless dispose() comes first.
-    void start(std::function<void()> done, const std::string& groupId = "default");
-    Ref<GTexture> get(std::string_view url) const;
-    bool loading() const { return group_ != nullptr; }
-    // Cancels a running load and forgets the results; the requests stay for the next start.
-    void dispose();
-    void clear();
-
-  private:
-    struct Entry {
-        std::string url;
-        std::string atlas;
-        Ref<GTexture> texture;
-    };
-    std::vector<Entry> entries_;
-    Ref<LoadFilesGroup> group_;
-};
+// One group of files whose pictures are taken by url.
+using Pictures = PictureGroup;
 
 // A text of a built-in format on the parent at (x, y); with a wrap width it wraps and keeps that width.
 Ref<GTextField> text(std::string_view format, const std::string& value, double x, double y, display::Container& parent,

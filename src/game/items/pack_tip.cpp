@@ -10,6 +10,11 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/items/descrip_control.h"
@@ -17,7 +22,6 @@
 #include "game/items/pack_handler.h"
 #include "game/items/pack_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
-#include "platform/log.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -44,17 +48,57 @@ bool isBadgeOrCrystal(const ItemRecord& item) {
            DataConfig::getPrefixByCode(item.code) == DataConfig::CRYSTAL_PREFIX;
 }
 
-bool call(const std::function<bool()>& fn) {
-    return fn && fn();
+bool isCurrent(const BaseView& view) {
+    return NavigateManager::getInstance().getCurrentView() == &view;
+}
+bool lineUpOpen() {
+    return isCurrent(TeamUIView::getInstance());
+}
+bool partnerOpen() {
+    return isCurrent(PartnerUIView::getInstance());
+}
+bool heroScreenOpen() {
+    return isCurrent(HeroUIView::getInstance());
 }
 
-template <class F, class... A>
-void run(const F& fn, A&&... args) {
-    if (fn) {
-        fn(std::forward<A>(args)...);
+// The hero screen made current on the record, the current screen remembered to return to.
+void openHeroScreen(const Ref<HeroRecord>& hero) {
+    if (!hero) return;
+    HeroUIView& screen = HeroUIView::getInstance();
+    screen.data = hero;
+    NavigateManager& nav = NavigateManager::getInstance();
+    BaseView* current = nav.getCurrentView();
+    if (current == &screen) return;
+    nav.setLastModel(current);
+    nav.setCurrentView(&screen, current);
+}
+
+template <class Board>
+void openOrReload(Board& board) {
+    if (board.initState == 0) {
+        board.initData();
     } else {
-        notBuiltYet("game/heroes");
+        board.loadCur();
     }
+}
+
+// The hero chooser for a line-up slot, or for the partner screen's hero.
+void replaceInLineUp(int32_t posID, int32_t gameID) {
+    ReplaceTip& chooser = ReplaceTip::getInstance();
+    chooser.posID = posID;
+    chooser.gameID = gameID;
+    chooser.functionTxt = PackTip::REPLACE;
+    openOrReload(chooser);
+}
+
+void replacePartner() {
+    const Ref<HeroRecord>& main = PartnerUIView::getInstance().data;
+    if (!main) return;
+    ReplaceTip& chooser = ReplaceTip::getInstance();
+    chooser.posID = GameConfig::isFarCarrer(main->career) ? 2 : 1;
+    chooser.gameID = main->gameID;
+    chooser.functionTxt = PackTip::REPLACE;
+    openOrReload(chooser);
 }
 
 void levelTag(const Ref<GTexture>& label, int32_t value, double x, double y, display::Container& parent) {
@@ -136,7 +180,7 @@ void PackTip::toInit() {
 void PackTip::build() {
     frame_ = makeRef<display::Container>();
     item_parts::image(pictures_.get(PANEL_BG), 0, 0, *frame_);
-    innerPanel_ = GBitmap::getGBitmap(Util::getTopBG1(static_cast<int>(PANEL_W - 24), 270));
+    innerPanel_ = GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(PANEL_W - 24), 270));
     innerPanel_->setPosition(12, SKILL_Y0 - 10);
     innerPanel_->setVisible(false);
     frame_->addChild(innerPanel_);
@@ -152,7 +196,7 @@ void PackTip::build() {
     addChild(functionBtn);
     addChild(functionBtn1);
     // Beside the hero screens it comes out from under their panel, as their own side panels do.
-    const bool heroScreens = call(links.lineUpOpen) || call(links.heroScreenOpen) || call(links.partnerOpen);
+    const bool heroScreens = lineUpOpen() || heroScreenOpen() || partnerOpen();
     if (heroScreens) {
         setPosition(HERO_SCREENS_X, HERO_SCREENS_Y);
     } else {
@@ -201,7 +245,7 @@ void PackTip::showRecord() {
     }
     placeButtons();
     item_parts::onTap(*icon, [this] {
-        if (data.hero && call(links.lineUpOpen)) run(links.openHeroScreen, data.hero);
+        if (data.hero && lineUpOpen()) openHeroScreen(data.hero);
     });
 }
 
@@ -239,7 +283,8 @@ void PackTip::buildHero(const HeroRecord& hero) {
         // The gear's bonus levels replace the text read with the record.
         skill.desp = skillTextWithGear(hero, skill);
         Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
-        run->init(skill.desp, RUN_X, y + 44, LINE_H, RUN_LIMIT, LINE_H);
+        // Under the skill icon, which stands 0.7 of its 87 points high.
+        run->init(skill.desp, RUN_X, y + 66, LINE_H, RUN_LIMIT, LINE_H);
         content_->addChild(run);
         runs_.push_back(run);
     }
@@ -256,9 +301,10 @@ void PackTip::buildItem(ItemRecord& item) {
         Ref<GBitmap> bg = item_parts::image(pictures_.get(COUNT_BG), 0, COUNT_Y, *content_);
         bg->setX((PANEL_W - bg->width()) / 2);
         Ref<GBitmap> minus = item_parts::image(pictures_.get(COUNT_ARROW), bg->x() - 50, COUNT_Y, *content_);
-        Ref<GBitmap> plus =
-            item_parts::image(pictures_.get(COUNT_ARROW), bg->x() + bg->width() + 10, COUNT_Y, *content_);
+        Ref<GBitmap> plus = item_parts::image(pictures_.get(COUNT_ARROW), 0, COUNT_Y, *content_);
+        // Mirrored about its left edge, so that edge goes on its far side.
         Util::mirror(plus.get(), true);
+        plus->setX(bg->x() + bg->width() + 10 + minus->width());
         plus->setTouchable(true);
         minus->setTouchable(true);
         minusBtn_ = minus;
@@ -395,7 +441,7 @@ void PackTip::tapFirst() {
         isSell = false;
         PackHandler::getInstance().sendSaleFromPack(record.item->gameID, count);
         close();
-    } else if (label == REPLACE && record.hero && call(links.lineUpOpen)) {
+    } else if (label == REPLACE && record.hero && lineUpOpen()) {
         const bool backRow = record.hero->isInTeam > 1;
         int candidates = 0;
         for (const Ref<HeroRecord>& hero :
@@ -409,17 +455,19 @@ void PackTip::tapFirst() {
             SystemPrompt::getInstance().addOneMessage("当前没有符合条件的英雄可上阵", 1, false);
             return;
         }
-        run(links.replaceInLineUp, record.hero->isInTeam, record.hero->gameID);
+        replaceInLineUp(record.hero->isInTeam, record.hero->gameID);
         close();
-    } else if (label == REPLACE && call(links.partnerOpen)) {
-        run(links.replacePartner);
+    } else if (label == REPLACE && partnerOpen()) {
+        replacePartner();
         close();
     } else if (label == DETAIL && record.hero) {
-        run(links.openHeroScreen, record.hero);
-    } else if (label == UNLOAD && call(links.heroScreenOpen)) {
-        run(links.unloadGear);
-    } else if (label == UNLOAD && call(links.lineUpOpen)) {
-        run(links.unloadHalo);
+        openHeroScreen(record.hero);
+    } else if (label == UNLOAD && heroScreenOpen()) {
+        if (const Ref<HeroRecord>& hero = HeroUIView::getInstance().data) {
+            AttributeHandler::getInstance().sendUnloadItem(hero->gameID, ClothesTip::getInstance().posID + 1);
+        }
+    } else if (label == UNLOAD && lineUpOpen()) {
+        XianZhiHandler::getInstance().sendGuangXie(BadgeTip::getInstance().posID);
     }
 }
 
@@ -440,14 +488,15 @@ void PackTip::tapSecond() {
             default:
                 break;
         }
-    } else if (label == REPLACE && call(links.heroScreenOpen)) {
-        run(links.openGearChooser);
-    } else if (label == REPLACE && call(links.lineUpOpen)) {
-        run(links.openBadgePicker);
+    } else if (label == REPLACE && heroScreenOpen()) {
+        openOrReload(ClothesTip::getInstance());
+    } else if (label == REPLACE && lineUpOpen()) {
+        openOrReload(BadgeTip::getInstance());
     } else if (label == DETAIL && record.hero) {
-        run(links.openHeroScreen, record.hero);
-    } else if (label == UNLOAD && call(links.partnerOpen)) {
-        run(links.unloadPartner);
+        openHeroScreen(record.hero);
+    } else if (label == UNLOAD && partnerOpen()) {
+        PartnerUIView& partners = PartnerUIView::getInstance();
+        if (partners.data) AttributeHandler::getInstance().sendUnloadOther(partners.data->gameID, partners.indexID);
     }
     close();
 }

@@ -14,25 +14,6 @@
 class DescripControl;
 class GBitmapSimpleButton;
 
-// What the panel's buttons need of the hero screens, which the heroes feature hands over. An empty one is a screen
-// that is not there yet.
-struct PackTipHeroLinks {
-    std::function<bool()> lineUpOpen;
-    std::function<bool()> partnerOpen;
-    std::function<bool()> heroScreenOpen;
-    // The hero screen made current on the record, the current screen remembered to return to.
-    std::function<void(const Ref<HeroRecord>&)> openHeroScreen;
-    // The hero chooser for a line-up slot, or for the partner screen's hero.
-    std::function<void(int32_t posID, int32_t gameID)> replaceInLineUp;
-    std::function<void()> replacePartner;
-    // The unload of the hero screen's selected gear or spar slot, of the selected halo slot, of the partner slot.
-    std::function<void()> unloadGear;
-    std::function<void()> unloadHalo;
-    std::function<void()> unloadPartner;
-    std::function<void()> openGearChooser;
-    std::function<void()> openBadgePicker;
-};
-
 class PackTip : public MoveBoard {
   public:
     static constexpr int TYPE1 = 1, TYPE2 = 2, TYPE3 = 3;
@@ -41,7 +22,6 @@ class PackTip : public MoveBoard {
     static inline const std::string SELL = "出售", USE = "使用", DETAIL = "详情", REPLACE = "替换", UNLOAD = "卸下";
 
     static PackTip& getInstance();
-    static inline PackTipHeroLinks links;
 
     // The record shown: an item stack (or an item record made from a table row) or a hero.
     struct Record {

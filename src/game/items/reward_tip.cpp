@@ -61,7 +61,8 @@ void RewardTip::build() {
                               hero.career);
     item_parts::text("F119", hero.name, 80, 66, *this);
     double y = 124;
-    Ref<GBitmap> attributes = GBitmap::getGBitmap(Util::getTopBG1(BOARD_W - 30, 110));
+    // Light, so that the values in their dark format read.
+    Ref<GBitmap> attributes = GBitmap::getGBitmap(Util::getActionWhiteTopBG(BOARD_W - 30, 110));
     attributes->setPosition(15, y - 6);
     addChild(attributes);
     for (const auto& [label, value] : attributeLines(hero)) {

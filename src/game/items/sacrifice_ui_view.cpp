@@ -151,14 +151,13 @@ void SacrificeUIView::setPet() {
         Ref<GBitmap> icon = item_parts::icon(entry->imageID, (i % COLUMNS) * CELL, (i / COLUMNS) * CELL, *grid_);
         icon->setTouchable(true);
         if (!entry->isCan) icon->setGray();
-        icon->addTouchListener([this, entry](display::TouchEvent& touch) {
-            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
-            selectTarget(*entry);
+        onListTap(*icon, [this, entry] {
+            if (list_ && !list_->isMoving()) selectTarget(*entry);
         });
     }
     const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);
     list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * CELL, *container);
-    if (shown.empty()) emptyText_ = item_parts::centred("F119", "尚无可献祭英雄", LIST_X + LIST_W / 2, 300, *container);
+    if (shown.empty()) emptyText_ = item_parts::centred("F132", "尚无可献祭英雄", LIST_X + LIST_W / 2, 300, *container);
 }
 
 void SacrificeUIView::disposePet() {
@@ -197,14 +196,14 @@ void SacrificeUIView::setLeft() {
         double y = 380;
         for (const char* line : {"从右侧英雄图鉴列表中选择目标英雄开始献祭", "献祭需要辅助英雄与祭品",
                                  "辅助英雄献祭后不会消失，但消耗掉祭品"}) {
-            item_parts::centred("F118", line, LEFT_X + LEFT_W / 2, y, left);
+            item_parts::centred("F136", line, LEFT_X + LEFT_W / 2, y, left);
             y += 34;
         }
         return;
     }
     SacrificePet& target = *obj1;
     const PetData* hero = DataConfig::getPetByID(target.code);
-    item_parts::centred("F119", hero ? hero->name : "", TARGET_X + 43, TARGET_Y - 30, left);
+    item_parts::centred("F132", hero ? hero->name : "", TARGET_X + 43, TARGET_Y - 30, left);
     item_parts::image(pictures_.get(SELECTED_FRAME), TARGET_X - 6, TARGET_Y - 6, left);
     Ref<GBitmap> icon = item_parts::icon(target.imageID, TARGET_X, TARGET_Y, left);
     icon->setTouchable(true);
@@ -218,7 +217,7 @@ void SacrificeUIView::setLeft() {
         const int32_t code = pet.code;
         item_parts::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
         const PetData* row = DataConfig::getPetByID(pet.code);
-        item_parts::text("F118", row ? row->name : "", x, ASSIST_Y + 90, left, 87);
+        item_parts::text("F140", row ? row->name : "", x, ASSIST_Y + 90, left, 87);
         std::vector<Ref<GBitmap>> stars;
         Util::getLineStarGTexture(pet.star, stars, x, ASSIST_Y + 116, &left, pictures_.get(UPPER_STAR),
                                   pictures_.get(STAR));
@@ -242,7 +241,7 @@ void SacrificeUIView::setLeft() {
         item_parts::centred(enough ? "F125" : "F126", std::to_string(item.num) + "/" + std::to_string(item.numMax),
                             x + 35, ITEM_Y + 74, left);
     }
-    item_parts::centred("F118", "献祭不会消耗协助英雄", LEFT_X + LEFT_W / 2, 520, left);
+    item_parts::centred("F136", "献祭不会消耗协助英雄", LEFT_X + LEFT_W / 2, 520, left);
     Ref<GSprite> button = item_parts::labelButton(pictures_.get(BUTTON), "献祭", "F121");
     button->setPosition(LEFT_X + LEFT_W / 2 - button->width() / 2, 560);
     left.addChild(button);

@@ -12,7 +12,8 @@ namespace {
 constexpr const char* OK_PICTURE = "ui/game/icons/icon27.png";
 constexpr const char* ROW_PICTURE = "ui/game/icons/icon473.png";
 constexpr const char* BOARD_PICTURE = "ui/game/icons/icon265.png";
-constexpr double BOARD_W = 520, BOARD_H = 470;
+// The OK button stands where the tutorial frames it, centred at the foot of the board.
+constexpr double BOARD_W = 520, BOARD_H = 496;
 constexpr double LIST_X = 40, LIST_Y = 40, LIST_W = 440, LIST_H = 370, ROW_PITCH = 100;
 constexpr double OK_BOTTOM = 10;
 }  // namespace
@@ -28,7 +29,7 @@ std::pair<std::string, std::string> ShowsTip::rowTexts(const ReceivedReward& ent
 }
 
 void ShowsTip::show(const std::vector<ReceivedReward>& entries) {
-    AllData.insert(AllData.end(), entries.begin(), entries.end());
+    DataInfo.AllData.insert(DataInfo.AllData.end(), entries.begin(), entries.end());
     init();
 }
 
@@ -44,10 +45,12 @@ void ShowsTip::toInit() {
 }
 
 void ShowsTip::build() {
-    item_parts::image(pictures_.get(BOARD_PICTURE), 0, 0, *this);
+    Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_PICTURE), 0, 0, *this);
+    background->setWidth(BOARD_W);
+    background->setHeight(BOARD_H);
     Ref<GSprite> rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    for (size_t i = 0; i < AllData.size(); ++i) {
-        const ReceivedReward& entry = AllData[i];
+    for (size_t i = 0; i < DataInfo.AllData.size(); ++i) {
+        const ReceivedReward& entry = DataInfo.AllData[i];
         const double y = i * ROW_PITCH;
         item_parts::image(pictures_.get(ROW_PICTURE), 0, y, *rows);
         item_parts::icon(entry.imageID, 8, y + 4, *rows);
@@ -55,7 +58,7 @@ void ShowsTip::build() {
         item_parts::text("F119", first, 110, y + (second.empty() ? 32 : 16), *rows);
         if (!second.empty()) item_parts::text("F118", second, 110, y + 52, *rows);
     }
-    list_ = item_parts::scrollList(rows, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_PITCH * AllData.size(), *this);
+    list_ = item_parts::scrollList(rows, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_PITCH * DataInfo.AllData.size(), *this);
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     okBtn_->init2(pictures_.get(OK_PICTURE), home_parts::lanText("STR1019"), FormatConfig::table().get("F8"));
     okBtn_->setPosition((BOARD_W - okBtn_->faceWidth()) / 2, BOARD_H - okBtn_->faceHeight() - OK_BOTTOM);
@@ -90,7 +93,7 @@ void ShowsTip::onDispose() {
     list_ = nullptr;
     okBtn_ = nullptr;
     removeChildren();
-    AllData.clear();
+    DataInfo.AllData.clear();
     isActive = false;
     BasePopBoard::onDispose();
 }

@@ -14,7 +14,10 @@ class ShowsTip : public BasePopBoard {
     static ShowsTip& getInstance();
 
     // The entries of the list; emptied whenever the board is disposed.
-    std::vector<ReceivedReward> AllData;
+    struct Rewards {
+        std::vector<ReceivedReward> AllData;
+    };
+    Rewards DataInfo;
     bool isActive = false;
 
     // Adds a message's entries after those already held and opens the board when it is closed. A message that

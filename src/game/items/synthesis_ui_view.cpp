@@ -36,7 +36,9 @@ constexpr const char* BACK = "ui/game/icons/icon33.png";
 constexpr const char* LEFT_BG = "ui/game/icons/icon265.png";
 constexpr const char* EFFECT = "effect/mag245.cconfig";
 constexpr double LEFT_X = 30, LEFT_Y = 76, LEFT_W = 450, LEFT_H = 550;
-constexpr double CENTRE_X = 255, CENTRE_Y = 300, LIST_X = 495, LIST_Y = 96, LIST_W = 400, LIST_H = 500;
+constexpr double EXPLAIN_Y = 502;
+constexpr int EXPLAIN_W = 400;
+constexpr double CENTRE_X = 255, CENTRE_Y = 300, LIST_X = 495, LIST_Y = 96, LIST_W = 400, LIST_H = 400;
 // The ring: top, left, lower left, lower right, right.
 constexpr std::array<std::pair<double, double>, 5> SLOT_AT = {
     {{255, 150}, {120, 260}, {165, 420}, {345, 420}, {390, 260}}};
@@ -350,9 +352,8 @@ void SynthesisUIView::drawList() {
             item_parts::text(left < item->counts ? "F124" : "F117", std::to_string(left), 0, y + 64, *grid_);
         count->setX(badge->x() + (badge->width() - count->width()) / 2);
         const int32_t gameID = item->gameID;
-        icon->addTouchListener([this, gameID](display::TouchEvent& touch) {
-            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
-            pick(gameID);
+        onListTap(*icon, [this, gameID] {
+            if (list_ && !list_->isMoving()) pick(gameID);
         });
     }
     const double rows = static_cast<double>((n + COLUMNS - 1) / COLUMNS);
@@ -394,8 +395,9 @@ void SynthesisUIView::drawLeft() {
     combineBtn->setPosition(LEFT_X + LEFT_W - combineBtn->width() - 40, 530);
     left.addChild(combineBtn);
     item_parts::onTap(*combineBtn, [this] { combine(); });
-    item_parts::text("F118", LINE1[curTabIndex], LEFT_X + 20, 584, left, static_cast<int>(LEFT_W - 40));
-    item_parts::text("F118", LINE2[curTabIndex], LEFT_X + 20, 604, left, static_cast<int>(LEFT_W - 40));
+    // The explanation stands under the list: the left half is full, and its foot lies under the top bar's buttons.
+    Ref<GTextField> first = item_parts::text("F140", LINE1[curTabIndex], LIST_X, EXPLAIN_Y, left, EXPLAIN_W);
+    item_parts::text("F140", LINE2[curTabIndex], LIST_X, EXPLAIN_Y + first->height() + 4, left, EXPLAIN_W);
 }
 
 void SynthesisUIView::tapBack() {

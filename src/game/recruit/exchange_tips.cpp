@@ -5,13 +5,16 @@
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/widgets/util.h"
+#include "game/arena/arena_messages.h"
+#include "game/arena/high_ladder_handler.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/data/data_config.h"
 #include "game/home/home_parts.h"
 #include "game/items/descrip_control.h"
 #include "game/items/reward_tip.h"
 #include "game/recruit/exchange_view.h"
-#include "platform/log.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -32,6 +35,17 @@ constexpr size_t DESCRIPTION_CUT = 25;
 
 ExchangeEntry ExchangeEntry::ofSerum(const SerumGoods& goods) {
     return {.imageID = goods.imageID, .name = goods.name, .code = goods.code, .price = goods.price};
+}
+
+ExchangeEntry ExchangeEntry::ofMerit(const MeritGoods& goods) {
+    return {.imageID = goods.imageID,
+            .name = goods.name,
+            .code = goods.code,
+            .price = std::nullopt,
+            .exchangeID = goods.exchangeID,
+            .consumeIntegrate = goods.consumeIntegrate,
+            .MaxNum = goods.MaxNum,
+            .CurNum = goods.CurNum};
 }
 
 ExchangeTips& ExchangeTips::getInstance() {
@@ -66,7 +80,7 @@ void ExchangeTips::toInit() {
 }
 
 void ExchangeTips::build() {
-    meritKind = meritExchangeCurrent && meritExchangeCurrent();
+    meritKind = NavigateManager::getInstance().getCurrentView() == &HightLadderExchangeUIView::getInstance();
     Ref<GBitmap> bg = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
     bg->setWidth(BOARD_W);
     bg->setHeight(BOARD_H);
@@ -79,20 +93,22 @@ void ExchangeTips::build() {
     Ref<GBitmap> priceIcon = item_parts::image(pictures_.get(PRICE_ICON), label->x() + label->width(), PAD + 44, *this);
     priceIcon->setVisible(!meritKind);
     const double priceX = curInfo.price ? priceIcon->x() + priceIcon->width() + 4 : label->x() + label->width();
-    item_parts::text("F117", priceText(curInfo), priceX, PAD + 50, *this);
+    item_parts::text("F127", priceText(curInfo), priceX, PAD + 52, *this);
     double y = 130;
     if (meritKind) {
         if (curInfo.MaxNum != -1) maxNum = curInfo.MaxNum - curInfo.CurNum;
         Ref<GBitmap> countBg = item_parts::image(pictures_.get(COUNT_BG), 0, y, *this);
         countBg->setX((BOARD_W - countBg->width()) / 2);
         Ref<GBitmap> minus = item_parts::image(pictures_.get(ARROW), countBg->x() - 50, y, *this);
-        Ref<GBitmap> plus = item_parts::image(pictures_.get(ARROW), countBg->x() + countBg->width() + 10, y, *this);
+        Ref<GBitmap> plus = item_parts::image(pictures_.get(ARROW), 0, y, *this);
+        // Mirrored about its left edge, so that edge goes on its far side.
         Util::mirror(plus.get(), true);
+        plus->setX(countBg->x() + countBg->width() + 10 + minus->width());
         minus->setTouchable(true);
         plus->setTouchable(true);
         minusBtn_ = minus;
         plusBtn_ = plus;
-        countText_ = item_parts::centred("F130", "1", BOARD_W / 2, y + 6, *this);
+        countText_ = item_parts::centred("F119", "1", BOARD_W / 2, y + 6, *this);
         item_parts::text("F118", home_parts::lanText("STR2362") + ": " + std::to_string(curInfo.consumeIntegrate), PAD,
                          y + 50, *this);
         const std::string daily = dailyLine(curInfo);
@@ -198,11 +214,7 @@ void ExchangeTips::tapBuy() {
     const bool merit = meritKind;
     const int32_t exchangeID = curInfo.exchangeID, count = num;
     if (merit) {
-        if (sendMerit) {
-            sendMerit(exchangeID, count);
-        } else {
-            notBuiltYet("game/arena");
-        }
+        HighLadderHandler::getInstance().sendExchange(exchangeID, count);
     } else {
         ExchangeView::getInstance().exchange();
     }

@@ -2,7 +2,6 @@
 // The purchase board of an exchange shop: one entry's icon, name, price and item details, and a buy button. For the
 // arena's merit exchange it also lets the player choose a count. It checks neither currency nor limit.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "game/recruit/huan_ling_messages.h"
 
 class DescripControl;
+struct MeritGoods;
 
 // A serum goods entry or a merit goods entry; only a serum entry has a price.
 struct ExchangeEntry {
@@ -24,6 +24,7 @@ struct ExchangeEntry {
     int32_t MaxNum = -1;
     int32_t CurNum = 0;
     static ExchangeEntry ofSerum(const SerumGoods& goods);
+    static ExchangeEntry ofMerit(const MeritGoods& goods);
 };
 
 class ExchangeTips : public MoveBoard {
@@ -31,10 +32,6 @@ class ExchangeTips : public MoveBoard {
     static ExchangeTips& getInstance();
     static constexpr double BOARD_W = 384, BOARD_H = 520, HERO_SLIDE = 249;
     static constexpr int32_t COUNT_MAX = 99;
-
-    // The arena's merit exchange hands these over: whether its screen is current, and its purchase request.
-    static inline std::function<bool()> meritExchangeCurrent;
-    static inline std::function<void(int32_t exchangeID, int32_t count)> sendMerit;
 
     ExchangeEntry curInfo;
     int32_t num = 1;

@@ -115,7 +115,7 @@ void ExchangeView::setExchangeItem() {
         item_parts::text("F119", goods.name, -50, -44, *cell);
         item_parts::text("F118", "价格:", -50, -8, *cell);
         item_parts::image(pictures_.get(SERUM), 4, -12, *cell)->setTouchable(false);
-        item_parts::text("F117", std::to_string(goods.price), 40, -8, *cell);
+        item_parts::text("F127", std::to_string(goods.price), 40, -6, *cell);
         Ref<GBitmap> mark = item_parts::image(pictures_.get(RECOMMEND), CELL_W / 2 - 60, -CELL_H / 2 + 6, *cell);
         mark->setVisible(goods.showRecommend);
         mark->setTouchable(false);

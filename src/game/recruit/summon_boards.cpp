@@ -10,10 +10,10 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/tween/scale_center_show_controller.h"
 #include "framework/widgets/frames.h"
-#include "framework/widgets/g_bone_clip.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
+#include "game/fight/engine/role.h"
 #include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/items/sacrifice_ui_view.h"
@@ -84,7 +84,7 @@ void SommonTips::build() {
     Ref<GBitmap> panel =
         GBitmap::getGBitmap(Util::getActionTopBG(static_cast<int>(BOARD_W), static_cast<int>(BOARD_H)));
     addChild(panel);
-    item_parts::centred("F119", HEADINGS[std::clamp(type, 0, 2)], BOARD_W / 2, 24, *this);
+    item_parts::centred("F132", HEADINGS[std::clamp(type, 0, 2)], BOARD_W / 2, 24, *this);
     TextFormat* label = FormatConfig::table().get("F121");
     againBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
     againBtn_->init2(pictures_.get(AGAIN), "再次购买", label);
@@ -277,23 +277,16 @@ void ShowHeroTip::build() {
     background->setWidth(AppConfig::AppW);
     background->setHeight(AppConfig::AppH);
     background->setTouchable(true);
-    item_parts::centred("F119", statusText(), AppConfig::AppHALFW, 120, *this);
+    item_parts::centred("F3", statusText(), AppConfig::AppHALFW, 120, *this);
     if (!effectUrl().empty()) {
         effect_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
         effect_->init(effectUrl());
         effect_->setPosition(HERO_X, HERO_Y - 60);
         addChild(effect_);
     }
-    if (Ref<SkeletonExtendFactory> skeletons =
-            LoadManager::getInstance().getObjectByUrlAs<SkeletonExtendFactory>(figureUrl())) {
-        figure_ = CorePool::getInstance().getGBoneClip<GBoneClip>();
-        figure_->init(skeletons, figureUrl());
-        if (Ref<display::Container> body = figure_->getDisplay()) {
-            figure_->getAnimation()->play("run", 0);
-            body->setPosition(HERO_X, HERO_Y);
-            addChild(body);
-        }
-    }
+    figure_ = Role::getDupRole(figureUrl(), HERO_X, HERO_Y);
+    runStarted_ = false;
+    addChild(figure_);
     std::vector<Ref<GBitmap>> stars;
     const int32_t shown = std::min(data.starLv, 5);
     for (int32_t i = 0; i < shown; ++i) {
@@ -381,6 +374,16 @@ void ShowHeroTip::tapAgain() {
 void ShowHeroTip::update() {
     BasePopBoard::update();
     if (effect_) effect_->update();
+    // The actor builds its figure once its skeleton has come; the run starts then.
+    if (figure_ && !runStarted_ && figure_->getClipRole()) {
+        figure_->setRun();
+        runStarted_ = true;
+    }
+    if (figure_) figure_->update();
+}
+
+bool ShowHeroTip::heroRunning() const {
+    return figure_ && runStarted_ && figure_->getAction() == Role::RUN;
 }
 
 void ShowHeroTip::onDispose() {

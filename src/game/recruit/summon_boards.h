@@ -11,7 +11,7 @@
 
 class GBitmapSimpleButton;
 class GFrameClip;
-class GBoneClip;
+class Role;
 class ScaleCenterShowController;
 
 // The one hero that the hero-obtained board shows; from a sacrifice only quality, figure and isPackExist are known.
@@ -78,6 +78,8 @@ class ShowHeroTip : public BasePopBoard {
     void setData(const ShownHero& record, int32_t kind, bool sacrifice = false);
     bool hasBuyAgain() const { return againBtn_ != nullptr; }
     std::string statusText() const;
+    // The hero stands on the board in its running action.
+    bool heroRunning() const;
 
     void tapOK();
     void tapAgain();
@@ -98,6 +100,7 @@ class ShowHeroTip : public BasePopBoard {
     item_parts::Pictures pictures_;
     Ref<GBitmapSimpleButton> okBtn_, againBtn_;
     Ref<GFrameClip> effect_;
-    Ref<GBoneClip> figure_;
+    Ref<Role> figure_;
+    bool runStarted_ = false;
     std::string loadedFigure_;
 };

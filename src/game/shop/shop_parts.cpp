@@ -16,19 +16,13 @@ void Pictures::load(const std::vector<std::string>& urls, const std::string& atl
     dispose();
     atlas_ = atlas;
     releaseAtlas_ = releaseAtlas;
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    auto answer = [this, urls, done = std::move(done)](const Ref<LoadFile>& result) {
-        for (size_t i = 0; i < urls.size(); ++i) textures_[urls[i]] = result->result<GTexture>(i);
-        result->dispose();
-        if (done) done();
-    };
-    for (const std::string& url : urls) group_->addOneLoadFile(url, answer, false, atlas);
-    group_->startLoad();
+    group_.clear();
+    for (const std::string& url : urls) group_.addFrom(url, atlas);
+    group_.start(std::move(done));
 }
 
 Ref<GTexture> Pictures::get(const std::string& url) const {
-    auto it = textures_.find(url);
-    return it == textures_.end() ? nullptr : it->second;
+    return group_.get(url);
 }
 
 Ref<GBitmap> Pictures::image(const std::string& url, bool tappable) const {
@@ -38,9 +32,7 @@ Ref<GBitmap> Pictures::image(const std::string& url, bool tappable) const {
 }
 
 void Pictures::dispose() {
-    if (group_) group_->dispose();
-    group_ = nullptr;
-    textures_.clear();
+    group_.dispose();
     if (!atlas_.empty() && releaseAtlas_) LoadManager::getInstance().disposeByUrl(atlas_);
     atlas_.clear();
 }
@@ -70,12 +62,6 @@ double place(display::Container& parent, const Ref<display::Node>& piece, double
 
 void onTap(display::Node& node, std::function<void()> action) {
     home_parts::onTap(node, std::move(action));
-}
-
-void onListTap(display::Node& node, std::function<void()> action) {
-    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
-        if (touch.phase == display::TouchPhase::Ended) action();
-    });
 }
 
 std::string lanText(std::string_view key) {
