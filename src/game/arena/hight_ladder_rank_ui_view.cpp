@@ -128,7 +128,7 @@ void HightLadderRankUIView::buildList() {
     if (rows_.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
     // The row texts never change once made.
     texts->flatten();
-    for (size_t i = 0; i < rows_.size(); ++i) shop_parts::onListTap(*rows_[i].frame, [this, i] { tapRow(i); });
+    for (size_t i = 0; i < rows_.size(); ++i) onListTap(*rows_[i].frame, [this, i] { tapRow(i); });
 }
 
 void HightLadderRankUIView::showOverHandler() {

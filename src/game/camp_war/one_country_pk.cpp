@@ -212,7 +212,7 @@ void OneCountryPK::showOverHandler() {
     shop_parts::onTap(*refreshBtn_, [this] { tapRefresh(); });
     shop_parts::onTap(*recordBtn_, [this] { tapRecord(); });
     shop_parts::onTap(*clearBtn_, [this] { tapClear(); });
-    for (size_t i = 0; i < rows_.size(); ++i) shop_parts::onListTap(*rows_[i].fight, [this, i] { tapFight(i); });
+    for (size_t i = 0; i < rows_.size(); ++i) onListTap(*rows_[i].fight, [this, i] { tapFight(i); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }
