@@ -92,7 +92,7 @@ std::string countryBuyTip::shortDescrip(const std::string& descrip) {
 }
 
 void countryBuyTip::initData(const CityShop& record) {
-    if (initState != NO_INIT) return;
+    // The record is refilled also while the board is open; only a closed board opens.
     data = record;
     init();
 }
@@ -119,6 +119,8 @@ Ref<GTextField> countryBuyTip::line(const std::string& format, const std::string
 void countryBuyTip::build() {
     const CityShop shop = data.value_or(CityShop{});
     maxNum = shop.bugnum;
+    // A later reply refills the record while the board stands: the requests name the city shown.
+    shownCity_ = shop.cityid;
     shopData = DataConfig::findTypeShop(shop.Code);
     objType = objTypeOf(shopData);
     Ref<GBitmap> bg = plain_.image(BG, true);
@@ -280,7 +282,7 @@ void countryBuyTip::showOverHandler() {
 }
 
 void countryBuyTip::hideOverHandler(int code) {
-    const int32_t city = data ? data->cityid : 0;
+    const int32_t city = shownCity_;
     if (code == CODE_BUY) CountryFightHandler::getInstance().sendBuy(city, count);
     if (code == CODE_GO) CountryFightHandler::getInstance().sendGoto(city);
 }

@@ -64,6 +64,7 @@ class countryBuyTip : public BasePopBoard {
     Ref<GTextField> line(const std::string& format, const std::string& text, double x, double y, int wrap = 0);
     shop_parts::Pictures pictures_, plain_;
     int answered_ = 0;
+    int32_t shownCity_ = 0;
     Ref<GBitmap> close_, countPlate_, minus_, plus_;
     Ref<GSimpleButton> buyBtn_, goBtn_;
     Ref<GTextField> refusal_, unowned_, limit_, countText_;

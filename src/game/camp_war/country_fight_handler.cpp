@@ -168,8 +168,8 @@ void CountryFightHandler::receiveMessage(GBytesArray& in) {
 void CountryFightHandler::showJoinReward(const JoinReward& reward) {
     TitleUI::getInstance().data.countryType = reward.country;
     GetRewardTip& board = GetRewardTip::getInstance();
-    if (board.initState != BasePopBoard::NO_INIT) return;
-    board.items.clear();
+    // The record is refilled and the pictures appended even while the board is open; an open board ignores the
+    // opening and lets the pictures go when it closes.
     for (const JoinRewardEntry& entry : reward.reward) {
         if (entry.id == 0) continue;
         // A code the item table lacks adds no picture.

@@ -35,7 +35,7 @@ std::string GetRewardTip::slogan(int32_t country) {
 }
 
 void GetRewardTip::initData(const JoinReward& record) {
-    if (initState != NO_INIT) return;
+    // The record is refilled also while the board is open; only a closed board opens.
     data = record;
     init();
 }
