@@ -131,6 +131,18 @@ TEST_F(SkillUse, AnAirCutWithNoTargetsLeavesTheChant) {
     EXPECT_FALSE(hero->getIsTriggerActiveSkill());
 }
 
+TEST_F(SkillUse, NoFighterCastsByItselfWhileTheHeroesRegroup) {
+    // A monster of the next wave can stand in the field before the regroup's end.
+    monster->intellPojo().curIsKillSkill = skill(SkillPojo::SKILL_ISKILL, 5000, 400);
+    monster->setPos(hero->intellPojo().posx - 150, hero->intellPojo().posy);
+    fm.isFightBack = true;
+    monster->update();
+    EXPECT_FALSE(monster->getIsTriggerActiveSkill());
+    fm.isFightBack = false;
+    monster->update();
+    EXPECT_TRUE(monster->getIsTriggerActiveSkill());
+}
+
 TEST_F(SkillUse, AReleaseWhoseTargetDiedUsesNothing) {
     active().curSkillCD = 0;
     ASSERT_TRUE(hero->clickCheckActiveSkill());

@@ -113,7 +113,7 @@ void HightLadderExchangeUIView::buildGrid() {
         shop_parts::place(*container, emptyLine_, LIST_X + (LIST_W - emptyLine_->textWidth()) / 2, LIST_Y + 200);
     }
     // Cells take taps as soon as they stand.
-    for (size_t i = 0; i < cells_.size(); ++i) shop_parts::onListTap(*cells_[i], [this, i] { tapGoods(i); });
+    for (size_t i = 0; i < cells_.size(); ++i) onListTap(*cells_[i], [this, i] { tapGoods(i); });
 }
 
 void HightLadderExchangeUIView::showOverHandler() {

@@ -146,10 +146,19 @@ bool IntelligentRole::checkIsAttackIn(const IntelligentPojo& other, int range, b
     return !sameLine || Grid::checkIsSameLine(intellPojo().posy, other.posy);
 }
 
+bool IntelligentRole::checkTarIsAttackIn(int range, bool sameLine) const {
+    const FighterState* target = state ? state->targetRole.get() : nullptr;
+    return target && target->intellPojo && checkIsAttackIn(*target->intellPojo, range, sameLine);
+}
+
+bool IntelligentRole::isFar() const {
+    return state && state->intellPojo && GameConfig::isFarCarrer(intellPojo().career);
+}
+
 void IntelligentRole::removeHandIntent() {
     handOperationIntent = 0;
     handOperationTarget = {};
-    handOperationPosX = handOperationPosY = -1;
+    handOperationPos = {.x = -1, .y = -1};
 }
 
 void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
@@ -179,7 +188,7 @@ void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
         removeHandIntent();
         return;
     }
-    if (GameConfig::isFarCarrer(me.career)) {
+    if (isFar()) {
         state->targetRole = {};
         setTargetPos(me.posx, other.posy, d - 2);
     } else {
@@ -190,8 +199,7 @@ void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
 void IntelligentRole::setDragTargetDefine(double x, double y) {
     if (!state) return;
     handOperationIntent = INTENT10;
-    handOperationPosX = x;
-    handOperationPosY = y;
+    handOperationPos = {.x = x, .y = y};
     breakActiveSkill(false);
     breakDefine();
     intent = INTENT10;
@@ -559,7 +567,6 @@ void IntelligentRole::onDispose() {
     world_ = nullptr;
     isAutoReleaseSkill = true;
     isSelected = isInFight = regroupSped = releaseTimerRunning_ = false;
-    stopDis = 0;
     activeSkillCode = -1;
     airCutTargets_.clear();
     BehaviorRole::onDispose();
