@@ -12,6 +12,7 @@
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
 #include "framework/resources/resource_container.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
@@ -76,6 +77,22 @@ class Arena : public Journey {
         library->startLoad();
         until([&] { return loaded; }, "the shared library");
         library->dispose();
+        // The shared icon atlases, which the top bar loads on the way home: portraits and reward icons.
+        Ref<LoadFilesGroup> icons = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        bool iconsLoaded = false;
+        const std::string atlases[] = {"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES,
+                                       "icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES};
+        for (const std::string& url : atlases) {
+            icons->addOneLoadFile(url, [&](const Ref<LoadFile>& result) {
+                result->dispose();
+                iconsLoaded = true;
+            });
+        }
+        icons->startLoad();
+        until([&] { return iconsLoaded; }, "the icon atlases");
+        icons->dispose();
+        TitleUI::ICON_ATLAS = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[0]);
+        TitleUI::ICON_ATLAS2 = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[1]);
     }
     void openArena() {
         HighLadderHandler::getInstance().sendOpenLadder();
