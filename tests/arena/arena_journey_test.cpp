@@ -234,7 +234,9 @@ TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     EXPECT_EQ(FightRecordTips::getInstance().initState, BasePopBoard::NO_INIT);
 
     auto record = [](std::string name, bool won, int32_t state, int32_t change, std::string time) {
+        static int32_t icon = 101;
         sandbox::ArenaRecord r;
+        r.icon = icon++;
         r.otherName = std::move(name);
         r.won = won;
         r.rankState = state;
