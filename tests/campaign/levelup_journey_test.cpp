@@ -9,6 +9,7 @@
 #include "game/campaign/up_level_ui.h"
 #include "game/home/title_ui.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/veteran_journey.h"
@@ -76,6 +77,26 @@ TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {
     map.reloadView();
     frames(5);
     EXPECT_FALSE(board.initLoadFinished);
+}
+
+TEST_F(LevelUp, ALevelHintLeavesNoTutorialRunningBehindIt) {
+    enterAsVeteran();
+    // Level 6 asks the tutorial for its hint; with no step running, nothing may count as a tutorial.
+    pushLevelUp(5, 6, GameConfig::FUN_NO, 0);
+    map.open(nullptr);
+    until([&] { return board.initLoadFinished; }, "the level-up board at level 6");
+    EXPECT_FALSE(Guide::getInstance().isGuding);
+    waitMs(300);
+    tapText("确定");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+
+    // So the next board still closes on a tap beside it.
+    pushLevelUp(6, 7, GameConfig::FUN_NO, 0);
+    map.reloadView();
+    until([&] { return board.initLoadFinished; }, "the level-up board at level 7");
+    waitMs(300);
+    tapAt(60, 600);
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the board");
 }
 
 }  // namespace

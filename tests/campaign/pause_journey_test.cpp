@@ -11,11 +11,13 @@
 #include "framework/sound/sound_manager.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
+#include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/options_tips.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -112,6 +114,49 @@ TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT), 1);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 0) << "no result of its own";
     EXPECT_FALSE(view.isPauseBtn());
+}
+
+TEST_F(Pause, TheLeftEdgeOfThePauseButtonPausesAndKeepsTheMode) {
+    enterFight();
+    ASSERT_TRUE(view.getPveHandFightState());
+    // The auto/manual cell, 120 wide from x 682, reaches under the pause button at 776.
+    tapAt(780, 44);
+    until([&] { return board.initLoadFinished; }, "the pause board");
+    EXPECT_TRUE(view.getPveHandFightState()) << "the tap did not switch to auto";
+}
+
+TEST_F(Pause, AReactivationResumesTheFightUnlessATutorialPauseHoldsIt) {
+    enterFight();
+    Guide& guide = Guide::getInstance();
+    struct Case {
+        bool guding, guidePause, resumes;
+    };
+    // A running tutorial alone does not hold the pause; its own pause does.
+    for (const Case& c : {Case{false, false, true}, Case{true, false, true}, Case{true, true, false}}) {
+        guide.isGuding = c.guding;
+        guide.isGuidePause = c.guidePause;
+        deactivate();
+        frames(2);
+        EXPECT_TRUE(scene.getPauseGame());
+        activate();
+        frames(2);
+        EXPECT_EQ(scene.getPauseGame(), !c.resumes) << "tutorial " << c.guding << ", its pause " << c.guidePause;
+        if (scene.getPauseGame()) scene.unPauseGame();
+    }
+    guide.isGuding = false;
+    guide.isGuidePause = false;
+
+    // The board of a lost connection holds the fight over a reactivation until the connection is back.
+    FightManager& fight = FightManager::getInstance();
+    fight.closeSocketTip();
+    ASSERT_TRUE(scene.getPauseGame());
+    deactivate();
+    frames(2);
+    activate();
+    frames(2);
+    EXPECT_TRUE(scene.getPauseGame()) << "the connection board holds the pause";
+    fight.tryReconnect();  // the socket never closed: the fight goes on
+    EXPECT_FALSE(scene.getPauseGame());
 }
 
 TEST_F(Pause, AReconnectionNoticeDuringTheFightIsNotToastedOverIt) {

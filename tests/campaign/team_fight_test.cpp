@@ -86,7 +86,7 @@ TEST_F(TeamFight, ALaterWaveReplacesTheStoreAndWaitsWhileTheScreenIsNotBuilt) {
     EXPECT_FALSE(start.opening);
     EXPECT_EQ(m.b->bytesAvailable(), 0u);
     fight.fightResult = FightConfig::F_RESULT_SUCCSESS;
-    TeamFightHandler::applyWaveStart(start);
+    TeamFightHandler::enterFight(start);
     EXPECT_EQ(view.curFCounts, 2);
     EXPECT_EQ(view.allFCounts, 3);
     EXPECT_EQ(fight.limitT, 1);

@@ -381,8 +381,7 @@ TEST_F(EffectsScene, AnAirCutThrowsItsTargetsAndAChantingZombieShowsItsArea) {
     int ends = 0;
     IntelligentRole& caster = *fm.owners[0];
     ASSERT_EQ(caster.vajj, (std::vector<int>{1})) << "the hero's skeleton throws on its second key time";
-    // Its last one, so the throw would end the cut at once: a third key time lets the targets fly.
-    caster.vatt.push_back(caster.vatt.back() + 300);
+    ASSERT_EQ(caster.vatt.size(), 3u) << "and strikes once more while the targets are up";
     effects.addAirCut(
         -1, &hero(0), [&] { ++ends; }, Util::L,
         attackOf(hero(0), &zombie(0), cut, {handleOf(&zombie(0)), handleOf(&zombie(1))}).get());

@@ -29,6 +29,7 @@ struct Host : FightHost {
     int removeAllTops = 0;
     std::function<void()> onConnect;
     std::function<void()> realTimer;
+    std::vector<std::function<void()>> releaseTimers;
     bool shake = true;
     int dropsQueued = 0;
     void sendFightResult(const FightResultReport& r) override { sent.push_back(r); }
@@ -51,9 +52,16 @@ struct Host : FightHost {
     bool shakeOn() const override { return shake; }
     void startRealTimer(int, std::function<void()> fn) override { realTimer = fn; }
     void cancelRealTimer() override { realTimer = nullptr; }
+    void startReleaseTimer(int, std::function<void()> fn) override { releaseTimers.push_back(std::move(fn)); }
+    void cancelReleaseTimers() override { releaseTimers.clear(); }
     // Clock timers fire when the test says so.
     void fireRealTimer() {
         if (auto fn = std::move(realTimer)) fn();
+    }
+    void fireReleaseTimers() {
+        std::vector<std::function<void()>> due;
+        due.swap(releaseTimers);
+        for (const auto& fn : due) fn();
     }
 };
 

@@ -12,6 +12,8 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
+#include "game/fight/effects/effect_manager.h"
+#include "game/fight/effects/miss_life_effect.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
 #include "game/fight/engine/fight_host.h"
@@ -169,6 +171,36 @@ TEST_F(LanesScene, HeroesAndZombiesStandOnTheThreeLanesInDepthOrder) {
     EXPECT_TRUE(fm.monsters[0]->lifeBar->visible());
     EXPECT_EQ(static_cast<int>(fm.monsters[0]->lifeBar->width()), 32);
     shot("engine_lanes");
+}
+
+TEST_F(LanesScene, TheRegroupsEndTurnsTheFigureToTheLeft) {
+    fm.host = &host;
+    FightConfig::initGridPos();
+    fm.playerPojos = {record(100, 0, 101), record(101, 1, 103)};
+    host.allFCounts = 2;
+    fm.init();
+    until(
+        [this] {
+            for (const Ref<IntelligentRole>& r : fm.owners)
+                if (!r->clip) return false;
+            return true;
+        },
+        "the figures");
+    // Heroes that face right when the regroup ends, as one walking back to its place does.
+    for (const Ref<IntelligentRole>& hero : fm.owners) {
+        hero->setDirect(Util::R);
+        ASSERT_GT(hero->getClipRole()->scaleX(), 0);
+    }
+    fm.DelayOverFight();
+    for (const Ref<IntelligentRole>& hero : fm.owners) {
+        EXPECT_EQ(hero->getDirect(), Util::L);
+        EXPECT_LT(hero->getClipRole()->scaleX(), 0) << "the figure is mirrored with the facing";
+    }
+    // Each hero's healing shows in the own side's digits.
+    std::vector<int> styles;
+    for (const Ref<Effect>& e : EffectManager::getInstance().effects)
+        if (auto* number = dynamic_cast<MissLifeEffect*>(e.get())) styles.push_back(number->type);
+    EXPECT_EQ(styles, (std::vector<int>{MissLifeEffect::OWNER_MISS_LIFE, MissLifeEffect::OWNER_MISS_LIFE}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
@@ -65,6 +66,10 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
     EXPECT_TRUE(shows("战甲"));
+    // A reload, as a tap on another empty slot makes it: the rows come back and the loading indicator is gone.
+    chooser.loadCur();
+    until([] { return LoadingUI::getInstance().state() == LoadingUI::HIDDEN; }, "the indicator gone");
+    EXPECT_TRUE(shows("战甲"));
     shot("heroes_gear_chooser");
     tapAt(300, 333);  // the first gear row's button, where the tutorial frames it
     const sandbox::Request& equip = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_EQUIP);
@@ -102,6 +107,31 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     tapAt(AppConfig::App_RIGHT - 50, 38);
     until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
     EXPECT_EQ(HeroValueTip::getInstance().initState, 0);
+}
+
+// The gear slots are built before the opening slide ends, but take taps only once it has.
+TEST_F(Heroes, AGearSlotTakesNoTapBeforeTheScreenHasSlidIn) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    screen.data = PackUIView::getInstance().getDataObjectByID(1);
+    ASSERT_TRUE(screen.data);
+    until([] { return !NavigateManager::getInstance().isLocked(); }, "the navigator free");
+    NavigateManager::getInstance().setCurrentView(&screen, NavigateManager::getInstance().getCurrentView());
+    until([&] { return screen.gearSlots() && screen.gearSlots()->numChildren() == 6; }, "the gear slots built");
+    ASSERT_FALSE(screen.initLoadFinished);
+    auto tapSlot = [&] {
+        const display::Rect box = screen.gearSlots()->children()[2]->boundsIn(nullptr);
+        const display::Point p{box.x + box.width / 2, box.y + box.height / 2};
+        stage().touch(display::TouchPhase::Began, p);
+        stage().touch(display::TouchPhase::Ended, p);
+        frame();
+    };
+    tapSlot();  // the empty armour slot, mid-slide
+    frames(2);
+    EXPECT_EQ(ClothesTip::getInstance().initState, 0) << "the chooser opened before the slide ended";
+    until([&] { return screen.initLoadFinished; }, "the screen has slid in");
+    tapSlot();
+    until([] { return ClothesTip::getInstance().initLoadFinished; }, "the gear chooser");
 }
 
 TEST_F(Heroes, AGearRowAboveTheHerosLevelSendsNothing) {

@@ -5,6 +5,8 @@
 #include "framework/net/message_hanlder.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
+#include "platform/clock.h"
+#include "platform/timers.h"
 
 namespace {
 
@@ -65,6 +67,31 @@ TEST_F(ResultQueue, AResultAlreadyWrittenLeavesTheQueueAlone) {
     // Taken back once: a second reconnect finds nothing of it.
     view.dropQueuedResult();
     EXPECT_EQ(queue.size(), 1u);
+}
+
+// The fighters' seconds after their releases and the reconnect check are clock timers that never replace each other.
+TEST(FightClockTimers, ReleaseSecondsAndTheReconnectCheckRunSideBySide) {
+    platform::clock::setManual(1000000);
+    FightView& view = FightView::getInstance();
+    int releases = 0;
+    int checks = 0;
+    view.startReleaseTimer(1000, [&] { ++releases; });
+    view.startReleaseTimer(1000, [&] { ++releases; });
+    view.startRealTimer(3000, [&] { ++checks; });
+    platform::clock::advance(1000);
+    platform::timers::tick();
+    EXPECT_EQ(releases, 2);
+    view.startReleaseTimer(1000, [&] { ++releases; });
+    platform::clock::advance(2000);
+    platform::timers::tick();
+    EXPECT_EQ(releases, 3);
+    EXPECT_EQ(checks, 1);
+    // The fight's end drops what still waits.
+    view.startReleaseTimer(1000, [&] { ++releases; });
+    view.cancelReleaseTimers();
+    platform::clock::advance(1000);
+    platform::timers::tick();
+    EXPECT_EQ(releases, 3);
 }
 
 }  // namespace

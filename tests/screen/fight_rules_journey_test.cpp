@@ -119,8 +119,8 @@ TEST_F(FightRules, ByHandAHeroIsSentToTheGroundAndAtAnEnemyThenItsSkillHoldsTheF
     const double groundX = 820, groundY = MoveSignHandler::GROUND_BOTTOM - 30;
     tapAt(groundX, groundY);
     // The battlefield's layer stands a few points off the design area's origin.
-    EXPECT_NEAR(hero.handOperationPosX, groundX, 5);
-    EXPECT_NEAR(hero.handOperationPosY, groundY, 5);
+    EXPECT_NEAR(hero.handOperationPos.x, groundX, 5);
+    EXPECT_NEAR(hero.handOperationPos.y, groundY, 5);
     frames(4);
     shot("fight_hand_move");
 

@@ -115,6 +115,29 @@ TEST_F(Scroll, RowsTellATapFromADrag) {
     picture->dispose();
 }
 
+// A drag that ends on a row with its own tap still ends the drag for the list, which then coasts and comes to rest.
+TEST_F(Scroll, ADragEndingOnATappedRowLeavesTheListUsable) {
+    build(1000);
+    int fired = 0;
+    auto row = GBitmap::getGBitmap(widgettest::blankTexture(300, 1000));
+    row->setTouchable(true);
+    onListTap(*row, [&] {
+        if (!area->isMoving()) ++fired;
+    });
+    content->addChild(row);
+    press(150, 400);
+    move(150, 300);
+    move(150, 250);
+    release(150, 250);
+    EXPECT_FALSE(area->isTouching) << "the list missed the end of the drag";
+    EXPECT_EQ(fired, 0);
+    for (int i = 0; i < 200 && area->isMoving(); ++i) area->update();
+    EXPECT_FALSE(area->isMoving());
+    tap(150, 200);
+    EXPECT_EQ(fired, 1);
+    row->dispose();
+}
+
 TEST_F(Scroll, AnAreaDisposedWhileCoastingComesBackStill) {
     build(1000);
     area->moveContentYBySpeed(-30);
@@ -163,6 +186,30 @@ TEST_F(Sideways, DraggingPastTheStartMovesByTheSquareRootAndSpringsBack) {
     EXPECT_EQ(content->x(), 3);
     area->update();
     EXPECT_EQ(content->x(), 0);
+}
+
+TEST_F(Sideways, ADragEndingOnATappedCardLeavesTheStripUsable) {
+    area->init(content, 400, 200, stage.get());
+    stage->addChild(area);
+    area->setScrollContainerW(1200);
+    int fired = 0;
+    auto card = GBitmap::getGBitmap(widgettest::blankTexture(1200, 200));
+    card->setTouchable(true);
+    onListTap(*card, [&] {
+        if (!area->isMoving()) ++fired;
+    });
+    content->addChild(card);
+    press(300, 100);
+    move(200, 100);
+    move(150, 100);
+    release(150, 100);
+    EXPECT_FALSE(area->isTouching) << "the strip missed the end of the drag";
+    EXPECT_EQ(fired, 0);
+    for (int i = 0; i < 200; ++i) area->update();
+    EXPECT_LT(content->x(), 0);
+    tap(100, 100);
+    EXPECT_EQ(fired, 1);
+    card->dispose();
 }
 
 TEST_F(Sideways, ANarrowStripSpringsBackFromEitherSide) {

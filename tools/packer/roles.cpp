@@ -270,10 +270,11 @@ SkeletonData buildRole(const RoleSpec& entry) {
 
 std::map<std::string, int32_t> roleConfig(const RoleSpec& entry) {
     const bool zombie = lookOf(entry).zombie;
-    // The feet stand on the registration point; the figure is about 110 px tall. Hit times follow gattack3's swings.
-    std::map<std::string, int32_t> config = {{"offsetX", 0}, {"offsetY", 0},  {"topy", 112},
-                                             {"width", 50},  {"height", 112}, {"mattack", 2},
-                                             {"ma0", 330},   {"ma1", 620},    {"jump", zombie ? 0 : 1}};
+    // The feet stand on the registration point; the figure is about 110 px tall. Hit times follow gattack3's swings;
+    // the middle one throws, so that the last still finds the targets in the air.
+    std::map<std::string, int32_t> config = {{"offsetX", 0},  {"offsetY", 0},          {"topy", 112}, {"width", 50},
+                                             {"height", 112}, {"mattack", 3},          {"ma0", 330},  {"ma1", 620},
+                                             {"ma2", 900},    {"jump", zombie ? 0 : 1}};
     if (!zombie) config["mj0"] = 1;
     return config;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/utf8_text.h"
 
@@ -91,6 +92,22 @@ void panel(Canvas& c, const ArtRow& row) {
         cairo_set_line_width(c.cr(), 1);
         cairo_stroke(c.cr());
     }
+    // Glyphs split by "|" mark places: each stands at the start of its equal share of the width.
+    if (row.glyph.find('|') != std::string::npos && row.label.empty()) {
+        std::vector<std::string> places;
+        for (size_t from = 0;;) {
+            const size_t bar = row.glyph.find('|', from);
+            places.push_back(row.glyph.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+        const double share = c.width() / static_cast<double>(places.size()), side = c.height() * 0.8;
+        for (size_t i = 0; i < places.size(); ++i) {
+            drawGlyph(c.cr(), places[i], share * static_cast<double>(i) + c.height() * 0.3, c.height() * 0.1, side,
+                      side);
+        }
+        return;
+    }
     content(c.cr(), row, 0, 0, c.width(), c.height(), isLight(row.variant));
 }
 
@@ -127,8 +144,10 @@ void button(Canvas& c, const ArtRow& row) {
     buttonFace(c.cr(), row, 0, c.width(), c.height(), false);
 }
 
-void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool on) {
-    const Tint t = on ? Tint{kAmberTop, kAmberBottom, kAmberEdge} : Tint{kSlateTop, kSlateBottom, kSlateEdge};
+void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool on, bool pale = false) {
+    Tint t = on ? Tint{kAmberTop, kAmberBottom, kAmberEdge} : Tint{kSlateTop, kSlateBottom, kSlateEdge};
+    // An off tab whose screen writes a dark label on it.
+    if (pale) t = Tint{hexColour(0xD9D3C3), hexColour(0xB3AC9A), hexColour(0x6E6858)};
     const double r = std::min(10.0, h / 3);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x + 1, h);
@@ -153,14 +172,21 @@ void strip(Canvas& c, const ArtRow& row) {
         tabFace(c.cr(), row, face, face, c.height(), true);
         return;
     }
+    // For tab columns that show a tab's left face while it is selected.
+    if (row.variant == "selected") {
+        tabFace(c.cr(), row, 0, face, c.height(), true);
+        tabFace(c.cr(), row, face, face, c.height(), false);
+        return;
+    }
     buttonFace(c.cr(), row, 0, face, c.height(), false);
     buttonFace(c.cr(), row, face, face, c.height(), true);
 }
 
 void tab(Canvas& c, const ArtRow& row) {
-    if (row.variant != "on" && row.variant != "off" && !row.variant.empty())
-        throw std::runtime_error("a tab is \"on\" or \"off\"");
-    tabFace(c.cr(), row, 0, c.width(), c.height(), row.variant != "off");
+    if (row.variant != "on" && row.variant != "off" && row.variant != "pale" && !row.variant.empty())
+        throw std::runtime_error("a tab is \"on\", \"off\" or \"pale\"");
+    const bool off = row.variant == "off" || row.variant == "pale";
+    tabFace(c.cr(), row, 0, c.width(), c.height(), !off, row.variant == "pale");
 }
 
 void icon(Canvas& c, const ArtRow& row) {

@@ -102,13 +102,6 @@ void pushPersonal(Sandbox& sandbox, Session& session) {
     session.push(wire::ACHIEVE, C_VIEW_TASK, w);
 }
 
-void pushAchieveCounts(Sandbox& sandbox, Session& session) {
-    int32_t personal = 0;
-    for (const AchievementState& a : taskState(sandbox, session.account).personal)
-        personal += a.finished && !a.claimed ? 1 : 0;
-    session.push(wire::ACHIEVE, C_UPDATE_ACHIEVE_NUM, FieldWriter().i32(personal).i32(0));
-}
-
 void pushSevenDay(Sandbox& sandbox, Session& session, int32_t day) {
     TaskState& s = taskState(sandbox, session.account);
     FieldWriter w;
@@ -142,6 +135,14 @@ void pushSevenDayTip(Sandbox& sandbox, Session& session) {
 }
 
 }  // namespace
+
+void pushAchieveCounts(Sandbox& sandbox, Session& session) {
+    int32_t personal = 0;
+    for (const AchievementState& a : taskState(sandbox, session.account).personal)
+        personal += a.finished && !a.claimed ? 1 : 0;
+    session.push(wire::ACHIEVE, C_UPDATE_ACHIEVE_NUM,
+                 FieldWriter().i32(personal).i32(allServerClaimable(sandbox, session.account)));
+}
 
 TaskState& taskState(Sandbox& sandbox, const std::string& account) {
     static std::map<std::pair<const Sandbox*, std::string>, TaskState> states;

@@ -36,7 +36,7 @@ std::vector<ServerAimState>& serverAims(Sandbox& sandbox, const std::string& acc
              .content = "全服第一个达到30级",
              .finished = true,
              .finisher = me,
-             .award1 = 10010001,
+             .award1 = 11030001,
              .award2 = 10010002,
              .mine = true},
             {.id = 2,
@@ -45,13 +45,13 @@ std::vector<ServerAimState>& serverAims(Sandbox& sandbox, const std::string& acc
              .content = "全服第一个登上竞技场第一",
              .finished = true,
              .finisher = "铁拳老王",
-             .award1 = 10010001,
+             .award1 = 11030001,
              .award2 = 10010002},
             {.id = 3,
              .imageId = 1,
              .name = "百战英雄",
              .content = "全服第一个拥有20名英雄",
-             .award1 = 10010001,
+             .award1 = 11030001,
              .award2 = 10010002},
         };
     }
@@ -92,6 +92,13 @@ void pushServerAims(Sandbox& sandbox, Session& session) {
 
 }  // namespace
 
+int32_t allServerClaimable(Sandbox& sandbox, const std::string& account) {
+    int32_t n = 0;
+    for (const ServerAimState& a : serverAims(sandbox, account))
+        n += a.finished && (a.mine ? !a.collected : !a.worshipped) ? 1 : 0;
+    return n;
+}
+
 bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& p = sandbox.account(session.account).player;
     switch (command) {
@@ -121,6 +128,7 @@ bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldRead
             }
             pushTopBar(sandbox, session);
             session.push(wire::LIST, command, FieldWriter().i32(id));
+            pushAchieveCounts(sandbox, session);
             return true;
         }
         default:

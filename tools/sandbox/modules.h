@@ -282,4 +282,8 @@ void sendRechargeList(Sandbox& sandbox, Session& session, bool push);
 int32_t rechargedOf(Sandbox& sandbox, const std::string& account);
 void pushTopBar(Sandbox& sandbox, Session& session);
 
+// The achievements' side: all-server achievements the account may collect or worship, and the two dot counts.
+int32_t allServerClaimable(Sandbox& sandbox, const std::string& account);
+void pushAchieveCounts(Sandbox& sandbox, Session& session);
+
 }  // namespace sandbox

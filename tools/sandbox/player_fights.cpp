@@ -9,11 +9,16 @@ constexpr int kSkillSlots = 14;
 constexpr int kAttributes = 34;
 constexpr int kGeneralMelee = 9002, kGeneralShot = 9001, kGeneralBolt = 9008;
 constexpr int kBite = 9101, kSpit = 9102;
+constexpr int kChargeSkill = 9301, kCloneSkill = 9302;
 constexpr int kTicket = 10020014, kSword = 20010001;
 
-// The effect rows of a skill in the sample table: the skill id times ten plus one, a second for the taunts.
+// The effect rows of a skill in the sample table: the skill id times ten plus one, more for the taunts and two
+// of the performances.
 std::vector<int32_t> effectsOf(int32_t skill) {
     if (skill == 201 || skill == 701 || skill == 1001) return {skill * 10 + 1, skill * 10 + 2};
+    // The four skill performances: the charge also knocks back and throws, the clones strike with their second.
+    if (skill == kChargeSkill) return {skill * 10 + 1, skill * 10 + 2, skill * 10 + 3};
+    if (skill == kCloneSkill) return {skill * 10 + 1, skill * 10 + 2};
     return {skill * 10 + 1};
 }
 

@@ -318,3 +318,9 @@ void ScrollHorizontal::onDispose() {
     isScroll = isDownTouch = false;
     GSprite::onDispose();
 }
+
+void onListTap(display::Node& node, std::function<void()> action) {
+    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
+        if (touch.phase == display::TouchPhase::Ended) action();
+    });
+}

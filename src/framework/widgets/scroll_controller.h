@@ -85,3 +85,7 @@ class ScrollHorizontal : public GSprite {
 
     display::ListenerId listener_ = 0, stageListener_ = 0;
 };
+
+// The tap of a row inside either list: it acts when a touch ends on the row and lets the end go on to the list. A row
+// that stopped the end there would leave the list believing the finger still down, frozen after any drag.
+void onListTap(display::Node& node, std::function<void()> action);

@@ -111,7 +111,7 @@ void HightLadderExchangeUIView::buildGrid() {
     shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
     if (goods.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
     // Cells take taps as soon as they stand.
-    for (size_t i = 0; i < cells_.size(); ++i) shop_parts::onListTap(*cells_[i], [this, i] { tapGoods(i); });
+    for (size_t i = 0; i < cells_.size(); ++i) onListTap(*cells_[i], [this, i] { tapGoods(i); });
 }
 
 void HightLadderExchangeUIView::showOverHandler() {

@@ -267,8 +267,8 @@ void HightLadderUIView::showOverHandler() {
     shop_parts::onTap(*recordBtn_, [] { HighLadderHandler::getInstance().SendCheckFightRecord(); });
     shop_parts::onTap(*rewardBtn_, [] { HighLadderHandler::getInstance().SendCheckReward(); });
     for (size_t i = 0; i < rows_.size(); ++i) {
-        shop_parts::onTap(*rows_[i].button, [this, i] { challenge(i); });
-        shop_parts::onTap(*rows_[i].portrait, [this, i] { lookUp(i); });
+        onListTap(*rows_[i].button, [this, i] { challenge(i); });
+        onListTap(*rows_[i].portrait, [this, i] { lookUp(i); });
     }
     initLoadOver();
 }

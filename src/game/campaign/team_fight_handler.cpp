@@ -53,11 +53,11 @@ void TeamFightHandler::reciveWaveStart(GBytesArray& in) {
     const TeamWaveStart start = readTeamWaveStart(in);
     // A first wave while a fight is on screen would be wiped with that fight's lists when its screen goes: it is
     // dropped whole, as the other fight kinds drop a set-up that comes mid-fight.
-    if (!(start.opening && fightScreenIsCurrent())) applyWaveStart(start);
+    if (!(start.opening && fightScreenIsCurrent())) enterFight(start);
     SendNetLoadingUI::getInstance().hide();
 }
 
-void TeamFightHandler::applyWaveStart(const TeamWaveStart& s) {
+void TeamFightHandler::enterFight(const TeamWaveStart& s) {
     FightView& view = FightView::getInstance();
     FightManager& fight = FightManager::getInstance();
     view.curFCounts = s.wave;

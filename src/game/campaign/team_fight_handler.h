@@ -23,7 +23,7 @@ class TeamFightHandler : public MessageHanlder {
     // Team chat reaches nobody: read and dropped.
     void reciveTeamChat(GBytesArray& in);
 
-    static void applyWaveStart(const TeamWaveStart& start);
+    static void enterFight(const TeamWaveStart& start);
 
   private:
     void reciveWaveStart(GBytesArray& in);

@@ -247,14 +247,11 @@ void UpLevelUI::showOverHandler() {
 }
 
 void UpLevelUI::startLevelHint(int32_t level) {
-    static constexpr std::pair<int32_t, int> kHints[] = {{6, 100000},  {7, 100002},  {18, 100004}, {23, 100003},
-                                                         {26, 100005}, {32, 100006}, {49, 100007}};
+    static constexpr std::pair<int32_t, int> kHints[] = {
+        {6, Guide::G100000},  {7, Guide::G100002},  {18, Guide::G100004}, {23, Guide::G100003},
+        {26, Guide::G100005}, {32, Guide::G100006}, {49, Guide::G100007}};
     for (auto [at, step] : kHints) {
-        if (at != level) continue;
-        Guide& guide = Guide::getInstance();
-        guide.isGuding = true;
-        guide.guideID = step;
-        guide.dealGuide();
+        if (at == level) Guide::getInstance().startStep(step);
     }
 }
 

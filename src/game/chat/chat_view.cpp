@@ -366,7 +366,7 @@ void ChatView::drawRows() {
     list_->setScrollContainerH(static_cast<int32_t>(height));
     list_->setContentY(static_cast<int32_t>(std::max(0.0, height - LIST_H)));
     if (curTabIndex != TYPE_WORLD) return;
-    for (size_t i = 0; i < avatars_.size(); ++i) shop_parts::onTap(*avatars_[i], [this, i] { tapAvatar(i); });
+    for (size_t i = 0; i < avatars_.size(); ++i) onListTap(*avatars_[i], [this, i] { tapAvatar(i); });
 }
 
 void ChatView::tapTab(int tab) {

@@ -304,7 +304,7 @@ void ActionUI::OpenModelByType(int32_t code) {
 }
 
 void ActionUI::addListTaps() {
-    for (size_t i = 0; i < plates_.size(); ++i) shop_parts::onTap(*plates_[i], [this, i] { tabBtnHandler(i); });
+    for (size_t i = 0; i < plates_.size(); ++i) onListTap(*plates_[i], [this, i] { tabBtnHandler(i); });
 }
 
 void ActionUI::showOverHandler() {

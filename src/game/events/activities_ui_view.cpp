@@ -200,8 +200,8 @@ void ActivitiesUIView::showOverHandler() {
     shop_parts::onTap(*leftArrow_, [this] { tapArrow(false); });
     shop_parts::onTap(*rightArrow_, [this] { tapArrow(true); });
     for (size_t i = 0; i < cards_.size(); ++i) {
-        shop_parts::onTap(*cards_[i].frame, [this, i] { tapCard(i); });
-        shop_parts::onTap(*cards_[i].go, [this, i] { tapCard(i); });
+        onListTap(*cards_[i].frame, [this, i] { tapCard(i); });
+        onListTap(*cards_[i].go, [this, i] { tapCard(i); });
     }
     initLoadOver();
 }

@@ -268,7 +268,7 @@ void QianDaoTip::showOverHandler() {
     for (size_t i = 0; i < rows_.size(); ++i) {
         for (size_t j = 0; j < rows_[i].icons.size(); ++j) {
             const int32_t code = data->arr[i].PicArr[j].code;
-            shop_parts::onTap(*rows_[i].icons[j], [this, code] { iconCHandler(code); });
+            onListTap(*rows_[i].icons[j], [this, code] { iconCHandler(code); });
         }
     }
     initLoadOver();

@@ -96,7 +96,7 @@ void FindFriendUIView::showResults() {
                           add->y() + (add->height() - label->height()) / 2);
         addButtons_.push_back(add);
         ids_.push_back(p.id);
-        shop_parts::onTap(*add, [this, i] { tapAdd(i); });
+        onListTap(*add, [this, i] { tapAdd(i); });
     }
     list_->setScrollContainerH(static_cast<int32_t>(ROW_H * static_cast<double>(found.findArr.size())));
 }

@@ -251,9 +251,9 @@ void FriendUIView::setFriend() {
     texts_->flatten();
     for (const Row& row : rows_) {
         const int index = row.index;
-        if (row.index != HELPER_INDEX) shop_parts::onTap(*row.picture, [this, index] { tapPicture(index); });
-        if (row.button) shop_parts::onTap(*row.button, [this, index] { tapAction(index); });
-        if (row.second) shop_parts::onTap(*row.second, [this, index] { tapRefuse(index); });
+        if (row.index != HELPER_INDEX) onListTap(*row.picture, [this, index] { tapPicture(index); });
+        if (row.button) onListTap(*row.button, [this, index] { tapAction(index); });
+        if (row.second) onListTap(*row.second, [this, index] { tapRefuse(index); });
     }
 }
 
@@ -399,8 +399,8 @@ void FriendUIView::setSearchFriend() {
     texts_->flatten();
     for (size_t i = 0; i < rows_.size(); ++i) {
         const int index = static_cast<int>(i);
-        shop_parts::onTap(*rows_[i].picture, [this, index] { tapPicture(index); });
-        shop_parts::onTap(*rows_[i].button, [this, i] { tapAdd(i); });
+        onListTap(*rows_[i].picture, [this, index] { tapPicture(index); });
+        onListTap(*rows_[i].button, [this, i] { tapAdd(i); });
     }
 }
 

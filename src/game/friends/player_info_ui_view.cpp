@@ -85,7 +85,7 @@ void playerInfoUIView::buildRows() {
         row->initChatElement(note.PlayerName, -1, note.PlayerDes, -1, 0, 0);
         row->setPosition(0, y);
         content_->addChild(row);
-        shop_parts::onTap(*row->bubble(), [this, i] { tapNote(i); });
+        onListTap(*row->bubble(), [this, i] { tapNote(i); });
         rows_.push_back(row);
         y += row->getHight();
     }

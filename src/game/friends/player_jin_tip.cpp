@@ -51,7 +51,7 @@ void playerJinTip::buildRows() {
         row->addChild(name);
         content_->addChild(row);
         rows_.push_back(row);
-        if (initLoadFinished) home_parts::onTap(*row, [this, i] { tapRow(i); });
+        if (initLoadFinished) onListTap(*row, [this, i] { tapRow(i); });
     }
     if (arr.empty()) {
         Ref<GTextField> none = board_parts::sharedText("F139", "禁言名单为空");
@@ -85,7 +85,7 @@ void playerJinTip::updataHandler(const std::string& id) {
 void playerJinTip::showOverHandler() {
     home_parts::onTap(*closeBtn_, [this] { hide(); });
     home_parts::onTap(*removeBtn_, [this] { tapRemove(); });
-    for (size_t i = 0; i < rows_.size() && i < arr.size(); ++i) home_parts::onTap(*rows_[i], [this, i] { tapRow(i); });
+    for (size_t i = 0; i < rows_.size() && i < arr.size(); ++i) onListTap(*rows_[i], [this, i] { tapRow(i); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
@@ -26,6 +28,7 @@
 #include "game/items/descrip_control.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
+#include "platform/utf8_text.h"
 
 namespace {
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8, kGrey = 0x666666;
@@ -33,6 +36,7 @@ constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
 constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
+constexpr int kAttributeWrap = 234;
 constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kButtonX = 102;
 // The choosers' lists: gear and crystals under a 38-point top, heroes under the line-up header.
 constexpr double kGearListTop = 38, kGearListH = 495, kGearPitch = 245, kSparPitch = 165;
@@ -116,18 +120,39 @@ Ref<display::Container> rowButton(display::Container& parent, const std::string&
 
 void HeroSidePanel::open() {
     // One group serves every panel here; after the first opening it is answered from the cache.
-    pictures_.clear();
-    pictures_.add(BACKGROUND);
-    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
-        pictures_.add(url, PET_TIP_ATLAS);
-    }
-    pictures_.add(SKILL_EFFECT);
-    pictures_.add(SPAR_ROW);
-    for (const char* url : CAREER_LOGOS) pictures_.add(url, PET_TIP_ATLAS);
-    for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures_.add(url, SPAR_ATLAS);
-    for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures_.add(url, HERO_ATLAS);
+    addPictures(pictures_);
     pictures_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
         if (panel.initState == INITED) panel.build();
+    }));
+}
+
+void HeroSidePanel::addPictures(item_parts::Pictures& pictures) {
+    pictures.clear();
+    pictures.add(BACKGROUND);
+    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
+        pictures.add(url, PET_TIP_ATLAS);
+    }
+    pictures.add(SKILL_EFFECT);
+    pictures.add(SPAR_ROW);
+    for (const char* url : CAREER_LOGOS) pictures.add(url, PET_TIP_ATLAS);
+    for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures.add(url, SPAR_ATLAS);
+    for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures.add(url, HERO_ATLAS);
+}
+
+void HeroSidePanel::reload() {
+    if (initState == NO_INIT) return;
+    if (!content_) {
+        // Still loading its first group: that load builds from the current choice.
+        return;
+    }
+    disposeRuns();
+    content_->removeChildren();
+    LoadingUI::getInstance().show();
+    reload_.dispose();
+    addPictures(reload_);
+    reload_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
+        LoadingUI::getInstance().loadingComplete();
+        if (panel.initState == INITED) panel.rebuild();
     }));
 }
 
@@ -195,6 +220,9 @@ void HeroSidePanel::showOverHandler() {
 }
 
 void HeroSidePanel::onDispose() {
+    // A reload cut short would leave the indicator up.
+    if (reload_.loading()) LoadingUI::getInstance().loadingComplete();
+    reload_.dispose();
     pictures_.dispose();
     disposeRuns();
     removeChildren();
@@ -448,7 +476,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
         auto button = rowButton(*block, "提升", W - 20 - kButtonW - 10, 185, limit.empty());
         (k == 0 ? skillUP1 : skillUP2) = button;
         if (limit.empty()) {
-            home_parts::onTap(*button, [this, slot] {
+            onListTap(*button, [this, slot] {
                 if (!scrolling()) raise(slot);
             });
         }
@@ -482,8 +510,7 @@ void ClothesTip::initData() {
 }
 
 void ClothesTip::loadCur() {
-    if (initState == NO_INIT) return;
-    rebuild();
+    reload();
 }
 
 void ClothesTip::buildRows(display::Container& content) {
@@ -513,9 +540,11 @@ void ClothesTip::buildRows(display::Container& content) {
         double y = spar ? 40 : 10 + kPortrait;
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-            auto name = text(*row, "F118", line.name, lineX, y);
-            text(*row, "F208", line.rest, lineX + name->width(), y);
-            y += kLine;
+            // One field, so that a long line wraps at 234 points with the value keeping its own format.
+            Ref<GTextField> field = item_parts::text("F118", line.name + line.rest, lineX, y, *row, kAttributeWrap);
+            field->setTextFormat(FormatConfig::table().get("F208"), static_cast<int32_t>(charCount(line.name)),
+                                 static_cast<int32_t>(charCount(line.name + line.rest)));
+            y += std::max(kLine, field->height());
         }
         std::string skillLine = item.skillName;
         if (skillLine.empty() && item.up_skill != -1) {
@@ -532,7 +561,7 @@ void ClothesTip::buildRows(display::Container& content) {
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
         auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - kButtonH - 10, active);
         if (active) {
-            home_parts::onTap(*button, [this, i] {
+            onListTap(*button, [this, i] {
                 if (!scrolling()) pick(i);
             });
         }
@@ -598,8 +627,7 @@ void ReplaceTip::toInit() {
 }
 
 void ReplaceTip::loadCur() {
-    if (initState == NO_INIT) return;
-    rebuild();
+    reload();
 }
 
 void ReplaceTip::buildFixed() {
@@ -665,7 +693,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             sy += 110;
         }
         auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kHeroListTop, true);
-        home_parts::onTap(*button, [this, i] {
+        onListTap(*button, [this, i] {
             if (!scrolling()) pick(i);
         });
         if (hero.petcode != 0) {
@@ -675,7 +703,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             auto shade = board_parts::frame(278, 382, 0x000000, 0x000000);
             shade->setAlpha(0.5);
             shade->setPosition(left, top);
-            home_parts::onTap(*shade, [] {});
+            onListTap(*shade, [] {});
             shades->addChild(shade);
         }
         rows->addChild(row);
@@ -782,7 +810,7 @@ void BadgeTip::buildRows(display::Container& content) {
         text(*row, "F206", item.skillName, 10, y + 4);
         descrip(*row, item.skillDescrip, 10, y + 30, 267);
         auto button = rowButton(*row, functionTxt, (278 - kButtonW) / 2, 245 - kButtonH - 10, true);
-        home_parts::onTap(*button, [this, i] {
+        onListTap(*button, [this, i] {
             if (!scrolling()) pick(i);
         });
         content.addChild(row);

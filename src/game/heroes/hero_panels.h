@@ -50,6 +50,9 @@ class HeroSidePanel : public MoveBoard {
     void open();
     virtual void buildRows(display::Container& content) = 0;
     void rebuild();
+    // Discards the rows and, under the loading indicator, loads the pictures again before rebuilding; the textures of
+    // the first load stay in use. Does nothing while the panel is closed.
+    void reload();
     Ref<GTexture> picture(std::string_view url) const;
     // A rich text run on the parent, disposed with the rows.
     void descrip(display::Container& parent, const std::string& text, double x, double y, double limit);
@@ -65,7 +68,9 @@ class HeroSidePanel : public MoveBoard {
   private:
     void build();
     void disposeRuns();
+    static void addPictures(item_parts::Pictures& pictures);
     item_parts::Pictures pictures_;
+    item_parts::Pictures reload_;
     std::vector<Ref<DescripControl>> runs_;
 };
 

@@ -293,7 +293,7 @@ void HeroUIView::buildHeroParts() {
     hit->addChild(board_parts::frame(kModelHitW, kModelHitH, 0, 0));
     hit->setAlpha(0.01);
     hit->setPosition(kModelX - kModelHitW / 2, kModelY - kModelHitH);
-    home_parts::onTap(*hit, [this] { tapModel(); });
+    tapOnceShown(hit, [this] { tapModel(); });
     heroParts_->addChild(hit);
     if (data->quality >= 3 && data->quality <= 5) {
         item_parts::image(pictures_.get(PLATES[data->quality - 3]), kPlateX, kPlateY, *heroParts_);
@@ -358,7 +358,7 @@ void HeroUIView::setClothes() {
             silhouette->setPosition((kSlot - silhouette->width()) / 2, (kSlotH - silhouette->height()) / 2);
         }
         if (hero_rules::gearSlotDot(*data, i)) item_parts::image(pictures_.get(DOT), kSlot - 20, 0, *slot);
-        home_parts::onTap(*slot, [this, i] { tapGearSlot(i); });
+        tapOnceShown(slot, [this, i] { tapGearSlot(i); });
         gearLayer_->addChild(slot);
     }
 }
@@ -382,7 +382,7 @@ void HeroUIView::setEvolution() {
         icon->setPosition(kPanelX + 30, kEvolveY);
         evolutionLayer_->addChild(icon);
         const int32_t code = data->code;
-        home_parts::onTap(*icon, [this, code] { tapEvolveIcon(code); });
+        tapOnceShown(icon, [this, code] { tapEvolveIcon(code); });
         countLine(*evolutionLayer_, data->evolutionCurLV, data->evolutionMaxLV, kPanelX + 30 + kIcon / 2,
                   kEvolveY + kIcon + 4);
         double x = kPanelX + 30 + kMaterialPitch + 10;
@@ -397,7 +397,7 @@ void HeroUIView::setEvolution() {
             m->setPosition(x, kEvolveY);
             evolutionLayer_->addChild(m);
             const int32_t materialCode = material.code;
-            home_parts::onTap(*m, [this, materialCode] { tapEvolveIcon(materialCode); });
+            tapOnceShown(m, [this, materialCode] { tapEvolveIcon(materialCode); });
             countLine(*evolutionLayer_, owned, material.num, x + kIcon / 2, kEvolveY + kIcon + 4);
             x += kMaterialPitch;
         }
@@ -412,7 +412,7 @@ void HeroUIView::setEvolution() {
     // A greyed button still sends: the server decides.
     if (!starEnabled_) Util::setBlank(face.get());
     evolutionLayer_->addChild(starBtn_);
-    home_parts::onTap(*starBtn_, [this] { tapStarUp(); });
+    tapOnceShown(starBtn_, [this] { tapStarUp(); });
 }
 
 void HeroUIView::countLine(display::Container& parent, int32_t have, int32_t need, double centreX, double y) {
@@ -621,10 +621,21 @@ void HeroUIView::showOverHandler() {
     for (int t = 0; t < 3; ++t) home_parts::onTap(*tabs_[static_cast<size_t>(t)], [this, t] { tapTab(t); });
     home_parts::onTap(*leftArrow_, [this] { browse(-1); });
     home_parts::onTap(*rightArrow_, [this] { browse(1); });
+    for (auto& [node, action] : pendingTaps_) home_parts::onTap(*node, std::move(action));
+    pendingTaps_.clear();
     strip_->setVisible(true);
     stripMs_ = 0;
     drawPartnerDot();
     initLoadOver();
+}
+
+void HeroUIView::tapOnceShown(const Ref<display::Node>& node, std::function<void()> action) {
+    // Parts built during the slide wait for its end, as the screen's other controls do.
+    if (initLoadFinished) {
+        home_parts::onTap(*node, std::move(action));
+    } else {
+        pendingTaps_.emplace_back(node, std::move(action));
+    }
 }
 
 void HeroUIView::drawPartnerDot() {
@@ -649,6 +660,7 @@ void HeroUIView::update() {
 }
 
 void HeroUIView::onDispose() {
+    pendingTaps_.clear();
     HeroValueTip::getInstance().dispose();
     HeroSkillTip::getInstance().dispose();
     SparTips::getInstance().dispose();

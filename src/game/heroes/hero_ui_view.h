@@ -3,7 +3,9 @@
 // changes the record itself; the hero and player-base modules answer and call its refreshes.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/screens/base_view.h"
@@ -67,6 +69,8 @@ class HeroUIView : public BaseView {
     void browse(int step);
     void closeScreen();
     void goBack();
+    // The six gear slots, in slot order; empty until built.
+    const Ref<display::Container>& gearSlots() const { return gearLayer_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -99,6 +103,9 @@ class HeroUIView : public BaseView {
     Ref<LoadFilesGroup> group_;
     Ref<display::Container> heroParts_;
     Ref<display::Container> gearLayer_;
+    // Taps of parts built before the opening slide ended, registered when it ends.
+    std::vector<std::pair<Ref<display::Node>, std::function<void()>>> pendingTaps_;
+    void tapOnceShown(const Ref<display::Node>& node, std::function<void()> action);
     Ref<display::Container> evolutionLayer_;
     Ref<display::Container> closeBtn_, backBtn_, partnerBtn_, starBtn_, leftArrow_, rightArrow_;
     std::array<Ref<display::Container>, 3> tabs_;

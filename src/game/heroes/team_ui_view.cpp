@@ -141,8 +141,12 @@ void TeamUIView::build() {
     closeBtn_ = close;
     closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
     container->addChild(closeBtn_);
-    haloLayer_ = makeRef<display::Container>();
-    container->addChild(haloLayer_);
+    // Slot pictures, then markers and locks, then level labels; only the first layer takes touches.
+    for (Ref<display::Container>& layer : haloLayers_) {
+        layer = makeRef<display::Container>();
+        layer->setTouchable(&layer == &haloLayers_[0]);
+        container->addChild(layer);
+    }
     XianZhiHandler::getInstance().sendHalo();
     initPlayerObj();
     Scene::getInstance().layer[2]->addChild(container);
@@ -297,13 +301,16 @@ void TeamUIView::reload() {
 
 void TeamUIView::setHalo(const HaloRecord& record) {
     badgeData = record;
-    if (!haloLayer_) return;
+    if (!haloLayers_[0]) return;
     disposeHalo();
     const int32_t level = TitleUI::getInstance().data.expLevel.value_or(0);
     for (size_t i = 0; i < 3 && i < badgeData.AllData.size(); ++i) {
         const HaloSlot& slot = badgeData.AllData[i];
+        const double x = kHaloX + static_cast<double>(i) * HALO_PITCH;
         auto cell = makeRef<display::Container>();
-        cell->setPosition(kHaloX + static_cast<double>(i) * HALO_PITCH, kHaloY);
+        auto marks = makeRef<display::Container>();
+        auto texts = makeRef<display::Container>();
+        for (const Ref<display::Container>& part : {cell, marks, texts}) part->setPosition(x, kHaloY);
         const bool open = level >= slot.openLevel;
         auto frame = item_parts::image(pictures_.get(HALO_FRAME), 0, 0, *cell);
         frame->setTouchable(true);
@@ -317,14 +324,12 @@ void TeamUIView::setHalo(const HaloRecord& record) {
             auto image = item_parts::image(pictures_.get(OPEN_MARKER), 0, 0, *marker);
             image->setPosition(-image->width() / 2, -image->height() / 2);
             marker->setPosition(kHaloSize / 2, kHaloSize / 2);
-            marker->setTouchable(false);
-            cell->addChild(marker);
+            marks->addChild(marker);
             haloMarkers_.push_back(marker);
         } else {
             Util::setBlank(frame.get());
-            auto lock = item_parts::image(pictures_.get(LOCK), (kHaloSize - 30) / 2, -12, *cell);
-            lock->setTouchable(false);
-            auto label = item_parts::image(Frames::getInstance().getIconLV(), 0, kHaloSize + 4, *cell);
+            item_parts::image(pictures_.get(LOCK), (kHaloSize - 30) / 2, -12, *marks);
+            auto label = item_parts::image(Frames::getInstance().getIconLV(), 0, kHaloSize + 4, *texts);
             auto digits = makeRef<display::Container>();
             std::vector<Ref<GBitmap>> cells;
             Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell),
@@ -332,18 +337,21 @@ void TeamUIView::setHalo(const HaloRecord& record) {
             const double width = label->width() + kDigitCell * std::to_string(slot.openLevel).size();
             label->setX((kHaloSize - width) / 2);
             digits->setPosition(label->x() + label->width(), kHaloSize + 6);
-            digits->setTouchable(false);
-            cell->addChild(digits);
+            texts->addChild(digits);
         }
         home_parts::onTap(*cell, [this, i] { tapHalo(static_cast<int>(i)); });
-        haloLayer_->addChild(cell);
+        haloLayers_[0]->addChild(cell);
+        haloLayers_[1]->addChild(marks);
+        haloLayers_[2]->addChild(texts);
     }
 }
 
 void TeamUIView::disposeHalo() {
     haloMarkers_.clear();
     haloPulse_ = 0;
-    if (haloLayer_) haloLayer_->removeChildren();
+    for (const Ref<display::Container>& layer : haloLayers_) {
+        if (layer) layer->removeChildren();
+    }
 }
 
 void TeamUIView::tapHalo(int index) {
@@ -433,7 +441,7 @@ void TeamUIView::onDispose() {
     backBtn = nullptr;
     if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
-    haloLayer_ = nullptr;
+    for (Ref<display::Container>& layer : haloLayers_) layer = nullptr;
     CorePool::getInstance().disposeOneSourceByFilter(RING);
     LoadManager::getInstance().disposeByUrl(std::string(TEAM_ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     powerText_ = nullptr;

@@ -84,7 +84,7 @@ class TeamUIView : public BaseView {
     bool overlaySeen_ = false;
     Ref<LoadFilesGroup> group_;
     Ref<display::Container> closeBtn_;
-    Ref<display::Container> haloLayer_;
+    std::array<Ref<display::Container>, 3> haloLayers_;
     Ref<display::Node> powerText_;
     std::vector<Ref<AlphaController>> haloPulses_;
     std::vector<Ref<display::Container>> haloMarkers_;

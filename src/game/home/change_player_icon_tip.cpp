@@ -85,7 +85,7 @@ void ChangePlayerIconTip::toInit() {
 void ChangePlayerIconTip::showOverHandler() {
     for (size_t i = 0; i < icons.size(); ++i) {
         // A touch that became a scroll picks nothing.
-        home_parts::onTap(*icons[i], [this, i] {
+        onListTap(*icons[i], [this, i] {
             if (!scroll->isMoving()) pick(static_cast<int>(i));
         });
     }

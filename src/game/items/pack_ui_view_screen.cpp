@@ -164,9 +164,8 @@ void PackUIView::buildGrid() {
         // The cell keeps the stack's id: the list is re-sorted under it by later pushes.
         const int32_t gameID = item.gameID;
         cellIDs_.push_back(gameID);
-        icon->addTouchListener([this, gameID](display::TouchEvent& touch) {
-            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
-            tapCell(gameID);
+        onListTap(*icon, [this, gameID] {
+            if (list_ && !list_->isMoving()) tapCell(gameID);
         });
     }
     const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);

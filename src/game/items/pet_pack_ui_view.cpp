@@ -182,9 +182,8 @@ void PetPackUIView::buildList() {
             mark->setScale(0.7);
             mark->setTouchable(false);
         }
-        icon->addTouchListener([this, i](display::TouchEvent& touch) {
-            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
-            tapHero(i);
+        onListTap(*icon, [this, i] {
+            if (list_ && !list_->isMoving()) tapHero(i);
         });
     }
     const double rows = static_cast<double>((shown_.size() + COLUMNS - 1) / COLUMNS);

@@ -151,9 +151,8 @@ void SacrificeUIView::setPet() {
         Ref<GBitmap> icon = item_parts::icon(entry->imageID, (i % COLUMNS) * CELL, (i / COLUMNS) * CELL, *grid_);
         icon->setTouchable(true);
         if (!entry->isCan) icon->setGray();
-        icon->addTouchListener([this, entry](display::TouchEvent& touch) {
-            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
-            selectTarget(*entry);
+        onListTap(*icon, [this, entry] {
+            if (list_ && !list_->isMoving()) selectTarget(*entry);
         });
     }
     const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);

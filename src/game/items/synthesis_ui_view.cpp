@@ -352,9 +352,8 @@ void SynthesisUIView::drawList() {
             item_parts::text(left < item->counts ? "F124" : "F117", std::to_string(left), 0, y + 64, *grid_);
         count->setX(badge->x() + (badge->width() - count->width()) / 2);
         const int32_t gameID = item->gameID;
-        icon->addTouchListener([this, gameID](display::TouchEvent& touch) {
-            if (touch.phase != display::TouchPhase::Ended || !list_ || list_->isMoving()) return;
-            pick(gameID);
+        onListTap(*icon, [this, gameID] {
+            if (list_ && !list_->isMoving()) pick(gameID);
         });
     }
     const double rows = static_cast<double>((n + COLUMNS - 1) / COLUMNS);

@@ -142,7 +142,7 @@ void MailTip::buildRows() {
 
 void MailTip::addTaps() {
     for (size_t i = 0; i < rows_.size(); ++i) {
-        home_parts::onTap(*rows_[i], [this, i] {
+        onListTap(*rows_[i], [this, i] {
             if (!scroll_->isMoving()) openRow(i);
         });
     }

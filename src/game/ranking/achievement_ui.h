@@ -1,25 +1,41 @@
 #pragma once
-// The achievement screen's records: the personal and all-server lists and the two dot counts the top bar reads.
+// The achievement screen: personal achievements (module 8) on one tab, all-server ones (module 20) on the other, a
+// red ball on the hidden tab when it has something to collect, and a strip at the left edge with the rankings button.
+// Its lists live on the singleton for the whole run; each opening asks for both again.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "framework/screens/base_view.h"
 #include "game/ranking/ranking_messages.h"
+#include "game/shop/shop_parts.h"
 #include "game/tasks/task_messages.h"
-#include "platform/log.h"
 
-class BaseView;
+class GBitmapTabButton;
+class ScaleClickAnimation;
+class GSprite;
+class ScrollController;
+class PersonAchElement;
 
 struct AchievementCounts {
     int32_t personAchieveCount = 0;
     int32_t allServerAchieveCount = 0;
 };
 
-class AchievementUI {
+class AchievementUI : public BaseView {
   public:
     static constexpr int TYPE_PERSON = 0, TYPE_ALLSERVER = 1;
+    static constexpr int TYPE_AWARD_MATERIAL = 1, TYPE_AWARD_PET = 2, TYPE_AWARD_GOLD = 3, TYPE_AWARD_DIAMOND = 4,
+                         TYPE_AWARD_POWER = 5, TYPE_AWARD_EXP = 6;
+    static constexpr double LIST_W = 630, LIST_H = 500, ROW_PITCH = 112, STRIP_W = 124;
+    static const std::string ATLAS;
+    // The pictures the personal rows use; the screen loads them before it builds any row.
+    static const std::vector<std::string>& rowPictures();
+
     static AchievementUI& getInstance();
     // Makes the achievements current, with the view to go back to.
-    void open(BaseView*) { notBuiltYet("game/ranking/achievement screen"); }
+    void open(BaseView* current);
+
     AchievementCounts data;
     // The personal achievements, finished ones first; the personal tab redraws when it is shown.
     std::vector<Achievement> PlayerAim;
@@ -30,7 +46,53 @@ class AchievementUI {
     bool shown = false;
 
     void setPlayerAim(std::vector<Achievement> list);
+    // The all-server list came: the shown rows act by index, so a shown all-server page is drawn again.
+    void setServerAim(std::vector<AllServerAim> list);
     // A claim reply: kind 1 the finisher's award, kind 2 the worship award.
     void modifyAllServerInfor(int32_t id, int kind);
-    void loadCurTab() { notBuiltYet("game/ranking/achievement screen"); }
+    void loadCurTab();
+    void clickTabHandler(int32_t index);
+    void deleteOnePersonData(int32_t id);
+    // A tap on the all-server row at that index.
+    void tapServerRow(size_t index);
+    void tapRankings();
+    void tapClose();
+
+    // What the tests look at.
+    size_t rowCount() const { return rowCount_; }
+    bool ballOn(int tab) const;
+    const std::vector<Ref<PersonAchElement>>& personRows() const { return personRows_; }
+    const std::vector<Ref<GBitmap>>& serverRows() const { return serverRows_; }
+    display::Node* rankingsButton() const { return rankBtn_.get(); }
+    display::Node* tab(int index) const;
+    ScrollController* scroll() const { return scroll_.get(); }
+    double stripX() const;
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    void updateData() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void disposePage();
+    void drawServerPage();
+    void firstShow();
+
+    shop_parts::Pictures pictures_;
+    Ref<GBitmap> closeBtn_, rankBtn_, ball_, panel_;
+    Ref<GBitmapTabButton> tabs_;
+    Ref<ScaleClickAnimation> rankPulse_;  // the rankings button's press animation
+    Ref<display::Container> strip_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    std::vector<Ref<PersonAchElement>> personRows_;
+    std::vector<Ref<GBitmap>> serverRows_;
+    size_t rowCount_ = 0;
+    bool firstShow_ = true;
+    bool serverAimReceived_ = false;
+    int stripFrames_ = -1;  // frames of the strip's slide so far; -1 before it starts
 };

@@ -5,28 +5,6 @@
 #include "game/campaign/up_level_ui.h"
 #include "game/ranking/ranking_ui.h"
 
-AchievementUI& AchievementUI::getInstance() {
-    static AchievementUI instance;
-    return instance;
-}
-
-void AchievementUI::setPlayerAim(std::vector<Achievement> list) {
-    PlayerAim = std::move(list);
-    if (shown && curTabIndex == TYPE_PERSON) loadCurTab();
-}
-
-void AchievementUI::modifyAllServerInfor(int32_t id, int kind) {
-    if (!shown) return;
-    for (AllServerAim& aim : ServerAim) {
-        if (aim.id != id) continue;
-        if (kind == 1) aim.isAllServerGetted = true;
-        if (kind == 2) aim.isAward2Getted = true;
-        ServerAim = arrangement(ServerAim);
-        if (curTabIndex == TYPE_ALLSERVER) loadCurTab();
-        return;
-    }
-}
-
 RankingHandler& RankingHandler::getInstance() {
     static RankingHandler instance;
     return instance;
@@ -68,20 +46,22 @@ void RankingHandler::receiveMessage(GBytesArray& in) {
     switch (command) {
         case CommandConfig::CMD_PET_RANK:
             readRankList(in, ranks.Petrank, true);
+            RankingUI::getInstance().listArrived(RankingUI::TYPE_PET);
             break;
         case CommandConfig::CMD_LEVEL_RANK:
             readRankList(in, ranks.Level, false);
-            RankingUI::getInstance().setInfo();
+            RankingUI::getInstance().listArrived(RankingUI::TYPE_LEVEL);
             break;
         case CommandConfig::CMD_MAIN_NUM_RANK:
             readRankList(in, ranks.Main, false);
+            RankingUI::getInstance().listArrived(RankingUI::TYPE_COMMON);
             break;
         case CommandConfig::CMD_SUB_NUM_RANK:
             readRankList(in, ranks.Sub, false);
             RankingUI::getInstance().setInfo();
             break;
         case CommandConfig::CMD_VIW_SERVER_AIM:
-            achievements.ServerAim = arrangement(readServerAim(in));
+            achievements.setServerAim(readServerAim(in));
             break;
         case CommandConfig::C_GET_ALLSERVER_AWARD:
         case CommandConfig::C_GET_AllMOBAI_AWARD: {

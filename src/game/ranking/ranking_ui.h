@@ -1,7 +1,17 @@
 #pragma once
-// The ranking screen's records: the three rankings (and the fourth, which no tab shows) as the last replies left them.
+// The ranking screen: prophet level, fighting power and normal stages cleared, each with the player's own line. It
+// asks for its lists when it opens; the lists stay in data until the next replies replace them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/screens/base_view.h"
 #include "game/ranking/ranking_messages.h"
-#include "platform/log.h"
+#include "game/shop/shop_parts.h"
+
+class GBitmapTabButton;
+class GSprite;
+class ScrollController;
 
 struct RankingData {
     RankList Petrank;
@@ -10,14 +20,53 @@ struct RankingData {
     RankList Sub;
 };
 
-class RankingUI {
+class RankingUI : public BaseView {
   public:
     static constexpr int TYPE_LEVEL = 0, TYPE_PET = 1, TYPE_COMMON = 2;
-    static RankingUI& getInstance() {
-        static RankingUI instance;
-        return instance;
-    }
+    static constexpr double LIST_W = 600, LIST_H = 400, ROW_PITCH = 96, DIGIT_CELL = 24;
+    static RankingUI& getInstance();
+
     RankingData data;
-    // Draws the selected tab from data.
-    void setInfo() { notBuiltYet("game/ranking/ranking screen"); }
+    int curTabIndex = TYPE_LEVEL;
+
+    // Draws the selected tab from data; nothing while the screen is not built.
+    void setInfo();
+    // A list came: the shown tab is drawn again when it is that list's.
+    void listArrived(int tab);
+    void clickTabHandler(int32_t index);
+    void tapClose();
+    void tapBack();
+
+    // The own line's text as drawn, and the number of rows.
+    static std::string ownRankText(const RankList& list);
+    std::string ownLine() const { return ownLine_; }
+    size_t rowCount() const { return rowCount_; }
+    // The digits drawn beside a row (empty for the first row, which has the badge).
+    std::string rowMark(size_t row) const { return row < marks_.size() ? marks_[row] : std::string(); }
+    display::Node* tab(int index) const;
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    void updateData() override;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    void clearRows();
+    const RankList* shownList() const;
+
+    shop_parts::Pictures pictures_;
+    Ref<GBitmap> closeBtn_, backBtn_;
+    Ref<GBitmapTabButton> tabs_;
+    Ref<display::Container> ownLayer_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    std::string ownLine_;
+    std::vector<std::string> marks_;
+    std::vector<Ref<GBitmap>> digits_;
+    size_t rowCount_ = 0;
+    bool received_[3] = {false, false, false};
 };

@@ -232,7 +232,7 @@ void RechargeView::showOverHandler() {
     shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
     shop_parts::onTap(*vipBtn_, [this] { tapVip(); });
     for (size_t i = 0; i < cards_.size(); ++i) {
-        shop_parts::onListTap(*cards_[i].background, [this, i] { tapCard(i); });
+        onListTap(*cards_[i].background, [this, i] { tapCard(i); });
     }
     for (size_t i = 0; i < rewardIcons_.size(); ++i) shop_parts::onTap(*rewardIcons_[i], [this, i] { tapReward(i); });
     initLoadOver();

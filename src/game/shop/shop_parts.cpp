@@ -64,12 +64,6 @@ void onTap(display::Node& node, std::function<void()> action) {
     home_parts::onTap(node, std::move(action));
 }
 
-void onListTap(display::Node& node, std::function<void()> action) {
-    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
-        if (touch.phase == display::TouchPhase::Ended) action();
-    });
-}
-
 std::string lanText(std::string_view key) {
     return home_parts::lanText(key);
 }

@@ -45,8 +45,6 @@ Ref<GTextField> text(std::string_view format, const std::string& content, int wr
 double place(display::Container& parent, const Ref<display::Node>& piece, double x, double y, double gap = 0);
 // Acts when a touch ends on the node and stops the touch there.
 void onTap(display::Node& node, std::function<void()> action);
-// The same for a node inside a scrolled list: the touch goes on to the list, which must see a drag end.
-void onListTap(display::Node& node, std::function<void()> action);
 // A text of the current language's string table.
 std::string lanText(std::string_view key);
 // The icon picture of an icon id from the shared icon atlases, sized to side x side.

@@ -243,7 +243,7 @@ void WebShopUIView::showOverHandler() {
 
 void WebShopUIView::listenToList() {
     for (size_t i = 0; i < cells_.size(); ++i) {
-        shop_parts::onListTap(*cells_[i].background, [this, i] { tapGoods(i); });
+        onListTap(*cells_[i].background, [this, i] { tapGoods(i); });
     }
     for (size_t i = 0; i < awardIcons_.size(); ++i) shop_parts::onTap(*awardIcons_[i], [this, i] { tapAward(i); });
 }

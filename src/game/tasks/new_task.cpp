@@ -226,7 +226,7 @@ void NewTask::setRight() {
             shop_parts::place(*row, button, LIST_W - 20 - button->width(), 48);
             const bool finished = task.isFinish;
             // These act at the end of a touch that began on them, also after a drag of the list.
-            shop_parts::onTap(*button, [this, taskId, finished] {
+            onListTap(*button, [this, taskId, finished] {
                 if (finished) {
                     claim(taskId);
                 } else {

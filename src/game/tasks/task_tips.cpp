@@ -150,7 +150,7 @@ void TaskTips::drawRows() {
         const int32_t taskId = task.ID;
         Ref<GBitmap> back = pictures_.image(ROW, true);
         shop_parts::place(*backs, back, 0, y);
-        shop_parts::onTap(*back, [this, taskId] {
+        onListTap(*back, [this, taskId] {
             if (!moving()) tapRow(taskId);
         });
         shop_parts::place(*buttons, shop_parts::icon(task.taskImageID, ICON_SIDE), 14, y + 16);
@@ -170,7 +170,7 @@ void TaskTips::drawRows() {
             Ref<GBitmap> button = pictures_.image(task.isFinish ? CLAIM : GO, true);
             shop_parts::place(*buttons, button, BUTTON_X, y + (ROW_PITCH - 10 - button->height()) / 2);
             const bool finished = task.isFinish;
-            shop_parts::onTap(*button, [this, taskId, finished] {
+            onListTap(*button, [this, taskId, finished] {
                 if (moving()) return;
                 if (finished) {
                     claim(taskId);

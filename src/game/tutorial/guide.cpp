@@ -12,6 +12,10 @@ void Guide::start(int, int) {
     notBuiltYet("game/tutorial");
 }
 
+void Guide::startStep(int) {
+    notBuiltYet("game/tutorial");
+}
+
 void Guide::end() {
     isGuding = false;
     notBuiltYet("game/tutorial");

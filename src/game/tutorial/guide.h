@@ -10,15 +10,23 @@ class Guide {
     static constexpr int STEP_NO_FIGHT = 999999;
 
     static constexpr int G100001 = 100001;
+    // Level-up hints: each frames the level-up board's bottom button without blocking taps.
+    static constexpr int G100000 = 100000, G100002 = 100002, G100003 = 100003, G100004 = 100004, G100005 = 100005,
+                         G100006 = 100006, G100007 = 100007;
     static Guide& getInstance();
     // The current step; dealGuide starts it.
     int guideID = 0;
     void dealGuide() { notBuiltYet("game/tutorial"); }
+    // Starts a step that a board asks for: sets isGuding and guideID, then deals it; the step's end clears isGuding.
+    // Until the tutorial exists nothing may set isGuding, or every board would stop closing on an outside tap.
+    void startStep(int step);
     void hideFrame() { notBuiltYet("game/tutorial"); }
     // Sends the weak-hint flags to the server.
     void sendFuWuQi() { notBuiltYet("game/tutorial"); }
 
     bool isGuding = false;
+    // A running step that holds the fight paused over a reactivation of the application.
+    bool isGuidePause = false;
 
     // The weak-hint flags, one "0" or "1" a hint.
     std::vector<bool> JiZaiRuoYin;

@@ -40,6 +40,8 @@ class FightConfig {
     static constexpr int F_RESULT_SUCCSESS = 2;
     static constexpr int F_RESULT_SUCCSESS_ALL = 3;
     static constexpr int F_RESULT_OVER = -1;
+    static constexpr int T_CURLIFE = 10;
+    static constexpr int T_MAXLIFE = 10;
     // attack kind
     static constexpr int NEAR_ATTACK = 0;
     static constexpr int FAR_ATTACK = 1;

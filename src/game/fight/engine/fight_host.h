@@ -122,4 +122,7 @@ class FightHost {
     // A clock timer (not fight time); cancelRealTimer drops a pending one.
     virtual void startRealTimer(int /*ms*/, std::function<void()> /*fn*/) {}
     virtual void cancelRealTimer() {}
+    // A fighter's one-second clock timer after its release; each runs on its own, beside the check above.
+    virtual void startReleaseTimer(int /*ms*/, std::function<void()> /*fn*/) {}
+    virtual void cancelReleaseTimers() {}
 };

@@ -1,9 +1,11 @@
 #include "game/fight/engine/fight_manager.h"
 
 #include "framework/screens/scene.h"
+#include "framework/widgets/util.h"
 
 #include "game/fight/effects/effect_area_show.h"
 #include "game/fight/effects/effect_manager.h"
+#include "game/fight/effects/miss_life_effect.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -590,6 +592,7 @@ void FightManager::ownerToBackTeamPos() {
         hero->intellPojo().setMoveSpeed(hero->intellPojo().moveSpeed() + kRegroupSpeed);
         hero->regroupSped = true;
         hero->intent = IntelligentRole::INTENT203;
+        hero->breakDefine();
         std::vector<Ref<FighterState>> summons = f.summonList;
         for (const Ref<FighterState>& s : summons) {
             IntelligentRole* sr = roleOf(*s);
@@ -621,7 +624,7 @@ void FightManager::endOneFight(bool disposeMonsters) {
 void FightManager::heal(IntelligentRole& role) {
     if (!role.state->intellPojo) return;
     int amount = toInt32(role.intellPojo().maxLife() * RECOVERY_LIFE / 100.0);
-    addMissLifeEffect(*role.state, amount, 0);
+    addMissLifeEffect(*role.state, amount, MissLifeEffect::OWNER_MISS_LIFE);
     role.intellPojo().addCurLife(amount);
     role.setLifeBar(true);
 }
@@ -645,7 +648,7 @@ void FightManager::DelayOverFight() {
         const GridPoint p{.x = row->standX, .y = row->standY};
         if (!hero->setTargetPos(p.x, p.y)) continue;
         heal(*hero);
-        hero->direct = 0;
+        hero->setDirect(Util::L);
         std::vector<Ref<FighterState>> summons = f.summonList;
         for (const Ref<FighterState>& s : summons) {
             IntelligentRole* sr = roleOf(*s);
@@ -653,7 +656,7 @@ void FightManager::DelayOverFight() {
             back(*sr);
             if (!s->isAlive() || !sr->setTargetPos(p.x, p.y)) continue;
             heal(*sr);
-            sr->direct = 0;
+            sr->setDirect(Util::L);
         }
     }
     for (const Ref<IntelligentRole>& r : owners)
@@ -728,6 +731,15 @@ bool FightManager::getRolePos(int code, double& x, double& y) const {
     return false;
 }
 
+bool FightManager::gotoRole(double x, double y, int code) {
+    for (const Ref<IntelligentRole>& r : owners) {
+        if (!r->state->intellPojo || r->intellPojo().code != code) continue;
+        r->setDragTargetDefine(x, y);
+        return true;
+    }
+    return false;
+}
+
 // ---- end of the fight
 
 void FightManager::onDispose() {
@@ -777,6 +789,7 @@ void FightManager::onDispose() {
     resultPending_ = waveReportUnanswered_ = resendWaveReport_ = false;
     if (host) {
         host->cancelRealTimer();
+        host->cancelReleaseTimers();
         host->cancelConnectListener();
     }
     guding_ = false;

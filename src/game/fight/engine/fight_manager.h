@@ -132,6 +132,8 @@ class FightManager : public BaseObject, public FightWorld {
     bool fightOK() const;
     bool chickBoss() const;
     bool getRolePos(int code, double& x, double& y) const;
+    // A player's move order to the point for the first hero with the code; false when no hero has it.
+    bool gotoRole(double x, double y, int code);
 
     // The playfield and the searches.
     static bool isInScreen(double x, double y);

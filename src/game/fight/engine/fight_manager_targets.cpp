@@ -40,7 +40,7 @@ struct Search {
     FighterState* choice = nullptr;
     int64_t chosenDis = -1;
 
-    bool qualifies(const FighterState& c, bool sameLane, bool fromBetrays) const {
+    bool isAccordWithCondition(const FighterState& c, bool sameLane, bool fromBetrays) const {
         if (!c.intellPojo || !seeker.intellPojo) return false;
         if (!allowSelf && c.intellPojo == seeker.intellPojo) return false;
         if (c.groupType() != side) return false;
@@ -55,7 +55,7 @@ struct Search {
         return true;
     }
 
-    FighterState* priorityRole(FighterState& c) const {
+    FighterState* getPriorityRole(FighterState& c) const {
         if (priorityType == SkillPojo::PRIORITY_TYPE_CARRER) {
             auto matches = [this](const FighterState& f) {
                 return GameConfig::getSuitCareer(priorityTarget, f.intellPojo->career);
@@ -78,7 +78,7 @@ struct Search {
     }
 
     void offer(FighterState& c) {
-        if (FighterState* named = priorityRole(c)) {
+        if (FighterState* named = getPriorityRole(c)) {
             choice = named;
             return;
         }
@@ -94,10 +94,21 @@ struct Search {
         RoleList walk = list;
         for (size_t i = walk.size(); i-- > 0;) {
             FighterState* c = walk[i]->state.get();
-            if (c && qualifies(*c, sameLane, fromBetrays)) offer(*c);
+            if (c && isAccordWithCondition(*c, sameLane, fromBetrays)) offer(*c);
         }
     }
 };
+
+// The area test, bounds inclusive: a box centred on the reference point, or for an area placed from the caster one
+// reaching forward from it by twice the half-width.
+bool getArea(int x, int y, int rx, int ry, int a, int b, int skillTargetType, bool forwardRight) {
+    bool inX = false;
+    if (skillTargetType == SkillPojo::TARGET_NO_TAR)
+        inX = forwardRight ? (rx <= x && x <= rx + 2 * a) : (rx - 2 * a <= x && x <= rx);
+    else
+        inX = rx - a <= x && x <= rx + a;
+    return inX && ry - b <= y && y <= ry + b;
+}
 
 bool inSkipList(const FighterState& f, const FighterList& skip) {
     return std::any_of(skip.begin(), skip.end(), [&f](const Ref<FighterState>& s) { return s.get() == &f; });
@@ -218,12 +229,7 @@ FighterList FightManager::getAreaTargetsc(int side, int a, int b, int count, boo
         const IntelligentPojo& p = *c->intellPojo;
         const int x = static_cast<int>(direct(*c) == Util::L ? p.posx - p.width * 0.5 : p.posx + p.width * 0.5);
         const int y = static_cast<int>(p.posy - p.height * 0.5);
-        bool inX = false;
-        if (skillTargetType == SkillPojo::TARGET_NO_TAR)
-            inX = forwardRight ? (rx <= x && x <= rx + 2 * a) : (rx - 2 * a <= x && x <= rx);
-        else
-            inX = rx - a <= x && x <= rx + a;
-        if (inX && ry - b <= y && y <= ry + b) tempTars.push_back(c);
+        if (getArea(x, y, rx, ry, a, b, skillTargetType, forwardRight)) tempTars.push_back(c);
     };
     for (const Ref<IntelligentRole>& r : betrays)
         if (r->state && r->state->groupType() == side) consider(r->state);

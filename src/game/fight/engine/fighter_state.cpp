@@ -30,7 +30,7 @@ void FighterState::addTip(const std::string& text, int style) {
     Ref<BuffTipPojo> tip = takeRecord<BuffTipPojo>();
     tip->effectType = style;
     tip->tip = text;
-    topEffectShowQueue.push_back(tip);
+    addInTopEffQueue(tip);
 }
 
 void FighterState::dropShowQueues() {
@@ -69,7 +69,7 @@ void FighterState::isAttackLostLife(FighterState* source, int value, bool isDodg
             queued->isInQueue = hitClip.isInQueue;
             queued->isEffInQueue = hitClip.isEffInQueue;
             queued->effDir = hitClip.effDir;
-            inEffectQueue.push_back(queued);
+            addInEffQueue(queued);
         }
     }
     if (isNoLostLife) {
@@ -85,7 +85,11 @@ void FighterState::isAttackLostLife(FighterState* source, int value, bool isDodg
         action != RELEASE_BUFF && action != DIE)
         world->startHitReaction(*this);
     setIsAttackEffect();
-    if (world->isPVE() && !isPlayerRole && !targetRole && source) targetRole = handleOf(source);
+    if (source) dealMonsterBackAttack(*source);
+}
+
+void FighterState::dealMonsterBackAttack(FighterState& source) {
+    if (world->isPVE() && !isPlayerRole && !targetRole) targetRole = handleOf(&source);
 }
 
 void FighterState::lostLifeValue(int value, bool isDodge, bool isCrit, int clipId, int, bool playHit,
@@ -103,7 +107,7 @@ void FighterState::lostLifeValue(int value, bool isDodge, bool isCrit, int clipI
         checkDied();
         return;
     }
-    topShowQueue.push_back(value);
+    addInTopQueue(value);
     if (clipId != -1) world->addEffect(*this, clipId, world->direct(*this), true);
     if (value < 0 && playHit) playIsAttackAction();
     checkDied();

@@ -86,6 +86,10 @@ class FighterState : public BaseObject {
     int groupType() const;
     // A floating text joins the text queue; the queue's owner disposes an entry once it is shown.
     void addTip(const std::string& text, int style);
+    // The three paced display queues: a life change, a floating text, a hit visual.
+    void addInTopQueue(int value) { topShowQueue.push_back(value); }
+    void addInTopEffQueue(const Ref<BuffTipPojo>& tip) { topEffectShowQueue.push_back(tip); }
+    void addInEffQueue(const Ref<BuffEffQueuePojo>& clip) { inEffectQueue.push_back(clip); }
 
     // Hit intake.
     void setIstoAtta(Attack& attack, int hitIndex = 0);
@@ -100,6 +104,8 @@ class FighterState : public BaseObject {
     void playIsAttackAction();
     void baseHitReaction();
     void setIsAttackEffect();
+    // A monster of a fight against monsters with no target turns on its attacker.
+    void dealMonsterBackAttack(FighterState& source);
     void makeRedBurnBack();
     void dealIsAttackSkill();
     Ref<SkillPojo> getRateDeActiveSkill(bool onAttack);

@@ -146,10 +146,19 @@ bool IntelligentRole::checkIsAttackIn(const IntelligentPojo& other, int range, b
     return !sameLine || Grid::checkIsSameLine(intellPojo().posy, other.posy);
 }
 
+bool IntelligentRole::checkTarIsAttackIn(int range, bool sameLine) const {
+    const FighterState* target = state ? state->targetRole.get() : nullptr;
+    return target && target->intellPojo && checkIsAttackIn(*target->intellPojo, range, sameLine);
+}
+
+bool IntelligentRole::isFar() const {
+    return state && state->intellPojo && GameConfig::isFarCarrer(intellPojo().career);
+}
+
 void IntelligentRole::removeHandIntent() {
     handOperationIntent = 0;
     handOperationTarget = {};
-    handOperationPosX = handOperationPosY = -1;
+    handOperationPos = {.x = -1, .y = -1};
 }
 
 void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
@@ -179,7 +188,7 @@ void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
         removeHandIntent();
         return;
     }
-    if (GameConfig::isFarCarrer(me.career)) {
+    if (isFar()) {
         state->targetRole = {};
         setTargetPos(me.posx, other.posy, d - 2);
     } else {
@@ -190,8 +199,7 @@ void IntelligentRole::setDragTargetAttack(IntelligentRole* target) {
 void IntelligentRole::setDragTargetDefine(double x, double y) {
     if (!state) return;
     handOperationIntent = INTENT10;
-    handOperationPosX = x;
-    handOperationPosY = y;
+    handOperationPos = {.x = x, .y = y};
     breakActiveSkill(false);
     breakDefine();
     intent = INTENT10;
@@ -257,22 +265,24 @@ const char* IntelligentRole::messageOf(int code) {
     }
 }
 
+void IntelligentRole::attackActiveNullTarget() {
+    if (fm().host) fm().host->showMessage(messageOf(activeSkillCode));
+}
+
 bool IntelligentRole::clickCheckActiveSkill() {
-    auto say = [&](int code) {
-        if (fm().host) fm().host->showMessage(messageOf(code));
-    };
+    breakDefine();
     if (state->getIsVertigo()) {
         activeSkillCode = ISVETIGO;
-        say(activeSkillCode);
+        attackActiveNullTarget();
         return false;
     }
     if (state->isTriggerActiveSkill) {
         activeSkillCode = ACTIVESKILL_RELEASING;
-        say(activeSkillCode);
+        attackActiveNullTarget();
         return false;
     }
     if (checkActiveSkill()) return true;
-    say(activeSkillCode);
+    attackActiveNullTarget();
     return false;
 }
 
@@ -317,6 +327,13 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     chantState = SkillPojo::CHANT_ING;
     Ref<SkillPojo> keep = selfRef(&skill);
     state->curSkill = keep;
+    // A passive fired by a hit turns the fighter to its target too.
+    if (FighterState* target = state->targetRole.get(); target && target->intellPojo) {
+        faceTo(*target);
+    } else if (hasTargetPoint()) {
+        const int facing = Util::getDirect(static_cast<int>(intellPojo().posx), static_cast<int>(targetX));
+        if (facing != Util::DEFAULT) setDirect(facing);
+    }
     if (skill.type != SkillPojo::SKILL_ISKILL) {
         int a = skill.attackAction;
         if (a == G_ATTACK3) setAction(G_ATTACK1 + world_->getRandomValue(3), skill.actionLoop);
@@ -328,6 +345,9 @@ void IntelligentRole::startAttack(SkillPojo& skill) {
     if (skill.specialType == SkillPojo::SKILL_PERFORM_AIR_CUT) {
         airCutTargets_ = checkRectMost(skill);
         if (airCutTargets_.empty()) {
+            // A hero steered by hand is told why its skill did not go.
+            if (!fm().isPVP() && fm().host && fm().host->handMode && side() == FightConfig::GROUP_OWN)
+                fm().host->showMessage(messageOf(NO_TARGET));
             if (!isSummon()) fm().isReleaseSkill = false;
             state->isTriggerActiveSkill = false;
             state->curSkill.reset();
@@ -368,7 +388,7 @@ void IntelligentRole::chantOverHandler() {
     chantState = SkillPojo::CHANT_OVER;
     if (!state->isAlive()) return;
     bool active = skill->type == SkillPojo::SKILL_ISKILL;
-    if (active) setAction(skill->attackAction, skill->actionLoop);
+    if (active && releaseActionPlays()) setAction(skill->attackAction, skill->actionLoop);
     FighterState* target = state->targetRole.get();
     bool valid = true;
     if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT)
@@ -455,7 +475,7 @@ void IntelligentRole::overLastActiveSkill() {
     // One second of clock time: the screen's real-time timers; headless, the fight's own steps stand in.
     auto done = guarded(handleOf(this), [](IntelligentRole& r) { r.timeOverLastActiveSkill(); });
     if (fm().host)
-        fm().host->startRealTimer(1000, done);
+        fm().host->startReleaseTimer(1000, done);
     else
         world_->addFightTimer(1000, done);
 }
@@ -467,6 +487,16 @@ void IntelligentRole::timeOverLastActiveSkill() {
 
 bool IntelligentRole::getIsTriggerActiveSkill() const {
     return state && state->isTriggerActiveSkill;
+}
+
+void IntelligentRole::setIsTriggerActiveSkill(bool flag) {
+    if (state) state->isTriggerActiveSkill = flag;
+}
+
+double IntelligentRole::getIsKillCDPer() const {
+    const SkillPojo* skill = state && state->intellPojo ? intellPojo().curIsKillSkill.get() : nullptr;
+    if (!skill || skill->maxSkillCD <= 0) return 0;
+    return static_cast<double>(skill->curSkillCD) / skill->maxSkillCD;
 }
 
 int IntelligentRole::getIsTriggerActiveSkillType() const {
@@ -537,7 +567,6 @@ void IntelligentRole::onDispose() {
     world_ = nullptr;
     isAutoReleaseSkill = true;
     isSelected = isInFight = regroupSped = releaseTimerRunning_ = false;
-    stopDis = 0;
     activeSkillCode = -1;
     airCutTargets_.clear();
     BehaviorRole::onDispose();

@@ -2,6 +2,7 @@
 // A fighter on the battlefield: a walking figure with its logical state, what it decides each step, and how it
 // starts, chants, releases and breaks its attacks and skills. Without a fight screen it runs with no figure.
 #include "game/fight/engine/behavior_role.h"
+#include "game/fight/engine/grid.h"
 
 #include <vector>
 
@@ -50,13 +51,11 @@ class IntelligentRole : public BehaviorRole {
     bool isSelected = false;
     bool isInFight = false;
     int activeSkillCode = -1;
-    int stopDis = 0;
     bool isDefined = false;
     // The last hand order; written and cleared, read by nothing.
     int handOperationIntent = 0;
     Handle<IntelligentRole> handOperationTarget;
-    double handOperationPosX = -1;
-    double handOperationPosY = -1;
+    GridPoint handOperationPos{.x = -1, .y = -1};
     int skillMaskIndex = 0;
     // Got the regroup's extra speed, which the end of the regroup takes back.
     bool regroupSped = false;
@@ -104,6 +103,10 @@ class IntelligentRole : public BehaviorRole {
     void removeHandIntent();
     // The squared distance to the record, truncated, within range; with the flag also in the same lane.
     bool checkIsAttackIn(const IntelligentPojo& other, int range, bool sameLine) const;
+    // The same test on the current target; false without one.
+    bool checkTarIsAttackIn(int range, bool sameLine) const;
+    // Careers 1 and 8 fight from afar.
+    bool isFar() const;
     // Clamps the life and redraws the bar; it shows for 3000 ms after a change that leaves it below full.
     void setLifeBar(bool force);
     void showSelectRing();
@@ -134,6 +137,8 @@ class IntelligentRole : public BehaviorRole {
     bool checkActiveSkill();
     // The hero icon tap in hand mode; the message of a failed check goes to the fight screen.
     bool clickCheckActiveSkill();
+    // Shows the message of activeSkillCode.
+    void attackActiveNullTarget();
     void attackActiveTarget();
     void startAttack(SkillPojo& skill);
     void chantOverHandler();
@@ -141,9 +146,18 @@ class IntelligentRole : public BehaviorRole {
     void breakChant();
     void overActiveSkill();
     void overLastActiveSkill();
+    // The performances' end calls: each ends the release.
+    void backPerformSkill();
+    void backChargeSkill();
+    void backSpareSkill();
+    void backBlizzardSkill();
+    void backAirCutSkill();
     void timeOverLastActiveSkill();
     bool getIsTriggerActiveSkill() const;
     int getIsTriggerActiveSkillType() const;
+    void setIsTriggerActiveSkill(bool flag);
+    // The active skill's cool-down left, as a share of its full one.
+    double getIsKillCDPer() const;
     std::vector<Handle<FighterState>> checkRectMost(SkillPojo& skill);
     const std::vector<Handle<FighterState>>& airCutTargets() const { return airCutTargets_; }
 
@@ -178,6 +192,7 @@ class IntelligentRole : public BehaviorRole {
     void releasePerformance(SkillPojo& skill, class Attack& attack);
     // The area warning of an enemy air-cut and the pop of the figure; false when the chant is refused.
     bool startChantCues(SkillPojo& skill);
+    bool releaseActionPlays() const;
     void breakAirCut();
     // Removes the area warning when this fighter is the one it shows.
     void dropAreaWarning();

@@ -94,7 +94,7 @@ void IntelligentRole::intellLogic() {
             }
             if (intent < INTENT10) {
                 if (FighterState* pick = pickGeneralTarget(seen)) {
-                    stopDis = me.attackDis;
+                    setDisOffset(me.attackDis);
                     state->targetRole = Handle<FighterState>(pick);
                     faceTo(*pick);
                     if (g && g->curSkillCD == 0) attackGTarget();
@@ -134,14 +134,15 @@ void IntelligentRole::intellLogic() {
                     }
                 } else if (g->curSkillCD == 0) {
                     if (me.posx <= Grid::BOUND_OFFSETX) setTargetPos(Grid::BOUND_OFFSETX + 1, me.posy, 0);
-                } else if (!checkIsAttackIn(other, me.attackDis, true) && inScreen(me)) {
+                } else if (!checkTarIsAttackIn(me.attackDis, true) && inScreen(me)) {
                     setTargetPos(other.posx, other.posy, me.attackDis);
                 }
             }
             if (!alive(state->targetRole.get())) state->targetRole = {};
         }
         if (!state) return;
-        if (isAutoReleaseSkill && !(side() == FightConfig::GROUP_OWN && fm().isFightBack)) checkActiveSkill();
+        // Nobody casts by itself while the heroes regroup, the next wave's early monsters included.
+        if (isAutoReleaseSkill && !fm().isFightBack) checkActiveSkill();
     }
     if (!state) return;
     tauntCheck();
@@ -158,7 +159,7 @@ void IntelligentRole::tauntCheck() {
     role->intent = INTENT0;
     role->breakChant();
     role->stopMoveTo();
-    role->stopDis = enemy->intellPojo->attackDis;
+    role->setDisOffset(enemy->intellPojo->attackDis);
     enemy->targetRole = Handle<FighterState>(state.get());
     role->faceTo(*state);
 }
@@ -226,14 +227,14 @@ bool IntelligentRole::checkActiveSkill() {
     if (FighterState* target = state->targetRole.get()) {
         const bool picked = skill->specialType != SkillPojo::SKILL_PERFORM_AIR_CUT || !checkRectMost(*skill).empty();
         if (picked && target->intellPojo && checkIsAttackIn(*target->intellPojo, skill->skillAttackDis, false)) {
-            stopDis = skill->skillAttackDis;
+            setDisOffset(skill->skillAttackDis);
             if (tt == SkillPojo::TARGET_TAR_OHTER) state->targetRole = Handle<FighterState>(candidate);
             if (FighterState* t = state->targetRole.get(); t && t->intellPojo) faceTo(*t);
             attackActiveTarget();
         }
         return true;
     }
-    stopDis = skill->skillAttackDis;
+    setDisOffset(skill->skillAttackDis);
     if (tt == SkillPojo::TARGET_TAR_OHTER) state->targetRole = Handle<FighterState>(candidate);
     faceTo(*candidate);
     attackActiveTarget();

@@ -23,15 +23,19 @@ constexpr int kCastEffectID = 304;
 void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
     EffectManager& effects = EffectManager::getInstance();
     const bool activeSkill = skill.type == SkillPojo::SKILL_ISKILL;
-    // Every performance's end ends the active release.
-    auto endRelease = guarded(handleOf(this), [](IntelligentRole& r) { r.overLastActiveSkill(); });
+    // Every performance's end ends the active release, through the back-call of its kind.
+    auto back = [this](void (IntelligentRole::*call)()) {
+        return guarded(handleOf(this), [call](IntelligentRole& r) { (r.*call)(); });
+    };
+    auto endRelease = back(&IntelligentRole::backPerformSkill);
     switch (skill.specialType) {
         case SkillPojo::SKILL_PERFORM_CHARGE:
-            return effects.addForward(state.get(), endRelease, direct, &attack);
+            return effects.addForward(state.get(), back(&IntelligentRole::backChargeSkill), direct, &attack);
         case SkillPojo::SKILL_PERFORM_SPARE:
-            return effects.addSeperate(state.get(), endRelease, &attack);
+            return effects.addSeperate(state.get(), back(&IntelligentRole::backSpareSkill), &attack);
         case SkillPojo::SKILL_PERFORM_BLIZZARD:
-            return effects.addBlizzard(skill.attackProcessEffID, state.get(), endRelease, direct, &attack);
+            return effects.addBlizzard(skill.attackProcessEffID, state.get(), back(&IntelligentRole::backBlizzardSkill),
+                                       direct, &attack);
         case SkillPojo::SKILL_PERFORM_AIR_CUT: {
             EffectAreaShow& area = EffectAreaShow::getInstance();
             std::vector<Handle<FighterState>> targets = airCutTargets_;
@@ -53,7 +57,8 @@ void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
                 overActiveSkill();
                 return;
             }
-            Ref<Effect> cut = effects.addAirCut(skill.attackProcessEffID, state.get(), endRelease, direct, &attack);
+            Ref<Effect> cut = effects.addAirCut(skill.attackProcessEffID, state.get(),
+                                                back(&IntelligentRole::backAirCutSkill), direct, &attack);
             demoAirCut = cut ? Handle<Effect>(cut) : Handle<Effect>();
             return;
         }
@@ -70,7 +75,7 @@ void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
     }
     if (activeSkill) {
         // A release whose action is not the buff action would never see that action end: its timer ends it.
-        if (skill.attackEffID != -1 && skill.attackAction == RELEASE_BUFF)
+        if (skill.attackEffID != -1 && skill.attackAction == RELEASE_BUFF && !skill.actionLoop && releaseActionPlays())
             playOverBuffActionHandler = endRelease;
         else
             world_->addFightTimer(NEAR_RELEASE_MS, endRelease);
@@ -87,8 +92,10 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
             // One enemy area at a time: this caster tries again once its cool-down has passed.
             chantState = SkillPojo::CHANT_NO;
             chantTimer->stop();
-            state->isTriggerActiveSkill = false;
-            if (!isSummon()) fm().isReleaseSkill = false;
+            // Refused after the release began: it ends as any release does, and holds the others one more second.
+            state->isTriggerActiveSkill = true;
+            if (!isSummon()) fm().isReleaseSkill = true;
+            overLastActiveSkill();
             if (state->isAlive()) skill.backCD(BREAK_PENALTY_CD);
             airCutTargets_.clear();
             return false;
@@ -103,6 +110,27 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
                 EffectManager::getInstance().addEffect(FightConfig::NEAR_ATTACK, kCastEffectID, state.get(), direct))
             fm().setTempEffect(cast);
     return true;
+}
+
+// With skill animations off, only a monster of a fight against monsters still plays its release action.
+bool IntelligentRole::releaseActionPlays() const {
+    return FighterView::skillAnimations() || (side() == FightConfig::GROUP_OTHER && !fm().isPVP());
+}
+
+void IntelligentRole::backPerformSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backChargeSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backSpareSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backBlizzardSkill() {
+    overLastActiveSkill();
+}
+void IntelligentRole::backAirCutSkill() {
+    overLastActiveSkill();
 }
 
 void IntelligentRole::breakAirCut() {

@@ -24,7 +24,7 @@ void MonsterRole::noTarIntent() {
         return;
     }
     const IntelligentPojo& e = *enemy->intellPojo;
-    const bool ranged = GameConfig::isFarCarrer(me.career);
+    const bool ranged = isFar();
     if (ranged && FightManager::isInScreen(me.posx, me.posy))
         setTargetPos(me.posx, e.posy, 0);
     else if (ranged)

@@ -61,8 +61,7 @@ void MoveSignHandler::init(double x, double y) {
     FightManager& fm = FightManager::getInstance();
     FightHost* host = fm.host;
     if (host && host->isPauseBtn()) return;
-    selPosX = x;
-    selPosY = y;
+    selPos = {x, y};
     IntelligentRole* hero = host ? host->getCurSelectRole() : nullptr;
     selPlayer = hero ? Handle<IntelligentRole>(hero) : Handle<IntelligentRole>();
     IntelligentRole* hit = nullptr;
@@ -104,7 +103,7 @@ void MoveSignHandler::update() {
 }
 
 void MoveSignHandler::dispose() {
-    selPosX = selPosY = 0;
+    selPos = {};
     selPlayer = {};
     demoSel = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The ground marker of a move order, and the handler that turns battlefield taps into the heroes' hand orders.
+#include "display/geometry.h"
 #include "framework/widgets/g_sprite.h"
 
 class AlphaController;
@@ -31,8 +32,8 @@ class MoveSignHandler {
 
     static MoveSignHandler& getInstance();
 
-    double selPosX = 0;
-    double selPosY = 0;
+    // The last tap point, in the bottom layer's units.
+    display::Point selPos;
     Handle<IntelligentRole> selPlayer;
     Handle<IntelligentRole> demoSel;
 

@@ -49,7 +49,7 @@ void PlayerRole::noTarIntent() {
     if (!enemy) return;
     if (!FightManager::isInScreen(me.posx, me.posy))
         setTargetPos(FightManager::OWNER_LINEX_INNER, me.posy, 0);
-    else if (GameConfig::isFarCarrer(me.career))
+    else if (isFar())
         setTargetPos(me.posx, enemy->intellPojo->posy, 0);
     else
         setTargetPos(enemy->intellPojo->posx, enemy->intellPojo->posy, 0);

@@ -33,6 +33,7 @@
 #include "game/data/data_config.h"
 #include "game/events/activities_ui_view.h"
 #include "game/events/exercise_handler.h"
+#include "game/explore/explore_handler.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/heroes/hero_panels.h"
@@ -42,6 +43,7 @@
 #include "game/items/pack_ui_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
+#include "game/tower/purification_handler.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -518,11 +520,11 @@ void FightAccountView::OKHanlder() {
             case FightConfig::WORLD_BOSS:
                 return BossFightHandler::getInstance().sendOpenWorldBossUI();
             case FightConfig::PURIFICATION:
-                return notBuiltYet("game/tower");
+                return PurificationHandler::getInstance().SendPurificationView();
             case FightConfig::TEAM:
                 return TeamFightHandler::getInstance().sendViewTeamInfo();
             case FightConfig::JUNGLE:
-                return notBuiltYet("game/explore");
+                return ExploreHandler::getInstance().sendJungleBoss();
             case FightConfig::EXERCISE:
                 // Back to the activity screen with the picker of the activity just fought.
                 ExerciseHandler::getInstance().sendNewAction();

@@ -34,6 +34,7 @@
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/explore/explore_handler.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -51,6 +52,7 @@
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tower/purification_handler.h"
 #include "game/tutorial/guide.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "game/world_boss/world_boss_view.h"
@@ -203,8 +205,8 @@ std::vector<FightFile> hudFiles(int heroes, const std::vector<Ref<IntelligentPoj
 
 void FightView::addLoadFightImg(const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
     const auto& heroes = FightManager::getInstance().playerPojos;
-    ownerCounts_ = static_cast<int>(std::min<size_t>(heroes.size(), PLAYER_ICON_REGION.size()));
-    for (const FightFile& f : hudFiles(ownerCounts_, heroes)) group->addOneLoadFile(f.url, handler, f.pixels, f.parent);
+    ownerCounts = static_cast<int>(std::min<size_t>(heroes.size(), PLAYER_ICON_REGION.size()));
+    for (const FightFile& f : hudFiles(ownerCounts, heroes)) group->addOneLoadFile(f.url, handler, f.pixels, f.parent);
 }
 
 void FightView::loadFightNeedSource(const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
@@ -279,7 +281,7 @@ Ref<GTexture> FightView::cut(const display::Rect& rect) const {
 void FightView::buildUiTexture(const Ref<LoadFile>& result, size_t hudStart) {
     platform::Bitmap hud(UI_TEXTURE_W, UI_TEXTURE_H, 0);
     const size_t portraitStart = hudStart + kHudImages.size() + 3;
-    for (int i = 0; i < ownerCounts_; ++i) {
+    for (int i = 0; i < ownerCounts; ++i) {
         if (Ref<platform::Bitmap> face = result->result<platform::Bitmap>(portraitStart + static_cast<size_t>(i))) {
             const display::Rect& cell = PLAYER_ICON_REGION[static_cast<size_t>(i)];
             hud.copyRect(*face, 0, 0, static_cast<int>(cell.width), static_cast<int>(cell.height),
@@ -354,14 +356,14 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     readyEffectSheet = sheetUrl(READY_EFFECT_ID);
     buildUiTexture(result, hudStart);
 
-    if (!pvpMaskText_.empty()) {
+    if (!pvpMaskText.empty()) {
         pvpBand_ = makeRef<display::Quad>(AppConfig::AppMAXW, 160, 0x000000);
         pvpBand_->setAlpha(0.6);
         pvpBand_->setPosition(AppConfig::AppOFFSETX, 510);
         place(layer(4), pvpBand_, hud_);
         Ref<GTextField> text =
             Util::getGTextField(0, 0, AppConfig::AppMAXW, 40, FormatConfig::table().get("F35"), layer(5), "center");
-        text->setText(pvpMaskText_);
+        text->setText(pvpMaskText);
         text->setPosition(AppConfig::AppOFFSETX, 510 + 80 - 15 - text->height() / 2);
         pvpText_ = text;
         hud_.push_back(text);
@@ -371,7 +373,7 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
         Ref<FightPlayerElement> icon = CorePool::getInstance().getInstanceFromPool<FightPlayerElement>();
         icon->id = static_cast<int32_t>(i);
         icon->setOrigitalScale(1, 1);
-        icon->setAbleClickScale(pveHandFightState_);
+        icon->setAbleClickScale(pveHandFightState);
         icon->setProperty(fight.playerPojos[i], uiTexture, PLAYER_ICON_REGION[i], bgTextures, readyEffectSheet,
                           isDuplicate == FightConfig::PVE);
         icon->setPivot(50, 50);
@@ -382,7 +384,7 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     setNumCounts();
     buildButtons();
     Engine::getInstance().setFrameRate(kFightRate);
-    changeAutoFight(isDuplicate == FightConfig::PVP ? false : pveHandFightState_);
+    changeAutoFight(isDuplicate == FightConfig::PVP ? false : pveHandFightState);
     applyTouchLayers(true);
     enterFightFlag = true;
     inited = true;
@@ -410,10 +412,6 @@ void FightView::buildButtons() {
         if (display::Container* top = layer(4)) top->addChild(b);
         return b;
     };
-    pauseBtn = button(PAUSE_FACES, 776, 14, true);
-    const int kind = duplicateModel;
-    pauseBtn->setVisible(kind != FightConfig::TEAM && kind != FightConfig::WORLD_BOSS &&
-                         kind != FightConfig::COUNTRYFIGHT);
     autoFightBtn = button(AUTO_FACE, 682, 14, false);
     handFightBtn = button(HAND_FACE, 682, 14, false);
     autoFightBtn->setVisible(false);
@@ -421,6 +419,11 @@ void FightView::buildButtons() {
         autoFightBtn->forbiddenClick = true;
         handFightBtn->forbiddenClick = true;
     }
+    // Added last, so that it lies over the blank right end of the auto/manual cell and takes the taps there.
+    pauseBtn = button(PAUSE_FACES, 776, 14, true);
+    const int kind = duplicateModel;
+    pauseBtn->setVisible(kind != FightConfig::TEAM && kind != FightConfig::WORLD_BOSS &&
+                         kind != FightConfig::COUNTRYFIGHT);
 }
 
 void FightView::installTouches() {
@@ -470,7 +473,7 @@ void FightView::applyTouchLayers(bool enabled) {
     display::Container* ground = layer(0);
     display::Container* bar = layer(3);
     if (!ground || !bar) return;
-    const bool manual = pveHandFightState_ && isDuplicate == FightConfig::PVE;
+    const bool manual = pveHandFightState && isDuplicate == FightConfig::PVE;
     ground->setTouchable(enabled && manual);
     ground->setTouchGroup(true);
     layer(1)->setTouchable(false);
@@ -495,7 +498,10 @@ void FightView::activeFight() {
     if (!scene.getPauseGame()) return;
     const bool talking = TalkUI::getInstance().initLoadFinished;
     if (talking || isPauseBtn_) return;
-    if (Guide::getInstance().isGuding) return;
+    // A running tutorial holds the pause only through a pause of its own; the engine's connection board holds it too.
+    const Guide& guide = Guide::getInstance();
+    if (guide.isGuding && guide.isGuidePause) return;
+    if (FightManager::getInstance().isGuding()) return;
     scene.unPauseGame();
 }
 
@@ -506,13 +512,13 @@ void FightView::deactiveFight() {
 }
 
 void FightView::changeAutoFight(bool manual) {
-    pveHandFightState_ = isDuplicate == FightConfig::PVP ? false : manual;
-    handMode = pveHandFightState_;
-    if (handFightBtn) handFightBtn->setVisible(pveHandFightState_);
-    if (autoFightBtn) autoFightBtn->setVisible(!pveHandFightState_);
+    pveHandFightState = isDuplicate == FightConfig::PVP ? false : manual;
+    handMode = pveHandFightState;
+    if (handFightBtn) handFightBtn->setVisible(pveHandFightState);
+    if (autoFightBtn) autoFightBtn->setVisible(!pveHandFightState);
     for (const Ref<FightPlayerElement>& icon : icons)
-        icon->setAbleClickScale(pveHandFightState_ && !icon->getIsDiedShow());
-    FightManager::getInstance().setOwnerHandReleaseSkillState(pveHandFightState_);
+        icon->setAbleClickScale(pveHandFightState && !icon->getIsDiedShow());
+    FightManager::getInstance().setOwnerHandReleaseSkillState(pveHandFightState);
     setFightMouseEnabled(true);
 }
 
@@ -522,7 +528,7 @@ void FightView::setFightMouseEnabled(bool enabled) {
 
 void FightView::onAutoBtn() {
     if (isDuplicate == FightConfig::PVP) return toast("PVP战斗中无法手动操作");
-    changeAutoFight(!pveHandFightState_);
+    changeAutoFight(!pveHandFightState);
 }
 
 void FightView::onPauseBtn() {
@@ -534,7 +540,7 @@ void FightView::onPauseBtn() {
 void FightView::onIconTap(int index) {
     if (isDuplicate == FightConfig::PVP) return;
     FightManager& fight = FightManager::getInstance();
-    if (!pveHandFightState_) return toast("自动战斗时无法手动操作");
+    if (!pveHandFightState) return toast("自动战斗时无法手动操作");
     if (fight.isFightBack) return toast("回防中无法使用技能");
     if (fight.isMaskShow()) return toast("技能释放中");
     if (index >= 0 && index < static_cast<int>(icons.size())) icons[static_cast<size_t>(index)]->clicked();
@@ -587,7 +593,7 @@ void FightView::selectionRule(int index) {
             fight.setSelectByRole(*role);
         return;
     }
-    if (isDuplicate == FightConfig::PVE && !pveHandFightState_) return toast("自动战斗时无法手动操作");
+    if (isDuplicate == FightConfig::PVE && !pveHandFightState) return toast("自动战斗时无法手动操作");
     if (role && role->state && role->state->isAlive()) role->clickCheckActiveSkill();
 }
 
@@ -698,7 +704,8 @@ void FightView::sendResultMessage(const FightResultReport& report) {
             TeamFightHandler::getInstance().sendEndOneFight(report.lifeReport, report.won);
             break;
         case FightResultRoute::Explore:
-            notBuiltYet("game/explore");
+            ExploreHandler::getInstance().sendRewardFight(report.result, report.playRecordS, report.ownDamage,
+                                                          report.duration);
             break;
         case FightResultRoute::WorldBoss:
             BossFightHandler::getInstance().sendAWardWorldBossFight(
@@ -706,7 +713,8 @@ void FightView::sendResultMessage(const FightResultReport& report) {
                 report.ownDamage, report.duration);
             break;
         case FightResultRoute::Purification:
-            notBuiltYet("game/tower");
+            PurificationHandler::getInstance().sendWardPuriFight(report.result, report.playRecordS, report.ownDamage,
+                                                                 report.duration);
             break;
         case FightResultRoute::Exercise:
             ExerciseHandler::getInstance().sendFightResult(exerciseID, exercisePointID, report.result, report.stars,
@@ -873,6 +881,17 @@ void FightView::cancelRealTimer() {
     realTimer_ = 0;
 }
 
+void FightView::startReleaseTimer(int ms, std::function<void()> fn) {
+    // Fired ids are dropped as new ones come, so the list stays as short as the releases of one second.
+    std::erase_if(releaseTimers_, [](uint64_t id) { return !platform::timers::pending(id); });
+    releaseTimers_.push_back(platform::timers::after(ms, std::move(fn)));
+}
+
+void FightView::cancelReleaseTimers() {
+    for (uint64_t id : releaseTimers_) platform::timers::cancel(id);
+    releaseTimers_.clear();
+}
+
 // ---- release
 
 void FightView::onDispose() {
@@ -918,10 +937,10 @@ void FightView::onDispose() {
     chestNum = 0;
     fightPlayerRate = 0;
     curSelectIndex = 0;
-    pveHandFightState_ = true;
+    pveHandFightState = true;
     handMode = true;
     isPauseBtn_ = false;
-    pvpMaskText_.clear();
+    pvpMaskText.clear();
     inited = false;
     for (int n = 0; n < 4; ++n) {
         if (display::Container* l = layer(n)) {

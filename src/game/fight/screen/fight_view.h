@@ -95,7 +95,7 @@ class FightView : public BaseView, public FightHost {
     std::vector<std::string> hudFileUrls();
     std::vector<std::string> needFileUrls();
     // The PVP set-ups name the band's text before they open the screen.
-    void showMaskDesp(const std::string& text) { pvpMaskText_ = text; }
+    void showMaskDesp(const std::string& text) { pvpMaskText = text; }
     void hideMaskDesp();
 
     // Running.
@@ -103,7 +103,7 @@ class FightView : public BaseView, public FightHost {
     void update() override;
     void activeFight();
     void deactiveFight();
-    bool getPveHandFightState() const { return pveHandFightState_; }
+    bool getPveHandFightState() const { return pveHandFightState; }
     void changeAutoFight(bool manual);
     void setDieShow(IntelligentRole& fighter) override;
     void setForbiddenSkillState(bool state, IntelligentRole& fighter) override;
@@ -158,6 +158,8 @@ class FightView : public BaseView, public FightHost {
     void dropQueuedResult() override;
     void startRealTimer(int ms, std::function<void()> fn) override;
     void cancelRealTimer() override;
+    void startReleaseTimer(int ms, std::function<void()> fn) override;
+    void cancelReleaseTimers() override;
 
     // The set-up readers fill the dialogues; the controller sees only whether each has pages.
     void setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last);
@@ -184,9 +186,9 @@ class FightView : public BaseView, public FightHost {
     void drawDigits(std::vector<Ref<display::Node>>& digits, const std::string& text, const display::Rect& strip,
                     int cellH, double x0, double step, double y, double scale);
 
-    bool pveHandFightState_ = true;
-    int ownerCounts_ = 0;
-    std::string pvpMaskText_;
+    bool pveHandFightState = true;
+    int ownerCounts = 0;
+    std::string pvpMaskText;
     Ref<LoadFilesGroup> group_;
     std::vector<Ref<display::Node>> hud_;  // everything on the layers that the release takes away
     Ref<display::Quad> pvpBand_;
@@ -196,6 +198,7 @@ class FightView : public BaseView, public FightHost {
     std::vector<std::pair<display::Node*, uint64_t>> listeners_;
     Handle<FightView> self_;
     uint64_t realTimer_ = 0;
+    std::vector<uint64_t> releaseTimers_;
     // The final result's message while it waits in the send queue.
     Handle<GBytesArray> queuedResult_;
 };

@@ -1,0 +1,278 @@
+// The achievement screen and the ranking screen as the player reaches them: the bottom menu, the tabs, the rows.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/ranking/achievement_ui.h"
+#include "game/ranking/person_ach_element.h"
+#include "game/ranking/ranking_handler.h"
+#include "game/ranking/ranking_ui.h"
+#include "home/home_journey.h"
+#include "sandbox/task_state.h"
+
+namespace {
+
+using CC = CommandConfig;
+
+class AchievementScreen : public HomeJourney {
+  protected:
+    static AchievementUI& screen() { return AchievementUI::getInstance(); }
+    static RankingUI& ranks() { return RankingUI::getInstance(); }
+    void openAchievements() {
+        tapButton(TitleUI::Button::Toggle, "the menu toggle");
+        waitMs(600);
+        tapButton(TitleUI::Button::Achievements, "the achievements button");
+        untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TASK);
+        untilSent(CC::TYPE_LIST, CC::CMD_VIW_SERVER_AIM);
+        until([] { return screen().initLoadFinished; }, "the achievement screen");
+        until([] { return screen().stripX() == 0; }, "the strip slides in");
+    }
+    void switchTab(int index) {
+        tapNode(screen().tab(index), "a tab");
+        frames(2);
+    }
+    size_t sentCount() {
+        std::lock_guard guard(server().lock());
+        return server().requests().size();
+    }
+    void openRankings() {
+        tapNode(screen().rankingsButton(), "the rankings button");
+        untilSent(CC::TYPE_LIST, CC::CMD_MAIN_NUM_RANK);
+        until([] { return ranks().initLoadFinished; }, "the ranking screen");
+    }
+};
+
+TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
+    loginAs("veteran");
+    openAchievements();
+    EXPECT_EQ(screen().curTabIndex, AchievementUI::TYPE_PERSON);
+    ASSERT_EQ(screen().rowCount(), 3U);
+    until([] { return screen().personRows().back()->built(); }, "the rows");
+    // The veteran may collect one all-server award and worship another: the ball stands on the other tab.
+    EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_ALLSERVER));
+    EXPECT_FALSE(screen().ballOn(AchievementUI::TYPE_PERSON));
+    const auto& rows = screen().personRows();
+    EXPECT_NE(rows[0]->claimButton(), nullptr);
+    EXPECT_EQ(rows[0]->goButton(), nullptr);
+    EXPECT_TRUE(shows("4/10"));
+    EXPECT_NE(rows[1]->goButton(), nullptr);
+    EXPECT_EQ(rows[2]->goButton(), nullptr);  // no feature to go to, but its progress shows
+    EXPECT_TRUE(shows("12/30"));
+    EXPECT_EQ(rows[2]->awardPictures(), 2);
+    shot("achievements_personal");
+
+    // An unfinished row answers with the toast and claims nothing.
+    tapNode(rows[2]->background(), "the third row");
+    EXPECT_TRUE(shows("尚未完成该成就"));
+    EXPECT_EQ(sent(CC::TYPE_ACHIEVE, CC::C_GET_TASK_AWARD), 0);
+    EXPECT_EQ(rows[2]->scaleX(), 1);
+
+    const int32_t moneyBefore = bar().data.money.value_or(0);
+    tapNode(rows[0]->claimButton(), "the claim button");
+    sandbox::FieldReader claim(untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TASK_AWARD).fields);
+    EXPECT_EQ(claim.i32(), 301);
+    until([] { return screen().rowCount() == 2; }, "the personal page without the claimed row");
+    until([moneyBefore] { return bar().data.money.value_or(0) == moneyBefore + 10000; }, "the coins");
+
+    waitMs(2500);  // the toasts fade
+
+    // The all-server tab: collect, worship, and an unfinished row opens its reward's detail board.
+    switchTab(AchievementUI::TYPE_ALLSERVER);
+    ASSERT_EQ(screen().rowCount(), 3U);
+    EXPECT_TRUE(shows("领取奖励"));
+    EXPECT_TRUE(shows("膜拜"));
+    EXPECT_TRUE(shows("尚无人完成"));
+    EXPECT_TRUE(shows("查看奖励"));
+    shot("achievements_all_server");
+    tapNode(screen().serverRows()[0].get(), "the row to collect");
+    sandbox::FieldReader collect(untilSent(CC::TYPE_LIST, CC::C_GET_ALLSERVER_AWARD).fields);
+    EXPECT_EQ(collect.i32(), 1);
+    // The collected row moves behind the unfinished one, with the done picture.
+    until([] { return screen().ServerAim.back().id == 1; }, "the collected row at the end");
+    EXPECT_FALSE(shows("领取奖励"));
+    ASSERT_EQ(screen().ServerAim[0].state(), AllServerAim::State::ToWorship);
+    tapNode(screen().serverRows()[0].get(), "the row to worship");
+    sandbox::FieldReader worship(untilSent(CC::TYPE_LIST, CC::C_GET_AllMOBAI_AWARD).fields);
+    EXPECT_EQ(worship.i32(), 2);
+    until(
+        [] { return !screen().ServerAim.empty() && screen().ServerAim[0].state() == AllServerAim::State::Unfinished; },
+        "the unfinished row first");
+    EXPECT_EQ(screen().ServerAim[1].id, 2);
+    EXPECT_FALSE(shows("膜拜"));
+    shot("achievements_all_server_done");
+    // A done row does nothing; the unfinished one shows its reward.
+    tapNode(screen().serverRows()[2].get(), "a done row");
+    frames(3);
+    EXPECT_EQ(sent(CC::TYPE_LIST, CC::C_GET_ALLSERVER_AWARD), 1);
+    tapNode(screen().serverRows()[0].get(), "the unfinished row");
+    frames(30);
+    shot("achievements_reward_detail");
+    until([this] { return shows("经验药水"); }, "the gift pack's contents");
+
+    tapText("关闭");
+    frames(20);
+
+    // A second opening starts on the personal tab again.
+    tapNode(screen().rankingsButton(), "the rankings button");
+    until([] { return ranks().initLoadFinished; }, "the ranking screen");
+    tapPicture("icon1_ranking.png");
+    until([] { return screen().initLoadFinished; }, "the achievement screen again");
+    EXPECT_EQ(screen().curTabIndex, AchievementUI::TYPE_PERSON);
+}
+
+TEST_F(AchievementScreen, EmptyListsShowEmptyPagesAndTheBallFollowsTheTab) {
+    loginAs("veteran");
+    sandbox::taskState(server(), "veteran").personal = {
+        {.id = 301, .name = "初出茅庐", .content = "战队等级达到20级", .finished = true, .money = 10000}};
+    openAchievements();
+    switchTab(AchievementUI::TYPE_ALLSERVER);
+    // Both counts are above 0 now: the ball marks the personal tab while the all-server one is shown.
+    EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_PERSON));
+    // A fresh all-server list redraws the shown page: its rows act by index.
+    ASSERT_EQ(screen().rowCount(), 3U);
+    const display::Node* firstRow = screen().serverRows()[0].get();
+    RankingHandler::getInstance().sendServerAim();
+    untilSent(CC::TYPE_LIST, CC::CMD_VIW_SERVER_AIM);
+    until([firstRow] { return screen().serverRows().size() == 3 && screen().serverRows()[0].get() != firstRow; },
+          "the page drawn from the fresh list");
+    switchTab(AchievementUI::TYPE_PERSON);
+    EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_ALLSERVER));
+    // The last personal claim leaves an empty page.
+    until([] { return !screen().personRows().empty() && screen().personRows()[0]->built(); }, "the row");
+    tapNode(screen().personRows()[0]->background(), "the finished row");
+    untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TASK_AWARD);
+    until([] { return screen().rowCount() == 0; }, "the empty personal page");
+    EXPECT_TRUE(screen().initLoadFinished);
+}
+
+TEST_F(AchievementScreen, AwardsShowOnlyInListsOfOneToThreeAndAHerolessHeroAwardShowsNothing) {
+    loginAs("veteran");
+    openAchievements();
+    auto award = [](int32_t type, std::optional<int32_t> value) {
+        TaskAward a;
+        a.awardType = type;
+        a.imageId = 1;
+        a.value = value;
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TaskAward> awards;
+        int pictures, counts;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, 0, 0},
+        {"three kinds", {award(1, 2), award(3, 500), award(6, 40)}, 3, 3},
+        {"four are too many", {award(3, 1), award(4, 2), award(5, 3), award(6, 4)}, 0, 0},
+        {"a type outside 1 to 6 keeps its count", {award(9, 7)}, 0, 1},
+        {"a hero award naming no hero", {award(2, std::nullopt), award(2, 1)}, 1, 1},
+    };
+    std::vector<Achievement> list;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Achievement a;
+        a.id = 900 + static_cast<int32_t>(i);
+        a.isFinish = i == 1;
+        a.progress = a.isFinish ? "" : "0/1";
+        a.name = cases[i].what;
+        a.achSkipTask = i == 1 ? 4 : 3;
+        a.Award = cases[i].awards;
+        list.push_back(a);
+    }
+    screen().setPlayerAim(list);
+    ASSERT_EQ(screen().personRows().size(), cases.size());
+    until([] { return screen().personRows().back()->built(); }, "the rows");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const PersonAchElement& row = *screen().personRows()[i];
+        EXPECT_EQ(row.awardPictures(), cases[i].pictures);
+        EXPECT_EQ(row.awardCounts(), cases[i].counts);
+        // A finished row has a claim button and no go button whatever its code.
+        EXPECT_EQ(row.claimButton() != nullptr, i == 1);
+        EXPECT_EQ(row.goButton() != nullptr, i != 1);
+    }
+    shot("achievements_award_cases");
+    // Code 3 has no case for this caller: the button shows and its tap does nothing.
+    const size_t before = sentCount();
+    tapNode(screen().personRows()[0]->goButton(), "a go button without a case");
+    frames(5);
+    EXPECT_EQ(sentCount(), before);
+    EXPECT_TRUE(current(screen()));
+}
+
+TEST_F(AchievementScreen, ATapThatEndsWhileTheListScrollsDoesNothing) {
+    loginAs("veteran");
+    openAchievements();
+    until([] { return screen().personRows()[0]->built(); }, "the rows");
+    PersonAchElement& row = *screen().personRows()[0];
+    row.touchBackground(display::TouchPhase::Began);
+    EXPECT_LT(row.scaleX(), 1);
+    // What a drag does to the list: it moves, and the row's end of touch finds it moving.
+    ScrollController& list = *screen().scroll();
+    const display::Rect box = list.boundsIn(Engine::getInstance().root().get());
+    stage().touch(display::TouchPhase::Began, toStage(box.x + 300, box.y + 200));
+    for (int i = 1; i <= 6; ++i) {
+        stage().touch(display::TouchPhase::Moved, toStage(box.x + 300, box.y + 200 - i * 20));
+        frame();
+    }
+    ASSERT_TRUE(list.isMoving());
+    row.touchBackground(display::TouchPhase::Ended);
+    stage().touch(display::TouchPhase::Ended, toStage(box.x + 300, box.y + 80));
+    EXPECT_EQ(row.scaleX(), 1);
+    frames(3);
+    EXPECT_EQ(sent(CC::TYPE_ACHIEVE, CC::C_GET_TASK_AWARD), 0);
+}
+
+TEST_F(AchievementScreen, RankingsOpenOnProphetLevelWithHundredPlusForTheUnranked) {
+    loginAs("veteran");
+    openAchievements();
+    openRankings();
+    EXPECT_EQ(ranks().curTabIndex, RankingUI::TYPE_LEVEL);
+    until([] { return ranks().rowCount() == 8; }, "the prophet-level rows");
+    const int32_t level = server().account("veteran").player.level;
+    EXPECT_EQ(ranks().ownLine(), "我的排行：100+  我的先知等级: " + std::to_string(level));
+    EXPECT_TRUE(shows("先知等级 60"));
+    EXPECT_EQ(ranks().rowMark(0), "");  // the badge
+    EXPECT_EQ(ranks().rowMark(1), "2");
+    EXPECT_EQ(ranks().rowMark(7), "8");
+    shot("rankings_level");
+
+    const int before = sent(CC::TYPE_LIST, CC::CMD_PET_RANK);
+    tapNode(ranks().tab(RankingUI::TYPE_PET), "the power tab");
+    frames(2);
+    EXPECT_EQ(ranks().rowCount(), 8U);
+    EXPECT_EQ(ranks().ownLine(), "我的排行：11  战力 12000");
+    EXPECT_TRUE(shows("幸存者 战力 90000"));
+    shot("rankings_power");
+    tapNode(ranks().tab(RankingUI::TYPE_COMMON), "the stages tab");
+    frames(2);
+    EXPECT_EQ(ranks().rowCount(), 5U);
+    EXPECT_EQ(ranks().ownLine(), "我的排行：8  我的通关数: 40");
+    EXPECT_TRUE(shows("通关普通关卡数 120"));
+    shot("rankings_stages");
+    // Switching tabs asks for nothing.
+    EXPECT_EQ(sent(CC::TYPE_LIST, CC::CMD_PET_RANK), before);
+
+    // Close goes back where the achievement screen came from: home.
+    tapPicture("icon458_ranking.png");
+    until([] { return home().initLoadFinished; }, "the home screen");
+    EXPECT_FALSE(ranks().initLoadFinished);
+    EXPECT_EQ(ranks().curTabIndex, RankingUI::TYPE_LEVEL);
+}
+
+TEST_F(AchievementScreen, ATabChosenBeforeItsListIsEmptyAndDrawsWhenTheListComes) {
+    loginAs("veteran");
+    openAchievements();
+    {
+        // The server answers nothing while its lock is held: the stages tab is chosen before its list exists.
+        std::unique_lock guard(server().lock());
+        tapNode(screen().rankingsButton(), "the rankings button");
+        until([] { return ranks().tab(RankingUI::TYPE_COMMON) != nullptr; }, "the ranking screen's build");
+        ranks().clickTabHandler(RankingUI::TYPE_COMMON);
+        EXPECT_EQ(ranks().rowCount(), 0U);
+        EXPECT_EQ(ranks().ownLine(), "");
+    }
+    until([] { return ranks().rowCount() == 5; }, "the stages rows when their list comes");
+    EXPECT_EQ(ranks().ownLine(), "我的排行：8  我的通关数: 40");
+}
+
+}  // namespace
