@@ -214,7 +214,7 @@ void AchievementUI::drawServerPage() {
         const AllServerAim& aim = ServerAim[i];
         Ref<GBitmap> back = pictures_.image(ROW, true);
         shop_parts::place(*backs, back, 0, y);
-        shop_parts::onListTap(*back, [this, i] { tapServerRow(i); });
+        onListTap(*back, [this, i] { tapServerRow(i); });
         serverRows_.push_back(back);
         shop_parts::place(*texts, shop_parts::icon(aim.imageId, ICON_SIDE), 12, y + 12);
         shop_parts::place(*texts, shop_parts::text("F644", aim.name), TEXT_X, y + 10);

@@ -58,14 +58,14 @@ void PersonAchElement::build() {
         claimBtn_ = pictures_.image(CLAIM, true);
         shop_parts::place(*this, claimBtn_, ROW_W - claimBtn_->width() - BUTTON_RIGHT,
                           (ROW_H - claimBtn_->height()) / 2);
-        shop_parts::onListTap(*claimBtn_, [this] { tapClaim(); });
+        onListTap(*claimBtn_, [this] { tapClaim(); });
     } else {
         Ref<GTextField> progress = shop_parts::text("F661", entry_.progress);
         shop_parts::place(*this, progress, ROW_W - progress->textWidth() - BUTTON_RIGHT - 20, 10);
         if (entry_.achSkipTask != -1) {
             goBtn_ = pictures_.image(GO, true);
             shop_parts::place(*this, goBtn_, ROW_W - goBtn_->width() - BUTTON_RIGHT, 44);
-            shop_parts::onListTap(*goBtn_, [this] { tapGo(); });
+            onListTap(*goBtn_, [this] { tapGo(); });
         }
     }
 
