@@ -12,6 +12,7 @@
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
 #include "framework/resources/resource_container.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
@@ -35,6 +36,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/descrip_control.h"
 #include "game/login/pre_load_ui.h"
+#include "game/recruit/exchange_tips.h"
 #include "sandbox/arena_state.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
@@ -76,6 +78,22 @@ class Arena : public Journey {
         library->startLoad();
         until([&] { return loaded; }, "the shared library");
         library->dispose();
+        // The shared icon atlases, which the top bar loads on the way home: portraits and reward icons.
+        Ref<LoadFilesGroup> icons = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        bool iconsLoaded = false;
+        const std::string atlases[] = {"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES,
+                                       "icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES};
+        for (const std::string& url : atlases) {
+            icons->addOneLoadFile(url, [&](const Ref<LoadFile>& result) {
+                result->dispose();
+                iconsLoaded = true;
+            });
+        }
+        icons->startLoad();
+        until([&] { return iconsLoaded; }, "the icon atlases");
+        icons->dispose();
+        TitleUI::ICON_ATLAS = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[0]);
+        TitleUI::ICON_ATLAS2 = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[1]);
     }
     void openArena() {
         HighLadderHandler::getInstance().sendOpenLadder();
@@ -217,7 +235,9 @@ TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     EXPECT_EQ(FightRecordTips::getInstance().initState, BasePopBoard::NO_INIT);
 
     auto record = [](std::string name, bool won, int32_t state, int32_t change, std::string time) {
+        static int32_t icon = 101;
         sandbox::ArenaRecord r;
+        r.icon = icon++;
         r.otherName = std::move(name);
         r.won = won;
         r.rankState = state;
@@ -265,8 +285,13 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     stage().touch(display::TouchPhase::Ended, finger);
     frame();
     until([&] { return !exchange.grid()->isMoving() && exchange.grid()->offset() == 0; }, "the list at rest");
-    // What the quantity board sends for two of the first good.
-    HighLadderHandler::getInstance().sendExchange(1, 2);
+    // A tap on the first good opens the quantity board in merit mode; two of it go out through its buy button.
+    tapNode(*exchange.cellAt(0), "the first good");
+    ExchangeTips& board = ExchangeTips::getInstance();
+    until([&] { return board.initLoadFinished; }, "the quantity board");
+    EXPECT_TRUE(board.meritKind);
+    board.tapCount(true);
+    tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
     sandbox::FieldReader in(buy.fields);
     EXPECT_EQ(in.i32(), 1);
@@ -279,6 +304,31 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     EXPECT_FALSE(exchange.isGoToExchange);
     openArena();
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &HightLadderUIView::getInstance());
+}
+
+TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) {
+    connect();
+    server().arena.bots.clear();
+    server().arena.goods.clear();
+    openArena();
+    HightLadderUIView& view = HightLadderUIView::getInstance();
+    EXPECT_TRUE(view.rows().empty());
+    EXPECT_TRUE(ToolTip::getInstance().shown());
+    EXPECT_TRUE(shows("内容为空"));
+    EXPECT_TRUE(view.guideFight()) << "the challenge hook answers, and challenges nobody";
+    frames(2);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT), 0);
+    // The exchange tab disposes the arena, which takes its notice away; the empty exchange shows its own.
+    HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
+    view.guideExchange();
+    until([&] { return exchange.initLoadFinished; }, "the merit exchange");
+    EXPECT_EQ(exchange.cellCount(), 0u);
+    EXPECT_TRUE(ToolTip::getInstance().shown());
+    exchange.tapBack();
+    until([&] { return view.initLoadFinished; }, "the arena again");
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    frames(2);
+    EXPECT_FALSE(ToolTip::getInstance().shown()) << "leaving the arena removes its notice";
 }
 
 TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {

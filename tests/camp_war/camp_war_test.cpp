@@ -89,9 +89,9 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     CountryFightHandler::getInstance().sendSelCountry(2);
     CountryMap& map = CountryMap::getInstance();
     until([&] { return NavigateManager::getInstance().getCurrentView() == &map; }, "the war map");
-    ASSERT_EQ(map.cities.size(), 6u);
-    EXPECT_EQ(map.cities[0]->city_name, "北港");
-    EXPECT_EQ(map.cities[4]->cur_country, 2);
+    ASSERT_EQ(map.countryPojos.size(), 6u);
+    EXPECT_EQ(map.countryPojos[0]->city_name, "北港");
+    EXPECT_EQ(map.countryPojos[4]->cur_country, 2);
     EXPECT_EQ(map.data.country, 2);
     EXPECT_EQ(map.preView, &HomeView::getInstance());
     until([&] { return map.initLoadFinished; }, "the war map built");

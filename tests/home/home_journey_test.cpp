@@ -135,7 +135,7 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
         {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
         {B::Announce},
-        {B::Achievements},
+        {B::Achievements, C::TYPE_ACHIEVE, C::C_VIEW_TASK},
     };
     for (const Case& c : cases) {
         until([] { return bar().menuState() == 3; }, "home with the menu open");

@@ -9,7 +9,7 @@ constexpr size_t kRewardBytes = 2 + 2 + 1 + 4 + 4;
 
 std::vector<LadderEntry> readEntries(GBytesArray& in) {
     std::vector<LadderEntry> list(in.readCountByte(kEntryBytes));
-    for (LadderEntry& e : list) e = readLadderEntry(in);
+    for (LadderEntry& e : list) e = reqSimpleRole(in);
     return list;
 }
 
@@ -39,7 +39,7 @@ ProphetSlot readSlot(GBytesArray& in, bool zeroIsEmpty) {
 }
 }  // namespace
 
-LadderEntry readLadderEntry(GBytesArray& in) {
+LadderEntry reqSimpleRole(GBytesArray& in) {
     LadderEntry e;
     e.playerID = in.readUTF();
     e.iconID = in.readShort();

@@ -23,7 +23,7 @@ struct LadderEntry {
     int32_t fightPower = 0;
     int32_t everyIntegrate = 0;
 };
-LadderEntry readLadderEntry(GBytesArray& in);
+LadderEntry reqSimpleRole(GBytesArray& in);
 
 // The player's own block of the ladder state.
 struct LadderSelf {

@@ -51,7 +51,8 @@ double CheckPvpRewardTip::rewardRow(display::Container& parent, double y, int32_
     shop_parts::place(parent, bar, 20, y);
     Ref<GBitmap> coin = GBitmap::getGBitmap(Frames::getInstance().getGoldImg());
     coin->setTouchable(false);
-    double x = shop_parts::place(parent, coin, 120, y + 12, 6);
+    // Clear of the band tab that stands at the bar's upper left.
+    double x = shop_parts::place(parent, coin, 160, y + 12, 6);
     x = shop_parts::place(parent, shop_parts::text("F129", std::to_string(gold)), x, y + 14, 30);
     x = shop_parts::place(parent, atlas_.image(DIAMOND), x, y + 10, 6);
     x = shop_parts::place(parent, shop_parts::text("F129", std::to_string(dim)), x, y + 14, 30);
@@ -95,7 +96,7 @@ void CheckPvpRewardTip::build() {
     auto best = makeRef<display::Container>();
     digits_.emplace_back();
     Util::getImgNumbers(atlas_.get(DIGITS), 24, std::to_string(rules.myMaxRank), best, digits_.back());
-    shop_parts::place(*content, best, bestX, y + 42);
+    shop_parts::place(*content, best, bestX + 8, y + 42);
 
     y = UPPER_H + 8 + 10;
     for (const char* rule : {"当玩家成功升至自己的历史最高排名时，发放一次性钻石奖励。",

@@ -49,7 +49,8 @@ void FightRecordTips::build() {
     for (size_t i = 0; i < records.size(); ++i) {
         const FightRecord& r = records[i];
         const double y = ROW_PITCH * static_cast<double>(i);
-        Ref<GBitmap> shade = GBitmap::getGBitmap(Util::getTopBG2(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
+        Ref<GBitmap> shade =
+            GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
         shade->setTouchable(false);
         shop_parts::place(*rows, shade, 0, y);
         shop_parts::place(*rows, shop_parts::icon(r.imageID, 80), 10, y + 18);

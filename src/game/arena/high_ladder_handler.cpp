@@ -215,7 +215,7 @@ void HighLadderHandler::receiveMessage(GBytesArray& in) {
             receiveTrialFData(in);
             break;
         case CommandConfig::TRIAL_FIGHT_NEXT:
-            MyHomeHandler::getInstance().fightResultPVPTrain(in);
+            receiveTrialResultData(in);
             break;
         case CommandConfig::PVP_UPDATE_VALUE:
             reqUpdateIntegrate(in);
@@ -299,6 +299,11 @@ void HighLadderHandler::reqOpenPVP(GBytesArray& in) {
         nav.setCurrentView(&exchange, nav.getCurrentView());
     }
     view.showBestRankReward();
+}
+
+void HighLadderHandler::receiveTrialResultData(GBytesArray& in) {
+    // The shared result block alone: a trial has no extra reward.
+    MyHomeHandler::getInstance().fightResultPVPTrain(in);
 }
 
 void HighLadderHandler::reqOpenTeams(GBytesArray& in) {

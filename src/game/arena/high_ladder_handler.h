@@ -48,6 +48,7 @@ class HighLadderHandler : public MessageHanlder {
 
   private:
     void send(int32_t command);
+    void receiveTrialResultData(GBytesArray& in);
     void reqOpenPVP(GBytesArray& in);
     void reqPvpFight(GBytesArray& in);
     void receiveTrialFData(GBytesArray& in);

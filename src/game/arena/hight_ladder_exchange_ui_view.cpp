@@ -10,6 +10,7 @@
 #include "framework/widgets/util.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
 #include "game/items/item_detail_boards.h"
 
 namespace {
@@ -108,10 +109,7 @@ void HightLadderExchangeUIView::buildGrid() {
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(goods.size())));
     shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
-    if (goods.empty()) {
-        emptyLine_ = shop_parts::text("F35", "内容为空");
-        shop_parts::place(*container, emptyLine_, LIST_X + (LIST_W - emptyLine_->textWidth()) / 2, LIST_Y + 200);
-    }
+    if (goods.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
     // Cells take taps as soon as they stand.
     for (size_t i = 0; i < cells_.size(); ++i) onListTap(*cells_[i], [this, i] { tapGoods(i); });
 }
@@ -152,6 +150,7 @@ void HightLadderExchangeUIView::update() {
 }
 
 void HightLadderExchangeUIView::onDispose() {
+    ToolTip::getInstance().setDisplay(false, "");
     pictures_.dispose();
     plain_.dispose();
     if (closeBtn_) closeBtn_->dispose();
@@ -162,7 +161,7 @@ void HightLadderExchangeUIView::onDispose() {
     cells_.clear();
     shownGoods_.clear();
     helpBtn_ = nullptr;
-    meritLine_ = emptyLine_ = nullptr;
+    meritLine_ = nullptr;
     isGoToExchange = false;
     BaseView::onDispose();
 }

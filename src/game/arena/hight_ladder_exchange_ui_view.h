@@ -55,7 +55,7 @@ class HightLadderExchangeUIView : public BaseView {
     int answered_ = 0;
     Ref<GSimpleButton> closeBtn_;
     Ref<GBitmap> helpBtn_, backBtn_;
-    Ref<GTextField> meritLine_, emptyLine_;
+    Ref<GTextField> meritLine_;
     Ref<ScrollController> scroll_;
     std::vector<Ref<GBitmap>> cells_;
     std::vector<Ref<MeritGoods>> shownGoods_;

@@ -22,6 +22,7 @@
 #include "game/arena/pvp_extrareward.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
 #include "game/items/pack_ui_view.h"
 #include "platform/clock.h"
 
@@ -216,10 +217,7 @@ void HightLadderUIView::buildList() {
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(rows_.size())));
     shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
-    if (rows_.empty()) {
-        emptyLine_ = shop_parts::text("F35", "内容为空");
-        shop_parts::place(*container, emptyLine_, LIST_X + (LIST_W - emptyLine_->textWidth()) / 2, LIST_Y + 180);
-    }
+    if (rows_.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
 }
 
 void HightLadderUIView::buildCooldown() {
@@ -333,6 +331,7 @@ void HightLadderUIView::update() {
 }
 
 void HightLadderUIView::onDispose() {
+    ToolTip::getInstance().setDisplay(false, "");
     if (tabSlide_) std::exchange(tabSlide_, nullptr)->dispose();
     pictures_.dispose();
     sortNumberBitmapdata = nullptr;
@@ -349,7 +348,7 @@ void HightLadderUIView::onDispose() {
     scroll_ = nullptr;
     closeBtn_ = cdBack_ = nullptr;
     tabs_ = nullptr;
-    rankText_ = countsText_ = powerText_ = cdText_ = cdCost_ = emptyLine_ = nullptr;
+    rankText_ = countsText_ = powerText_ = cdText_ = cdCost_ = nullptr;
     CorePool::getInstance().disposeIconSource();
     DataView<ArenaState>::onDispose();
     TitleUI::getInstance().setHightLadderNum();

@@ -81,7 +81,7 @@ class HightLadderUIView : public DataView<ArenaState> {
     Ref<GSprite> tabs_;
     Ref<MoveController> tabSlide_;
     Ref<GSimpleButton> rankTab_, exchangeTab_, resetBtn_, clearBtn_, recordBtn_, rewardBtn_;
-    Ref<GTextField> rankText_, countsText_, powerText_, cdText_, cdCost_, emptyLine_;
+    Ref<GTextField> rankText_, countsText_, powerText_, cdText_, cdCost_;
     Ref<GBitmap> cdBack_;
     Ref<ScrollController> scroll_;
     std::vector<Row> rows_;

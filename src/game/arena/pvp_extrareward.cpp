@@ -1,5 +1,7 @@
 #include "game/arena/pvp_extrareward.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
@@ -55,7 +57,12 @@ void PVPExtrareward::build() {
     x = shop_parts::place(*this, number(record.newRank, newDigits_), x, y - 4, 8);
     Ref<GTextField> rise = shop_parts::text("F613", "(   " + std::to_string(record.maxRank - record.newRank) + ")");
     shop_parts::place(*this, rise, x, y);
-    shop_parts::place(*this, plain_.image(UP), x + 10, y - 2);
+    // The mark fills the blank after the parenthesis, scaled down so that it leaves the figure clear.
+    const double from = shop_parts::text("F613", "(")->textWidth(), to = shop_parts::text("F613", "(   ")->textWidth();
+    Ref<GBitmap> up = plain_.image(UP);
+    const double scale = std::min(1.0, (to - from) / up->width());
+    up->setScale(scale);
+    shop_parts::place(*this, up, x + from, y + (rise->textHeight() - up->height()) / 2);
     y += LINE_STEP;
     x = shop_parts::place(*this, shop_parts::text("F614", "获得奖励 "), LEFT, y, 4);
     x = shop_parts::place(*this, plain_.image(DIAMOND), x, y - 6, 4);

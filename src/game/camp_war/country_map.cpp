@@ -59,12 +59,12 @@ CountryMap& CountryMap::getInstance() {
 }
 
 void CountryMap::clearData() {
-    for (const Ref<CountryPojo>& city : cities) city->dispose();
-    cities.clear();
+    for (const Ref<CountryPojo>& city : countryPojos) city->dispose();
+    countryPojos.clear();
 }
 
 void CountryMap::pushcountryPojo(const Ref<CountryPojo>& city) {
-    if (city) cities.push_back(city);
+    if (city) countryPojos.push_back(city);
 }
 
 void CountryMap::updateM(int32_t cityMoney) {
@@ -123,9 +123,9 @@ void CountryMap::build() {
 }
 
 void CountryMap::buildCities() {
-    const size_t count = std::min(cities.size(), SLOTS);
+    const size_t count = std::min(countryPojos.size(), SLOTS);
     for (size_t i = 0; i < count; ++i) {
-        const CountryPojo& city = *cities[i];
+        const CountryPojo& city = *countryPojos[i];
         Ref<GBitmap> picture = image(cityPicture(i, city.cur_country), true);
         shop_parts::place(*container, picture, SLOT_POS[i][0], SLOT_POS[i][1]);
         cityImages_.push_back(picture);
@@ -186,9 +186,9 @@ void CountryMap::tapGoButton() {
 }
 
 void CountryMap::tapCity(size_t slot) {
-    if (slot >= cities.size()) return;
+    if (slot >= countryPojos.size()) return;
     // The city's own id, not the slot.
-    CountryFightHandler::getInstance().sendChickCountry(cities[slot]->city_id);
+    CountryFightHandler::getInstance().sendChickCountry(countryPojos[slot]->city_id);
 }
 
 void CountryMap::showRules() {

@@ -1,5 +1,5 @@
 #pragma once
-// The war map: the cities of the two camps, the player's points and the ways into a city.
+// The war map: the countryPojos of the two camps, the player's points and the ways into a city.
 #include <array>
 #include <vector>
 
@@ -33,7 +33,7 @@ class CountryMap : public DataView<WarMap> {
                                                                         {723, 203}}};
 
     // The city records of the last map, in the order received.
-    std::vector<Ref<CountryPojo>> cities;
+    std::vector<Ref<CountryPojo>> countryPojos;
     void clearData();
     void pushcountryPojo(const Ref<CountryPojo>& city);
     // Camp money, from the top-bar refresh; nothing before the screen is built.

@@ -310,7 +310,7 @@ void WipeOut::buildBlock() {
         text("F59", std::to_string(static_cast<int64_t>(tempIntVector[i]->y)), 2, Util::ICON_W * TILE_SCALE - 22,
              *tile);
         tile->setMouseChildren(false);
-        onEnded(*tile, [this, blockIndex, iconID] { tapTile(blockIndex, iconID); });
+        onListTap(*tile, [this, blockIndex, iconID] { tapTile(blockIndex, iconID); });
         block->addChild(tile);
     }
     content_->addChild(block);

@@ -64,7 +64,7 @@ void CheckBossRewardTip::itemRow(display::Container& parent, const std::vector<B
         const size_t index = codes_.size();
         codes_.push_back(items[i].code);
         itemIcons_.push_back(icon);
-        item_parts::onTap(*icon, [this, index] { tapItem(index); });
+        onListTap(*icon, [this, index] { tapItem(index); });
         auto plate = makeRef<display::Quad>(ICON, COUNT_H, 0x1C232B);
         plate->setAlpha(0.85);
         plate->setTouchable(false);
