@@ -56,32 +56,8 @@ class CampWarCity : public Journey {
         p.playerID = id;
         p.gold = 100;
         p.cityMoney = 200;
-        Ref<LoadFilesGroup> library = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-        bool loaded = false;
-        PreLoadUI::getInstance().loadResource(*library, [&](const Ref<LoadFile>& result) {
-            Frames::getInstance().initLib(result);
-            result->dispose();
-            loaded = true;
-        });
-        library->startLoad();
-        until([&] { return loaded; }, "the shared library");
-        library->dispose();
-        // The shared icon atlases, which the top bar loads on the way home.
-        Ref<LoadFilesGroup> icons = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-        bool iconsLoaded = false;
-        const std::string atlases[] = {"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES,
-                                       "icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES};
-        for (const std::string& url : atlases) {
-            icons->addOneLoadFile(url, [&](const Ref<LoadFile>& result) {
-                result->dispose();
-                iconsLoaded = true;
-            });
-        }
-        icons->startLoad();
-        until([&] { return iconsLoaded; }, "the icon atlases");
-        icons->dispose();
-        TitleUI::ICON_ATLAS = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[0]);
-        TitleUI::ICON_ATLAS2 = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[1]);
+        loadLibraryAsPreloaded();
+        loadIconAtlases();
         NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
     }
     // The centre of a city picture of the war map.

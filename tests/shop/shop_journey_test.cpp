@@ -56,34 +56,8 @@ class Shop : public Journey {
         // The shared library and the data tables, as the login road loads them; the road then shows the server
         // list, which the shop replaces.
         server().http().bulletinShown = false;
-        Ref<LoadFilesGroup> library = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-        bool libraryLoaded = false;
-        PreLoadUI::getInstance().loadResource(*library, [&](const Ref<LoadFile>& result) {
-            // The shared library with its bitmap font, as the preloading installs them.
-            Frames::getInstance().initLib(result);
-            GBitmapTextField::setConfig(result->result<GBitmapTextfieldConfig>(Frames::ENTRY_BITMAP_FONT));
-            result->dispose();
-            libraryLoaded = true;
-        });
-        library->startLoad();
-        until([&] { return libraryLoaded; }, "the shared library");
-        library->dispose();
-        // The shared icon atlases, which the top bar loads on the way home.
-        Ref<LoadFilesGroup> icons = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-        bool iconsLoaded = false;
-        const std::string atlases[] = {"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES,
-                                       "icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES};
-        for (const std::string& url : atlases) {
-            icons->addOneLoadFile(url, [&](const Ref<LoadFile>& result) {
-                result->dispose();
-                iconsLoaded = true;
-            });
-        }
-        icons->startLoad();
-        until([&] { return iconsLoaded; }, "the icon atlases");
-        icons->dispose();
-        TitleUI::ICON_ATLAS = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[0]);
-        TitleUI::ICON_ATLAS2 = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[1]);
+        loadLibraryAsPreloaded();
+        loadIconAtlases();
         PreLoadUI::getInstance().addAllData();
         until([] { return DataConfig::getItemData(10030001) != nullptr; }, "the data tables");
         until([] { return SelectServerUIView::getInstance().initLoadFinished; }, "the server list");

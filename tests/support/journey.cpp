@@ -15,11 +15,16 @@
 #include "display/stage.h"
 #include "display/text_field.h"
 #include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/engine.h"
+#include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_texture.h"
+#include "game/home/title_ui.h"
+#include "game/login/pre_load_ui.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/completions.h"
@@ -279,6 +284,38 @@ void Journey::until(const std::function<bool()>& condition, const std::string& w
         frame();
     }
     if (!condition()) stop("after " + std::to_string(maxFrames) + " frames still not: " + what);
+}
+
+void Journey::loadLibraryAsPreloaded() {
+    Ref<LoadFilesGroup> library = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    bool loaded = false;
+    PreLoadUI::getInstance().loadResource(*library, [&](const Ref<LoadFile>& result) {
+        Frames::getInstance().initLib(result);
+        GBitmapTextField::setConfig(result->result<GBitmapTextfieldConfig>(Frames::ENTRY_BITMAP_FONT));
+        result->dispose();
+        loaded = true;
+    });
+    library->startLoad();
+    until([&] { return loaded; }, "the shared library");
+    library->dispose();
+}
+
+void Journey::loadIconAtlases() {
+    Ref<LoadFilesGroup> icons = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    bool loaded = false;
+    const std::string atlases[] = {"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES,
+                                   "icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES};
+    for (const std::string& url : atlases) {
+        icons->addOneLoadFile(url, [&](const Ref<LoadFile>& result) {
+            result->dispose();
+            loaded = true;
+        });
+    }
+    icons->startLoad();
+    until([&] { return loaded; }, "the icon atlases");
+    icons->dispose();
+    TitleUI::ICON_ATLAS = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[0]);
+    TitleUI::ICON_ATLAS2 = LoadManager::getInstance().getObjectByUrlAs<GAtlass>(atlases[1]);
 }
 
 bool Journey::quiet(std::string& busy) {

@@ -67,6 +67,11 @@ class Journey : public ::testing::Test {
     // Frames until the condition holds; fails the journey after maxFrames.
     void until(const std::function<bool()>& condition, const std::string& what, int maxFrames = 600);
 
+    // For journeys that begin on a screen of their own: what the login road would have loaded by then. The shared
+    // library with its bitmap font, as the preload installs them, and the two icon atlases the top bar loads.
+    void loadLibraryAsPreloaded();
+    void loadIconAtlases();
+
     // Taps at a point of the design area (960 x 640, as GameRoot's children see it): press, a frame, release, a
     // frame. The point is mapped to the screen through the layout.
     void tapAt(double x, double y);
