@@ -7,6 +7,7 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/chat/chat_parts.h"
 #include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr double PANEL_W = 660, PANEL_H = 470, LIST_X = 30, LIST_Y = 64, LIST_W = 600, LIST_H = 320;
 constexpr double ROW_W = 580, ROW_INNER_H = 84, VIEW_W = 90, VIEW_H = 40, CLAIM_W = 160, CLAIM_H = 46;
+constexpr double TITLE_W = ROW_W - VIEW_W - 20 - 40;
 constexpr double LINE1_Y = 10, LINE2_Y = 46, TEXT_X = 40, ICON_SIDE = 28, PIECE_GAP = 6;
 constexpr uint32_t UNREAD_FILL = 0x3D5670, READ_FILL = 0x27384A, ROW_BORDER = 0x4A627A, BADGE_FILL = 0xC62828;
 
@@ -104,8 +106,8 @@ Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
         badge->setPosition(4, 4);
         row->addChild(badge);
     }
-    // The time and the title come from the server and stay plain text.
-    Ref<GTextField> title = text("F10", "[" + mail.time + "]" + mail.name);
+    // The time and the title come from the server and stay plain text; a long title stops short of "查看".
+    Ref<GTextField> title = chat_parts::fittedText("F10", "[" + mail.time + "]" + mail.name, TITLE_W);
     title->setPosition(TEXT_X, LINE1_Y);
     row->addChild(title);
     Ref<GTextField> second = text("F10", previewOf(mail));

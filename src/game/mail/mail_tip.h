@@ -47,6 +47,7 @@ class MailTip : public BasePopBoard {
     // Opens the detail on a row (what a tap on it does).
     void openRow(size_t index);
     void claimAll();
+    display::Node* closeButton() const { return closeBtn_.get(); }
     display::Node* row(size_t index) const { return index < rows_.size() ? rows_[index].get() : nullptr; }
 
     void toInit() override;

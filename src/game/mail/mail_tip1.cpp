@@ -8,6 +8,7 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/chat/chat_parts.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/mail/mail_handler.h"
@@ -15,6 +16,7 @@
 namespace {
 constexpr double PANEL_W = 340, PANEL_H = 560, INSET = 24, TITLE_H = 56, GAP = 5, HEADING_H = 30, CLAIM_W = 140,
                  CLAIM_H = 44, ICON_SIDE = 87 * 0.65;
+constexpr double TITLE_W = PANEL_W - 2 * 64;
 constexpr int32_t GOLD_ICON = 114, DIAMOND_ICON = 124;
 constexpr uint32_t PANEL_FILL = 0x27384A, PANEL_BORDER = 0x4A627A;
 
@@ -43,7 +45,9 @@ std::vector<std::string> MailTip1::entryTexts() const {
 void MailTip1::toInit() {
     param = MAIL_ID1;
     addMaskBG(3);
-    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, data ? data->name : "").closeBtn;
+    // A long title is cut short of the close button.
+    const std::string title = data ? chat_parts::fittedText("F61", data->name, TITLE_W)->text() : "";
+    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, title).closeBtn;
     // The body scrolls within a capped panel, so that the attachments and "领取" stay reachable.
     Ref<GTextField> body = board_parts::sharedText("F10", data ? data->content : "", static_cast<int>(BODY_W));
     body->setTouchable(false);

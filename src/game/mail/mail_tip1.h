@@ -21,6 +21,7 @@ class MailTip1 : public BasePopBoard {
     // The attachment entries' texts, in the order shown.
     std::vector<std::string> entryTexts() const;
     void claim();
+    display::Node* closeButton() const { return closeBtn_.get(); }
 
     void toInit() override;
     void showOverHandler() override;
