@@ -1,7 +1,9 @@
 #include "game/mail/mail_tip.h"
 
 #include "framework/config/app_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/board_parts.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
@@ -20,7 +22,37 @@ constexpr double PANEL_W = 660, PANEL_H = 470, LIST_X = 30, LIST_Y = 64, LIST_W 
 constexpr double ROW_W = 580, ROW_INNER_H = 84, VIEW_W = 90, VIEW_H = 40, CLAIM_W = 160, CLAIM_H = 46;
 constexpr double TITLE_W = ROW_W - VIEW_W - 20 - 40;
 constexpr double LINE1_Y = 10, LINE2_Y = 46, TEXT_X = 40, ICON_SIDE = 28, PIECE_GAP = 6;
-constexpr uint32_t UNREAD_FILL = 0x3D5670, READ_FILL = 0x27384A, ROW_BORDER = 0x4A627A, BADGE_FILL = 0xC62828;
+constexpr uint32_t ROW_BORDER = 0x4A627A;
+const std::string UNREAD_BG = "ui/game/icons/icon0_mailTip.png";
+const std::string READ_BG = "ui/game/icons/icon1_mailTip.png";
+const std::string ROW_BUTTON = "ui/game/icons/icon2_mailTip.png";
+const std::string CLAIM_ALL = "ui/game/icons/icon3_mailTip.png";
+const std::string BADGE = "ui/game/icons/icon4_mailTip.png";
+const std::string CLOSE = "ui/game/icons/icon458.png";
+const std::string GOLD = "ui/game/icons/icon233.png";
+const std::string DIAMOND = "ui/game/icons/icon232.png";
+
+Ref<GBitmap> picture(const Ref<GTexture>& texture, double w, double h, bool touchable = false) {
+    Ref<GBitmap> image = GBitmap::getGBitmap(texture);
+    image->setWidth(w);
+    image->setHeight(h);
+    image->setTouchable(touchable);
+    return image;
+}
+
+// A picture button with its label over it; the whole takes the touch.
+Ref<display::Container> faceButton(const Ref<GTexture>& face, const std::string& label, double w, double h) {
+    auto button = makeRef<display::Container>();
+    button->addChild(picture(face, w, h, true));
+    if (!label.empty()) {
+        Ref<GTextField> text = board_parts::sharedText("F8", label);
+        text->setTouchable(false);
+        text->setPosition((w - text->width()) / 2, (h - text->height()) / 2);
+        button->addChild(text);
+    }
+    button->setTouchGroup(true);
+    return button;
+}
 
 Ref<GTextField> text(const std::string& format, const std::string& value) {
     Ref<GTextField> field = board_parts::sharedText(format, value);
@@ -74,10 +106,25 @@ void MailTip::sortShown() {
 }
 
 void MailTip::toInit() {
-    param = MAIL_ID;
     addMaskBG(3);
+    LoadingUI::getInstance().show();
     sortShown();
-    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
+    pictures_.clear();
+    for (const std::string& piece : {UNREAD_BG, READ_BG, ROW_BUTTON, CLAIM_ALL, BADGE}) pictures_.addFrom(piece, ATLAS);
+    for (const std::string& single : {CLOSE, GOLD, DIAMOND}) pictures_.addFrom(single, "");
+    // A board closed before its files arrive builds nothing.
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void MailTip::build() {
+    param = MAIL_ID;
+    Ref<display::Container> drawnClose = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
+    closeBtn_ = faceButton(pictures_.get(CLOSE), "", drawnClose->width(), drawnClose->height());
+    closeBtn_->setPosition(drawnClose->x(), drawnClose->y());
+    drawnClose->removeFromParent();
+    addChild(closeBtn_);
     addChild(board_parts::frame(LIST_W, LIST_H, 0x1D2A38, ROW_BORDER));
     children().back()->setPosition(LIST_X, LIST_Y);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
@@ -91,18 +138,18 @@ void MailTip::toInit() {
     if (!shown_.empty()) buildRows();
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
+    LoadingUI::getInstance().loadingComplete();
     show();
 }
 
 Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
-    auto row = board_parts::frame(ROW_W, ROW_INNER_H, mail.state ? READ_FILL : UNREAD_FILL, ROW_BORDER);
+    auto row = makeRef<display::Container>();
+    row->addChild(picture(pictures_.get(mail.state ? READ_BG : UNREAD_BG), ROW_W, ROW_INNER_H, true));
     row->setPosition((LIST_W - ROW_W) / 2, index * ROW_H + (ROW_H - ROW_INNER_H) / 2);
     row->setTouchable(true);
+    row->setTouchGroup(true);
     if (!mail.state) {
-        auto badge = board_parts::frame(30, 22, BADGE_FILL, 0xFFFFFF);
-        Ref<GTextField> label = text("F10", "新");
-        label->setPosition((30 - label->width()) / 2, (22 - label->height()) / 2);
-        badge->addChild(label);
+        Ref<GBitmap> badge = picture(pictures_.get(BADGE), 30, 22);
         badge->setPosition(4, 4);
         row->addChild(badge);
     }
@@ -115,15 +162,14 @@ Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
     row->addChild(second);
     if (mail.appendix) {
         double x = second->x() + second->width() + PIECE_GAP;
-        Frames& frames = Frames::getInstance();
-        if (mail.gold != 0) x = addPiece(*row, frames.getGoldImg(), "x" + std::to_string(mail.gold), x);
-        if (mail.vcoin != 0) x = addPiece(*row, frames.getDiamondImg(), "x" + std::to_string(mail.vcoin), x);
+        if (mail.gold != 0) x = addPiece(*row, pictures_.get(GOLD), "x" + std::to_string(mail.gold), x);
+        if (mail.vcoin != 0) x = addPiece(*row, pictures_.get(DIAMOND), "x" + std::to_string(mail.vcoin), x);
         for (const MailItem& item : mail.item) {
             x = addPiece(*row, TitleUI::getIconGTexture(item.icon), "x" + std::to_string(item.num), x);
         }
     }
-    auto view = board_parts::button(home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"), "F8",
-                                    VIEW_W, VIEW_H);
+    auto view = faceButton(pictures_.get(ROW_BUTTON),
+                           home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"), VIEW_W, VIEW_H);
     view->setPosition(ROW_W - VIEW_W - 10, (ROW_INNER_H - VIEW_H) / 2);
     row->addChild(view);
     return row;
@@ -136,7 +182,7 @@ void MailTip::buildRows() {
         rows_.push_back(row);
     }
     scroll_->setScrollContainerH(static_cast<int32_t>(shown_.size() * ROW_H));
-    claimAllBtn_ = board_parts::button("一键领取", "F8", CLAIM_W, CLAIM_H);
+    claimAllBtn_ = faceButton(pictures_.get(CLAIM_ALL), "一键领取", CLAIM_W, CLAIM_H);
     claimAllBtn_->setPosition((PANEL_W - CLAIM_W) / 2, LIST_Y + LIST_H + 16);
     addChild(claimAllBtn_);
     if (initLoadFinished) addTaps();
@@ -204,6 +250,9 @@ void MailTip::update() {
 }
 
 void MailTip::onDispose() {
+    if (pictures_.loading()) LoadingUI::getInstance().loadingComplete();
+    pictures_.dispose();
+    LoadManager::getInstance().disposeByUrl(ATLAS);
     clearRows();
     if (scroll_) scroll_->dispose();
     if (content_) content_->dispose();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/container.h"
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/mail/mail_messages.h"
 
@@ -27,6 +28,7 @@ class MailTip : public BasePopBoard {
     static constexpr int32_t ISFULL = 2;
     static constexpr double ROW_H = 92;
     static constexpr size_t PREVIEW_CHARS = 20;
+    static inline const std::string ATLAS = "ui/game/icons/mailTip_p.apj";
 
     static MailTip& getInstance();
 
@@ -58,6 +60,7 @@ class MailTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    void build();
     void sortShown();
     void buildRows();
     void clearRows();
@@ -69,5 +72,6 @@ class MailTip : public BasePopBoard {
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;
     Ref<display::Container> closeBtn_, claimAllBtn_;
+    PictureGroup pictures_;
     bool redrawPending_ = false;
 };
