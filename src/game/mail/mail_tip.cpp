@@ -40,8 +40,10 @@ Ref<GBitmap> picture(const Ref<GTexture>& texture, double w, double h, bool touc
     return image;
 }
 
-// A picture button with its label over it; the whole takes the touch.
-Ref<display::Container> faceButton(const Ref<GTexture>& face, const std::string& label, double w, double h) {
+}  // namespace
+
+Ref<display::Container> mail_parts::faceButton(const Ref<GTexture>& face, const std::string& label, double w,
+                                               double h) {
     auto button = makeRef<display::Container>();
     button->addChild(picture(face, w, h, true));
     if (!label.empty()) {
@@ -53,6 +55,8 @@ Ref<display::Container> faceButton(const Ref<GTexture>& face, const std::string&
     button->setTouchGroup(true);
     return button;
 }
+
+namespace {
 
 Ref<GTextField> text(const std::string& format, const std::string& value) {
     Ref<GTextField> field = board_parts::sharedText(format, value);
@@ -121,7 +125,7 @@ void MailTip::toInit() {
 void MailTip::build() {
     param = MAIL_ID;
     Ref<display::Container> drawnClose = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
-    closeBtn_ = faceButton(pictures_.get(CLOSE), "", drawnClose->width(), drawnClose->height());
+    closeBtn_ = mail_parts::faceButton(pictures_.get(CLOSE), "", drawnClose->width(), drawnClose->height());
     closeBtn_->setPosition(drawnClose->x(), drawnClose->y());
     drawnClose->removeFromParent();
     addChild(closeBtn_);
@@ -168,8 +172,9 @@ Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
             x = addPiece(*row, TitleUI::getIconGTexture(item.icon), "x" + std::to_string(item.num), x);
         }
     }
-    auto view = faceButton(pictures_.get(ROW_BUTTON),
-                           home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"), VIEW_W, VIEW_H);
+    auto view = mail_parts::faceButton(pictures_.get(ROW_BUTTON),
+                                       home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"),
+                                       VIEW_W, VIEW_H);
     view->setPosition(ROW_W - VIEW_W - 10, (ROW_INNER_H - VIEW_H) / 2);
     row->addChild(view);
     return row;
@@ -182,7 +187,7 @@ void MailTip::buildRows() {
         rows_.push_back(row);
     }
     scroll_->setScrollContainerH(static_cast<int32_t>(shown_.size() * ROW_H));
-    claimAllBtn_ = faceButton(pictures_.get(CLAIM_ALL), "一键领取", CLAIM_W, CLAIM_H);
+    claimAllBtn_ = mail_parts::faceButton(pictures_.get(CLAIM_ALL), "一键领取", CLAIM_W, CLAIM_H);
     claimAllBtn_->setPosition((PANEL_W - CLAIM_W) / 2, LIST_Y + LIST_H + 16);
     addChild(claimAllBtn_);
     if (initLoadFinished) addTaps();

@@ -10,10 +10,16 @@
 #include "display/container.h"
 #include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_texture.h"
 #include "game/mail/mail_messages.h"
 
 class GSprite;
 class ScrollController;
+
+namespace mail_parts {
+// A picture button with its label over it; the whole takes the touch.
+Ref<display::Container> faceButton(const Ref<GTexture>& face, const std::string& label, double w, double h);
+}  // namespace mail_parts
 
 struct MailStore {
     int32_t mailState = 0;

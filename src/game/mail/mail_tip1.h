@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "display/container.h"
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/mail/mail_messages.h"
 
@@ -31,9 +32,11 @@ class MailTip1 : public BasePopBoard {
     void onDispose() override;
 
   private:
+    void build();
     void buildAttachments(double top);
 
     Ref<ScrollController> bodyScroll_, listScroll_;
     Ref<GSprite> bodyContent_, listContent_;
     Ref<display::Container> closeBtn_, claimBtn_;
+    PictureGroup pictures_;
 };
