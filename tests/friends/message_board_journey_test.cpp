@@ -90,8 +90,14 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
     sandbox::friendsState("veteran").notes.push_back({7, "p1004", "<b>红名</b>", "<font color='#ff0000'>刷屏</font>"});
     sandbox::friendsState("veteran").notes.push_back(
         {8, server().account("veteran").player.playerID, server().account("veteran").player.name, "我来过"});
+    openBoard();
+    EXPECT_EQ(board().type, 0) << "the player's own board first";
     openBoard("夜行者");
+    until([] { return board().data.name == "夜行者"; }, "another player's board while the own one is shown");
+    frames(2);
     EXPECT_EQ(board().type, 1);
+    EXPECT_EQ(board().rows().size(), board().data.LiuMianArr.size()) << "the rows follow the new board";
+    EXPECT_EQ(board().QiTaID, "") << "the own board's id is not carried over";
     EXPECT_TRUE(shows("<b>红名</b>：")) << "the name is no markup";
     EXPECT_TRUE(shows("<font color='#ff0000'>刷屏</font>"));
     tapRow(0);
@@ -100,6 +106,11 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
     EXPECT_TRUE(board().groupShown());
     EXPECT_FALSE(board().blockShown());
     shot("board_other");
+    tapNode(board().deleteButton(), "删除");
+    const sandbox::Request& del = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_DEL);
+    sandbox::FieldReader d(del.fields);
+    EXPECT_EQ(d.i32(), 8);
+    EXPECT_NE(d.text(), server().account("veteran").player.playerID) << "never a deletion on the player's own board";
 }
 
 }  // namespace

@@ -29,11 +29,29 @@ playerInfoUIView& playerInfoUIView::getInstance() {
     return *instance;
 }
 
-void playerInfoUIView::initView(BaseView* previous) {
+void playerInfoUIView::takeOwner() {
     // The board is the player's own when it carries the player's name.
     type = data.name == TitleUI::getInstance().data.name.value_or("") ? 0 : 1;
-    if (type == 0) QiTaID = TitleUI::getInstance().getMyPlayerID();
+    // No message names another owner: an id left from the player's own board would send writes and deletions there.
+    QiTaID = type == 0 ? TitleUI::getInstance().getMyPlayerID() : "";
+}
+
+void playerInfoUIView::initView(BaseView* previous) {
+    takeOwner();
     BaseView::initView(previous);
+}
+
+void playerInfoUIView::receiveBoard(NoteBoard&& board) {
+    data = std::move(board);
+    NavigateManager& nav = NavigateManager::getInstance();
+    if (nav.getCurrentView() != this) {
+        nav.setCurrentView(this, nav.getCurrentView());
+        return;
+    }
+    // Already current: the rows and the owner follow the new record, so that a tap finds the note it shows.
+    takeOwner();
+    chatIndex = -1;
+    updataInfoData();
 }
 
 void playerInfoUIView::toInit() {

@@ -27,6 +27,8 @@ class playerInfoUIView : public BaseView {
 
     // After a write or delete reply: the rows again from the record, while the board is built.
     void updataInfoData();
+    // A new board record: the board opens on it, or, when it is already current, is drawn again for it.
+    void receiveBoard(NoteBoard&& board);
     void updateData() override { data = NoteBoard{}; }
 
     void tapClose();
@@ -54,6 +56,7 @@ class playerInfoUIView : public BaseView {
     void onDispose() override;
 
   private:
+    void takeOwner();
     void buildRows();
     void clearRows();
     void hideGroup();
