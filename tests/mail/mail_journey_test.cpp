@@ -62,6 +62,10 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     EXPECT_TRUE(shows("恭喜你在本周竞技场中获得第12名"));
     shot("mail_detail");
     waitMs(300);
+    tapAt(20, 620);
+    frames(30);
+    EXPECT_TRUE(MailTip1::getInstance().initLoadFinished) << "a tap outside leaves the detail";
+    EXPECT_TRUE(MailTip::getInstance().initLoadFinished) << "and the list beneath it";
     tapText("领取");
     const sandbox::Request& claimed = untilSent(C::TYPE_MAIL, C::CMD_GET_MAIL);
     EXPECT_EQ(sandbox::FieldReader(claimed.fields).text(), "m2");

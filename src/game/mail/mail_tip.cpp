@@ -110,6 +110,8 @@ void MailTip::sortShown() {
 }
 
 void MailTip::toInit() {
+    // The board's id puts it among the boards that only their own buttons close.
+    id = MAIL_ID;
     addMaskBG(3);
     LoadingUI::getInstance().show();
     sortShown();
@@ -123,7 +125,6 @@ void MailTip::toInit() {
 }
 
 void MailTip::build() {
-    param = MAIL_ID;
     Ref<display::Container> drawnClose = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
     closeBtn_ = mail_parts::faceButton(pictures_.get(CLOSE), "", drawnClose->width(), drawnClose->height());
     closeBtn_->setPosition(drawnClose->x(), drawnClose->y());

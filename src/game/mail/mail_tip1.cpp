@@ -49,6 +49,8 @@ std::vector<std::string> MailTip1::entryTexts() const {
 }
 
 void MailTip1::toInit() {
+    // The board's id puts it among the boards that only their own buttons close.
+    id = MAIL_ID1;
     addMaskBG(3);
     pictures_.clear();
     for (const std::string& url : {BACKGROUND, CLOSE, CLAIM}) pictures_.addFrom(url, "");
@@ -58,7 +60,6 @@ void MailTip1::toInit() {
 }
 
 void MailTip1::build() {
-    param = MAIL_ID1;
     // The shared board picture, stretched over the whole board.
     Ref<GBitmap> back = GBitmap::getGBitmap(pictures_.get(BACKGROUND));
     back->setWidth(PANEL_W);
