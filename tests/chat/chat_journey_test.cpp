@@ -138,6 +138,18 @@ TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
     EXPECT_EQ(chat().info1.back().fromName.find("\xE4\xB8尾"), std::string::npos) << "the broken sequence is mended";
     shot("chat_long_line");
 
+    // A long name as the private target is cut, and the field keeps room to type.
+    pushLine(2, "p1009", std::string(60, 'W'), "私聊一句");
+    tapNode(chat().closeButton(), "the close button");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
+    openChat();
+    tapNode(chat().tabButton(ChatView::TYPE_PRIVATE), "the private tab");
+    EXPECT_NE(chat().targetLabel().find("…"), std::string::npos);
+    EXPECT_EQ(chat().targetLabel().back(), ':');
+    EXPECT_GE(chat().inputWindowWidth(), 200);
+    shot("chat_long_target");
+    tapNode(chat().tabButton(ChatView::TYPE_WORLD), "the world tab");
+
     // The 21st line pushes the oldest out; the newest row stands in view.
     for (int i = 0; i < 20; ++i) pushLine(1, "p1005", "路人甲", "刷屏" + std::to_string(i));
     EXPECT_EQ(chat().info1.size(), ChatView::MESSAGE_NUM);

@@ -68,18 +68,22 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     until([] { return board().rows().size() == 2; }, "the note goes");
     EXPECT_FALSE(shows("大佬带带我！"));
 
+    sandbox::friendsState("veteran").blacklist.emplace_back("p1010", std::string(60, 'W'));
     tapNode(board().blacklistButton(), "禁言名单");
     untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
     until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist");
-    EXPECT_EQ(playerJinTip::getInstance().arr.size(), 2u);
+    EXPECT_EQ(playerJinTip::getInstance().arr.size(), 3u);
     EXPECT_TRUE(shows("糖糖"));
+    for (const auto& row : playerJinTip::getInstance().rows()) {
+        EXPECT_LE(row->width(), 300) << "a long name stays inside its row, clear of the remove button";
+    }
     tapNode(playerJinTip::getInstance().rows()[0].get(), "糖糖's row");
     EXPECT_TRUE(playerJinTip::getInstance().removeShown());
     shot("board_blacklist");
     tapNode(playerJinTip::getInstance().removeButton(), "移除");
     const sandbox::Request& unblock = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_DEL);
     EXPECT_EQ(sandbox::FieldReader(unblock.fields).text(), "p1008");
-    until([] { return playerJinTip::getInstance().arr.size() == 1; }, "the entry goes");
+    until([] { return playerJinTip::getInstance().arr.size() == 2; }, "the entry goes");
     EXPECT_FALSE(playerJinTip::getInstance().removeShown());
     tapNode(playerJinTip::getInstance().closeButton(), "the close button");
     until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
