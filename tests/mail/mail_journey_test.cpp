@@ -95,6 +95,14 @@ TEST_F(MailJourney, AListDuringTheOpeningIsDrawnWhenItEndsAndLongTextsKeepTheBut
         m.body = longBody;
         m.gold = 7;
         p.mails.push_back(m);
+        // Many attachments: the row shows what fits before its button.
+        sandbox::MailState many;
+        many.id = "many";
+        many.title = "补偿";
+        many.appendix = true;
+        many.time = "08-02 11:00";
+        for (int i = 0; i < 12; ++i) many.items.push_back({.icon = 211, .name = "药水", .num = 1000 + i});
+        p.mails.push_back(many);
     });
     tapButton(TitleUI::Button::Mail, "the mail button");
     until([] { return MailTip::getInstance().initState != BasePopBoard::NO_INIT; }, "the board starts opening");
@@ -132,6 +140,9 @@ TEST_F(MailJourney, AListDuringTheOpeningIsDrawnWhenItEndsAndLongTextsKeepTheBut
     while (MailTip::getInstance().shownMails()[at]->id != "long") ++at;
     EXPECT_FALSE(shows("[08-02 10:00]长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长"));
     EXPECT_TRUE(shows("…")) << "the long title is cut";
+    for (size_t i = 0; MailTip::getInstance().row(i); ++i) {
+        EXPECT_LE(MailTip::getInstance().row(i)->width(), 580) << "nothing of row " << i << " runs past it";
+    }
     shot("mail_list_long");
     tapNode(MailTip::getInstance().row(at), "the long mail");
     until([] { return MailTip1::getInstance().initLoadFinished; }, "the long detail");

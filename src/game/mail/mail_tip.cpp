@@ -20,7 +20,7 @@
 namespace {
 constexpr double PANEL_W = 660, PANEL_H = 470, LIST_X = 30, LIST_Y = 64, LIST_W = 600, LIST_H = 320;
 constexpr double ROW_W = 580, ROW_INNER_H = 84, VIEW_W = 90, VIEW_H = 40, CLAIM_W = 160, CLAIM_H = 46;
-constexpr double TITLE_W = ROW_W - VIEW_W - 20 - 40;
+constexpr double TITLE_W = ROW_W - VIEW_W - 20 - 40, PIECES_END = ROW_W - VIEW_W - 30;
 constexpr double LINE1_Y = 10, LINE2_Y = 46, TEXT_X = 40, ICON_SIDE = 28, PIECE_GAP = 6;
 constexpr uint32_t ROW_BORDER = 0x4A627A;
 const std::string UNREAD_BG = "ui/game/icons/icon0_mailTip.png";
@@ -64,15 +64,23 @@ Ref<GTextField> text(const std::string& format, const std::string& value) {
     return field;
 }
 
-// A small picture of the second line, with its count after it; returns the x after both.
+// A small picture of the second line, with its count after it; returns the x after both. A piece that would run
+// into the row's button is left out, and "…" says that more follow; returns a negative x then.
 double addPiece(display::Container& row, const Ref<GTexture>& picture, const std::string& count, double x) {
+    if (x < 0) return x;
+    Ref<GTextField> amount = text("F10", count);
+    if (x + ICON_SIDE + 2 + amount->width() > PIECES_END) {
+        Ref<GTextField> more = text("F10", "…");
+        more->setPosition(x, LINE2_Y + 2);
+        row.addChild(more);
+        return -1;
+    }
     Ref<GBitmap> image = GBitmap::getGBitmap(picture);
     image->setWidth(ICON_SIDE);
     image->setHeight(ICON_SIDE);
     image->setPosition(x, LINE2_Y);
     image->setTouchable(false);
     row.addChild(image);
-    Ref<GTextField> amount = text("F10", count);
     amount->setPosition(x + ICON_SIDE + 2, LINE2_Y + 2);
     row.addChild(amount);
     return amount->x() + amount->width() + PIECE_GAP * 2;
