@@ -77,6 +77,20 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     for (const auto& row : playerJinTip::getInstance().rows()) {
         EXPECT_LE(row->width(), 300) << "a long name stays inside its row, clear of the remove button";
     }
+    // A list pushed while the board is open redraws it.
+    sandbox::FieldWriter pushed;
+    pushed.i32(1).text("p1006").text("老王");
+    server().pushToAll(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW, pushed);
+    until([] { return playerJinTip::getInstance().arr.size() == 1; }, "the pushed blacklist");
+    frames(2);
+    EXPECT_EQ(playerJinTip::getInstance().rows().size(), 1u) << "the rows follow the list";
+    EXPECT_TRUE(shows("老王"));
+    EXPECT_FALSE(shows("糖糖"));
+    tapNode(playerJinTip::getInstance().closeButton(), "the close button");
+    until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
+    tapNode(board().blacklistButton(), "禁言名单");
+    untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
+    until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist again");
     tapNode(playerJinTip::getInstance().rows()[0].get(), "糖糖's row");
     EXPECT_TRUE(playerJinTip::getInstance().removeShown());
     shot("board_blacklist");

@@ -179,10 +179,7 @@ void FriendHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case C::PLAYER_NOTE_BLACK_VIEW: {
-            std::vector<BlackEntry> list = readBlacklist(in);
-            playerJinTip& tip = playerJinTip::getInstance();
-            tip.arr = std::move(list);
-            tip.init();
+            playerJinTip::getInstance().receiveList(readBlacklist(in));
             break;
         }
         case C::PLAYER_NOTE_BLACK_DEL:

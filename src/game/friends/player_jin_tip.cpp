@@ -18,6 +18,19 @@ playerJinTip& playerJinTip::getInstance() {
     return *instance;
 }
 
+void playerJinTip::receiveList(std::vector<BlackEntry>&& list) {
+    arr = std::move(list);
+    if (initState == NO_INIT) {
+        init();
+        return;
+    }
+    // Open already: the rows follow the new list, so that a tap selects the entry it shows.
+    if (!list_) return;
+    removeBtn_->setVisible(false);
+    selectedId.clear();
+    buildRows();
+}
+
 void playerJinTip::toInit() {
     addMaskBG(3);
     closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "禁言名单").closeBtn;
