@@ -82,6 +82,14 @@ TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFi
     tapText("取消");
     until([] { return chat().input()->parent()->visible(); }, "the field again");
     EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_CHAT), before);
+    // A tap outside the dialog closes it the same way.
+    tapNode(chat().sendButton(), "the send button");
+    until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog");
+    waitMs(400);
+    tapAt(20, 320);
+    until([this] { return !shows("每次发言需要消耗5钻石，是否继续？"); }, "the dialog closes on an outside tap");
+    until([] { return chat().input()->parent()->visible(); }, "the field after an outside tap");
+    EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_CHAT), before);
     tapNode(chat().sendButton(), "the send button");
     until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog again");
     waitMs(400);
