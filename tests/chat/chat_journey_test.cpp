@@ -231,6 +231,17 @@ TEST_F(ChatJourney, AnAvatarOpensTheCardWhosePrivateChatSendsToThatPlayer) {
     EXPECT_EQ(asked.left(), 0u);
     until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
     EXPECT_TRUE(chat().input()->parent()->visible());
+
+    // A tap outside the card closes it too, and the field comes back.
+    tapNode(chat().avatar(1), "小雪's avatar");
+    until([] { return ChatFriendTip::getInstance().initLoadFinished; }, "the player card a third time");
+    EXPECT_FALSE(chat().input()->parent()->visible());
+    waitMs(300);
+    const int invites = sent(C::TYPE_FRIEND, C::FRIEND_SEND);
+    tapAt(20, 320);
+    until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes outside");
+    EXPECT_TRUE(chat().input()->parent()->visible());
+    EXPECT_EQ(sent(C::TYPE_FRIEND, C::FRIEND_SEND), invites);
 }
 
 TEST_F(ChatJourney, TheCooldownRunsOnWhileTheScreenIsClosedAndAReconnectionEmptiesTheBuffers) {
