@@ -124,6 +124,26 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
     EXPECT_TRUE(board().groupShown());
     EXPECT_FALSE(board().blockShown());
     shot("board_other");
+    {
+        // A board whose owner has a very long name keeps its titles on their panels.
+        sandbox::FieldWriter w;
+        w.i16(1).i32(0).text(std::string(80, 'W')).i16(3).i8(1).i32(100).i32(0).i32(0).i32(0);
+        server().pushToAll(C::TYPE_FRIEND, C::PLAYER_NOTE_VIEW, w);
+        until([] { return board().data.name.size() == 80; }, "the long-named board");
+        frames(2);
+        EXPECT_TRUE(shows("…的留言板"));
+        tapNode(board().writeButton(), "留言");
+        until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
+        EXPECT_TRUE(shows("…留言"));
+        shot("board_long_owner");
+        waitMs(300);
+        tapNode(playerInfoTip::getInstance().closeButton(), "the write board's close button");
+        until([] { return playerInfoTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the write board closes");
+        openBoard("夜行者");
+        until([] { return board().data.name == "夜行者"; }, "the other board again");
+        frames(2);
+        tapRow(3);
+    }
     tapNode(board().deleteButton(), "删除");
     const sandbox::Request& del = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_DEL);
     sandbox::FieldReader d(del.fields);

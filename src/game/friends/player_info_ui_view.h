@@ -57,6 +57,7 @@ class playerInfoUIView : public BaseView {
 
   private:
     void takeOwner();
+    void drawTitle();
     void buildRows();
     void clearRows();
     void hideGroup();
@@ -65,6 +66,7 @@ class playerInfoUIView : public BaseView {
     Ref<ScrollController> list_;
     Ref<GSprite> content_;
     Ref<display::Container> group_;
+    Ref<GTextField> title_;
     Ref<GSimpleButton> deleteBtn_, blockBtn_;
     std::vector<Ref<ChatElement>> rows_;
 };
