@@ -2,8 +2,11 @@
 // refusal, a challenge through the fight and back, the countdowns and the refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/g_progress_bar.h"
@@ -266,6 +269,31 @@ TEST_F(WorldBoss, AGivenUpFightReturnsToTheBossAndSendsNoResult) {
           "the boss view after the give-up");
     until([] { return boss().initLoadFinished; }, "the world boss screen");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_FIGHT_AWARD), 0);
+}
+
+TEST_F(WorldBoss, ARefreshWithAnotherBossWhileTheScreenLoadsShowsThatBossOnceBuilt) {
+    loginAs("veteran");
+    BossViewWire first;
+    first.bossID = 1;
+    first.maxNum = 3;
+    first.BossName = "腐烂尸王";
+    first.BossAvaterbr = 601;
+    first.BossCurhp = first.BossMaxhp = "100";
+    boss().applyBossView(first);
+    NavigateManager::getInstance().setCurrentView(&boss(), &home());
+    // The refresh reply lands before the load group of the first boss has reported.
+    BossViewWire second = first;
+    second.BossName = "变异屠夫";
+    second.BossAvaterbr = 201;
+    boss().applyBossView(second);
+    boss().setBossInfo();
+    until([] { return boss().initLoadFinished; }, "the world boss screen");
+    until([] { return boss().figureID() == 201; }, "the refreshed boss's figure");
+    const std::vector<int32_t>& packed = GBonePartAtlasManager::getInstance().lastID;
+    EXPECT_NE(std::find(packed.begin(), packed.end(), 201), packed.end()) << "a figure with no packed parts is blank";
+    EXPECT_TRUE(shows("变异屠夫"));
+    waitMs(300);
+    shot("world_boss_refreshed_while_loading");
 }
 
 }  // namespace

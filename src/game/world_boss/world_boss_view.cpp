@@ -156,8 +156,15 @@ void WorldBossView::build() {
         container->addChild(layers_.back());
     }
     layers_[3]->setTouchable(false);
-    GBonePartAtlasManager::getInstance().generateTextureAtlas(getBossRoleID({}));
-    figureID_ = data.BossAvaterbr;
+    // The group holds the skeleton of the boss at the opening; a refresh meanwhile brings another, which
+    // setBossInfo loads and packs on its own.
+    figureID_ = loadedRole_;
+    std::vector<int32_t> packed = getBossRoleID({});
+    if (loadedRole_ != data.BossAvaterbr) {
+        packed.clear();
+        if (loadedRole_ != 0) packed.push_back(loadedRole_);
+    }
+    GBonePartAtlasManager::getInstance().generateTextureAtlas(packed);
     buildBoss();
     buildRows();
     buildButtons();
