@@ -296,4 +296,32 @@ TEST_F(WorldBoss, ARefreshWithAnotherBossWhileTheScreenLoadsShowsThatBossOnceBui
     shot("world_boss_refreshed_while_loading");
 }
 
+TEST_F(WorldBoss, WithNobodyRankedBothScreensSayItAndASecondBossViewRebuildsTheScreen) {
+    sandbox::worldBossState().table.clear();
+    loginAs("veteran");
+    openBoss();
+    EXPECT_EQ(boss().damageLines(), std::vector<std::string>{WorldBossView::NO_RANK});
+    waitMs(300);  // the side strip slides in
+    tapPicture("icon4_worldBoss.png");
+    WorldBossRank& rank = WorldBossRank::getInstance();
+    until([&] { return rank.initLoadFinished; }, "the damage ranking");
+    EXPECT_TRUE(rank.rowTexts().empty());
+    EXPECT_TRUE(shows(WorldBossRank::EMPTY));
+    EXPECT_EQ(rank.ownRankText(), "我的排行：0");
+    EXPECT_EQ(rank.ownHurtText(), "造成伤害 0");
+    shot("world_boss_rank_empty");
+    tapPicture("ui/game/icons/icon33.png");
+    until([] { return boss().initLoadFinished; }, "the world boss screen again");
+
+    // The boss view again while the screen stands: it is closed and built anew from the new record.
+    sandbox::worldBossState().used["veteran"] = 1;
+    BossFightHandler::getInstance().sendOpenWorldBossUI();
+    until([] { return boss().rowText(WorldBossView::COUNTS) == "今日可攻打次数：2/3"; }, "the rebuilt screen");
+    until([] { return boss().initLoadFinished; }, "the rebuilt screen's slide");
+    EXPECT_TRUE(current(boss()));
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView()->preView, &home());
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+}
+
 }  // namespace
