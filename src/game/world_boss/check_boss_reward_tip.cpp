@@ -119,7 +119,8 @@ void CheckBossRewardTip::build() {
 }
 
 void CheckBossRewardTip::tapItem(size_t index) {
-    if (index >= codes_.size() || (scroll_ && scroll_->isMoving())) return;
+    // The items listen from the end of the scale-in, as the close button does.
+    if (!initLoadFinished || index >= codes_.size() || (scroll_ && scroll_->isMoving())) return;
     DataConfig::getEquipByCode(codes_[index]);
 }
 
