@@ -10,6 +10,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/g_progress_bar.h"
+#include "game/events/activities_ui_view.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
@@ -46,7 +47,14 @@ class WorldBoss : public HomeJourney {
 
 TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     loginAs("veteran");
-    openBoss();
+    // The player's road: the bar's activity button, then the world boss card.
+    tapButton(TitleUI::Button::Activities, "the activity button");
+    ActivitiesUIView& activities = ActivitiesUIView::getInstance();
+    until([&] { return current(activities) && activities.initLoadFinished; }, "the activity screen");
+    EXPECT_EQ(activities.countLine(0), "3/3") << "the card shows the challenges left";
+    tapNode(activities.cardFrame(0), "the world boss card");
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
+    until([] { return boss().initLoadFinished; }, "the world boss screen");
     EXPECT_TRUE(current(boss()));
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_EQ(boss().bossID, 1);
