@@ -172,6 +172,7 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             const int32_t id = in.i32();
             in.end();
             const int64_t now = sandbox.now();
+            giveBackChallenges(boss, session.account, now);
             int32_t& used = boss.used[session.account];
             // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up.
             if (id != boss.bossID || used >= boss.maxNum || boss.coolEnds[session.account] > now || boss.life <= 0) {
