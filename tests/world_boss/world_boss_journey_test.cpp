@@ -94,7 +94,18 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     tapAt(945, 630);
     until([&] { return !shows(sweepTicket); }, "the detail closed");
     EXPECT_NE(rewards.initState, BasePopBoard::NO_INIT);
-    waitMs(400);
+    // A drag brings the ranking bands into view.
+    display::Point finger = toStage(480, 480);
+    stage().touch(display::TouchPhase::Began, finger);
+    frame();
+    for (int i = 0; i < 12; ++i) {
+        finger.y -= 25;
+        stage().touch(display::TouchPhase::Moved, finger);
+        frame();
+    }
+    stage().touch(display::TouchPhase::Ended, finger);
+    waitMs(1500);
+    shot("world_boss_rewards_bands");
     tapPicture("ui/game/icons/icon458.png");
     until([&] { return rewards.initState == BasePopBoard::NO_INIT; }, "the reward board closed");
 
