@@ -352,6 +352,19 @@ TEST_F(WorldBoss, WithNobodyRankedBothScreensSayItAndASecondBossViewRebuildsTheS
     until([] { return boss().initLoadFinished; }, "the rebuilt screen's slide");
     EXPECT_TRUE(current(boss()));
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView()->preView, &home());
+
+    // One more while the rebuilt screen still slides in: the navigation is locked, so only the record changes.
+    sandbox::worldBossState().used["veteran"] = 2;
+    BossFightHandler::getInstance().sendOpenWorldBossUI();
+    until([] { return boss().rowText(WorldBossView::COUNTS) == "今日可攻打次数：1/3"; }, "the rebuilt screen");
+    ASSERT_FALSE(boss().initLoadFinished);
+    const int views = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
+    sandbox::worldBossState().used["veteran"] = 3;
+    BossFightHandler::getInstance().sendOpenWorldBossUI();
+    until([&] { return boss().data.curNum == 3; }, "the record of the third boss view");
+    EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), views + 1);
+    until([] { return boss().initLoadFinished; }, "the slide's end");
+    EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：1/3") << "not rebuilt while locked";
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
 }
