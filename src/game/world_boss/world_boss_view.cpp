@@ -122,9 +122,10 @@ std::vector<int32_t> WorldBossView::getBossRoleID(std::vector<int32_t> list) con
 
 void WorldBossView::updateData() {
     DataView<WorldBossState>::updateData();
-    // Their end handlers would light the next account's dot.
+    // Their end handlers, like the flag itself, would light the next account's dot.
     TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID6);
     TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID7);
+    isRedTip = false;
 }
 
 void WorldBossView::toInit() {

@@ -82,7 +82,7 @@ class WorldBossView : public DataView<WorldBossState> {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
-    // The logout's reset: the record, and the countdowns, which must not run on for the next account.
+    // The logout's reset: the record, the countdowns and the attention flag, none of which may reach the next account.
     void updateData() override;
 
     enum Row { MY_RANK, MY_HURT, COUNTS, CD_LABEL, CD_VALUE, NUM_CD, ROW_COUNT };
