@@ -206,6 +206,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     EXPECT_TRUE(boss().fightButton()->visible()) << "challenges are left";
     EXPECT_FALSE(boss().isRedTip);
     EXPECT_NE(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
+    waitMs(300);  // the side strip slides in
     shot("world_boss_cooldown");
 }
 
@@ -220,6 +221,7 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
     EXPECT_EQ(boss().rowText(WorldBossView::NUM_CD), "次数冷却时间 00:00:03");
     EXPECT_EQ(boss().rowText(WorldBossView::CD_LABEL), "") << "no cooldown shows without challenges";
     EXPECT_TRUE(boss().isRedTip) << "a boss view without a cooldown";
+    waitMs(300);  // the side strip slides in
     shot("world_boss_no_challenges");
     boss().isRedTip = false;
     waitMs(4200);
@@ -271,6 +273,18 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     EXPECT_EQ(boss().lifeBar()->shownText(), "80000000000/80000000000");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1) << "a refresh opens nothing";
     shot("world_boss_new_boss");
+    // Fifteen digits of life: the text shrinks to stay on the bar.
+    state.life = state.maxLife = 999999999999999LL;
+    const int third = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
+    until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > third; },
+          "the third refresh", 1000);
+    frames(2);
+    const GProgressBar& bar = *boss().lifeBar();
+    EXPECT_EQ(bar.shownText(), "999999999999999/999999999999999");
+    const display::Rect text = bar.barTextSp->boundsIn(&bar);
+    EXPECT_GE(text.x, 0);
+    EXPECT_LE(text.x + text.width, bar.barW + 0.5);
+    shot("world_boss_long_life");
 }
 
 TEST_F(WorldBoss, ThePushIsKeptOnThePlayerAndTheUnusedRepliesOnlyHideTheOverlay) {

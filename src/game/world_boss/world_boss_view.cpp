@@ -275,8 +275,26 @@ void WorldBossView::setBossInfo() {
     const int64_t cur = parseInt64(data.BossCurhp);
     const int64_t max = parseInt64(data.BossMaxhp);
     lifeBar_->setVisible(true);
-    lifeBar_->setBar(cur, max);
+    setLifeBar(cur, max);
     setFightUsable(cur > 0);
+}
+
+void WorldBossView::setLifeBar(int64_t cur, int64_t max) {
+    const Ref<GSprite>& digits = lifeBar_->barTextSp;
+    if (!digits) return lifeBar_->setBar(cur, max);
+    // The bar centres its text by its drawn width, so the text is back at full size first.
+    if (!lifeTextY_) lifeTextY_ = digits->y();
+    digits->setScale(1);
+    digits->setY(*lifeTextY_);
+    lifeBar_->setBar(cur, max);
+    // Life of a dozen digits and more would run past the bar: the digits shrink to fit it.
+    const double w = digits->width();
+    if (w <= BAR_W) return;
+    const double h = digits->height();
+    const double scale = BAR_W / w;
+    digits->setScale(scale);
+    digits->setX(0);
+    digits->setY(*lifeTextY_ + h * (1 - scale) / 2);
 }
 
 void WorldBossView::setFightUsable(bool usable) {
@@ -442,6 +460,7 @@ void WorldBossView::onDispose() {
     closeBtn_ = nullptr;
     if (lifeBar_) lifeBar_->dispose();
     lifeBar_ = nullptr;
+    lifeTextY_.reset();
     sideStrip_ = nullptr;
     buttonGroup_ = nullptr;
     name_ = desp_ = nullptr;
