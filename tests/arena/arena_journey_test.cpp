@@ -400,6 +400,10 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     EXPECT_TRUE(shows(arena.data.teams[1]->name));
     EXPECT_TRUE(shows("LV" + std::to_string(arena.data.teams[1]->expLV)));
     EXPECT_FALSE(ToolTip::getInstance().shown());
+    const display::Rect back = rank.backButton()->boundsIn(nullptr), strip = rank.headerStrip()->boundsIn(nullptr);
+    EXPECT_TRUE(back.x + back.width <= strip.x || strip.x + strip.width <= back.x || back.y + back.height <= strip.y ||
+                strip.y + strip.height <= back.y)
+        << "the header strip stands clear of the back button";
     shot("arena_ranking");
     waitMs(400);
     tapNode(*rank.rowFrame(1), "the second row");

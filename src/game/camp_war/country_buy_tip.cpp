@@ -1,6 +1,6 @@
 #include "game/camp_war/country_buy_tip.h"
 
-#include <cstdio>
+#include <cstdint>
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
@@ -81,9 +81,13 @@ const std::string& countryBuyTip::currencyPicture(int32_t valuetype) {
 
 std::string countryBuyTip::attributeValue(int32_t valueType, int32_t value) {
     if (!isPercent(valueType)) return std::to_string(value);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value / 100.0);
-    return std::string(buffer) + "%";
+    // Hundredths exactly, so a large value keeps its digits; trailing zeros and a bare point go.
+    const int64_t v = value, whole = v / 100, cents = (v < 0 ? -v : v) % 100;
+    std::string text = (v < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+    if (cents != 0) {
+        text += cents % 10 == 0 ? "." + std::to_string(cents / 10) : (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    }
+    return text + "%";
 }
 
 std::string countryBuyTip::shortDescrip(const std::string& descrip) {
