@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/config/app_config.h"
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
@@ -214,6 +215,46 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     waitMs(400);
     tapAt(20, 20);
     until([&] { return records.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the records");
+}
+
+// The city screen's cooldown counts by frames from its build: 61 frames a second, the hours left out, and the row
+// hidden on the frame after it has shown 00:00.
+TEST_F(CampWarCity, TheCooldownCountsSixtyOneFramesASecondFromTheBuild) {
+    parseTables();
+    connect();
+    OneCountryPK& city = OneCountryPK::getInstance();
+    auto openWith = [&](int32_t cd) {
+        // A reply while the screen is current rebuilds it, once its slide has ended.
+        if (NavigateManager::getInstance().getCurrentView() == &city) {
+            until([&] { return city.initLoadFinished; }, "the city screen shown");
+        }
+        city.data = CityInfo{
+            .players = {}, .MeWinnum = 0, .MeFightvalue = 0, .Warpoint = 1, .MaxWarpoint = 1, .cd = cd, .cityid = 1};
+        NavigateManager::getInstance().setCurrentView(&city, &HomeView::getInstance());
+        until([&] { return city.cooldownText() != nullptr; }, "the city screen built", 120);
+    };
+    openWith(3600 + 2 * 60 + 5);
+    EXPECT_EQ(city.cooldownText()->text(), "CD 02:05");
+    EXPECT_EQ(city.rowCount(), 0u);
+    EXPECT_EQ(city.scrollLength(), OneCountryPK::ROW_PITCH);
+
+    openWith(5);
+    // The countdown runs while the screen slides in too: the frame sum starts with the build.
+    const int32_t start = city.allFTimeIndex;
+    frame();
+    EXPECT_FALSE(city.initLoadFinished) << "still sliding in";
+    EXPECT_EQ(city.allFTimeIndex, start + AppConfig::curMillTime);
+    until([&] { return city.cdValue == 4; }, "the first second", 70);
+    EXPECT_EQ(city.cooldownText()->text(), "CD 00:04");
+    frames(60);
+    EXPECT_EQ(city.cdValue, 4);
+    frame();
+    EXPECT_EQ(city.cdValue, 3);
+    until([&] { return city.cdValue == 0; }, "the last second", 200);
+    EXPECT_EQ(city.cooldownText()->text(), "CD 00:00");
+    EXPECT_TRUE(city.cooldownShown());
+    frame();
+    EXPECT_FALSE(city.cooldownShown());
 }
 
 }  // namespace

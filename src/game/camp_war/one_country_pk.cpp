@@ -248,7 +248,8 @@ void OneCountryPK::update() {
     BaseView::update();
     if (sideSlide_) sideSlide_->update();
     if (scroll_) scroll_->update();
-    if (!initLoadFinished || !cdPlate_) return;
+    // The cooldown counts from the build on, the slide-in included.
+    if (!cdPlate_) return;
     if (cdValue > 0) {
         showCooldownRow(true);
         allFTimeIndex += AppConfig::curMillTime;
