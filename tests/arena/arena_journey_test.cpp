@@ -414,6 +414,28 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &rank) << "the ranking stays current";
     team.dispose();
 
+    // A touch that moves less than the list's threshold is a tap; one that drags it further is none.
+    auto drag = [&](double by) {
+        const display::Rect row = rank.rowFrame(0)->boundsIn(nullptr);
+        const display::Point from{row.x + row.width / 2, row.y + row.height / 2};
+        stage().touch(display::TouchPhase::Began, from);
+        for (int i = 1; i <= 4; ++i) {
+            stage().touch(display::TouchPhase::Moved, {from.x, from.y - by * i / 4});
+            frame();
+        }
+        stage().touch(display::TouchPhase::Ended, {from.x, from.y - by});
+        frame();
+        until([&] { return !rank.list()->isMoving(); }, "the list at rest");
+        frames(5);
+    };
+    const int looks = sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO);
+    drag(20);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO), looks + 1) << "a short move is a tap";
+    until([&] { return team.initLoadFinished; }, "the line-up board again");
+    team.dispose();
+    drag(80);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO), looks + 1) << "a drag sends nothing";
+
     rank.tapBack();
     until([&] { return arena.initLoadFinished; }, "the arena rebuilt");
     EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW), views) << "built from the stored record";
