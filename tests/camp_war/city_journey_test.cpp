@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "framework/config/app_config.h"
+#include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
@@ -24,8 +25,10 @@
 #include "game/camp_war/get_reward_tip.h"
 #include "game/camp_war/one_country_pk.h"
 #include "game/data/data_config.h"
+#include "game/data/data_rows.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/heroes/value_name_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_load_ui.h"
@@ -255,6 +258,63 @@ TEST_F(CampWarCity, TheCooldownCountsSixtyOneFramesASecondFromTheBuild) {
     EXPECT_TRUE(city.cooldownShown());
     frame();
     EXPECT_FALSE(city.cooldownShown());
+}
+
+// The city board's detail lines follow the kind of the item the city sells.
+TEST_F(CampWarCity, TheCityBoardDescribesEquipmentGiftsAndPlainItemsByKind) {
+    parseTables();
+    connect();
+    countryBuyTip& board = countryBuyTip::getInstance();
+    auto open = [&](int32_t code) {
+        if (board.initState != BasePopBoard::NO_INIT) board.dispose();
+        board.initData(CityShop{.cityid = 1,
+                                .flag = 1,
+                                .id = 1,
+                                .Down = 0,
+                                .Pay = 20,
+                                .ImageId = 301,
+                                .Name = "货物",
+                                .Quality = 2,
+                                .Code = code,
+                                .Descrip = "",
+                                .Valuetype = 2,
+                                .curbugnum = 0,
+                                .bugnum = 5,
+                                .gotoP = 1});
+        until([&] { return board.initLoadFinished; }, "the city board");
+    };
+    // Equipment: the attributes, the percent code in hundredths, the skill, and the description cut at 25.
+    EquipData* sword = DataConfig::findEquipRow(20010002);
+    ASSERT_TRUE(sword);
+    sword->descrip = "一二三四五六七八九十一二三四五六七八九十一二三四五六七";
+    open(20010002);
+    EXPECT_EQ(board.objType, GameConfig::TYPE_ANTIQUE);
+    const std::string name1 = ValueNameConfig::getTypeName(1).value_or("?");
+    const std::string name2 = ValueNameConfig::getTypeName(2).value_or("?");
+    const std::vector<std::string> equipment{
+        "物品属性",       name1 + " +90",      name2 + " +3%",
+        sword->skillName, sword->skillDescrip, "一二三四五六七八九十一二三四五六七八九十一二三四五……"};
+    EXPECT_EQ(board.detailLines, equipment);
+
+    // A hero card shows the hero's four values under their heading.
+    open(10010005);
+    EXPECT_EQ(board.objType, GameConfig::TYPE_PET);
+    ASSERT_EQ(board.detailLines.size(), 5u);
+    EXPECT_EQ(board.detailLines[0], "英雄属性");
+    EXPECT_EQ(board.detailLines[4].rfind("最大生命值 ", 0), 0u) << board.detailLines[4];
+    EXPECT_NE(board.detailLines[4], "最大生命值 0") << "the card's hero";
+
+    // A gift pack has no detail lines; a plain item has the heading and its description with "$" as a break.
+    open(11030001);
+    EXPECT_EQ(board.objType, GameConfig::TYPE_GIFT);
+    EXPECT_TRUE(board.detailLines.empty());
+    TemplateData* potion = DataConfig::getItemData(10020001);
+    ASSERT_TRUE(potion);
+    potion->descrip = "为英雄增加经验。$可叠加。";
+    open(10020001);
+    EXPECT_EQ(board.objType, 0);
+    EXPECT_EQ(board.detailLines, (std::vector<std::string>{"物品属性", "为英雄增加经验。\n可叠加。\n"}));
+    board.dispose();
 }
 
 }  // namespace
