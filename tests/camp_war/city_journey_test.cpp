@@ -2,6 +2,7 @@
 // the city screen, a fight and its result, the cooldown and its clearing, the record dot and the records board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "framework/resources/resource_container.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "game/camp_war/country_buy_tip.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/camp_war/country_map.h"
@@ -31,6 +33,7 @@
 #include "game/heroes/value_name_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
 #include "game/login/pre_load_ui.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -295,6 +298,28 @@ TEST_F(CampWarCity, TheCityBoardDescribesEquipmentGiftsAndPlainItemsByKind) {
         "物品属性",       name1 + " +90",      name2 + " +3%",
         sword->skillName, sword->skillDescrip, "一二三四五六七八九十一二三四五六七八九十一二三四五……"};
     EXPECT_EQ(board.detailLines, equipment);
+
+    // A skill text of several lines pushes the description below it.
+    EquipData* badge = DataConfig::findEquipRow(28000001);
+    ASSERT_TRUE(badge);
+    badge->skillDescrip =
+        "佩戴者的物理攻击提升很多很多，并且在每一次受到攻击之后还会让防御再提升一些，直到战斗结束为止。";
+    open(28000001);
+    ASSERT_GE(board.detailParts().size(), 2u);
+    auto glyphYs = [](const Ref<display::Node>& part) {
+        std::vector<double> ys;
+        for (const Ref<GBitmapTextField>& g : std::dynamic_pointer_cast<DescripControl>(part)->skillS_T)
+            ys.push_back(g->y());
+        return ys;
+    };
+    const std::vector<double> skillYs = glyphYs(board.detailParts()[board.detailParts().size() - 2]);
+    const std::vector<double> textYs = glyphYs(board.detailParts().back());
+    ASSERT_FALSE(skillYs.empty());
+    ASSERT_FALSE(textYs.empty());
+    EXPECT_GT(*std::max_element(skillYs.begin(), skillYs.end()), skillYs.front() + 20) << "the skill wraps";
+    EXPECT_GE(*std::min_element(textYs.begin(), textYs.end()), *std::max_element(skillYs.begin(), skillYs.end()) + 20)
+        << "the description stands below the skill's last line";
+    shot("city_shop_equipment");
 
     // A hero card shows the hero's four values under their heading.
     open(10010005);
