@@ -9,6 +9,7 @@
 #include "game/campaign/player_messages.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/exercise_handler.h"
+#include "game/events/all_fund.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"

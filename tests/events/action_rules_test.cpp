@@ -10,6 +10,7 @@
 #include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
 #include "game/events/qian_dao_tip.h"
+#include "game/events/all_fund.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/fight/engine/attack_record.h"
 #include "game/home/player_record.h"
