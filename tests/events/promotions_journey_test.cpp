@@ -38,6 +38,7 @@ class PromotionsJourney : public HomeJourney {
         until([] { return panel().initLoadFinished; }, "the promotions panel");
         untilSent(C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD);
         until([] { return daily().built(); }, "the daily tab");
+        waitMs(300);  // a board refuses to close within 300 ms of its opening
     }
     void tapTab(size_t i, const std::string& what) { tapNode(panel().tabButton(i), what); }
     void tap(const display::Node* node, const std::string& what) {
@@ -156,6 +157,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     const int32_t diamonds = bar().data.gold.value_or(0);
     tap(fund().buyButton(), "the buy button");
     until([this] { return shows("您确定消耗500钻石购买全民基金"); }, "the purchase dialog");
+    waitMs(300);
     tapText("确定");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_BUY_FUNDS);
     until([] { return fund().buyButton() == nullptr; }, "the buy button goes");
@@ -239,7 +241,7 @@ TEST_F(PromotionsJourney, TheDoubleTabShowsTheServerTextAndTheCumulativeTabClaim
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
     untilSent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE);
     until([] { return current(RechargeView::getInstance()); }, "the recharge screen");
-    EXPECT_EQ(panel().initState, BasePopBoard::NO_INIT);
+    until([] { return panel().initState == BasePopBoard::NO_INIT; }, "the panel closes");
     EXPECT_FALSE(cumulative().built());
 }
 
