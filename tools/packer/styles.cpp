@@ -172,6 +172,12 @@ void strip(Canvas& c, const ArtRow& row) {
         tabFace(c.cr(), row, face, face, c.height(), true);
         return;
     }
+    // An off face light enough for a dark label.
+    if (row.variant == "pale") {
+        tabFace(c.cr(), row, 0, face, c.height(), false, true);
+        tabFace(c.cr(), row, face, face, c.height(), true);
+        return;
+    }
     // For tab columns that show a tab's left face while it is selected.
     if (row.variant == "selected") {
         tabFace(c.cr(), row, 0, face, c.height(), true);

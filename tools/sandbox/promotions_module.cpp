@@ -11,7 +11,7 @@ namespace {
 constexpr int kTicket = 10020014, kPotion = 10030001, kGift = 11030001;
 
 EventReward diamonds(int32_t n) {
-    return {.icon = 124, .name = "钻石", .quality = 4, .code = 0, .num = n};
+    return {.icon = 130, .name = "钻石", .quality = 4, .code = 0, .num = n};
 }
 EventReward coins(int32_t n) {
     return {.icon = 114, .name = "金币", .quality = 2, .code = 0, .num = n};
@@ -49,7 +49,7 @@ void writeReward(FieldWriter& w, const EventReward& r) {
 
 void give(PlayerState& p, const EventReward& r) {
     if (r.icon == 114) p.money += r.num;
-    if (r.icon == 124) p.gold += r.num;
+    if (r.icon == 130) p.gold += r.num;
 }
 
 bool hasLifetimeCard(Sandbox& sandbox, const std::string& account) {

@@ -4,7 +4,7 @@
 #include "game/events/splendid_activities_tip.h"
 
 namespace {
-constexpr double BANNER_DX = 4, BANNER_DY = 4, TEXT_Y = 250;
+constexpr double BANNER_DX = 4, BANNER_DY = 4, TEXT_Y = 280;
 }  // namespace
 
 DoubleBonus& DoubleBonus::getInstance() {
