@@ -323,6 +323,34 @@ TEST_F(PromotionsJourney, PagesForATabNoLongerShownAreNotDrawnAndTheFundStartsOn
     EXPECT_EQ(fund().tabStrip()->selectedIndex, 0);
 }
 
+TEST_F(PromotionsJourney, ACumulativePageRebuildsTheTabAsItStandsAndMayBeEmpty) {
+    loginAs("veteran");
+    openPanel();
+    tapTab(3, "the cumulative tab");
+    until([] { return cumulative().rowCount() == 6; }, "the cumulative page");
+
+    // A row both claimed and claimable shows the stamp alone; an amount of 0 is drawn as "0元".
+    sandbox::FieldWriter page;
+    page.i32(2);
+    page.i32(31).i32(0).i8(1).i16(130).text("钻石").i8(4).i32(0).i32(0).flag(true).flag(true);
+    page.i32(32).i32(12345).i8(0).flag(false).flag(false);
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_VIEW_CHARGE_GIFT, page);
+    until([] { return cumulative().built() && cumulative().rowCount() == 2; }, "the pushed page");
+    EXPECT_EQ(cumulative().amountShown(0), "0元");
+    EXPECT_TRUE(cumulative().stampShown(0));
+    EXPECT_EQ(cumulative().claimButton(0), nullptr);
+    EXPECT_EQ(cumulative().rechargeButton(0), nullptr);
+    EXPECT_EQ(countOf(cumulative().reward(0, 0)), "x0");
+    EXPECT_EQ(cumulative().rewardCount(1), 0u);
+    EXPECT_NE(cumulative().rechargeButton(1), nullptr);
+    EXPECT_EQ(cumulative().listHeight(), 2 * 96);
+    shot("promotions_cumulative_pushed");
+
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_VIEW_CHARGE_GIFT, sandbox::FieldWriter().i32(0));
+    until([] { return cumulative().built() && cumulative().rowCount() == 0; }, "an empty page");
+    EXPECT_EQ(cumulative().listHeight(), 0);
+}
+
 TEST_F(PromotionsJourney, BelowTheFundsVipLevelThereIsNoBuyButtonAndASmallCountIsPadded) {
     loginAs("veteran", [](sandbox::PlayerState& p) { p.vip = 1; });
     sandbox::fundOffer().buyers = 7;
@@ -340,6 +368,7 @@ TEST_F(PromotionsJourney, BelowTheFundsVipLevelThereIsNoBuyButtonAndASmallCountI
     sandbox::fundOffer().buyers = 123456;
     tapInnerTab(1);
     until([] { return fund().countShown() == "123456"; }, "a count of six digits as it stands");
+    shot("promotions_welfare_long_count");
     sandbox::fundOffer().welfare[0].items.clear();
     tapInnerTab(0);
     tapInnerTab(1);

@@ -225,12 +225,7 @@ void icon(Canvas& c, const ArtRow& row) {
 // The characters of a UTF-8 text, one string each.
 std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
+    for (char32_t c : toCodepoints(text)) out.push_back(fromCodepoints({c}));
     return out;
 }
 

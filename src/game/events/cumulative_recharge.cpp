@@ -1,5 +1,7 @@
 #include "game/events/cumulative_recharge.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/base_pop_board.h"
@@ -10,6 +12,7 @@
 #include "game/events/splendid_activities_tip.h"
 #include "game/events/task_award_element.h"
 #include "game/home/title_ui.h"
+#include "platform/utf8_text.h"
 
 namespace {
 using promotion_parts::still;
@@ -22,7 +25,8 @@ const std::string RECHARGE = "ui/game/icons/4.png";
 const std::string DIGITS = "ui/game/icons/5.png";
 
 constexpr display::Rect AREA = SplendidActivitiesTip::CONTENT;
-constexpr double LIST_DX = 4, LIST_DY = 6, PLATE_DX = 8, REWARDS_DX = 176, REWARD_DY = 30, BUTTON_RIGHT = 12;
+constexpr double PLATE_PAD = 6, LIST_DX = 4, LIST_DY = 6, PLATE_DX = 8, REWARDS_DX = 176, REWARD_DY = 30,
+                 BUTTON_RIGHT = 12;
 
 enum Layer { PLATES, BUTTONS, ICONS };
 }  // namespace
@@ -89,11 +93,13 @@ void CumulativeRecharge::drawRow(const ChargeGift& gift, size_t index) {
     row.amount = std::to_string(gift.money) + "元";
     Ref<GSprite> amount = rowPieces_.keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     amount->setTouchable(false);
-    Util::getImgNumbers(pictures_.get(DIGITS), DIGIT_W, row.amount, amount, row.digits);
-    // Centred on the plate, however many digits.
+    // Centred on the plate, and narrowed when the amount is too long for it.
+    const double cells = static_cast<double>(charCount(row.amount));
+    const double scale = std::min(1.0, (plate->width() - 2 * PLATE_PAD) / (DIGIT_W * cells));
+    Util::getImgNumbers(pictures_.get(DIGITS), DIGIT_W, row.amount, amount, row.digits, scale);
     const Ref<GTexture> strip = pictures_.get(DIGITS);
-    const double digitH = strip && strip->texture ? strip->texture->height() : 0;
-    const double width = DIGIT_W * static_cast<double>(row.digits.size());
+    const double digitH = (strip && strip->texture ? strip->texture->height() : 0) * scale;
+    const double width = DIGIT_W * cells * scale;
     amount->setPosition(plate->x() + (plate->width() - width) / 2, plate->y() + (plate->height() - digitH) / 2);
     layers_[PLATES]->addChild(amount);
 
