@@ -158,6 +158,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     tap(fund().buyButton(), "the buy button");
     until([this] { return shows("您确定消耗500钻石购买全民基金"); }, "the purchase dialog");
     waitMs(300);
+    shot("promotions_fund_buy_dialog");
     tapText("确定");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_BUY_FUNDS);
     until([] { return fund().buyButton() == nullptr; }, "the buy button goes");
