@@ -30,7 +30,7 @@ FundOffer sampleOffer() {
     FundOffer o;
     // Ten times the price in all.
     o.rows = {{1, 10, 500}, {2, 20, 800}, {3, 30, 1000}, {4, 40, 1200}, {5, 50, 1500}};
-    o.welfare = {{11, 100, {coins(5000), tickets(5)}},
+    o.welfare = {{11, 100, {tickets(5), coins(5000)}},
                  {12, 500, {potions(5), tickets(10)}},
                  {13, 1000, {gifts(1), potions(10), diamonds(100)}},
                  {14, 2000, {gifts(2), diamonds(200)}},
