@@ -133,6 +133,30 @@ TEST_F(PromotionsJourney, WithTheLifetimeCardRowOneClaimsAndAnUnrechargedDayLead
     EXPECT_NE(daily().claimButton(0), nullptr);
 }
 
+TEST_F(PromotionsJourney, ARechargeMadeFromTheDailyTabOpensItsClaim) {
+    sandbox::promotionsState("veteran").rechargedToday = false;
+    loginAs("veteran");
+    openPanel();
+    EXPECT_FALSE(panel().ballShown(0));
+    tap(daily().rechargeButton(0), "the day's recharge button");
+    RechargeView& view = RechargeView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the recharge screen");
+    EXPECT_FALSE(panel().ER_isRed);
+    waitMs(300);
+    tap(view.cards()[1].background.get(), "the card of 300 diamonds");
+    untilSent(C::TYPE_CHARGE, C::C_CHARGE);
+    // The order check credits the package; the server then lights the daily and cumulative flags.
+    until([] { return panel().ER_isRed; }, "the pushed daily flag");
+    EXPECT_TRUE(bar().data.ER_isRed.value_or(false));
+    EXPECT_TRUE(panel().CR_isRed);
+
+    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
+    until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
+    openPanel();
+    EXPECT_TRUE(panel().ballShown(0));
+    EXPECT_NE(daily().claimButton(0), nullptr);
+}
+
 TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCount) {
     loginAs("veteran");
     openPanel();
