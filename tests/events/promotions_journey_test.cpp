@@ -99,6 +99,18 @@ TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) 
     EXPECT_EQ(daily().claimButton(0), nullptr);
     EXPECT_EQ(daily().rechargeButton(0), nullptr);
     EXPECT_EQ(daily().rewardCount(0), 3u);
+
+    // Without the card a claimable row 1 still offers only the card; rows without rewards keep their buttons.
+    sandbox::FieldWriter page;
+    page.i8(0).flag(false).flag(false).i8(0).flag(false).flag(true).flag(false);
+    server().pushToAll(C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD, page);
+    until([] { return daily().built() && daily().rewardCount(0) == 0; }, "the pushed page");
+    EXPECT_NE(daily().buyButton(), nullptr);
+    EXPECT_EQ(daily().claimButton(1), nullptr);
+    EXPECT_EQ(daily().rechargeButton(1), nullptr);
+    EXPECT_NE(daily().rechargeButton(0), nullptr);
+    EXPECT_EQ(daily().rewardCount(1), 0u);
+    shot("promotions_daily_empty");
 }
 
 TEST_F(PromotionsJourney, WithTheLifetimeCardRowOneClaimsAndAnUnrechargedDayLeadsToTheRechargeScreen) {
