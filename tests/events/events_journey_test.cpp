@@ -4,6 +4,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/events/action_ui.h"
 #include "game/events/activities_ui_view.h"
@@ -32,6 +33,20 @@ class EventsJourney : public HomeJourney {
         until([node] { return node != nullptr; }, what);
         tapNode(node, what);
     }
+    // A finger put on the node, moved down by dy points and lifted there.
+    void drag(const display::Node& node, double dy) {
+        const display::Rect box = node.boundsIn(nullptr);
+        display::Point p{box.x + box.width / 2, box.y + box.height / 2};
+        stage().touch(display::TouchPhase::Began, p);
+        frame();
+        for (int i = 0; i < 6; ++i) {
+            p.y += dy / 6;
+            stage().touch(display::TouchPhase::Moved, p);
+            frame();
+        }
+        stage().touch(display::TouchPhase::Ended, p);
+        frame();
+    }
 };
 
 TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToTheTasks) {
@@ -46,6 +61,12 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     EXPECT_TRUE(board.goShown()) << "the daily tasks are a target";
     EXPECT_TRUE(board.captionShown());
     EXPECT_EQ(board.list(), nullptr) << "three entries stand in a fixed column";
+    for (size_t i = 0; i < board.awardIcons(); ++i) {
+        const display::Rect plate = board.countPlate(i)->boundsIn(nullptr);
+        const display::Rect count = board.countText(i)->boundsIn(nullptr);
+        EXPECT_LE(count.x + count.width, plate.x + plate.width + 0.5) << "count " << i << " ends on its plate";
+        EXPECT_GE(count.x, plate.x) << i;
+    }
     shot("events_announcements");
 
     // An entry with no target and no rewards: no go button, no caption.
@@ -92,6 +113,19 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     until([&] { return board.initLoadFinished; }, "the board again");
     EXPECT_EQ(board.curSelectIndex, 0);
     EXPECT_TRUE(shows("每日零点刷新"));
+
+    // An empty list opens the frame with its caption, no entry and no go button.
+    waitMs(300);
+    tapNode(board.closeButton(), "the close button");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+    sandbox::eventsState("veteran").announcements.clear();
+    sandbox::pushAnnouncements(server(), "veteran");
+    until([&] { return board.initLoadFinished; }, "the empty board");
+    EXPECT_EQ(board.entryPlate(0), nullptr);
+    EXPECT_TRUE(board.captionShown());
+    EXPECT_FALSE(board.goShown());
+    EXPECT_TRUE(shows("活动奖励"));
+    shot("events_announcements_empty");
 }
 
 TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
@@ -133,6 +167,20 @@ TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
     EXPECT_EQ(board.rowTop(1), 0);
     EXPECT_EQ(board.dragHeight(), 730);
     shot("events_sign_in_done");
+}
+
+TEST_F(EventsJourney, ADragBegunOnTheClaimButtonIsNoClaimAndLeavesTheListFree) {
+    loginAs("veteran");
+    tapButton(TitleUI::Button::SignIn, "the sign-in button");
+    QianDaoTip& board = QianDaoTip::getInstance();
+    until([&] { return board.initLoadFinished; }, "the sign-in board");
+    ASSERT_NE(board.claimButton(), nullptr);
+    // Pulled down past the top of the list: the end of the touch must reach the list for it to spring back.
+    drag(*board.claimButton(), 150);
+    until([&] { return !board.list()->isMoving() && board.list()->offset() == 0; }, "the list springs back", 120);
+    EXPECT_EQ(sent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD), 0);
+    tapNode(board.claimButton(), "the claim button");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
 }
 
 TEST_F(EventsJourney, ShortSignInListsStillOpenAndEveryListOpensTheBoardAfresh) {
@@ -291,6 +339,22 @@ TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardSho
     shot("events_activities_double");
     tapNode(view.closeButton(), "the close button");
     until([&] { return current(home()) && home().initLoadFinished; }, "home again");
+}
+
+TEST_F(EventsJourney, AnEmptyActivityListShowsTheWorldBossCardAlone) {
+    sandbox::eventsState("veteran").activities.clear();
+    loginAs("veteran");
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    frame();
+    EXPECT_EQ(view.cards(), 1u);
+    EXPECT_FALSE(view.leftArrowShown());
+    // A row narrower than the visible width never stands at the right end that the arrow rule names.
+    EXPECT_TRUE(view.rightArrowShown());
+    tapNode(view.arrow(true), "the right arrow");
+    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "nothing to scroll";
+    shot("events_activities_empty");
 }
 
 TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
