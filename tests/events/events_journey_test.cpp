@@ -438,4 +438,34 @@ TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenD
     until([] { return NewTask::getInstance().initLoadFinished; }, "the seven-day board");
 }
 
+TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStartedAgain) {
+    sandbox::eventsState("veteran").onlineSeconds = 3;
+    loginAs("veteran");
+    until([&] { return home().onlineIcon() && home().onlineIcon()->countdown(); }, "the counting icon");
+    const int32_t counting = GetAward::TIMES;
+    ASSERT_GT(counting, 0);
+    // A push while the countdown runs brings a new icon on the same countdown.
+    GetAward* first = home().onlineIcon();
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(true).text("500"));
+    until([&] { return home().onlineIcon() != first; }, "the pushed icon");
+    EXPECT_LE(GetAward::TIMES, counting);
+
+    // Away from home the countdown goes on and runs out.
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    EXPECT_EQ(home().onlineIcon(), nullptr);
+    const int32_t away = GetAward::TIMES;
+    ASSERT_GT(away, 0);
+    frames(61);
+    EXPECT_EQ(GetAward::TIMES, away - 1) << "61 counted frames make a second on any screen";
+    until([] { return GetAward::TIMES <= 0; }, "the countdown runs out", 4 * 61);
+
+    // Home again: neither the received times nor the first one start again.
+    tapNode(view.closeButton(), "the close button");
+    until([&] { return current(home()) && home().onlineIcon() && home().onlineIcon()->countdown(); }, "home again");
+    EXPECT_TRUE(home().onlineIcon()->claimable());
+    EXPECT_EQ(GetAward::TIMES, 0);
+}
+
 }  // namespace
