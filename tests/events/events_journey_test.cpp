@@ -444,6 +444,10 @@ TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStart
     until([&] { return home().onlineIcon() && home().onlineIcon()->countdown(); }, "the counting icon");
     const int32_t counting = GetAward::TIMES;
     ASSERT_GT(counting, 0);
+    // A tap during the countdown asks all the same; the server decides.
+    tapNode(home().onlineIcon()->awardPicture().get(), "the award picture");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
+    EXPECT_FALSE(home().onlineIcon()->claimable());
     // A push while the countdown runs brings a new icon on the same countdown.
     GetAward* first = home().onlineIcon();
     server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(true).text("500"));
