@@ -1,0 +1,283 @@
+// The purification tower over a real connection to the sandbox: the screen from the home button, two won floors and
+// the strip's slide, the sweep with its countdown, the fast sweep, the claim, the top-floor refusal and the reset, the
+// sweep's end with the screen closed, a give-up, and states that open the screen only when they ask.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/time_trigger.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/items/item_tip.h"
+#include "game/tower/clear_up_view.h"
+#include "game/tower/purification_handler.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+constexpr int kFightFrames = 40 * 240;
+using CC = CommandConfig;
+
+class Tower : public HomeJourney {
+  protected:
+    static ClearUpView& tower() { return ClearUpView::getInstance(); }
+    static sandbox::TowerSandbox& state() { return sandbox::towerState("veteran"); }
+    void openTower() {
+        Journey::tapNode(*home().clearBtn, "the purification button");
+        untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+        until([] { return tower().initLoadFinished; }, "the tower screen");
+    }
+    void tapAction() { Journey::tapNode(*tower().actionButton(), "the action button"); }
+    // Fights the current floor to its end and comes back to the tower through the result screen.
+    sandbox::Request winFloor() {
+        const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+        Journey::tapNode(*tower().fightButton(), "the fight button");
+        untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT);
+        FightView& fight = FightView::getInstance();
+        until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+        EXPECT_EQ(fight.isDuplicate, FightConfig::PVE);
+        EXPECT_EQ(fight.duplicateModel, FightConfig::PURIFICATION);
+        EXPECT_EQ(fight.allFCounts, 2);
+        const sandbox::Request award = untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, kFightFrames);
+        FightAccountView& result = FightAccountView::getInstance();
+        until([&] { return result.initLoadFinished; }, "the result screen");
+        EXPECT_TRUE(result.wonLayout());
+        waitMs(1500);
+        tapText("确定");
+        until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the tower asked for again");
+        until([] { return tower().initLoadFinished; }, "the tower after the fight");
+        return award;
+    }
+    // The strip at rest after a slide of one floor: the fought floor on the left, the new one in the centre.
+    static void expectSlidEnded() {
+        const auto& strip = tower().stripPictures();
+        EXPECT_FALSE(strip[0]->visible()) << "the left picture has left";
+        EXPECT_DOUBLE_EQ(strip[1]->x(), 120);
+        EXPECT_DOUBLE_EQ(strip[1]->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(strip[2]->x(), 300);
+        EXPECT_DOUBLE_EQ(strip[2]->scaleX(), 1.2);
+        EXPECT_DOUBLE_EQ(strip[3]->x(), 480);
+        EXPECT_EQ(tower().lastAttackFloor, -1);
+    }
+};
+
+TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
+    loginAs("veteran");
+    EXPECT_EQ(bar().data.clearRedBall, true);
+    openTower();
+    EXPECT_TRUE(current(tower()));
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
+    EXPECT_EQ(bar().data.clearRedBall, false) << "cleared once the screen has loaded";
+    EXPECT_EQ(tower().data.size, 10);
+    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
+    EXPECT_FALSE(tower().sliding());
+    EXPECT_EQ(tower().plateText(), "3");
+    EXPECT_TRUE(tower().doubleShown());
+    EXPECT_EQ(tower().actionLabel(), ClearUpView::SWEEP);
+    EXPECT_FALSE(tower().countdownShown());
+    EXPECT_TRUE(shows(ClearUpView::REWARD_TITLE));
+    EXPECT_TRUE(shows(ClearUpView::RESET));
+    // Three icons 113 apart, centred as a group.
+    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{323.5, 436.5, 549.5}));
+    waitMs(300);
+    shot("tower");
+
+    tapPicture("211.png");
+    until([] { return ItemSmallTip::getInstance().initLoadFinished; }, "the detail of the reward's item");
+    EXPECT_TRUE(shows("经验药水"));
+    shot("tower_reward_detail");
+    waitMs(400);
+    tapAt(40, 600);
+    until([] { return ItemSmallTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the detail closed");
+
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    EXPECT_FALSE(tower().fightButton()) << "closing released the screen";
+}
+
+TEST_F(Tower, WinningTwoFloorsSlidesTheStripOneFloorEachTime) {
+    loginAs("veteran");
+    openTower();
+    sandbox::Request award = winFloor();
+    sandbox::FieldReader in(award.fields);
+    const int result = in.i8();
+    EXPECT_TRUE(result == FightConfig::F_RESULT_SUCCSESS || result == FightConfig::F_RESULT_SUCCSESS_ALL) << result;
+    EXPECT_EQ(in.i32(), 4) << "one statistics block per hero";
+    for (int i = 0; i < 4 * 11; ++i) in.i32();
+    EXPECT_GE(in.i32(), 0) << "life lost";
+    EXPECT_GT(in.i32(), 3000) << "the time since the fight request";
+    in.end();
+
+    // Back with the fought floor in the centre; the strip slides on by one.
+    EXPECT_EQ(tower().plateText(), "4");
+    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
+    EXPECT_TRUE(tower().sliding());
+    frames(12);
+    shot("tower_slide");
+    // The refresh period ends mid-slide and marks the floor it starts from: the slide still runs to its end.
+    tower().mark = ClearUpView::REFRESH_FRAMES;
+    frames(1);
+    EXPECT_EQ(tower().lastAttackFloor, 4);
+    until([] { return !tower().sliding(); }, "the end of the slide", 120);
+    expectSlidEnded();
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), 2) << "no sweep runs: the period asks for nothing";
+
+    winFloor();
+    EXPECT_EQ(tower().plateText(), "5");
+    until([] { return !tower().sliding(); }, "the second slide", 120);
+    expectSlidEnded();
+    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{3, 4, 5, 6}));
+    EXPECT_EQ(state().curLayer, 5);
+    shot("tower_floor5");
+}
+
+TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
+    loginAs("veteran");
+    openTower();
+    tapAction();
+    until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
+    shot("tower_sweep_question");
+    waitMs(400);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    until([] { return tower().countdownShown(); }, "the countdown");
+    EXPECT_TRUE(tower().wipebool);
+    EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP);
+    EXPECT_EQ(tower().countdownText(), "00:04:59") << "five floors of 60 seconds, a frame gone";
+    waitMs(2000);
+    EXPECT_EQ(tower().countdownText(), "00:04:57");
+    shot("tower_sweep");
+
+    tapAction();
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT_FAST_TIP);
+    until([this] { return shows("花费20钻石立即完成扫荡？"); }, "the server's fast sweep question");
+    waitMs(400);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT_FAST);
+    until([] { return tower().actionLabel() == ClearUpView::CLAIM; }, "the claim after the fast sweep");
+    EXPECT_EQ(tower().data.timeCD, 0);
+    EXPECT_EQ(tower().cdValue, 0);
+    EXPECT_EQ(tower().plateText(), "8");
+    EXPECT_FALSE(tower().countdownShown());
+    EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE)
+        << "a time of 0 leaves the running countdown alone";
+    shot("tower_claim");
+
+    tapAction();
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD);
+    until([this] { return shows("获得 经验药水X5 "); }, "the reward toast");
+    until([] { return tower().actionLabel() == ClearUpView::SWEEP; }, "the sweep button again");
+    EXPECT_EQ(state().isReward, 0);
+
+    // On the best floor a sweep is refused here, and nothing is sent.
+    const int sweeps = sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
+    tapAction();
+    until([this] { return shows(ClearUpView::TOP_FLOOR); }, "the top floor toast");
+    frames(5);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT), sweeps);
+}
+
+TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {
+    loginAs("veteran");
+    state().resetsLeft = 0;
+    openTower();
+    tapText(ClearUpView::RESET);
+    until([this] { return shows("是否重置净化层数至第1层?(今日可重置次数0/2)"); }, "the reset question");
+    shot("tower_reset_question");
+    waitMs(400);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_RESET);
+    frames(3);
+    EXPECT_EQ(tower().plateText(), "3") << "the server refused: no reset left";
+
+    state().resetsLeft = 1;
+    tapText(ClearUpView::RESET);
+    until([this] { return shows("今日可重置次数0/2)"); }, "the question again");
+    waitMs(400);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_RESET);
+    until([] { return tower().plateText() == "1"; }, "the reset floor");
+    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{0, 1, 2, 3})) << "no floor 0: an empty left slot";
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().overlayShown()) << "the state after the reset ends the overlay";
+    shot("tower_floor1");
+}
+
+TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosed) {
+    state().singleLayerTime = 1;
+    loginAs("veteran");
+    openTower();
+    tapAction();
+    until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
+    waitMs(400);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    until([] { return tower().countdownShown(); }, "the countdown");
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    EXPECT_FALSE(tower().wipebool) << "cleared on closing";
+    const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    waitMs(5200);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), views + 1);
+    until([] { return tower().initLoadFinished; }, "the tower opened by the answer");
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
+    EXPECT_EQ(tower().plateText(), "8");
+    EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);
+}
+
+TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
+    state().timeLimit = 600;
+    loginAs("veteran");
+    openTower();
+    Journey::tapNode(*tower().fightButton(), "the fight button");
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+    const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    fight.exitFight();
+    untilSent(CC::TYPE_PLAYER, CC::MAP_NPC_QUIT_FIGHT);
+    until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the tower asked for after the give-up");
+    until([] { return tower().initLoadFinished; }, "the tower screen");
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD), 0);
+    EXPECT_EQ(tower().plateText(), "3");
+}
+
+TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
+    loginAs("veteran");
+    const auto pushState = [this](int32_t floor, bool updateView) {
+        sandbox::FieldWriter w;
+        w.flag(false).flag(false).i32(floor).i32(9).i32(0).i32(0).i32(2).i32(1).i8(0).i32(0).i32(60).flag(updateView);
+        w.i32(0);
+        server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, w);
+    };
+    pushState(6, false);
+    until([] { return tower().data.curLayer == 6; }, "the record updated");
+    frames(3);
+    EXPECT_TRUE(current(home())) << "the record waits for the next opening";
+    pushState(7, true);
+    until([] { return tower().initLoadFinished; }, "the tower opened by the push");
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
+    EXPECT_EQ(tower().plateText(), "7");
+    EXPECT_TRUE(tower().data.reward.empty());
+    EXPECT_FALSE(tower().doubleShown());
+    // A later state redraws in place, and the double marker keeps what it was at the opening.
+    sandbox::FieldWriter w;
+    w.flag(true).flag(true).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(2).i32(0).i32(60).flag(false).i32(0);
+    server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, w);
+    until([] { return tower().data.isComplete; }, "the redraw");
+    frames(2);
+    EXPECT_FALSE(tower().doubleShown());
+    EXPECT_EQ(tower().actionLabel(), "") << "isReward 2 gives a button with no label";
+    const int claims = sent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD);
+    tapAction();
+    frames(3);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD), claims);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT), 0);
+    shot("tower_complete");
+}
+
+}  // namespace
