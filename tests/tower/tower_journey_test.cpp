@@ -82,7 +82,7 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     EXPECT_TRUE(shows(ClearUpView::REWARD_TITLE));
     EXPECT_TRUE(shows(ClearUpView::RESET));
     // Three icons 113 apart, centred as a group.
-    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{323.5, 436.5, 549.5}));
+    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{373.5, 486.5, 599.5}));
     waitMs(300);
     shot("tower");
 

@@ -32,20 +32,22 @@ const std::string RESET_FACE = "ui/game/icons/icon5_clearUp.png";
 const std::string CD_BOX = "ui/game/icons/icon6_clearUp.png";
 const std::string DOUBLE = "ui/game/icons/icon7_clearUp.png";
 const std::string BAND = "ui/game/icons/icon8_clearUp.png";
+const std::string HOURGLASS = "ui/game/icons/icon9_clearUp.png";
 const std::string CLOSE = "ui/game/icons/icon30.png";
 
 constexpr int DIGIT_CELL = 32;
-constexpr double PANEL_X = 140, PANEL_Y = 84, PANEL_W = 680, PANEL_H = 540, MID_X = PANEL_X + PANEL_W / 2;
+// Clear of the top bar's corner buttons at the bottom left.
+constexpr double PANEL_X = 190, PANEL_Y = 84, PANEL_W = 680, PANEL_H = 540, MID_X = PANEL_X + PANEL_W / 2;
 // The strip, in its own space: three slots and one beyond the right edge, the left picture leaving past the left.
-constexpr double STRIP_X = 180, STRIP_Y = 102, STRIP_W = 600, STRIP_H = 180, STRIP_MID_Y = 80;
+constexpr double STRIP_X = PANEL_X + 40, STRIP_Y = 102, STRIP_W = 600, STRIP_H = 180, STRIP_MID_Y = 80;
 constexpr std::array<double, 4> SLOT_X = {120, 300, 480, 660};
 constexpr double OUT_X = -60, CENTRE_SCALE = 1.2;
 constexpr double PLATE_Y = STRIP_Y + STRIP_H - 50;
 constexpr double FIGHT_Y = STRIP_Y + STRIP_H + 12;
-constexpr double LOWER_X = 180, LOWER_Y = FIGHT_Y + 82, LOWER_W = 600, LOWER_H = 140;
+constexpr double LOWER_X = STRIP_X, LOWER_Y = FIGHT_Y + 82, LOWER_W = 600, LOWER_H = 140;
 constexpr double ICONS_Y = LOWER_Y + 44, ICONS_LEFT = LOWER_X + 24;
 constexpr double BOTTOM_Y = LOWER_Y + LOWER_H + 16;
-constexpr double CD_X = 180, ACTION_X = 430, RESET_X = 640;
+constexpr double CD_X = STRIP_X, ACTION_X = STRIP_X + 250, RESET_X = STRIP_X + 460;
 constexpr int LAYERS = 4;
 
 TextFormat* format(const char* key) {
@@ -93,7 +95,8 @@ void ClearUpView::toInit() {
     TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     LoadingUI::getInstance().show();
     pictures_.clear();
-    for (const std::string* url : {&STRIP_BG, &PLATE, &DIGITS, &FIGHT, &ACTION, &RESET_FACE, &CD_BOX, &DOUBLE, &BAND}) {
+    for (const std::string* url :
+         {&STRIP_BG, &PLATE, &DIGITS, &FIGHT, &ACTION, &RESET_FACE, &CD_BOX, &DOUBLE, &BAND, &HOURGLASS}) {
         pictures_.add(*url, ATLAS);
     }
     pictures_.add(CLOSE);
@@ -202,13 +205,21 @@ void ClearUpView::tapReward(size_t index) {
 void ClearUpView::setBtnState() {
     if (layers_.empty()) return;
     if (cdBox_) cdBox_->dispose();
+    if (cdGlass_) cdGlass_->dispose();
     if (cdText_) cdText_->removeFromParent();
     cdBox_ = nullptr;
+    cdGlass_ = nullptr;
     cdText_ = nullptr;
     if (data.timeCD > 0) {
         cdBox_ = item_parts::image(pictures_.get(CD_BOX), CD_X, BOTTOM_Y, *layers_[0]);
         cdBox_->setTouchable(false);
-        cdText_ = item_parts::text("F35", "", CD_X + 16, BOTTOM_Y + 12, *layers_[3]);
+        cdGlass_ = item_parts::image(pictures_.get(HOURGLASS), CD_X + 12, BOTTOM_Y + 6, *layers_[1]);
+        cdGlass_->setTouchable(false);
+        cdGlass_->setVisible(false);
+        // The time stands after the box's hourglass, centred in its height.
+        cdText_ = item_parts::text("F35", "00:00:00", CD_X + 64, BOTTOM_Y, *layers_[3]);
+        cdText_->setPosition(CD_X + 64, BOTTOM_Y + (cdBox_->height() - cdText_->height()) / 2);
+        cdText_->setText("");
         cdBox_->setVisible(false);
         cdText_->setVisible(false);
     }
@@ -398,6 +409,7 @@ void ClearUpView::update() {
     }
     cdText_->setVisible(running);
     cdBox_->setVisible(running);
+    cdGlass_->setVisible(running);
 }
 
 void ClearUpView::showOverHandler() {
@@ -421,7 +433,8 @@ void ClearUpView::onDispose() {
     closeBtn_ = nullptr;
     actionLabel_.clear();
     if (cdBox_) cdBox_->dispose();
-    cdBox_ = nullptr;
+    if (cdGlass_) cdGlass_->dispose();
+    cdBox_ = cdGlass_ = nullptr;
     cdText_ = nullptr;
     doubleMark_ = nullptr;
     Util::disposeVec(rewardIcons_);

@@ -118,7 +118,7 @@ class ClearUpView : public DataView<ClearUpState> {
     Ref<GSimpleButton> fightBtn_, resetBtn_, actionBtn_;
     Ref<GSprite> closeBtn_;
     std::string actionLabel_;
-    Ref<GBitmap> cdBox_;
+    Ref<GBitmap> cdBox_, cdGlass_;
     Ref<GTextField> cdText_;
     Ref<GBitmap> doubleMark_;
     std::vector<Ref<GBitmap>> rewardIcons_;
