@@ -140,8 +140,8 @@ TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     openTower();
     tapAction();
     until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
-    shot("tower_sweep_question");
     waitMs(400);
+    shot("tower_sweep_question");
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
@@ -188,8 +188,8 @@ TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {
     openTower();
     tapText(ClearUpView::RESET);
     until([this] { return shows("是否重置净化层数至第1层?(今日可重置次数0/2)"); }, "the reset question");
-    shot("tower_reset_question");
     waitMs(400);
+    shot("tower_reset_question");
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_RESET);
     frames(3);
