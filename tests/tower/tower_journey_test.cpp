@@ -135,6 +135,30 @@ TEST_F(Tower, WinningTwoFloorsSlidesTheStripOneFloorEachTime) {
     shot("tower_floor5");
 }
 
+TEST_F(Tower, ALostFightLeavesTheStripStill) {
+    state().timeLimit = 2;  // the monsters win when the time runs out
+    loginAs("veteran");
+    openTower();
+    Journey::tapNode(*tower().fightButton(), "the fight button");
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+    sandbox::FieldReader in(untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, kFightFrames).fields);
+    EXPECT_EQ(in.i8(), FightConfig::F_RESULT_FAIL);
+    FightAccountView& result = FightAccountView::getInstance();
+    until([&] { return result.initLoadFinished; }, "the result screen");
+    EXPECT_FALSE(result.wonLayout());
+    waitMs(1500);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    until([] { return tower().initLoadFinished; }, "the tower after the lost fight");
+    EXPECT_EQ(tower().plateText(), "3");
+    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
+    EXPECT_FALSE(tower().sliding());
+    const double centre = tower().stripPictures()[1]->x();
+    frames(60);
+    EXPECT_DOUBLE_EQ(tower().stripPictures()[1]->x(), centre);
+}
+
 TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     loginAs("veteran");
     openTower();
@@ -272,11 +296,19 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     frames(2);
     EXPECT_FALSE(tower().doubleShown());
     EXPECT_EQ(tower().actionLabel(), "") << "isReward 2 gives a button with no label";
-    const int claims = sent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD);
     tapAction();
     frames(3);
-    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD), claims);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD), 0);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT), 0);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT_FAST_TIP), 0);
+    // The hours of a long countdown are not wrapped.
+    sandbox::FieldWriter longSweep;
+    longSweep.flag(false).flag(true).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(2).i32(100 * 3600).i32(60);
+    longSweep.flag(false).i32(0);
+    server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, longSweep);
+    until([] { return tower().countdownShown(); }, "the long countdown");
+    EXPECT_EQ(tower().countdownText(), "99:59:59");
+    EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP) << "whatever isReward holds";
     shot("tower_complete");
 }
 

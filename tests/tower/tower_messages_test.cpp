@@ -267,6 +267,14 @@ TEST(TowerScreen, AStateReusesItsRewardEntriesAndCutsThemToTheCount) {
     PurificationHandler::applyCleanView(wire);
     EXPECT_TRUE(view.data.reward.empty());
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), nullptr) << "isUpdateView false opens nothing";
+    // A state that asks to open, while a view slides in, changes the record only.
+    NavigateManager::getInstance().lockView();
+    wire.isUpdateView = true;
+    wire.curLayer = 9;
+    PurificationHandler::applyCleanView(wire);
+    EXPECT_EQ(view.data.curLayer, 9);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), nullptr);
+    NavigateManager::getInstance().unLockView();
 }
 
 }  // namespace

@@ -126,8 +126,7 @@ void PurificationHandler::applyCleanView(const CleanViewWire& v) {
     }
     if (!v.isUpdateView) return;
     NavigateManager& nav = NavigateManager::getInstance();
-    // A view still sliding in keeps the navigation: the record waits for the next opening.
-    if (nav.isLocked()) return;
+    // While a view slides in the navigation opens nothing: the record waits for the next opening.
     nav.setLastModel(&HomeView::getInstance());
     nav.setCurrentView(&view, &HomeView::getInstance());
 }
