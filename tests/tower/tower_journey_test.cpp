@@ -47,6 +47,7 @@ class Tower : public HomeJourney {
         until([&] { return result.initLoadFinished; }, "the result screen");
         EXPECT_TRUE(result.wonLayout());
         waitMs(1500);
+        shot("tower_result");
         tapText("确定");
         until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the tower asked for again");
         until([] { return tower().initLoadFinished; }, "the tower after the fight");
@@ -142,6 +143,8 @@ TEST_F(Tower, ALostFightLeavesTheStripStill) {
     Journey::tapNode(*tower().fightButton(), "the fight button");
     FightView& fight = FightView::getInstance();
     until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+    waitMs(1200);
+    shot("tower_fight");
     sandbox::FieldReader in(untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, kFightFrames).fields);
     EXPECT_EQ(in.i8(), FightConfig::F_RESULT_FAIL);
     FightAccountView& result = FightAccountView::getInstance();
