@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
+#include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
@@ -12,6 +13,7 @@
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/items/item_tip.h"
+#include "game/login/login_platform_ui_view.h"
 #include "game/tower/clear_up_view.h"
 #include "game/tower/purification_handler.h"
 #include "home/home_journey.h"
@@ -255,6 +257,25 @@ TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosed) {
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_EQ(tower().plateText(), "8");
     EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);
+}
+
+TEST_F(Tower, ALogoutRemovesTheSweepCountdownWithoutRunningItsEnd) {
+    state().singleLayerTime = 1;
+    loginAs("veteran");
+    openTower();
+    tapAction();
+    until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
+    waitMs(400);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
+    until([] { return tower().countdownShown(); }, "the countdown");
+    const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    PlatformCore::getInstance().loginout();
+    until([] { return current(LoginPlatformUIView::getInstance()); }, "the login screen");
+    EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE);
+    EXPECT_EQ(tower().data.curLayer, 0) << "the record is reset";
+    waitMs(6000);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), views) << "nothing asked in anyone's name";
 }
 
 TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
