@@ -259,6 +259,35 @@ TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosed) {
     EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);
 }
 
+TEST_F(Tower, DuringASweepTheRefreshSlidesTheStripAndTwiceAsFastOnAReopenedScreen) {
+    state().singleLayerTime = 3;
+    loginAs("veteran");
+    openTower();
+    tapAction();
+    until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
+    waitMs(400);
+    tapText("确定");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
+    until([] { return tower().countdownShown(); }, "the countdown");
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    openTower();
+    EXPECT_FALSE(tower().wipebool);
+    EXPECT_EQ(tower().lastID, 3);
+    waitMs(3200);
+    // The refresh period ends: it marks the floor the slide starts from and asks, since a sweep runs.
+    const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    tower().mark = ClearUpView::REFRESH_FRAMES;
+    until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the periodic refresh");
+    until([] { return tower().plateText() != "3"; }, "the next floor of the sweep");
+    EXPECT_TRUE(tower().sliding());
+    frames(1);
+    EXPECT_EQ(tower().moveMark, 1) << "the floor differs from the one at the opening";
+    // Two steps a frame: the 40 steps of the slide take about 20 frames.
+    until([] { return !tower().sliding(); }, "the end of the double-speed slide", 24);
+    expectSlidEnded();
+}
+
 TEST_F(Tower, ALogoutRemovesTheSweepCountdownWithoutRunningItsEnd) {
     state().singleLayerTime = 1;
     loginAs("veteran");
