@@ -102,6 +102,15 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     EXPECT_FALSE(tower().fightButton()) << "closing released the screen";
 }
 
+TEST_F(Tower, BelowItsLevelTheHomeButtonOnlyToasts) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 20; });
+    Journey::tapNode(*home().clearBtn, "the purification button");
+    until([this] { return shows(TitleUI::openLevelText(25)); }, "the opening level");
+    frames(5);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), 0);
+    EXPECT_TRUE(current(home()));
+}
+
 TEST_F(Tower, WinningTwoFloorsSlidesTheStripOneFloorEachTime) {
     loginAs("veteran");
     openTower();
