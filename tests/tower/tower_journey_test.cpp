@@ -14,10 +14,12 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/items/item_tip.h"
 #include "game/login/login_platform_ui_view.h"
+#include "game/tasks/task_tips.h"
 #include "game/tower/clear_up_view.h"
 #include "game/tower/purification_handler.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace {
 
@@ -109,6 +111,21 @@ TEST_F(Tower, BelowItsLevelTheHomeButtonOnlyToasts) {
     frames(5);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), 0);
     EXPECT_TRUE(current(home()));
+}
+
+TEST_F(Tower, ADailyTasksGoButtonLeadsToTheTower) {
+    loginAs("veteran");
+    std::vector<sandbox::DailyTaskState>& daily = sandbox::taskState(server(), "veteran").daily;
+    daily = {{.id = 101, .name = "净化之塔", .descrip = "挑战净化之塔1次", .mark = "0/1", .goTo = 11, .imageID = 2}};
+    tapButton(TitleUI::Button::Toggle, "the menu toggle");
+    waitMs(600);
+    tapButton(TitleUI::Button::Tasks, "the tasks button");
+    until([] { return TaskTips::getInstance().initLoadFinished; }, "the daily task board");
+    waitMs(400);
+    tapPicture("icon27_task.png");
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    until([] { return tower().initLoadFinished; }, "the tower from the task");
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
 }
 
 TEST_F(Tower, WinningTwoFloorsSlidesTheStripOneFloorEachTime) {
