@@ -249,6 +249,31 @@ TEST(TowerScreen, TheSweepCountdownArmsFromItsValueAndTheLogoutRemovesIt) {
     EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE);
 }
 
+TEST(TowerScreen, AShorterFloorListCutsTheRecordAndKeepsItsEntries) {
+    const auto floors = [](int32_t count) {
+        Ref<GBytesArray> in = takeBytesArray();
+        in->writeShort(CommandConfig::CLEAN_VIEW_DATA);
+        in->writeInt(count);
+        for (int32_t f = 1; f <= count; ++f) {
+            in->writeInt(f);
+            in->writeInt(6000 + f);
+            in->writeShort(760 + f);
+        }
+        in->setPosition(0);
+        PurificationHandler::getInstance().receiveMessage(*in);
+    };
+    ClearUpState& d = ClearUpView::getInstance().data;
+    floors(3);
+    ASSERT_EQ(d.stageData.size(), 3u);
+    const CleanFloor* first = d.stageData[0].get();
+    floors(1);
+    EXPECT_EQ(d.size, 1);
+    ASSERT_EQ(d.stageData.size(), 1u);
+    EXPECT_EQ(d.stageData[0].get(), first);
+    EXPECT_EQ(d.stageData[0]->imageID, 761);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), nullptr) << "the floor list draws nothing";
+}
+
 TEST(TowerScreen, AStateReusesItsRewardEntriesAndCutsThemToTheCount) {
     ClearUpView& view = ClearUpView::getInstance();
     CleanViewWire wire;
