@@ -340,6 +340,12 @@ TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
     Journey::tapNode(*tower().fightButton(), "the fight button");
     FightView& fight = FightView::getInstance();
     until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+    // A set-up while the fight is on screen is dropped unread: not even a cut one fails.
+    const size_t heroes = FightManager::getInstance().playerPojos.size();
+    server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_FIGHT, sandbox::FieldWriter().i32(2).i8(7));
+    frames(3);
+    EXPECT_EQ(FightManager::getInstance().playerPojos.size(), heroes);
+    EXPECT_TRUE(current(fight));
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     fight.exitFight();
     untilSent(CC::TYPE_PLAYER, CC::MAP_NPC_QUIT_FIGHT);
