@@ -17,6 +17,8 @@
 #include "game/tasks/task_tips.h"
 #include "game/tower/clear_up_view.h"
 #include "game/tower/purification_handler.h"
+#include "game/world_boss/boss_fight_handler.h"
+#include "game/world_boss/world_boss_view.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
@@ -367,9 +369,13 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     until([] { return tower().data.curLayer == 6; }, "the record updated");
     frames(3);
     EXPECT_TRUE(current(home())) << "the record waits for the next opening";
+    // From another feature's screen, too; the home screen becomes the way back.
+    BossFightHandler::getInstance().sendOpenWorldBossUI();
+    until([] { return WorldBossView::getInstance().initLoadFinished; }, "the world boss screen");
     pushState(7, true);
     until([] { return tower().initLoadFinished; }, "the tower opened by the push");
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
+    EXPECT_FALSE(WorldBossView::getInstance().initLoadFinished) << "made current in its place";
     EXPECT_EQ(tower().plateText(), "7");
     EXPECT_TRUE(tower().data.reward.empty());
     EXPECT_FALSE(tower().doubleShown());
@@ -395,6 +401,8 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     EXPECT_EQ(tower().countdownText(), "99:59:59");
     EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP) << "whatever isReward holds";
     shot("tower_complete");
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return current(home()) && home().initLoadFinished; }, "home, not the world boss");
 }
 
 }  // namespace
