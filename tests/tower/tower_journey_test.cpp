@@ -335,6 +335,23 @@ TEST_F(Tower, ALogoutRemovesTheSweepCountdownWithoutRunningItsEnd) {
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), views) << "nothing asked in anyone's name";
 }
 
+TEST_F(Tower, TheSweepsEndDuringAFightAsksForNothing) {
+    state().timeLimit = 600;
+    loginAs("veteran");
+    openTower();
+    Journey::tapNode(*tower().fightButton(), "the fight button");
+    FightView& fight = FightView::getInstance();
+    until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
+    // A countdown left from an earlier sweep runs out while the fight is on screen.
+    tower().cdValue = 1500;
+    tower().startUpdateCD(true);
+    const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    waitMs(2500);
+    EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE);
+    EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), views);
+    EXPECT_TRUE(current(fight));
+}
+
 TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
     state().timeLimit = 600;
     loginAs("veteran");
