@@ -418,6 +418,21 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     EXPECT_EQ(tower().countdownText(), "99:59:59");
     EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP) << "whatever isReward holds";
     shot("tower_complete");
+    // One reward stands centred; four or more start at the row's left edge, 113 apart.
+    const auto pushRewards = [this](int count) {
+        sandbox::FieldWriter w;
+        w.flag(false).flag(false).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(0).i32(0).i32(60).flag(false);
+        w.i32(count);
+        for (int i = 0; i < count; ++i) w.i32(10020001).text("经验药水").i16(211).i8(2).i32(5);
+        server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, w);
+    };
+    pushRewards(1);
+    until([] { return tower().rewardXs().size() == 1; }, "one reward");
+    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{486.5}));
+    pushRewards(5);
+    until([] { return tower().rewardXs().size() == 5; }, "five rewards");
+    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{254, 367, 480, 593, 706}));
+    shot("tower_five_rewards");
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return current(home()) && home().initLoadFinished; }, "home, not the world boss");
 }
