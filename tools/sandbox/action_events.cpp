@@ -10,7 +10,7 @@ namespace {
 constexpr int kTicket = 10020014, kSword = 20010001, kGift = 11030001, kPotion = 10030001;
 
 EventReward diamonds(int32_t n) {
-    return {.icon = 130, .name = "钻石", .quality = 4, .code = 0, .num = n};
+    return {.icon = 124, .name = "钻石", .quality = 4, .code = 0, .num = n};
 }
 EventReward coins(int32_t n) {
     return {.icon = 114, .name = "金币", .quality = 2, .code = 0, .num = n};
@@ -145,7 +145,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             e.signedToday = true;
             for (const EventReward& r : e.days.front().rewards) {
                 if (r.icon == 114) p.money += r.num;
-                if (r.icon == 130) p.gold += r.num;
+                if (r.icon == 124) p.gold += r.num;
             }
             session.send(wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(code));
             pushTopBar(sandbox, session);
