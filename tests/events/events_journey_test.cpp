@@ -261,7 +261,17 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_EQ(picker.lock(0), nullptr);
     EXPECT_NE(picker.lock(1), nullptr);
     shot("events_difficulty_picker");
+    // A locked difficulty, tapped on its lock, asks as an open one does.
     waitMs(300);
+    tapNode(picker.lock(1), "the lock of difficulty 2");
+    const sandbox::Request& lockedStage = untilSent(C::TYPE_ACTION, C::CMD_ACTION_AWARDS_VIEW);
+    sandbox::FieldReader lockedIds(lockedStage.fields);
+    EXPECT_EQ(lockedIds.i32(), 2);
+    EXPECT_EQ(lockedIds.i32(), 2);
+    until([] { return TalkUI2::getInstance().initLoadFinished; }, "its pre-fight panel");
+    waitMs(300);
+    TalkUI2::getInstance().tapClose();
+    until([] { return TalkUI2::getInstance().initState == BasePopBoard::NO_INIT; }, "the panel closes");
     tapNode(picker.closeButton(), "the picker's close button");
     until([&] { return picker.initState == BasePopBoard::NO_INIT; }, "the picker closes");
 
