@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/campaign/talk_ui2.h"
@@ -480,6 +481,36 @@ TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStart
     until([&] { return current(home()) && home().onlineIcon() && home().onlineIcon()->countdown(); }, "home again");
     EXPECT_TRUE(home().onlineIcon()->claimable());
     EXPECT_EQ(GetAward::TIMES, 0);
+}
+
+TEST_F(EventsJourney, OnlyTheDotPushesAndCommandsWithoutAReaderLeaveTheWaitingOverlay) {
+    loginAs("veteran");
+    frames(10);
+    SendNetLoadingUI& overlay = SendNetLoadingUI::getInstance();
+    struct Case {
+        int command;
+        sandbox::FieldWriter fields;
+        bool hides;
+    };
+    const Case cases[] = {
+        {C::CMD_ACTION_ACTION_POINT, sandbox::FieldWriter().flag(true), false},
+        {C::CMD_ACTION_VIP_POINT, sandbox::FieldWriter().flag(false), false},
+        {C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false), false},
+        {C::CMD_ACTION_GET_CODE, {}, false},
+        {C::CMD_ACTION_GET_ONLINE_AWARD, {}, false},
+        {C::CMD_ACTION_SHOW_REGIST_AWARD_NUM, {}, true},
+        {C::CMD_ACTION_NPC_VIEW_MESSAGE, {}, true},
+        {C::CMD_ACTION_UPDATE_ACTION_NUM, sandbox::FieldWriter().i32(0), true},
+        {C::CMD_ACTION_TIP_OPEN, sandbox::FieldWriter().i32(9), true},
+    };
+    for (const Case& c : cases) {
+        overlay.show();
+        frame();
+        server().pushToAll(C::TYPE_ACTION, c.command, c.fields);
+        frames(2);
+        EXPECT_EQ(overlay.overlayShown(), !c.hides) << "command " << c.command;
+        overlay.hide();
+    }
 }
 
 }  // namespace
