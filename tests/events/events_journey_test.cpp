@@ -333,7 +333,12 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
 }
 
 TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardShowsTheDoubleBadge) {
-    sandbox::eventsState("veteran").isDouble = true;
+    sandbox::EventsState& events = sandbox::eventsState("veteran");
+    events.isDouble = true;
+    for (int32_t id = 4; id <= 5; ++id) {
+        events.activities.push_back(
+            {.id = id, .name = "活动" + std::to_string(id), .descrip = "", .left = 1, .perDay = 2, .difficulties = {}});
+    }
     loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 10; });
     // The world boss is shut at level 10, so the bar's button refuses; the level-up board's road asks all the same.
     ExerciseHandler::getInstance().sendNewAction();
@@ -343,6 +348,9 @@ TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardSho
     for (size_t card = 1; card < view.cards(); ++card) EXPECT_TRUE(view.cardShowsDouble(card)) << card;
     EXPECT_EQ(view.countLine(1), "3/3");
     EXPECT_EQ(view.countLine(3), "暂未开启");
+    ASSERT_EQ(view.cards(), 6u);
+    EXPECT_EQ(view.countLine(4), "1/2") << "cards past the third have no gate";
+    EXPECT_EQ(view.countLine(5), "1/2");
     tapOn(view.cardFrame(0), "the world boss card");
     until([this] { return shows("20级开启"); }, "the level toast");
     EXPECT_EQ(sent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW), 0);
