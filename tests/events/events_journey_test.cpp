@@ -451,6 +451,11 @@ TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenD
     ASSERT_NE(sevenDay, nullptr);
     until([&] { return sevenDay->built(); }, "the seven-day picture");
     EXPECT_TRUE(sevenDay->tipShown()) << "the plan has days to claim";
+    // The plan's pushes move the icon's dot while it stands on the screen.
+    server().pushToAll(C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(0));
+    until([&] { return !sevenDay->tipShown(); }, "no day left to claim");
+    server().pushToAll(C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(1).i32(2));
+    until([&] { return sevenDay->tipShown(); }, "day 2 to claim");
     tapNode(sevenDay, "the seven-day icon");
     const sandbox::Request& day = untilSent(C::TYPE_ACHIEVE, C::C_VIEW_TIMELIMIT_TASK);
     EXPECT_EQ(sandbox::FieldReader(day.fields).i32(), 1);
