@@ -163,7 +163,7 @@ void sendLord(Session& session, const ExploreSandbox& s) {
 
 void sendFight(Session& session, const PlayerState& p, const ExploreSandbox& s) {
     FieldWriter w;
-    w.i32(1).i32(s.layer + 1).i16(1).i32(s.lordTimeLimit).i32(1).i32(100);
+    w.i32(1).i32(s.layer + 1).i16(1).i32(s.lordTimeLimit).i32(0).i32(100);
     w.i8(0);  // no badges
     writeLineUpFighters(w, p);
     writeZombieWave(w, 1, true);
