@@ -30,7 +30,7 @@ TEST_F(ExploreRegions, ACountdownOfAMinuteRunsToItsEndAndTheEndedRegionShowsItsR
     waitMs(250);
     const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     // The server's time is over, the client's two seconds are not: the ended region still shows them.
-    jump(59500);
+    jump(59000);
     ExploreHandler::getInstance().sendOpenJungleDefault();
     until([] { return !screen().exploringShown(2) && screen().heroIcons(2) == 0; }, "the third region ended");
     EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
