@@ -29,7 +29,7 @@ const std::array<std::string, 4> CAREER_LOGOS = {"ui/game/icons/icon816_petTip.p
 constexpr double LIST_X = 10, LIST_Y = 12, LIST_W = 297, LIST_H = 436, START_X = 87, START_Y = 458;
 // Inside a row.
 constexpr double ICON_X = 8, ICON_Y = 8, TEXT_X = 104, LOGO_Y = 10, NAME_Y = 8, STAR_Y = 42, STAR_PITCH = 20;
-constexpr double POWER_X = 158, POWER_Y = 72, TOGGLE_X = 203, TOGGLE_Y = 30, LEVEL_X = TEXT_X, LEVEL_Y = 78;
+constexpr double POWER_X = 172, POWER_Y = 74, TOGGLE_X = 203, TOGGLE_Y = 22, LEVEL_X = TEXT_X, LEVEL_Y = 78;
 constexpr int MAX_STARS = 5, DIGIT_CELL = 13;
 
 // The first career bit of the hero, as the logo's place.

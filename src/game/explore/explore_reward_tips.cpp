@@ -169,7 +169,7 @@ void ExploreRewardTips::setSimpleContent(const JungleRewardRecord& record) {
             gridScope_.push_back(badge);
             Ref<GTextField> count = item_parts::text("F3", std::to_string(e.itemNum), 0, 0, *cell);
             gridScope_.push_back(count);
-            const double badgeW = std::max(badge->width(), count->width() + 8);
+            const double badgeW = std::min(ICON_W, count->width() + 12);
             badge->setWidth(badgeW);
             badge->setHeight(count->height());
             badge->setPosition(ICON_W - badgeW, ICON_W - count->height());
