@@ -162,6 +162,15 @@ void ExplorePetTip::buildRow(display::Container& content, const HeroRecord& hero
     onListTap(*toggle, [this, index] { tapToggle(index); });
 }
 
+void ExplorePetTip::loadCur() {
+    if (initState == NO_INIT || !content_) return;
+    disposeRows();
+    pictures_.dispose();
+    pictures_.start(guarded(Handle<ExplorePetTip>(this), [](ExplorePetTip& tip) {
+        if (tip.content_) tip.setInfo();
+    }));
+}
+
 bool ExplorePetTip::scrolling() const {
     return list_ && list_->isMoving();
 }

@@ -43,6 +43,8 @@ class ExplorePetTip : public MoveBoard {
     // The rows again from a fresh list, every toggle off; before the pictures are there the build draws them.
     void setInfo();
     void close() { hide(); }
+    // Loads the pictures again and rebuilds the rows; no control asks for it.
+    void loadCur();
     bool guideFinOK() const { return initLoadFinished; }
     bool guideGoHero();
 

@@ -1,0 +1,70 @@
+// The edges of exploration: the pushed dot, a layer the table has no row for, and a second start on a region whose
+// first start the server refused.
+#include <gtest/gtest.h>
+
+#include "explore/explore_journey.h"
+#include "framework/net/send_net_loading_ui.h"
+
+namespace {
+
+TEST_F(ExploreJourney, ThePushedDotLightsAndClearsTheHomeEntry) {
+    loginAs("veteran");
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
+    sandbox::pushExploreDot(server(), false);
+    frames(2);
+    EXPECT_FALSE(home().exploreDotShown());
+    EXPECT_EQ(bar().data.jungleRedBall, false);
+    sandbox::pushExploreDot(server(), true);
+    frames(2);
+    EXPECT_TRUE(home().exploreDotShown());
+    EXPECT_EQ(bar().data.jungleRedBall, true);
+}
+
+TEST_F(ExploreJourney, ALayerWithNoRowShowsNoRegionText) {
+    loginAs("veteran");
+    explore().layer = 9;
+    openExplore();
+    waitMs(250);
+    EXPECT_EQ(screen().layerText(), "10");
+    EXPECT_FALSE(screen().regionTextShown(0));
+    EXPECT_FALSE(screen().regionTextShown(1));
+    shot("explore_layer_without_text");
+}
+
+TEST_F(ExploreJourney, ASecondStartReplacesWhatTheRefusedFirstLeft) {
+    loginAs("veteran");
+    openExplore();
+    waitMs(250);
+    // The server has the first region busy, unknown to the screen: it refuses the start.
+    explore().regions[0].state = 3;
+    openPicker(0);
+    tapNode(picker().toggle(0), "the first toggle");
+    tapNode(picker().toggle(1), "the second toggle");
+    tapNode(picker().startButton(), "the start button");
+    until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question");
+    waitMs(300);
+    tapText("确定");
+    untilSent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE);
+    until([] { return !SendNetLoadingUI::getInstance().overlayShown(); }, "the refusal ends the wait");
+    EXPECT_EQ(screen().heroIcons(0), 2u) << "drawn at the start, before any answer";
+    EXPECT_EQ(screen().regionButton(0)->getButtonText(), ExploreDefaultView::DISPATCH);
+    explore().regions[0].state = 1;
+    // The two are still counted out: the picker offers the others only.
+    openPicker(0);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{4, 3}));
+    tapNode(picker().toggle(0), "a toggle");
+    tapNode(picker().startButton(), "the start button");
+    until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question again");
+    waitMs(300);
+    tapText("确定");
+    const sandbox::Request& start = untilSent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE);
+    sandbox::FieldReader in(start.fields);
+    EXPECT_EQ(in.i32(), 1);
+    EXPECT_EQ(in.i32(), 1) << "only the hero just ticked";
+    EXPECT_EQ(in.i32(), 4);
+    in.end();
+    until([] { return screen().saveCode[0] == std::vector<int32_t>{4}; }, "the view with the one hero");
+    EXPECT_EQ(screen().heroIcons(0), 1u);
+}
+
+}  // namespace
