@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/net/command_config.h"
-#include "game/explore/explore_handler.h"
 #include "game/explore/explore_default_view.h"
+#include "game/explore/explore_handler.h"
 #include "game/explore/explore_pet_tip.h"
 #include "game/explore/explore_reward_tips.h"
 #include "home/home_journey.h"
