@@ -57,6 +57,8 @@ TEST_F(ExploreBoards, AFifthHeroIsRefusedAndFourGoStrongestFirstWithoutAQuestion
     tapNode(picker().startButton(), "the start button");
     EXPECT_EQ(startedCodes(), (std::vector<int32_t>{1, 2, 4, 3})) << "row order, not tap order";
     until([] { return screen().heroIcons(1) == 4; }, "four icons on the second region");
+    frames(2);
+    EXPECT_EQ(screen().countdownText(1).substr(0, 3), "24:");
     shot("explore_four_out");
 }
 

@@ -103,9 +103,10 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     tapNode(rewards().collectButton(), "the collect button");
     const sandbox::Request& collect = untilSent(C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD);
     EXPECT_EQ(sandbox::FieldReader(collect.fields).i32(), 1);
-    until([this] { return shows("金币"); }, "the reward toasts");
+    until([this] { return shows("获得 金币X1000"); }, "the reward toasts");
     until([&] { return bar().data.money.value_or(0) == coins + 1000; }, "the coins on the bar");
     until([] { return rewards().cells() == 0; }, "the board redrawn empty");
+    frames(1);
     EXPECT_TRUE(rewards().initLoadFinished);
     shot("explore_collected");
 }

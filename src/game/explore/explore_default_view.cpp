@@ -461,7 +461,7 @@ void ExploreDefaultView::update() {
     if (bossBtn_) bossBtn_->update();
     for (int i = 0; i < REGIONS; ++i) {
         RegionParts& r = regions_[static_cast<size_t>(i)];
-        if (!r.countdown) continue;
+        if (!r.countdown || static_cast<size_t>(i) >= data.jungle.size()) continue;
         const int left = TimeManager::getTriggerTimeByID(TRIGGERS[static_cast<size_t>(i)]);
         cdIndex[static_cast<size_t>(i)] = left;
         if (left != TimeManager::VALID_VALUE) {
