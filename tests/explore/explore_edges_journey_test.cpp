@@ -67,4 +67,30 @@ TEST_F(ExploreJourney, ASecondStartReplacesWhatTheRefusedFirstLeft) {
     EXPECT_EQ(screen().heroIcons(0), 1u);
 }
 
+TEST_F(ExploreJourney, RepliesThatMeetTheLoadingPicturesAreDrawnFromTheLatest) {
+    loginAs("veteran");
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
+    // Two region views in one go: the first opens the screen, the second finds it loading.
+    sandbox::FieldWriter idle, busy;
+    idle.flag(false).i32(0).i32(3).i32(1).i32(1).i32(2).i32(1).i32(3).i32(1);
+    busy.flag(false).i32(1).i32(3).i32(1).i32(2).i32(600).i32(1).i32(3).i32(2).i32(1).i32(3).i32(1);
+    server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, idle);
+    server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, busy);
+    until([] { return screen().initLoadFinished; }, "the exploration screen");
+    EXPECT_EQ(screen().regionButton(0)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
+    EXPECT_EQ(screen().heroIcons(0), 1u);
+    EXPECT_EQ(screen().regionButton(1)->getButtonText(), ExploreDefaultView::DISPATCH);
+    // The same for two reward records and the board.
+    sandbox::FieldWriter one, five;
+    one.i32(-1).i32(1).i32(1).i32(10);
+    five.i32(100).i32(5);
+    for (int i = 0; i < 5; ++i) five.i32(2).i32(i);
+    server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD, one);
+    server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD, five);
+    until([] { return rewards().initLoadFinished; }, "the reward board");
+    EXPECT_EQ(rewards().cells(), 5u);
+    frames(1);
+    EXPECT_TRUE(rewards().countdownShown());
+}
+
 }  // namespace

@@ -98,6 +98,7 @@ void ExplorePetTip::disposeRows() {
     for (const Ref<BaseObject>& part : rowScope_) part->dispose();
     rowScope_.clear();
     functionBtn.clear();
+    rowCodes_.clear();
     if (content_) content_->removeChildren();
 }
 
@@ -159,6 +160,7 @@ void ExplorePetTip::buildRow(display::Container& content, const HeroRecord& hero
     rowScope_.push_back(toggle);
     const size_t index = functionBtn.size();
     functionBtn.push_back(toggle);
+    rowCodes_.push_back(hero.code);
     onListTap(*toggle, [this, index] { tapToggle(index); });
 }
 
@@ -217,8 +219,8 @@ void ExplorePetTip::startExplore() {
     ExploreDefaultView& view = ExploreDefaultView::getInstance();
     if (exploreID < 0 || exploreID >= ExploreDefaultView::REGIONS || !initLoadFinished) return;
     std::vector<int32_t> codes;
-    for (size_t i = 0; i < functionBtn.size() && i < data1.pets.size(); ++i) {
-        if (functionBtn[i]->isSelected) codes.push_back(data1.pets[i]->code);
+    for (size_t i = 0; i < functionBtn.size() && i < rowCodes_.size(); ++i) {
+        if (functionBtn[i]->isSelected) codes.push_back(rowCodes_[i]);
     }
     // Nothing ticked changes and sends nothing; a start replaces what an earlier start left for the region.
     if (codes.empty()) return;
@@ -233,10 +235,7 @@ void ExplorePetTip::startExplore() {
 }
 
 std::vector<int32_t> ExplorePetTip::shownCodes() const {
-    std::vector<int32_t> codes;
-    if (!content_) return codes;
-    for (size_t i = 0; i < functionBtn.size() && i < data1.pets.size(); ++i) codes.push_back(data1.pets[i]->code);
-    return codes;
+    return content_ ? rowCodes_ : std::vector<int32_t>{};
 }
 
 std::vector<bool> ExplorePetTip::selected() const {

@@ -79,4 +79,5 @@ class ExplorePetTip : public MoveBoard {
     Ref<GSimpleButton> startBtn_;
     Ref<GBitmap> back_;
     std::vector<Ref<BaseObject>> rowScope_;
+    std::vector<int32_t> rowCodes_;  // the hero of each row, as drawn
 };
