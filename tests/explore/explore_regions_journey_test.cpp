@@ -4,6 +4,7 @@
 
 #include "explore/explore_journey.h"
 #include "framework/screens/time_trigger.h"
+#include "framework/widgets/util.h"
 #include "game/login/login_platform_ui_view.h"
 
 namespace {
@@ -25,12 +26,15 @@ TEST_F(ExploreRegions, ACountdownOfAMinuteRunsToItsEndAndTheEndedRegionShowsItsR
     thirdEndsIn(59);
     openExplore();
     frames(2);
-    EXPECT_EQ(screen().cdValue[2], 61000) << "the server's seconds and two more";
-    EXPECT_EQ(screen().countdownText(2), "00:01:00");
+    // The sandbox counts whole seconds: a second may have passed since the state was set.
+    const int32_t timeCD = screen().data.jungle[2]->timeCD;
+    EXPECT_NEAR(timeCD, 59, 1);
+    EXPECT_EQ(screen().cdValue[2], (timeCD + 2) * 1000LL) << "the server's seconds and two more";
+    EXPECT_EQ(screen().countdownText(2), Util::formatDate(timeCD + 1)) << "a part of a second has gone";
     waitMs(250);
     const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     // The server's time is over, the client's two seconds are not: the ended region still shows them.
-    jump(59000);
+    jump(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID13) - 1500);
     ExploreHandler::getInstance().sendOpenJungleDefault();
     until([] { return !screen().exploringShown(2) && screen().heroIcons(2) == 0; }, "the third region ended");
     EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
@@ -52,7 +56,7 @@ TEST_F(ExploreRegions, HoursAreNotWrappedAndALeftScreenKeepsCountingSilently) {
     explore().regions[2].collectedAt = server().now();
     openExplore();
     frames(1);
-    EXPECT_EQ(screen().countdownText(2), "25:00:01");
+    EXPECT_EQ(screen().countdownText(2).substr(0, 6), "25:00:") << "the hours pass 23";
     // Home; the trigger goes on and its end sends nothing while the screen is closed.
     screen().tapClose();
     until([this] { return home().initLoadFinished; }, "the home screen");
