@@ -93,4 +93,31 @@ TEST_F(ExploreJourney, RepliesThatMeetTheLoadingPicturesAreDrawnFromTheLatest) {
     EXPECT_TRUE(rewards().countdownShown());
 }
 
+TEST_F(ExploreJourney, ThePickerSortsByPowerAndAHeroOutOnOneRegionIsNotOfferedForAnother) {
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        const std::vector<int32_t> powers = {900, 500, 700, 500, 100};
+        for (size_t i = 0; i < powers.size(); ++i) p.heroes[i].fightPower = powers[i];
+        sandbox::HeroState sixth = p.heroes[4];
+        sixth.code = 6;
+        sixth.resID = sixth.iconID = 106;
+        sixth.fightPower = 300;
+        sixth.name = "重锤";
+        p.heroes.push_back(sixth);
+    });
+    for (sandbox::ExploreRegionSample& r : explore().regions) r = sandbox::ExploreRegionSample{.id = r.id};
+    openExplore();
+    waitMs(250);
+    openPicker(0);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 3, 2, 4, 6, 5}));
+    // The weakest goes out alone on the first region.
+    picker().tapToggle(5);
+    tapNode(picker().startButton(), "the start button");
+    until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question");
+    waitMs(300);
+    tapText("确定");
+    until([] { return screen().heroIcons(0) == 1 && screen().exploringShown(0); }, "the fifth hero out");
+    openPicker(2);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 3, 2, 4, 6}));
+}
+
 }  // namespace
