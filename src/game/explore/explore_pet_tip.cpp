@@ -62,10 +62,6 @@ const std::vector<Ref<HeroRecord>>& ExplorePetTip::heroData() {
     return data1.pets;
 }
 
-void ExplorePetTip::init() {
-    BasePopBoard::init();
-}
-
 void ExplorePetTip::toInit() {
     pictures_.clear();
     for (const std::string* url : {&BACKGROUND, &ROW, &TOGGLE, &START_FACE}) pictures_.add(*url, ATLAS);

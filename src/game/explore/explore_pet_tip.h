@@ -36,7 +36,6 @@ class ExplorePetTip : public MoveBoard {
     List data1;
     std::vector<Ref<GSelectButton>> functionBtn;
 
-    void init() override;
     void toInit() override;
     // The owned heroes that may go: not empty records, and none whose icon is already out on a region.
     const std::vector<Ref<HeroRecord>>& heroData();
