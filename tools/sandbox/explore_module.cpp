@@ -190,8 +190,10 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
             return true;
         case JUNGLE_START_DAYE: {
             const int32_t id = in.i32();
-            std::vector<int32_t> codes(static_cast<size_t>(std::max(0, in.i32())));
-            for (int32_t& code : codes) code = in.i32();
+            const int32_t count = in.i32();
+            std::vector<int32_t> codes;
+            // Each code is read, so a count past the bytes fails on the read, not on an allocation.
+            for (int32_t i = 0; i < count; ++i) codes.push_back(in.i32());
             in.end();
             s.lastStart = codes;
             ExploreRegionSample* region = findRegion(s, id);
@@ -237,7 +239,7 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
         case JUNGLE_FIGHT_AWARD: {
             const int32_t result = in.i8();
             const int32_t records = in.i32();
-            for (int32_t i = 0; i < records * 11; ++i) in.i32();
+            for (int64_t i = 0; i < int64_t{records} * 11; ++i) in.i32();
             s.lastLifeLost = in.i32();
             in.i32();  // duration
             in.end();
