@@ -4,6 +4,7 @@
 
 #include "explore/explore_journey.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "platform/native/native_services.h"
 
 namespace {
 
@@ -118,6 +119,25 @@ TEST_F(ExploreJourney, ThePickerSortsByPowerAndAHeroOutOnOneRegionIsNotOfferedFo
     until([] { return screen().heroIcons(0) == 1 && screen().exploringShown(0); }, "the fifth hero out");
     openPicker(2);
     EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 3, 2, 4, 6}));
+}
+
+TEST_F(ExploreJourney, AFourthRegionAndAFifthHeroAreKeptButHaveNoPlace) {
+    loginAs("veteran");
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
+    platform::native::push().alarms.clear();
+    sandbox::FieldWriter w;
+    w.flag(false).i32(0).i32(4);
+    w.i32(1).i32(2).i32(7200).i32(5).i32(1).i32(2).i32(3).i32(4).i32(5);
+    w.i32(2).i32(1).i32(3).i32(1);
+    w.i32(4).i32(2).i32(600).i32(0);
+    server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, w);
+    until([] { return screen().initLoadFinished; }, "the exploration screen");
+    EXPECT_EQ(screen().data.jungleNum, 4);
+    EXPECT_EQ(screen().saveCode[0].size(), 5u) << "every code is kept";
+    EXPECT_EQ(screen().heroIcons(0), 4u) << "four places for icons";
+    EXPECT_EQ(screen().regionButton(3), nullptr) << "three regions on the screen";
+    EXPECT_EQ(platform::native::push().alarms.size(), 1u) << "the fourth region's exploration has no alarm";
+    EXPECT_EQ(screen().data.saveHero, std::vector<int32_t>{}) << "the last exploring region read carried none";
 }
 
 }  // namespace
