@@ -286,8 +286,8 @@ void ExploreDefaultView::buildRegion(int index) {
     // The layer's text, the same for every region; a layer with no row has none.
     std::string desc;
     const int32_t layerRow = data.curLayer;
-    if (layerRow >= 0 && static_cast<size_t>(layerRow) < DataConfig::FarmsDatas.size()) {
-        desc = DataConfig::FarmsDatas[static_cast<size_t>(layerRow)]->farm_desc;
+    if (layerRow >= 0 && static_cast<size_t>(layerRow) < object.size()) {
+        desc = object[static_cast<size_t>(layerRow)]->farm_desc;
     }
     r.text = own(item_parts::text("F117", desc, TEXT_X, TEXT_Y, layer, static_cast<int>(TEXT_W)));
     r.text->setVisible(state != ExploreHandler::DAYE_STATE_2);

@@ -10,6 +10,7 @@
 #include "framework/screens/base_view.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
+#include "game/data/data_config.h"
 #include "game/items/item_parts.h"
 
 class MoveController;
@@ -55,6 +56,8 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
     std::array<int, REGIONS> cdIndex{};      // the time left read in the last frame, -1 until read
     std::array<std::vector<int32_t>, REGIONS> saveCode;
     std::array<std::array<int32_t, PLACES>, REGIONS> saveIndex{};  // icon ids, -1 for an empty place
+    // The rows of the layer table; row r is layer r's.
+    const RowList<FarmData>& object = DataConfig::FarmsDatas;
     // False when a region countdown was last started, true when one ended or had no time; nothing reads it.
     bool isRedTip = false;
 
