@@ -138,7 +138,16 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
     }
 
     // The summons die with their summoner: in the frame the lord falls, none of its summons stands.
-    until([&] { return !lord->state || !lord->state->isAlive(); }, "the lord's fall", kFightFrames);
+    int standingBefore = 0;
+    until(
+        [&] {
+            if (!lord->state || !lord->state->isAlive()) return true;
+            standingBefore = 0;
+            for (const Handle<FighterState>& s : summons) standingBefore += s.get() && s.get()->isAlive() ? 1 : 0;
+            return false;
+        },
+        "the lord's fall", kFightFrames);
+    EXPECT_GT(standingBefore, 0) << "a summon still stood as its summoner fell";
     for (const Handle<FighterState>& s : summons) {
         if (FighterState* summon = s.get()) {
             EXPECT_FALSE(summon->isAlive()) << "a summon outlived its summoner";

@@ -1,5 +1,7 @@
 // Module 3, a stage's fight: the set-up of heroes and zombie waves, the rewards of a result, the closing dialogue.
 // Written field by field from the sample tables' ids.
+#include <algorithm>
+
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -36,8 +38,8 @@ Fighter imp() {
     f.resID = 201;
     f.monster = true;
     f.attack = 25;
-    f.defence = 5;
-    f.life = 500;
+    f.defence = 60;
+    f.life = 9000;
     f.speed = 50;
     f.skills.push_back({kBite, 1});
     return f;
@@ -194,7 +196,8 @@ Fighter showcaseMonster(int32_t code, const char* name, int32_t place, int32_t r
 void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
     // No dialogues: the fight starts at once.
     for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
-    w.i32(1).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
+    // Time for every skill to come round.
+    w.i32(1).i32(stageID).i16(1).i32(std::max(stageTimeLimit, 240)).i32(1).i32(0);
     w.i8(0);  // no badges
     writeLineUpFighters(w, p);
     w.i8(4);
