@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "framework/net/command_config.h"
 #include "framework/pool/core_pool.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
+#include "game/fight/effects/buff_tip_effect.h"
+#include "game/fight/effects/crit_effect.h"
+#include "game/fight/effects/effect.h"
 #include "game/fight/effects/effect_manager.h"
+#include "game/fight/effects/far_effect.h"
+#include "game/fight/effects/miss_life_effect.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/buff_effect.h"
 #include "game/fight/engine/buff_records.h"
@@ -31,7 +37,8 @@
 namespace {
 
 constexpr int kFightFrames = 40 * 240;
-constexpr int32_t kLord = 214, kImp = 215;
+constexpr int32_t kLord = 214, kImp = 215, kHealer = 216;
+constexpr int kGunnerRole = 103, kStoneSkinLoop = 9;
 
 class Showcase : public VeteranJourney {
   protected:
@@ -63,6 +70,14 @@ class Showcase : public VeteranJourney {
             if (r->state && r->state->intellPojo && r->state->intellPojo->code == code) return r.get();
         return nullptr;
     }
+    // The effects alive now, of one class.
+    template <class T>
+    static std::vector<T*> live() {
+        std::vector<T*> found;
+        for (const Ref<Effect>& e : EffectManager::getInstance().effects)
+            if (auto* p = dynamic_cast<T*>(e.get()); p && !p->active) found.push_back(p);
+        return found;
+    }
     // Whether every pooled T is free: taking as many as the pool holds makes no new one. They go back at once.
     template <class T>
     static bool allFree() {
@@ -93,7 +108,7 @@ class Showcase : public VeteranJourney {
 
 TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack) {
     enterShowcase();
-    until([&] { return fight.monsters.size() == 4; }, "four monsters", 400);
+    until([&] { return fight.monsters.size() == 5; }, "five monsters", 400);
     IntelligentRole* lord = monster(kLord);
     ASSERT_TRUE(lord);
     EXPECT_GE(fight.getSummonPojos().size(), 2u) << "the set-up registers both summons";
@@ -178,6 +193,71 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
     EXPECT_EQ(EffectManager::getInstance().liveCount(), 0);
     EXPECT_TRUE(fight.allRoles.empty());
     EXPECT_TRUE(fight.getSummonPojos().empty());
+}
+
+TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
+    enterShowcase();
+    until([&] { return fight.monsters.size() == 5; }, "five monsters", 400);
+    tapAt(682 + 60, 14 + 30);  // auto
+    FighterState* gunner = nullptr;
+    for (const Ref<IntelligentRole>& r : fight.owners)
+        if (r->intellPojo().resID == kGunnerRole) gunner = r->state.get();
+    ASSERT_TRUE(gunner) << "the line-up's gunner";
+    IntelligentRole* healer = monster(kHealer);
+    ASSERT_TRUE(healer);
+    FighterState* healerState = healer->state.get();
+
+    std::set<std::string> seen;
+    std::map<std::string, int> shootIn;  // texts scale in: the shot waits a few frames after the first sight
+    bool loopWhileImmune = false;
+    auto look = [&] {
+        for (auto it = shootIn.begin(); it != shootIn.end();) {
+            if (--it->second > 0) {
+                ++it;
+                continue;
+            }
+            shot("ranged_" + it->first);
+            it = shootIn.erase(it);
+        }
+        auto mark = [&](const std::string& what, bool now) {
+            if (now && seen.insert(what).second) shootIn[what] = 5;
+        };
+        bool projectile = false, damage = false, dodge = false, heal = false, immunity = false, loop = false;
+        for (FarEffect* e : live<FarEffect>()) projectile |= e->fromTarget.get() == gunner;
+        for (MissLifeEffect* e : live<MissLifeEffect>()) {
+            damage |= e->value < 0;
+            dodge |= e->value == 0;
+            heal |= e->value > 0;
+        }
+        // "物理免疫": four glyphs in the second text style, over the healer whose skin has turned to stone.
+        for (BuffTipEffect* e : live<BuffTipEffect>())
+            immunity |= e->fromTarget.get() == healerState && e->effectType == 1 && e->images.size() == 4;
+        for (Effect* e : live<Effect>())
+            loop |= e->isLoop && e->id == kStoneSkinLoop && e->fromTarget.get() == healerState;
+        const bool immune = healerState->isAlive() && healerState->getIsImmune() == 1;
+
+        if (immune && loop) loopWhileImmune = true;
+        // The stone skin's loop plays exactly while its buff runs.
+        if (!immune && healerState->isAlive()) {
+            EXPECT_FALSE(loop) << "the loop outlived its buff";
+        }
+        mark("projectile", projectile);
+        mark("damage", damage);
+        mark("critical", !live<CritEffect>().empty());
+        mark("dodge", dodge);
+        mark("healing", heal);
+        mark("immunity", immunity);
+        return seen.size() == 6 && shootIn.empty() && loopWhileImmune;
+    };
+    until(look, "shots, damage, critical, dodge, healing and immunity, and the stone skin's loop", 40 * 120);
+
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    until([] { return FightAccountView::getInstance().initLoadFinished; }, "the result screen");
+    EXPECT_EQ(EffectManager::getInstance().liveCount(), 0) << "no effect is left after the fight";
+    EXPECT_TRUE(allFree<Effect>());
+    EXPECT_TRUE(allFree<FarEffect>());
+    EXPECT_TRUE(allFree<MissLifeEffect>());
+    EXPECT_TRUE(allFree<BuffTipEffect>());
 }
 
 }  // namespace

@@ -249,6 +249,7 @@ struct Fighter {
     bool monster = false;
     bool boss = false;
     int32_t attack = 0, defence = 0, life = 0, speed = 60;
+    int32_t dodge = 0;                                // per mille
     std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
