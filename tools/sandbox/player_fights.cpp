@@ -1,0 +1,289 @@
+// Module 3, a stage's fight: the set-up of heroes and zombie waves, the rewards of a result, the closing dialogue.
+// Written field by field from the sample tables' ids.
+#include <algorithm>
+
+#include "sandbox/modules.h"
+
+namespace sandbox {
+
+namespace {
+constexpr int kSkillSlots = 14;
+constexpr int kAttributes = 34;
+constexpr int kGeneralMelee = 9002, kGeneralShot = 9001, kGeneralBolt = 9008;
+constexpr int kBite = 9101, kSpit = 9102;
+constexpr int kChargeSkill = 9301, kCloneSkill = 9302;
+constexpr int kTicket = 10020014, kSword = 20010001;
+// The showcase monsters' skills: charm, freeze, stun, summon and an aura; the summon effect calls two of kImp.
+constexpr int kCharm = 9401, kFreeze = 9402, kStun = 9403, kSummon = 9404, kHorde = 9405, kHeal = 9406,
+              kStoneSkin = 9407;
+constexpr int kSummonEffect = 94041, kImp = 215;
+
+// The effect rows of a skill in the sample table: the skill id times ten plus one, more for the taunts and two
+// of the performances.
+std::vector<int32_t> effectsOf(int32_t skill) {
+    if (skill == 201 || skill == 701 || skill == 1001) return {skill * 10 + 1, skill * 10 + 2};
+    // The four skill performances: the charge also knocks back and throws, the clones strike with their second.
+    if (skill == kChargeSkill) return {skill * 10 + 1, skill * 10 + 2, skill * 10 + 3};
+    if (skill == kCloneSkill) return {skill * 10 + 1, skill * 10 + 2};
+    // The freeze and the stun also hurt.
+    if (skill == kFreeze || skill == kStun) return {skill * 10 + 1, skill * 10 + 2};
+    return {skill * 10 + 1};
+}
+
+Fighter imp() {
+    Fighter f;
+    f.code = kImp;
+    f.name = "小尸";
+    f.level = 10;
+    f.place = 0;
+    f.resID = 201;
+    f.monster = true;
+    f.attack = 25;
+    f.defence = 60;
+    f.life = 9000;
+    f.speed = 50;
+    f.skills.push_back({kBite, 1});
+    return f;
+}
+
+void writeFighterBody(FieldWriter& w, const Fighter& f);
+
+void writeSkill(FieldWriter& w, int32_t skill, int32_t level) {
+    w.i32(skill).i32(level);
+    const std::vector<int32_t> effects = effectsOf(skill);
+    w.i8(static_cast<int32_t>(effects.size()));
+    for (int32_t e : effects) {
+        w.i32(e).i32(level);
+        // A summon effect carries the summoned monster: its code, then the fighter without it.
+        if (e == kSummonEffect) {
+            w.i32(kImp);
+            writeFighterBody(w, imp());
+        }
+    }
+}
+
+void writeFighterBody(FieldWriter& w, const Fighter& f) {
+    w.text(f.name).i16(f.level).i16(f.career).i8(f.place);
+    for (int code = 1; code <= kAttributes; ++code) {
+        int32_t v = 0;
+        if (code == 1 || code == 10) v = f.attack;
+        if (code == 4 || code == 13) v = f.defence;
+        if (code == 22) v = 80;  // critical
+        if (code == 23) v = f.dodge;
+        if (code == 24) v = 100;  // attack speed
+        if (code == 26 || code == 27) v = f.life;
+        if (code == 28) v = 15000;  // critical multiple, ten-thousandths
+        w.i32(v);
+    }
+    w.i16(f.resID);
+    if (f.monster) {
+        w.i32(f.boss ? 12000 : 10000);
+    } else {
+        w.i16(f.icon);
+    }
+    w.i32(f.speed).text(f.monster ? "2" : "1");
+    if (f.monster) w.i8(f.boss ? 1 : 0);
+    for (int slot = 0; slot < kSkillSlots; ++slot) {
+        if (slot >= static_cast<int>(f.skills.size())) {
+            w.i32(0);
+            continue;
+        }
+        writeSkill(w, f.skills[static_cast<size_t>(slot)].first, f.skills[static_cast<size_t>(slot)].second);
+    }
+}
+
+}  // namespace
+
+void writeFighter(FieldWriter& w, const Fighter& f) {
+    w.i32(f.code);
+    writeFighterBody(w, f);
+}
+
+void writeTalk(FieldWriter& w, int32_t npc, const std::vector<std::pair<std::string, std::string>>& lines) {
+    w.i32(npc).i16(npc).i8(static_cast<int32_t>(lines.size()));
+    for (const auto& [speaker, text] : lines) w.text(text).i16(speaker == "队长" ? 3001 : 3002).text(speaker);
+}
+
+Fighter heroOf(const HeroState& h) {
+    Fighter f;
+    f.code = h.code;
+    f.name = "英雄" + std::to_string(h.code);
+    f.level = h.level;
+    f.career = h.resID == 103 || h.resID == 105 ? 2 : (h.resID == 104 ? 8 : 1);
+    f.place = h.isInTeam;
+    f.resID = h.resID;
+    f.icon = h.iconID;
+    f.attack = 90 + h.level * 4 + wornPieces(h) * kGearAttack;
+    f.defence = 30 + h.level;
+    f.life = 1400 + h.level * 30;
+    const int32_t general = f.career == 2 ? kGeneralShot : (f.career == 8 ? kGeneralBolt : kGeneralMelee);
+    f.skills.push_back({general, 1});
+    for (size_t i = 0; i < h.skills.size(); ++i) {
+        f.skills.push_back({h.skills[i], i < h.skillLevels.size() ? h.skillLevels[i] : 1});
+    }
+    return f;
+}
+
+namespace {
+Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
+    Fighter f;
+    f.code = code;
+    f.name = boss ? "屠夫" : "丧尸";
+    f.level = 3 + wave;
+    f.place = place;
+    f.resID = code;
+    f.monster = true;
+    f.boss = boss;
+    f.attack = boss ? 70 : 40;
+    f.defence = 10;
+    f.life = boss ? 900 : 380;
+    f.speed = 45;
+    f.skills.push_back({code == 202 ? kSpit : kBite, 1});
+    return f;
+}
+}  // namespace
+
+void writeLineUpFighters(FieldWriter& w, const PlayerState& p) {
+    std::vector<const HeroState*> team(4, nullptr);
+    for (const HeroState& h : p.heroes) {
+        if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
+    }
+    w.i8(4);
+    for (const HeroState* h : team) {
+        if (!h) {
+            w.i32(0);
+            continue;
+        }
+        writeFighter(w, heroOf(*h));
+    }
+}
+
+void writeZombieWave(FieldWriter& w, int wave, bool last) {
+    w.i8(3);
+    w.i32(0);  // an empty place
+    writeFighter(w, zombie(201, 1, wave, false));
+    writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
+}
+
+void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+    writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
+    writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
+    const int waves = 2;
+    w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
+    w.i8(0);  // no badges
+    writeLineUpFighters(w, p);
+    for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
+    w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
+}
+
+namespace {
+Fighter showcaseMonster(int32_t code, const char* name, int32_t place, int32_t resID, int32_t life,
+                        std::vector<std::pair<int32_t, int32_t>> skills) {
+    Fighter f;
+    f.code = code;
+    f.name = name;
+    f.level = 12;
+    f.place = place;
+    f.resID = resID;
+    f.monster = true;
+    f.attack = 30;
+    f.defence = 10;
+    f.life = life;
+    f.speed = 45;
+    f.skills = std::move(skills);
+    return f;
+}
+}  // namespace
+
+void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+    // No dialogues: the fight starts at once.
+    for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
+    // Time for every skill to come round.
+    w.i32(1).i32(stageID).i16(1).i32(std::max(stageTimeLimit, 240)).i32(1).i32(0);
+    w.i8(0);  // no badges
+    writeLineUpFighters(w, p);
+    w.i8(5);
+    writeFighter(w, showcaseMonster(211, "妖姬", 0, 201, 2600, {{kBite, 1}, {kCharm, 1}}));
+    writeFighter(w, showcaseMonster(212, "冰尸", 1, 203, 2600, {{kSpit, 1}, {kFreeze, 1}}));
+    // The healer dodges often, may heal its side as it attacks, and turns its skin to stone.
+    Fighter healer = showcaseMonster(216, "巫医", 2, 203, 2400, {{kSpit, 1}, {kHeal, 1}, {kStoneSkin, 1}});
+    healer.dodge = 300;
+    writeFighter(w, healer);
+    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 2600, {{kBite, 1}, {kStun, 1}}));
+    Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{kBite, 1}, {kSummon, 1}, {kHorde, 1}});
+    lord.boss = true;
+    writeFighter(w, lord);
+    w.i8(1).i32(kTicket).i32(1);
+}
+
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
+    std::vector<const HeroState*> team;
+    for (const HeroState& h : p.heroes)
+        if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
+    w.flag(won);
+    if (won) {
+        p.money += 300;
+        w.i8(stars);
+        writePlayerBase(w, p, sandbox.now());
+    }
+    w.i8(static_cast<int32_t>(team.size()));
+    for (size_t i = 0; i < team.size(); ++i) {
+        const HeroState& h = *team[i];
+        // The first hero of the line-up levels up on a win.
+        const int32_t newLevel = won && i == 0 ? h.level + 1 : h.level;
+        w.i16(h.iconID).i8(h.quality).i32(won ? 120 : 30);
+        if (won) w.i32(h.code);
+        w.i16(h.level).i16(newLevel);
+    }
+    if (won) {
+        w.i8(3).i32(kTicket).text("扫荡券").i16(219).i8(2).i32(2);
+        w.i32(0);
+        w.i32(kSword).text("铁剑").i16(301).i8(3).i32(1);
+        w.i32(300).i32(60);
+    }
+}
+
+bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in) {
+    switch (command) {
+        case wire::MAP_NPC_ENTER_FIGHT: {
+            const int32_t stage = in.i32();
+            in.end();
+            if (!beginStageFight(sandbox, session, p, stage)) return true;
+            FieldWriter w;
+            if (stage == kShowcaseStage) {
+                writeShowcaseFightSetup(w, p, stage);
+            } else {
+                writeStageFightSetup(w, p, stage);
+            }
+            session.send(wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, w);
+            return true;
+        }
+        case wire::MAP_NPC_FIGHT_AWARD: {
+            const int32_t stage = in.i32();
+            const int32_t result = in.i8();
+            const int32_t stars = in.i8();
+            const int32_t records = in.i32();
+            for (int32_t i = 0; i < records * 11; ++i) in.i32();
+            in.i32();  // life lost
+            in.i32();  // duration
+            in.end();
+            const bool won = endStageFight(sandbox, session, p, stage, result != 1, stars);
+            FieldWriter w;
+            writeFightResultBlock(w, sandbox, p, won, stars);
+            session.send(wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD, w);
+            return true;
+        }
+        case wire::MAP_NPC_ENTER_TALKEND: {
+            in.i32();
+            in.end();
+            FieldWriter w;
+            writeTalk(w, 3002, {{"医生", "干得漂亮，下一个街区就靠你们了。"}});
+            session.send(wire::PLAYER, wire::MAP_NPC_ENTER_TALKEND, w);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace sandbox
