@@ -317,6 +317,7 @@ struct Fighter {
     bool monster = false;
     bool boss = false;
     int32_t attack = 0, defence = 0, life = 0, speed = 60;
+    int32_t dodge = 0;                                // per mille
     std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
@@ -326,6 +327,9 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
 // Pieces of the fight messages that other fight kinds share.
 void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
 void writeZombieWave(FieldWriter& w, int wave, bool last);
+// The hard stage 1-2 is the showcase: one wave of monsters that charm, freeze, stun, summon and carry an aura.
+constexpr int32_t kShowcaseStage = 1102;
+void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
 // A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);
