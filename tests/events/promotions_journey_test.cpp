@@ -169,6 +169,26 @@ TEST_F(PromotionsJourney, ARechargeMadeFromTheDailyTabOpensItsClaim) {
     EXPECT_NE(daily().claimButton(0), nullptr);
 }
 
+TEST_F(PromotionsJourney, ARechargeTapWhileThePanelMayNotCloseYetIsRefused) {
+    sandbox::promotionsState("veteran").rechargedToday = false;
+    loginAs("veteran");
+    tapButton(B::Announce, "the promotions button");
+    until([] { return daily().built(); }, "the daily tab");
+    ASSERT_TRUE(panel().isLockBuff) << "the tab is drawn within the panel's closing lock";
+    tap(daily().rechargeButton(0), "the day's recharge button at once");
+    frames(3);
+    EXPECT_EQ(sent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE), 0);
+    EXPECT_EQ(panel().initState, BasePopBoard::INITED) << "the panel stays, with no recharge screen under it";
+    EXPECT_FALSE(current(RechargeView::getInstance()));
+
+    waitMs(300);
+    tap(daily().rechargeButton(0), "the day's recharge button");
+    untilSent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE);
+    until([] { return panel().initState == BasePopBoard::NO_INIT; }, "the panel closes");
+    until([] { return current(RechargeView::getInstance()); }, "the recharge screen");
+    EXPECT_EQ(sent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE), 1);
+}
+
 TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCount) {
     loginAs("veteran");
     openPanel();
