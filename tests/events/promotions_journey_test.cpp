@@ -302,6 +302,23 @@ TEST_F(PromotionsJourney, TheDoubleTabShowsTheServerTextAndTheCumulativeTabClaim
     EXPECT_FALSE(cumulative().built());
 }
 
+TEST_F(PromotionsJourney, TheDoubleTextStandsAsSentInTheLowerPart) {
+    loginAs("veteran");
+    const std::string words = "金币$翻倍\n经验翻倍";
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_DOUBLE_TIP, sandbox::FieldWriter().text(words));
+    until([&] { return panel().showDouble == words; }, "the pushed double text");
+    openPanel();
+    tapTab(2, "the double tab");
+    until([] { return DoubleBonus::getInstance().text() != nullptr; }, "the double tab");
+    const DoubleBonus& tab = DoubleBonus::getInstance();
+    EXPECT_EQ(tab.text()->text(), words) << "a \"$\" is no line break here";
+    EXPECT_TRUE(shows("金币$翻倍"));
+    EXPECT_GT(tab.text()->y(), tab.banner()->y() + tab.banner()->height() / 2) << "the text stands in the lower part";
+    EXPECT_LE(tab.text()->y() + tab.text()->height(),
+              SplendidActivitiesTip::CONTENT.y + SplendidActivitiesTip::CONTENT.height);
+    shot("promotions_double_lines");
+}
+
 TEST_F(PromotionsJourney, TheTabsFollowTheFlagsOfTheLatestOpeningAndTheCumulativeBallItsLabel) {
     loginAs("veteran");
     openPanel();
@@ -362,6 +379,10 @@ TEST_F(PromotionsJourney, PagesForATabNoLongerShownAreNotDrawnAndTheFundStartsOn
     EXPECT_FALSE(daily().built());
     EXPECT_FALSE(cumulative().built());
     EXPECT_EQ(fund().rowCount(), 5u);
+    // A purchase reply over the welfare page still counts the new buyer on its banner.
+    EXPECT_EQ(fund().countShown(), "1234");
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_BUY_FUNDS, sandbox::FieldWriter());
+    until([] { return fund().countShown() == "1235"; }, "one more buyer on the welfare banner");
 
     closePanel();
     EXPECT_FALSE(fund().built());
