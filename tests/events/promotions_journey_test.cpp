@@ -55,6 +55,12 @@ class PromotionsJourney : public HomeJourney {
         until([] { return panel().initState == BasePopBoard::NO_INIT; }, "the panel closes");
     }
     static std::string countOf(TaskAwardElement* element) { return element ? element->countText()->text() : "(none)"; }
+    // The count stands 5 points right of the scaled icon and 5 below its top.
+    static void expectCountBesideIcon(TaskAwardElement& element) {
+        const display::Node& icon = *element.icon();
+        EXPECT_DOUBLE_EQ(element.countText()->x(), icon.x() + icon.width() + 5);
+        EXPECT_DOUBLE_EQ(element.countText()->y(), icon.y() + 5);
+    }
 };
 
 TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) {
@@ -205,6 +211,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     EXPECT_EQ(fund().claimButton(0), nullptr) << "nothing to claim before buying";
     EXPECT_EQ(countOf(fund().reward(0, 0)), "x500");
     EXPECT_DOUBLE_EQ(fund().reward(0, 0)->icon()->scaleX(), 1);
+    expectCountBesideIcon(*fund().reward(0, 0));
     EXPECT_EQ(fund().listHeight(), 5 * 96);
     EXPECT_FALSE(fund().ballShown(0));
     EXPECT_TRUE(fund().ballShown(1));
@@ -237,6 +244,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     EXPECT_EQ(fund().rewardCount(2), 3u);
     EXPECT_DOUBLE_EQ(fund().reward(2, 1)->icon()->x() - fund().reward(2, 0)->icon()->x(), 80);
     EXPECT_DOUBLE_EQ(fund().reward(2, 0)->icon()->scaleX(), 0.4);
+    expectCountBesideIcon(*fund().reward(2, 0));
     for (size_t row : {0u, 1u, 2u}) EXPECT_NE(fund().claimButton(row), nullptr) << row;
     EXPECT_EQ(fund().claimButton(3), nullptr);
     shot("promotions_welfare");
