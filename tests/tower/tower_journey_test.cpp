@@ -7,11 +7,13 @@
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "framework/screens/time_trigger.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/fight/screen/pause_board.h"
 #include "game/items/item_tip.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/tasks/task_tips.h"
@@ -366,12 +368,19 @@ TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
     EXPECT_EQ(FightManager::getInstance().playerPojos.size(), heroes);
     EXPECT_TRUE(current(fight));
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
-    fight.exitFight();
+    tapAt(776 + 30, 14 + 30);
+    until([] { return PauseBoard::getInstance().initLoadFinished; }, "the pause board");
+    waitMs(400);
+    shot("tower_pause");
+    tapText("放弃战斗");
     untilSent(CC::TYPE_PLAYER, CC::MAP_NPC_QUIT_FIGHT);
     until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the tower asked for after the give-up");
     until([] { return tower().initLoadFinished; }, "the tower screen");
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD), 0);
     EXPECT_EQ(tower().plateText(), "3");
+    EXPECT_FALSE(tower().sliding());
+    EXPECT_FALSE(Scene::getInstance().getPauseGame());
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
 }
 
 TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {

@@ -244,9 +244,17 @@ TEST(TowerScreen, TheSweepCountdownArmsFromItsValueAndTheLogoutRemovesIt) {
     view.startUpdateCD(true);
     EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), INT_MAX);
     view.data.curLayer = 7;
+    // The last account tapped fight on floor 7 and was half-way through a refresh period.
+    view.lastAttackFloor = 7;
+    view.moveMark = 1;
+    view.mark = 300;
     view.updateData();
     EXPECT_EQ(view.data.curLayer, 0);
     EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE);
+    EXPECT_EQ(view.lastAttackFloor, -1) << "the next account's strip would slide from a floor it never fought";
+    EXPECT_EQ(view.moveMark, -1);
+    EXPECT_EQ(view.mark, 0);
+    EXPECT_EQ(view.cdValue, 0);
 }
 
 TEST(TowerScreen, AShorterFloorListCutsTheRecordAndKeepsItsEntries) {
