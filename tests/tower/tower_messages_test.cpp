@@ -2,6 +2,7 @@
 // screen, with values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "data/store_fixture.h"
@@ -242,7 +243,15 @@ TEST(TowerScreen, TheSweepCountdownArmsFromItsValueAndTheLogoutRemovesIt) {
     // Seconds times a thousand beyond 32 bits run as long as a trigger can.
     view.cdValue = 3000000LL * 1000;
     view.startUpdateCD(true);
-    EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), INT_MAX);
+    // INT_MAX is also what the lookup answers for no trigger, so look at the list itself.
+    const auto& triggers = TimeManager::tiggers();
+    const auto sweep = std::find_if(triggers.begin(), triggers.end(),
+                                    [](const Ref<TimeTrigger>& t) { return t->id == TimeManager::TRIGGER_ID15; });
+    ASSERT_NE(sweep, triggers.end());
+    EXPECT_EQ((*sweep)->lastTime, INT_MAX);
+    EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
+                            [](const Ref<TimeTrigger>& t) { return t->id == TimeManager::TRIGGER_ID15; }),
+              1);
     view.data.curLayer = 7;
     // The last account tapped fight on floor 7 and was half-way through a refresh period.
     view.lastAttackFloor = 7;
