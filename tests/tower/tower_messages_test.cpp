@@ -7,6 +7,7 @@
 
 #include "data/store_fixture.h"
 #include "framework/net/command_config.h"
+#include "framework/net/message_hanlder.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "game/campaign/player_module_handler.h"
@@ -17,6 +18,7 @@
 #include "game/tower/clear_up_view.h"
 #include "game/tower/purification_handler.h"
 #include "game/tower/tower_messages.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -107,6 +109,22 @@ TEST(TowerMessages, TheResultCarriesRecordsLifeLostAndDuration) {
     EXPECT_EQ(out.readInt(), 340);
     EXPECT_EQ(out.readInt(), 45000);
     EXPECT_EQ(out.bytesAvailable(), 0u);
+}
+
+TEST(TowerMessages, TheFightRequestStartsTheDurationClockWhateverFightCameBefore) {
+    platform::clock::setManual(1785549600000);
+    FightManager::getInstance().recordTimest = 1785549000000;  // an earlier fight's start
+    MessageHanlder::clearQueue();
+    PurificationHandler::getInstance().sendEnterPuriFight();
+    EXPECT_DOUBLE_EQ(FightManager::getInstance().recordTimest, 1785549600000.0);
+    std::deque<Ref<GBytesArray>>& queue = MessageHanlder::bytesQueue();
+    ASSERT_EQ(queue.size(), 1u);
+    queue.front()->setPosition(0);
+    EXPECT_EQ(queue.front()->readShort(), CommandConfig::TYPE_CLEAN);
+    EXPECT_EQ(queue.front()->readShort(), CommandConfig::CLEAN_FIGHT);
+    EXPECT_EQ(queue.front()->bytesAvailable(), 0u);
+    MessageHanlder::clearQueue();
+    platform::clock::useSystem();
 }
 
 class TowerSetUp : public DataStore {
