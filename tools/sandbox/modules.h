@@ -103,6 +103,30 @@ struct BossLoginState {
 };
 BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account);
 
+// Exploration: each account's regions and layer; tests set them. Times are the sandbox clock's seconds.
+struct ExploreRegionSample {
+    int32_t id = 0;
+    int32_t state = 1;  // 1 idle, 2 exploring, 3 ended
+    std::vector<int32_t> heroes{};
+    int64_t startedAt = 0;
+    int64_t collectedAt = 0;  // rewards are counted in whole hours from here
+};
+struct ExploreSandbox {
+    bool isDouble = false;
+    int32_t layer = 0;
+    std::vector<ExploreRegionSample> regions{{.id = 1}, {.id = 2}, {.id = 3}};
+    int64_t exploreSeconds = 24 * 3600, rewardSeconds = 3600;
+    int32_t coinsPerHour = 500, diamondsPerHour = 5;
+    bool lordBeaten = false, fighting = false, dot = false;
+    int32_t lordTimeLimit = 60;
+    int32_t lastLifeLost = -1;
+    std::vector<int32_t> lastStart;  // the hero codes of the last start request
+};
+ExploreSandbox& exploreState(Sandbox& sandbox, const std::string& account);
+bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The explore dot, pushed to every session.
+void pushExploreDot(Sandbox& sandbox, bool dot);
+
 // The purification tower: what module 21 keeps of an account; tests set it.
 bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 struct TowerReward {
@@ -191,6 +215,7 @@ constexpr int CHARGE = 23;
 constexpr int HCHARGE = 24;
 constexpr int SERVICE = 25;
 constexpr int WAR = 27;
+constexpr int JUNGLE = 26;
 constexpr int CLEAN = 21;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
@@ -292,6 +317,7 @@ struct Fighter {
     bool monster = false;
     bool boss = false;
     int32_t attack = 0, defence = 0, life = 0, speed = 60;
+    int32_t dodge = 0;                                // per mille
     std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
@@ -301,6 +327,9 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
 // Pieces of the fight messages that other fight kinds share.
 void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
 void writeZombieWave(FieldWriter& w, int wave, bool last);
+// The hard stage 1-2 is the showcase: one wave of monsters that charm, freeze, stun, summon and carry an aura.
+constexpr int32_t kShowcaseStage = 1102;
+void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
 // A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);
