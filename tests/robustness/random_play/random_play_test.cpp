@@ -99,7 +99,10 @@ class RandomPlay : public VeteranJourney {
         rng_.seed(seed);
         const int64_t startMs = platform::clock::monotonicMs();
         for (int i = 0; i < steps; ++i) {
-            screens_[screenName()]++;
+            const std::string screen = screenName();
+            screens_[screen]++;
+            // A failure names the action and the screen it began on.
+            SCOPED_TRACE("action " + std::to_string(i) + " on " + screen);
             act();
             checkLeavable();
         }
@@ -149,10 +152,12 @@ class RandomPlay : public VeteranJourney {
             if (shown.empty()) return frames(2);
             const Target& target = shown[static_cast<size_t>(uniform(0, static_cast<int>(shown.size()) - 1))];
             lastAction_ += " " + target.what;
+            SCOPED_TRACE(lastAction_);
             if (action == "tap") return tapStage(target.at);
             if (action == "double tap") return doubleTapStage(target.at);
             return dragStage(target.at);
         }
+        SCOPED_TRACE(lastAction_);
         if (action == "tap anywhere") return tapStage(anyPoint());
         if (action == "type") return type();
         if (action == "back") return pressBack();
