@@ -85,6 +85,7 @@ bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.end();
             // Sent without the waiting overlay: no answer.
             sandbox.account(session.account).hintFlags = flags;
+            sandbox.account(session.account).player.hintFlags = flags;
             return true;
         }
         case wire::ROLE_GUIDE:

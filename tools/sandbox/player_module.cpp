@@ -35,18 +35,18 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
-    for (int32_t level : {10, 20, 30, 40}) w.i32(level);  // partner slots
-    w.flag(d);                                            // exploration dot
-    w.i8(d ? 1 : 0);                                      // mail state
-    w.i32(d ? 2 : 0).i32(d ? 3 : 0);                      // friend requests, vitality gifts
-    w.i32(d ? 1 : 0).i32(d ? 2 : 0);                      // free recruitments, finished tasks
-    w.flag(d);                                            // sacrifice dot
-    w.i32(d && !events.signedToday ? 1 : 0);              // sign-in
-    w.i32(d ? 1 : 0).i32(d ? 1 : 0);                      // achievements
-    w.flag(d);                                            // private chat
-    w.flag(d).flag(false).flag(d);                        // arena, purification, arena records
-    w.text(p.dots ? "00" : "10");                         // weak hints
-    w.i32(d ? 1 : 0).i32(3).i32(d ? 600 : 0);             // world boss tries, maximum, cool-down
+    for (int32_t level : {10, 20, 30, 40}) w.i32(level);                 // partner slots
+    w.flag(d);                                                           // exploration dot
+    w.i8(d ? 1 : 0);                                                     // mail state
+    w.i32(d ? 2 : 0).i32(d ? 3 : 0);                                     // friend requests, vitality gifts
+    w.i32(d ? 1 : 0).i32(d ? 2 : 0);                                     // free recruitments, finished tasks
+    w.flag(d);                                                           // sacrifice dot
+    w.i32(d && !events.signedToday ? 1 : 0);                             // sign-in
+    w.i32(d ? 1 : 0).i32(d ? 1 : 0);                                     // achievements
+    w.flag(d);                                                           // private chat
+    w.flag(d).flag(false).flag(d);                                       // arena, purification, arena records
+    w.text(p.hintFlags.empty() ? (p.dots ? "00" : "10") : p.hintFlags);  // weak hints
+    w.i32(d ? 1 : 0).i32(3).i32(d ? 600 : 0);                            // world boss tries, maximum, cool-down
     // The four spar slots: the hero quality and the stars that open each.
     w.i32(d ? 4 : 0);
     if (d) {
@@ -193,18 +193,13 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     session.send(wire::PLAYER, wire::GO_HOME, w);
     // Sound and chat stay off until the game settings arrive.
     pushGameSettings(sandbox, session);
+    pushTutorialSection(session, p);
 }
 
 void PlayerModule::pushTeamImage(Sandbox& sandbox, Session& session) {
     FieldWriter w;
     writeTeam(w, stateOf(sandbox, session));
     session.send(wire::PLAYER, 50, w);
-}
-
-// The scripted first fight of a new account has no reader in the client yet, so a new account is sent straight
-// to role creation, which the login answer may also do.
-void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
-    session.send(wire::REGISTER, wire::ROLE_CREATE);
 }
 
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
