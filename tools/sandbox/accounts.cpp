@@ -68,6 +68,11 @@ PlayerState newPlayer(const std::string& roleName) {
                  .attributes = {},
                  .gear = {},
                  .name = "铁卫"}};
+    // Nothing fought yet: the first stage alone is open.
+    for (StageState& stage : p.normal.front().stages) {
+        stage.open = stage.id == p.normal.front().stages.front().id;
+        stage.used = stage.clears = stage.stars = 0;
+    }
     p.maxExp = std::to_string(PlayerState::ROAD_EXP);
     p.tutorialRoad = true;
     return p;
