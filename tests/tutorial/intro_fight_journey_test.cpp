@@ -103,6 +103,21 @@ class IntroFight : public TutorialJourney {
 TEST_F(IntroFight, ANewcomerPlaysTheScriptedFightAndCreatesARole) {
     playThrough(960);
     EXPECT_EQ(server().account("new").hasRole, true);
+    // Leaving the game sends every record of the run: the fight's, closed, and the first section's, open.
+    pressBack();
+    waitMs(500);
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::ROLE_GUIDE);
+    const std::vector<sandbox::SeenGuideRecord>& records = server().account("new").lastGuideRecords;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].id, Guide::STEP_NO_FIGHT);
+    EXPECT_EQ(records[0].name, "假战斗");
+    EXPECT_EQ(records[0].num, 14);
+    EXPECT_EQ(records[0].closed, 1);
+    EXPECT_EQ(records[0].endLevel, 0) << "closed before the player record existed";
+    EXPECT_EQ(records[1].id, Guide::STEP_1_CALL);
+    EXPECT_EQ(records[1].num, 1);
+    EXPECT_EQ(records[1].closed, 0);
 }
 
 TEST_F(IntroFight, TheScriptedFightFitsAWideScreen) {

@@ -1,0 +1,71 @@
+// Journeys of a returning player: the server resumes a section from the role's state, and at level 6 the hint on
+// the task button leaves the screen usable until the task board sends the followed flag back.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/tasks/task_tips.h"
+#include "game/tutorial/guide.h"
+#include "game/tutorial/guide_player.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+class Resume : public HomeJourney {
+  protected:
+    static Guide& guide() { return Guide::getInstance(); }
+};
+
+TEST_F(Resume, ARoleWithAnUnplacedRecruitIsLedToTheLineUp) {
+    server().account("new").hasRole = true;
+    server().account("new").roleName = "新人";
+    loginAs("new", [](sandbox::PlayerState& p) {
+        p = sandbox::newPlayer("新人");
+        sandbox::HeroState recruit;
+        recruit.code = 1;
+        recruit.quality = 3;
+        recruit.resID = recruit.iconID = 101;
+        recruit.name = "阿强";
+        p.heroes.push_back(recruit);
+    });
+    EXPECT_EQ(sandbox::tutorialSectionOf(server().account("new").player), Guide::STEP_1_TEAM);
+    until([] { return Guide::getInstance().guideID == Guide::G10; }, "the line-up button's frame");
+    EXPECT_TRUE(guide().isGuding);
+    frames(20);
+    shot("tutorial_resume_team");
+    // The mask swallows a tap on the recruitment button beside the frame.
+    tapButton(TitleUI::Button::Supply, "the recruitment button");
+    frames(5);
+    EXPECT_EQ(guide().guideID, Guide::G10);
+    EXPECT_FALSE(current(TeamUIView::getInstance()));
+    tapButton(TitleUI::Button::Team, "the line-up button");
+    until([] { return TeamUIView::getInstance().initLoadFinished; }, "the line-up");
+    until([] { return Guide::getInstance().guideID == Guide::G12; }, "the slot's frame");
+}
+
+TEST_F(Resume, TheTaskHintAtLevelSixLeavesTheScreenUsableAndOpeningTasksClearsIt) {
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        p.level = 6;
+        p.hintFlags = "10";
+    });
+    until([] { return Guide::getInstance().guideID == Guide::G100001; }, "the task hint");
+    EXPECT_FALSE(guide().isGuding) << "a hint holds nothing";
+    EXPECT_TRUE(guide().frameShown());
+    EXPECT_FALSE(guide().maskShown());
+    frames(20);
+    shot("tutorial_task_hint");
+    // The framed control is the task button.
+    const display::Rect box = bar().button(TitleUI::Button::Tasks)->boundsIn(Engine::getInstance().root().get());
+    const display::Rect frame = guide().targetRect;
+    EXPECT_TRUE(guide().tapInside(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2)))
+        << "task button at " << box.x << "," << box.y << ", frame at " << frame.x << "," << frame.y;
+    tapButton(TitleUI::Button::Tasks, "the task button");
+    const sandbox::Request& flags = untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::STORY_EVENT_UPDATE);
+    (void)flags;
+    EXPECT_EQ(server().account("veteran").player.hintFlags, "00");
+    EXPECT_FALSE(guide().frameShown());
+    EXPECT_TRUE(TaskTips::getInstance().initLoadFinished);
+}
+
+}  // namespace
