@@ -169,3 +169,90 @@ TEST_F(GuideRules, AnArmedBoardRunsTheStepOfThePlayersLevelAndStaysArmedAtOthers
 }
 
 }  // namespace
+
+namespace {
+
+// Steps of a section made up for the engine's own rules, far from the real ids.
+constexpr int kTap = 880001, kWait = 880002, kAfter = 880003;
+bool screenCame = false;
+bool hookAnswer = true;
+
+class GuideSteps : public GuideRules {
+  protected:
+    void SetUp() override {
+        GuideRules::SetUp();
+        screenCame = false;
+        hookAnswer = true;
+        guide.addRows({{.id = kTap,
+                        .kind = GuideRow::TAP,
+                        .hook = [] { return hookAnswer; },
+                        .next = kWait,
+                        .rect = {GuideRect::DESIGN, 100, 100, 50, 50}},
+                       {.id = kWait, .kind = GuideRow::WAIT, .hook = [] { return screenCame; }, .next = kAfter},
+                       {.id = kAfter, .kind = GuideRow::OPEN_WAIT, .hook = [] { return false; }, .next = -1}});
+        guide.setBeginRecord(4242, "test", 3);
+        guide.isGuding = true;
+        guide.guideID = kTap;
+        guide.dealGuide();
+    }
+    void TearDown() override {
+        guide.end();
+        GuideRules::TearDown();
+    }
+    void tap(int x, int y) { guide.tapAt(x, y); }
+};
+
+TEST_F(GuideSteps, ATapOutsideOrAFalseHookLeavesTheStepAndARightTapMovesOnCounted) {
+    tap(150, 120);  // the right edge
+    EXPECT_EQ(guide.guideID, kTap);
+    hookAnswer = false;
+    tap(120, 120);
+    EXPECT_EQ(guide.guideID, kTap) << "the screen was not ready: the tap is lost";
+    hookAnswer = true;
+    tap(120, 120);
+    EXPECT_EQ(guide.guideID, kWait);
+    EXPECT_EQ(guide.openRecord()->tutorial_num, 1);
+}
+
+TEST_F(GuideSteps, AMaskedWaitAfterATapGivesUpWhenItsScreenNeverComes) {
+    tap(120, 120);
+    ASSERT_EQ(guide.guideID, kWait);
+    platform::clock::advance(Guide::kMaskedWaitMs - 25);
+    guide.update();
+    EXPECT_EQ(guide.guideID, kWait);
+    platform::clock::advance(25);
+    guide.update();
+    EXPECT_EQ(guide.guideID, -1);
+    EXPECT_FALSE(guide.isGuding);
+    EXPECT_FALSE(guide.maskShown());
+}
+
+TEST_F(GuideSteps, LogoutEndsTheStepDisarmsTheBoardAndKeepsRecordsAndFlags) {
+    const size_t records = guide.guideRecords.size();
+    guide.JiZaiHandler("10");
+    UpLevelUI::getInstance().addGuideEvent(Guide::G39);
+    guide.dispose();
+    EXPECT_EQ(guide.guideID, -1);
+    EXPECT_FALSE(guide.isGuding);
+    EXPECT_EQ(UpLevelUI::getInstance().getGuideID(), -1);
+    EXPECT_EQ(guide.guideRecords.size(), records);
+    EXPECT_EQ(guide.DaBaoHandler(), "10");
+}
+
+TEST_F(GuideSteps, ALevelUpHintHoldsTheFlagUntilTheBoardTakesItsFrameAway) {
+    guide.end();
+    guide.startStep(Guide::G100002);
+    EXPECT_TRUE(guide.isGuding);
+    EXPECT_EQ(guide.targetRect.x, 420);
+    guide.removeHint();
+    EXPECT_FALSE(guide.isGuding);
+    EXPECT_FALSE(guide.frameShown());
+    // The task hint leaves the flag as it found it.
+    guide.isGuding = true;
+    guide.guideID = Guide::G100001;
+    guide.dealGuide();
+    guide.removeHint();
+    EXPECT_TRUE(guide.isGuding);
+}
+
+}  // namespace

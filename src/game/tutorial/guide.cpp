@@ -159,10 +159,15 @@ void Guide::onLayerTouch(display::TouchEvent& touch) {
     if (guideID == -1) return;
     const Ref<display::Container>& top = Scene::getInstance().layer[5];
     const display::Point p = top ? touch.localPoint(*top) : touch.stagePoint;
+    tapAt(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+void Guide::tapAt(int x, int y) {
+    if (guideID == -1) return;
     auto it = steps_.find(guideID);
     if (it == steps_.end() || !it->second.click) return;
     std::function<void(Guide&, int, int)> click = it->second.click;
-    click(*this, static_cast<int>(p.x), static_cast<int>(p.y));
+    click(*this, x, y);
 }
 
 void Guide::clearAll(bool again) {

@@ -2,7 +2,7 @@
 // The tutorial: a step machine that holds the screen while it leads a new player through the introductory fight and
 // the first use of each feature. Steps live in a table keyed by id; each has an entry and, where its section says
 // so, a poll (every frame), a tap action (a tap on the tutorial layer) and a dialogue-end action. Sections register
-// their steps from their own files (guide_sections.h), mostly as rows of the common step kinds.
+// their steps from their own files (the install functions at the end), mostly as rows of the common step kinds.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -167,6 +167,8 @@ class Guide : public BaseObject {
     // Sets the latch; answers false when it was set already (the poll has fired for this entry).
     bool fire();
     bool tapInside(int x, int y) const;
+    // A tap on the tutorial layer at a design point, as its listener hands it on.
+    void tapAt(int x, int y);
 
     // Records and hint flags.
     void setBeginRecord(int id, const std::string& name, int max);
