@@ -191,7 +191,7 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     ActivitiesUIView& view = ActivitiesUIView::getInstance();
     until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
     ASSERT_EQ(view.cards(), 4u);
-    EXPECT_EQ(view.countLine(0), "2/3") << "the world boss attempts";
+    EXPECT_EQ(view.countLine(0), "3/3") << "the world boss attempts, as the boss's own view has them";
     EXPECT_EQ(view.countLine(1), "3/3");
     EXPECT_EQ(view.countLine(2), "暂未开启");
     EXPECT_EQ(view.descriptionLineCount(1), 2u);

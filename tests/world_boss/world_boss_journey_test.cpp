@@ -2,11 +2,15 @@
 // refusal, a challenge through the fight and back, the countdowns and the refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/g_progress_bar.h"
+#include "game/events/activities_ui_view.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
@@ -43,7 +47,14 @@ class WorldBoss : public HomeJourney {
 
 TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     loginAs("veteran");
-    openBoss();
+    // The player's road: the bar's activity button, then the world boss card.
+    tapButton(TitleUI::Button::Activities, "the activity button");
+    ActivitiesUIView& activities = ActivitiesUIView::getInstance();
+    until([&] { return current(activities) && activities.initLoadFinished; }, "the activity screen");
+    EXPECT_EQ(activities.countLine(0), "3/3") << "the card shows the challenges left";
+    tapNode(activities.cardFrame(0), "the world boss card");
+    untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
+    until([] { return boss().initLoadFinished; }, "the world boss screen");
     EXPECT_TRUE(current(boss()));
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_EQ(boss().bossID, 1);
@@ -64,13 +75,37 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     tapPicture("icon2_worldBoss.png");
     untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_AWARD_VIEW);
     CheckBossRewardTip& rewards = CheckBossRewardTip::getInstance();
+    until([&] { return !rewards.shownCodes().empty(); }, "the reward board built");
+    ASSERT_FALSE(rewards.initLoadFinished) << "still scaling in";
+    rewards.tapItem(0);
     until([&] { return rewards.initLoadFinished; }, "the reward board");
+    frames(5);
+    const std::string sweepTicket = "可直接扫荡已三星通关的关卡。";
+    EXPECT_FALSE(shows(sweepTicket)) << "the items answer no tap while the board scales in";
     EXPECT_TRUE(shows(CheckBossRewardTip::TITLE));
     EXPECT_TRUE(shows("每次挑战按造成的伤害获得BOSS币"));
     EXPECT_TRUE(shows("第1名"));
     EXPECT_EQ(rewards.shownCodes(), (std::vector<int32_t>{10020014, 20010001, 10020014, 10020014, 10020014}));
     shot("world_boss_rewards");
-    waitMs(400);
+    tapNode(rewards.itemIcons().at(0).get(), "the first last-hit item");
+    until([&] { return shows(sweepTicket); }, "the item's detail");
+    waitMs(500);
+    shot("world_boss_reward_detail");
+    tapAt(945, 630);
+    until([&] { return !shows(sweepTicket); }, "the detail closed");
+    EXPECT_NE(rewards.initState, BasePopBoard::NO_INIT);
+    // A drag brings the ranking bands into view.
+    display::Point finger = toStage(480, 480);
+    stage().touch(display::TouchPhase::Began, finger);
+    frame();
+    for (int i = 0; i < 12; ++i) {
+        finger.y -= 25;
+        stage().touch(display::TouchPhase::Moved, finger);
+        frame();
+    }
+    stage().touch(display::TouchPhase::Ended, finger);
+    waitMs(1500);
+    shot("world_boss_rewards_bands");
     tapPicture("ui/game/icons/icon458.png");
     until([&] { return rewards.initState == BasePopBoard::NO_INIT; }, "the reward board closed");
 
@@ -171,6 +206,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     EXPECT_TRUE(boss().fightButton()->visible()) << "challenges are left";
     EXPECT_FALSE(boss().isRedTip);
     EXPECT_NE(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
+    waitMs(300);  // the side strip slides in
     shot("world_boss_cooldown");
 }
 
@@ -185,6 +221,7 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
     EXPECT_EQ(boss().rowText(WorldBossView::NUM_CD), "次数冷却时间 00:00:03");
     EXPECT_EQ(boss().rowText(WorldBossView::CD_LABEL), "") << "no cooldown shows without challenges";
     EXPECT_TRUE(boss().isRedTip) << "a boss view without a cooldown";
+    waitMs(300);  // the side strip slides in
     shot("world_boss_no_challenges");
     boss().isRedTip = false;
     waitMs(4200);
@@ -236,6 +273,18 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     EXPECT_EQ(boss().lifeBar()->shownText(), "80000000000/80000000000");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1) << "a refresh opens nothing";
     shot("world_boss_new_boss");
+    // Fifteen digits of life: the text shrinks to stay on the bar.
+    state.life = state.maxLife = 999999999999999LL;
+    const int third = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
+    until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > third; },
+          "the third refresh", 1000);
+    frames(2);
+    const GProgressBar& bar = *boss().lifeBar();
+    EXPECT_EQ(bar.shownText(), "999999999999999/999999999999999");
+    const display::Rect text = bar.barTextSp->boundsIn(&bar);
+    EXPECT_GE(text.x, 0);
+    EXPECT_LE(text.x + text.width, bar.barW + 0.5);
+    shot("world_boss_long_life");
 }
 
 TEST_F(WorldBoss, ThePushIsKeptOnThePlayerAndTheUnusedRepliesOnlyHideTheOverlay) {
@@ -266,6 +315,72 @@ TEST_F(WorldBoss, AGivenUpFightReturnsToTheBossAndSendsNoResult) {
           "the boss view after the give-up");
     until([] { return boss().initLoadFinished; }, "the world boss screen");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_FIGHT_AWARD), 0);
+}
+
+TEST_F(WorldBoss, ARefreshWithAnotherBossWhileTheScreenLoadsShowsThatBossOnceBuilt) {
+    loginAs("veteran");
+    BossViewWire first;
+    first.bossID = 1;
+    first.maxNum = 3;
+    first.BossName = "腐烂尸王";
+    first.BossAvaterbr = 601;
+    first.BossCurhp = first.BossMaxhp = "100";
+    boss().applyBossView(first);
+    NavigateManager::getInstance().setCurrentView(&boss(), &home());
+    // The refresh reply lands before the load group of the first boss has reported.
+    BossViewWire second = first;
+    second.BossName = "变异屠夫";
+    second.BossAvaterbr = 201;
+    boss().applyBossView(second);
+    boss().setBossInfo();
+    until([] { return boss().initLoadFinished; }, "the world boss screen");
+    until([] { return boss().figureID() == 201; }, "the refreshed boss's figure");
+    const std::vector<int32_t>& packed = GBonePartAtlasManager::getInstance().lastID;
+    EXPECT_NE(std::find(packed.begin(), packed.end(), 201), packed.end()) << "a figure with no packed parts is blank";
+    EXPECT_TRUE(shows("变异屠夫"));
+    waitMs(300);
+    shot("world_boss_refreshed_while_loading");
+}
+
+TEST_F(WorldBoss, WithNobodyRankedBothScreensSayItAndASecondBossViewRebuildsTheScreen) {
+    sandbox::worldBossState().table.clear();
+    loginAs("veteran");
+    openBoss();
+    EXPECT_EQ(boss().damageLines(), std::vector<std::string>{WorldBossView::NO_RANK});
+    waitMs(300);  // the side strip slides in
+    tapPicture("icon4_worldBoss.png");
+    WorldBossRank& rank = WorldBossRank::getInstance();
+    until([&] { return rank.initLoadFinished; }, "the damage ranking");
+    EXPECT_TRUE(rank.rowTexts().empty());
+    EXPECT_TRUE(shows(WorldBossRank::EMPTY));
+    EXPECT_EQ(rank.ownRankText(), "我的排行：0");
+    EXPECT_EQ(rank.ownHurtText(), "造成伤害 0");
+    shot("world_boss_rank_empty");
+    tapPicture("ui/game/icons/icon33.png");
+    until([] { return boss().initLoadFinished; }, "the world boss screen again");
+
+    // The boss view again while the screen stands: it is closed and built anew from the new record.
+    sandbox::worldBossState().used["veteran"] = 1;
+    BossFightHandler::getInstance().sendOpenWorldBossUI();
+    until([] { return boss().rowText(WorldBossView::COUNTS) == "今日可攻打次数：2/3"; }, "the rebuilt screen");
+    until([] { return boss().initLoadFinished; }, "the rebuilt screen's slide");
+    EXPECT_TRUE(current(boss()));
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView()->preView, &home());
+
+    // One more while the rebuilt screen still slides in: the navigation is locked, so only the record changes.
+    sandbox::worldBossState().used["veteran"] = 2;
+    BossFightHandler::getInstance().sendOpenWorldBossUI();
+    until([] { return boss().rowText(WorldBossView::COUNTS) == "今日可攻打次数：1/3"; }, "the rebuilt screen");
+    ASSERT_FALSE(boss().initLoadFinished);
+    const int views = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
+    sandbox::worldBossState().used["veteran"] = 3;
+    BossFightHandler::getInstance().sendOpenWorldBossUI();
+    until([&] { return boss().data.curNum == 3; }, "the record of the third boss view");
+    EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), views + 1);
+    until([] { return boss().initLoadFinished; }, "the slide's end");
+    EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：1/3") << "not rebuilt while locked";
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
 }
 
 }  // namespace

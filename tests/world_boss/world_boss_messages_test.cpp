@@ -204,6 +204,9 @@ TEST(WorldBossScreen, CountdownsArmFromTheirValuesAndTheLogoutResetRemovesThem) 
     EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID6), TimeManager::VALID_VALUE);
     EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID7), TimeManager::VALID_VALUE);
     EXPECT_FALSE(view.isRedTip) << "removed without running their end";
+    view.isRedTip = true;
+    view.updateData();
+    EXPECT_FALSE(view.isRedTip) << "the last account's attention does not light the next one's dot";
 }
 
 TEST(WorldBossScreen, ABossViewReusesItsRowsAndCutsThemToTheCount) {

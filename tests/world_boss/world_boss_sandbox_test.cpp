@@ -124,8 +124,12 @@ TEST_F(BossServer, AChallengeCostsOneAndStartsTheCooldownAndTheLastOneTheReturn)
     EXPECT_EQ(v.numCD, 7200);
     EXPECT_EQ(v.coldTime, 600);
     EXPECT_EQ(v.Myrank, 6) << "1334 ranks below the five of the table";
+    EXPECT_FALSE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1))) << "none left";
     server.setClock(1785549600 + 1202 + 7200);
-    EXPECT_EQ(readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW)).curNum, 0) << "the challenges came back";
+    // The challenges are back for a challenge sent before any boss view says so.
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(3, 100));
+    EXPECT_EQ(readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW)).curNum, 1) << "one of the returned challenges used";
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ struct WorldBossSandbox {
         {.label = "第11-100名", .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219}}}};
 };
 WorldBossSandbox& worldBossState();
+// What the post-login state tells of the world boss, so that it agrees with the boss's own view.
+struct BossLoginState {
+    int32_t used = 0, maxNum = 0, coolLeft = 0;
+};
+BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account);
 
 // Chat and friends: the bot players both modules know, and what the friend module keeps of an account.
 struct BotPlayer {

@@ -31,7 +31,8 @@ void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
 
 namespace {
 // The events' flags come from the account's events state: the sign-in dot and the online reward's countdown.
-void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft) {
+void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft,
+                const BossLoginState& boss) {
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
@@ -46,7 +47,7 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
     w.flag(d);                                                           // private chat
     w.flag(d).flag(false).flag(d);                                       // arena, purification, arena records
     w.text(p.hintFlags.empty() ? (p.dots ? "00" : "10") : p.hintFlags);  // weak hints
-    w.i32(d ? 1 : 0).i32(3).i32(d ? 600 : 0);                            // world boss tries, maximum, cool-down
+    w.i32(boss.used).i32(boss.maxNum).i32(boss.coolLeft);                // world boss tries, maximum, cool-down
     // The four spar slots: the hero quality and the stars that open each.
     w.i32(d ? 4 : 0);
     if (d) {
@@ -185,7 +186,8 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;
     writePlayerBase(w, p, sandbox.now());
-    writeFlags(w, p, eventsState(session.account), onlineSecondsLeft(sandbox, session.account));
+    writeFlags(w, p, eventsState(session.account), onlineSecondsLeft(sandbox, session.account),
+               worldBossLogin(sandbox, session.account));
     writeTeam(w, p);
     writeChapters(w, p.normal);
     writeChapters(w, p.hard);

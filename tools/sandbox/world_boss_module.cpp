@@ -48,16 +48,19 @@ int32_t secondsUntil(int64_t at, int64_t now) {
     return at > now ? static_cast<int32_t>(at - now) : 0;
 }
 
+// The challenges come back when their countdown ends.
+void giveBackChallenges(WorldBossSandbox& boss, const std::string& account, int64_t now) {
+    if (boss.used[account] >= boss.maxNum && boss.returnAt[account] != 0 && boss.returnAt[account] <= now) {
+        boss.used[account] = 0;
+        boss.returnAt[account] = 0;
+    }
+}
+
 void sendView(Sandbox& sandbox, Session& session, int command) {
     WorldBossSandbox& boss = worldBossState();
     const PlayerState& p = sandbox.account(session.account).player;
     const int64_t now = sandbox.now();
-    const int32_t used = boss.used[session.account];
-    // The challenges come back when their countdown ends.
-    if (used >= boss.maxNum && boss.returnAt[session.account] != 0 && boss.returnAt[session.account] <= now) {
-        boss.used[session.account] = 0;
-        boss.returnAt[session.account] = 0;
-    }
+    giveBackChallenges(boss, session.account, now);
     const std::vector<BossDamageRow> rows = rankedTable(boss, session.account, p);
     FieldWriter w;
     w.text(boss.desp).i32(boss.bossID).i32(boss.used[session.account]).i32(boss.maxNum);
@@ -137,6 +140,14 @@ void sendFight(Sandbox& sandbox, Session& session) {
 }
 }  // namespace
 
+BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account) {
+    WorldBossSandbox& boss = worldBossState();
+    giveBackChallenges(boss, account, sandbox.now());
+    return {.used = boss.used[account],
+            .maxNum = boss.maxNum,
+            .coolLeft = secondsUntil(boss.coolEnds[account], sandbox.now())};
+}
+
 bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     WorldBossSandbox& boss = worldBossState();
     switch (command) {
@@ -161,6 +172,7 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             const int32_t id = in.i32();
             in.end();
             const int64_t now = sandbox.now();
+            giveBackChallenges(boss, session.account, now);
             int32_t& used = boss.used[session.account];
             // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up.
             if (id != boss.bossID || used >= boss.maxNum || boss.coolEnds[session.account] > now || boss.life <= 0) {

@@ -102,11 +102,12 @@ void CheckBossRewardTip::build() {
         y += BAR_H + 8;
     }
     y = heading(*content, "击杀奖励", KILL_Y);
-    item_parts::text("F117", "给予当前BOSS最后一击的玩家将会获得", 10, y + 4, *content);
+    // Dark text: the panel is light.
+    item_parts::text("F206", "给予当前BOSS最后一击的玩家将会获得", 10, y + 4, *content);
     itemRow(*content, record.KillDataArr, y + ITEMS_DROP + 4);
     y = heading(*content, "排名奖励", RANK_Y) + 10;
     for (const BossRewardBand& band : record.RankDataArr) {
-        Ref<GTextField> label = item_parts::text("F3", band.nameInfo, 0, y, *content);
+        Ref<GTextField> label = item_parts::text("F205", band.nameInfo, 0, y, *content);
         label->setPosition((INNER_W - label->width()) / 2, y);
         itemRow(*content, band.rewardArr, y + ITEMS_DROP + 4);
         y += BAND_PITCH;
@@ -119,7 +120,8 @@ void CheckBossRewardTip::build() {
 }
 
 void CheckBossRewardTip::tapItem(size_t index) {
-    if (index >= codes_.size() || (scroll_ && scroll_->isMoving())) return;
+    // The items listen from the end of the scale-in, as the close button does.
+    if (!initLoadFinished || index >= codes_.size() || (scroll_ && scroll_->isMoving())) return;
     DataConfig::getEquipByCode(codes_[index]);
 }
 

@@ -26,6 +26,7 @@ class CheckBossRewardTip : public DataBoard<BossRewardRecord> {
     static double contentHeight(size_t bands);
     // The codes of the items shown, last hit first, then band by band: what a tap opens.
     const std::vector<int32_t>& shownCodes() const { return codes_; }
+    const std::vector<Ref<GBitmap>>& itemIcons() const { return itemIcons_; }
     void tapItem(size_t index);
 
     void toInit() override;

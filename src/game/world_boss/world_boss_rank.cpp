@@ -17,7 +17,8 @@ const std::string DIGITS = "ui/game/icons/icon1_worldBossRank.png";
 const std::string FIRST = "ui/game/icons/icon2_worldBossRank.png";
 const std::string CLOSE = "ui/game/icons/icon30.png";
 const std::string BACK = "ui/game/icons/icon33.png";
-constexpr double PANEL_X = 130, PANEL_Y = 80, PANEL_W = 700, PANEL_H = 540;
+// Clear of the top bar's corner buttons at the bottom left.
+constexpr double PANEL_X = 200, PANEL_Y = 80, PANEL_W = 700, PANEL_H = 540;
 constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 84, LIST_W = 660, LIST_H = PANEL_H - 100;
 constexpr double OWN_Y = PANEL_Y + 36, ICON = 80;
 constexpr int DIGIT_CELL = 24;

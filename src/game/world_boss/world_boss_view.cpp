@@ -122,9 +122,10 @@ std::vector<int32_t> WorldBossView::getBossRoleID(std::vector<int32_t> list) con
 
 void WorldBossView::updateData() {
     DataView<WorldBossState>::updateData();
-    // Their end handlers would light the next account's dot.
+    // Their end handlers, like the flag itself, would light the next account's dot.
     TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID6);
     TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID7);
+    isRedTip = false;
 }
 
 void WorldBossView::toInit() {
@@ -156,8 +157,15 @@ void WorldBossView::build() {
         container->addChild(layers_.back());
     }
     layers_[3]->setTouchable(false);
-    GBonePartAtlasManager::getInstance().generateTextureAtlas(getBossRoleID({}));
-    figureID_ = data.BossAvaterbr;
+    // The group holds the skeleton of the boss at the opening; a refresh meanwhile brings another, which
+    // setBossInfo loads and packs on its own.
+    figureID_ = loadedRole_;
+    std::vector<int32_t> packed = getBossRoleID({});
+    if (loadedRole_ != data.BossAvaterbr) {
+        packed.clear();
+        if (loadedRole_ != 0) packed.push_back(loadedRole_);
+    }
+    GBonePartAtlasManager::getInstance().generateTextureAtlas(packed);
     buildBoss();
     buildRows();
     buildButtons();
@@ -267,8 +275,26 @@ void WorldBossView::setBossInfo() {
     const int64_t cur = parseInt64(data.BossCurhp);
     const int64_t max = parseInt64(data.BossMaxhp);
     lifeBar_->setVisible(true);
-    lifeBar_->setBar(cur, max);
+    setLifeBar(cur, max);
     setFightUsable(cur > 0);
+}
+
+void WorldBossView::setLifeBar(int64_t cur, int64_t max) {
+    const Ref<GSprite>& digits = lifeBar_->barTextSp;
+    if (!digits) return lifeBar_->setBar(cur, max);
+    // The bar centres its text by its drawn width, so the text is back at full size first.
+    if (!lifeTextY_) lifeTextY_ = digits->y();
+    digits->setScale(1);
+    digits->setY(*lifeTextY_);
+    lifeBar_->setBar(cur, max);
+    // Life of a dozen digits and more would run past the bar: the digits shrink to fit it.
+    const double w = digits->width();
+    if (w <= BAR_W) return;
+    const double h = digits->height();
+    const double scale = BAR_W / w;
+    digits->setScale(scale);
+    digits->setX(0);
+    digits->setY(*lifeTextY_ + h * (1 - scale) / 2);
 }
 
 void WorldBossView::setFightUsable(bool usable) {
@@ -434,6 +460,7 @@ void WorldBossView::onDispose() {
     closeBtn_ = nullptr;
     if (lifeBar_) lifeBar_->dispose();
     lifeBar_ = nullptr;
+    lifeTextY_.reset();
     sideStrip_ = nullptr;
     buttonGroup_ = nullptr;
     name_ = desp_ = nullptr;

@@ -3,6 +3,7 @@
 // own rank and damage, the challenges left, the cooldown and the countdown until the challenges come back. Only the
 // boss view reply opens it. Its two countdowns run on after it closes and feed the top bar's activity dot.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ class WorldBossView : public DataView<WorldBossState> {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
-    // The logout's reset: the record, and the countdowns, which must not run on for the next account.
+    // The logout's reset: the record, the countdowns and the attention flag, none of which may reach the next account.
     void updateData() override;
 
     enum Row { MY_RANK, MY_HURT, COUNTS, CD_LABEL, CD_VALUE, NUM_CD, ROW_COUNT };
@@ -100,6 +101,7 @@ class WorldBossView : public DataView<WorldBossState> {
     void makeFigure();
     void drawDamageLines();
     void setFightUsable(bool usable);
+    void setLifeBar(int64_t cur, int64_t max);
     Ref<GSimpleButton> button(const std::string& picture);
 
     item_parts::Pictures pictures_;
@@ -117,6 +119,7 @@ class WorldBossView : public DataView<WorldBossState> {
     std::vector<Ref<GTextField>> rows_;
     std::vector<Ref<GTextField>> damage_;
     Ref<GProgressBar> lifeBar_;
+    std::optional<double> lifeTextY_;  // where the bar put its text, before any shrinking
     bool fightUsable_ = true;
     int frameCount_ = 0;  // lasts across openings
 };
