@@ -69,3 +69,68 @@ TEST_F(Resume, TheTaskHintAtLevelSixLeavesTheScreenUsableAndOpeningTasksClearsIt
 }
 
 }  // namespace
+
+namespace {
+
+// The top bar's controls that the tutorial frames lie under their rectangles at either screen width.
+class FramedBar : public HomeJourney {
+  protected:
+    void expectFramed(int width) {
+        JourneyStart how;
+        how.width = width;
+        server().account("veteran").player.level = 35;
+        {
+            std::lock_guard guard(server().lock());
+            server().http().bulletinShown = false;
+        }
+        loginAsAt(how);
+        // The bottom menu unfolds after the build.
+        waitMs(1500);
+        struct Case {
+            TitleUI::Button button;
+            GuideRect rect;
+            const char* name;
+        };
+        for (const Case& c : {Case{TitleUI::Button::Supply, {GuideRect::LEFT, 0, 545, 85, 90}, "recruitment"},
+                              Case{TitleUI::Button::Heroes, {GuideRect::RIGHT, -570, 545, 85, 90}, "heroes"},
+                              Case{TitleUI::Button::Team, {GuideRect::RIGHT, -380, 545, 85, 90}, "line-up"},
+                              Case{TitleUI::Button::Tasks, Guide::TASK_BUTTON, "tasks"},
+                              Case{TitleUI::Button::WorldMap, {GuideRect::RIGHT, -110, 65, 110, 125}, "world map"},
+                              Case{TitleUI::Button::Friends, {GuideRect::LEFT, 5, 360, 60, 70}, "friends"}}) {
+            const display::Rect box = bar().button(c.button)->boundsIn(Engine::getInstance().root().get());
+            const display::Rect frame = c.rect.resolve();
+            const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+            EXPECT_TRUE(cx >= frame.x && cx < frame.right() && cy >= frame.y && cy < frame.bottom())
+                << c.name << " at " << width << ": button " << box.x << "," << box.y << " " << box.width << "x"
+                << box.height << ", frame " << frame.x << "," << frame.y;
+        }
+    }
+    void loginAsAt(const JourneyStart& how) {
+        storeFirst();
+        platform::native::kit().account = "veteran";
+        start(how);
+        until([this] { return shows("进入游戏"); }, "the server selection");
+        tapText("进入游戏");
+        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
+    }
+    void storeFirst() {
+        namespace fs = std::filesystem;
+        for (const auto& [path, text] :
+             {std::pair<std::string, std::string>{"txt/proto.cok", "have"}, {"txt/cookiesinstall.cok", "1785549000"}}) {
+            fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
+            fs::create_directories(file.parent_path());
+            std::ofstream out(file, std::ios::binary);
+            out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+        }
+    }
+};
+
+TEST_F(FramedBar, TheBarsFramedButtonsFitTheDesignWidth) {
+    expectFramed(960);
+}
+
+TEST_F(FramedBar, TheBarsFramedButtonsFitAWideScreen) {
+    expectFramed(1136);
+}
+
+}  // namespace

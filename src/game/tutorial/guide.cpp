@@ -118,7 +118,6 @@ void Guide::advance(int next, bool counted) {
     if (counted) countStep();
     auto it = steps_.find(guideID);
     cameFromTap_ = it != steps_.end() && it->second.click != nullptr;
-    prevStep_ = guideID;
     guideID = next;
     if (next == -1) return;
     dealGuide();
@@ -181,7 +180,11 @@ void Guide::clearAll(bool again) {
 void Guide::recevieGuideEvent(IBaseGuide& screen) {
     UpLevelUI& board = UpLevelUI::getInstance();
     if (&screen != static_cast<IBaseGuide*>(&board)) return;
-    const int32_t level = playerLevel();
+    LevelHandler(board, playerLevel());
+}
+
+void Guide::LevelHandler(IBaseGuide& board, int32_t level) {
+    // The player's level picks the board step, whichever gate armed the board.
     for (const BoardLevel& at : kBoardLevels) {
         if (at.level != level) continue;
         board.removeGuideEvent();

@@ -150,6 +150,8 @@ class Guide : public BaseObject {
     void update();
     void clearAll(bool again);
     void recevieGuideEvent(IBaseGuide& screen);
+    // An armed level-up board has opened at this level: the level table's step, or nothing.
+    void LevelHandler(IBaseGuide& board, int32_t level);
     void dispose();
     void rootRemoveEvent() {}
     // The level-up board's hints: startStep sets the running flag and shows the hint; removeHint takes its frame
@@ -217,7 +219,6 @@ class Guide : public BaseObject {
     GuideStep stepOf(const GuideRow& row);
 
     std::map<int, GuideStep> steps_;
-    int prevStep_ = -1;
     bool cameFromTap_ = false;
     int64_t enteredAtMs_ = 0;
     Ref<GSprite> layer_;
