@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/heroes/team_ui_view.h"
+#include "game/items/pet_pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
 #include "game/tasks/task_tips.h"
 #include "game/tutorial/guide.h"
 #include "game/tutorial/guide_player.h"
@@ -78,11 +81,6 @@ class FramedBar : public HomeJourney {
     void expectFramed(int width) {
         JourneyStart how;
         how.width = width;
-        server().account("veteran").player.level = 35;
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
         loginAsAt(how);
         // The bottom menu unfolds after the build.
         waitMs(1500);
@@ -106,6 +104,10 @@ class FramedBar : public HomeJourney {
         }
     }
     void loginAsAt(const JourneyStart& how) {
+        {
+            std::lock_guard guard(server().lock());
+            server().http().bulletinShown = false;
+        }
         storeFirst();
         platform::native::kit().account = "veteran";
         start(how);
@@ -131,6 +133,54 @@ TEST_F(FramedBar, TheBarsFramedButtonsFitTheDesignWidth) {
 
 TEST_F(FramedBar, TheBarsFramedButtonsFitAWideScreen) {
     expectFramed(1136);
+}
+
+}  // namespace
+
+namespace {
+
+// The later sections' frames drawn over the veteran's screens, for a look at what each one covers.
+class FramedScreens : public FramedBar {
+  protected:
+    void frameShot(const GuideRect& rect, const std::string& name, int width) {
+        Guide& guide = Guide::getInstance();
+        guide.hideFrame();
+        guide.targetRect = rect.resolve();
+        guide.showHintFrame();
+        frames(10);
+        shot("tutorial_later_" + name + "_" + std::to_string(width));
+        guide.hideFrame();
+    }
+    void look(int width) {
+        JourneyStart how;
+        how.width = width;
+        loginAsAt(how);
+        waitMs(1500);
+        frameShot({GuideRect::DESIGN, 100, 130, 130, 140}, "explore_entry", width);
+        frameShot(Guide::TASK_BUTTON, "tasks", width);
+        tapButton(TitleUI::Button::Heroes, "the heroes button");
+        until([] { return PetPackUIView::getInstance().initLoadFinished; }, "the hero pack");
+        frameShot({GuideRect::LEFT, 10, 100, 100, 100}, "sacrifice_button", width);
+        PetPackUIView::getInstance().guideChickLeftBtn();
+        until([] { return SacrificeUIView::getInstance().initLoadFinished; }, "the sacrifice screen");
+        frameShot({GuideRect::DESIGN, 490, 125, 90, 90}, "sacrifice_first", width);
+        SacrificeUIView::getInstance().guideChickOne();
+        frames(20);
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+        until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
+        tapButton(TitleUI::Button::Arena, "the arena button");
+        until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena", 1200);
+        waitMs(500);
+        frameShot({GuideRect::DESIGN, 750, 178, 115, 52}, "arena_challenge", width);
+    }
+};
+
+TEST_F(FramedScreens, LaterFramesOverTheirScreens) {
+    look(960);
+}
+
+TEST_F(FramedScreens, LaterFramesOverTheirScreensOnAWideScreen) {
+    look(1136);
 }
 
 }  // namespace
