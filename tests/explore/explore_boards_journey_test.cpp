@@ -49,9 +49,10 @@ TEST_F(ExploreBoards, AFifthHeroIsRefusedAndFourGoStrongestFirstWithoutAQuestion
     openPicker(1);
     EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
     for (size_t row : {3u, 2u, 0u, 1u}) tapNode(picker().toggle(row), "a toggle");
-    // The fifth row stands below the list's window, and the driver does not drag: its toggle's tap, as a drag would
-    // have let it come.
-    picker().tapToggle(4);
+    // The fifth row stands below the list's window: a drag brings it up, and the drag's end ticks nothing.
+    dragPickerList(200);
+    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false}));
+    tapNode(picker().toggle(4), "the fifth toggle");
     EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false}));
     until([this] { return shows(ExplorePetTip::TOO_MANY); }, "the limit's toast");
     tapNode(picker().startButton(), "the start button");
