@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/net/command_config.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
 #include "game/explore/explore_boss_view.h"
@@ -84,6 +85,16 @@ TEST_F(ExploreBoss, AReplyWithAnotherLordWhileTheScreenLoadsShowsThatLordOnceBui
     // Both skeletons this screen loaded go with it.
     EXPECT_FALSE(LoadManager::getInstance().isCached("role/c601.fca"));
     EXPECT_FALSE(LoadManager::getInstance().isCached("role/c202.fca"));
+}
+
+TEST_F(ExploreBoss, AFightButtonOnScreenStillChallengesAfterAReplyMarksTheLordBeaten) {
+    loginAs("veteran");
+    openLord(record(false, 1));
+    lord().open(record(true, 1));
+    frames(3);
+    ASSERT_TRUE(lord().fightShown()) << "the screen is not redrawn";
+    tapPicture("icon4_exploreBoss.png");
+    untilSent(CommandConfig::TYPE_JUNGLE, CommandConfig::JUNGLE_FIGHT);
 }
 
 }  // namespace

@@ -180,7 +180,8 @@ void ExploreBossView::showOverHandler() {
     BaseView::showOverHandler();
     item_parts::onTap(*closeBtn_, [this] { tapClose(); });
     item_parts::onTap(*backBtn_, [this] { tapBack(); });
-    if (!data.isFinish) item_parts::onTap(*fightBtn_, [this] { tapFight(); });
+    // The button as built decides: a reply since then changes the record, not the screen.
+    if (fightBtn_->visible()) item_parts::onTap(*fightBtn_, [this] { tapFight(); });
     initLoadOver();
     // The home screen keeps its heroes quiet meanwhile.
     HomeView::getInstance().isMoving = false;
@@ -195,7 +196,6 @@ void ExploreBossView::tapBack() {
 }
 
 void ExploreBossView::tapFight() {
-    if (data.isFinish) return;
     ExploreHandler::getInstance().sendEnterFight();
 }
 
