@@ -51,9 +51,11 @@ class ExploreJourney : public HomeJourney {
         frame();
         until([] { return !picker().scrolling(); }, "the picker's list at rest");
     }
-    // A jump of the clock taken by the next frame, as after the device slept.
+    // A jump of the clock taken by the next frame, as after the device slept. The sandbox's clock jumps with it, so
+    // that a request sent in that frame is answered at the new time.
     void jump(int64_t ms) {
         platform::clock::advance(ms);
+        server().setClock(platform::clock::wallSeconds());
         frame();
     }
 };
