@@ -101,6 +101,22 @@ TEST_F(ExploreBoards, AnotherRegionRetargetsThePickerAndTheRewardButtonClosesIt)
     shot("explore_picker_over_rewards");
 }
 
+TEST_F(ExploreBoards, ADispatchWhileThePickerSlidesOutOpensItAgain) {
+    loginAs("veteran");
+    openExplore();
+    waitMs(250);
+    openPicker(0);
+    waitMs(300);
+    tapNode(screen().regionButton(2), "the third region's reward button");
+    ASSERT_EQ(picker().showState, BasePopBoard::SHOW_NOING) << "the picker slides out";
+    tapNode(screen().regionButton(1), "the second region's dispatch button");
+    waitMs(400);
+    until([] { return picker().initLoadFinished; }, "the picker open again");
+    EXPECT_EQ(picker().showState, BasePopBoard::SHOWED);
+    EXPECT_EQ(picker().exploreID, 1);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3}));
+}
+
 TEST_F(ExploreBoards, TheTutorialsHooksAndFramesMeetTheControls) {
     loginAs("veteran");
     allIdle();
