@@ -117,6 +117,28 @@ TEST_F(ExploreBoards, ADispatchWhileThePickerSlidesOutOpensItAgain) {
     EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3}));
 }
 
+TEST_F(ExploreBoards, ARetargetWhileThePickerLoadsIsDrawnForTheLatestRegion) {
+    loginAs("veteran");
+    allIdle();
+    openExplore();
+    waitMs(250);
+    // Two dispatch taps in one frame: the second finds the picker's pictures still loading.
+    screen().tapDispatch(0);
+    ASSERT_EQ(picker().initState, BasePopBoard::INITED);
+    ASSERT_FALSE(picker().startButton());
+    screen().tapDispatch(2);
+    until([] { return picker().initLoadFinished; }, "the hero picker");
+    EXPECT_EQ(picker().exploreID, 2);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+    tapNode(picker().toggle(0), "a toggle");
+    tapNode(picker().toggle(1), "a toggle");
+    tapNode(picker().toggle(2), "a toggle");
+    tapNode(picker().toggle(3), "a toggle");
+    tapNode(picker().startButton(), "the start button");
+    const sandbox::Request& start = untilSent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE);
+    EXPECT_EQ(sandbox::FieldReader(start.fields).i32(), 3) << "the third region's id";
+}
+
 TEST_F(ExploreBoards, TheTutorialsHooksAndFramesMeetTheControls) {
     loginAs("veteran");
     allIdle();
