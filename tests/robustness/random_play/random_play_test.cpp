@@ -25,9 +25,12 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/fight/screen/talk_ui.h"
+#include "game/home/home_view.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tutorial/guide.h"
 #include "platform/clock.h"
 #include "platform/native/native_services.h"
 #include "platform/window.h"
@@ -56,6 +59,8 @@ std::string demangled(const std::type_info& type) {
     return status == 0 && name ? name.get() : type.name();
 }
 
+const std::string kTutorialFrame = "the tutorial's frame";
+
 // Texts typed into a focused field: plain, wide, emoji, long, and the control keys.
 const std::vector<std::string> kTyped = {"a", "勇者",  "😀", "0123456789abcdefghijklmnopqrstuvwxyz勇者勇者勇者勇者",
                                          " ", "%s%n{}"};
@@ -69,8 +74,9 @@ class RandomPlay : public VeteranJourney {
         allowError("closed");
     }
 
-    // The road of the account "new" on a second start: the server selection, then role creation with the drawn
-    // name, up to the post-login state.
+    // The road of the account "new" on a second start: the server selection, the introductory fight left as a lost
+    // context leaves it (the fight is the tutorial's own journey), role creation with the drawn name, and home with
+    // the tutorial's first section waiting.
     void enterAsNew() {
         storeText("txt/proto.cok", "have");
         storeText("txt/cookiesinstall.cok", "1785549000");
@@ -84,13 +90,13 @@ class RandomPlay : public VeteranJourney {
               "the server selection");
         until([&] { return shows("进入游戏"); }, "its enter button");
         tapText("进入游戏");
-        until([] { return NavigateManager::getInstance().getCurrentView() == &CreateRoleUIView::getInstance(); },
-              "role creation");
+        until([] { return Guide::getInstance().guideID == Guide::G1001; }, "the introductory fight's dialogue", 2400);
+        TalkUI::getInstance().dispose();
+        Guide::getInstance().retGuide();
         until([] { return !CreateRoleUIView::getInstance().name().empty(); }, "a drawn name");
         tapText("进入游戏");
         until([&] { return server().account("new").hasRole; }, "the role");
-        until([] { return FightWorldMapView::getInstance().data.filled() && PackUIView::getInstance().data.init == 2; },
-              "the post-login state");
+        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
         frames(30);
     }
 
@@ -189,6 +195,15 @@ class RandomPlay : public VeteranJourney {
         };
         forEachShown(s, look);
         forEachShown(s.overlay(), look);
+        // The tutorial's frame is what its mask leaves a player to tap.
+        const Guide& guide = Guide::getInstance();
+        if (guide.frameShown()) {
+            const display::Rect& r = guide.targetRect;
+            Target frameTarget;
+            frameTarget.at = toStage(r.x + r.width / 2, r.y + r.height / 2);
+            frameTarget.what = kTutorialFrame;
+            found.push_back(std::move(frameTarget));
+        }
         return found;
     }
 
