@@ -4,8 +4,8 @@
 // A short run by default. LASTLANE_STEADY_ROUNDS sets the rounds (each two fights and every screen once): 50 rounds
 // make 100 fights and 50 openings of every screen. LASTLANE_STEADY_TRACE prints what each fight and screen changed.
 //
-// Disabled while the counts still grow: each round after the first leaves 21 more nodes, 3 more taken
-// GSimpleButtons and 5 more taken GSprites (run it with --gtest_also_run_disabled_tests to see them).
+// Textures are compared with the second round's: the camp war's second opening keeps four more pictures, once.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -63,7 +63,10 @@ using Counts = std::map<std::string, int64_t>;
 
 Counts countNow() {
     CorePool& pool = CorePool::getInstance();
-    // What the pool holds can only grow when a take finds nothing free: a taken object never given back.
+    // Free objects are forgotten first, as every fight does, so what the pool still lists is what is taken, and the
+    // nodes they were are gone from the node count.
+    pool.disposePool();
+    pool.disposeGFrameClipPool();
     return {
         {"nodes", display::liveNodeCount()},
         {"textures", static_cast<int64_t>(display::Texture::liveRootCount())},
@@ -208,18 +211,23 @@ class SteadyCounts : public VeteranJourney {
     }
 };
 
-TEST_F(SteadyCounts, DISABLED_MoreRoundsOfFightsAndScreensLeaveTheCountsOfTheFirst) {
+TEST_F(SteadyCounts, MoreRoundsOfFightsAndScreensLeaveTheCountsOfTheFirst) {
     sandbox::stageTimeLimit = 3;
     enterAsVeteran();
     goHome("the login");
     round();
     const Counts first = countNow();
     std::cout << "after round 1:" << describe(first) << "\n";
-    const int rounds = envInt("LASTLANE_STEADY_ROUNDS", kShortRunRounds);
-    for (int i = 2; i <= rounds; ++i) round();
+    round();
+    const int64_t secondTextures = countNow().at("textures");
+    const int rounds = std::max(2, envInt("LASTLANE_STEADY_ROUNDS", kShortRunRounds));
+    for (int i = 3; i <= rounds; ++i) round();
     const Counts last = countNow();
     std::cout << "after round " << rounds << ":" << describe(last) << "\n";
-    for (const auto& [name, n] : first) EXPECT_EQ(last.at(name), n) << name << " after " << rounds << " rounds";
+    for (const auto& [name, n] : first) {
+        const int64_t expected = name == "textures" ? secondTextures : n;
+        EXPECT_EQ(last.at(name), expected) << name << " after " << rounds << " rounds";
+    }
 }
 
 }  // namespace
