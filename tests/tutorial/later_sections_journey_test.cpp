@@ -3,6 +3,7 @@
 // them are the player's own. The last tap sends every record of the run. Every frame is shot at the journey's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "framework/net/command_config.h"
@@ -11,6 +12,8 @@
 #include "game/campaign/map_point.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/campaign/up_level_ui.h"
+#include "game/explore/explore_default_view.h"
+#include "game/explore/explore_pet_tip.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
@@ -269,7 +272,32 @@ class LaterRoad : public HomeJourney {
 };
 
 void LaterRoad::explore() {
-    untilStep(Guide::G62, "the exploration section");
+    const int before = sent(CommandConfig::TYPE_LOGIN, CommandConfig::ROLE_GUIDE);
+    tapFramed(Guide::G63, "explore_entry");
+    ExploreDefaultView& regions = ExploreDefaultView::getInstance();
+    until([&] { return regions.initLoadFinished; }, "the exploration screen", 2400);
+    tapFramed(Guide::G65, "explore_dispatch");
+    ExplorePetTip& picker = ExplorePetTip::getInstance();
+    until([&] { return picker.initLoadFinished; }, "the hero picker", 2400);
+    // In the tutorial's hands the picker ticks the first four heroes by itself.
+    const std::vector<bool> ticked = picker.selected();
+    EXPECT_EQ(std::count(ticked.begin(), ticked.end(), true), 4);
+    tapFramed(Guide::G67, "explore_start", picker.startButton());
+    EXPECT_EQ(guide().guideID, -1);
+    EXPECT_FALSE(guide().isGuding);
+    EXPECT_FALSE(guide().frameShown());
+    EXPECT_EQ(regions.saveCode[0].size(), 4u) << "four heroes in region 0";
+    // The last tap sends every record of the run at once, and the list stays.
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::ROLE_GUIDE);
+    EXPECT_EQ(sent(CommandConfig::TYPE_LOGIN, CommandConfig::ROLE_GUIDE), before + 1);
+    const auto& seen = server().account("new").lastGuideRecords;
+    ASSERT_EQ(seen.size(), guide().guideRecords.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].id, guide().guideRecords[i]->tutorial_id);
+        EXPECT_EQ(seen[i].num, guide().guideRecords[i]->tutorial_num);
+        EXPECT_EQ(seen[i].closed, guide().guideRecords[i]->step_type);
+    }
+    EXPECT_FALSE(server().account("new").player.tutorialRoad) << "no later login resumes a section";
 }
 
 TEST_F(LaterRoad, LevelsElevenToSeventeenLeadThroughArenaSacrificeFriendsAHardStageAndExploration) {

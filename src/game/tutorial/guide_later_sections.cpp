@@ -12,6 +12,9 @@
 #include "game/items/shows_tip.h"
 #include "game/tutorial/guide.h"
 
+// The road's last section, in a file of its own.
+void installExploreSteps(Guide& guide);
+
 namespace {
 using Row = GuideRow;
 using G = Guide;
@@ -186,4 +189,5 @@ void installLaterSteps(Guide& guide) {
     guide.addRows(sacrificeRows());
     guide.addRows(friendRows());
     guide.addRows(hardStageRows());
+    installExploreSteps(guide);
 }
