@@ -30,24 +30,30 @@ void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
 }
 
 namespace {
+// The hint flags the client sent back last, else the sample account's.
+std::string weakHints(const PlayerState& p) {
+    if (!p.hintFlags.empty()) return p.hintFlags;
+    return p.dots ? "00" : "10";
+}
+
 // The events' flags come from the account's events state: the sign-in dot and the online reward's countdown.
 void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft,
                 const BossLoginState& boss, const PromotionDots& promotions) {
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
-    for (int32_t level : {10, 20, 30, 40}) w.i32(level);                 // partner slots
-    w.flag(d);                                                           // exploration dot
-    w.i8(d ? 1 : 0);                                                     // mail state
-    w.i32(d ? 2 : 0).i32(d ? 3 : 0);                                     // friend requests, vitality gifts
-    w.i32(d ? 1 : 0).i32(d ? 2 : 0);                                     // free recruitments, finished tasks
-    w.flag(d);                                                           // sacrifice dot
-    w.i32(d && !events.signedToday ? 1 : 0);                             // sign-in
-    w.i32(d ? 1 : 0).i32(d ? 1 : 0);                                     // achievements
-    w.flag(d);                                                           // private chat
-    w.flag(d).flag(d).flag(d);                                           // arena, purification, arena records
-    w.text(p.hintFlags.empty() ? (p.dots ? "00" : "10") : p.hintFlags);  // weak hints
-    w.i32(boss.used).i32(boss.maxNum).i32(boss.coolLeft);                // world boss tries, maximum, cool-down
+    for (int32_t level : {10, 20, 30, 40}) w.i32(level);   // partner slots
+    w.flag(d);                                             // exploration dot
+    w.i8(d ? 1 : 0);                                       // mail state
+    w.i32(d ? 2 : 0).i32(d ? 3 : 0);                       // friend requests, vitality gifts
+    w.i32(d ? 1 : 0).i32(d ? 2 : 0);                       // free recruitments, finished tasks
+    w.flag(d);                                             // sacrifice dot
+    w.i32(d && !events.signedToday ? 1 : 0);               // sign-in
+    w.i32(d ? 1 : 0).i32(d ? 1 : 0);                       // achievements
+    w.flag(d);                                             // private chat
+    w.flag(d).flag(d).flag(d);                             // arena, purification, arena records
+    w.text(weakHints(p));                                  // weak hints
+    w.i32(boss.used).i32(boss.maxNum).i32(boss.coolLeft);  // world boss tries, maximum, cool-down
     // The four spar slots: the hero quality and the stars that open each.
     w.i32(d ? 4 : 0);
     if (d) {
