@@ -53,6 +53,13 @@ class LaterRoad : public HomeJourney {
 
     // A role that has won stage 1-4 and stands at level 10, one clear short of 11; its login resumes at the gate.
     void enterAtLevelTen(int width) {
+        enterAt(width, 10, 4);
+        until([] { return UpLevelUI::getInstance().getGuideID() == Guide::G39; }, "the level-11 gate armed");
+        EXPECT_FALSE(guide().isGuding) << "the road rests at a gate";
+    }
+
+    // The same role at another level, with as many heroes.
+    void enterAt(int width, int32_t level, size_t heroes) {
         size = std::to_string(width);
         sandbox::Account& account = server().account("new");
         account.hasRole = true;
@@ -71,10 +78,11 @@ class LaterRoad : public HomeJourney {
         // Clearing 1-4 opened the next chapter.
         p.normal[1].open = true;
         p.normal[1].stages.front().open = true;
-        p.level = 10;
+        // Fewer heroes: the starting one goes, the road's stay, so the road reads as walked.
+        if (heroes < p.heroes.size()) p.heroes.erase(p.heroes.begin(), p.heroes.begin() + (p.heroes.size() - heroes));
+        p.level = level;
         p.exp = "0";
         account.player = p;
-        EXPECT_EQ(sandbox::tutorialSectionOf(account.player), Guide::STEP_1_LEVELUP);
         {
             std::lock_guard guard(server().lock());
             server().http().bulletinShown = false;
@@ -87,8 +95,6 @@ class LaterRoad : public HomeJourney {
         until([this] { return shows("进入游戏"); }, "the server selection");
         tapText("进入游戏");
         until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
-        until([] { return UpLevelUI::getInstance().getGuideID() == Guide::G39; }, "the level-11 gate armed");
-        EXPECT_FALSE(guide().isGuding) << "the road rests at a gate";
     }
 
     void storeFirst() {
@@ -310,6 +316,34 @@ TEST_F(LaterRoad, TheFramesFitAWideScreen) {
     enterAtLevelTen(1136);
     road();
     expectRecords();
+}
+
+// A login at level 17 resumes exploration from the home screen. With three heroes the picker ticks none by itself,
+// so the last tap starts nothing and the picker stays, but the tutorial ends and the records go out all the same.
+TEST_F(LaterRoad, ALoginAtSeventeenResumesExplorationAndThreeHeroesStillEndTheTutorial) {
+    enterAt(960, 17, 3);
+    untilStep(Guide::G63, "the radar's frame");
+    EXPECT_TRUE(guide().isGuding);
+    waitMs(1000);
+    tapFramed(Guide::G63, "resumed_explore_entry");
+    until([] { return ExploreDefaultView::getInstance().initLoadFinished; }, "the exploration screen", 2400);
+    tapFramed(Guide::G65, "resumed_explore_dispatch");
+    ExplorePetTip& picker = ExplorePetTip::getInstance();
+    until([&] { return picker.initLoadFinished; }, "the hero picker", 2400);
+    const std::vector<bool> ticked = picker.selected();
+    EXPECT_EQ(ticked.size(), 3u);
+    EXPECT_EQ(std::count(ticked.begin(), ticked.end(), true), 0);
+    tapFramed(Guide::G67, "resumed_explore_start");
+    untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::ROLE_GUIDE);
+    EXPECT_EQ(guide().guideID, -1);
+    EXPECT_FALSE(guide().isGuding);
+    EXPECT_TRUE(picker.initLoadFinished) << "nothing confirmed, the picker stays";
+    EXPECT_TRUE(ExploreDefaultView::getInstance().saveCode[0].empty());
+    const auto& seen = server().account("new").lastGuideRecords;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().id, Guide::STEP_1_FARM);
+    EXPECT_EQ(seen.back().num, 6);
+    EXPECT_EQ(seen.back().closed, 1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/tutorial/guide_player.h"
 #include "game/tutorial/guide_record.h"
 #include "platform/clock.h"
+#include "sandbox/accounts.h"
+#include "sandbox/modules.h"
 
 namespace {
 
@@ -106,6 +108,40 @@ TEST_F(LaterRules, ABoardOutOfOrderRunsItsOwnLevelsStepAndLevelsBetweenLeaveTheG
         EXPECT_EQ(guide.targetRect.y, Guide::BOARD_BUTTON.y);
         guide.end();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Past stage 1-4 the sandbox reads the road's place from the role's level, since the client reports no section as
+// it goes; a closed exploration record ends the road.
+TEST(LaterResume, TheLevelNamesTheSectionALoginResumes) {
+    sandbox::PlayerState p = sandbox::newPlayer("新人");
+    for (int32_t code : {1, 3, 4}) {
+        sandbox::HeroState h;
+        h.code = code;
+        h.isInTeam = code == 1 ? 0 : code - 1;
+        if (code == 1) h.gear = {20010001};
+        p.heroes.push_back(h);
+    }
+    for (sandbox::StageState& s : p.normal.front().stages) s.clears = 1;
+    struct Case {
+        int32_t level;
+        bool hardAsked;
+        int section;
+    };
+    for (const Case& c : {Case{5, false, Guide::STEP_1_LEVELUP}, Case{10, false, Guide::STEP_1_LEVELUP},
+                          Case{11, false, Guide::STEP_1_PVP_OK}, Case{12, false, Guide::STEP_1_XJ},
+                          Case{13, false, Guide::STEP_1_FRIEND}, Case{14, false, Guide::STEP_1_HARDSTAGE},
+                          Case{15, true, Guide::STEP_1_HARDSTAGE_OK}, Case{16, false, Guide::STEP_1_HARDSTAGE},
+                          Case{17, true, Guide::STEP_1_FARM}, Case{30, true, Guide::STEP_1_FARM}}) {
+        p.level = c.level;
+        p.hard.front().stages.front().used = c.hardAsked ? 1 : 0;
+        EXPECT_EQ(sandbox::tutorialSectionOf(p), c.section) << c.level;
+    }
+    p.tutorialRoad = false;
+    EXPECT_EQ(sandbox::tutorialSectionOf(p), 0);
 }
 
 }  // namespace
