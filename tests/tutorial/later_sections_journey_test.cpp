@@ -318,6 +318,28 @@ TEST_F(LaterRoad, TheFramesFitAWideScreen) {
     expectRecords();
 }
 
+// A login at level 13 resumes the friend section from the home screen, with a record "好友" of its own that every
+// friend step closes again.
+TEST_F(LaterRoad, ALoginAtThirteenRunsTheFriendSectionFromHomeIntoARecordOfItsOwn) {
+    enterAt(1136, 13, 4);
+    tapFramed(Guide::G93, "resumed_friends_button", bar().button(TitleUI::Button::Friends));
+    tapFramed(Guide::G89, "resumed_friend_robot");
+    tapFramed(Guide::G90, "resumed_friend_vitality");
+    tapFramed(Guide::G95, "resumed_friend_received_ok");
+    tapFramed(Guide::G91, "resumed_friend_close", FriendUIView::getInstance().closeButton());
+    EXPECT_EQ(guide().guideID, Guide::G125);
+    EXPECT_FALSE(guide().isGuding);
+    const GuideRecord* friends = nullptr;
+    for (const Ref<GuideRecord>& r : guide().guideRecords)
+        if (r->tutorial_id == Guide::STEP_1_FRIEND) friends = r.get();
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(friends->tutorial_name, "好友");
+    EXPECT_EQ(friends->tutorial_num, 8);
+    EXPECT_EQ(friends->step_type, 1);
+    EXPECT_EQ(guide().openRecord()->tutorial_id, Guide::STEP_1_LEVELUP21) << "the gate opens the next record";
+    EXPECT_EQ(server().account("new").player.life, 80) << "the robot's 20 vitality";
+}
+
 // A login at level 17 resumes exploration from the home screen. With three heroes the picker ticks none by itself,
 // so the last tap starts nothing and the picker stays, but the tutorial ends and the records go out all the same.
 TEST_F(LaterRoad, ALoginAtSeventeenResumesExplorationAndThreeHeroesStillEndTheTutorial) {
