@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/campaign/fight_world_map_view.h"
@@ -187,6 +188,7 @@ class LaterRoad : public HomeJourney {
     void road() {
         // Level 11: the board opens the arena, whose first challenge is framed.
         freeStage();
+        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_PVP);
         tapFramed(Guide::G40, "level11_board");
         until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena", 2400);
         EXPECT_FALSE(guide().frameShown()) << "nothing drawn while the arena builds";
@@ -208,6 +210,7 @@ class LaterRoad : public HomeJourney {
 
         // Level 12: home, the hero pack, the sacrifice button, the first hero.
         freeStage();
+        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_OFFER);
         tapFramed(Guide::G87, "level12_board");
         waitMs(1500);
         tapFramed(Guide::G72, "sacrifice_heroes", bar().button(TitleUI::Button::Heroes));
@@ -217,6 +220,7 @@ class LaterRoad : public HomeJourney {
 
         // Level 13: the board opens the friends screen; the helper robot is befriended and gives its vitality.
         freeStage();
+        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_FRIEND);
         tapFramed(Guide::G124, "level13_board");
         tapFramed(Guide::G89, "friend_robot");
         tapFramed(Guide::G90, "friend_robot_vitality");
@@ -227,6 +231,7 @@ class LaterRoad : public HomeJourney {
 
         // Level 14: home, the world map, the hard stages, their first tile and its fight.
         freeStage();
+        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_HARD);
         tapFramed(Guide::G126, "level14_board");
         waitMs(1500);
         tapFramed(Guide::G80, "hard_world", bar().button(TitleUI::Button::WorldMap));
@@ -252,6 +257,7 @@ class LaterRoad : public HomeJourney {
             server().account("new").player.level = 16;
         }
         freeStage();
+        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_DESCOVER);
         tapFramed(Guide::G61, "level17_board");
         waitMs(1500);
         explore();
