@@ -60,7 +60,8 @@ class LaterRoad : public HomeJourney {
     }
 
     // The same role at another level, with as many heroes.
-    void enterAt(int width, int32_t level, size_t heroes) {
+    void enterAt(int width, int32_t level, size_t heroes,
+                 const std::function<void(sandbox::PlayerState&)>& change = nullptr) {
         size = std::to_string(width);
         sandbox::Account& account = server().account("new");
         account.hasRole = true;
@@ -83,6 +84,7 @@ class LaterRoad : public HomeJourney {
         if (heroes < p.heroes.size()) p.heroes.erase(p.heroes.begin(), p.heroes.begin() + (p.heroes.size() - heroes));
         p.level = level;
         p.exp = "0";
+        if (change) change(p);
         account.player = p;
         {
             std::lock_guard guard(server().lock());
@@ -322,6 +324,27 @@ TEST_F(LaterRoad, TheFramesFitAWideScreen) {
     enterAtLevelTen(1136);
     road();
     expectRecords();
+}
+
+// A login at level 12 resumes the sacrifice section. While sacrifice is still locked its button only toasts; the
+// masked wait that follows gives up after 25 seconds and leaves the screen to the player.
+TEST_F(LaterRoad, ALockedSacrificeEndsTheSectionsMaskedWaitAfterTwentyFiveSeconds) {
+    enterAt(960, 12, 4, [](sandbox::PlayerState& p) {
+        for (auto& [code, level] : p.unlocks)
+            if (code == GameConfig::FUN_OFFER) level = 20;
+    });
+    tapFramed(Guide::G72, "locked_sacrifice_heroes", bar().button(TitleUI::Button::Heroes));
+    tapFramed(Guide::G74, "locked_sacrifice_button");
+    EXPECT_EQ(guide().guideID, Guide::G75);
+    EXPECT_TRUE(guide().maskShown());
+    EXPECT_TRUE(current(PetPackUIView::getInstance())) << "the locked feature opened nothing";
+    waitMs(Guide::kMaskedWaitMs - 1000);
+    EXPECT_EQ(guide().guideID, Guide::G75) << "still waiting";
+    waitMs(1500);
+    EXPECT_EQ(guide().guideID, -1);
+    EXPECT_FALSE(guide().isGuding);
+    EXPECT_FALSE(guide().maskShown());
+    shot("tutorial_later_locked_sacrifice_given_up");
 }
 
 // A login at level 13 resumes the friend section from the home screen, with a record "好友" of its own that every
