@@ -192,8 +192,9 @@ class LaterRoad : public HomeJourney {
         freeStage();
         EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_PVP);
         tapFramed(Guide::G40, "level11_board");
+        EXPECT_EQ(guide().guideID, Guide::G41);
+        EXPECT_FALSE(guide().frameShown() || guide().maskShown()) << "nothing drawn while the arena builds";
         until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena", 2400);
-        EXPECT_FALSE(guide().frameShown()) << "nothing drawn while the arena builds";
         waitMs(500);
         {
             const auto& rows = HightLadderUIView::getInstance().rows();
