@@ -400,6 +400,10 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     EXPECT_TRUE(shows(arena.data.teams[1]->name));
     EXPECT_TRUE(shows("LV" + std::to_string(arena.data.teams[1]->expLV)));
     EXPECT_FALSE(ToolTip::getInstance().shown());
+    const display::Rect back = rank.backButton()->boundsIn(nullptr), strip = rank.headerStrip()->boundsIn(nullptr);
+    EXPECT_TRUE(back.x + back.width <= strip.x || strip.x + strip.width <= back.x || back.y + back.height <= strip.y ||
+                strip.y + strip.height <= back.y)
+        << "the header strip stands clear of the back button";
     shot("arena_ranking");
     waitMs(400);
     tapNode(*rank.rowFrame(1), "the second row");
@@ -409,6 +413,28 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     until([&] { return team.initLoadFinished; }, "the line-up board");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &rank) << "the ranking stays current";
     team.dispose();
+
+    // A touch that moves less than the list's threshold is a tap; one that drags it further is none.
+    auto drag = [&](double by) {
+        const display::Rect row = rank.rowFrame(0)->boundsIn(nullptr);
+        const display::Point from{row.x + row.width / 2, row.y + row.height / 2};
+        stage().touch(display::TouchPhase::Began, from);
+        for (int i = 1; i <= 4; ++i) {
+            stage().touch(display::TouchPhase::Moved, {from.x, from.y - by * i / 4});
+            frame();
+        }
+        stage().touch(display::TouchPhase::Ended, {from.x, from.y - by});
+        frame();
+        until([&] { return !rank.list()->isMoving(); }, "the list at rest");
+        frames(5);
+    };
+    const int looks = sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO);
+    drag(20);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO), looks + 1) << "a short move is a tap";
+    until([&] { return team.initLoadFinished; }, "the line-up board again");
+    team.dispose();
+    drag(80);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO), looks + 1) << "a drag sends nothing";
 
     rank.tapBack();
     until([&] { return arena.initLoadFinished; }, "the arena rebuilt");

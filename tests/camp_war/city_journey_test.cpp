@@ -2,10 +2,13 @@
 // the city screen, a fight and its result, the cooldown and its clearing, the record dot and the records board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "framework/config/app_config.h"
+#include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
@@ -15,6 +18,7 @@
 #include "framework/resources/resource_container.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "game/camp_war/country_buy_tip.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/camp_war/country_map.h"
@@ -23,10 +27,13 @@
 #include "game/camp_war/get_reward_tip.h"
 #include "game/camp_war/one_country_pk.h"
 #include "game/data/data_config.h"
+#include "game/data/data_rows.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/heroes/value_name_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/descrip_control.h"
 #include "game/login/pre_load_ui.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -214,6 +221,125 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     waitMs(400);
     tapAt(20, 20);
     until([&] { return records.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the records");
+}
+
+// The city screen's cooldown counts by frames from its build: 61 frames a second, the hours left out, and the row
+// hidden on the frame after it has shown 00:00.
+TEST_F(CampWarCity, TheCooldownCountsSixtyOneFramesASecondFromTheBuild) {
+    parseTables();
+    connect();
+    OneCountryPK& city = OneCountryPK::getInstance();
+    auto openWith = [&](int32_t cd) {
+        // A reply while the screen is current rebuilds it, once its slide has ended.
+        if (NavigateManager::getInstance().getCurrentView() == &city) {
+            until([&] { return city.initLoadFinished; }, "the city screen shown");
+        }
+        city.data = CityInfo{
+            .players = {}, .MeWinnum = 0, .MeFightvalue = 0, .Warpoint = 1, .MaxWarpoint = 1, .cd = cd, .cityid = 1};
+        NavigateManager::getInstance().setCurrentView(&city, &HomeView::getInstance());
+        until([&] { return city.cooldownText() != nullptr; }, "the city screen built", 120);
+    };
+    openWith(3600 + 2 * 60 + 5);
+    EXPECT_EQ(city.cooldownText()->text(), "CD 02:05");
+    EXPECT_EQ(city.rowCount(), 0u);
+    EXPECT_EQ(city.scrollLength(), OneCountryPK::ROW_PITCH);
+
+    openWith(5);
+    // The countdown runs while the screen slides in too: the frame sum starts with the build.
+    const int32_t start = city.allFTimeIndex;
+    frame();
+    EXPECT_FALSE(city.initLoadFinished) << "still sliding in";
+    EXPECT_EQ(city.allFTimeIndex, start + AppConfig::curMillTime);
+    until([&] { return city.cdValue == 4; }, "the first second", 70);
+    EXPECT_EQ(city.cooldownText()->text(), "CD 00:04");
+    frames(60);
+    EXPECT_EQ(city.cdValue, 4);
+    frame();
+    EXPECT_EQ(city.cdValue, 3);
+    until([&] { return city.cdValue == 0; }, "the last second", 200);
+    EXPECT_EQ(city.cooldownText()->text(), "CD 00:00");
+    EXPECT_TRUE(city.cooldownShown());
+    frame();
+    EXPECT_FALSE(city.cooldownShown());
+}
+
+// The city board's detail lines follow the kind of the item the city sells.
+TEST_F(CampWarCity, TheCityBoardDescribesEquipmentGiftsAndPlainItemsByKind) {
+    parseTables();
+    connect();
+    countryBuyTip& board = countryBuyTip::getInstance();
+    auto open = [&](int32_t code) {
+        if (board.initState != BasePopBoard::NO_INIT) board.dispose();
+        board.initData(CityShop{.cityid = 1,
+                                .flag = 1,
+                                .id = 1,
+                                .Down = 0,
+                                .Pay = 20,
+                                .ImageId = 301,
+                                .Name = "货物",
+                                .Quality = 2,
+                                .Code = code,
+                                .Descrip = "",
+                                .Valuetype = 2,
+                                .curbugnum = 0,
+                                .bugnum = 5,
+                                .gotoP = 1});
+        until([&] { return board.initLoadFinished; }, "the city board");
+    };
+    // Equipment: the attributes, the percent code in hundredths, the skill, and the description cut at 25.
+    EquipData* sword = DataConfig::findEquipRow(20010002);
+    ASSERT_TRUE(sword);
+    sword->descrip = "一二三四五六七八九十一二三四五六七八九十一二三四五六七";
+    open(20010002);
+    EXPECT_EQ(board.objType, GameConfig::TYPE_ANTIQUE);
+    const std::string name1 = ValueNameConfig::getTypeName(1).value_or("?");
+    const std::string name2 = ValueNameConfig::getTypeName(2).value_or("?");
+    const std::vector<std::string> equipment{
+        "物品属性",       name1 + " +90",      name2 + " +3%",
+        sword->skillName, sword->skillDescrip, "一二三四五六七八九十一二三四五六七八九十一二三四五……"};
+    EXPECT_EQ(board.detailLines, equipment);
+
+    // A skill text of several lines pushes the description below it.
+    EquipData* badge = DataConfig::findEquipRow(28000001);
+    ASSERT_TRUE(badge);
+    badge->skillDescrip =
+        "佩戴者的物理攻击提升很多很多，并且在每一次受到攻击之后还会让防御再提升一些，直到战斗结束为止。";
+    open(28000001);
+    ASSERT_GE(board.detailParts().size(), 2u);
+    auto glyphYs = [](const Ref<display::Node>& part) {
+        std::vector<double> ys;
+        for (const Ref<GBitmapTextField>& g : std::dynamic_pointer_cast<DescripControl>(part)->skillS_T)
+            ys.push_back(g->y());
+        return ys;
+    };
+    const std::vector<double> skillYs = glyphYs(board.detailParts()[board.detailParts().size() - 2]);
+    const std::vector<double> textYs = glyphYs(board.detailParts().back());
+    ASSERT_FALSE(skillYs.empty());
+    ASSERT_FALSE(textYs.empty());
+    EXPECT_GT(*std::max_element(skillYs.begin(), skillYs.end()), skillYs.front() + 20) << "the skill wraps";
+    EXPECT_GE(*std::min_element(textYs.begin(), textYs.end()), *std::max_element(skillYs.begin(), skillYs.end()) + 20)
+        << "the description stands below the skill's last line";
+    shot("city_shop_equipment");
+
+    // A hero card shows the hero's four values under their heading.
+    open(10010005);
+    EXPECT_EQ(board.objType, GameConfig::TYPE_PET);
+    ASSERT_EQ(board.detailLines.size(), 5u);
+    EXPECT_EQ(board.detailLines[0], "英雄属性");
+    EXPECT_EQ(board.detailLines[4].rfind("最大生命值 ", 0), 0u) << board.detailLines[4];
+    EXPECT_NE(board.detailLines[4], "最大生命值 0") << "the card's hero";
+
+    // A gift pack has no detail lines; a plain item has the heading and its description with "$" as a break.
+    open(11030001);
+    EXPECT_EQ(board.objType, GameConfig::TYPE_GIFT);
+    EXPECT_TRUE(board.detailLines.empty());
+    TemplateData* potion = DataConfig::getItemData(10020001);
+    ASSERT_TRUE(potion);
+    potion->descrip = "为英雄增加经验。$可叠加。";
+    open(10020001);
+    EXPECT_EQ(board.objType, 0);
+    EXPECT_EQ(board.detailLines, (std::vector<std::string>{"物品属性", "为英雄增加经验。\n可叠加。\n"}));
+    board.dispose();
 }
 
 }  // namespace

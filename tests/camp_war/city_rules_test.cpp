@@ -45,9 +45,11 @@ TEST(CampWarShop, PriceIconsByCurrency) {
 }
 
 TEST(CampWarShop, AttributeValuesOfThePercentCodesAreHundredths) {
-    const std::tuple<int32_t, int32_t, std::string> cases[] = {{2, 1250, "12.5%"},  {5, 300, "3%"},   {11, 1, "0.01%"},
-                                                               {14, 1250, "12.5%"}, {29, 50, "0.5%"}, {1, 1250, "1250"},
-                                                               {3, 7, "7"}};
+    const std::tuple<int32_t, int32_t, std::string> cases[] = {{2, 1250, "12.5%"}, {5, 300, "3%"},
+                                                               {11, 1, "0.01%"},   {14, 1250, "12.5%"},
+                                                               {29, 50, "0.5%"},   {1, 1250, "1250"},
+                                                               {3, 7, "7"},        {2, 1234567, "12345.67%"},
+                                                               {5, -250, "-2.5%"}, {11, 100000000, "1000000%"}};
     for (const auto& [code, value, text] : cases) {
         EXPECT_EQ(countryBuyTip::attributeValue(code, value), text) << code << " " << value;
     }

@@ -8,6 +8,7 @@
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_messages.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/events/all_fund.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/home/title_ui.h"

@@ -82,6 +82,14 @@ TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFi
     tapText("取消");
     until([] { return chat().input()->parent()->visible(); }, "the field again");
     EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_CHAT), before);
+    // A tap outside the dialog closes it the same way.
+    tapNode(chat().sendButton(), "the send button");
+    until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog");
+    waitMs(400);
+    tapAt(20, 320);
+    until([this] { return !shows("每次发言需要消耗5钻石，是否继续？"); }, "the dialog closes on an outside tap");
+    until([] { return chat().input()->parent()->visible(); }, "the field after an outside tap");
+    EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_CHAT), before);
     tapNode(chat().sendButton(), "the send button");
     until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog again");
     waitMs(400);
@@ -137,6 +145,18 @@ TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
     EXPECT_LE(message->height(), 60);
     EXPECT_EQ(chat().info1.back().fromName.find("\xE4\xB8尾"), std::string::npos) << "the broken sequence is mended";
     shot("chat_long_line");
+
+    // A long name as the private target is cut, and the field keeps room to type.
+    pushLine(2, "p1009", std::string(60, 'W'), "私聊一句");
+    tapNode(chat().closeButton(), "the close button");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
+    openChat();
+    tapNode(chat().tabButton(ChatView::TYPE_PRIVATE), "the private tab");
+    EXPECT_NE(chat().targetLabel().find("…"), std::string::npos);
+    EXPECT_EQ(chat().targetLabel().back(), ':');
+    EXPECT_GE(chat().inputWindowWidth(), 200);
+    shot("chat_long_target");
+    tapNode(chat().tabButton(ChatView::TYPE_WORLD), "the world tab");
 
     // The 21st line pushes the oldest out; the newest row stands in view.
     for (int i = 0; i < 20; ++i) pushLine(1, "p1005", "路人甲", "刷屏" + std::to_string(i));
@@ -211,6 +231,17 @@ TEST_F(ChatJourney, AnAvatarOpensTheCardWhosePrivateChatSendsToThatPlayer) {
     EXPECT_EQ(asked.left(), 0u);
     until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
     EXPECT_TRUE(chat().input()->parent()->visible());
+
+    // A tap outside the card closes it too, and the field comes back.
+    tapNode(chat().avatar(1), "小雪's avatar");
+    until([] { return ChatFriendTip::getInstance().initLoadFinished; }, "the player card a third time");
+    EXPECT_FALSE(chat().input()->parent()->visible());
+    waitMs(300);
+    const int invites = sent(C::TYPE_FRIEND, C::FRIEND_SEND);
+    tapAt(20, 320);
+    until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes outside");
+    EXPECT_TRUE(chat().input()->parent()->visible());
+    EXPECT_EQ(sent(C::TYPE_FRIEND, C::FRIEND_SEND), invites);
 }
 
 TEST_F(ChatJourney, TheCooldownRunsOnWhileTheScreenIsClosedAndAReconnectionEmptiesTheBuffers) {

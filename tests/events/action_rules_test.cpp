@@ -7,6 +7,7 @@
 #include "game/events/action_messages.h"
 #include "game/events/action_ui.h"
 #include "game/events/activities_ui_view.h"
+#include "game/events/all_fund.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
 #include "game/events/qian_dao_tip.h"

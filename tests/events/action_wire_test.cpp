@@ -5,6 +5,7 @@
 #include "framework/net/command_config.h"
 #include "game/campaign/player_messages.h"
 #include "game/events/action_messages.h"
+#include "game/shop/web_shop_messages.h"
 #include "sandbox/modules.h"
 
 namespace {
@@ -24,10 +25,11 @@ struct ActionWire : ::testing::Test {
         session.account = "veteran";
     }
     // The first reply frame of the request, from its command on.
-    Ref<GBytesArray> ask(int command, const sandbox::FieldWriter& fields = {}) {
+    Ref<GBytesArray> ask(int command, const sandbox::FieldWriter& fields = {}, bool valueAdded = false) {
         written.clear();
         sandbox::FieldReader in(fields.bytes());
-        EXPECT_TRUE(sandbox::handleActionModule(server, session, command, in));
+        EXPECT_TRUE(valueAdded ? sandbox::handleValueAddModule(server, session, command, in)
+                               : sandbox::handleActionModule(server, session, command, in));
         Ref<GBytesArray> body = takeBytesArray();
         if (written.size() < 8) return body;
         const size_t length =
@@ -67,6 +69,35 @@ TEST_F(ActionWire, SignInActivitiesDifficultiesStageAndSetUpReadWhole) {
     EXPECT_EQ(fight.heroes.size(), 4u);
     EXPECT_EQ(fight.drops.size(), 2u) << "the entry of code 0 carries no count";
     EXPECT_EQ(setup->bytesAvailable(), 0u);
+}
+
+TEST_F(ActionWire, TheFundPagesChargeGiftsAndDailyPageReadWhole) {
+    Ref<GBytesArray> fund = ask(C::CMD_ACTION_VIEW_FUNDS);
+    const FundPage personal = readFundPage(*fund);
+    EXPECT_EQ(personal.RewardS.size(), 5u);
+    EXPECT_EQ(personal.CDiamond * 10, 5000) << "the rows pay ten times the price";
+    EXPECT_EQ(fund->bytesAvailable(), 0u);
+
+    Ref<GBytesArray> welfare = ask(C::CMD_ACTION_VIEW_SERVER_FUNDS);
+    const FundPage allServer = readServerFundPage(*welfare);
+    ASSERT_EQ(allServer.RewardS.size(), 5u);
+    EXPECT_EQ(allServer.RewardS[2].Items.size(), 3u);
+    EXPECT_TRUE(allServer.RewardS[0].isCanGet);
+    EXPECT_EQ(welfare->bytesAvailable(), 0u);
+
+    Ref<GBytesArray> gifts = ask(C::CMD_ACTION_VIEW_CHARGE_GIFT);
+    const ChargeGiftList list = readChargeGifts(*gifts);
+    ASSERT_EQ(list.RewardS.size(), 6u);
+    EXPECT_TRUE(list.RewardS[1].isCanGet) << "VIP 3 is 30 yuan recharged";
+    EXPECT_FALSE(list.RewardS[2].isCanGet);
+    EXPECT_EQ(gifts->bytesAvailable(), 0u);
+
+    Ref<GBytesArray> daily = ask(C::CMD_VIEW_EVERYDAY_CHARGE_AWARD, {}, true);
+    const DailyRecharge page = readDailyRecharge(*daily);
+    EXPECT_EQ(page.oneItem.size(), 3u);
+    EXPECT_TRUE(page.oneCanGet);
+    EXPECT_FALSE(page.isBuy);
+    EXPECT_EQ(daily->bytesAvailable(), 0u);
 }
 
 }  // namespace

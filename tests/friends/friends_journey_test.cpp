@@ -35,6 +35,20 @@ class FriendsJourney : public HomeJourney {
     std::string idSent(int command) { return sandbox::FieldReader(untilSent(C::TYPE_FRIEND, command).fields).text(); }
 };
 
+TEST_F(FriendsJourney, ARefusalDuringTheSlideInRedrawsTheRowsItsButtonsRead) {
+    loginAs("veteran");
+    tapButton(TitleUI::Button::Friends, "the friends button");
+    until([] { return friends().built(); }, "the friends screen's rows");
+    ASSERT_FALSE(friends().initLoadFinished);
+    ASSERT_EQ(friends().data.friends->inviteArrLen, 2);
+    server().pushToAll(C::TYPE_FRIEND, C::FRIEND_REFUSE, sandbox::FieldWriter().text("p1005"));
+    until([] { return friends().data.friends->inviteArrLen == 1; }, "the refusal");
+    ASSERT_FALSE(friends().initLoadFinished) << "the reply must come during the slide-in";
+    const FriendSection& f = *friends().data.friends;
+    EXPECT_EQ(friends().rows().size(), static_cast<size_t>(1 + f.inviteArrLen + f.friendCurNum));
+    EXPECT_FALSE(shows("路人甲")) << "the refused inviter's row is gone";
+}
+
 TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGiftsGivenAndTaken) {
     loginAs("veteran");
     openFriends();

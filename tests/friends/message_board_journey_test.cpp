@@ -68,18 +68,36 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     until([] { return board().rows().size() == 2; }, "the note goes");
     EXPECT_FALSE(shows("大佬带带我！"));
 
+    sandbox::friendsState("veteran").blacklist.emplace_back("p1010", std::string(60, 'W'));
     tapNode(board().blacklistButton(), "禁言名单");
     untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
     until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist");
-    EXPECT_EQ(playerJinTip::getInstance().arr.size(), 2u);
+    EXPECT_EQ(playerJinTip::getInstance().arr.size(), 3u);
     EXPECT_TRUE(shows("糖糖"));
+    for (const auto& row : playerJinTip::getInstance().rows()) {
+        EXPECT_LE(row->width(), 300) << "a long name stays inside its row, clear of the remove button";
+    }
+    // A list pushed while the board is open redraws it.
+    sandbox::FieldWriter pushed;
+    pushed.i32(1).text("p1006").text("老王");
+    server().pushToAll(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW, pushed);
+    until([] { return playerJinTip::getInstance().arr.size() == 1; }, "the pushed blacklist");
+    frames(2);
+    EXPECT_EQ(playerJinTip::getInstance().rows().size(), 1u) << "the rows follow the list";
+    EXPECT_TRUE(shows("老王"));
+    EXPECT_FALSE(shows("糖糖"));
+    tapNode(playerJinTip::getInstance().closeButton(), "the close button");
+    until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
+    tapNode(board().blacklistButton(), "禁言名单");
+    untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
+    until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist again");
     tapNode(playerJinTip::getInstance().rows()[0].get(), "糖糖's row");
     EXPECT_TRUE(playerJinTip::getInstance().removeShown());
     shot("board_blacklist");
     tapNode(playerJinTip::getInstance().removeButton(), "移除");
     const sandbox::Request& unblock = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_DEL);
     EXPECT_EQ(sandbox::FieldReader(unblock.fields).text(), "p1008");
-    until([] { return playerJinTip::getInstance().arr.size() == 1; }, "the entry goes");
+    until([] { return playerJinTip::getInstance().arr.size() == 2; }, "the entry goes");
     EXPECT_FALSE(playerJinTip::getInstance().removeShown());
     tapNode(playerJinTip::getInstance().closeButton(), "the close button");
     until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
@@ -90,8 +108,14 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
     sandbox::friendsState("veteran").notes.push_back({7, "p1004", "<b>红名</b>", "<font color='#ff0000'>刷屏</font>"});
     sandbox::friendsState("veteran").notes.push_back(
         {8, server().account("veteran").player.playerID, server().account("veteran").player.name, "我来过"});
+    openBoard();
+    EXPECT_EQ(board().type, 0) << "the player's own board first";
     openBoard("夜行者");
+    until([] { return board().data.name == "夜行者"; }, "another player's board while the own one is shown");
+    frames(2);
     EXPECT_EQ(board().type, 1);
+    EXPECT_EQ(board().rows().size(), board().data.LiuMianArr.size()) << "the rows follow the new board";
+    EXPECT_EQ(board().QiTaID, "") << "the own board's id is not carried over";
     EXPECT_TRUE(shows("<b>红名</b>：")) << "the name is no markup";
     EXPECT_TRUE(shows("<font color='#ff0000'>刷屏</font>"));
     tapRow(0);
@@ -100,6 +124,31 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
     EXPECT_TRUE(board().groupShown());
     EXPECT_FALSE(board().blockShown());
     shot("board_other");
+    {
+        // A board whose owner has a very long name keeps its titles on their panels.
+        sandbox::FieldWriter w;
+        w.i16(1).i32(0).text(std::string(80, 'W')).i16(3).i8(1).i32(100).i32(0).i32(0).i32(0);
+        server().pushToAll(C::TYPE_FRIEND, C::PLAYER_NOTE_VIEW, w);
+        until([] { return board().data.name.size() == 80; }, "the long-named board");
+        frames(2);
+        EXPECT_TRUE(shows("…的留言板"));
+        tapNode(board().writeButton(), "留言");
+        until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
+        EXPECT_TRUE(shows("…留言"));
+        shot("board_long_owner");
+        waitMs(300);
+        tapNode(playerInfoTip::getInstance().closeButton(), "the write board's close button");
+        until([] { return playerInfoTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the write board closes");
+        openBoard("夜行者");
+        until([] { return board().data.name == "夜行者"; }, "the other board again");
+        frames(2);
+        tapRow(3);
+    }
+    tapNode(board().deleteButton(), "删除");
+    const sandbox::Request& del = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_DEL);
+    sandbox::FieldReader d(del.fields);
+    EXPECT_EQ(d.i32(), 8);
+    EXPECT_NE(d.text(), server().account("veteran").player.playerID) << "never a deletion on the player's own board";
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ TEST_F(Boards, AGiftCodeIsClaimedAsTyped) {
     LingQuLiPinMa::getInstance().init();
     until([] { return LingQuLiPinMa::getInstance().initLoadFinished; }, "the gift-code board");
     shot("board_gift_code");
+    waitMs(300);
+    tapAt(20, 620);
+    frames(30);
+    EXPECT_TRUE(LingQuLiPinMa::getInstance().initLoadFinished) << "its id is exempt: a tap outside leaves it open";
     tapText("请输入礼品码");
     EXPECT_FALSE(shows("请输入礼品码"));
     LingQuLiPinMa::getInstance().field()->typeText("LASTLANE2026");

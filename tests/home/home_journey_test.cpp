@@ -134,7 +134,7 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         {B::Team, 0, 0, &TeamUIView::getInstance(), TitleUI::SHOW_TYPE1},
         {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
         {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
-        {B::Announce},
+        {B::Announce, C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD},
         {B::Achievements, C::TYPE_ACHIEVE, C::C_VIEW_TASK},
     };
     for (const Case& c : cases) {

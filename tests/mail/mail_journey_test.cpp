@@ -23,6 +23,16 @@ class MailJourney : public HomeJourney {
         server().pushToAll(C::TYPE_MAIL, C::S_MAIL_NEW_MAIL, w);
         frames(2);
     }
+    // A list of plain mails without attachments, pushed as the server would.
+    void pushList(const std::vector<sandbox::MailState>& mails) {
+        sandbox::FieldWriter w;
+        w.i32(static_cast<int32_t>(mails.size()));
+        for (const sandbox::MailState& m : mails) {
+            w.text(m.id).text(m.title).flag(m.viewed).flag(false).text(m.time).text(m.body);
+            w.i32(0).i32(0).i32(0).i32(0);
+        }
+        server().pushToAll(C::TYPE_MAIL, C::CMD_MAILLIST, w);
+    }
 };
 
 TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
@@ -52,6 +62,10 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     EXPECT_TRUE(shows("恭喜你在本周竞技场中获得第12名"));
     shot("mail_detail");
     waitMs(300);
+    tapAt(20, 620);
+    frames(30);
+    EXPECT_TRUE(MailTip1::getInstance().initLoadFinished) << "a tap outside leaves the detail";
+    EXPECT_TRUE(MailTip::getInstance().initLoadFinished) << "and the list beneath it";
     tapText("领取");
     const sandbox::Request& claimed = untilSent(C::TYPE_MAIL, C::CMD_GET_MAIL);
     EXPECT_EQ(sandbox::FieldReader(claimed.fields).text(), "m2");
@@ -67,6 +81,77 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     EXPECT_FALSE(shows("附件")) << "everything is claimed, and this mail has no attachment panel";
     until([] { return !bar().dotShown(TitleUI::Button::Mail); }, "the dot goes once nothing is unread");
     EXPECT_EQ(MailTip::getInstance().mailState(), MailTip::ISNONE);
+}
+
+TEST_F(MailJourney, AListDuringTheOpeningIsDrawnWhenItEndsAndLongTextsKeepTheButtonsReachable) {
+    std::string longBody;
+    for (int i = 0; i < 60; ++i) longBody += "这是一封很长很长的邮件正文，";
+    loginAs("veteran", [&](sandbox::PlayerState& p) {
+        sandbox::MailState m;
+        m.id = "long";
+        m.title = "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长";
+        m.appendix = true;
+        m.time = "08-02 10:00";
+        m.body = longBody;
+        m.gold = 7;
+        p.mails.push_back(m);
+        // Many attachments: the row shows what fits before its button.
+        sandbox::MailState many;
+        many.id = "many";
+        many.title = "补偿";
+        many.appendix = true;
+        many.time = "08-02 11:00";
+        for (int i = 0; i < 12; ++i) many.items.push_back({.icon = 211, .name = "药水", .num = 1000 + i});
+        p.mails.push_back(many);
+    });
+    tapButton(TitleUI::Button::Mail, "the mail button");
+    until([] { return MailTip::getInstance().initState != BasePopBoard::NO_INIT; }, "the board starts opening");
+    ASSERT_FALSE(MailTip::getInstance().initLoadFinished);
+    const size_t opened = MailTip::getInstance().shownMails().size();
+    ASSERT_GT(opened, 1u);
+    sandbox::MailState only;
+    only.id = "only";
+    only.title = "唯一的邮件";
+    only.time = "08-03 09:00";
+    only.body = "只剩这一封";
+    pushList({only});
+    frames(2);
+    ASSERT_FALSE(MailTip::getInstance().initLoadFinished) << "the list must come during the opening";
+    until([] { return MailTip::getInstance().initLoadFinished; }, "the mail board");
+    frames(2);
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(MailTip::getInstance().row(1), nullptr) << "the rows of the old list are gone";
+    EXPECT_TRUE(shows("[08-03 09:00]唯一的邮件"));
+    tapNode(MailTip::getInstance().row(0), "the one row");
+    const sandbox::Request& viewed = untilSent(C::TYPE_MAIL, C::CMD_MAIL_VIEW);
+    EXPECT_EQ(sandbox::FieldReader(viewed.fields).text(), "only") << "the row opens the mail it shows";
+    until([] { return MailTip1::getInstance().initLoadFinished; }, "its detail");
+    waitMs(300);
+    tapNode(MailTip1::getInstance().closeButton(), "the detail's close button");
+    until([] { return MailTip1::getInstance().initState == BasePopBoard::NO_INIT; }, "the detail closes");
+    tapNode(MailTip::getInstance().closeButton(), "the board's close button");
+    until([] { return MailTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the board closes");
+
+    // The long mail: its title stops short of the row's button, and its body leaves "领取" in reach.
+    tapButton(TitleUI::Button::Mail, "the mail button");
+    untilSent(C::TYPE_MAIL, C::CMD_MAILLIST);
+    until([] { return MailTip::getInstance().initLoadFinished; }, "the board again");
+    size_t at = 0;
+    while (MailTip::getInstance().shownMails()[at]->id != "long") ++at;
+    EXPECT_FALSE(shows("[08-02 10:00]长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长"));
+    EXPECT_TRUE(shows("…")) << "the long title is cut";
+    for (size_t i = 0; MailTip::getInstance().row(i); ++i) {
+        EXPECT_LE(MailTip::getInstance().row(i)->width(), 580) << "nothing of row " << i << " runs past it";
+    }
+    shot("mail_list_long");
+    tapNode(MailTip::getInstance().row(at), "the long mail");
+    until([] { return MailTip1::getInstance().initLoadFinished; }, "the long detail");
+    EXPECT_EQ(MailTip1::getInstance().entryTexts(), (std::vector<std::string>{"x7"}));
+    shot("mail_detail_long");
+    waitMs(300);
+    tapText("领取");
+    const sandbox::Request& claimed = untilSent(C::TYPE_MAIL, C::CMD_GET_MAIL);
+    EXPECT_EQ(sandbox::FieldReader(claimed.fields).text(), "long");
 }
 
 }  // namespace

@@ -200,6 +200,7 @@ TEST_F(Pack, BadEntriesNameTheirFileAndLine) {
         {"ui/art.txt", "ui/a.apj a.png 30x12 button - 这段文字放不进去\n", "ui/art.txt:1:"},
         {"ui/art.txt", "ui/a.apj a.png 10x10 panel:purple - -\n", "ui/art.txt:1:"},
         {"ui/art.txt", "- alone.png 10x10 panel - -\n", "ui/art.txt:1:"},
+        {"ui/art.txt", "ui/a.apj d.png 140x20 digits - 0123456789元\n", "ui/art.txt:1:"},
         {"roles/roles.txt", "7 hero knight\n9 hero pirate\n", "roles/roles.txt:2:"},
         {"sound/sounds.txt", "204 click 0.08\n205 music 2 H9\n", "sound/sounds.txt:2:"},
         {"ui/sheets.txt", "effect/x.cconfig 0 64x64 0,0 burst -\n", "ui/sheets.txt:1:"},

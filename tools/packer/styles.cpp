@@ -172,6 +172,12 @@ void strip(Canvas& c, const ArtRow& row) {
         tabFace(c.cr(), row, face, face, c.height(), true);
         return;
     }
+    // An off face light enough for a dark label.
+    if (row.variant == "pale") {
+        tabFace(c.cr(), row, 0, face, c.height(), false, true);
+        tabFace(c.cr(), row, face, face, c.height(), true);
+        return;
+    }
     // For tab columns that show a tab's left face while it is selected.
     if (row.variant == "selected") {
         tabFace(c.cr(), row, 0, face, c.height(), true);
@@ -216,8 +222,18 @@ void icon(Canvas& c, const ArtRow& row) {
     if (!row.label.empty()) drawLabel(cr, row.label, 2, h - labelH - 2, w - 4, labelH, labelStyle(labelH, false));
 }
 
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (char32_t c : toCodepoints(text)) out.push_back(fromCodepoints({c}));
+    return out;
+}
+
 void digits(Canvas& c, const ArtRow& row) {
-    static const char* kCells[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/", ":", "%", "-"};
+    // A label gives the 14 cells their own characters, such as "元" in place of "/".
+    std::vector<std::string> kCells = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/", ":", "%", "-"};
+    if (!row.label.empty()) kCells = characters(row.label);
+    if (kCells.size() != 14) throw std::runtime_error("a digit strip's label has 14 characters");
     if (c.width() % 14) throw std::runtime_error("a digit strip has 14 cells: its width is a multiple of 14");
     const double cell = c.width() / 14.0;
     const Tint t = tintOf(row.variant, {hexColour(0xFFF3C4), kAmberTop, kAmberEdge});

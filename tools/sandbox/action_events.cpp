@@ -236,7 +236,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             removeWaitPanel(session);
             return true;
         default:
-            return false;
+            return handlePromotions(sandbox, session, command, in);
     }
 }
 

@@ -51,6 +51,7 @@ void credit(Sandbox& sandbox, Session& session, const std::string& orderId) {
     if (package->isCard == 3) shop.lifeCard[done.account] = 1;
     shop.firstRechargeDone[done.account] = true;
     pushTopBar(sandbox, session);
+    pushRechargeDots(sandbox, session);
     session.push(wire::VALUEADD, wire::CMD_FIRST_CHARGE_POINT, FieldWriter().flag(true));
     session.push(wire::ACTION, wire::CMD_ACTION_VIEW_VIP_UPDATE,
                  FieldWriter().i32(p.vip).i32(p.vip * 2).i32(p.vip + 3).i32(p.vip * 2 + 10));

@@ -2,6 +2,7 @@
 // What the action module keeps of an account for the events: the sign-in days, the activities with their attempts,
 // the activity fight under way and the online reward's clock. Tests change it through eventsState().
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,42 @@ struct EventsState {
 };
 
 EventsState& eventsState(const std::string& account);
+
+// The promotions panel's side: the daily first recharge, the fund with its server-wide buyer count, the welfare that
+// opens with that count, and the gifts of the cumulative recharge (in yuan, a tenth of the recharged diamonds).
+struct FundRowState {
+    int32_t id = 0;
+    int32_t lev = 0;  // the player level that opens it
+    int32_t vcoin = 0;
+};
+struct WelfareRowState {
+    int32_t id = 0;
+    int32_t buyers = 0;  // the buyer count that opens it
+    std::vector<EventReward> items;
+};
+struct ChargeGiftState {
+    int32_t id = 0;
+    int32_t yuan = 0;
+    std::vector<EventReward> items;
+};
+struct FundOffer {
+    int32_t vip = 2;
+    int32_t price = 500;
+    int32_t buyers = 1234;
+    std::vector<FundRowState> rows;
+    std::vector<WelfareRowState> welfare;
+    std::vector<ChargeGiftState> gifts;
+    std::vector<EventReward> dayRewards, cardRewards;
+};
+// One for the server; tests change it.
+FundOffer& fundOffer();
+struct PromotionsState {
+    bool rechargedToday = false;
+    bool dayClaimed = false;
+    bool cardClaimed = false;
+    bool fundBought = false;
+    std::set<int32_t> fundClaimed, welfareClaimed, giftsClaimed;
+};
+PromotionsState& promotionsState(const std::string& account);
 
 }  // namespace sandbox

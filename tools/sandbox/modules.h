@@ -199,6 +199,12 @@ constexpr int CMD_ACTION_VIEW_MESSAGE = 10, CMD_ACTION_VIEW_REGIST_AWARD = 17, C
               CMD_ACTION_UPDATE_ACTION_NUM = 20, CMD_ACTION_VIEW = 21, CMD_ACTION_VIEW_STAGE = 22,
               CMD_ACTION_AWARDS_VIEW = 23, CMD_ACTION_FIGHT = 24, CMD_ACTION_FIGHT_AWARD = 25,
               CMD_ACTION_ACTION_POINT = 26, CMD_ACTION_UPDATE_ONLIE_DATA = 31;
+constexpr int CMD_GET_DAY_CHARGE_AWARD = 22, CMD_GET_HIGH_CHARGE_AWARD = 23, CMD_VIEW_EVERYDAY_CHARGE_AWARD = 24,
+              CMD_TIP_EVERYDAY_CHARGE = 25;
+constexpr int CMD_ACTION_GET_FUNDS_AWARD = 29, CMD_ACTION_GET_SERVER_FUNDS_AWARD = 30, CMD_ACTION_BUY_FUNDS = 32,
+              CMD_ACTION_VIEW_FUNDS = 33, CMD_ACTION_VIEW_SERVER_FUNDS = 34, CMD_ACTION_TIP_FUNDS = 35,
+              CMD_ACTION_TIP_SERVER_FUNDS = 36, CMD_ACTION_VIEW_CHARGE_GIFT = 37, CMD_ACTION_GET_CHARGE_GIFT = 38,
+              CMD_ACTION_TIP_CHARGE_GIFT = 39;
 constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3;
 }  // namespace wire
 
@@ -284,6 +290,15 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
 int64_t onlineSecondsLeft(Sandbox& sandbox, const std::string& account);
 // The announcement list of an account, pushed to every session.
 void pushAnnouncements(Sandbox& sandbox, const std::string& account);
+// The promotions panel: the daily first recharge on module 14, the fund, welfare and cumulative gifts on module 10.
+struct PromotionDots {
+    bool daily = false, fund = false, welfare = false, gifts = false;
+};
+PromotionDots promotionDots(Sandbox& sandbox, const std::string& account);
+// After a recharge: the day counts as recharged, and the daily and cumulative dots follow.
+void pushRechargeDots(Sandbox& sandbox, Session& session);
+bool handleEverydayCharge(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // The shop's side: the lists it sends, the recharge total (a VIP level's worth per level until the first order), and
 // the top-bar refresh that follows every change of a balance.

@@ -32,7 +32,7 @@ void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
 namespace {
 // The events' flags come from the account's events state: the sign-in dot and the online reward's countdown.
 void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft,
-                const BossLoginState& boss) {
+                const BossLoginState& boss, const PromotionDots& promotions) {
     const bool d = p.dots;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
@@ -58,12 +58,12 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
     w.i8(d ? 1 : -1).flag(d);         // camp, camp war dot
     w.flag(d && events.onlineAward);  // online reward waiting
     if (d && events.onlineAward) w.text(std::to_string(onlineLeft));
-    w.flag(d);                      // seven-day plan
-    w.flag(d).flag(false).flag(d);  // promotions, fund, all-server fund
-    w.i32(d ? 2 : 0);               // seven-day dots
+    w.flag(d);                                                                // seven-day plan
+    w.flag(promotions.daily).flag(promotions.fund).flag(promotions.welfare);  // promotions, fund, all-server fund
+    w.i32(d ? 2 : 0);                                                         // seven-day dots
     if (d) w.i32(1).i32(3);
-    w.flag(true).i32(10);                   // phone binding from level 10
-    w.flag(d).flag(d).flag(d).flag(false);  // recharge gift, recharge shown, double normal, double hard
+    w.flag(true).i32(10);                                  // phone binding from level 10
+    w.flag(promotions.gifts).flag(d).flag(d).flag(false);  // recharge gift, recharge shown, double normal, double hard
     w.text(d ? "本周末普通关卡掉落翻倍" : "");
 }
 
@@ -187,7 +187,7 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     FieldWriter w;
     writePlayerBase(w, p, sandbox.now());
     writeFlags(w, p, eventsState(session.account), onlineSecondsLeft(sandbox, session.account),
-               worldBossLogin(sandbox, session.account));
+               worldBossLogin(sandbox, session.account), promotionDots(sandbox, session.account));
     writeTeam(w, p);
     writeChapters(w, p.normal);
     writeChapters(w, p.hard);

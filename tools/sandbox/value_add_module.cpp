@@ -210,7 +210,7 @@ bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, Field
             trade(sandbox, session, command == wire::CMD_GET_MORE_MONEY);
             return true;
         default:
-            return false;
+            return handleEverydayCharge(sandbox, session, command, in);
     }
 }
 

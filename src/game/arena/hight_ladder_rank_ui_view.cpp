@@ -13,6 +13,7 @@
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/descrip_control.h"
+#include "platform/utf8_text.h"
 
 namespace {
 const std::string FRAME = "ui/game/icons/icon3771_highladder.png";
@@ -23,7 +24,8 @@ const std::string FIRST = "ui/game/icons/icon308_highladder.png";
 const std::string BACK = "ui/game/icons/icon33.png";
 constexpr double PANEL_X = 160, PANEL_Y = 76, PANEL_W = 700, PANEL_H = 548;
 constexpr double LIST_X = 190, LIST_Y = 156, LIST_W = 640, LIST_H = 450, ROW_W = 632, RANK_W = 90;
-constexpr double AVATAR = 87 * 0.9;
+constexpr double AVATAR = 87 * 0.9, HEADER_W = 520;
+constexpr uint32_t HEADER_TINT = 0x48505E;
 }  // namespace
 
 HightLadderRankUIView& HightLadderRankUIView::getInstance() {
@@ -55,13 +57,17 @@ void HightLadderRankUIView::build() {
     shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
     backBtn_ = plain_.image(BACK, true);
     shop_parts::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
-    Ref<GBitmap> header = pictures_.image(HEADER);
-    header->setWidth(LIST_W);
-    shop_parts::place(*container, header, LIST_X, PANEL_Y + 20);
+    // The strip stands clear of the back button, centred on the panel, and darkened so that the light label and
+    // number read on it.
+    Ref<GBitmap> header = header_ = pictures_.image(HEADER);
+    header->setWidth(HEADER_W);
+    header->setColor(HEADER_TINT);
+    shop_parts::place(*container, header, PANEL_X + (PANEL_W - HEADER_W) / 2, PANEL_Y + 20);
     const int32_t own = data && data->selfInfo ? data->selfInfo->sortRank : 0;
-    const std::string rank = "我的排名 " + std::to_string(own);
-    Ref<GTextField> rankText = shop_parts::text("F119", rank);
-    rankText->setTextFormat(FormatConfig::table().get("F35"), 4, static_cast<int32_t>(rank.size()));
+    const std::string label = "我的排名", rank = label + " " + std::to_string(own);
+    Ref<GTextField> rankText = shop_parts::text("F627", rank);
+    rankText->setTextFormat(FormatConfig::table().get("F35"), static_cast<int32_t>(charCount(label)),
+                            static_cast<int32_t>(charCount(rank)));
     shop_parts::place(*container, rankText, PANEL_X + (PANEL_W - rankText->textWidth()) / 2,
                       PANEL_Y + 20 + (header->height() - rankText->textHeight()) / 2);
     buildList();
@@ -172,7 +178,7 @@ void HightLadderRankUIView::onDispose() {
     badges_ = 0;
     scrollLength_ = 0;
     if (closeBtn_) std::exchange(closeBtn_, nullptr)->dispose();
-    backBtn_ = nullptr;
+    backBtn_ = header_ = nullptr;
     if (scroll_) std::exchange(scroll_, nullptr)->dispose();
     sortNumberBitmapdata = nullptr;
     data = nullptr;

@@ -36,6 +36,8 @@ class HightLadderRankUIView : public BaseView {
     double scrollLength() const { return scrollLength_; }
     ScrollController* list() const { return scroll_.get(); }
     display::Node* rowFrame(size_t index) const { return index < rows_.size() ? rows_[index].frame.get() : nullptr; }
+    const display::Node* backButton() const { return backBtn_.get(); }
+    const display::Node* headerStrip() const { return header_.get(); }
 
   protected:
     void onDispose() override;
@@ -55,5 +57,5 @@ class HightLadderRankUIView : public BaseView {
     double scrollLength_ = 0;
     Ref<ScrollController> scroll_;
     Ref<GSimpleButton> closeBtn_;
-    Ref<GBitmap> backBtn_;
+    Ref<GBitmap> backBtn_, header_;
 };

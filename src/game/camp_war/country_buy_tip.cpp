@@ -1,11 +1,13 @@
 #include "game/camp_war/country_buy_tip.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/util.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/data/data_config.h"
@@ -81,9 +83,13 @@ const std::string& countryBuyTip::currencyPicture(int32_t valuetype) {
 
 std::string countryBuyTip::attributeValue(int32_t valueType, int32_t value) {
     if (!isPercent(valueType)) return std::to_string(value);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value / 100.0);
-    return std::string(buffer) + "%";
+    // Hundredths exactly, so a large value keeps its digits; trailing zeros and a bare point go.
+    const int64_t v = value, whole = v / 100, cents = (v < 0 ? -v : v) % 100;
+    std::string text = (v < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+    if (cents != 0) {
+        text += cents % 10 == 0 ? "." + std::to_string(cents / 10) : (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    }
+    return text + "%";
 }
 
 std::string countryBuyTip::shortDescrip(const std::string& descrip) {
@@ -213,17 +219,23 @@ void countryBuyTip::buildDetails(double y) {
             field->setTextFormat(FormatConfig::table().get("F629"), static_cast<int32_t>(charCount(name)),
                                  static_cast<int32_t>(charCount(detailLines.back())));
         }
-        add("F119", equip->skillName);
+        // Light formats: the board stands on a dark panel.
+        const TextFormat* plain = FormatConfig::table().get("F117");
+        const TextFormat* highlight = FormatConfig::table().get("F211");
+        add("F634", equip->skillName);
         auto skill = makeRef<DescripControl>();
-        skill->init(equip->skillDescrip, LEFT, y, 20, LEFT + 270);
+        skill->init(equip->skillDescrip, LEFT, y, 20, LEFT + 270, 20, plain, highlight);
         addChild(skill);
         details_.push_back(skill);
         detailLines.push_back(equip->skillDescrip);
-        y += 44;
+        // The description starts below however many lines the skill's text wrapped into.
+        double skillBottom = y + 20;
+        for (const Ref<GBitmapTextField>& glyph : skill->skillS_T) skillBottom = std::max(skillBottom, glyph->y() + 20);
+        y = std::max(y + 44, skillBottom + 4);
         const std::string descrip =
             charCount(equip->descrip) > 25 ? charSubstr(equip->descrip, 0, 25) + "……" : equip->descrip;
         auto text = makeRef<DescripControl>();
-        text->init(descrip, LEFT, y, 20, LEFT + 260);
+        text->init(descrip, LEFT, y, 20, LEFT + 260, 20, plain, highlight);
         addChild(text);
         details_.push_back(text);
         detailLines.push_back(descrip);

@@ -16,7 +16,7 @@ struct TemplateData;
 class countryBuyTip : public BasePopBoard {
   public:
     static countryBuyTip& getInstance();
-    static constexpr double PANEL_W = 340, PANEL_H = 470;
+    static constexpr double PANEL_W = 340, PANEL_H = 560;
     static constexpr size_t kDescripChars = 20;
     static constexpr int CODE_GO = 0, CODE_BUY = 1;
 
@@ -46,6 +46,7 @@ class countryBuyTip : public BasePopBoard {
     int objType = 0;
     const TemplateData* shopData = nullptr;
     std::vector<std::string> detailLines;  // the texts of the detail lines, in order
+    const std::vector<Ref<display::Node>>& detailParts() const { return details_; }
     bool buyShown() const { return buyBtn_ && buyBtn_->visible(); }
     bool goShown() const { return goBtn_ && goBtn_->visible(); }
     const display::Node* buyButton() const { return buyBtn_.get(); }

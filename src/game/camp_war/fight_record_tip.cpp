@@ -1,7 +1,9 @@
 #include "game/camp_war/fight_record_tip.h"
 
 #include "framework/config/app_config.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
@@ -42,7 +44,14 @@ void FightRecordTip::toInit() {
 }
 
 void FightRecordTip::build() {
-    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "").closeBtn;
+    // The shared slate panel and close button, as the arena's record board has.
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    panel->setTouchable(true);
+    addChild(panel);
+    Ref<GSimpleButton> close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    close->init("30.png");
+    shop_parts::place(*this, close, PANEL_W - close->faceWidth() - 4, 4);
+    closeBtn_ = close;
     Ref<GSprite> content = makeRef<GSprite>();
     // Backgrounds, then avatars and marks, then texts.
     std::array<Ref<display::Container>, 3> layers{makeRef<display::Container>(), makeRef<display::Container>(),
@@ -54,7 +63,8 @@ void FightRecordTip::build() {
     for (size_t i = 0; i < records.size(); ++i) {
         const WarRecord& r = records[i];
         const double y = ROW_PITCH * static_cast<double>(i);
-        Ref<GBitmap> shade = GBitmap::getGBitmap(Util::getTopBG2(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
+        Ref<GBitmap> shade =
+            GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
         shade->setTouchable(false);
         shop_parts::place(*layers[0], shade, 0, y);
         shop_parts::place(*layers[1], shop_parts::icon(r.Headimage, 80), 10, y + 12);
@@ -71,7 +81,7 @@ void FightRecordTip::build() {
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(records.size())));
-    shop_parts::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 50);
+    shop_parts::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(5);
     show();
@@ -92,6 +102,7 @@ void FightRecordTip::onDispose() {
     HomeView::getInstance().isMoving = true;
     pictures_.dispose();
     if (scroll_) std::exchange(scroll_, nullptr)->dispose();
+    if (auto close = std::dynamic_pointer_cast<GSimpleButton>(closeBtn_)) close->dispose();
     closeBtn_ = nullptr;
     rows_ = arrows_ = 0;
     removeChildren();

@@ -3,8 +3,8 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/widgets/util.h"
 #include "game/camp_war/country_fight_handler.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 
 namespace {
@@ -14,6 +14,7 @@ const std::string GOLD = "ui/game/icons/icon233.png";
 const std::string DIAMOND = "ui/game/icons/icon232.png";
 const std::string GLOW = "ui/game/icons/icon76.png";
 constexpr size_t kShownItems = 3;
+constexpr double TITLE_W = 200, TITLE_H = 40;
 
 // A text centred on x.
 void centred(display::Container& board, const Ref<GTextField>& text, double cx, double y) {
@@ -53,9 +54,15 @@ void GetRewardTip::build() {
     const double cx = PANEL_W / 2;
     Ref<GBitmap> glow = pictures_.image(GLOW);
     shop_parts::place(*this, glow, cx - glow->width() / 2, -glow->height() / 3);
-    // The panel draws the title plate with its title; the board has no close button of its own.
-    Ref<display::Container> close = home_parts::addPanel(*this, PANEL_W, PANEL_H, "加入阵营").closeBtn;
-    if (close) close->setVisible(false);
+    // The shared slate panel with a light title plate; the board has no close button of its own.
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    panel->setTouchable(true);
+    addChild(panel);
+    Ref<GBitmap> titlePlate =
+        GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(TITLE_W), static_cast<int>(TITLE_H)));
+    shop_parts::place(*this, titlePlate, cx - TITLE_W / 2, 10);
+    Ref<GTextField> title = shop_parts::text("F61", "加入阵营");
+    centred(*this, title, cx, 10 + (TITLE_H - title->textHeight()) / 2);
     Ref<GBitmap> plate = pictures_.image(PLATE);
     plate->setWidth(PANEL_W - 40);
     plate->setHeight(90);

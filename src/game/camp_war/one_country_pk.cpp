@@ -38,6 +38,7 @@ const std::string VALUES_PLATE = "ui/game/icons/icon203.png";
 constexpr double CITY_X = 128, CITY_Y = 90, CITY_W = 190;
 constexpr double LIST_X = 318, LIST_Y = 130, ROW_W = 620, ROW_H = 84, AVATAR = 80 * 0.8;
 constexpr double CD_X = 128, CD_Y = 470, SIDE_SLIDE_MS = 200;
+constexpr double PANEL_X = 116, PANEL_Y = 70, PANEL_W = 834, PANEL_H = 550;
 }  // namespace
 
 OneCountryPK& OneCountryPK::getInstance() {
@@ -100,6 +101,9 @@ Ref<GSimpleButton> OneCountryPK::button(const std::string& picture, const std::s
 
 void OneCountryPK::build() {
     container = makeRef<display::Container>();
+    // A slate panel behind the city, the list and the buttons.
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
+    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
     buildCity();
     buildList();
     buildCooldown();
@@ -136,7 +140,7 @@ void OneCountryPK::buildCity() {
     shop_parts::place(*container, shop_parts::text("F35", countryDespStr, 190), CITY_X + 10,
                       CITY_Y + plate->height() + 12);
     Ref<GBitmap> values = plain_.image(VALUES_PLATE);
-    values->setWidth(LIST_W);
+    values->setWidth(ROW_W);
     shop_parts::place(*container, values, LIST_X, LIST_Y - 50);
     double x = LIST_X + 14;
     const double y = LIST_Y - 50 + (values->height() - 20) / 2;
@@ -248,7 +252,8 @@ void OneCountryPK::update() {
     BaseView::update();
     if (sideSlide_) sideSlide_->update();
     if (scroll_) scroll_->update();
-    if (!initLoadFinished || !cdPlate_) return;
+    // The cooldown counts from the build on, the slide-in included.
+    if (!cdPlate_) return;
     if (cdValue > 0) {
         showCooldownRow(true);
         allFTimeIndex += AppConfig::curMillTime;

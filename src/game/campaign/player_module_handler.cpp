@@ -16,6 +16,7 @@
 #include "game/chat/chat_handler.h"
 #include "game/chat/chat_view.h"
 #include "game/data/data_config.h"
+#include "game/events/all_fund.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/fight/engine/fight_config.h"

@@ -137,7 +137,7 @@ void TalkUI2::initData(const Ref<StagePoint>& record) {
 }
 
 void TalkUI2::toInit() {
-    param = FIGHTTIP_ID;
+    id = FIGHTTIP_ID;
     addMaskBG(3);
     group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     Handle<TalkUI2> self(this);

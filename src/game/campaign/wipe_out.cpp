@@ -95,7 +95,7 @@ void WipeOut::setData(int32_t npcID) {
 }
 
 void WipeOut::toInit() {
-    param = WIPEOUT_ID;
+    id = WIPEOUT_ID;
     addMaskBG(3);
     group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     Handle<WipeOut> self(this);

@@ -36,7 +36,7 @@ constexpr double AVATAR_SCALE = 0.8, BUBBLE_X = 90, BUBBLE_W = 515, BUBBLE_H = 1
 constexpr double HEADER_X = BUBBLE_X + 22, HEADER_Y = 14, MESSAGE_Y = 50, MESSAGE_H = 50;
 constexpr double HEADER_W = BUBBLE_W - 40;
 constexpr int MESSAGE_WRAP = static_cast<int>(BUBBLE_X + BUBBLE_W - HEADER_X - 20);
-constexpr double TARGET_GAP = 3, TAB_DIM = 0.55;
+constexpr double TARGET_GAP = 3, TAB_DIM = 0.55, TARGET_MAX_W = 200;
 constexpr int64_t TICK_MS = 1000;
 
 void centreOn(display::Node& label, const display::Node& on) {
@@ -303,7 +303,9 @@ void ChatView::drawCounter() {
 
 void ChatView::drawTarget() {
     const std::string name = priObj ? priObj->toName : "";
-    target_ = shop_parts::text("F120", name.empty() ? "" : name + ":");
+    // Another player's long name leaves the field room to type.
+    target_ = chat_parts::fittedText("F120", name, TARGET_MAX_W);
+    if (!name.empty()) target_->setText(target_->text() + ":");
     const double labelW = name.empty() ? 0 : target_->width();
     shop_parts::place(*container, target_, INPUT_X, inputBG_->y() + (inputBG_->height() - target_->height()) / 2);
     placeInput(INPUT_X + labelW + TARGET_GAP, INPUT_WINDOW - labelW - TARGET_GAP);

@@ -91,6 +91,7 @@ class ChatView : public BaseView {
     bool showsDiamond() const { return diamond_ != nullptr; }
     std::string targetLabel() const;
     double inputShift() const;
+    double inputWindowWidth() const { return inputWindowW_; }
     ScrollController* list() const { return list_.get(); }
     // The header of a row as the tab draws it.
     std::string headerOf(const ChatLine& line, int tab) const;

@@ -69,7 +69,7 @@ void ActionUI::listArrived() {
 }
 
 void ActionUI::toInit() {
-    param = ACTION_ID;
+    id = ACTION_ID;
     addMaskBG(4);
     pictures_.load({SELECTED, PLATE, GO, CLOSE}, ATLAS, [this] {
         if (initState == INITED) build();

@@ -31,7 +31,7 @@ void CheckpointTip::setData() {
 }
 
 void CheckpointTip::toInit() {
-    param = ACTIVITIES_ID;
+    id = ACTIVITIES_ID;
     addMaskBG(3);
     answers_ = 0;
     auto answered = [this] {

@@ -1,13 +1,66 @@
 #pragma once
-// The cumulative recharge tab of the promotions panel: its gift list.
-#include "game/events/action_messages.h"
+// The cumulative recharge tab of the promotions panel: one row for each recharge total in yuan, with its rewards and
+// a claim button, a recharge button or the claimed stamp. Every page rebuilds the tab from the start.
+#include <vector>
 
+#include "game/events/action_messages.h"
+#include "game/events/promotion_parts.h"
+#include "game/shop/shop_parts.h"
+
+class GBitmapSimpleButton;
+class ScrollController;
 class SplendidActivitiesTip;
+class TaskAwardElement;
 
 class CumulativeRecharge {
   public:
+    static inline const std::string ATLAS = "ui/game/icons/CumulativeRecharge_p";
+    static constexpr double ROW_PITCH = 96, REWARD_PITCH = 80;
+    static constexpr int DIGIT_W = 30;
+
     static CumulativeRecharge& getInstance();
+
+    // The page, written by the action handler before init; it stays until the next page.
     ChargeGiftList obj;
-    // Draws the tab anew inside the panel from obj.
-    void init(SplendidActivitiesTip& panel);
+
+    // Builds the tab anew from obj; a page for a tab that is no longer shown is not drawn.
+    void init(SplendidActivitiesTip& container);
+    void setContainer();
+    void update();
+    void rightDispose();
+    void dispose();
+
+    // What the tab shows, for tests.
+    bool built() const { return built_; }
+    size_t rowCount() const { return rows_.size(); }
+    display::Node* claimButton(size_t row) const;
+    display::Node* rechargeButton(size_t row) const;
+    bool stampShown(size_t row) const;
+    const std::string& amountShown(size_t row) const { return rows_[row].amount; }
+    size_t rewardCount(size_t row) const { return rows_[row].rewards.size(); }
+    TaskAwardElement* reward(size_t row, size_t i) const;
+    ScrollController* list() const { return scroll_.get(); }
+    int32_t listHeight() const { return listHeight_; }
+
+  private:
+    struct Row {
+        Ref<GBitmapSimpleButton> claim, recharge;
+        Ref<GBitmap> stamp;
+        std::string amount;
+        std::vector<Ref<GBitmap>> digits;
+        std::vector<Ref<TaskAwardElement>> rewards;
+    };
+    void build();
+    void drawRow(const ChargeGift& gift, size_t index);
+    static bool shown(const Ref<GBitmapSimpleButton>& button);
+
+    SplendidActivitiesTip* container_ = nullptr;
+    shop_parts::Pictures pictures_;
+    promotion_parts::Pieces tabPieces_, rowPieces_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    std::vector<Ref<GSprite>> layers_;
+    std::vector<Row> rows_;
+    int32_t listHeight_ = 0;
+    bool built_ = false;
 };

@@ -1,15 +1,56 @@
 #pragma once
-// The daily-recharge tab of the promotions board: its record and the claim buttons' state.
+// The daily first recharge tab of the promotions panel: row 0 rewards a recharge on the day, row 1 adds a reward for
+// owners of the lifetime card. Each row offers its claim button when the page says so, else a recharge button; row 1
+// offers the card's buy button instead while the player has no card.
+#include <vector>
+
+#include "game/events/promotion_parts.h"
+#include "game/shop/shop_parts.h"
 #include "game/shop/web_shop_messages.h"
 
+class GBitmapSimpleButton;
 class SplendidActivitiesTip;
+class TaskAwardElement;
 
 class EverydayRecharge {
   public:
+    static inline const std::string ATLAS = "ui/game/icons/everydayRecharge_p";
+    static constexpr double ROW_PITCH = 104, REWARD_PITCH = 90;
+
     static EverydayRecharge& getInstance();
+
+    // Written by the value-added module's reader before init.
     DailyRecharge data;
-    // Draws the tab into the promotions board from data.
-    void init(SplendidActivitiesTip& board);
+
+    // Draws the tab into the panel from data; a page for a tab that is no longer shown is not drawn.
+    void init(SplendidActivitiesTip& container);
     // Hides the claim button of row 0 or 1.
     void updateBtn(int row);
+    void dispose();
+
+    // What the tab shows, for tests.
+    bool built() const { return built_; }
+    display::Node* claimButton(int row) const;
+    display::Node* rechargeButton(int row) const;
+    display::Node* buyButton() const;
+    size_t rewardCount(int row) const;
+    TaskAwardElement* reward(int row, size_t i) const;
+
+  private:
+    struct Row {
+        Ref<GBitmapSimpleButton> claim, recharge;
+        std::vector<Ref<TaskAwardElement>> rewards;
+    };
+    void build();
+    void buildRow(int row, const std::vector<RewardEntry>& items);
+    void setButtons();
+    void clear();
+    static bool shown(const Ref<GBitmapSimpleButton>& button);
+
+    SplendidActivitiesTip* container_ = nullptr;
+    shop_parts::Pictures pictures_;
+    promotion_parts::Pieces pieces_;
+    Row rows_[2];
+    Ref<GBitmapSimpleButton> buy_;
+    bool built_ = false;
 };

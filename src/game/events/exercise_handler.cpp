@@ -10,6 +10,7 @@
 #include "game/events/action_messages.h"
 #include "game/events/action_ui.h"
 #include "game/events/activities_ui_view.h"
+#include "game/events/all_fund.h"
 #include "game/events/checkpoint_tip.h"
 #include "game/events/cumulative_recharge.h"
 #include "game/events/get_award.h"

@@ -47,7 +47,7 @@ int32_t QianDaoTip::contentHeight(size_t shownRows) {
 }
 
 void QianDaoTip::toInit() {
-    param = SIGN_IN_ID;
+    id = SIGN_IN_ID;
     LoadingUI::getInstance().show();
     addMaskBG(3);
     answers_ = 0;

@@ -1,33 +1,235 @@
 #include "game/events/splendid_activities_tip.h"
 
-#include "platform/log.h"
+#include <algorithm>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_text_field.h"
+#include "framework/widgets/util.h"
+#include "game/events/all_fund.h"
+#include "game/events/cumulative_recharge.h"
+#include "game/events/double_bonus.h"
+#include "game/events/everyday_recharge.h"
+#include "game/events/exercise_handler.h"
+#include "game/home/home_view.h"
+#include "game/shop/web_shop_handler.h"
+
+namespace {
+using promotion_parts::still;
+
+const std::string TAB = "ui/game/icons/icon0.png";
+const std::string CLOSE = "ui/game/icons/icon458.png";
+const std::string CONTENT_BG = "ui/game/icons/icon113.png";
+// The icon of each label, in the order of the labels.
+const std::vector<std::string> ICONS = {"ui/game/icons/icon1.png", "ui/game/icons/icon2.png", "ui/game/icons/icon6.png",
+                                        "ui/game/icons/icon7.png"};
+
+constexpr double TAB_X = 78, ICON_X = 18, TAB_Y = 84, TAB_PITCH = 80, TITLE_DY = 12;
+}  // namespace
 
 SplendidActivitiesTip& SplendidActivitiesTip::getInstance() {
-    static SplendidActivitiesTip instance;
-    return instance;
+    static Ref<SplendidActivitiesTip> instance = makeRef<SplendidActivitiesTip>();
+    return *instance;
+}
+
+void SplendidActivitiesTip::toInit() {
+    id = ACTION_ID;
+    LoadingUI::getInstance().show();
+    addMaskBG(3);
+    answers_ = 0;
+    auto answered = [this] {
+        if (++answers_ == 2 && initState == INITED) build();
+    };
+    std::vector<std::string> urls = {TAB};
+    urls.insert(urls.end(), ICONS.begin(), ICONS.end());
+    pictures_.load(urls, ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG), answered);
+    files_.load({CLOSE, CONTENT_BG}, "", answered);
+}
+
+void SplendidActivitiesTip::dropTabs() {
+    btnName = allLabels();
+    texName.clear();
+    for (const std::string& icon : ICONS) texName.push_back(pictures_.get(icon));
+    // A dropped tab loses its label and its icon together.
+    auto drop = [this](const std::string& label) {
+        auto it = std::find(btnName.begin(), btnName.end(), label);
+        if (it == btnName.end()) return;
+        texName.erase(texName.begin() + (it - btnName.begin()));
+        btnName.erase(it);
+    };
+    if (showDouble.empty()) drop(DOUBLE);
+    if (!showRecharge) drop(CUMULATIVE);
+}
+
+void SplendidActivitiesTip::build() {
+    dropTabs();
+    addChild(pieces_.keep(still(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H)))));
+    Ref<GBitmap> ribbon = pieces_.keep(still(Frames::getInstance().getTopTitleBG()));
+    ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + TITLE_DY);
+    addChild(ribbon);
+    Ref<GTextField> title = pieces_.keep(shop_parts::text("F61", "精彩活动"));
+    title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
+    addChild(title);
+    contentBG_ = pieces_.keep(files_.image(CONTENT_BG));
+    addChild(contentBG_);
+    closeBtn_ = pieces_.keep(files_.image(CLOSE, true));
+    closeBtn_->setPosition(W - closeBtn_->width() - 8, 8);
+    addChild(closeBtn_);
+
+    TextFormat* format = FormatConfig::table().get("F205");
+    for (size_t i = 0; i < btnName.size(); ++i) {
+        Tab tab;
+        tab.button = pieces_.keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
+        tab.button->init2(pictures_.get(TAB), btnName[i], format);
+        const double y = TAB_Y + TAB_PITCH * static_cast<double>(i);
+        tab.button->setPosition(TAB_X, y);
+        addChild(tab.button);
+        // The icon only shows the selection; taps go to the label button.
+        tab.icon = pieces_.keep(still(texName[i]));
+        tab.icon->setPosition(ICON_X, y + (tab.button->faceHeight() - tab.icon->height()) / 2);
+        addChild(tab.icon);
+        tabs_.push_back(tab);
+    }
+    built_ = true;
+    select(curTabIndex);
+    showTab(curTabIndex);
+    showRed();
+    setPosition(AppConfig::AppHALFW - W / 2, AppConfig::AppHALFH - H / 2);
+    addToLayer(3);
+    show();
+    LoadingUI::getInstance().loadingComplete();
+}
+
+void SplendidActivitiesTip::select(int32_t index) {
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        const bool on = static_cast<int32_t>(i) == index;
+        if (on) {
+            tabs_[i].button->setSelectBtn(true);
+            tabs_[i].icon->backToColor();
+        } else {
+            tabs_[i].button->backSelectBtn();
+            tabs_[i].icon->setGray();
+        }
+    }
+}
+
+void SplendidActivitiesTip::placeContentBackground(bool fund) {
+    const display::Rect area = fund ? FUND_CONTENT : CONTENT;
+    contentBG_->setPosition(area.x, area.y);
+    contentBG_->setWidth(area.width);
+    contentBG_->setHeight(area.height);
+}
+
+void SplendidActivitiesTip::showTab(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(btnName.size())) return;
+    const std::string& label = btnName[static_cast<size_t>(index)];
+    placeContentBackground(index == 1);
+    if (index == 0) {
+        WebShopHandler::getInstance().sendSeeEveryday();
+    } else if (index == 1) {
+        AllFund::getInstance().init(*this);
+    } else if (label == DOUBLE) {
+        DoubleBonus::getInstance().init(*this);
+    } else if (label == CUMULATIVE) {
+        ExerciseHandler::getInstance().sendSeeRecharge();
+    }
+}
+
+void SplendidActivitiesTip::disposeTab(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(btnName.size())) return;
+    const std::string& label = btnName[static_cast<size_t>(index)];
+    if (index == 0) {
+        EverydayRecharge::getInstance().dispose();
+    } else if (index == 1) {
+        AllFund::getInstance().dispose();
+    } else if (label == DOUBLE) {
+        DoubleBonus::getInstance().dispose();
+    } else if (label == CUMULATIVE) {
+        CumulativeRecharge::getInstance().dispose();
+    }
+}
+
+void SplendidActivitiesTip::tabTap(int32_t index) {
+    if (!built_ || index < 0 || index >= static_cast<int32_t>(tabs_.size())) return;
+    lastTabIndex = curTabIndex;
+    curTabIndex = index;
+    disposeTab(lastTabIndex);
+    select(curTabIndex);
+    showTab(curTabIndex);
 }
 
 void SplendidActivitiesTip::showRed() {
-    notBuiltYet("game/events");
+    if (tabs_.size() < 2) return;
+    promotion_parts::redBall(*tabs_[0].button, tabs_[0].button->faceWidth(), ER_isRed);
+    promotion_parts::redBall(*tabs_[1].button, tabs_[1].button->faceWidth(), AF_isRed);
+    // The cumulative ball follows its label, wherever the tab stands; with no such tab it shows nowhere.
+    for (size_t i = 2; i < tabs_.size(); ++i) {
+        if (btnName[i] == CUMULATIVE)
+            promotion_parts::redBall(*tabs_[i].button, tabs_[i].button->faceWidth(), CR_isRed);
+    }
 }
 
-AllFund& AllFund::getInstance() {
-    static AllFund instance;
-    return instance;
+bool SplendidActivitiesTip::showsTab(std::string_view label) const {
+    if (!built_ || showState == SHOW_NOING || curTabIndex < 0 || curTabIndex >= static_cast<int32_t>(btnName.size())) {
+        return false;
+    }
+    return btnName[static_cast<size_t>(curTabIndex)] == label;
 }
 
-void AllFund::setContainer() {
-    notBuiltYet("game/events");
+void SplendidActivitiesTip::toRecharge() {
+    getInstance().hide();
+    ExerciseHandler::getInstance().SendVip();
+    WebShopHandler& shop = WebShopHandler::getInstance();
+    shop.vipboo = 0;
+    shop.SendCheckCharge();
 }
 
-void AllFund::updateBuy() {
-    notBuiltYet("game/events");
+display::Node* SplendidActivitiesTip::tabButton(size_t i) const {
+    return i < tabs_.size() ? tabs_[i].button.get() : nullptr;
 }
 
-void AllFund::setSend() {
-    notBuiltYet("game/events");
+bool SplendidActivitiesTip::ballShown(size_t i) const {
+    return i < tabs_.size() && tabs_[i].button->tipShown();
 }
 
-void AllFund::setRed() {
-    notBuiltYet("game/events");
+void SplendidActivitiesTip::showOverHandler() {
+    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        shop_parts::onTap(*tabs_[i].button, [this, i] { tabTap(static_cast<int32_t>(i)); });
+    }
+    initLoadOver();
+    HomeView::getInstance().isMoving = false;
+}
+
+void SplendidActivitiesTip::update() {
+    BasePopBoard::update();
+    if (!built_) return;
+    AllFund::getInstance().update();
+    CumulativeRecharge::getInstance().update();
+}
+
+void SplendidActivitiesTip::onDispose() {
+    // Disposed before its pictures came: the loading indicator goes with it.
+    if (!built_) LoadingUI::getInstance().loadingComplete();
+    // The content of the tab shown goes too, so that every opening builds its first tab afresh.
+    if (built_) disposeTab(curTabIndex);
+    built_ = false;
+    pictures_.dispose();
+    files_.dispose();
+    for (Tab& tab : tabs_) tab.button->removeTipNumber();
+    tabs_.clear();
+    pieces_.dispose();
+    closeBtn_ = contentBG_ = nullptr;
+    removeChildren();
+    curTabIndex = 0;
+    lastTabIndex = -1;
+    btnName = allLabels();
+    texName.clear();
+    answers_ = 0;
+    HomeView::getInstance().isMoving = true;
+    BasePopBoard::onDispose();
 }

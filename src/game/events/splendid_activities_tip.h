@@ -1,38 +1,93 @@
 #pragma once
-// The promotions panel and the fund tabs: the dots and switches that the post-login state copies to them.
+// The promotions panel "精彩活动": up to four tabs down its left side (the daily first recharge, the fund, the double
+// activity and the cumulative recharge), a red ball on each tab with a reward waiting, and the content of the chosen
+// tab, which its own tab part draws into the panel. Which tabs it offers follows the flags of the latest login and
+// pushes, read again at each opening.
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "game/events/action_messages.h"
-#include "platform/log.h"
+#include "display/geometry.h"
+#include "framework/screens/base_pop_board.h"
+#include "game/events/promotion_parts.h"
+#include "game/shop/shop_parts.h"
 
-class SplendidActivitiesTip {
+class GSimpleButton;
+
+class SplendidActivitiesTip : public BasePopBoard {
   public:
+    // The kinds of the open-flag push.
+    static constexpr int32_t NORMAL_DUNGEON = 1;
+    static constexpr int32_t DARD_DUNGEON = 2;
+    static constexpr int32_t CHARGE = 6;
+
+    static constexpr double W = 760, H = 496;
+    static inline const std::string ATLAS = "ui/game/icons/SplendidActivities_p";
+    static inline const std::string DAILY = "每日首充";
+    static inline const std::string FUND = "全民基金";
+    static inline const std::string DOUBLE = "双倍活动";
+    static inline const std::string CUMULATIVE = "累计充值";
+    // The content area right of the tabs; the fund tab's starts lower, under its inner tab strip.
+    static constexpr display::Rect CONTENT{232, 72, 506, 404};
+    static constexpr display::Rect FUND_CONTENT{232, 118, 506, 358};
+
     static SplendidActivitiesTip& getInstance();
-    // Opens the events board.
-    void init() { notBuiltYet("game/events"); }
+
     bool ER_isRed = false;
     bool AF_isRed = false;  // either fund dot
     bool CR_isRed = false;
+    std::string showDouble;  // "" when no double activity runs
     bool showRecharge = false;
-    std::string showDouble;
-    // Sets or removes the dots of the tabs from the flags.
-    void showRed();
-};
+    std::vector<std::string> btnName = allLabels();
+    std::vector<Ref<GTexture>> texName;
+    int32_t curTabIndex = 0;
+    int32_t lastTabIndex = -1;
 
-class AllFund {
-  public:
-    static AllFund& getInstance();
-    bool isRed1 = false;
-    bool isRed2 = false;
-    // The personal and the all-server fund pages, each replaced by its reply.
-    FundPage typeObj0;
-    FundPage typeObj1;
-    // Redraws the page shown from its record.
-    void setContainer();
-    // After a purchase: the buy button goes and the buyer count shows one higher.
-    void updateBuy();
-    // After a claim: asks again for the page shown.
-    void setSend();
-    // Redraws the dots of the two pages.
-    void setRed();
+    static std::vector<std::string> allLabels() { return {DAILY, FUND, DOUBLE, CUMULATIVE}; }
+
+    // Sets or removes the dots of the tabs from the flags; nothing before the tabs are built.
+    void showRed();
+    // True while the panel is built and shows the tab of this label: a page for any other tab, or one that comes
+    // after the panel closed, is not drawn.
+    bool showsTab(std::string_view label) const;
+    // The recharge road of the tabs' recharge buttons: the panel closes first.
+    static void toRecharge();
+
+    // A tap on tab i, also on the tab shown: its content is built anew.
+    void tabTap(int32_t index);
+
+    // What the panel shows, for tests.
+    size_t tabCount() const { return tabs_.size(); }
+    display::Node* tabButton(size_t i) const;
+    bool ballShown(size_t i) const;
+    display::Node* closeButton() const { return closeBtn_.get(); }
+    bool built() const { return built_; }
+
+    void toInit() override;
+    void showOverHandler() override;
+    void update() override;
+    bool closesOnOutsideTap() const override { return false; }
+
+  protected:
+    void onDispose() override;
+
+  private:
+    struct Tab {
+        Ref<GSimpleButton> button;
+        Ref<GBitmap> icon;
+    };
+    void build();
+    void dropTabs();
+    void select(int32_t index);
+    void showTab(int32_t index);
+    void disposeTab(int32_t index);
+    void placeContentBackground(bool fund);
+
+    shop_parts::Pictures pictures_, files_;
+    promotion_parts::Pieces pieces_;
+    std::vector<Tab> tabs_;
+    Ref<GBitmap> closeBtn_, contentBG_;
+    bool built_ = false;
+    int answers_ = 0;
 };

@@ -152,9 +152,7 @@ void FriendHandler::receiveMessage(GBytesArray& in) {
         }
         // 10 and 13 coming in are always the message board's.
         case C::PLAYER_NOTE_VIEW: {
-            playerInfoUIView& board = playerInfoUIView::getInstance();
-            board.data = readNoteBoard(in);
-            nav.setCurrentView(&board, nav.getCurrentView());
+            playerInfoUIView::getInstance().receiveBoard(readNoteBoard(in));
             break;
         }
         case C::FRIEND_TIP: {
@@ -181,10 +179,7 @@ void FriendHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case C::PLAYER_NOTE_BLACK_VIEW: {
-            std::vector<BlackEntry> list = readBlacklist(in);
-            playerJinTip& tip = playerJinTip::getInstance();
-            tip.arr = std::move(list);
-            tip.init();
+            playerJinTip::getInstance().receiveList(readBlacklist(in));
             break;
         }
         case C::PLAYER_NOTE_BLACK_DEL:

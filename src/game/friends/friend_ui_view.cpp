@@ -551,7 +551,8 @@ void FriendUIView::deleteRefuseFriend(const std::string& id) {
         f.inviteArr.erase(at);
         --f.inviteArrLen;
     }
-    if (initLoadFinished && curTabIndex == TYPE_FRIEND) setFriend();
+    // The rows answer taps from their build, during the slide-in too: they follow the record from then on.
+    if (built() && curTabIndex == TYPE_FRIEND) setFriend();
 }
 
 void FriendUIView::updateFriendSendState(const std::string& id) {

@@ -2,6 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/screens/board_parts.h"
+#include "game/chat/chat_parts.h"
 #include "game/friends/friend_handler.h"
 #include "game/friends/player_info_ui_view.h"
 #include "game/home/home_parts.h"
@@ -30,7 +31,9 @@ void playerInfoTip::toInit() {
 }
 
 void playerInfoTip::build() {
-    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "给" + record.name + "留言").closeBtn;
+    // A long owner's name is cut, so that the title stays clear of the close button.
+    const std::string owner = chat_parts::fittedText("F61", record.name, PANEL_W - 200)->text();
+    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "给" + owner + "留言").closeBtn;
     frame_ = board_parts::frame(FIELD_W, FIELD_H, 0xFFFFFF, 0x9C8F6E);
     frame_->setPosition((PANEL_W - FIELD_W) / 2, 70);
     frame_->setTouchable(true);

@@ -7,6 +7,7 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/chat/chat_parts.h"
 #include "game/friends/friend_handler.h"
 #include "game/friends/player_info_tip.h"
 #include "game/home/title_ui.h"
@@ -29,11 +30,38 @@ playerInfoUIView& playerInfoUIView::getInstance() {
     return *instance;
 }
 
-void playerInfoUIView::initView(BaseView* previous) {
+void playerInfoUIView::takeOwner() {
     // The board is the player's own when it carries the player's name.
     type = data.name == TitleUI::getInstance().data.name.value_or("") ? 0 : 1;
-    if (type == 0) QiTaID = TitleUI::getInstance().getMyPlayerID();
+    // No message names another owner: an id left from the player's own board would send writes and deletions there.
+    QiTaID = type == 0 ? TitleUI::getInstance().getMyPlayerID() : "";
+}
+
+void playerInfoUIView::drawTitle() {
+    if (title_) title_->removeFromParent();
+    // A long owner's name is cut, so that the title stays on the panel.
+    title_ = chat_parts::fittedText("F35", data.name, PANEL_W - 300);
+    title_->setText(title_->text() + "的留言板");
+    shop_parts::place(*container, title_, PANEL_X + (PANEL_W - title_->width()) / 2, PANEL_Y + 18);
+}
+
+void playerInfoUIView::initView(BaseView* previous) {
+    takeOwner();
     BaseView::initView(previous);
+}
+
+void playerInfoUIView::receiveBoard(NoteBoard&& board) {
+    data = std::move(board);
+    NavigateManager& nav = NavigateManager::getInstance();
+    if (nav.getCurrentView() != this) {
+        nav.setCurrentView(this, nav.getCurrentView());
+        return;
+    }
+    // Already current: the rows and the owner follow the new record, so that a tap finds the note it shows.
+    takeOwner();
+    chatIndex = -1;
+    if (container) drawTitle();
+    updataInfoData();
 }
 
 void playerInfoUIView::toInit() {
@@ -42,8 +70,7 @@ void playerInfoUIView::toInit() {
     Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
     panel->setTouchable(true);
     shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
-    Ref<GTextField> title = shop_parts::text("F35", data.name + "的留言板");
-    shop_parts::place(*container, title, PANEL_X + (PANEL_W - title->width()) / 2, PANEL_Y + 18);
+    drawTitle();
     closeBtn_ = button("30.png", "");
     shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);
     writeBtn_ = button("27.png", shop_parts::lanText("STR31"));
@@ -175,6 +202,7 @@ void playerInfoUIView::onDispose() {
         *b = nullptr;
     }
     group_ = nullptr;
+    title_ = nullptr;
     chatIndex = -1;
     chatId.clear();
     chatId1.clear();

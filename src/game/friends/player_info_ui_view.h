@@ -27,6 +27,8 @@ class playerInfoUIView : public BaseView {
 
     // After a write or delete reply: the rows again from the record, while the board is built.
     void updataInfoData();
+    // A new board record: the board opens on it, or, when it is already current, is drawn again for it.
+    void receiveBoard(NoteBoard&& board);
     void updateData() override { data = NoteBoard{}; }
 
     void tapClose();
@@ -54,6 +56,8 @@ class playerInfoUIView : public BaseView {
     void onDispose() override;
 
   private:
+    void takeOwner();
+    void drawTitle();
     void buildRows();
     void clearRows();
     void hideGroup();
@@ -62,6 +66,7 @@ class playerInfoUIView : public BaseView {
     Ref<ScrollController> list_;
     Ref<GSprite> content_;
     Ref<display::Container> group_;
+    Ref<GTextField> title_;
     Ref<GSimpleButton> deleteBtn_, blockBtn_;
     std::vector<Ref<ChatElement>> rows_;
 };

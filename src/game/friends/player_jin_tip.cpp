@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/screens/board_parts.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/chat/chat_parts.h"
 #include "game/friends/friend_handler.h"
 #include "game/home/home_parts.h"
 #include "game/home/home_view.h"
@@ -15,6 +16,19 @@ constexpr double REMOVE_W = 100, REMOVE_H = 44;
 playerJinTip& playerJinTip::getInstance() {
     static Ref<playerJinTip> instance = makeRef<playerJinTip>();
     return *instance;
+}
+
+void playerJinTip::receiveList(std::vector<BlackEntry>&& list) {
+    arr = std::move(list);
+    if (initState == NO_INIT) {
+        init();
+        return;
+    }
+    // Open already: the rows follow the new list, so that a tap selects the entry it shows.
+    if (!list_) return;
+    removeBtn_->setVisible(false);
+    selectedId.clear();
+    buildRows();
 }
 
 void playerJinTip::toInit() {
@@ -45,8 +59,8 @@ void playerJinTip::buildRows() {
         auto row = board_parts::frame(ROW_W, ROW_INNER_H, 0x27384A, 0x4A627A);
         row->setPosition(10, static_cast<double>(i) * ROW_H + (ROW_H - ROW_INNER_H) / 2);
         row->setTouchable(true);
-        Ref<GTextField> name = board_parts::sharedText("F139", arr[i].name);
-        name->setTouchable(false);
+        // Another player's long name stops at the row's edge.
+        Ref<GTextField> name = chat_parts::fittedText("F139", arr[i].name, ROW_W - 32);
         name->setPosition(16, (ROW_INNER_H - name->height()) / 2);
         row->addChild(name);
         content_->addChild(row);

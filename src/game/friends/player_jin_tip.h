@@ -13,6 +13,8 @@ class playerJinTip : public BasePopBoard {
   public:
     static constexpr double PANEL_W = 480, PANEL_H = 440, ROW_H = 56;
     static playerJinTip& getInstance();
+    // A new blacklist: the board opens on it, or, when open, draws its rows again for it.
+    void receiveList(std::vector<BlackEntry>&& list);
 
     std::vector<BlackEntry> arr;
     std::string selectedId;

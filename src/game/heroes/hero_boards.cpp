@@ -230,7 +230,7 @@ void DropTip::initData() {
 }
 
 void DropTip::toInit() {
-    param = DROP_ID;
+    id = DROP_ID;
     addMaskBG(3);
     pictures_.clear();
     pictures_.add(DROP_CLOSE);

@@ -43,7 +43,7 @@ void BuyAPTips::buy() {
 }
 
 void BuyAPTips::toInit() {
-    param = BUYAP_ID;
+    id = BUYAP_ID;
     addMaskBG(3);
     pictures_.load({DIAMOND, ENERGY}, "", [this] { build(); });
 }

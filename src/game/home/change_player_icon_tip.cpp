@@ -31,7 +31,7 @@ display::Node* ChangePlayerIconTip::icon(int index) const {
 }
 
 void ChangePlayerIconTip::toInit() {
-    param = TOPCHANGE_ID;
+    id = TOPCHANGE_ID;
     addMaskBG(4);
     home_parts::addPanel(*this, PANEL_W, PANEL_H, "更换头像");
     // The panel's own close stays out of the way: the confirm button closes the picker.

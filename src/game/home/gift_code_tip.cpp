@@ -30,7 +30,7 @@ void LingQuLiPinMa::clickField() {
 }
 
 void LingQuLiPinMa::toInit() {
-    param = CODETIP_ID;
+    id = CODETIP_ID;
     addMaskBG(3);
     closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, home_parts::lanText("STR1151")).closeBtn;
     frame = board_parts::frame(FIELD_W, FIELD_H, 0xFFFFFF, 0x9C8F6E);

@@ -107,7 +107,7 @@ void OptionsTips::setShowUseCenterTip(bool show) {
 }
 
 void OptionsTips::toInit() {
-    param = OPTION_ID;
+    id = OPTION_ID;
     addMaskBG(3);
     PauseBoard& file = PauseBoard::getInstance();
     setOption(file.getSound(FILE_MUSIC), file.getSound(FILE_EFFECTS), file.getSound(FILE_CHAT));

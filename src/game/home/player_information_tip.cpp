@@ -73,7 +73,7 @@ std::string PlayerInformationTip::lineUpText() const {
 }
 
 void PlayerInformationTip::toInit() {
-    param = PLAYINFO_ID;
+    id = PLAYINFO_ID;
     addMaskBG(3);
     if (auto& find = FindFriendUIView::getInstance().findTxt) find->setVisible(false);
     closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "玩家信息").closeBtn;

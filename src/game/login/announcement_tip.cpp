@@ -14,7 +14,7 @@ AnnouncementTip& AnnouncementTip::getInstance() {
 }
 
 void AnnouncementTip::toInit() {
-    param = ANNOUNCE_ID;
+    id = ANNOUNCE_ID;
     addMaskBG(3);
     panel_ = board_parts::frame(PANEL_W, PANEL_H, 0xF2EEE2, 0x9C8F6E);
     addChild(panel_);

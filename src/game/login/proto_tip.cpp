@@ -69,7 +69,7 @@ void ProtoTip::onPage(const std::string& body) {
 }
 
 void ProtoTip::toInit() {
-    param = PROTOTIP_ID;
+    id = PROTOTIP_ID;
     addMaskBG(3);
     Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     Handle<ProtoTip> self(this);

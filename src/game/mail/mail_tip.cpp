@@ -1,12 +1,15 @@
 #include "game/mail/mail_tip.h"
 
 #include "framework/config/app_config.h"
+#include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/board_parts.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/chat/chat_parts.h"
 #include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
@@ -17,8 +20,43 @@
 namespace {
 constexpr double PANEL_W = 660, PANEL_H = 470, LIST_X = 30, LIST_Y = 64, LIST_W = 600, LIST_H = 320;
 constexpr double ROW_W = 580, ROW_INNER_H = 84, VIEW_W = 90, VIEW_H = 40, CLAIM_W = 160, CLAIM_H = 46;
+constexpr double TITLE_W = ROW_W - VIEW_W - 20 - 40, PIECES_END = ROW_W - VIEW_W - 30;
 constexpr double LINE1_Y = 10, LINE2_Y = 46, TEXT_X = 40, ICON_SIDE = 28, PIECE_GAP = 6;
-constexpr uint32_t UNREAD_FILL = 0x3D5670, READ_FILL = 0x27384A, ROW_BORDER = 0x4A627A, BADGE_FILL = 0xC62828;
+constexpr uint32_t ROW_BORDER = 0x4A627A;
+const std::string UNREAD_BG = "ui/game/icons/icon0_mailTip.png";
+const std::string READ_BG = "ui/game/icons/icon1_mailTip.png";
+const std::string ROW_BUTTON = "ui/game/icons/icon2_mailTip.png";
+const std::string CLAIM_ALL = "ui/game/icons/icon3_mailTip.png";
+const std::string BADGE = "ui/game/icons/icon4_mailTip.png";
+const std::string CLOSE = "ui/game/icons/icon458.png";
+const std::string GOLD = "ui/game/icons/icon233.png";
+const std::string DIAMOND = "ui/game/icons/icon232.png";
+
+Ref<GBitmap> picture(const Ref<GTexture>& texture, double w, double h, bool touchable = false) {
+    Ref<GBitmap> image = GBitmap::getGBitmap(texture);
+    image->setWidth(w);
+    image->setHeight(h);
+    image->setTouchable(touchable);
+    return image;
+}
+
+}  // namespace
+
+Ref<display::Container> mail_parts::faceButton(const Ref<GTexture>& face, const std::string& label, double w,
+                                               double h) {
+    auto button = makeRef<display::Container>();
+    button->addChild(picture(face, w, h, true));
+    if (!label.empty()) {
+        Ref<GTextField> text = board_parts::sharedText("F8", label);
+        text->setTouchable(false);
+        text->setPosition((w - text->width()) / 2, (h - text->height()) / 2);
+        button->addChild(text);
+    }
+    button->setTouchGroup(true);
+    return button;
+}
+
+namespace {
 
 Ref<GTextField> text(const std::string& format, const std::string& value) {
     Ref<GTextField> field = board_parts::sharedText(format, value);
@@ -26,15 +64,23 @@ Ref<GTextField> text(const std::string& format, const std::string& value) {
     return field;
 }
 
-// A small picture of the second line, with its count after it; returns the x after both.
+// A small picture of the second line, with its count after it; returns the x after both. A piece that would run
+// into the row's button is left out, and "…" says that more follow; returns a negative x then.
 double addPiece(display::Container& row, const Ref<GTexture>& picture, const std::string& count, double x) {
+    if (x < 0) return x;
+    Ref<GTextField> amount = text("F10", count);
+    if (x + ICON_SIDE + 2 + amount->width() > PIECES_END) {
+        Ref<GTextField> more = text("F10", "…");
+        more->setPosition(x, LINE2_Y + 2);
+        row.addChild(more);
+        return -1;
+    }
     Ref<GBitmap> image = GBitmap::getGBitmap(picture);
     image->setWidth(ICON_SIDE);
     image->setHeight(ICON_SIDE);
     image->setPosition(x, LINE2_Y);
     image->setTouchable(false);
     row.addChild(image);
-    Ref<GTextField> amount = text("F10", count);
     amount->setPosition(x + ICON_SIDE + 2, LINE2_Y + 2);
     row.addChild(amount);
     return amount->x() + amount->width() + PIECE_GAP * 2;
@@ -72,10 +118,26 @@ void MailTip::sortShown() {
 }
 
 void MailTip::toInit() {
-    param = MAIL_ID;
+    // The board's id puts it among the boards that only their own buttons close.
+    id = MAIL_ID;
     addMaskBG(3);
+    LoadingUI::getInstance().show();
     sortShown();
-    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
+    pictures_.clear();
+    for (const std::string& piece : {UNREAD_BG, READ_BG, ROW_BUTTON, CLAIM_ALL, BADGE}) pictures_.addFrom(piece, ATLAS);
+    for (const std::string& single : {CLOSE, GOLD, DIAMOND}) pictures_.addFrom(single, "");
+    // A board closed before its files arrive builds nothing.
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void MailTip::build() {
+    Ref<display::Container> drawnClose = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
+    closeBtn_ = mail_parts::faceButton(pictures_.get(CLOSE), "", drawnClose->width(), drawnClose->height());
+    closeBtn_->setPosition(drawnClose->x(), drawnClose->y());
+    drawnClose->removeFromParent();
+    addChild(closeBtn_);
     addChild(board_parts::frame(LIST_W, LIST_H, 0x1D2A38, ROW_BORDER));
     children().back()->setPosition(LIST_X, LIST_Y);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
@@ -89,23 +151,23 @@ void MailTip::toInit() {
     if (!shown_.empty()) buildRows();
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
+    LoadingUI::getInstance().loadingComplete();
     show();
 }
 
 Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
-    auto row = board_parts::frame(ROW_W, ROW_INNER_H, mail.state ? READ_FILL : UNREAD_FILL, ROW_BORDER);
+    auto row = makeRef<display::Container>();
+    row->addChild(picture(pictures_.get(mail.state ? READ_BG : UNREAD_BG), ROW_W, ROW_INNER_H, true));
     row->setPosition((LIST_W - ROW_W) / 2, index * ROW_H + (ROW_H - ROW_INNER_H) / 2);
     row->setTouchable(true);
+    row->setTouchGroup(true);
     if (!mail.state) {
-        auto badge = board_parts::frame(30, 22, BADGE_FILL, 0xFFFFFF);
-        Ref<GTextField> label = text("F10", "新");
-        label->setPosition((30 - label->width()) / 2, (22 - label->height()) / 2);
-        badge->addChild(label);
+        Ref<GBitmap> badge = picture(pictures_.get(BADGE), 30, 22);
         badge->setPosition(4, 4);
         row->addChild(badge);
     }
-    // The time and the title come from the server and stay plain text.
-    Ref<GTextField> title = text("F10", "[" + mail.time + "]" + mail.name);
+    // The time and the title come from the server and stay plain text; a long title stops short of "查看".
+    Ref<GTextField> title = chat_parts::fittedText("F10", "[" + mail.time + "]" + mail.name, TITLE_W);
     title->setPosition(TEXT_X, LINE1_Y);
     row->addChild(title);
     Ref<GTextField> second = text("F10", previewOf(mail));
@@ -113,15 +175,15 @@ Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
     row->addChild(second);
     if (mail.appendix) {
         double x = second->x() + second->width() + PIECE_GAP;
-        Frames& frames = Frames::getInstance();
-        if (mail.gold != 0) x = addPiece(*row, frames.getGoldImg(), "x" + std::to_string(mail.gold), x);
-        if (mail.vcoin != 0) x = addPiece(*row, frames.getDiamondImg(), "x" + std::to_string(mail.vcoin), x);
+        if (mail.gold != 0) x = addPiece(*row, pictures_.get(GOLD), "x" + std::to_string(mail.gold), x);
+        if (mail.vcoin != 0) x = addPiece(*row, pictures_.get(DIAMOND), "x" + std::to_string(mail.vcoin), x);
         for (const MailItem& item : mail.item) {
             x = addPiece(*row, TitleUI::getIconGTexture(item.icon), "x" + std::to_string(item.num), x);
         }
     }
-    auto view = board_parts::button(home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"), "F8",
-                                    VIEW_W, VIEW_H);
+    auto view = mail_parts::faceButton(pictures_.get(ROW_BUTTON),
+                                       home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"),
+                                       VIEW_W, VIEW_H);
     view->setPosition(ROW_W - VIEW_W - 10, (ROW_INNER_H - VIEW_H) / 2);
     row->addChild(view);
     return row;
@@ -134,7 +196,7 @@ void MailTip::buildRows() {
         rows_.push_back(row);
     }
     scroll_->setScrollContainerH(static_cast<int32_t>(shown_.size() * ROW_H));
-    claimAllBtn_ = board_parts::button("一键领取", "F8", CLAIM_W, CLAIM_H);
+    claimAllBtn_ = mail_parts::faceButton(pictures_.get(CLAIM_ALL), "一键领取", CLAIM_W, CLAIM_H);
     claimAllBtn_->setPosition((PANEL_W - CLAIM_W) / 2, LIST_Y + LIST_H + 16);
     addChild(claimAllBtn_);
     if (initLoadFinished) addTaps();
@@ -202,6 +264,9 @@ void MailTip::update() {
 }
 
 void MailTip::onDispose() {
+    if (pictures_.loading()) LoadingUI::getInstance().loadingComplete();
+    pictures_.dispose();
+    LoadManager::getInstance().disposeByUrl(ATLAS);
     clearRows();
     if (scroll_) scroll_->dispose();
     if (content_) content_->dispose();

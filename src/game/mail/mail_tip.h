@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "display/container.h"
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_texture.h"
 #include "game/mail/mail_messages.h"
 
 class GSprite;
 class ScrollController;
+
+namespace mail_parts {
+// A picture button with its label over it; the whole takes the touch.
+Ref<display::Container> faceButton(const Ref<GTexture>& face, const std::string& label, double w, double h);
+}  // namespace mail_parts
 
 struct MailStore {
     int32_t mailState = 0;
@@ -27,6 +34,7 @@ class MailTip : public BasePopBoard {
     static constexpr int32_t ISFULL = 2;
     static constexpr double ROW_H = 92;
     static constexpr size_t PREVIEW_CHARS = 20;
+    static inline const std::string ATLAS = "ui/game/icons/mailTip_p.apj";
 
     static MailTip& getInstance();
 
@@ -47,6 +55,7 @@ class MailTip : public BasePopBoard {
     // Opens the detail on a row (what a tap on it does).
     void openRow(size_t index);
     void claimAll();
+    display::Node* closeButton() const { return closeBtn_.get(); }
     display::Node* row(size_t index) const { return index < rows_.size() ? rows_[index].get() : nullptr; }
 
     void toInit() override;
@@ -57,6 +66,7 @@ class MailTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    void build();
     void sortShown();
     void buildRows();
     void clearRows();
@@ -68,5 +78,6 @@ class MailTip : public BasePopBoard {
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;
     Ref<display::Container> closeBtn_, claimAllBtn_;
+    PictureGroup pictures_;
     bool redrawPending_ = false;
 };

@@ -8,14 +8,22 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/chat/chat_parts.h"
 #include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
+#include "game/login/login_parts.h"
 #include "game/mail/mail_handler.h"
+#include "game/mail/mail_tip.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 constexpr double PANEL_W = 340, PANEL_H = 560, INSET = 24, TITLE_H = 56, GAP = 5, HEADING_H = 30, CLAIM_W = 140,
                  CLAIM_H = 44, ICON_SIDE = 87 * 0.65;
+constexpr double TITLE_W = PANEL_W - 2 * 64, TITLE_Y = 18, CLOSE_SIZE = 44;
 constexpr int32_t GOLD_ICON = 114, DIAMOND_ICON = 124;
+const std::string BACKGROUND = "ui/game/icons/icon265.png";
+const std::string CLOSE = "ui/game/icons/icon458.png";
+const std::string CLAIM = "ui/game/icons/icon461.png";
 constexpr uint32_t PANEL_FILL = 0x27384A, PANEL_BORDER = 0x4A627A;
 
 display::Container& inset(display::Container& board, double y, double h) {
@@ -41,9 +49,29 @@ std::vector<std::string> MailTip1::entryTexts() const {
 }
 
 void MailTip1::toInit() {
-    param = MAIL_ID1;
+    // The board's id puts it among the boards that only their own buttons close.
+    id = MAIL_ID1;
     addMaskBG(3);
-    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, data ? data->name : "").closeBtn;
+    pictures_.clear();
+    for (const std::string& url : {BACKGROUND, CLOSE, CLAIM}) pictures_.addFrom(url, "");
+    pictures_.start([this] {
+        if (initState == INITED) build();
+    });
+}
+
+void MailTip1::build() {
+    // The shared board picture, stretched over the whole board.
+    Ref<GBitmap> back = GBitmap::getGBitmap(pictures_.get(BACKGROUND));
+    back->setWidth(PANEL_W);
+    back->setHeight(PANEL_H);
+    back->setTouchable(true);
+    addChild(back);
+    // A long title is cut short of the close button.
+    const std::string title = data ? chat_parts::fittedText("F35", data->name, TITLE_W)->text() : "";
+    addChild(login_parts::centredText("F35", title, PANEL_W / 2, TITLE_Y));
+    closeBtn_ = mail_parts::faceButton(pictures_.get(CLOSE), "", CLOSE_SIZE, CLOSE_SIZE);
+    closeBtn_->setPosition(PANEL_W - CLOSE_SIZE - 8, 8);
+    addChild(closeBtn_);
     // The body scrolls within a capped panel, so that the attachments and "领取" stay reachable.
     Ref<GTextField> body = board_parts::sharedText("F10", data ? data->content : "", static_cast<int>(BODY_W));
     body->setTouchable(false);
@@ -99,7 +127,8 @@ void MailTip1::buildAttachments(double top) {
     listScroll_->setPosition(INSET, top + HEADING_H + 4);
     addChild(listScroll_);
     const std::string label = home_parts::lanText("STR1153").empty() ? "领取" : home_parts::lanText("STR1153");
-    claimBtn_ = board_parts::button(label, "F8", CLAIM_W, CLAIM_H);
+    claimBtn_ = mail_parts::faceButton(shop_parts::leftFace(pictures_.get(CLAIM), false)->getGTextrue(), label, CLAIM_W,
+                                       CLAIM_H);
     claimBtn_->setScale(0.9);
     claimBtn_->setPosition((PANEL_W - CLAIM_W * 0.9) / 2, top + height - CLAIM_H - 8);
     addChild(claimBtn_);
@@ -124,6 +153,7 @@ void MailTip1::update() {
 }
 
 void MailTip1::onDispose() {
+    pictures_.dispose();
     for (Ref<ScrollController>* scroll : {&bodyScroll_, &listScroll_}) {
         if (*scroll) (*scroll)->dispose();
         *scroll = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "display/container.h"
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/mail/mail_messages.h"
 
@@ -21,6 +22,7 @@ class MailTip1 : public BasePopBoard {
     // The attachment entries' texts, in the order shown.
     std::vector<std::string> entryTexts() const;
     void claim();
+    display::Node* closeButton() const { return closeBtn_.get(); }
 
     void toInit() override;
     void showOverHandler() override;
@@ -30,9 +32,11 @@ class MailTip1 : public BasePopBoard {
     void onDispose() override;
 
   private:
+    void build();
     void buildAttachments(double top);
 
     Ref<ScrollController> bodyScroll_, listScroll_;
     Ref<GSprite> bodyContent_, listContent_;
     Ref<display::Container> closeBtn_, claimBtn_;
+    PictureGroup pictures_;
 };

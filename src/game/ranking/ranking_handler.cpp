@@ -39,37 +39,65 @@ void RankingHandler::sendAchieveAllMoBaiGiftRequest(int32_t id) {
     sendCommand(CommandConfig::C_GET_AllMOBAI_AWARD, {id});
 }
 
+void RankingHandler::getPetRankData(GBytesArray& in) {
+    readRankList(in, RankingUI::getInstance().data.Petrank, true);
+    RankingUI::getInstance().listArrived(RankingUI::TYPE_PET);
+}
+
+void RankingHandler::getLevelRankData(GBytesArray& in) {
+    readRankList(in, RankingUI::getInstance().data.Level, false);
+    RankingUI::getInstance().listArrived(RankingUI::TYPE_LEVEL);
+}
+
+void RankingHandler::getMainRankData(GBytesArray& in) {
+    readRankList(in, RankingUI::getInstance().data.Main, false);
+    RankingUI::getInstance().listArrived(RankingUI::TYPE_COMMON);
+}
+
+void RankingHandler::getSubRankData(GBytesArray& in) {
+    readRankList(in, RankingUI::getInstance().data.Sub, false);
+    RankingUI::getInstance().setInfo();
+}
+
+void RankingHandler::getServerAimData(GBytesArray& in) {
+    AchievementUI::getInstance().setServerAim(readServerAim(in));
+}
+
+void RankingHandler::receiveAchieveAllServer(GBytesArray& in) {
+    const int32_t id = in.readInt();
+    AchievementUI::getInstance().modifyAllServerInfor(id, 1);
+    UpLevelUI::getInstance().init();
+}
+
+void RankingHandler::receiveAchieveAllMoBai(GBytesArray& in) {
+    const int32_t id = in.readInt();
+    AchievementUI::getInstance().modifyAllServerInfor(id, 2);
+    UpLevelUI::getInstance().init();
+}
+
 void RankingHandler::receiveMessage(GBytesArray& in) {
-    const int32_t command = in.readShort();
-    RankingData& ranks = RankingUI::getInstance().data;
-    AchievementUI& achievements = AchievementUI::getInstance();
-    switch (command) {
+    switch (in.readShort()) {
         case CommandConfig::CMD_PET_RANK:
-            readRankList(in, ranks.Petrank, true);
-            RankingUI::getInstance().listArrived(RankingUI::TYPE_PET);
+            getPetRankData(in);
             break;
         case CommandConfig::CMD_LEVEL_RANK:
-            readRankList(in, ranks.Level, false);
-            RankingUI::getInstance().listArrived(RankingUI::TYPE_LEVEL);
+            getLevelRankData(in);
             break;
         case CommandConfig::CMD_MAIN_NUM_RANK:
-            readRankList(in, ranks.Main, false);
-            RankingUI::getInstance().listArrived(RankingUI::TYPE_COMMON);
+            getMainRankData(in);
             break;
         case CommandConfig::CMD_SUB_NUM_RANK:
-            readRankList(in, ranks.Sub, false);
-            RankingUI::getInstance().setInfo();
+            getSubRankData(in);
             break;
         case CommandConfig::CMD_VIW_SERVER_AIM:
-            achievements.setServerAim(readServerAim(in));
+            getServerAimData(in);
             break;
         case CommandConfig::C_GET_ALLSERVER_AWARD:
-        case CommandConfig::C_GET_AllMOBAI_AWARD: {
-            const int32_t id = in.readInt();
-            achievements.modifyAllServerInfor(id, command == CommandConfig::C_GET_ALLSERVER_AWARD ? 1 : 2);
-            UpLevelUI::getInstance().init();
+            receiveAchieveAllServer(in);
             break;
-        }
+        case CommandConfig::C_GET_AllMOBAI_AWARD:
+            receiveAchieveAllMoBai(in);
+            break;
         default:
             break;
     }

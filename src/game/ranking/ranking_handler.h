@@ -25,4 +25,12 @@ class RankingHandler : public MessageHanlder {
 
   private:
     void sendCommand(int32_t command, std::initializer_list<int32_t> fields = {});
+    // One reader for each reply, into the records of the screen it serves.
+    void getPetRankData(GBytesArray& in);
+    void getLevelRankData(GBytesArray& in);
+    void getMainRankData(GBytesArray& in);
+    void getSubRankData(GBytesArray& in);
+    void getServerAimData(GBytesArray& in);
+    void receiveAchieveAllServer(GBytesArray& in);
+    void receiveAchieveAllMoBai(GBytesArray& in);
 };

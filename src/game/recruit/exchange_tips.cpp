@@ -65,7 +65,7 @@ std::string ExchangeTips::priceText(const ExchangeEntry& entry) {
 }
 
 void ExchangeTips::toInit() {
-    param = SHOP_ID;
+    id = SHOP_ID;
     addMaskBG(3);
     if (!pictures_.get(BUY)) {
         pictures_.clear();

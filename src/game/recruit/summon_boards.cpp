@@ -69,7 +69,7 @@ void SommonTips::setData(const SummonResult& record, int32_t supply) {
 }
 
 void SommonTips::toInit() {
-    param = SUPPLY_ID;
+    id = SUPPLY_ID;
     addMaskBG(3);
     if (!pictures_.get(OK)) {
         pictures_.clear();

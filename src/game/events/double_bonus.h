@@ -1,0 +1,32 @@
+#pragma once
+// The double-activity tab of the promotions panel: a banner and the server's description of the running double
+// activity, as the server wrote it.
+#include "game/events/promotion_parts.h"
+#include "game/shop/shop_parts.h"
+
+class SplendidActivitiesTip;
+class GTextField;
+
+class DoubleBonus {
+  public:
+    static inline const std::string BANNER = "ui/game/icons/icon92.png";
+    static constexpr double TEXT_W = 420;
+
+    static DoubleBonus& getInstance();
+
+    void init(SplendidActivitiesTip& container);
+    void dispose();
+
+    // What the tab shows, for tests.
+    const Ref<GTextField>& text() const { return text_; }
+    const Ref<GBitmap>& banner() const { return banner_; }
+
+  private:
+    void build();
+
+    SplendidActivitiesTip* container_ = nullptr;
+    shop_parts::Pictures pictures_;
+    promotion_parts::Pieces pieces_;
+    Ref<GBitmap> banner_;
+    Ref<GTextField> text_;
+};
