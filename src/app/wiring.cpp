@@ -34,6 +34,7 @@
 #include "game/chat/chat_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
+#include "game/explore/explore_handler.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/friends/friend_handler.h"
@@ -65,6 +66,7 @@
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
+#include "game/tower/purification_handler.h"
 #include "game/tutorial/guide.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
@@ -169,6 +171,10 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     // The world boss.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WORLDBOSSOUT, &BossFightHandler::getInstance());
+    // Exploration.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_JUNGLEOUT, &ExploreHandler::getInstance());
+    // The purification tower.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CLEANOUT, &PurificationHandler::getInstance());
     // The shared red dot and the icons by id come with the top bar.
     Frames::getInstance().slots.redBall = [] { return TitleUI::getInstance().tipRedBallTexture; };
     ItemIcon::getIconGTexture = [](int32_t id) { return TitleUI::getIconGTexture(id); };

@@ -12,6 +12,7 @@
 #include "game/home/player_information_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
+#include "game/tower/clear_up_view.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 
@@ -168,9 +169,24 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
             "home again");
     }
     until([] { return bar().menuState() == 3; }, "home with the menu open");
+    // At level 35 every feature is open: the entries ask for their screens and refuse nothing.
     tapNode(home().exploreBtn.get(), "the exploration entry");
+    EXPECT_FALSE(shows("级开启"));
+    untilSent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
+    until(
+        [] {
+            NavigateManager& navigator = NavigateManager::getInstance();
+            if (!current(home()) && !navigator.isLocked()) navigator.setCurrentView(&home(), nullptr);
+            return current(home()) && home().initLoadFinished;
+        },
+        "home after the exploration screen");
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
     tapNode(home().clearBtn.get(), "the purification entry");
     EXPECT_FALSE(shows("级开启")) << "at level 35 every feature is open";
+    // The purification entry opens its tower, whose close leads home.
+    until([] { return ClearUpView::getInstance().initLoadFinished; }, "the purification tower");
+    ClearUpView::getInstance().tapClose();
+    until([] { return current(home()) && home().initLoadFinished && bar().menuState() == 3; }, "home after the tower");
 
     // The toggle closes the menu, and the closed toggle sums up the menu's dots.
     tapButton(B::Toggle, "the toggle");

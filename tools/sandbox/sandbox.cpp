@@ -177,6 +177,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::WORLDBOSS:
                 known = handleWorldBossModule(*this, session, request.command, in);
                 break;
+            case wire::CLEAN:
+                known = handleTowerModule(*this, session, request.command, in);
+                break;
             case wire::PET:
                 known = handleHeroModule(*this, session, request.command, in);
                 break;
@@ -185,6 +188,9 @@ void Sandbox::handle(Session& session, Request request) {
                 break;
             case wire::TEAM:
                 known = handleTeamFightModule(*this, session, request.command, in);
+                break;
+            case wire::JUNGLE:
+                known = handleExploreModule(*this, session, request.command, in);
                 break;
             default:
                 break;
