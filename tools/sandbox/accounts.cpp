@@ -55,6 +55,26 @@ PlayerState newPlayer(const std::string& roleName) {
     p.normal = chapters(false, 1);
     p.hard = chapters(true, 0);
     p.giftCodes = {"LASTLANE2024"};
+    // One front-row hero in the second place; the first recruitment fills the first.
+    p.heroes = {{.code = 2,
+                 .fightPower = 300,
+                 .isInTeam = 1,
+                 .level = 1,
+                 .quality = 3,
+                 .resID = 102,
+                 .iconID = 102,
+                 .stars = 1,
+                 .skills = {201, 202},
+                 .attributes = {},
+                 .gear = {},
+                 .name = "铁卫"}};
+    // Nothing fought yet: the first stage alone is open.
+    for (StageState& stage : p.normal.front().stages) {
+        stage.open = stage.id == p.normal.front().stages.front().id;
+        stage.used = stage.clears = stage.stars = 0;
+    }
+    p.maxExp = std::to_string(PlayerState::ROAD_EXP);
+    p.tutorialRoad = true;
     return p;
 }
 
