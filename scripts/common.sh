@@ -37,7 +37,7 @@ ll_build() {
     if [[ ! -f "$dir/build.ninja" ]]; then
         cmake --preset "$preset" -S "$ROOT" >/dev/null || return 1
     fi
-    # LL_JOBS bounds the compilers as it bounds CTest; ninja's default is one more than the cores.
+    # LL_JOBS bounds the compilers as it bounds CTest; ninja's default is two more than the cores.
     local jobs=()
     [[ -n ${LL_JOBS:-} ]] && jobs=(-j "$LL_JOBS")
     cmake --build "$dir" -- "${jobs[@]}" -l "${LL_LOAD:-8}" "$@" || return 1
