@@ -67,13 +67,6 @@ const std::vector<std::string> kTyped = {"a", "勇者",  "😀", "0123456789abcd
 
 class RandomPlay : public VeteranJourney {
   protected:
-    void SetUp() override {
-        VeteranJourney::SetUp();
-        // Dropped connections and silences end in the client's own error texts; those are the point.
-        allowError("connection");
-        allowError("closed");
-    }
-
     // The road of the account "new" on a second start: the server selection, the introductory fight left as a lost
     // context leaves it (the fight is the tutorial's own journey), role creation with the drawn name, and home with
     // the tutorial's first section waiting.
