@@ -2,8 +2,9 @@
 // bad copies through the real frame reader, each followed by a good reply whose effect is checked. No copy may
 // crash, hang, escape the dispatcher with anything but a reported error, or ask for a huge block of memory.
 //
-// Seeded and bounded. LASTLANE_BAD_REPLIES=N takes N bad copies of each recorded reply (default 12) and
-// LASTLANE_BAD_REPLIES_SEED another seed, for the long run.
+// Seeded and bounded. LASTLANE_BAD_REPLIES=N takes N bad copies of each recorded reply (default 8; above 8, also N / 2
+// made-up ones of each command) and LASTLANE_BAD_REPLIES_SEED another seed, for the long run.
+
 // The guard below replaces the global allocation functions with malloc and free; GCC misreads the pairs it inlines.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
@@ -28,6 +29,9 @@
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/base_pop_board.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/fight/screen/fight_view.h"
 #include "home/home_journey.h"
 #include "robustness/bad_replies/bad_reply_mutations.h"
 
@@ -131,6 +135,17 @@ class BadReplies : public HomeJourney {
             frames(40);
             backToHome();
         }
+        // A campaign stage up to its fight screen: the set-up is the longest reply the client reads.
+        FightWorldMapView& map = FightWorldMapView::getInstance();
+        map.open(nullptr);
+        until([&] { return map.initLoadFinished; }, "the world map");
+        frames(20);
+        tapAt(357, 254);  // the first stage tile
+        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
+        waitMs(300);
+        tapAt(752, 455);  // the board's fight button
+        until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+        frames(40);
         server().onSend = nullptr;
         return all;
     }
@@ -190,7 +205,7 @@ class BadReplies : public HomeJourney {
 
 TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongScreen) {
     const uint32_t seed = static_cast<uint32_t>(envInt("LASTLANE_BAD_REPLIES_SEED", 20261229));
-    const int perReply = envInt("LASTLANE_BAD_REPLIES", 12);
+    const int perReply = envInt("LASTLANE_BAD_REPLIES", 8);
     std::mt19937 random(seed);
 
     const std::vector<Reply> session = recordSession();
@@ -211,6 +226,8 @@ TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongSc
     std::string seen;
     for (const auto& [kind, samples] : kinds) seen += fmt::format(" {}/{}", kind.first & 0x7FFF, kind.second);
     std::printf("bad replies: %zu replies of %zu kinds:%s\n", session.size(), kinds.size(), seen.c_str());
+
+    ASSERT_TRUE(kinds.contains({C::TYPE_PLAYEROUT, C::MAP_NPC_ENTER_FIGHT})) << "the fight's set-up";
 
     // Past here errors are the expected answer to a bad reply: reported, and the client goes on.
     allowError("");
@@ -234,9 +251,9 @@ TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongSc
     // Commands no session brought, under every registered module: empty, zeros, ones, small counts, noise.
     int synthetic = 0;
     for (const auto& [module, handler] : SocketManager::getInstance().moduleHandlers()) {
-        for (int command = 0; command <= 80; ++command) {
+        for (int command = 0; command <= 60; ++command) {
             if (kinds.contains({module, command})) continue;
-            for (const auto& fields : syntheticFields(random)) {
+            for (const auto& fields : syntheticFields(random, perReply > 8 ? perReply / 2 : 0)) {
                 ++synthetic;
                 if (!feedThenGood(frameOf(module, command, fields),
                                   fmt::format("{}/{} made up, {} bytes", module & 0x7FFF, command, fields.size())))

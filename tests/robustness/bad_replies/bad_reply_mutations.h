@@ -122,11 +122,46 @@ inline std::vector<Mutation> mutationsOf(const Reply& good, std::mt19937& random
     return out;
 }
 
-// Field bytes with no good reply behind them, for commands no session brought.
-inline std::vector<std::vector<uint8_t>> syntheticFields(std::mt19937& random) {
+// Fields made of plausible pieces: small counts of each width, short texts, ids near the tables' ranges, booleans.
+inline std::vector<uint8_t> plausibleFields(std::mt19937& random) {
+    std::vector<uint8_t> out;
+    const int pieces = std::uniform_int_distribution<int>(1, 24)(random);
+    for (int i = 0; i < pieces; ++i) {
+        const uint32_t small = random() % 4;
+        switch (random() % 6) {
+            case 0:
+                out.push_back(static_cast<uint8_t>(small));
+                break;
+            case 1:
+                out.insert(out.end(), {0, static_cast<uint8_t>(small)});
+                break;
+            case 2:
+                out.insert(out.end(), {0, 0, 0, static_cast<uint8_t>(small)});
+                break;
+            case 3:
+                out.insert(out.end(), {0, 2, 'i', 'd'});
+                break;
+            case 4: {
+                const uint32_t id = 1000 + random() % 3000;
+                out.insert(out.end(), {0, 0, static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id)});
+                break;
+            }
+            default:
+                out.push_back(static_cast<uint8_t>(random() % 2));
+                break;
+        }
+    }
+    return out;
+}
+
+// Field bytes with no good reply behind them, for commands no session brought; extra adds plausible ones.
+inline std::vector<std::vector<uint8_t>> syntheticFields(std::mt19937& random, int extra = 0) {
     std::vector<uint8_t> noise(48);
     for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
-    return {{}, std::vector<uint8_t>(48, 0), std::vector<uint8_t>(48, 0xFF), {0, 0, 0, 1, 0, 0, 0, 1}, noise};
+    std::vector<std::vector<uint8_t>> out = {
+        {}, std::vector<uint8_t>(48, 0), std::vector<uint8_t>(48, 0xFF), {0, 0, 0, 1, 0, 0, 0, 1}, noise};
+    for (int i = 0; i < extra; ++i) out.push_back(plausibleFields(random));
+    return out;
 }
 
 }  // namespace badreplies
