@@ -65,6 +65,7 @@
 #include "game/shop/recharge_config.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/tasks/task_handler.h"
+#include "game/tower/purification_handler.h"
 #include "game/tutorial/guide.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/log.h"
@@ -169,6 +170,8 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     // The world boss.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WORLDBOSSOUT, &BossFightHandler::getInstance());
+    // The purification tower.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CLEANOUT, &PurificationHandler::getInstance());
     // The shared red dot and the icons by id come with the top bar.
     Frames::getInstance().slots.redBall = [] { return TitleUI::getInstance().tipRedBallTexture; };
     ItemIcon::getIconGTexture = [](int32_t id) { return TitleUI::getIconGTexture(id); };

@@ -20,6 +20,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
 #include "sandbox/sandbox.h"
+#include "screen/field_mask_check.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -83,6 +84,7 @@ class Performances : public VeteranJourney {
 
 TEST_F(Performances, EachActiveSkillPlaysItsPerformanceOnTheFightScreen) {
     enterStage();
+    const platform::Bitmap unmasked = stage().shot();
 
     AirCutEffect* cut = release<AirCutEffect>(0, "the air cut");
     ASSERT_GT(cut->attackValueList.size(), 0u);
@@ -96,6 +98,15 @@ TEST_F(Performances, EachActiveSkillPlaysItsPerformanceOnTheFightScreen) {
     const double ground = flying->oldPosList.front().y;
     EXPECT_LT(fm.roleOf(*thrown)->y(), ground - 50) << "thrown up by the middle hit";
     EXPECT_TRUE(fm.isMaskShow()) << "the field is held under the cut";
+    // The cut's targets stay lit with their caster, drawn above the dark layer, even one the cut has killed.
+    field_mask::expectLaidUnderTheLit(fm);
+    display::Container* fighters = Scene::getInstance().layer[1].get();
+    for (const Ref<FighterState>& target : flying->attackValueList) {
+        if (IntelligentRole* role = fm.roleOf(*target); role && role->parent() == fighters) {
+            EXPECT_GT(fighters->childIndex(role), fighters->childIndex(fm.tempMask.get()));
+        }
+    }
+    field_mask::expectDimmed(unmasked, stage().shot());
     untilGone([&] { return !live<AirCutEffect>(); }, "the air cut's end");
     EXPECT_FALSE(fm.isMaskShow());
     if (IntelligentRole* role = fm.roleOf(*thrown)) {
@@ -107,6 +118,7 @@ TEST_F(Performances, EachActiveSkillPlaysItsPerformanceOnTheFightScreen) {
     ASSERT_TRUE(charger);
     const double from = charger->intellPojo->posx;
     frames(5);
+    EXPECT_FALSE(fm.tempMask) << "the charge lifts the mask as it starts";
     shot("performance_charge");
     if (live<ForwardEffect>()) {
         EXPECT_GE(charge->duplicateList.size(), 2u) << "copies trail the dash";
@@ -117,11 +129,13 @@ TEST_F(Performances, EachActiveSkillPlaysItsPerformanceOnTheFightScreen) {
     SeperateEffect* clones = release<SeperateEffect>(2, "the clones");
     EXPECT_EQ(clones->duplicateList.size(), static_cast<size_t>(clones->counts)) << "one clone for each target";
     frames(2);
+    EXPECT_FALSE(fm.tempMask) << "the clones lift the mask as they start";
     shot("performance_clones");
     untilGone([&] { return !live<SeperateEffect>(); }, "the clones' end");
 
     release<BlizzardEffect>(3, "the blizzard");
     frames(12);
+    EXPECT_FALSE(fm.tempMask) << "the blizzard lifts the mask as it starts";
     shot("performance_blizzard");
     untilGone([&] { return !live<BlizzardEffect>(); }, "the blizzard's end");
 }

@@ -12,6 +12,7 @@
 #include "game/home/player_information_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
+#include "game/tower/clear_up_view.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 
@@ -171,6 +172,10 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     tapNode(home().exploreBtn.get(), "the exploration entry");
     tapNode(home().clearBtn.get(), "the purification entry");
     EXPECT_FALSE(shows("级开启")) << "at level 35 every feature is open";
+    // The purification entry opens its tower, whose close leads home.
+    until([] { return ClearUpView::getInstance().initLoadFinished; }, "the purification tower");
+    ClearUpView::getInstance().tapClose();
+    until([] { return current(home()) && home().initLoadFinished && bar().menuState() == 3; }, "home after the tower");
 
     // The toggle closes the menu, and the closed toggle sums up the menu's dots.
     tapButton(B::Toggle, "the toggle");

@@ -17,6 +17,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "screen/field_mask_check.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -135,12 +136,16 @@ TEST_F(FightRules, ByHandAHeroIsSentToTheGroundAndAtAnEnemyThenItsSkillHoldsTheF
     // One icon tap selects the mage and releases its chanted skill: the mask holds everyone but the caster.
     IntelligentRole& mage = *fight.owners[3];
     const double mageIcon = 288 + 128 * 3;
+    const platform::Bitmap before = stage().shot();
     tapAt(mageIcon, 568);
     EXPECT_EQ(view.curSelectIndex, 3);
     until([&] { return fight.isMaskShow(); }, "the skill's mask", 20);
     const double zombieX = other->state->intellPojo->posx;
     frames(3);
     EXPECT_EQ(other->state->intellPojo->posx, zombieX) << "the others stand still under the mask";
+    field_mask::expectLaidUnderTheLit(fight);
+    EXPECT_EQ(mage.skillMaskIndex, 1);
+    field_mask::expectDimmed(before, stage().shot());
     shot("fight_skill_mask");
     until([&] { return !fight.isMaskShow() && !mage.getIsTriggerActiveSkill(); }, "the release ends", 400);
     waitMs(1200);

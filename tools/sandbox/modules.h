@@ -103,6 +103,34 @@ struct BossLoginState {
 };
 BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account);
 
+// The purification tower: what module 21 keeps of an account; tests set it.
+bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+struct TowerReward {
+    int32_t code = 0;
+    std::string name;
+    int32_t icon = 0, quality = 2, num = 1;
+};
+struct TowerSandbox {
+    int32_t floors = 10;
+    std::vector<int32_t> floorIcons{761, 762, 763, 764, 765};
+    int32_t curLayer = 1, bestLayer = 1;
+    bool isDouble = false, isComplete = false;
+    int32_t money = 1200, exp = 800;
+    int32_t resetMax = 2, resetsLeft = 2;
+    int32_t isReward = 0;
+    int32_t singleLayerTime = 60;  // seconds a sweep takes for each floor
+    int32_t fastCost = 20;         // diamonds
+    int32_t timeLimit = 90;
+    int64_t sweepStartedAt = 0, sweepEndsAt = 0;  // sandbox clock, seconds; 0 for no sweep
+    int32_t sweepFrom = 0;
+    bool fighting = false;
+    int32_t lastRecords = -1, lastLifeLost = -1, lastDuration = -1;
+    std::vector<TowerReward> rewards{{.code = 10020001, .name = "经验药水", .icon = 211, .quality = 2, .num = 5},
+                                     {.code = 10060001, .name = "献祭之魂", .icon = 216, .quality = 4, .num = 2},
+                                     {.code = 10030001, .name = "体力药水", .icon = 213, .quality = 2, .num = 3}};
+};
+TowerSandbox& towerState(const std::string& account);
+
 // Chat and friends: the bot players both modules know, and what the friend module keeps of an account.
 struct BotPlayer {
     std::string id, name;
@@ -163,6 +191,7 @@ constexpr int CHARGE = 23;
 constexpr int HCHARGE = 24;
 constexpr int SERVICE = 25;
 constexpr int WAR = 27;
+constexpr int CLEAN = 21;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,
               ROLE_GUIDE = 8;
@@ -206,6 +235,9 @@ constexpr int CMD_ACTION_GET_FUNDS_AWARD = 29, CMD_ACTION_GET_SERVER_FUNDS_AWARD
               CMD_ACTION_TIP_SERVER_FUNDS = 36, CMD_ACTION_VIEW_CHARGE_GIFT = 37, CMD_ACTION_GET_CHARGE_GIFT = 38,
               CMD_ACTION_TIP_CHARGE_GIFT = 39;
 constexpr int REMOVE_WAIT_PANEL = 1, CMD_UISYSTEM = 2, CMD_UISYSTEM_TWO_PARA = 3;
+constexpr int CLEAN_VIEW_DATA = 1, CLEAN_VIEW = 2, CLEAN_FIGHT = 3, CLEAN_FIGHT_AWARD = 4, CLEAN_RESET = 5,
+              CLEAN_RANK_LIST = 6, CLEAN_ATUO_FIGHT = 7, CLEAN_ATUO_FIGHT_FAST_TIP = 8, CLEAN_ATUO_FIGHT_FAST = 9,
+              CLEAN_GET_AWARD = 10;
 }  // namespace wire
 
 // A hero's update pushed on the pack module, in the record form of the post-login state.
@@ -260,6 +292,7 @@ struct Fighter {
     bool monster = false;
     bool boss = false;
     int32_t attack = 0, defence = 0, life = 0, speed = 60;
+    int32_t dodge = 0;                                // per mille
     std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
@@ -269,6 +302,9 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
 // Pieces of the fight messages that other fight kinds share.
 void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
 void writeZombieWave(FieldWriter& w, int wave, bool last);
+// The hard stage 1-2 is the showcase: one wave of monsters that charm, freeze, stun, summon and carry an aura.
+constexpr int32_t kShowcaseStage = 1102;
+void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
 // A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);

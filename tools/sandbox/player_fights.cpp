@@ -1,5 +1,7 @@
 // Module 3, a stage's fight: the set-up of heroes and zombie waves, the rewards of a result, the closing dialogue.
 // Written field by field from the sample tables' ids.
+#include <algorithm>
+
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -11,6 +13,10 @@ constexpr int kGeneralMelee = 9002, kGeneralShot = 9001, kGeneralBolt = 9008;
 constexpr int kBite = 9101, kSpit = 9102;
 constexpr int kChargeSkill = 9301, kCloneSkill = 9302;
 constexpr int kTicket = 10020014, kSword = 20010001;
+// The showcase monsters' skills: charm, freeze, stun, summon and an aura; the summon effect calls two of kImp.
+constexpr int kCharm = 9401, kFreeze = 9402, kStun = 9403, kSummon = 9404, kHorde = 9405, kHeal = 9406,
+              kStoneSkin = 9407;
+constexpr int kSummonEffect = 94041, kImp = 215;
 
 // The effect rows of a skill in the sample table: the skill id times ten plus one, more for the taunts and two
 // of the performances.
@@ -19,25 +25,51 @@ std::vector<int32_t> effectsOf(int32_t skill) {
     // The four skill performances: the charge also knocks back and throws, the clones strike with their second.
     if (skill == kChargeSkill) return {skill * 10 + 1, skill * 10 + 2, skill * 10 + 3};
     if (skill == kCloneSkill) return {skill * 10 + 1, skill * 10 + 2};
+    // The freeze and the stun also hurt.
+    if (skill == kFreeze || skill == kStun) return {skill * 10 + 1, skill * 10 + 2};
     return {skill * 10 + 1};
 }
+
+Fighter imp() {
+    Fighter f;
+    f.code = kImp;
+    f.name = "小尸";
+    f.level = 10;
+    f.place = 0;
+    f.resID = 201;
+    f.monster = true;
+    f.attack = 25;
+    f.defence = 60;
+    f.life = 9000;
+    f.speed = 50;
+    f.skills.push_back({kBite, 1});
+    return f;
+}
+
+void writeFighterBody(FieldWriter& w, const Fighter& f);
 
 void writeSkill(FieldWriter& w, int32_t skill, int32_t level) {
     w.i32(skill).i32(level);
     const std::vector<int32_t> effects = effectsOf(skill);
     w.i8(static_cast<int32_t>(effects.size()));
-    for (int32_t e : effects) w.i32(e).i32(level);
+    for (int32_t e : effects) {
+        w.i32(e).i32(level);
+        // A summon effect carries the summoned monster: its code, then the fighter without it.
+        if (e == kSummonEffect) {
+            w.i32(kImp);
+            writeFighterBody(w, imp());
+        }
+    }
 }
 
-}  // namespace
-
-void writeFighter(FieldWriter& w, const Fighter& f) {
-    w.i32(f.code).text(f.name).i16(f.level).i16(f.career).i8(f.place);
+void writeFighterBody(FieldWriter& w, const Fighter& f) {
+    w.text(f.name).i16(f.level).i16(f.career).i8(f.place);
     for (int code = 1; code <= kAttributes; ++code) {
         int32_t v = 0;
         if (code == 1 || code == 10) v = f.attack;
         if (code == 4 || code == 13) v = f.defence;
-        if (code == 22) v = 80;   // critical
+        if (code == 22) v = 80;  // critical
+        if (code == 23) v = f.dodge;
         if (code == 24) v = 100;  // attack speed
         if (code == 26 || code == 27) v = f.life;
         if (code == 28) v = 15000;  // critical multiple, ten-thousandths
@@ -58,6 +90,13 @@ void writeFighter(FieldWriter& w, const Fighter& f) {
         }
         writeSkill(w, f.skills[static_cast<size_t>(slot)].first, f.skills[static_cast<size_t>(slot)].second);
     }
+}
+
+}  // namespace
+
+void writeFighter(FieldWriter& w, const Fighter& f) {
+    w.i32(f.code);
+    writeFighterBody(w, f);
 }
 
 void writeTalk(FieldWriter& w, int32_t npc, const std::vector<std::pair<std::string, std::string>>& lines) {
@@ -137,6 +176,46 @@ void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID)
     w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
 }
 
+namespace {
+Fighter showcaseMonster(int32_t code, const char* name, int32_t place, int32_t resID, int32_t life,
+                        std::vector<std::pair<int32_t, int32_t>> skills) {
+    Fighter f;
+    f.code = code;
+    f.name = name;
+    f.level = 12;
+    f.place = place;
+    f.resID = resID;
+    f.monster = true;
+    f.attack = 30;
+    f.defence = 10;
+    f.life = life;
+    f.speed = 45;
+    f.skills = std::move(skills);
+    return f;
+}
+}  // namespace
+
+void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+    // No dialogues: the fight starts at once.
+    for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
+    // Time for every skill to come round.
+    w.i32(1).i32(stageID).i16(1).i32(std::max(stageTimeLimit, 240)).i32(1).i32(0);
+    w.i8(0);  // no badges
+    writeLineUpFighters(w, p);
+    w.i8(5);
+    writeFighter(w, showcaseMonster(211, "妖姬", 0, 201, 2600, {{kBite, 1}, {kCharm, 1}}));
+    writeFighter(w, showcaseMonster(212, "冰尸", 1, 203, 2600, {{kSpit, 1}, {kFreeze, 1}}));
+    // The healer dodges often, may heal its side as it attacks, and turns its skin to stone.
+    Fighter healer = showcaseMonster(216, "巫医", 2, 203, 2400, {{kSpit, 1}, {kHeal, 1}, {kStoneSkin, 1}});
+    healer.dodge = 300;
+    writeFighter(w, healer);
+    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 2600, {{kBite, 1}, {kStun, 1}}));
+    Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{kBite, 1}, {kSummon, 1}, {kHorde, 1}});
+    lord.boss = true;
+    writeFighter(w, lord);
+    w.i8(1).i32(kTicket).i32(1);
+}
+
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
     std::vector<const HeroState*> team;
     for (const HeroState& h : p.heroes)
@@ -171,7 +250,11 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.end();
             if (!beginStageFight(sandbox, session, p, stage)) return true;
             FieldWriter w;
-            writeStageFightSetup(w, p, stage);
+            if (stage == kShowcaseStage) {
+                writeShowcaseFightSetup(w, p, stage);
+            } else {
+                writeStageFightSetup(w, p, stage);
+            }
             session.send(wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, w);
             return true;
         }

@@ -45,7 +45,7 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
     w.i32(d && !events.signedToday ? 1 : 0);               // sign-in
     w.i32(d ? 1 : 0).i32(d ? 1 : 0);                       // achievements
     w.flag(d);                                             // private chat
-    w.flag(d).flag(false).flag(d);                         // arena, purification, arena records
+    w.flag(d).flag(d).flag(d);                             // arena, purification, arena records
     w.text(p.dots ? "00" : "10");                          // weak hints
     w.i32(boss.used).i32(boss.maxNum).i32(boss.coolLeft);  // world boss tries, maximum, cool-down
     // The four spar slots: the hero quality and the stars that open each.

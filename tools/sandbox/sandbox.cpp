@@ -177,6 +177,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::WORLDBOSS:
                 known = handleWorldBossModule(*this, session, request.command, in);
                 break;
+            case wire::CLEAN:
+                known = handleTowerModule(*this, session, request.command, in);
+                break;
             case wire::PET:
                 known = handleHeroModule(*this, session, request.command, in);
                 break;

@@ -1,20 +1,44 @@
 #pragma once
-// The purification tower module.
+// Module 21: the purification tower. The view request brings the floor list and the tower state, whose reply opens
+// or redraws the tower screen; the fight request brings the set-up; the battle controller reports the result; reset,
+// sweep, fast sweep and claim change the state that the next tower state shows.
 #include <cstdint>
 #include <vector>
 
-#include "platform/log.h"
+#include "framework/net/message_hanlder.h"
 
 class AttackRecord;
+struct PurificationFightSetup;
+struct CleanViewWire;
 
-class PurificationHandler {
+class PurificationHandler : public MessageHanlder {
   public:
-    static PurificationHandler& getInstance() {
-        static PurificationHandler instance;
-        return instance;
-    }
+    static PurificationHandler& getInstance();
+
     // Asks for the purification screen, which its reply opens.
-    void SendPurificationView() { notBuiltYet("game/tower"); }
+    void SendPurificationView();
+    // The fight of the current floor; the result's duration counts from here.
+    void sendEnterPuriFight();
     // Reports a purification fight's end; its answer carries the result.
-    void sendWardPuriFight(int32_t, const std::vector<AttackRecord>&, int32_t, int32_t) { notBuiltYet("game/tower"); }
+    void sendWardPuriFight(int32_t result, const std::vector<AttackRecord>& records, int32_t lifeLost,
+                           int32_t duration);
+    void SendResetView();
+    // No screen asks for a purification ranking.
+    void SendCheckRankList();
+    void SendWipeOut();
+    void SendWipeOutFastTips();
+    void SendGetReward();
+
+    // Fills the fight screen, the battle controller and the wave store, deals the drops and opens the fight; false,
+    // with nothing changed, while a fight is on screen.
+    static bool applyFightSetup(const PurificationFightSetup& setup);
+    // The same without opening the fight screen.
+    static void fillFightRecords(const PurificationFightSetup& setup);
+    // The tower state onto the screen's record, then its display rules.
+    static void applyCleanView(const CleanViewWire& view);
+
+    void receiveMessage(GBytesArray& in) override;
+
+  private:
+    void send(int32_t command);
 };

@@ -83,6 +83,13 @@ Ref<IntelligentRole> FightManager::makeRole(const Ref<IntelligentPojo>& pojo, bo
     return role;
 }
 
+// A won middle wave: the next one comes on.
+void FightManager::setCounts() {
+    host->curFCounts += 1;
+    getNextCountsMonsterPojos();
+    startOnesF();
+}
+
 void FightManager::getNextCountsMonsterPojos(int wave) {
     monsterPojos.clear();
     int n = wave == -1 ? (host ? host->curFCounts : 1) : wave;
@@ -492,12 +499,7 @@ void FightManager::sendServerFResult() {
                      kind == FightConfig::WORLD_BOSS || kind == FightConfig::PURIFICATION ||
                      kind == FightConfig::EXERCISE;
         if (!known) return;
-        if (!final) {
-            host->curFCounts += 1;
-            getNextCountsMonsterPojos();
-            startOnesF();
-            return;
-        }
+        if (!final) return setCounts();
         switch (kind) {
             case FightConfig::JUNGLE:
                 report.route = FightResultRoute::Explore;

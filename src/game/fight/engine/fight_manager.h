@@ -77,6 +77,7 @@ class FightManager : public BaseObject, public FightWorld {
     void update();
     void setOwnerHandReleaseSkillState(bool handMode);
     void startOnesF();
+    void setCounts();
     void getNextCountsMonsterPojos(int wave = -1);
 
     // Called by the fighters and the controller itself.

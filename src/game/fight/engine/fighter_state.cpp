@@ -195,6 +195,27 @@ Aim decodeAim(int value) {
 bool meets(const FighterState& f, const Aim& aim) {
     return aim.kind != BuffEffect::B_ONEFFECT || f.CheckCharMark(aim.id) || f.hasBuffByID(aim.id);
 }
+
+// The enemy area of an effect: around the source or the attack's target, raised by half its height, by the
+// skill's target kind; the other kinds reach nobody.
+FighterList buffSkill_G(FightWorld& world, FighterState& s, FighterState* aimed, const EffectPojo& e,
+                        const SkillPojo& skill, const Aim& aim) {
+    const int kind = skill.attackTargetType;
+    double x = 0;
+    double y = 0;
+    if (kind == SkillPojo::TARGET_NO_TAR || kind == SkillPojo::TARGET_MY_TAR) {
+        x = s.intellPojo->posx;
+        y = s.intellPojo->posy - s.intellPojo->height / 2.0;
+    } else if (kind == SkillPojo::TARGET_TAR_OHTER && aimed && aimed->intellPojo) {
+        x = aimed->intellPojo->posx;
+        y = aimed->intellPojo->posy - aimed->intellPojo->height / 2.0;
+    }
+    if (kind != SkillPojo::TARGET_NO_TAR && kind != SkillPojo::TARGET_MY_TAR && kind != SkillPojo::TARGET_TAR_OHTER)
+        return {};
+    return world.getAreaTargetsNoTar(FightConfig::getOtherGroup(s.groupType()), e.skillAttackArea, e.skillAttackArea1,
+                                     e.attackTargetCounts, false, s, toInt32(x), toInt32(y), aim.code, kind, aim.id,
+                                     aim.kind);
+}
 }  // namespace
 
 void FighterState::DealBuffEffect(Attack& attack) {
@@ -224,21 +245,7 @@ void FighterState::DealBuffEffect(Attack& attack) {
                 e->skillAttackArea1 == 0) {
                 if (aimed && meets(*aimed, aim)) list.push_back(aimed);
             } else {
-                int kind = skill->attackTargetType;
-                double x = 0;
-                double y = 0;
-                if (kind == SkillPojo::TARGET_NO_TAR || kind == SkillPojo::TARGET_MY_TAR) {
-                    x = s->intellPojo->posx;
-                    y = s->intellPojo->posy - s->intellPojo->height / 2.0;
-                } else if (kind == SkillPojo::TARGET_TAR_OHTER && aimed && aimed->intellPojo) {
-                    x = aimed->intellPojo->posx;
-                    y = aimed->intellPojo->posy - aimed->intellPojo->height / 2.0;
-                }
-                if (kind == SkillPojo::TARGET_NO_TAR || kind == SkillPojo::TARGET_MY_TAR ||
-                    kind == SkillPojo::TARGET_TAR_OHTER)
-                    list = world->getAreaTargetsNoTar(FightConfig::getOtherGroup(s->groupType()), e->skillAttackArea,
-                                                      e->skillAttackArea1, e->attackTargetCounts, false, *s, toInt32(x),
-                                                      toInt32(y), aim.code, kind, aim.id, aim.kind);
+                list = buffSkill_G(*world, *s, aimed.get(), *e, *skill, aim);
             }
         } else if (aim.code == BuffEffect::B_OWNER_NO_SELF || aim.code == BuffEffect::B_OWNER) {
             list = world->getAreaTargets(s->groupType(), attack.tarRole.get(), e->skillAttackArea, e->skillAttackArea1,

@@ -1,0 +1,60 @@
+// What the dark layer of an active skill looks like on the real fight screen: its place among the fighters and
+// what it does to the picture. Shared by the fight screen's and the performances' journeys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "display/container.h"
+#include "display/stage.h"
+#include "framework/config/app_config.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "game/fight/engine/behavior_role.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/engine/intelligent_role.h"
+#include "platform/bitmap.h"
+
+namespace field_mask {
+
+// Open sky of the battlefield background, away from fighters, effects and controls.
+constexpr int kSkyX = 480, kSkyY = 100;
+// The pause button on layer 4, which the dark layer never covers.
+constexpr int kPauseX = 806, kPauseY = 44;
+
+inline int light(const platform::Bitmap& b, int x, int y) {
+    const uint32_t p = b.at(x, y);
+    return platform::red(p) + platform::green(p) + platform::blue(p);
+}
+
+// The dark layer lies in the fighters' layer over the whole background, with every unlit fighter below it and the
+// lit ones (the caster, an air cut's targets) above it.
+inline void expectLaidUnderTheLit(const FightManager& fm) {
+    ASSERT_TRUE(fm.tempMask) << "no dark layer";
+    display::Container* fighters = Scene::getInstance().layer[1].get();
+    ASSERT_EQ(fm.tempMask->parent(), fighters) << "the dark layer is not in the fighters' layer";
+    EXPECT_EQ(fm.tempMask->width(), AppConfig::AppMAXW);
+    EXPECT_EQ(fm.tempMask->height(), AppConfig::AppMAXH + AppConfig::App_TOP_2);
+    const int at = fighters->childIndex(fm.tempMask.get());
+    int lit = 0;
+    for (const Ref<IntelligentRole>& r : fm.showListRoles) {
+        if (r->parent() != fighters || r->lifeState() != BehaviorRole::IS_LIFE) continue;
+        if (r->skillMaskIndex == 1) {
+            ++lit;
+            EXPECT_GT(fighters->childIndex(r.get()), at) << "a lit fighter under the dark layer";
+        } else {
+            EXPECT_LT(fighters->childIndex(r.get()), at) << "an unlit fighter over the dark layer";
+        }
+    }
+    EXPECT_GE(lit, 1) << "the caster stays lit";
+}
+
+// The background under the mask is blended with the mask colour 0x880D0E0E (0x88 of 0xFF opaque); the pause
+// button above it keeps its light.
+inline void expectDimmed(const platform::Bitmap& before, const platform::Bitmap& under) {
+    constexpr double alpha = 0x88 / 255.0;
+    const double expected = light(before, kSkyX, kSkyY) * (1 - alpha) + (0x0D + 0x0E + 0x0E) * alpha;
+    EXPECT_NEAR(light(under, kSkyX, kSkyY), expected, 6) << "the background under the mask";
+    EXPECT_NEAR(light(under, kPauseX, kPauseY), light(before, kPauseX, kPauseY), 6) << "the pause button";
+}
+
+}  // namespace field_mask
