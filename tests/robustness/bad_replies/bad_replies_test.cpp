@@ -31,7 +31,9 @@
 #include "framework/screens/base_pop_board.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
+#include "game/events/activities_ui_view.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/world_boss/world_boss_view.h"
 #include "home/home_journey.h"
 #include "robustness/bad_replies/bad_reply_mutations.h"
 
@@ -135,6 +137,25 @@ class BadReplies : public HomeJourney {
             frames(40);
             backToHome();
         }
+        // The world boss through the activity screen, with its rewards and ranking; the tower from home.
+        tapButton(B::Activities, "the activity button");
+        ActivitiesUIView& activities = ActivitiesUIView::getInstance();
+        until([&] { return current(activities) && activities.initLoadFinished; }, "the activity screen");
+        tapNode(activities.cardFrame(0), "the world boss card");
+        until([] { return WorldBossView::getInstance().initLoadFinished; }, "the world boss screen");
+        waitMs(300);
+        for (const char* picture : {"icon2_worldBoss.png", "icon4_worldBoss.png"}) {
+            tapPicture(picture);
+            frames(40);
+            for (const auto& board : std::vector(BasePopBoard::openBoards())) board->hide();
+            frames(15);
+        }
+        tapPicture("ui/game/icons/icon30.png");  // the screen's close button
+        until([] { return home().initLoadFinished; }, "the home screen");
+        Journey::tapNode(*home().clearBtn, "the purification button");
+        frames(40);
+        backToHome();
+
         // A campaign stage up to its fight screen: the set-up is the longest reply the client reads.
         FightWorldMapView& map = FightWorldMapView::getInstance();
         map.open(nullptr);
@@ -152,7 +173,7 @@ class BadReplies : public HomeJourney {
 
     // Closes the open boards, top first, and goes back from a feature's screen.
     void backToHome() {
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 6; ++round) {
             std::vector<Ref<BasePopBoard>> open = BasePopBoard::openBoards();
             for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->hide();
             frames(15);
@@ -174,10 +195,14 @@ class BadReplies : public HomeJourney {
         source.bytes.insert(source.bytes.end(), good.begin(), good.end());
         watchdog_.beat(what);
         hugeAsked = 0;
+        bool handled = false;
         guardArmed = true;
         try {
             // A reply that replaces the connection ends the pass; what is left is read in the next one.
             for (int pass = 0; pass < 3 && source.available(); ++pass) SocketManager::getInstance().readFrames(source);
+            // Looked at before the frame, in which the sandbox's own energy replies may land.
+            const auto& life = TitleUI::getInstance().data.cur_life;
+            handled = life && *life == marker;
             frame();
         } catch (const std::bad_alloc&) {
             guardArmed = false;
@@ -193,8 +218,6 @@ class BadReplies : public HomeJourney {
             ADD_FAILURE() << what << ": the reader is left inside a frame";
             SocketManager::getInstance().frameReader().reset();
         }
-        const auto& life = TitleUI::getInstance().data.cur_life;
-        const bool handled = life && *life == marker;
         EXPECT_TRUE(handled) << what << ": the good reply behind it was not handled";
         return handled;
     }
