@@ -154,7 +154,8 @@ class BadReplies : public HomeJourney {
             frames(40);
             backToHome();
         }
-        // The world boss through the activity screen, with its rewards and ranking; the tower from home.
+        // The world boss through the activity screen, with its rewards and ranking; the tower and exploration from
+        // home.
         tapButton(B::Activities, "the activity button");
         ActivitiesUIView& activities = ActivitiesUIView::getInstance();
         until([&] { return current(activities) && activities.initLoadFinished; }, "the activity screen");
@@ -170,6 +171,12 @@ class BadReplies : public HomeJourney {
         tapPicture("ui/game/icons/icon30.png");  // the screen's close button
         until([] { return home().initLoadFinished; }, "the home screen");
         Journey::tapNode(*home().clearBtn, "the purification button");
+        frames(40);
+        backToHome();
+        until([] { return home().initLoadFinished; }, "the home screen");
+        if (bar().menuState() != 3) tapButton(B::Toggle, "the menu toggle");
+        until([] { return bar().menuState() == 3; }, "home with the menu open");
+        tapNode(home().exploreBtn.get(), "the exploration entry");
         frames(40);
         backToHome();
 
