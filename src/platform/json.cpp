@@ -152,8 +152,9 @@ Json& Json::push(Json value) {
 namespace {
 // Values are converted and freed recursively: deeper text from a peer must not run the stack out.
 constexpr int kMaxJsonDepth = 256;
+}  // namespace
 
-bool nestsTooDeep(std::string_view text) {
+bool jsonNestsTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false, escaped = false;
     for (char c : text) {
@@ -174,10 +175,9 @@ bool nestsTooDeep(std::string_view text) {
     }
     return false;
 }
-}  // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
-    if (nestsTooDeep(text)) return std::nullopt;
+    if (jsonNestsTooDeep(text)) return std::nullopt;
     auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return fromNlohmann(j);

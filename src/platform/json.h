@@ -61,6 +61,9 @@ class Json {
 
 // nullopt when the text is not one whole JSON value.
 std::optional<Json> parseJson(std::string_view text);
+// Whether the text nests arrays and objects deeper than any reader walks; such text from a peer is refused before it
+// is parsed, since the values are converted, written and freed recursively.
+bool jsonNestsTooDeep(std::string_view text);
 std::string toJsonText(const Json& value);
 
 }  // namespace platform

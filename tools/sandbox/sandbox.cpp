@@ -225,7 +225,9 @@ void Session::send(int module, int command, const FieldWriter& fields) {
 }
 
 void Session::push(int module, int command, const FieldWriter& fields) {
-    if (write) write(replyFrame(module, command, fields.bytes()));
+    std::vector<uint8_t> frame = replyFrame(module, command, fields.bytes());
+    if (owner && owner->onSend) owner->onSend(frame);
+    if (write) write(std::move(frame));
 }
 
 }  // namespace sandbox

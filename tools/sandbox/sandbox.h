@@ -181,6 +181,8 @@ class Sandbox {
         int parameters;
     };
     std::vector<DialogReply> dialogReplies;
+    // Every reply frame as it is written, for tests that record a session's replies.
+    std::function<void(const std::vector<uint8_t>&)> onSend;
     // An unknown or undecodable request, a bad frame: logged, and passed here (tests fail on it).
     std::function<void(const std::string&)> onProblem;
 

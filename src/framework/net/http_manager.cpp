@@ -4,6 +4,7 @@
 
 #include "framework/net/send_net_loading_ui.h"
 #include "platform/http_client.h"
+#include "platform/json.h"
 
 HttpManager& HttpManager::getInstance() {
     static HttpManager instance;
@@ -34,8 +35,10 @@ void HttpManager::onReply(long status, const std::string& body, const std::strin
         if (failure) failure();
         return;
     }
+    // A body that is not JSON (or nests deeper than a reply can) reaches no callback; the overlay ends by its own time
+    // limit.
+    if (platform::jsonNestsTooDeep(body)) return;
     nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-    // A body that is not JSON reaches no callback; the overlay ends by its own time limit.
     if (reply.is_discarded()) return;
     if (comBackHandler) {
         Success success = comBackHandler;  // the callback may start the next request

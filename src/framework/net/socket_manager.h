@@ -45,6 +45,7 @@ class SocketManager {
 
     // The dispatch table, filled by the wiring: the reply number of a module and its handler.
     void setModuleHandler(int32_t replyNumber, MessageHanlder* handler);
+    const std::map<int32_t, MessageHanlder*>& moduleHandlers() const { return handlers_; }
 
     // The reading pass over a source of received bytes; the socket's data event runs it on the socket.
     void readFrames(FrameReader::Source& source);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/resources/serialized_object.h"
+#include "platform/json.h"
 #include "platform/numbers.h"
 #include "platform/utf8_text.h"
 
@@ -22,6 +23,7 @@ bool readInt32(std::span<const uint8_t> bytes, size_t pos, int32_t& out) {
 }
 
 std::optional<Json> parseJson(std::string_view text) {
+    if (platform::jsonNestsTooDeep(text)) return std::nullopt;
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) return std::nullopt;
     return json;

@@ -285,7 +285,7 @@ void HighLadderHandler::reqOpenPVP(GBytesArray& in) {
     reuseEntries(data.attacks, std::move(state.attacks));
     reuseEntries(data.toFights, std::move(state.toFights));
     data.selfInfo = state.selfInfo;
-    view.cdValue = state.selfInfo.CD * 1000;
+    view.cdValue = HightLadderUIView::cdMilliseconds(state.selfInfo.CD);
     view.startUpdateCD(true);
     data.init = 2;
     NavigateManager& nav = NavigateManager::getInstance();

@@ -1,5 +1,8 @@
 #include "game/arena/hight_ladder_ui_view.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "display/image.h"
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
@@ -53,6 +56,10 @@ constexpr double PORTRAIT_SCALE = 0.9;
 HightLadderUIView& HightLadderUIView::getInstance() {
     static Ref<HightLadderUIView> instance = makeRef<HightLadderUIView>();
     return *instance;
+}
+
+int32_t HightLadderUIView::cdMilliseconds(int32_t seconds) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{seconds} * 1000, INT32_MIN, INT32_MAX));
 }
 
 std::string HightLadderUIView::cdText(int32_t milliseconds) {
@@ -230,7 +237,7 @@ void HightLadderUIView::buildCooldown() {
     shop_parts::place(*container, clearBtn_, PANEL_X + PANEL_W - 380 + 230, y + 4);
     cdCost_ = shop_parts::text("F119", std::to_string(data.selfInfo->CDMoney) + " 清除");
     shop_parts::place(*container, cdCost_, PANEL_X + PANEL_W - 380 + 130, y + 14);
-    cdText_ = shop_parts::text("F629", cdText(data.selfInfo->CD * 1000));
+    cdText_ = shop_parts::text("F629", cdText(cdMilliseconds(data.selfInfo->CD)));
     shop_parts::place(*container, cdText_, PANEL_X + PANEL_W - 380 + 16, y + 14);
 }
 

@@ -29,6 +29,8 @@ class HightLadderUIView : public DataView<ArenaState> {
     // A crush row for an opponent ranked below the player, else a challenge row.
     static int rowKind(int32_t opponentRank, int32_t myRank) { return opponentRank > myRank ? TYPE3 : TYPE2; }
     // "CD " and the minutes within the hour and the seconds of what is left.
+    // The server's cooldown seconds in milliseconds, clamped to 32 bits.
+    static int32_t cdMilliseconds(int32_t seconds);
     static std::string cdText(int32_t milliseconds);
     // The power of the line-up: the heroes of the store that the player record lists.
     static int32_t teamPower();

@@ -40,8 +40,13 @@ constexpr double PICTURE_X = 16, PICTURE_Y = 16, TEXT_X = 118, LINE_PITCH = 26, 
 constexpr int WELCOME_WRAP = 330;
 constexpr double NAME_W = 150;
 
-std::string number(int32_t n) {
+std::string number(int64_t n) {
     return std::to_string(n);
+}
+
+// Gift counts come from the server; their energy is worked out in 64 bits so that no count overflows.
+int64_t gifted(int32_t gifts) {
+    return int64_t{gifts} * FriendUIView::ENERGY_PER_GIFT;
 }
 }  // namespace
 
@@ -198,8 +203,8 @@ void FriendUIView::setFriend() {
     headerRow->setTouchable(false);
     double x = shop_parts::place(*headerRow, shop_parts::text("F131", "本日已接受体力赠送："), 0, 4, 4);
     x = shop_parts::place(*headerRow, pictures_.image(VITALITY), x, 0, 4);
-    header_ = shop_parts::text(
-        "F120", number(f.acceptEnergyCurNum * ENERGY_PER_GIFT) + "/" + number(f.acceptEnergyMaxNum * ENERGY_PER_GIFT));
+    header_ =
+        shop_parts::text("F120", number(gifted(f.acceptEnergyCurNum)) + "/" + number(gifted(f.acceptEnergyMaxNum)));
     x = shop_parts::place(*headerRow, header_, x, 4, 40);
     shop_parts::place(*headerRow,
                       shop_parts::text("F131", "好友  " + number(f.friendCurNum) + "/" + number(f.friendMaxNum)), x, 4);
@@ -569,8 +574,7 @@ void FriendUIView::receiveEnergyUpdateView(const std::string& id, int32_t count)
     f.acceptEnergyCurNum = count;
     const bool shown = built() && curTabIndex == TYPE_FRIEND;
     if (shown && header_) {
-        header_->setText(number(f.acceptEnergyCurNum * ENERGY_PER_GIFT) + "/" +
-                         number(f.acceptEnergyMaxNum * ENERGY_PER_GIFT));
+        header_->setText(number(gifted(f.acceptEnergyCurNum)) + "/" + number(gifted(f.acceptEnergyMaxNum)));
     }
     if (id == HELPER_ID) {
         smallhelper().getEnergy = 1;

@@ -224,7 +224,8 @@ void TitleUI::setHeroNum(bool flag) {
 
 void TitleUI::setSocialTipNum() {
     if (getModelOpen(GameConfig::FUN_FRIEND) != -1) return;
-    setDot(B::Friends, data.friendRequestNum.value_or(0) + data.canGetApNum.value_or(0) > 0);
+    // Summed in 64 bits: both counts are the server's, and two large ones must not overflow.
+    setDot(B::Friends, int64_t{data.friendRequestNum.value_or(0)} + data.canGetApNum.value_or(0) > 0);
 }
 
 void TitleUI::setSignInNum(int32_t count) {

@@ -82,7 +82,9 @@ std::string PackHandler::fillSkillText(std::string text, double xInitial, double
     auto fill = [&](char mark, double initial, double grow) {
         const size_t at = text.find(mark);
         if (at == std::string::npos) return;
-        const int32_t value = toInt32(initial / 100) + (level - 1) * toInt32(grow / 100);
+        // The level is the server's: worked out in 64 bits and wrapped, never overflowed.
+        const auto value =
+            static_cast<int32_t>(int64_t{toInt32(initial / 100)} + (int64_t{level} - 1) * int64_t{toInt32(grow / 100)});
         text.replace(at, 1, std::to_string(value));
     };
     fill('X', xInitial, xGrow);

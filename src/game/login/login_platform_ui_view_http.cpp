@@ -11,6 +11,7 @@
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/codecs.h"
+#include "platform/json.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -36,7 +37,9 @@ std::string text(const nlohmann::json& object, const char* key) {
 int64_t number(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end()) return 0;
-    if (it->is_number()) return it->get<int64_t>();
+    if (it->is_number_integer()) return it->get<int64_t>();
+    // A real number out of range would be undefined as a cast; the one conversion gives 0 or wraps instead.
+    if (it->is_number()) return toInt32(it->get<double>());
     return parseInt64(textOf(*it));
 }
 
@@ -48,6 +51,7 @@ int portOf(int64_t value) {
 }  // namespace
 
 std::optional<LoginReply> readLoginReply(const std::string& json) {
+    if (platform::jsonNestsTooDeep(json)) return std::nullopt;
     nlohmann::json reply = nlohmann::json::parse(json, nullptr, false);
     if (!reply.is_object()) return std::nullopt;
     LoginReply out;
@@ -80,7 +84,8 @@ std::optional<LoginReply> readLoginReply(const std::string& json) {
 
 std::optional<std::string> readAccessToken(const std::string& message) {
     std::optional<platform::Bytes> bytes = platform::base64Decode(message);
-    if (!bytes) return std::nullopt;
+    if (!bytes || platform::jsonNestsTooDeep({reinterpret_cast<const char*>(bytes->data()), bytes->size()}))
+        return std::nullopt;
     nlohmann::json inner = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (!inner.is_object()) return std::nullopt;
     auto token = inner.find("token");

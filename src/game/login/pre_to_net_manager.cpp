@@ -10,7 +10,9 @@
 #include "game/home/title_ui.h"
 #include "game/login/announcement_tip.h"
 #include "platform/http_client.h"
+#include "platform/json.h"
 #include "platform/log.h"
+#include "platform/numbers.h"
 
 PreToNetManager& PreToNetManager::getInstance() {
     static PreToNetManager instance;
@@ -56,6 +58,7 @@ void PreToNetManager::sendFeedBackMessage(const std::vector<std::pair<std::strin
 }
 
 void PreToNetManager::onFeedBack(const std::string& body) {
+    if (platform::jsonNestsTooDeep(body)) return;
     nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     // Only the number 0 accepts; anything else counts as no answer.
     if (!reply.is_number() || reply != 0) return;
@@ -64,6 +67,7 @@ void PreToNetManager::onFeedBack(const std::string& body) {
 }
 
 void PreToNetManager::onAnnouncement(const std::string& body) {
+    if (platform::jsonNestsTooDeep(body)) return;
     nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     if (!reply.is_object()) return;
     auto cmd = reply.find("cmdType");
@@ -71,8 +75,10 @@ void PreToNetManager::onAnnouncement(const std::string& body) {
     auto number = [&](const char* key) -> int64_t {
         auto it = reply.find(key);
         if (it == reply.end()) return 0;
-        if (it->is_number()) return it->get<int64_t>();
-        if (it->is_string()) return std::atoll(it->get<std::string>().c_str());
+        if (it->is_number_integer()) return it->get<int64_t>();
+        // A real number out of range, or text past 64 bits, must not be an undefined conversion.
+        if (it->is_number()) return toInt32(it->get<double>());
+        if (it->is_string()) return parseInt64(it->get<std::string>());
         return 0;
     };
     if (number("maintain") == 1) {
