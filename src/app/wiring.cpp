@@ -116,7 +116,7 @@ void wireProgram() {
     FrameSlots& frame = Scene::getInstance().slots;
     // Paused and unpaused frames.
     frame.updateBoards = [] { BasePopBoard::updateBoards(); };
-    frame.updateGuide = [] { notBuiltYet("game/tutorial"); };
+    frame.updateGuide = [] { Guide::getInstance().update(); };
     frame.restoreProgress = [] { RestoreTextureManager::update(); };
     // Unpaused frames, after the current view.
     frame.updateEffects = [] { EffectManager::getInstance().update(); };
@@ -129,7 +129,7 @@ void wireProgram() {
     // The fight screen pauses on deactivation and resumes on activation; exit sends the tutorial's records.
     frame.activeFight = [] { FightView::getInstance().activeFight(); };
     frame.deactiveFight = [] { FightView::getInstance().deactiveFight(); };
-    frame.queueGuideRecords = [] { notBuiltYet("game/tutorial"); };
+    frame.queueGuideRecords = [] { Guide::getInstance().sendRecords(); };
 
     EngineSlots& engine = Engine::getInstance().slots;
     engine.initOther = [] { CoreManager::initOther(); };
@@ -202,7 +202,7 @@ void wireProgram() {
     restore.disposeCurrentView = [] {
         if (BaseView* view = NavigateManager::getInstance().getCurrentView()) view->dispose();
     };
-    restore.clearGuideFrame = [] { notBuiltYet("game/tutorial"); };
+    restore.clearGuideFrame = [] { Guide::getInstance().clearAll(false); };
     restore.disposePrompts = [] {
         SystemAnouncement::getInstance().dispose();
         SystemPrompt::getInstance().dispose();
@@ -239,10 +239,7 @@ void wireProgram() {
     loadingResourceSlots.worldMapFiles = [] { return FightWorldMapView::preloadFiles(); };
     loadingResourceSlots.fightImages = [] { return FightView::getInstance().hudFileUrls(); };
     loadingResourceSlots.fightNeeds = [] { return FightView::getInstance().needFileUrls(); };
-    loadingResourceSlots.guideFightImages = [] {
-        notBuiltYet("game/tutorial");
-        return std::vector<std::string>{};
-    };
+    loadingResourceSlots.guideFightImages = [] { return Guide::getInstance().addLoadFightImg(); };
     loadingResourceSlots.showLoginEffect = [](bool shown) { LoginUIView::getInstance().showEffect(shown); };
     loadingResourceSlots.showLoginBG = [](bool shown) { LoginUIView::getInstance().showLoginBG(shown); };
     loadingResourceSlots.disposeLoginResource = [] { LoginUIView::getInstance().disposeResource(); };
@@ -256,5 +253,5 @@ void wireProgram() {
     wireLoginRoad();
 
     // The tutorial receives the views and boards it armed.
-    BaseView::guideReceiver = [](IBaseGuide&) { notBuiltYet("game/tutorial"); };
+    BaseView::guideReceiver = [](IBaseGuide& screen) { Guide::getInstance().recevieGuideEvent(screen); };
 }

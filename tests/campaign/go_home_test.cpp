@@ -124,8 +124,10 @@ TEST_F(GoHomeState, ANewPlayerFindsLockedFeatures) {
     MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
     TitleUI& title = TitleUI::getInstance();
     EXPECT_EQ(title.getMyPlayerName(), "新人");
-    EXPECT_EQ(title.getModelOpen(4), 10) << "the arena";
-    EXPECT_TRUE(PackUIView::getInstance().data.pets->empty());
+    EXPECT_EQ(title.getModelOpen(4), 11) << "the arena, which the tutorial brings in at level 11";
+    // One hero in the second place: the first recruitment of the tutorial fills the first.
+    ASSERT_EQ(PackUIView::getInstance().data.pets->size(), 1u);
+    EXPECT_EQ(PackUIView::getInstance().data.pets->front()->isInTeam, 1);
 }
 
 TEST_F(GoHomeState, AReconnectionsCopyIsReadAsANoticeOnly) {
@@ -187,7 +189,7 @@ TEST(GoHomeBlocks, TheLineUpBlockSkipsEmptyPlacesAndSkillSlots) {
 
 TEST(GoHomeBlocks, EmptyHintsAreTakenAsOneThenZero) {
     Guide::getInstance().JiZaiHandler("");
-    EXPECT_EQ(Guide::getInstance().JiZaiRuoYin, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Guide::getInstance().JiZaiRuoYin, (std::vector<std::string>{"1", "0"}));
 }
 
 TEST(GoHomeBlocks, AFundDotOfEitherKindLightsThePromotionsFundDot) {

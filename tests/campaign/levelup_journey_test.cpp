@@ -79,21 +79,24 @@ TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {
     EXPECT_FALSE(board.initLoadFinished);
 }
 
-TEST_F(LevelUp, ALevelHintLeavesNoTutorialRunningBehindIt) {
+TEST_F(LevelUp, ALevelHintHoldsTheScreenOnlyWhileItsFrameStands) {
     enterAsVeteran();
-    // Level 6 asks the tutorial for its hint; with no step running, nothing may count as a tutorial.
+    // Level 6 frames the board's button as a hint; until the board takes the frame away, the tutorial runs.
     pushLevelUp(5, 6, GameConfig::FUN_NO, 0);
     map.open(nullptr);
     until([&] { return board.initLoadFinished; }, "the level-up board at level 6");
-    EXPECT_FALSE(Guide::getInstance().isGuding);
+    EXPECT_TRUE(Guide::getInstance().isGuding);
+    EXPECT_TRUE(Guide::getInstance().frameShown());
     waitMs(300);
     tapText("确定");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+    EXPECT_FALSE(Guide::getInstance().isGuding);
+    EXPECT_FALSE(Guide::getInstance().frameShown());
 
-    // So the next board still closes on a tap beside it.
-    pushLevelUp(6, 7, GameConfig::FUN_NO, 0);
+    // So the next board, at a level without a hint, still closes on a tap beside it.
+    pushLevelUp(7, 8, GameConfig::FUN_NO, 0);
     map.reloadView();
-    until([&] { return board.initLoadFinished; }, "the level-up board at level 7");
+    until([&] { return board.initLoadFinished; }, "the level-up board at level 8");
     waitMs(300);
     tapAt(60, 600);
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the board");

@@ -13,12 +13,14 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/home/fankui_view.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/pre_to_net_manager.h"
 #include "game/login/proto_tip.h"
 #include "game/login/select_server_ui_view.h"
+#include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
@@ -84,6 +86,9 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);
     untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
     EXPECT_EQ(server().account("new").lastConnect["serverId"], "2");
+    // The introductory fight is the tutorial's journey; leaving it as a lost context does leads to role creation.
+    untilCurrent(FightView::getInstance(), "the introductory fight");
+    Guide::getInstance().retGuide();
     untilCurrent(CreateRoleUIView::getInstance(), "role creation");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_RANDOM_NAME);
     until([&] { return !CreateRoleUIView::getInstance().name().empty(); }, "a random name");

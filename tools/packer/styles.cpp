@@ -372,6 +372,11 @@ void bubble(Canvas& c, const ArtRow& row) {
     setColour(cr, hexColour(0x9C8F6E));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    // A speaker's face at the left end, when the line names one.
+    if (!row.glyph.empty()) {
+        const double side = std::min(h - 16, w / 3);
+        drawGlyph(cr, row.glyph, 12, (h - side) / 2, side, side);
+    }
 }
 
 void text(Canvas& c, const ArtRow& row) {

@@ -108,6 +108,13 @@ struct PlayerState {
     int32_t fightStage = 0;
     std::vector<HaloState> halos{{10, 0}, {30, 0}, {60, 0}};
     int32_t evolutionCards = 3;  // owned evolution cards; five are needed
+    // A new role on its first road: every clear up to level 17 is one level, and the summons, the first stage and
+    // level 3 bring what the guided sections show.
+    bool tutorialRoad = false;
+    // The weak-hint flags the client sent back last, empty until it does.
+    std::string hintFlags;
+    static constexpr int32_t ROAD_EXP = 10;
+    static constexpr int32_t ROAD_LAST_LEVEL = 17;
 
     // Brings energy up to now; returns the seconds to the next point, 0 when full.
     int32_t refreshEnergy(int64_t now);

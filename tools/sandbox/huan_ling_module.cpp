@@ -123,6 +123,13 @@ void summon(Sandbox& sandbox, Session& session, int32_t supply) {
     FieldWriter w;
     w.i32(DRAWS[supply]);
     for (int32_t n = 0; n < DRAWS[supply]; ++n) {
+        // A new role's first free summons bring the heroes its guided line-ups expect.
+        if (n == 0 && roadSummon(session, p, supply)) {
+            const HeroState& h = p.heroes.back();
+            w.i16(h.iconID).text(roadHeroName(supply)).i8(h.quality).i32(10010000 + h.code).i32(1);
+            w.flag(true).i32(h.resID).flag(false).i32(1);
+            continue;
+        }
         const bool hero = r.nextIsHero.empty() ? sandbox.random()() % 3 == 0 : r.nextIsHero.front();
         if (!r.nextIsHero.empty()) r.nextIsHero.erase(r.nextIsHero.begin());
         if (hero) {

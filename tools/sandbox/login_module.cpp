@@ -54,22 +54,38 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     PlayerModule::sendIntroFight(sandbox, session);
 }
 
+constexpr int32_t kLastSection = 11000;
+
 void guideRecords(Sandbox& sandbox, Session& session, FieldReader& in) {
     // Each record: nine 32-bit integers and two texts.
     constexpr size_t kShortestRecord = 9 * 4 + 2 * 2;
     int32_t count = in.i32();
     if (count < 0 || static_cast<size_t>(count) > in.left() / kShortestRecord)
         throw BadRequest("ROLE_GUIDE count " + std::to_string(count));
+    std::vector<SeenGuideRecord> records;
     for (int32_t i = 0; i < count; ++i) {
-        in.i32();   // tutorial id
-        in.text();  // name
-        in.i32();   // step number
-        in.i32();   // steps in all
-        in.text();  // begin time
-        for (int field = 0; field < 6; ++field) in.i32();
+        SeenGuideRecord r;
+        r.id = in.i32();
+        r.name = in.text();
+        r.num = in.i32();
+        r.max = in.i32();
+        const std::string begun = in.text();
+        if (begun.size() != 19) sandbox.problem("ROLE_GUIDE with a begin time of \"" + begun + "\"");
+        in.i32();  // begin second
+        r.beginLevel = in.i32();
+        r.endLevel = in.i32();
+        in.i32();  // VIP level
+        in.i32();  // seconds used
+        r.closed = in.i32();
+        records.push_back(r);
     }
     in.end();
-    sandbox.account(session.account).guideRecords += count;
+    Account& account = sandbox.account(session.account);
+    account.guideRecords += count;
+    account.lastGuideRecords = records;
+    // The exploration section's closed record ends the road: no later login resumes a section.
+    for (const SeenGuideRecord& r : records)
+        if (r.id == kLastSection && r.closed == 1) account.player.tutorialRoad = false;
     removeWaitPanel(session);
 }
 
@@ -85,6 +101,7 @@ bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.end();
             // Sent without the waiting overlay: no answer.
             sandbox.account(session.account).hintFlags = flags;
+            sandbox.account(session.account).player.hintFlags = flags;
             return true;
         }
         case wire::ROLE_GUIDE:

@@ -302,6 +302,15 @@ struct PlayerModule {
     static void sendIntroFight(Sandbox& sandbox, Session& session);
 };
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The tutorial's road for a new role: the section a login resumes, and what the road gives on the way.
+int32_t tutorialSectionOf(const PlayerState& p);
+void pushTutorialSection(Session& session, const PlayerState& p);
+// The first free summon of supply 0 or 1 on the road: adds and pushes its hero, false when the draw is ordinary.
+bool roadSummon(Session& session, PlayerState& p, int32_t supply);
+const char* roadHeroName(int32_t supply);
+void roadStageCleared(Session& session, PlayerState& p, int32_t stage, bool first);
+void roadLevelUp(Session& session, PlayerState& p);
+
 // A stage's fight: its set-up, result and closing dialogue. Tests shorten the waves' time limit to lose a fight.
 inline int32_t stageTimeLimit = 90;
 void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);

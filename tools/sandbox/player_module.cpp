@@ -30,6 +30,12 @@ void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now) {
 }
 
 namespace {
+// The hint flags the client sent back last, else the sample account's.
+std::string weakHints(const PlayerState& p) {
+    if (!p.hintFlags.empty()) return p.hintFlags;
+    return p.dots ? "00" : "10";
+}
+
 // The events' flags come from the account's events state: the sign-in dot and the online reward's countdown.
 void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft,
                 const BossLoginState& boss, const PromotionDots& promotions) {
@@ -46,7 +52,7 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
     w.i32(d ? 1 : 0).i32(d ? 1 : 0);                       // achievements
     w.flag(d);                                             // private chat
     w.flag(d).flag(d).flag(d);                             // arena, purification, arena records
-    w.text(p.dots ? "00" : "10");                          // weak hints
+    w.text(weakHints(p));                                  // weak hints
     w.i32(boss.used).i32(boss.maxNum).i32(boss.coolLeft);  // world boss tries, maximum, cool-down
     // The four spar slots: the hero quality and the stars that open each.
     w.i32(d ? 4 : 0);
@@ -195,18 +201,13 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     session.send(wire::PLAYER, wire::GO_HOME, w);
     // Sound and chat stay off until the game settings arrive.
     pushGameSettings(sandbox, session);
+    pushTutorialSection(session, p);
 }
 
 void PlayerModule::pushTeamImage(Sandbox& sandbox, Session& session) {
     FieldWriter w;
     writeTeam(w, stateOf(sandbox, session));
     session.send(wire::PLAYER, 50, w);
-}
-
-// The scripted first fight of a new account has no reader in the client yet, so a new account is sent straight
-// to role creation, which the login answer may also do.
-void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
-    session.send(wire::REGISTER, wire::ROLE_CREATE);
 }
 
 bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {

@@ -103,6 +103,7 @@ void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p) {
     FieldWriter w;
     w.i32(before).i32(p.level).i32(energyBefore).i32(p.life).i8(kLineUpPlaces).i32(kLevelUpDiamonds).i32(kLevelUpGold);
     w.i8(feature).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(2);
+    roadLevelUp(session, p);
     session.send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
 }
 }  // namespace
@@ -174,6 +175,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
         chest.i8(f.kind).i32(f.chapter->id).i8(f.chapter->chest).i32(next ? next->id : 0).flag(next && next->open);
         session.send(wire::PLAYER, wire::UPDATE_WORLDMAP_STAR, chest);
     }
+    roadStageCleared(session, p, stageID, first);
     gainExperience(sandbox, session, p);
     return true;
 }

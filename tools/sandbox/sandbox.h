@@ -27,6 +27,13 @@ struct Options {
     uint32_t seed = 1;
 };
 
+// One tutorial progress record as the last ROLE_GUIDE carried it.
+struct SeenGuideRecord {
+    int32_t id = 0;
+    std::string name;
+    int32_t num = 0, max = 0, beginLevel = 0, endLevel = 0, closed = 0;
+};
+
 struct Account {
     std::string name;
     bool hasRole = false;
@@ -34,6 +41,7 @@ struct Account {
     bool activated = false;
     std::string hintFlags;
     int guideRecords = 0;
+    std::vector<SeenGuideRecord> lastGuideRecords;
     // The fields of the last USER_CONNECT, by name.
     std::map<std::string, std::string> lastConnect;
     // The funnel stamps of the last report, in wire order.

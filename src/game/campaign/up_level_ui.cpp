@@ -256,12 +256,12 @@ void UpLevelUI::startLevelHint(int32_t level) {
 }
 
 void UpLevelUI::tapConfirm() {
-    Guide::getInstance().hideFrame();
+    Guide::getInstance().removeHint();
     hide(-1);
 }
 
 void UpLevelUI::tapGo() {
-    Guide::getInstance().hideFrame();
+    Guide::getInstance().removeHint();
     hide(CODE_GO);
 }
 

@@ -104,7 +104,7 @@ void TitleUI::loadOverHandler(const Ref<LoadFile>& result) {
         setUserInfo();
         isInited = true;
         Guide& guide = Guide::getInstance();
-        if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0] && getMyPlayerLevel() == 6) {
+        if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0] == "1" && getMyPlayerLevel() == 6) {
             guide.guideID = Guide::G100001;
             guide.dealGuide();
         }

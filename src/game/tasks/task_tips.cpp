@@ -191,8 +191,8 @@ void TaskTips::showOverHandler() {
     initLoadOver();
     HomeView::getInstance().isMoving = false;
     Guide& guide = Guide::getInstance();
-    if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0]) {
-        guide.JiZaiRuoYin[0] = false;
+    if (!guide.JiZaiRuoYin.empty() && guide.JiZaiRuoYin[0] == "1") {
+        guide.JiZaiRuoYin[0] = "0";
         guide.sendFuWuQi();
         guide.hideFrame();
     }

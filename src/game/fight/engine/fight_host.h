@@ -105,6 +105,8 @@ class FightHost {
     virtual void setSocketState(int /*state*/) {}
     virtual void pauseScene(bool /*paused*/) {}
     virtual void setGuding(bool /*running*/) {}
+    // The tutorial holds the screen.
+    virtual bool tutorialRunning() const { return false; }
     virtual void removeAllTop() {}
     // A two-button board (left, right) or a one-button board when right is empty.
     virtual void showBoard(const std::string& /*text*/, const std::string& /*left*/, std::function<void()> /*onLeft*/,

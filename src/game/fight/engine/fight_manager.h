@@ -181,6 +181,7 @@ class FightManager : public BaseObject, public FightWorld {
     int fightPlayerRate() const override { return host ? host->fightPlayerRate : 1; }
     int getRandomValue(double n) override;
     bool isGuding() const override { return guding_; }
+    bool holdsHitReactions() const override { return guding_ || (host && host->tutorialRunning()); }
     std::vector<AttackRecord>& playRecordS() override { return playRecordS_; }
     std::vector<AttackRecord>& monsterRecordS() override { return monsterRecordS_; }
     BuffQueue& buffQueue() override { return queue_; }

@@ -23,6 +23,8 @@ class FightWorld {
     // An integer from 0 to n - 1: a uniform real from [0, n) truncated toward zero (0 or below for n <= 0).
     virtual int getRandomValue(double n) = 0;
     virtual bool isGuding() const = 0;
+    // A fighter that is hit stops but plays no hit reaction while this holds: the connection board or the tutorial.
+    virtual bool holdsHitReactions() const { return isGuding(); }
     virtual std::vector<AttackRecord>& playRecordS() = 0;
     virtual std::vector<AttackRecord>& monsterRecordS() = 0;
     virtual BuffQueue& buffQueue() = 0;

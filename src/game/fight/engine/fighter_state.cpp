@@ -137,7 +137,7 @@ void FighterState::baseHitReaction() {
     int action = world->currentAction(*this);
     if (action != RUN && action != STAND) return;
     world->stopMoveTo(*this);
-    if (!world->isGuding()) world->startHitReaction(*this);
+    if (!world->holdsHitReactions()) world->startHitReaction(*this);
 }
 
 void FighterState::setIsAttackEffect() {

@@ -130,7 +130,7 @@ void IntelligentRole::playOverGAttack() {
 void IntelligentRole::playIsAttackAction() {
     if (action != RUN && action != STAND) return;
     stopMoveTo();
-    if (!fm().isGuding()) setIsAtt();
+    if (!fm().holdsHitReactions()) setIsAtt();
 }
 
 void IntelligentRole::playOverIsAttack() {

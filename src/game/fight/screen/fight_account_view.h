@@ -53,6 +53,8 @@ class FightAccountView : public DataView<FightAccountData> {
     int revealFrame() const;
     bool dropsRevealed() const { return dropsShown_; }
     bool wonLayout() const { return victory_; }
+    // The confirm button, which the tutorial frames.
+    const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
 
   protected:
     void onDispose() override;

@@ -806,6 +806,10 @@ void FightView::pauseScene(bool paused) {
     }
 }
 
+bool FightView::tutorialRunning() const {
+    return Guide::getInstance().isGuding;
+}
+
 void FightView::setGuding(bool running) {
     Guide::getInstance().isGuding = running;
 }

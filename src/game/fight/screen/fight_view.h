@@ -147,6 +147,7 @@ class FightView : public BaseView, public FightHost {
     void setSocketState(int state) override;
     void pauseScene(bool paused) override;
     void setGuding(bool running) override;
+    bool tutorialRunning() const override;
     void removeAllTop() override;
     void showBoard(const std::string& text, const std::string& left, std::function<void()> onLeft,
                    const std::string& right, std::function<void()> onRight) override;

@@ -1,0 +1,186 @@
+// Journeys of a returning player: the server resumes a section from the role's state, and at level 6 the hint on
+// the task button leaves the screen usable until the task board sends the followed flag back.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "game/arena/hight_ladder_ui_view.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/items/pet_pack_ui_view.h"
+#include "game/items/sacrifice_ui_view.h"
+#include "game/tasks/task_tips.h"
+#include "game/tutorial/guide.h"
+#include "game/tutorial/guide_player.h"
+#include "home/home_journey.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+class Resume : public HomeJourney {
+  protected:
+    static Guide& guide() { return Guide::getInstance(); }
+};
+
+TEST_F(Resume, ARoleWithAnUnplacedRecruitIsLedToTheLineUp) {
+    server().account("new").hasRole = true;
+    server().account("new").roleName = "新人";
+    loginAs("new", [](sandbox::PlayerState& p) {
+        p = sandbox::newPlayer("新人");
+        sandbox::HeroState recruit;
+        recruit.code = 1;
+        recruit.quality = 3;
+        recruit.resID = recruit.iconID = 101;
+        recruit.name = "阿强";
+        p.heroes.push_back(recruit);
+    });
+    EXPECT_EQ(sandbox::tutorialSectionOf(server().account("new").player), Guide::STEP_1_TEAM);
+    until([] { return Guide::getInstance().guideID == Guide::G10; }, "the line-up button's frame");
+    EXPECT_TRUE(guide().isGuding);
+    frames(20);
+    shot("tutorial_resume_team");
+    // The mask swallows a tap on the recruitment button beside the frame.
+    tapButton(TitleUI::Button::Supply, "the recruitment button");
+    frames(5);
+    EXPECT_EQ(guide().guideID, Guide::G10);
+    EXPECT_FALSE(current(TeamUIView::getInstance()));
+    tapButton(TitleUI::Button::Team, "the line-up button");
+    until([] { return TeamUIView::getInstance().initLoadFinished; }, "the line-up");
+    until([] { return Guide::getInstance().guideID == Guide::G12; }, "the slot's frame");
+}
+
+TEST_F(Resume, TheTaskHintAtLevelSixLeavesTheScreenUsableAndOpeningTasksClearsIt) {
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        p.level = 6;
+        p.hintFlags = "10";
+    });
+    until([] { return Guide::getInstance().guideID == Guide::G100001; }, "the task hint");
+    EXPECT_FALSE(guide().isGuding) << "a hint holds nothing";
+    EXPECT_TRUE(guide().frameShown());
+    EXPECT_FALSE(guide().maskShown());
+    frames(20);
+    shot("tutorial_task_hint");
+    // The framed control is the task button.
+    const display::Rect box = bar().button(TitleUI::Button::Tasks)->boundsIn(Engine::getInstance().root().get());
+    const display::Rect frame = guide().targetRect;
+    EXPECT_TRUE(guide().tapInside(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2)))
+        << "task button at " << box.x << "," << box.y << ", frame at " << frame.x << "," << frame.y;
+    tapButton(TitleUI::Button::Tasks, "the task button");
+    const sandbox::Request& flags = untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::STORY_EVENT_UPDATE);
+    (void)flags;
+    EXPECT_EQ(server().account("veteran").player.hintFlags, "00");
+    EXPECT_FALSE(guide().frameShown());
+    EXPECT_TRUE(TaskTips::getInstance().initLoadFinished);
+}
+
+}  // namespace
+
+namespace {
+
+// The top bar's controls that the tutorial frames lie under their rectangles at either screen width.
+class FramedBar : public HomeJourney {
+  protected:
+    void expectFramed(int width) {
+        JourneyStart how;
+        how.width = width;
+        loginAsAt(how);
+        // The bottom menu unfolds after the build.
+        waitMs(1500);
+        struct Case {
+            TitleUI::Button button;
+            GuideRect rect;
+            const char* name;
+        };
+        for (const Case& c : {Case{TitleUI::Button::Supply, {GuideRect::LEFT, 0, 545, 85, 90}, "recruitment"},
+                              Case{TitleUI::Button::Heroes, {GuideRect::RIGHT, -570, 545, 85, 90}, "heroes"},
+                              Case{TitleUI::Button::Team, {GuideRect::RIGHT, -380, 545, 85, 90}, "line-up"},
+                              Case{TitleUI::Button::Tasks, Guide::TASK_BUTTON, "tasks"},
+                              Case{TitleUI::Button::WorldMap, {GuideRect::RIGHT, -110, 65, 110, 125}, "world map"},
+                              Case{TitleUI::Button::Friends, {GuideRect::LEFT, 5, 360, 60, 70}, "friends"}}) {
+            const display::Rect box = bar().button(c.button)->boundsIn(Engine::getInstance().root().get());
+            const display::Rect frame = c.rect.resolve();
+            const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+            EXPECT_TRUE(cx >= frame.x && cx < frame.right() && cy >= frame.y && cy < frame.bottom())
+                << c.name << " at " << width << ": button " << box.x << "," << box.y << " " << box.width << "x"
+                << box.height << ", frame " << frame.x << "," << frame.y;
+        }
+    }
+    void loginAsAt(const JourneyStart& how) {
+        {
+            std::lock_guard guard(server().lock());
+            server().http().bulletinShown = false;
+        }
+        storeFirst();
+        platform::native::kit().account = "veteran";
+        start(how);
+        until([this] { return shows("进入游戏"); }, "the server selection");
+        tapText("进入游戏");
+        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
+    }
+    void storeFirst() {
+        namespace fs = std::filesystem;
+        for (const auto& [path, text] :
+             {std::pair<std::string, std::string>{"txt/proto.cok", "have"}, {"txt/cookiesinstall.cok", "1785549000"}}) {
+            fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
+            fs::create_directories(file.parent_path());
+            std::ofstream out(file, std::ios::binary);
+            out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+        }
+    }
+};
+
+TEST_F(FramedBar, TheBarsFramedButtonsFitTheDesignWidth) {
+    expectFramed(960);
+}
+
+TEST_F(FramedBar, TheBarsFramedButtonsFitAWideScreen) {
+    expectFramed(1136);
+}
+
+}  // namespace
+
+namespace {
+
+// The later sections' frames drawn over the veteran's screens, for a look at what each one covers.
+class FramedScreens : public FramedBar {
+  protected:
+    void frameShot(const GuideRect& rect, const std::string& name, int width) {
+        Guide& guide = Guide::getInstance();
+        guide.hideFrame();
+        guide.targetRect = rect.resolve();
+        guide.showHintFrame();
+        frames(10);
+        shot("tutorial_later_" + name + "_" + std::to_string(width));
+        guide.hideFrame();
+    }
+    void look(int width) {
+        JourneyStart how;
+        how.width = width;
+        loginAsAt(how);
+        waitMs(1500);
+        frameShot({GuideRect::DESIGN, 100, 130, 130, 140}, "explore_entry", width);
+        frameShot(Guide::TASK_BUTTON, "tasks", width);
+        tapButton(TitleUI::Button::Heroes, "the heroes button");
+        until([] { return PetPackUIView::getInstance().initLoadFinished; }, "the hero pack");
+        frameShot({GuideRect::LEFT, 10, 100, 100, 100}, "sacrifice_button", width);
+        PetPackUIView::getInstance().guideChickLeftBtn();
+        until([] { return SacrificeUIView::getInstance().initLoadFinished; }, "the sacrifice screen");
+        frameShot({GuideRect::DESIGN, 490, 125, 90, 90}, "sacrifice_first", width);
+        SacrificeUIView::getInstance().guideChickOne();
+        frames(20);
+        NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+        until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
+        tapButton(TitleUI::Button::Arena, "the arena button");
+        until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena", 1200);
+        waitMs(500);
+        frameShot({GuideRect::DESIGN, 750, 178, 115, 52}, "arena_challenge", width);
+    }
+};
+
+TEST_F(FramedScreens, LaterFramesOverTheirScreens) {
+    look(960);
+}
+
+TEST_F(FramedScreens, LaterFramesOverTheirScreensOnAWideScreen) {
+    look(1136);
+}
+
+}  // namespace
