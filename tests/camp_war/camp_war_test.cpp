@@ -60,6 +60,8 @@ class CampWar : public Journey {
         server().http().bulletinShown = false;
         PreLoadUI::getInstance().addAllData();
         until([] { return DataConfig::getCountryFDataById(1) != nullptr; }, "the data tables");
+        // The board's panel is drawn from the shared library, as the preload leaves it.
+        loadLibraryAsPreloaded();
     }
 };
 

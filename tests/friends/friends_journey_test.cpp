@@ -59,11 +59,12 @@ TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGifts
     EXPECT_TRUE(shows("在线"));
     // The tutorial frames the robot's button and the close button at fixed places.
     const display::Rect button = row(FriendUIView::HELPER_INDEX).button->boundsIn(Engine::getInstance().root().get());
-    EXPECT_EQ(button.x, 760);
-    EXPECT_EQ(button.y, 200);
+    // Near: on a screen scaled by other than 1 the bounds go through the root's scale and back.
+    EXPECT_NEAR(button.x, 760, 1e-6);
+    EXPECT_NEAR(button.y, 200, 1e-6);
     const display::Rect close = friends().closeButton()->boundsIn(Engine::getInstance().root().get());
-    EXPECT_EQ(close.x, AppConfig::App_RIGHT - 72);
-    EXPECT_EQ(close.y, 16);
+    EXPECT_NEAR(close.x, AppConfig::App_RIGHT - 72, 1e-6);
+    EXPECT_NEAR(close.y, 16, 1e-6);
     EXPECT_EQ(row(FriendUIView::HELPER_INDEX).label->text(), "同意");
     shot("friends");
 

@@ -379,8 +379,8 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     ASSERT_TRUE(main);
     screen.data = main;
     open(screen);
-    frames(10);  // the left strip slides in
-    tapAt(55, 140);
+    frames(10);                            // the left strip slides in
+    tapAt(AppConfig::App_LEFT + 55, 140);  // the strip stands at the left edge of the screen
     PartnerUIView& partners = PartnerUIView::getInstance();
     until([&] { return partners.initLoadFinished; }, "the partner screen");
     EXPECT_TRUE(shows("主英雄30级开启")) << "a level-28 hero has two open slots";

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -191,12 +192,28 @@ void Journey::TearDown() {
     setErrorHandler(nullptr);
 }
 
+// The window size of journeys that set none: $LASTLANE_SIZE as WIDTHxHEIGHT, so that a label can be looked at on
+// another screen; 960 x 640 when unset.
+static bool journeySize(int& width, int& height) {
+    width = 960;
+    height = 640;
+    const char* env = std::getenv("LASTLANE_SIZE");
+    if (!env || !*env) return true;
+    char tail = 0;
+    return std::sscanf(env, "%dx%d%c", &width, &height, &tail) == 2 && width >= 320 && height >= 200 && width <= 4096 &&
+           height <= 4096;
+}
+
 void Journey::start(const JourneyStart& how) {
     // The client's singletons live for the process, as they do in the program.
     static bool startedInThisProcess = false;
     if (startedInThisProcess) stop("the client starts once in a process: run one journey at a time (ctest does)");
     startedInThisProcess = true;
     started_ = true;
+    int width = how.width, height = how.height;
+    if (width <= 0 || height <= 0) {
+        if (!journeySize(width, height)) stop("LASTLANE_SIZE must be WIDTHxHEIGHT, such as 1136x640");
+    }
     std::vector<std::string> args = {
         "--login-host",  "127.0.0.1",
         "--login-port",  std::to_string(sandbox_->loginPort()),
@@ -206,7 +223,7 @@ void Journey::start(const JourneyStart& how) {
         "--cipher-iv",   hex(kIv),
         "--package",     packageDir(),
         "--storage",     storageDir_,
-        "--size",        std::to_string(how.width) + "x" + std::to_string(how.height),
+        "--size",        std::to_string(width) + "x" + std::to_string(height),
         "--os",          how.os,
     };
     platform::SettingsOutcome outcome = platform::parseSettings(args);

@@ -29,8 +29,9 @@ struct Request;
 class KAVOPro;
 
 struct JourneyStart {
-    int width = 960;  // the screen in pixels
-    int height = 640;
+    // The screen in pixels; 0 takes the fixture's size: $LASTLANE_SIZE (such as 1136x640), else 960 x 640.
+    int width = 0;
+    int height = 0;
     std::string os = "Linux";
     std::string applicationId = "lastlane";
     // A screen of the test's own, in place of the road to the login.

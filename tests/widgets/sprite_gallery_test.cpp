@@ -284,7 +284,10 @@ class GalleryView : public BaseView {
 class Gallery : public Journey {};
 
 TEST_F(Gallery, EveryWrappedDisplayClassOnOneScreen) {
-    start({.firstScreen = [] { NavigateManager::getInstance().setCurrentView(&GalleryView::getInstance()); }});
+    // The regions checked below are pixels of a 960 x 640 screen.
+    start({.width = 960, .height = 640, .firstScreen = [] {
+               NavigateManager::getInstance().setCurrentView(&GalleryView::getInstance());
+           }});
     GalleryView& view = GalleryView::getInstance();
     until([&view] { return view.initLoadFinished; }, "the gallery is built and has slid in");
     frames(18);  // the clips step; the roles stand in their first action

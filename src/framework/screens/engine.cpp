@@ -100,7 +100,9 @@ void Engine::initBG(const Ref<display::Node>& background) {
     if (bg_) {
         bg_->setScaleX(AppConfig::AppMAXW / 256.0);
         bg_->setScaleY((AppConfig::AppREALH / AppConfig::AppScaleRate) / 256.0);
-        bg_->setPosition(AppConfig::AppOFFSETX, 0);
+        // As tall as the screen, so it starts at the visible top edge; at y = 0 a taller screen showed a black band
+        // above it.
+        bg_->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
         bg_->setBlend(platform::Blend::Opaque);
     }
     setBGStyle(GRID_STYLE);

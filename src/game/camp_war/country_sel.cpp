@@ -13,7 +13,7 @@ const std::string CAMP2 = "ui/game/icons/icon120.png";
 const std::string HEADLINE = "ui/game/icons/icon121.png";
 const std::string JOIN = "ui/game/icons/icon457.png";
 const std::string INNER = "ui/game/icons/icon113.png";
-constexpr double CAMPS_Y = 120, FIRST_CAMP_X = 60;
+constexpr double CAMPS_Y = 120, FIRST_CAMP_X = 60, TOGGLE_INSET = 10;
 }  // namespace
 
 CountrySel& CountrySel::getInstance() {
@@ -54,7 +54,9 @@ void CountrySel::build() {
         shop_parts::place(*this, camp, x, CAMPS_Y);
         toggles_[static_cast<size_t>(i)] = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
         toggles_[static_cast<size_t>(i)]->init("48.png");
-        shop_parts::place(*this, toggles_[static_cast<size_t>(i)], x + camp->width() - 40, CAMPS_Y - 10);
+        // Inside the card's upper right corner: above it the first toggle ran into the headline.
+        shop_parts::place(*this, toggles_[static_cast<size_t>(i)], x + camp->width() - TOGGLE_INSET - 40,
+                          CAMPS_Y + TOGGLE_INSET);
     }
     choose(preselected(Util::getRandomValue(100)));
     joinBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();

@@ -202,6 +202,7 @@ void TitleUI::showType(int mode) {
         case SHOW_TYPE0:
             setBtnisShow();
             resetPosion(0);
+            placeSupplyShop(false);
             showAll(true);
             if (photoTip_) photoTip_->setVisible(photoTip);
             setColumnsVisible(true);
@@ -212,6 +213,7 @@ void TitleUI::showType(int mode) {
             setBtnDisplay();
             showAll(true);
             resetPosion(POS_X);
+            placeSupplyShop(true);
             for (display::Node* node : std::initializer_list<display::Node*>{
                      playerBg_.get(), portraitBox_.get(), vipBadge_.get(), vipBox_.get(), photoTip_.get()}) {
                 if (node) node->setVisible(false);

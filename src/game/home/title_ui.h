@@ -210,6 +210,9 @@ class TitleUI : public BaseSimpleInit {
     void setVipCounts();
     void setMoneyOr();
     void resetPosion(double offset);
+    // Recruitment and shop: side by side at the bottom left on the home screen; on feature screens, whose panels
+    // reach the bottom left, one above the other at the left edge, where the hidden left column stood.
+    void placeSupplyShop(bool column);
     void showAll(bool shown);
     void setColumnsVisible(bool shown);
     void setBtnisShow();

@@ -32,6 +32,7 @@ constexpr double LEFT_X = 5, LEFT_Y = 150, LEFT_W = 60, LEFT_H = 70;
 constexpr double WORLD_FROM_RIGHT = 110, WORLD_Y = 65, WORLD_W = 110, WORLD_H = 125;
 constexpr double RIGHT_FROM_RIGHT = 100, RIGHT_Y = 200, RIGHT_SIZE = 95, RIGHT_PITCH = 100;
 // The bottom row: recruitment and shop at the left, the menu sliding out of the toggle at the right.
+constexpr double COLUMN_GAP = 4;
 constexpr double BOTTOM_Y = 545, BOTTOM_W = 85, BOTTOM_H = 90, SHOP_X = 95, MENU_FROM_RIGHT = 570, MENU_PITCH = 95,
                  TOGGLE_FROM_RIGHT = 95;
 
@@ -226,6 +227,13 @@ void TitleUI::setMoneyOr() {
     // The countdown stands before the energy button, in the gap of the resource bar.
     lifeTimeText->setPosition(lifeBtn_->x() - COUNTDOWN_W,
                               lifeBtn_->y() + (RESOURCE_H - lifeTimeText->textHeight()) / 2);
+}
+
+void TitleUI::placeSupplyShop(bool column) {
+    if (!supplyBtn_ || !shopBtn_) return;
+    supplyBtn_->setPosition(left(), column ? BOTTOM_Y - BOTTOM_H - COLUMN_GAP : BOTTOM_Y);
+    shopBtn_->setPosition(left() + (column ? 0 : SHOP_X), BOTTOM_Y);
+    if (!effects_.empty()) placeEffects();
 }
 
 void TitleUI::resetPosion(double offset) {
