@@ -207,6 +207,7 @@ class Guide : public BaseObject {
     void retGuide();
     void listenRoot(std::function<void(display::TouchEvent&)> listener);
     void stopRoot();
+    bool rootListening() const { return rootListener_ != 0; }
     // The fight timer of the step that waits for the next dialogue.
     Ref<TimerBack> fightTimer;
 
