@@ -34,6 +34,7 @@
 #include "game/chat/chat_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/events/get_award.h"
+#include "game/explore/explore_handler.h"
 #include "game/fight/effects/effect_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/friends/friend_handler.h"
@@ -170,6 +171,8 @@ void wireProgram() {
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_HCHARGEOUT, &PHalvoraOrderHandler::getInstance());
     // The world boss.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_WORLDBOSSOUT, &BossFightHandler::getInstance());
+    // Exploration.
+    SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_JUNGLEOUT, &ExploreHandler::getInstance());
     // The purification tower.
     SocketManager::getInstance().setModuleHandler(CommandConfig::TYPE_CLEANOUT, &PurificationHandler::getInstance());
     // The shared red dot and the icons by id come with the top bar.

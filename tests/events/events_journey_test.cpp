@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/events/action_ui.h"
 #include "game/events/activities_ui_view.h"
@@ -32,6 +34,20 @@ class EventsJourney : public HomeJourney {
         until([node] { return node != nullptr; }, what);
         tapNode(node, what);
     }
+    // A finger put on the node, moved down by dy points and lifted there.
+    void drag(const display::Node& node, double dy) {
+        const display::Rect box = node.boundsIn(nullptr);
+        display::Point p{box.x + box.width / 2, box.y + box.height / 2};
+        stage().touch(display::TouchPhase::Began, p);
+        frame();
+        for (int i = 0; i < 6; ++i) {
+            p.y += dy / 6;
+            stage().touch(display::TouchPhase::Moved, p);
+            frame();
+        }
+        stage().touch(display::TouchPhase::Ended, p);
+        frame();
+    }
 };
 
 TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToTheTasks) {
@@ -46,6 +62,12 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     EXPECT_TRUE(board.goShown()) << "the daily tasks are a target";
     EXPECT_TRUE(board.captionShown());
     EXPECT_EQ(board.list(), nullptr) << "three entries stand in a fixed column";
+    for (size_t i = 0; i < board.awardIcons(); ++i) {
+        const display::Rect plate = board.countPlate(i)->boundsIn(nullptr);
+        const display::Rect count = board.countText(i)->boundsIn(nullptr);
+        EXPECT_LE(count.x + count.width, plate.x + plate.width + 0.5) << "count " << i << " ends on its plate";
+        EXPECT_GE(count.x, plate.x) << i;
+    }
     shot("events_announcements");
 
     // An entry with no target and no rewards: no go button, no caption.
@@ -92,6 +114,19 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     until([&] { return board.initLoadFinished; }, "the board again");
     EXPECT_EQ(board.curSelectIndex, 0);
     EXPECT_TRUE(shows("每日零点刷新"));
+
+    // An empty list opens the frame with its caption, no entry and no go button.
+    waitMs(300);
+    tapNode(board.closeButton(), "the close button");
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
+    sandbox::eventsState("veteran").announcements.clear();
+    sandbox::pushAnnouncements(server(), "veteran");
+    until([&] { return board.initLoadFinished; }, "the empty board");
+    EXPECT_EQ(board.entryPlate(0), nullptr);
+    EXPECT_TRUE(board.captionShown());
+    EXPECT_FALSE(board.goShown());
+    EXPECT_TRUE(shows("活动奖励"));
+    shot("events_announcements_empty");
 }
 
 TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
@@ -133,6 +168,20 @@ TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
     EXPECT_EQ(board.rowTop(1), 0);
     EXPECT_EQ(board.dragHeight(), 730);
     shot("events_sign_in_done");
+}
+
+TEST_F(EventsJourney, ADragBegunOnTheClaimButtonIsNoClaimAndLeavesTheListFree) {
+    loginAs("veteran");
+    tapButton(TitleUI::Button::SignIn, "the sign-in button");
+    QianDaoTip& board = QianDaoTip::getInstance();
+    until([&] { return board.initLoadFinished; }, "the sign-in board");
+    ASSERT_NE(board.claimButton(), nullptr);
+    // Pulled down past the top of the list: the end of the touch must reach the list for it to spring back.
+    drag(*board.claimButton(), 150);
+    until([&] { return !board.list()->isMoving() && board.list()->offset() == 0; }, "the list springs back", 120);
+    EXPECT_EQ(sent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD), 0);
+    tapNode(board.claimButton(), "the claim button");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
 }
 
 TEST_F(EventsJourney, ShortSignInListsStillOpenAndEveryListOpensTheBoardAfresh) {
@@ -213,7 +262,17 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_EQ(picker.lock(0), nullptr);
     EXPECT_NE(picker.lock(1), nullptr);
     shot("events_difficulty_picker");
+    // A locked difficulty, tapped on its lock, asks as an open one does.
     waitMs(300);
+    tapNode(picker.lock(1), "the lock of difficulty 2");
+    const sandbox::Request& lockedStage = untilSent(C::TYPE_ACTION, C::CMD_ACTION_AWARDS_VIEW);
+    sandbox::FieldReader lockedIds(lockedStage.fields);
+    EXPECT_EQ(lockedIds.i32(), 2);
+    EXPECT_EQ(lockedIds.i32(), 2);
+    until([] { return TalkUI2::getInstance().initLoadFinished; }, "its pre-fight panel");
+    waitMs(300);
+    TalkUI2::getInstance().tapClose();
+    until([] { return TalkUI2::getInstance().initState == BasePopBoard::NO_INIT; }, "the panel closes");
     tapNode(picker.closeButton(), "the picker's close button");
     until([&] { return picker.initState == BasePopBoard::NO_INIT; }, "the picker closes");
 
@@ -274,7 +333,12 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
 }
 
 TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardShowsTheDoubleBadge) {
-    sandbox::eventsState("veteran").isDouble = true;
+    sandbox::EventsState& events = sandbox::eventsState("veteran");
+    events.isDouble = true;
+    for (int32_t id = 4; id <= 5; ++id) {
+        events.activities.push_back(
+            {.id = id, .name = "活动" + std::to_string(id), .descrip = "", .left = 1, .perDay = 2, .difficulties = {}});
+    }
     loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 10; });
     // The world boss is shut at level 10, so the bar's button refuses; the level-up board's road asks all the same.
     ExerciseHandler::getInstance().sendNewAction();
@@ -284,6 +348,9 @@ TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardSho
     for (size_t card = 1; card < view.cards(); ++card) EXPECT_TRUE(view.cardShowsDouble(card)) << card;
     EXPECT_EQ(view.countLine(1), "3/3");
     EXPECT_EQ(view.countLine(3), "暂未开启");
+    ASSERT_EQ(view.cards(), 6u);
+    EXPECT_EQ(view.countLine(4), "1/2") << "cards past the third have no gate";
+    EXPECT_EQ(view.countLine(5), "1/2");
     tapOn(view.cardFrame(0), "the world boss card");
     until([this] { return shows("20级开启"); }, "the level toast");
     EXPECT_EQ(sent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW), 0);
@@ -291,6 +358,22 @@ TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardSho
     shot("events_activities_double");
     tapNode(view.closeButton(), "the close button");
     until([&] { return current(home()) && home().initLoadFinished; }, "home again");
+}
+
+TEST_F(EventsJourney, AnEmptyActivityListShowsTheWorldBossCardAlone) {
+    sandbox::eventsState("veteran").activities.clear();
+    loginAs("veteran");
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    frame();
+    EXPECT_EQ(view.cards(), 1u);
+    EXPECT_FALSE(view.leftArrowShown());
+    // A row narrower than the visible width never stands at the right end that the arrow rule names.
+    EXPECT_TRUE(view.rightArrowShown());
+    tapNode(view.arrow(true), "the right arrow");
+    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "nothing to scroll";
+    shot("events_activities_empty");
 }
 
 TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
@@ -368,10 +451,79 @@ TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenD
     ASSERT_NE(sevenDay, nullptr);
     until([&] { return sevenDay->built(); }, "the seven-day picture");
     EXPECT_TRUE(sevenDay->tipShown()) << "the plan has days to claim";
+    // The plan's pushes move the icon's dot while it stands on the screen.
+    server().pushToAll(C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(0));
+    until([&] { return !sevenDay->tipShown(); }, "no day left to claim");
+    server().pushToAll(C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(1).i32(2));
+    until([&] { return sevenDay->tipShown(); }, "day 2 to claim");
     tapNode(sevenDay, "the seven-day icon");
     const sandbox::Request& day = untilSent(C::TYPE_ACHIEVE, C::C_VIEW_TIMELIMIT_TASK);
     EXPECT_EQ(sandbox::FieldReader(day.fields).i32(), 1);
     until([] { return NewTask::getInstance().initLoadFinished; }, "the seven-day board");
+}
+
+TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStartedAgain) {
+    sandbox::eventsState("veteran").onlineSeconds = 3;
+    loginAs("veteran");
+    until([&] { return home().onlineIcon() && home().onlineIcon()->countdown(); }, "the counting icon");
+    const int32_t counting = GetAward::TIMES;
+    ASSERT_GT(counting, 0);
+    // A tap during the countdown asks all the same; the server decides.
+    tapNode(home().onlineIcon()->awardPicture().get(), "the award picture");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
+    EXPECT_FALSE(home().onlineIcon()->claimable());
+    // A push while the countdown runs brings a new icon on the same countdown.
+    GetAward* first = home().onlineIcon();
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(true).text("500"));
+    until([&] { return home().onlineIcon() != first; }, "the pushed icon");
+    EXPECT_LE(GetAward::TIMES, counting);
+
+    // Away from home the countdown goes on and runs out.
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    EXPECT_EQ(home().onlineIcon(), nullptr);
+    const int32_t away = GetAward::TIMES;
+    ASSERT_GT(away, 0);
+    frames(61);
+    EXPECT_EQ(GetAward::TIMES, away - 1) << "61 counted frames make a second on any screen";
+    until([] { return GetAward::TIMES <= 0; }, "the countdown runs out", 4 * 61);
+
+    // Home again: neither the received times nor the first one start again.
+    tapNode(view.closeButton(), "the close button");
+    until([&] { return current(home()) && home().onlineIcon() && home().onlineIcon()->countdown(); }, "home again");
+    EXPECT_TRUE(home().onlineIcon()->claimable());
+    EXPECT_EQ(GetAward::TIMES, 0);
+}
+
+TEST_F(EventsJourney, OnlyTheDotPushesAndCommandsWithoutAReaderLeaveTheWaitingOverlay) {
+    loginAs("veteran");
+    frames(10);
+    SendNetLoadingUI& overlay = SendNetLoadingUI::getInstance();
+    struct Case {
+        int command;
+        sandbox::FieldWriter fields;
+        bool hides;
+    };
+    const Case cases[] = {
+        {C::CMD_ACTION_ACTION_POINT, sandbox::FieldWriter().flag(true), false},
+        {C::CMD_ACTION_VIP_POINT, sandbox::FieldWriter().flag(false), false},
+        {C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false), false},
+        {C::CMD_ACTION_GET_CODE, {}, false},
+        {C::CMD_ACTION_GET_ONLINE_AWARD, {}, false},
+        {C::CMD_ACTION_SHOW_REGIST_AWARD_NUM, {}, true},
+        {C::CMD_ACTION_NPC_VIEW_MESSAGE, {}, true},
+        {C::CMD_ACTION_UPDATE_ACTION_NUM, sandbox::FieldWriter().i32(0), true},
+        {C::CMD_ACTION_TIP_OPEN, sandbox::FieldWriter().i32(9), true},
+    };
+    for (const Case& c : cases) {
+        overlay.show();
+        frame();
+        server().pushToAll(C::TYPE_ACTION, c.command, c.fields);
+        frames(2);
+        EXPECT_EQ(overlay.overlayShown(), !c.hides) << "command " << c.command;
+        overlay.hide();
+    }
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ class PromotionsJourney : public HomeJourney {
         until([] { return panel().initState == BasePopBoard::NO_INIT; }, "the panel closes");
     }
     static std::string countOf(TaskAwardElement* element) { return element ? element->countText()->text() : "(none)"; }
+    // The count stands 5 points right of the scaled icon and 5 below its top.
+    static void expectCountBesideIcon(TaskAwardElement& element) {
+        const display::Node& icon = *element.icon();
+        EXPECT_DOUBLE_EQ(element.countText()->x(), icon.x() + icon.width() + 5);
+        EXPECT_DOUBLE_EQ(element.countText()->y(), icon.y() + 5);
+    }
 };
 
 TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) {
@@ -169,6 +175,26 @@ TEST_F(PromotionsJourney, ARechargeMadeFromTheDailyTabOpensItsClaim) {
     EXPECT_NE(daily().claimButton(0), nullptr);
 }
 
+TEST_F(PromotionsJourney, ARechargeTapWhileThePanelMayNotCloseYetIsRefused) {
+    sandbox::promotionsState("veteran").rechargedToday = false;
+    loginAs("veteran");
+    tapButton(B::Announce, "the promotions button");
+    until([] { return daily().built(); }, "the daily tab");
+    ASSERT_TRUE(panel().isLockBuff) << "the tab is drawn within the panel's closing lock";
+    tap(daily().rechargeButton(0), "the day's recharge button at once");
+    frames(3);
+    EXPECT_EQ(sent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE), 0);
+    EXPECT_EQ(panel().initState, BasePopBoard::INITED) << "the panel stays, with no recharge screen under it";
+    EXPECT_FALSE(current(RechargeView::getInstance()));
+
+    waitMs(300);
+    tap(daily().rechargeButton(0), "the day's recharge button");
+    untilSent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE);
+    until([] { return panel().initState == BasePopBoard::NO_INIT; }, "the panel closes");
+    until([] { return current(RechargeView::getInstance()); }, "the recharge screen");
+    EXPECT_EQ(sent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE), 1);
+}
+
 TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCount) {
     loginAs("veteran");
     openPanel();
@@ -185,6 +211,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     EXPECT_EQ(fund().claimButton(0), nullptr) << "nothing to claim before buying";
     EXPECT_EQ(countOf(fund().reward(0, 0)), "x500");
     EXPECT_DOUBLE_EQ(fund().reward(0, 0)->icon()->scaleX(), 1);
+    expectCountBesideIcon(*fund().reward(0, 0));
     EXPECT_EQ(fund().listHeight(), 5 * 96);
     EXPECT_FALSE(fund().ballShown(0));
     EXPECT_TRUE(fund().ballShown(1));
@@ -217,6 +244,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     EXPECT_EQ(fund().rewardCount(2), 3u);
     EXPECT_DOUBLE_EQ(fund().reward(2, 1)->icon()->x() - fund().reward(2, 0)->icon()->x(), 80);
     EXPECT_DOUBLE_EQ(fund().reward(2, 0)->icon()->scaleX(), 0.4);
+    expectCountBesideIcon(*fund().reward(2, 0));
     for (size_t row : {0u, 1u, 2u}) EXPECT_NE(fund().claimButton(row), nullptr) << row;
     EXPECT_EQ(fund().claimButton(3), nullptr);
     shot("promotions_welfare");
@@ -282,6 +310,23 @@ TEST_F(PromotionsJourney, TheDoubleTabShowsTheServerTextAndTheCumulativeTabClaim
     EXPECT_FALSE(cumulative().built());
 }
 
+TEST_F(PromotionsJourney, TheDoubleTextStandsAsSentInTheLowerPart) {
+    loginAs("veteran");
+    const std::string words = "金币$翻倍\n经验翻倍";
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_DOUBLE_TIP, sandbox::FieldWriter().text(words));
+    until([&] { return panel().showDouble == words; }, "the pushed double text");
+    openPanel();
+    tapTab(2, "the double tab");
+    until([] { return DoubleBonus::getInstance().text() != nullptr; }, "the double tab");
+    const DoubleBonus& tab = DoubleBonus::getInstance();
+    EXPECT_EQ(tab.text()->text(), words) << "a \"$\" is no line break here";
+    EXPECT_TRUE(shows("金币$翻倍"));
+    EXPECT_GT(tab.text()->y(), tab.banner()->y() + tab.banner()->height() / 2) << "the text stands in the lower part";
+    EXPECT_LE(tab.text()->y() + tab.text()->height(),
+              SplendidActivitiesTip::CONTENT.y + SplendidActivitiesTip::CONTENT.height);
+    shot("promotions_double_lines");
+}
+
 TEST_F(PromotionsJourney, TheTabsFollowTheFlagsOfTheLatestOpeningAndTheCumulativeBallItsLabel) {
     loginAs("veteran");
     openPanel();
@@ -342,6 +387,10 @@ TEST_F(PromotionsJourney, PagesForATabNoLongerShownAreNotDrawnAndTheFundStartsOn
     EXPECT_FALSE(daily().built());
     EXPECT_FALSE(cumulative().built());
     EXPECT_EQ(fund().rowCount(), 5u);
+    // A purchase reply over the welfare page still counts the new buyer on its banner.
+    EXPECT_EQ(fund().countShown(), "1234");
+    server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_BUY_FUNDS, sandbox::FieldWriter());
+    until([] { return fund().countShown() == "1235"; }, "one more buyer on the welfare banner");
 
     closePanel();
     EXPECT_FALSE(fund().built());

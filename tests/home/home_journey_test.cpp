@@ -169,7 +169,18 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
             "home again");
     }
     until([] { return bar().menuState() == 3; }, "home with the menu open");
+    // At level 35 every feature is open: the entries ask for their screens and refuse nothing.
     tapNode(home().exploreBtn.get(), "the exploration entry");
+    EXPECT_FALSE(shows("级开启"));
+    untilSent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
+    until(
+        [] {
+            NavigateManager& navigator = NavigateManager::getInstance();
+            if (!current(home()) && !navigator.isLocked()) navigator.setCurrentView(&home(), nullptr);
+            return current(home()) && home().initLoadFinished;
+        },
+        "home after the exploration screen");
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
     tapNode(home().clearBtn.get(), "the purification entry");
     EXPECT_FALSE(shows("级开启")) << "at level 35 every feature is open";
     // The purification entry opens its tower, whose close leads home.

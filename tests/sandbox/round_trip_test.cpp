@@ -170,9 +170,15 @@ TEST_F(SandboxRig, AnUnknownOrMalformedRequestIsReported) {
         out.writeShort(CommandConfig::STORY_EVENT_UPDATE);
         out.writeShort(5);
     });
-    ASSERT_EQ(problems.size(), 2u);
+    // An order whose package id is no number.
+    send(CommandConfig::TYPE_CHARGE, [](GBytesArray& out) {
+        out.writeShort(CommandConfig::C_CHARGE);
+        for (int i = 0; i < 15; ++i) out.writeUTF(i == 7 ? "9x" : "s");
+    });
+    ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0], "unknown request 3/99");
     EXPECT_NE(problems[1].find("does not decode"), std::string::npos);
+    EXPECT_NE(problems[2].find("package id"), std::string::npos);
 }
 
 }  // namespace

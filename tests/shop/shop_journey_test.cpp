@@ -114,7 +114,7 @@ class Shop : public Journey {
     static sandbox::FieldWriter giftPush() {
         return sandbox::FieldWriter()
             .i32(2)
-            .i16(124)
+            .i16(213)
             .text("体力药水")
             .i8(2)
             .i32(10030001)

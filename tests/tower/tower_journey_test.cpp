@@ -3,15 +3,20 @@
 // sweep's end with the screen closed, a give-up, and states that open the screen only when they ask.
 #include <gtest/gtest.h>
 
+#include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "framework/screens/time_trigger.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/up_level_ui.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/fight/screen/pause_board.h"
 #include "game/items/item_tip.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/tasks/task_tips.h"
@@ -130,6 +135,25 @@ TEST_F(Tower, ADailyTasksGoButtonLeadsToTheTower) {
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
 }
 
+TEST_F(Tower, TheLevelUpBoardsGoButtonLeadsToTheTower) {
+    loginAs("veteran");
+    sandbox::FieldWriter w;
+    w.i32(35).i32(36).i32(50).i32(62).i8(4).i32(20).i32(3000).i8(GameConfig::FUN_CLEAN).i32(0);
+    server().pushToAll(CC::TYPE_PLAYER, CC::UPDATE_LIFEXP_LEVELUP, w);
+    frames(2);
+    // The board waits for the world map.
+    FightWorldMapView::getInstance().open(nullptr);
+    UpLevelUI& board = UpLevelUI::getInstance();
+    until([&] { return board.initLoadFinished; }, "the level-up board");
+    ASSERT_TRUE(board.goButtonShown());
+    waitMs(300);
+    // The board stands on its centre.
+    tapAt(board.x(), board.y() - UpLevelUI::H / 2 + UpLevelUI::BUTTON_Y + 25);
+    untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
+    until([] { return tower().initLoadFinished; }, "the tower from the level-up board");
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
+}
+
 TEST_F(Tower, WinningTwoFloorsSlidesTheStripOneFloorEachTime) {
     loginAs("veteran");
     openTower();
@@ -157,7 +181,9 @@ TEST_F(Tower, WinningTwoFloorsSlidesTheStripOneFloorEachTime) {
     expectSlidEnded();
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), 2) << "no sweep runs: the period asks for nothing";
 
-    winFloor();
+    sandbox::FieldReader second(winFloor().fields);
+    second.i8();
+    EXPECT_EQ(second.i32(), 4) << "the second fight reports its own heroes only";
     EXPECT_EQ(tower().plateText(), "5");
     until([] { return !tower().sliding(); }, "the second slide", 120);
     expectSlidEnded();
@@ -366,12 +392,19 @@ TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
     EXPECT_EQ(FightManager::getInstance().playerPojos.size(), heroes);
     EXPECT_TRUE(current(fight));
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
-    fight.exitFight();
+    tapAt(776 + 30, 14 + 30);
+    until([] { return PauseBoard::getInstance().initLoadFinished; }, "the pause board");
+    waitMs(400);
+    shot("tower_pause");
+    tapText("放弃战斗");
     untilSent(CC::TYPE_PLAYER, CC::MAP_NPC_QUIT_FIGHT);
     until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the tower asked for after the give-up");
     until([] { return tower().initLoadFinished; }, "the tower screen");
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD), 0);
     EXPECT_EQ(tower().plateText(), "3");
+    EXPECT_FALSE(tower().sliding());
+    EXPECT_FALSE(Scene::getInstance().getPauseGame());
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
 }
 
 TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {

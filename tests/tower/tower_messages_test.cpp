@@ -2,10 +2,12 @@
 // screen, with values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "data/store_fixture.h"
 #include "framework/net/command_config.h"
+#include "framework/net/message_hanlder.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
 #include "game/campaign/player_module_handler.h"
@@ -16,6 +18,7 @@
 #include "game/tower/clear_up_view.h"
 #include "game/tower/purification_handler.h"
 #include "game/tower/tower_messages.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -106,6 +109,22 @@ TEST(TowerMessages, TheResultCarriesRecordsLifeLostAndDuration) {
     EXPECT_EQ(out.readInt(), 340);
     EXPECT_EQ(out.readInt(), 45000);
     EXPECT_EQ(out.bytesAvailable(), 0u);
+}
+
+TEST(TowerMessages, TheFightRequestStartsTheDurationClockWhateverFightCameBefore) {
+    platform::clock::setManual(1785549600000);
+    FightManager::getInstance().recordTimest = 1785549000000;  // an earlier fight's start
+    MessageHanlder::clearQueue();
+    PurificationHandler::getInstance().sendEnterPuriFight();
+    EXPECT_DOUBLE_EQ(FightManager::getInstance().recordTimest, 1785549600000.0);
+    std::deque<Ref<GBytesArray>>& queue = MessageHanlder::bytesQueue();
+    ASSERT_EQ(queue.size(), 1u);
+    queue.front()->setPosition(0);
+    EXPECT_EQ(queue.front()->readShort(), CommandConfig::TYPE_CLEAN);
+    EXPECT_EQ(queue.front()->readShort(), CommandConfig::CLEAN_FIGHT);
+    EXPECT_EQ(queue.front()->bytesAvailable(), 0u);
+    MessageHanlder::clearQueue();
+    platform::clock::useSystem();
 }
 
 class TowerSetUp : public DataStore {
@@ -242,11 +261,27 @@ TEST(TowerScreen, TheSweepCountdownArmsFromItsValueAndTheLogoutRemovesIt) {
     // Seconds times a thousand beyond 32 bits run as long as a trigger can.
     view.cdValue = 3000000LL * 1000;
     view.startUpdateCD(true);
-    EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), INT_MAX);
+    // INT_MAX is also what the lookup answers for no trigger, so look at the list itself.
+    const auto& triggers = TimeManager::tiggers();
+    const auto sweep = std::find_if(triggers.begin(), triggers.end(),
+                                    [](const Ref<TimeTrigger>& t) { return t->id == TimeManager::TRIGGER_ID15; });
+    ASSERT_NE(sweep, triggers.end());
+    EXPECT_EQ((*sweep)->lastTime, INT_MAX);
+    EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
+                            [](const Ref<TimeTrigger>& t) { return t->id == TimeManager::TRIGGER_ID15; }),
+              1);
     view.data.curLayer = 7;
+    // The last account tapped fight on floor 7 and was half-way through a refresh period.
+    view.lastAttackFloor = 7;
+    view.moveMark = 1;
+    view.mark = 300;
     view.updateData();
     EXPECT_EQ(view.data.curLayer, 0);
     EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE);
+    EXPECT_EQ(view.lastAttackFloor, -1) << "the next account's strip would slide from a floor it never fought";
+    EXPECT_EQ(view.moveMark, -1);
+    EXPECT_EQ(view.mark, 0);
+    EXPECT_EQ(view.cdValue, 0);
 }
 
 TEST(TowerScreen, AShorterFloorListCutsTheRecordAndKeepsItsEntries) {

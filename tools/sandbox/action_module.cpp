@@ -46,7 +46,7 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 w.text(level == 0 ? "每日可购买体力2次$金币黑市每日3次"
                                   : "每日扫荡次数+" + std::to_string(level) + "$体力购买次数+1$金币黑市次数+" +
                                         std::to_string(level));
-                w.i32(2).i16(124).text("体力药水").i8(2).i32(10030001).i32(level + 1);
+                w.i32(2).i16(213).text("体力药水").i8(2).i32(10030001).i32(level + 1);
                 w.i16(125).text("新手礼包").i8(3).i32(11030001).i32(1);
                 w.flag(level <= p.vip && !claimed.contains(level + 1)).flag(claimed.contains(level + 1));
             }

@@ -171,7 +171,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             const ArenaPlayer& me = playerOf(sandbox, session);
             FieldWriter w;
             w.i32(me.rank).i32(20000).i32(30);
-            w.i32(1).i16(124).text("体力药水").i8(2).i32(10030001).i32(2);
+            w.i32(1).i16(213).text("体力药水").i8(2).i32(10030001).i32(2);
             w.i32(me.best);
             // Three bands: the top rank alone, then two ranges.
             const int32_t bands[3][4] = {{1, 1, 100000, 300}, {2, 10, 60000, 200}, {11, 50, 30000, 100}};

@@ -14,7 +14,7 @@ ArenaState::ArenaState() {
     }
     goods = {
         {.id = 1,
-         .icon = 124,
+         .icon = 213,
          .name = "体力药水",
          .price = 50,
          .descrip = "恢复60点体力",

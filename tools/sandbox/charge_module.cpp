@@ -1,6 +1,7 @@
 // Modules 23 and 24: recharge orders. An order id goes back at once; the kit's order check, which the client passes on
 // unread, credits the package and pushes the new state.
 #include <algorithm>
+#include <charconv>
 
 #include "sandbox/modules.h"
 
@@ -23,10 +24,14 @@ bool sendsPayUrl(const std::string& channel) {
 void answerOrder(Sandbox& sandbox, Session& session, int command, const std::vector<std::string>& strings) {
     ShopState& shop = sandbox.shop;
     if (strings.size() < kOrderStrings) throw BadRequest("an order carries 15 strings");
+    // The package id comes from the client: junk is a bad request, not an end of the server.
+    const std::string& field = strings[kPackageIdField];
+    int32_t getId = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), getId);
+    if (error != std::errc{} || end != field.data() + field.size())
+        throw BadRequest("an order's package id is a number");
     const std::string id = "LL" + std::to_string(shop.nextOrder++);
-    shop.orders[id] = {.account = session.account,
-                       .getId = static_cast<int32_t>(std::stol(strings[kPackageIdField])),
-                       .ios = command == wire::C_APPLE_GETORDER};
+    shop.orders[id] = {.account = session.account, .getId = getId, .ios = command == wire::C_APPLE_GETORDER};
     FieldWriter w;
     w.text(id);
     if (sendsPayUrl(shop.channel)) w.text(shop.payUrl + "?id=" + id);

@@ -103,6 +103,30 @@ struct BossLoginState {
 };
 BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account);
 
+// Exploration: each account's regions and layer; tests set them. Times are the sandbox clock's seconds.
+struct ExploreRegionSample {
+    int32_t id = 0;
+    int32_t state = 1;  // 1 idle, 2 exploring, 3 ended
+    std::vector<int32_t> heroes{};
+    int64_t startedAt = 0;
+    int64_t collectedAt = 0;  // rewards are counted in whole hours from here
+};
+struct ExploreSandbox {
+    bool isDouble = false;
+    int32_t layer = 0;
+    std::vector<ExploreRegionSample> regions{{.id = 1}, {.id = 2}, {.id = 3}};
+    int64_t exploreSeconds = 24 * 3600, rewardSeconds = 3600;
+    int32_t coinsPerHour = 500, diamondsPerHour = 5;
+    bool lordBeaten = false, fighting = false, dot = false;
+    int32_t lordTimeLimit = 60;
+    int32_t lastLifeLost = -1;
+    std::vector<int32_t> lastStart;  // the hero codes of the last start request
+};
+ExploreSandbox& exploreState(Sandbox& sandbox, const std::string& account);
+bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// The explore dot, pushed to every session.
+void pushExploreDot(Sandbox& sandbox, bool dot);
+
 // The purification tower: what module 21 keeps of an account; tests set it.
 bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 struct TowerReward {
@@ -191,6 +215,7 @@ constexpr int CHARGE = 23;
 constexpr int HCHARGE = 24;
 constexpr int SERVICE = 25;
 constexpr int WAR = 27;
+constexpr int JUNGLE = 26;
 constexpr int CLEAN = 21;
 constexpr int ROLE_CREATE = 1, ROLE_RANDOM_NAME = 2, ROLE_ACTIVE = 3, ROLE_BRFORE_LOGIN = 5;
 constexpr int USER_CONNECT = 1, CREATE_FIGHT = 2, STORY_EVENT = 3, STORY_EVENT_UPDATE = 4, SERVER_FULL = 5, GO_BACK = 6,

@@ -189,6 +189,9 @@ void Sandbox::handle(Session& session, Request request) {
             case wire::TEAM:
                 known = handleTeamFightModule(*this, session, request.command, in);
                 break;
+            case wire::JUNGLE:
+                known = handleExploreModule(*this, session, request.command, in);
+                break;
             default:
                 break;
         }

@@ -8,7 +8,7 @@ ShopState::ShopState() {
         {.id = 1,
          .price = 60,
          .dis = 50,
-         .icon = 124,
+         .icon = 213,
          .name = "体力药水",
          .code = 10030001,
          .des = "恢复60点体力$每日限购",
@@ -52,7 +52,7 @@ ShopState::ShopState() {
          .type = 5,
          .isRec = 2},
     };
-    firstRecharge = {{.icon = 124, .name = "体力药水", .quality = 2, .code = 10030001, .num = 2},
+    firstRecharge = {{.icon = 213, .name = "体力药水", .quality = 2, .code = 10030001, .num = 2},
                      {.icon = 125, .name = "新手礼包", .quality = 3, .code = 11030001, .num = 1}};
     packages = {
         {.getId = 101,

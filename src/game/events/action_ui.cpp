@@ -183,7 +183,8 @@ void ActionUI::clearContent() {
 void ActionUI::setCurSelectContent(size_t index) {
     clearContent();
     goBtn_->setVisible(false);
-    caption_->setVisible(false);
+    // An empty list keeps the frame's caption; an entry shows it only over rewards.
+    caption_->setVisible(data.actions.empty());
     if (index >= data.actions.size()) return;
     const ActionEntry& entry = data.actions[index];
     selectedPlate_->setPosition(plates_[index]->x() + SELECTED_DX, plates_[index]->y() + SELECTED_DY);
@@ -228,7 +229,10 @@ void ActionUI::setCurSelectContent(size_t index) {
         countPlates_.push_back(plate);
         Ref<GTextField> count = shop_parts::text("F42", std::to_string(award.count));
         const double plateW = plateTexture && plateTexture->texture ? plateTexture->texture->width() : 0;
-        count->setPosition(plate->x() + AWARD_SCALE * (plateW - count->textWidth()), plate->y() + 2);
+        const double countW = count->textWidth();
+        // Scaled as the plate, so that the shift ends the number at the plate's right edge.
+        count->setScale(AWARD_SCALE);
+        count->setPosition(plate->x() + AWARD_SCALE * (plateW - countW), plate->y() + 2);
         stripContent_->addChild(count);
         counts_.push_back(count);
     }

@@ -215,7 +215,7 @@ void ActivitiesUIView::update() {
     leftArrow_->setAlpha(alpha);
     rightArrow_->setAlpha(alpha);
     leftArrow_->setVisible(row_->x() < 0);
-    rightArrow_->setVisible(row_->x() != ROW_W - rowWidth() && rowWidth() > ROW_W);
+    rightArrow_->setVisible(row_->x() != ROW_W - rowWidth());
 }
 
 void ActivitiesUIView::onDispose() {

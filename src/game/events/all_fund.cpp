@@ -247,8 +247,9 @@ void AllFund::drawRow(const FundReward& reward, size_t index) {
 }
 
 void AllFund::updateBuy() {
-    if (!built_ || !buy_) return;
-    buy_->setVisible(false);
+    // The count goes up on whichever page is drawn: both banners show the same buyers.
+    if (!built_ || !count_) return;
+    if (buy_) buy_->setVisible(false);
     drawCount(demoNum + 1);
 }
 

@@ -264,7 +264,8 @@ void QianDaoTip::closeCHandler() {
 
 void QianDaoTip::showOverHandler() {
     shop_parts::onTap(*closeBtn_, [this] { closeCHandler(); });
-    if (claimBtn_ && claimBtn_->visible()) shop_parts::onTap(*claimBtn_, [this] { LingQuCHandler(); });
+    // The claim button lies in the list: the end of its touch must reach the list too.
+    if (claimBtn_ && claimBtn_->visible()) onListTap(*claimBtn_, [this] { LingQuCHandler(); });
     for (size_t i = 0; i < rows_.size(); ++i) {
         for (size_t j = 0; j < rows_[i].icons.size(); ++j) {
             const int32_t code = data->arr[i].PicArr[j].code;

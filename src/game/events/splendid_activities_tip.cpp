@@ -181,7 +181,11 @@ bool SplendidActivitiesTip::showsTab(std::string_view label) const {
 }
 
 void SplendidActivitiesTip::toRecharge() {
-    getInstance().hide();
+    SplendidActivitiesTip& panel = getInstance();
+    // While the panel may not close yet (its opening, or a closing already under way) the tap is refused: the
+    // recharge screen would otherwise open under a panel that stays.
+    if (!panel.canHide()) return;
+    panel.hide();
     ExerciseHandler::getInstance().SendVip();
     WebShopHandler& shop = WebShopHandler::getInstance();
     shop.vipboo = 0;

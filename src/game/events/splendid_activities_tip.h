@@ -51,7 +51,7 @@ class SplendidActivitiesTip : public BasePopBoard {
     // True while the panel is built and shows the tab of this label: a page for any other tab, or one that comes
     // after the panel closed, is not drawn.
     bool showsTab(std::string_view label) const;
-    // The recharge road of the tabs' recharge buttons: the panel closes first.
+    // The recharge road of the tabs' recharge buttons: the panel closes first, so nothing happens while it may not.
     static void toRecharge();
 
     // A tap on tab i, also on the tab shown: its content is built anew.

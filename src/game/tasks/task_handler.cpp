@@ -4,6 +4,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "game/campaign/player_messages.h"
 #include "game/campaign/player_module_handler.h"
+#include "game/home/home_view.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/ranking/ranking_handler.h"
@@ -98,6 +99,8 @@ void TaskHandler::receiveMessage(GBytesArray& in) {
             break;
         case CommandConfig::C_GET_TIMELIMIT_TASK_TIP:
             NewTask::getInstance().setRedDays(readQuestTip(in));
+            // The home screen's seven-day icon carries the same dot.
+            HomeView::getInstance().setNewTaskRed();
             break;
         default:
             break;

@@ -89,6 +89,12 @@ void ClearUpView::updateData() {
     DataView<ClearUpState>::updateData();
     // Its end would ask for the tower in the next account's name.
     TimeManager::removeTriggerByID(TimeManager::TRIGGER_ID15);
+    // The last account's fought floor would slide the next one's strip from a floor it never fought.
+    cdValue = 0;
+    lastAttackFloor = -1;
+    lastID = 0;
+    moveMark = -1;
+    mark = 0;
 }
 
 void ClearUpView::toInit() {

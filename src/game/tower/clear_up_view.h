@@ -88,7 +88,8 @@ class ClearUpView : public DataView<ClearUpState> {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
-    // The logout's reset: the record, and the sweep countdown, which must not ask in the next account's name.
+    // The logout's reset: the record, the strip's pending slide, and the sweep countdown, which must not ask in the
+    // next account's name.
     void updateData() override;
 
   protected:

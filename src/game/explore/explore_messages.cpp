@@ -1,0 +1,108 @@
+#include "game/explore/explore_messages.h"
+
+#include "framework/net/command_config.h"
+#include "game/explore/explore_boss_view.h"
+#include "game/fight/engine/attack_record.h"
+
+namespace {
+constexpr int32_t STATE_EXPLORING = 2;
+constexpr int32_t CURRENCY_COIN = 1, CURRENCY_DIAMOND = 2;
+constexpr size_t kIntBytes = 4;
+}  // namespace
+
+JungleViewWire readJungleView(GBytesArray& in) {
+    JungleViewWire v;
+    v.isDouble = in.readBoolean();
+    v.curLayer = in.readInt();
+    // Every region holds at least its id and state.
+    v.jungle.resize(in.readCountInt(2 * kIntBytes));
+    for (JungleRegionWire& region : v.jungle) {
+        region.jungleID = in.readInt();
+        region.jungleState = in.readInt();
+        if (region.jungleState != STATE_EXPLORING) continue;
+        region.timeCD = in.readInt();
+        region.codes.resize(in.readCountInt(kIntBytes));
+        for (int32_t& code : region.codes) code = in.readInt();
+    }
+    return v;
+}
+
+JungleRewardRecord readJungleReward(GBytesArray& in) {
+    JungleRewardRecord r;
+    r.getTimeCD = in.readInt();
+    r.item.resize(in.readCountInt(2 * kIntBytes));
+    for (JungleRewardEntry& e : r.item) {
+        e.code = in.readInt();
+        if (e.code == CURRENCY_COIN || e.code == CURRENCY_DIAMOND) {
+            e.num = in.readInt();
+            continue;
+        }
+        e.imageID = in.readShort();
+        e.itemName = in.readUTF();
+        e.itemQuality = in.readByte();
+        e.itemCode = in.readInt();
+        e.itemNum = in.readInt();
+    }
+    r.itemSize = static_cast<int32_t>(r.item.size());
+    return r;
+}
+
+ExploreBossState readJungleBoss(GBytesArray& in) {
+    ExploreBossState b;
+    b.init = 2;
+    b.isFinish = in.readBoolean();
+    b.layerNum = in.readInt();
+    b.name = in.readUTF();
+    b.bossRole = in.readShort();
+    b.desp = in.readUTF();
+    return b;
+}
+
+JungleFightSetup readJungleFightSetup(GBytesArray& in) {
+    JungleFightSetup s;
+    s.waveCount = in.readInt();
+    s.pointID = in.readInt();
+    s.mapIndex = in.readShort();
+    s.timeLimit = in.readInt();
+    s.limitT = in.readInt();
+    s.fightPlayerRate = in.readInt();
+    s.badges = readBadgeList(in);
+    s.heroes = readFighterList(in, false);
+    // Each wave takes at least its count byte, so a wild count fails here rather than in a huge allocation.
+    if (s.waveCount < 0 || static_cast<size_t>(s.waveCount) > in.bytesAvailable()) {
+        throw MessageError("exploration set-up: " + std::to_string(s.waveCount) + " waves in " +
+                           std::to_string(in.bytesAvailable()) + " bytes");
+    }
+    s.waves.resize(static_cast<size_t>(s.waveCount));
+    for (std::vector<FighterWire>& wave : s.waves) wave = readFighterList(in, true);
+    s.drops = readDropList(in);
+    return s;
+}
+
+void writeJungleRequest(GBytesArray& out, int32_t command) {
+    out.writeShort(command);
+}
+
+void writeJungleRegion(GBytesArray& out, int32_t command, int32_t jungleID) {
+    out.writeShort(command);
+    out.writeInt(jungleID);
+}
+
+void writeBeginJungle(GBytesArray& out, int32_t jungleID, const std::vector<int32_t>& codes) {
+    out.writeShort(CommandConfig::JUNGLE_START_DAYE);
+    out.writeInt(jungleID);
+    out.writeInt(static_cast<int32_t>(codes.size()));
+    for (int32_t code : codes) out.writeInt(code);
+}
+
+void writeJungleFightAward(GBytesArray& out, int32_t result, const std::vector<AttackRecord>& records, int32_t lifeLost,
+                           int32_t duration) {
+    out.writeShort(CommandConfig::JUNGLE_FIGHT_AWARD);
+    out.writeByte(result);
+    out.writeInt(static_cast<int32_t>(records.size()));
+    std::vector<uint8_t> bytes;
+    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
+    out.writeBytes(bytes);
+    out.writeInt(lifeLost);
+    out.writeInt(duration);
+}

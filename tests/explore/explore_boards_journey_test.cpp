@@ -1,0 +1,211 @@
+// The hero picker and the reward board over the exploration screen: the limit of four, the order of the codes, the
+// retargeting, the tutorial's hooks and frames, the board's grid, countdown and refresh.
+#include <gtest/gtest.h>
+
+#include "explore/explore_journey.h"
+#include "framework/screens/engine.h"
+#include "framework/screens/time_trigger.h"
+
+namespace {
+
+class ExploreBoards : public ExploreJourney {
+  protected:
+    // Every region idle, so that all five heroes may go.
+    void allIdle() {
+        for (sandbox::ExploreRegionSample& r : explore().regions) r = sandbox::ExploreRegionSample{.id = r.id};
+    }
+    static display::Rect box(const display::Node* node) { return node->boundsIn(Engine::getInstance().root().get()); }
+    std::vector<int32_t> startedCodes() {
+        const sandbox::Request& start = untilSent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE);
+        sandbox::FieldReader in(start.fields);
+        in.i32();
+        std::vector<int32_t> codes(static_cast<size_t>(in.i32()));
+        for (int32_t& code : codes) code = in.i32();
+        in.end();
+        return codes;
+    }
+    // A reward record as the sandbox would send it.
+    void pushRewards(int32_t timeCD, const std::vector<int32_t>& codes) {
+        sandbox::FieldWriter w;
+        w.i32(timeCD).i32(static_cast<int32_t>(codes.size()));
+        for (int32_t code : codes) {
+            w.i32(code);
+            if (code == 1 || code == 2) {
+                w.i32(500);
+            } else {
+                w.i16(219).text("扫荡券").i8(2).i32(10020014).i32(3);
+            }
+        }
+        server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD, w);
+        frames(2);
+    }
+};
+
+TEST_F(ExploreBoards, AFifthHeroIsRefusedAndFourGoStrongestFirstWithoutAQuestion) {
+    loginAs("veteran");
+    allIdle();
+    openExplore();
+    waitMs(250);
+    openPicker(1);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+    for (size_t row : {3u, 2u, 0u, 1u}) tapNode(picker().toggle(row), "a toggle");
+    // The fifth row stands below the list's window, and the driver does not drag: its toggle's tap, as a drag would
+    // have let it come.
+    picker().tapToggle(4);
+    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false}));
+    until([this] { return shows(ExplorePetTip::TOO_MANY); }, "the limit's toast");
+    tapNode(picker().startButton(), "the start button");
+    EXPECT_EQ(startedCodes(), (std::vector<int32_t>{1, 2, 4, 3})) << "row order, not tap order";
+    until([] { return screen().heroIcons(1) == 4; }, "four icons on the second region");
+    frames(2);
+    EXPECT_EQ(screen().countdownText(1).substr(0, 3), "24:");
+    shot("explore_four_out");
+}
+
+TEST_F(ExploreBoards, TheStartWithNothingTickedOnlyAsksForHeroes) {
+    loginAs("veteran");
+    openExplore();
+    waitMs(250);
+    openPicker(0);
+    tapNode(picker().startButton(), "the start button");
+    EXPECT_TRUE(shows(ExplorePetTip::CHOOSE));
+    frames(5);
+    EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE), 0);
+    EXPECT_FALSE(shows(ExplorePetTip::ASK_TEXT));
+}
+
+TEST_F(ExploreBoards, AnotherRegionRetargetsThePickerAndTheRewardButtonClosesIt) {
+    loginAs("veteran");
+    allIdle();
+    openExplore();
+    waitMs(250);
+    openPicker(0);
+    tapNode(picker().toggle(0), "a toggle");
+    tapNode(screen().regionButton(2), "the third region's dispatch button");
+    EXPECT_EQ(picker().exploreID, 2);
+    EXPECT_EQ(picker().selected(), (std::vector<bool>(5, false))) << "the rebuild drops the choice";
+    EXPECT_TRUE(picker().initLoadFinished) << "rebuilt, not reopened";
+    // A region exploring: the reward button closes the picker and the board takes its place.
+    explore().regions[1] = {.id = 2, .state = 2, .heroes = {5}, .startedAt = server().now(), .collectedAt = 0};
+    ExploreHandler::getInstance().sendOpenJungleDefault();
+    until([] { return screen().regionButton(1)->getButtonText() == ExploreDefaultView::VIEW_REWARD; },
+          "the second region exploring");
+    EXPECT_TRUE(picker().initLoadFinished) << "a region view leaves the picker";
+    waitMs(300);
+    openRewards(1);
+    until([] { return picker().initState == BasePopBoard::NO_INIT; }, "the picker slides out");
+    // The picker opens over the board, which stays beneath.
+    openPicker(0);
+    EXPECT_TRUE(rewards().initLoadFinished);
+    shot("explore_picker_over_rewards");
+}
+
+TEST_F(ExploreBoards, TheTutorialsHooksAndFramesMeetTheControls) {
+    loginAs("veteran");
+    allIdle();
+    openExplore();
+    waitMs(250);
+    const display::Rect dispatch = box(screen().regionButton(0));
+    EXPECT_NEAR(dispatch.x, 620, 2);
+    EXPECT_NEAR(dispatch.y, 218, 2);
+    EXPECT_NEAR(dispatch.width, 140, 2);
+    EXPECT_NEAR(dispatch.height, 50, 2);
+    EXPECT_TRUE(screen().guideFinOK());
+    EXPECT_FALSE(picker().guideGoHero()) << "not loaded";
+    EXPECT_TRUE(screen().guideGoHero());
+    until([] { return picker().guideFinOK(); }, "the guided picker");
+    const display::Rect start = box(picker().startButton());
+    EXPECT_NEAR(start.x, 230, 2);
+    EXPECT_NEAR(start.y, 558, 2);
+    EXPECT_NEAR(start.width, 140, 2);
+    EXPECT_NEAR(start.height, 50, 2);
+    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false})) << "the four strongest";
+    EXPECT_TRUE(picker().guideGoHero());
+    EXPECT_EQ(startedCodes(), (std::vector<int32_t>{1, 2, 4, 3}));
+    EXPECT_FALSE(picker().isGuideIng) << "cleared with the picker";
+}
+
+TEST_F(ExploreBoards, AGuidedPickerOfThreeHeroesTicksNothingAndItsStartSendsNothing) {
+    loginAs("veteran");
+    sandbox::ExploreRegionSample& second = explore().regions[1];
+    second = {.id = 2, .state = 2, .heroes = {1, 2}, .startedAt = server().now(), .collectedAt = server().now()};
+    openExplore();
+    waitMs(250);
+    EXPECT_TRUE(screen().guideGoHero(0));
+    until([] { return picker().guideFinOK(); }, "the guided picker");
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{4, 3}));
+    EXPECT_EQ(picker().selected(), (std::vector<bool>{false, false}));
+    EXPECT_TRUE(picker().guideGoHero());
+    tapNode(picker().startButton(), "the guided start");
+    frames(5);
+    EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE), 0);
+}
+
+TEST_F(ExploreBoards, TheBoardsGridRowsAndItsCountdownFollowTheRecord) {
+    loginAs("veteran");
+    openExplore();
+    waitMs(250);
+    openRewards(2);
+    EXPECT_EQ(rewards().layerID, 3);
+    EXPECT_EQ(rewards().cells(), 3u) << "23 hours gathered";
+    waitMs(300);
+    shot("explore_rewards_third");
+    // Seven entries: three rows, the line under the third.
+    pushRewards(600, {1, 2, 7, 7, 7, 7, 7});
+    EXPECT_EQ(rewards().cells(), 7u);
+    EXPECT_EQ(rewards().cellCount(0), "");
+    EXPECT_EQ(rewards().cellCount(2), "3");
+    EXPECT_DOUBLE_EQ(rewards().cellY(6), 2 * ExploreRewardTips::ROW_H);
+    EXPECT_GT(rewards().lineY(), 2 * ExploreRewardTips::ROW_H);
+    EXPECT_DOUBLE_EQ(rewards().contentHeight(), 3 * ExploreRewardTips::ROW_H + ExploreRewardTips::LINE_SPACE);
+    frames(1);
+    EXPECT_EQ(rewards().countdownLine(), "10:01" + ExploreRewardTips::UNTIL_REWARD);
+    shot("explore_rewards_seven");
+    // A record with no countdown shows no line, though the last one still runs.
+    pushRewards(-1, {1});
+    frames(1);
+    EXPECT_FALSE(rewards().countdownShown());
+    EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID14), TimeManager::VALID_VALUE);
+    EXPECT_TRUE(rewards().redTipOf(3));
+}
+
+TEST_F(ExploreBoards, TheNextRewardsEndAsksAgainWhileTheBoardIsOpen) {
+    loginAs("veteran");
+    sandbox::ExploreRegionSample& third = explore().regions[2];
+    third.startedAt = third.collectedAt = server().now() - 2 * 3600;
+    openExplore();
+    waitMs(250);
+    openRewards(2);
+    EXPECT_EQ(rewards().cellCount(2), "4") << "two hours, doubled";
+    const int checks = sent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD);
+    jump(3600 * 1000);
+    until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD) > checks; }, "the board asks again");
+    until([] { return rewards().cellCount(2) == "6"; }, "the third hour on the board");
+    EXPECT_TRUE(rewards().initLoadFinished);
+    frames(1);
+    EXPECT_TRUE(rewards().countdownShown());
+}
+
+TEST_F(ExploreBoards, TheCollectionOfAnEndedRegionFreesItsHeroes) {
+    loginAs("veteran");
+    sandbox::ExploreRegionSample& third = explore().regions[2];
+    third.startedAt = third.collectedAt = server().now() - 25 * 3600;
+    openExplore();
+    waitMs(250);
+    EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
+    EXPECT_EQ(screen().heroIcons(2), 0u) << "an ended region carries no heroes";
+    openRewards(2);
+    EXPECT_EQ(rewards().cellCount(2), "48") << "the whole day, doubled";
+    frames(1);
+    EXPECT_FALSE(rewards().countdownShown());
+    waitMs(300);
+    tapNode(rewards().collectButton(), "the collect button");
+    untilSent(C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD);
+    // The freed region comes back idle in a region view, which closes the board.
+    until([] { return rewards().initState == BasePopBoard::NO_INIT; }, "the board closes");
+    EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::DISPATCH);
+    openPicker(2);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+}
+
+}  // namespace

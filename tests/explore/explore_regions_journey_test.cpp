@@ -1,0 +1,150 @@
+// The regions' countdowns and states as the sandbox's clock moves, the lock of the second region, the help, and what
+// a logout leaves behind.
+#include <gtest/gtest.h>
+
+#include "explore/explore_journey.h"
+#include "framework/screens/time_trigger.h"
+#include "framework/widgets/util.h"
+#include "game/login/login_platform_ui_view.h"
+
+namespace {
+
+constexpr int64_t kDay = 24 * 3600;
+
+class ExploreRegions : public ExploreJourney {
+  protected:
+    // The third region ends so many seconds from now.
+    void thirdEndsIn(int64_t seconds) {
+        sandbox::ExploreRegionSample& third = explore().regions[2];
+        third.startedAt = server().now() - (kDay - seconds);
+        third.collectedAt = third.startedAt;
+    }
+};
+
+TEST_F(ExploreRegions, ACountdownOfAMinuteRunsToItsEndAndTheEndedRegionShowsItsRewardButton) {
+    loginAs("veteran");
+    thirdEndsIn(59);
+    openExplore();
+    frames(2);
+    // The sandbox counts whole seconds: a second may have passed since the state was set.
+    const int32_t timeCD = screen().data.jungle[2]->timeCD;
+    EXPECT_NEAR(timeCD, 59, 1);
+    EXPECT_EQ(screen().cdValue[2], (timeCD + 2) * 1000LL) << "the server's seconds and two more";
+    EXPECT_EQ(screen().countdownText(2), Util::formatDate(timeCD + 1)) << "a part of a second has gone";
+    waitMs(250);
+    const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
+    // The server's time is over, the client's two seconds are not: the ended region still shows them.
+    jump(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID13) - 1500);
+    ExploreHandler::getInstance().sendOpenJungleDefault();
+    until([] { return !screen().exploringShown(2) && screen().heroIcons(2) == 0; }, "the third region ended");
+    EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
+    EXPECT_TRUE(screen().regionTextShown(2));
+    EXPECT_EQ(screen().cdValue[2], -1);
+    frames(1);
+    EXPECT_EQ(screen().countdownText(2), "00:00:01");
+    shot("explore_ended");
+    // The trigger's end asks again, and the text empties.
+    until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW) > views + 1; }, "the refresh at the end", 200);
+    until([] { return screen().countdownText(2).empty(); }, "the empty countdown");
+    EXPECT_TRUE(screen().isRedTip);
+}
+
+TEST_F(ExploreRegions, HoursAreNotWrappedAndALeftScreenKeepsCountingSilently) {
+    loginAs("veteran");
+    explore().exploreSeconds = 25 * 3600;
+    explore().regions[2].startedAt = server().now();
+    explore().regions[2].collectedAt = server().now();
+    openExplore();
+    frames(1);
+    EXPECT_EQ(screen().countdownText(2).substr(0, 6), "25:00:") << "the hours pass 23";
+    // Home; the trigger goes on and its end sends nothing while the screen is closed.
+    screen().tapClose();
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
+    EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID13), TimeManager::VALID_VALUE);
+    jump(25 * 3600 * 1000LL + 3000);
+    frames(2);
+    EXPECT_EQ(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID13), TimeManager::VALID_VALUE);
+    EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW), views);
+    EXPECT_TRUE(screen().isRedTip);
+}
+
+TEST_F(ExploreRegions, TheSecondRegionIsLockedBelowItsLevelAndTheOthersWork) {
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        for (auto& [code, level] : p.unlocks) {
+            if (code == 36) level = 40;
+        }
+    });
+    openExplore();
+    waitMs(250);
+    EXPECT_TRUE(screen().lockShown());
+    shot("explore_locked");
+    tapNode(screen().lockCover(), "the lock");
+    EXPECT_TRUE(shows("40" + ExploreDefaultView::OPENS_AT));
+    EXPECT_FALSE(picker().initLoadFinished);
+    // The dispatch of the second region refuses the same way, by a queued toast.
+    screen().tapDispatch(1);
+    EXPECT_EQ(picker().initState, BasePopBoard::NO_INIT);
+    openPicker(0);
+    EXPECT_EQ(picker().exploreID, 0);
+}
+
+TEST_F(ExploreRegions, WithEveryHeroOutTheDispatchOnlyToasts) {
+    loginAs("veteran");
+    sandbox::ExploreRegionSample& second = explore().regions[1];
+    second.state = 2;
+    second.heroes = {1, 2, 3, 4};
+    second.startedAt = second.collectedAt = server().now();
+    openExplore();
+    waitMs(250);
+    EXPECT_EQ(screen().heroIcons(1), 4u);
+    EXPECT_TRUE(screen().isExplore(1));
+    EXPECT_FALSE(screen().isExplore(2));
+    tapNode(screen().regionButton(0), "the dispatch button");
+    EXPECT_TRUE(shows(ExploreDefaultView::NO_HERO));
+    frames(20);
+    EXPECT_EQ(picker().initState, BasePopBoard::NO_INIT);
+    shot("explore_all_out");
+}
+
+TEST_F(ExploreRegions, TheHelpNamesTheRulesAndClosesWithItsOneButton) {
+    loginAs("veteran");
+    openExplore();
+    waitMs(250);
+    tapNode(screen().helpButton(), "the help button");
+    until([this] { return shows(ExploreDefaultView::HELP_LINES[1]); }, "the help");
+    EXPECT_TRUE(shows(ExploreDefaultView::HELP_TITLE));
+    EXPECT_TRUE(shows(ExploreDefaultView::HELP_LINES[0]));
+    waitMs(300);
+    shot("explore_help");
+    tapText("关闭");
+    until([this] { return !shows(ExploreDefaultView::HELP_LINES[1]); }, "the help closes");
+    EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW), 1) << "the help sends nothing";
+}
+
+TEST_F(ExploreRegions, ALogoutRemovesTheCountdownsWithoutRunningTheirEnds) {
+    loginAs("veteran");
+    thirdEndsIn(30);
+    openExplore();
+    waitMs(250);
+    openRewards(2);
+    EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID13), TimeManager::VALID_VALUE);
+    EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID14), TimeManager::VALID_VALUE);
+    const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
+    const int checks = sent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD);
+    screen().tapClose();
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    LoginPlatformUIView::getInstance().clearAllData();
+    for (int id :
+         {TimeManager::TRIGGER_ID11, TimeManager::TRIGGER_ID12, TimeManager::TRIGGER_ID13, TimeManager::TRIGGER_ID14}) {
+        EXPECT_EQ(TimeManager::getTriggerTimeByID(id), TimeManager::VALID_VALUE) << id;
+    }
+    EXPECT_EQ(screen().saveCode[2], std::vector<int32_t>{});
+    EXPECT_EQ(rewards().layerID, -1);
+    jump(3600 * 1000);
+    frames(2);
+    EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW), views);
+    EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD), checks);
+}
+
+}  // namespace
