@@ -101,3 +101,22 @@ TEST_F(IntroFightLeft, ASetUpWithoutTheMovingHeroLeavesAtTheDemonstration) {
 }
 
 }  // namespace
+
+namespace {
+
+// Signing in again from the fight (the connection road) while the script waits for a skill tap: the next fight
+// of whichever account comes must run.
+TEST_F(IntroFightLeft, SigningInAgainFromTheFrozenFightLeavesNothingHeld) {
+    enterAsNewPlayer();
+    untilFirstSkillTap();
+    ASSERT_TRUE(fight.guideStop);
+    fight.showLoginView();
+    frames(5);
+    EXPECT_FALSE(fight.guideStop);
+    EXPECT_FALSE(guide().rootListening());
+    EXPECT_EQ(HandGuideEffect::getInstance().initState, 0);
+    EXPECT_EQ(guide().guideID, -1);
+    EXPECT_FALSE(guide().isGuding);
+}
+
+}  // namespace
