@@ -8,9 +8,15 @@ ll_need_packages() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
     done <"$ROOT/scripts/packages.txt"
     ((${#missing[@]} == 0)) && return 0
-    echo "Installing missing Debian packages: ${missing[*]}"
     local sudo=()
-    ((EUID != 0)) && sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "sudo is missing; as root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing missing Debian packages: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq || return 1
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
@@ -31,7 +37,10 @@ ll_build() {
     if [[ ! -f "$dir/build.ninja" ]]; then
         cmake --preset "$preset" -S "$ROOT" >/dev/null || return 1
     fi
-    cmake --build "$dir" -- -l "${LL_LOAD:-8}" "$@" || return 1
+    # LL_JOBS bounds the compilers as it bounds CTest; ninja's default is two more than the cores.
+    local jobs=()
+    [[ -n ${LL_JOBS:-} ]] && jobs=(-j "$LL_JOBS")
+    cmake --build "$dir" -- "${jobs[@]}" -l "${LL_LOAD:-8}" "$@" || return 1
 }
 
 # ll_pack PRESET: content/ into build/PRESET/package

@@ -1,20 +1,12 @@
 #include "platform/log.h"
 
 #include <cstdio>
-#include <set>
 
 #include "platform/error.h"
 
 void logLine(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
-}
-
-void notBuiltYet(std::string_view folder) {
-    static std::set<std::string, std::less<>> said;
-    if (said.contains(folder)) return;
-    said.emplace(folder);
-    logf("not built yet: {}", folder);
 }
 
 namespace {

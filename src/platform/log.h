@@ -11,6 +11,3 @@ template <class... Args>
 void logf(fmt::format_string<Args...> format, Args&&... args) {
     logLine(fmt::format(format, std::forward<Args>(args)...));
 }
-
-// The body of a call into a feature that is not built yet: logs once per folder and returns.
-void notBuiltYet(std::string_view folder);

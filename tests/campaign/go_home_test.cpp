@@ -124,7 +124,7 @@ TEST_F(GoHomeState, ANewPlayerFindsLockedFeatures) {
     MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
     TitleUI& title = TitleUI::getInstance();
     EXPECT_EQ(title.getMyPlayerName(), "新人");
-    EXPECT_EQ(title.getModelOpen(4), 10) << "the arena";
+    EXPECT_EQ(title.getModelOpen(4), 11) << "the arena, which the tutorial brings in at level 11";
     // One hero in the second place: the first recruitment of the tutorial fills the first.
     ASSERT_EQ(PackUIView::getInstance().data.pets->size(), 1u);
     EXPECT_EQ(PackUIView::getInstance().data.pets->front()->isInTeam, 1);

@@ -49,9 +49,10 @@ TEST_F(ExploreBoards, AFifthHeroIsRefusedAndFourGoStrongestFirstWithoutAQuestion
     openPicker(1);
     EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
     for (size_t row : {3u, 2u, 0u, 1u}) tapNode(picker().toggle(row), "a toggle");
-    // The fifth row stands below the list's window, and the driver does not drag: its toggle's tap, as a drag would
-    // have let it come.
-    picker().tapToggle(4);
+    // The fifth row stands below the list's window: a drag brings it up, and the drag's end ticks nothing.
+    dragPickerList(200);
+    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false}));
+    tapNode(picker().toggle(4), "the fifth toggle");
     EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false}));
     until([this] { return shows(ExplorePetTip::TOO_MANY); }, "the limit's toast");
     tapNode(picker().startButton(), "the start button");
@@ -98,6 +99,44 @@ TEST_F(ExploreBoards, AnotherRegionRetargetsThePickerAndTheRewardButtonClosesIt)
     openPicker(0);
     EXPECT_TRUE(rewards().initLoadFinished);
     shot("explore_picker_over_rewards");
+}
+
+TEST_F(ExploreBoards, ADispatchWhileThePickerSlidesOutOpensItAgain) {
+    loginAs("veteran");
+    openExplore();
+    waitMs(250);
+    openPicker(0);
+    waitMs(300);
+    tapNode(screen().regionButton(2), "the third region's reward button");
+    ASSERT_EQ(picker().showState, BasePopBoard::SHOW_NOING) << "the picker slides out";
+    tapNode(screen().regionButton(1), "the second region's dispatch button");
+    waitMs(400);
+    until([] { return picker().initLoadFinished; }, "the picker open again");
+    EXPECT_EQ(picker().showState, BasePopBoard::SHOWED);
+    EXPECT_EQ(picker().exploreID, 1);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3}));
+}
+
+TEST_F(ExploreBoards, ARetargetWhileThePickerLoadsIsDrawnForTheLatestRegion) {
+    loginAs("veteran");
+    allIdle();
+    openExplore();
+    waitMs(250);
+    // Two dispatch taps in one frame: the second finds the picker's pictures still loading.
+    screen().tapDispatch(0);
+    ASSERT_EQ(picker().initState, BasePopBoard::INITED);
+    ASSERT_FALSE(picker().startButton());
+    screen().tapDispatch(2);
+    until([] { return picker().initLoadFinished; }, "the hero picker");
+    EXPECT_EQ(picker().exploreID, 2);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+    tapNode(picker().toggle(0), "a toggle");
+    tapNode(picker().toggle(1), "a toggle");
+    tapNode(picker().toggle(2), "a toggle");
+    tapNode(picker().toggle(3), "a toggle");
+    tapNode(picker().startButton(), "the start button");
+    const sandbox::Request& start = untilSent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE);
+    EXPECT_EQ(sandbox::FieldReader(start.fields).i32(), 3) << "the third region's id";
 }
 
 TEST_F(ExploreBoards, TheTutorialsHooksAndFramesMeetTheControls) {

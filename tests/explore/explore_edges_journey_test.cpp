@@ -2,8 +2,11 @@
 // first start the server refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "explore/explore_journey.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "game/items/pack_ui_view.h"
 #include "platform/native/native_services.h"
 
 namespace {
@@ -110,8 +113,9 @@ TEST_F(ExploreJourney, ThePickerSortsByPowerAndAHeroOutOnOneRegionIsNotOfferedFo
     waitMs(250);
     openPicker(0);
     EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 3, 2, 4, 6, 5}));
-    // The weakest goes out alone on the first region.
-    picker().tapToggle(5);
+    // The weakest, in the sixth row below the list's window, goes out alone on the first region.
+    dragPickerList(300);
+    tapNode(picker().toggle(5), "the weakest hero's toggle");
     tapNode(picker().startButton(), "the start button");
     until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question");
     waitMs(300);
@@ -138,6 +142,32 @@ TEST_F(ExploreJourney, AFourthRegionAndAFifthHeroAreKeptButHaveNoPlace) {
     EXPECT_EQ(screen().regionButton(3), nullptr) << "three regions on the screen";
     EXPECT_EQ(platform::native::push().alarms.size(), 1u) << "the fourth region's exploration has no alarm";
     EXPECT_EQ(screen().data.saveHero, std::vector<int32_t>{}) << "the last exploring region read carried none";
+}
+
+TEST_F(ExploreJourney, AHeroSharingTheIconOfOneOutIsHeldBackUntilAViewFreesIt) {
+    loginAs("veteran");
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
+    // A second copy of the hero out on the third region, the strongest of all: another record, the same template and
+    // so the same icon. The sandbox keeps one record for each template, so the copy goes into the store here.
+    auto& pets = *PackUIView::getInstance().data.pets;
+    const auto out = std::find_if(pets.begin(), pets.end(), [](const Ref<HeroRecord>& h) { return h->code == 5; });
+    ASSERT_NE(out, pets.end());
+    auto twin = makeRef<HeroRecord>(**out);
+    twin->gameID = 50;
+    twin->fightPower = 5000;
+    pets.push_back(twin);
+    openExplore();
+    waitMs(250);
+    ASSERT_EQ(screen().heroIcons(2), 1u);
+    openPicker(0);
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3})) << "the twin goes by its icon";
+    // The third region comes back idle: a rebuild offers both.
+    explore().regions[2] = sandbox::ExploreRegionSample{.id = 3};
+    ExploreHandler::getInstance().sendOpenJungleDefault();
+    until([] { return screen().regionButton(2)->getButtonText() == ExploreDefaultView::DISPATCH; },
+          "the third region idle");
+    tapNode(screen().regionButton(1), "the second region's dispatch button");
+    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{5, 1, 2, 4, 3, 5}));
 }
 
 }  // namespace

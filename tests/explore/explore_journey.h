@@ -36,9 +36,26 @@ class ExploreJourney : public HomeJourney {
         untilSent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD);
         until([] { return rewards().initLoadFinished; }, "the reward board");
     }
-    // A jump of the clock taken by the next frame, as after the device slept.
+    // A finger drags the picker's list up by so many points and lifts; then the list comes to rest.
+    void dragPickerList(double dy) {
+        const display::Rect box = picker().toggle(0)->boundsIn(nullptr);
+        display::Point p{box.x - 60, box.y + box.height / 2};
+        stage().touch(display::TouchPhase::Began, p);
+        frame();
+        for (int i = 0; i < 6; ++i) {
+            p.y -= dy / 6;
+            stage().touch(display::TouchPhase::Moved, p);
+            frame();
+        }
+        stage().touch(display::TouchPhase::Ended, p);
+        frame();
+        until([] { return !picker().scrolling(); }, "the picker's list at rest");
+    }
+    // A jump of the clock taken by the next frame, as after the device slept. The sandbox's clock jumps with it, so
+    // that a request sent in that frame is answered at the new time.
     void jump(int64_t ms) {
         platform::clock::advance(ms);
+        server().setClock(platform::clock::wallSeconds());
         frame();
     }
 };

@@ -111,7 +111,7 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
 
 TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     loginAs("veteran");
-    // Each button from home: a request that goes out, or a view that opens; a feature not built yet does nothing.
+    // Each button from home: a request that goes out, or a view that opens.
     struct Case {
         B button;
         int module = 0, command = 0;  // the request, or 0
@@ -140,21 +140,16 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     };
     for (const Case& c : cases) {
         until([] { return bar().menuState() == 3; }, "home with the menu open");
-        const size_t before = server().requests().size();
         SCOPED_TRACE(static_cast<int>(c.button));
         tapButton(c.button, "a bar button");
         if (c.module != 0) {
             untilSent(c.module, c.command);
             frames(20);  // what the reply opens comes before the way home
-        } else if (c.view) {
+        } else {
             until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
             if (c.mode != -1) {
                 EXPECT_EQ(bar().shownType(), c.mode);
             }
-        } else {
-            frames(10);
-            EXPECT_EQ(server().requests().size(), before) << "not built yet: nothing to send";
-            EXPECT_TRUE(current(home()));
         }
         // Back home, as a player would after closing what opened.
         BasePopBoard::disposeAllBoards();

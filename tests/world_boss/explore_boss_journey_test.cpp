@@ -2,6 +2,10 @@
 // the finished mark, and the two ways out, which release the world boss atlas too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "framework/net/command_config.h"
+#include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
 #include "game/explore/explore_boss_view.h"
 #include "home/home_journey.h"
@@ -58,6 +62,39 @@ TEST_F(ExploreBoss, ABeatenLordShowsTheFinishedMarkOnTheFirstLayer) {
     shot("explore_boss_finished");
     tapPicture("icon30_exploreBoss.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
+}
+
+TEST_F(ExploreBoss, AReplyWithAnotherLordWhileTheScreenLoadsShowsThatLordOnceBuilt) {
+    loginAs("veteran");
+    lord().open(record(false, 1));
+    // The second reply lands before the first lord's load group has reported.
+    ExploreBossState other = record(false, 2);
+    other.name = "装甲暴君";
+    other.bossRole = 601;
+    lord().open(other);
+    until([] { return lord().initLoadFinished; }, "the layer lord's screen");
+    until([] { return lord().figureID() == 601; }, "the second lord's figure");
+    const std::vector<int32_t>& packed = GBonePartAtlasManager::getInstance().lastID;
+    EXPECT_NE(std::find(packed.begin(), packed.end(), 601), packed.end()) << "a figure with no packed parts is blank";
+    EXPECT_TRUE(shows("装甲暴君"));
+    EXPECT_EQ(lord().layerText(), "3");
+    waitMs(300);
+    shot("explore_boss_replaced_while_loading");
+    tapPicture("icon30_exploreBoss.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    // Both skeletons this screen loaded go with it.
+    EXPECT_FALSE(LoadManager::getInstance().isCached("role/c601.fca"));
+    EXPECT_FALSE(LoadManager::getInstance().isCached("role/c202.fca"));
+}
+
+TEST_F(ExploreBoss, AFightButtonOnScreenStillChallengesAfterAReplyMarksTheLordBeaten) {
+    loginAs("veteran");
+    openLord(record(false, 1));
+    lord().open(record(true, 1));
+    frames(3);
+    ASSERT_TRUE(lord().fightShown()) << "the screen is not redrawn";
+    tapPicture("icon4_exploreBoss.png");
+    untilSent(CommandConfig::TYPE_JUNGLE, CommandConfig::JUNGLE_FIGHT);
 }
 
 }  // namespace

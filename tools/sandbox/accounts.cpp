@@ -10,6 +10,20 @@ const std::vector<std::pair<int32_t, int32_t>> kUnlocks = {
     {21, 11}, {22, 13}, {23, 3},  {24, 11}, {25, 17}, {26, 19}, {27, 21}, {28, 24}, {29, 7},  {30, 23},
     {31, 6},  {32, 26}, {33, 27}, {34, 2},  {35, 18}, {36, 29}, {37, 30}};
 
+// A new role's boards name the features that the tutorial's later sections lead into, each at its level: arena 11,
+// sacrifice 12, friends 13, hard stages 14, exploration 17. The road's codes come first, so a board of a level that
+// opens several names the road's.
+std::vector<std::pair<int32_t, int32_t>> roadUnlocks() {
+    const std::vector<std::pair<int32_t, int32_t>> road = {{4, 11}, {16, 12}, {31, 13}, {14, 14}, {10, 17}};
+    std::vector<std::pair<int32_t, int32_t>> list = road;
+    for (const auto& entry : kUnlocks) {
+        bool moved = false;
+        for (const auto& r : road) moved = moved || r.first == entry.first;
+        if (!moved) list.push_back(entry);
+    }
+    return list;
+}
+
 std::vector<ChapterState> chapters(bool hard, int cleared) {
     // Three chapters of the sample table; normal stages are x001..x004, hard ones x101..x102.
     std::vector<ChapterState> list;
@@ -51,7 +65,7 @@ PlayerState newPlayer(const std::string& roleName) {
     PlayerState p;
     p.playerID = "20001";
     p.name = roleName;
-    p.unlocks = kUnlocks;
+    p.unlocks = roadUnlocks();
     p.normal = chapters(false, 1);
     p.hard = chapters(true, 0);
     p.giftCodes = {"LASTLANE2024"};

@@ -54,6 +54,8 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     PlayerModule::sendIntroFight(sandbox, session);
 }
 
+constexpr int32_t kLastSection = 11000;
+
 void guideRecords(Sandbox& sandbox, Session& session, FieldReader& in) {
     // Each record: nine 32-bit integers and two texts.
     constexpr size_t kShortestRecord = 9 * 4 + 2 * 2;
@@ -81,6 +83,9 @@ void guideRecords(Sandbox& sandbox, Session& session, FieldReader& in) {
     Account& account = sandbox.account(session.account);
     account.guideRecords += count;
     account.lastGuideRecords = records;
+    // The exploration section's closed record ends the road: no later login resumes a section.
+    for (const SeenGuideRecord& r : records)
+        if (r.id == kLastSection && r.closed == 1) account.player.tutorialRoad = false;
     removeWaitPanel(session);
 }
 

@@ -13,7 +13,9 @@ constexpr int32_t kIntroTimeLimit = 900;
 // Section constants of the tutorial, as the login module's STORY_EVENT names them.
 constexpr int32_t STEP_1_CALL = 1000, STEP_1_TEAM = 2000, STEP_1_FIGHT = 3000, STEP_1_EQUIP = 4000,
                   STEP_1_FIGHT2 = 4010, STEP_1_TEAM2 = 4004, STEP_1_FIGHT3 = 4100, STEP_1_CALL2 = 5000,
-                  STEP_1_TEAM3 = 6000, STEP_1_FIGHT4 = 6002;
+                  STEP_1_TEAM3 = 6000, STEP_1_FIGHT4 = 6002, STEP_1_LEVELUP = 7000, STEP_1_PVP_OK = 9000,
+                  STEP_1_XJ = 14000, STEP_1_FRIEND = 9200, STEP_1_HARDSTAGE = 17000, STEP_1_HARDSTAGE_OK = 18000,
+                  STEP_1_FARM = 11000;
 
 // The heroes the road hands out: the first free summon of each supply and the level-3 hero.
 struct RoadHero {
@@ -35,6 +37,22 @@ bool cleared(const PlayerState& p, int32_t stage) {
         for (const StageState& s : c.stages)
             if (s.id == stage) return s.clears > 0;
     return false;
+}
+
+bool hardStageAsked(const PlayerState& p) {
+    return !p.hard.empty() && !p.hard.front().stages.empty() &&
+           (p.hard.front().stages.front().used > 0 || p.fightStage == p.hard.front().stages.front().id);
+}
+
+// Past stage 1-4 the level tells where the road stands: resting at a gate until the next board, or inside the
+// section that the last board led into.
+int32_t laterSectionOf(const PlayerState& p) {
+    if (p.level < 11) return STEP_1_LEVELUP;
+    if (p.level == 11) return STEP_1_PVP_OK;
+    if (p.level == 12) return STEP_1_XJ;
+    if (p.level == 13) return STEP_1_FRIEND;
+    if (p.level < 17) return hardStageAsked(p) ? STEP_1_HARDSTAGE_OK : STEP_1_HARDSTAGE;
+    return STEP_1_FARM;
 }
 
 bool inTeam(const PlayerState& p, int32_t code) {
@@ -130,7 +148,7 @@ int32_t tutorialSectionOf(const PlayerState& p) {
     if (!heroOfCode(p, kSupply1Hero.code)) return STEP_1_CALL2;
     if (!inTeam(p, kSupply1Hero.code)) return STEP_1_TEAM3;
     if (!cleared(p, 1004)) return STEP_1_FIGHT4;
-    return 0;
+    return laterSectionOf(p);
 }
 
 void pushTutorialSection(Session& session, const PlayerState& p) {

@@ -82,7 +82,15 @@ void ExploreBossView::toInit() {
 }
 
 void ExploreBossView::build() {
-    GBonePartAtlasManager::getInstance().generateTextureAtlas(getBossRoleID({}));
+    // The group holds the skeleton of the lord at the opening; a reply meanwhile may bring another, which setBossInfo
+    // loads and packs on its own.
+    figureID_ = loadedRole_;
+    std::vector<int32_t> packed = getBossRoleID({});
+    if (loadedRole_ != data.bossRole) {
+        packed.clear();
+        if (loadedRole_ != 0) packed.push_back(loadedRole_);
+    }
+    GBonePartAtlasManager::getInstance().generateTextureAtlas(packed);
     container = makeRef<display::Container>();
     layers_.clear();
     for (int i = 0; i < LAYERS; ++i) {
@@ -125,11 +133,20 @@ void ExploreBossView::build() {
 
 void ExploreBossView::setBossInfo() {
     if (layers_.empty()) return;
-    if (data.bossRole != 0) {
-        figure_ = Role::getDupRole(skeletonUrl(data.bossRole), MID_X, FEET_Y);
-        figure_->setScale(1);
-        figure_->setMouseEnable(false);
-        layers_[0]->addChild(figure_);
+    if (data.bossRole == figureID_ || data.bossRole == 0) {
+        makeFigure();
+    } else {
+        // Another lord: its skeleton loads and packs before the figure is made.
+        const int32_t id = data.bossRole;
+        extraRole_ = id;
+        figureFiles_.clear();
+        figureFiles_.add(skeletonUrl(id));
+        figureFiles_.start(guarded(Handle<ExploreBossView>(this), [id](ExploreBossView& view) {
+            if (view.layers_.empty() || view.data.bossRole != id) return;
+            GBonePartAtlasManager::getInstance().generateTextureAtlas(view.getBossRoleID({}));
+            view.figureID_ = id;
+            view.makeFigure();
+        }));
     }
     Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), MID_X - 110, NAME_Y, *layers_[1]);
     nameBand->setWidth(220);
@@ -149,11 +166,22 @@ void ExploreBossView::setBossInfo() {
     layers_[3]->addChild(number);
 }
 
+void ExploreBossView::makeFigure() {
+    if (figure_) figure_->dispose();
+    figure_ = nullptr;
+    if (figureID_ == 0 || data.bossRole != figureID_) return;
+    figure_ = Role::getDupRole(skeletonUrl(figureID_), MID_X, FEET_Y);
+    figure_->setScale(1);
+    figure_->setMouseEnable(false);
+    layers_[0]->addChild(figure_);
+}
+
 void ExploreBossView::showOverHandler() {
     BaseView::showOverHandler();
     item_parts::onTap(*closeBtn_, [this] { tapClose(); });
     item_parts::onTap(*backBtn_, [this] { tapBack(); });
-    if (!data.isFinish) item_parts::onTap(*fightBtn_, [this] { tapFight(); });
+    // The button as built decides: a reply since then changes the record, not the screen.
+    if (fightBtn_->visible()) item_parts::onTap(*fightBtn_, [this] { tapFight(); });
     initLoadOver();
     // The home screen keeps its heroes quiet meanwhile.
     HomeView::getInstance().isMoving = false;
@@ -168,7 +196,6 @@ void ExploreBossView::tapBack() {
 }
 
 void ExploreBossView::tapFight() {
-    if (data.isFinish) return;
     ExploreHandler::getInstance().sendEnterFight();
 }
 
@@ -178,6 +205,7 @@ void ExploreBossView::update() {
 
 void ExploreBossView::onDispose() {
     pictures_.dispose();
+    figureFiles_.dispose();
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     for (Ref<GSprite>* b : {&closeBtn_, &backBtn_}) {
@@ -193,8 +221,10 @@ void ExploreBossView::onDispose() {
     files.disposeByUrl(OWN_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     files.disposeByUrl(BOSS_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     // A skeleton that the line-up still uses stays.
-    if (loadedRole_ != 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(loadedRole_));
-    loadedRole_ = 0;
+    for (int32_t role : {loadedRole_, extraRole_}) {
+        if (role != 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(role));
+    }
+    loadedRole_ = extraRole_ = figureID_ = 0;
     const bool built = initLoadFinished;
     DataView<ExploreBossState>::onDispose();
     if (built) HomeView::getInstance().isMoving = true;

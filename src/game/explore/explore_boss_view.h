@@ -45,6 +45,7 @@ class ExploreBossView : public DataView<ExploreBossState> {
     bool finishedShown() const { return finished_ != nullptr; }
     size_t layerDigits() const { return digits_.size(); }
     std::string layerText() const { return layerText_; }
+    int32_t figureID() const { return figureID_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -55,8 +56,10 @@ class ExploreBossView : public DataView<ExploreBossState> {
 
   private:
     void build();
+    void makeFigure();
 
     item_parts::Pictures pictures_;
+    item_parts::Pictures figureFiles_;  // another lord's skeleton, when a reply changed it while the group loaded
     std::vector<Ref<display::Container>> layers_;
     Ref<GSprite> closeBtn_, backBtn_;
     Ref<GSimpleButton> fightBtn_;
@@ -64,5 +67,7 @@ class ExploreBossView : public DataView<ExploreBossState> {
     Ref<Role> figure_;
     std::vector<Ref<GBitmap>> digits_;
     std::string layerText_;
-    int32_t loadedRole_ = 0;
+    int32_t loadedRole_ = 0;  // the skeleton of the load group
+    int32_t figureID_ = 0;    // the skeleton whose parts are packed
+    int32_t extraRole_ = 0;   // the skeleton that setBossInfo loaded on its own
 };

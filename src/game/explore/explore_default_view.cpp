@@ -404,6 +404,8 @@ void ExploreDefaultView::dispatch(int index, bool checks) {
     } else if (state == ExploreHandler::DAYE_STATE_1 && picker.heroData().empty()) {
         SystemPrompt::getInstance().addOneMessage(NO_HERO, 1, false);
     }
+    // A picker sliding out would take the rebuilt rows with it: it goes at once, and a new one opens.
+    if (picker.initState != BasePopBoard::NO_INIT && picker.showState == BasePopBoard::SHOW_NOING) picker.dispose();
     if (picker.initState != BasePopBoard::NO_INIT) {
         picker.setInfo();
     } else {

@@ -54,6 +54,8 @@ class ExplorePetTip : public MoveBoard {
     // What the picker shows, for tests.
     std::vector<int32_t> shownCodes() const;
     std::vector<bool> selected() const;
+    // The list still moves after a drag; taps wait for it.
+    bool scrolling() const;
     const display::Node* startButton() const { return startBtn_.get(); }
     const display::Node* toggle(size_t row) const {
         return row < functionBtn.size() ? functionBtn[row].get() : nullptr;
@@ -70,7 +72,6 @@ class ExplorePetTip : public MoveBoard {
     void buildRow(display::Container& content, const HeroRecord& hero, double y);
     void disposeRows();
     void startExplore();
-    bool scrolling() const;
 
     item_parts::Pictures pictures_;
     Ref<GSprite> content_;

@@ -104,10 +104,8 @@ void Guide::end() {
 void Guide::dealGuide() {
     if (guideID == -1) return;
     auto it = steps_.find(guideID);
-    if (it == steps_.end()) {
-        notBuiltYet("game/tutorial");
-        return;
-    }
+    // The few ids declared without a step behind them run nothing.
+    if (it == steps_.end()) return;
     enteredAtMs_ = platform::clock::monotonicMs();
     // Copy: an entry may register nothing, but it may run dealGuide again for the next step.
     std::function<void(Guide&)> entry = it->second.entry;
