@@ -45,6 +45,7 @@
 #include "game/home/options_tips.h"
 #include "game/home/title_lineup.h"
 #include "game/home/title_ui.h"
+#include "game/home/title_ui_restore.h"
 #include "game/items/pack_handler.h"
 #include "game/items/phagocytosis_handler.h"
 #include "game/login/check_update_for_phone.h"
@@ -188,9 +189,9 @@ void wireProgram() {
     // After a lost graphics context (never on iOS): tear down, wait, reload, rebuild.
     RestoreTextureManager::Slots& restore = RestoreTextureManager::slots();
     restore.handlesLostContext = [] { return AppConfig::PLATFORM_OS != AppConfig::IOS; };
-    restore.topBarInited = [] { return TitleUI::isInited; };
+    restore.topBarInited = [] { return topBarToRestore(); };
     LoadManager& loader = LoadManager::getInstance();
-    loader.slots.topBarInited = [] { return TitleUI::isInited; };
+    loader.slots.topBarInited = [] { return topBarToRestore(); };
     loader.slots.addTopBarFiles = [](const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
         TitleUI::getInstance().loadResource(*group, handler);
     };

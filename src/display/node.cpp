@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "display/container.h"
+#include "display/node_census.h"
 #include "display/stage.h"
 
 namespace display {
@@ -15,8 +16,21 @@ Point TouchEvent::localPoint(const Node& node) const {
     return node.globalToLocal(stagePoint);
 }
 
-Node::Node() = default;
-Node::~Node() = default;
+namespace {
+// Nodes cannot be copied, so the two constructors' ends are the whole count.
+int64_t liveNodes = 0;
+}  // namespace
+
+int64_t liveNodeCount() {
+    return liveNodes;
+}
+
+Node::Node() {
+    ++liveNodes;
+}
+Node::~Node() {
+    --liveNodes;
+}
 
 Matrix Node::transformationMatrix() const {
     // Move the pivot to the origin, scale, turn, then place at (x, y).

@@ -8,14 +8,18 @@
 #include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
+#include "framework/net/platform_core.h"
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "game/home/title_ui.h"
+#include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/test_screens.h"
+#include "support/veteran_journey.h"
 
 namespace {
 
@@ -109,6 +113,35 @@ TEST_F(ContextLoss, RebuildsTheServerSelectionAndItTakesTaps) {
     EXPECT_EQ(sent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT), 0);
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
+}
+
+}  // namespace
+
+namespace {
+
+class ContextLossAfterLogout : public VeteranJourney {};
+
+// A logout leaves the bar's built flag set and its record empty: the restore rebuilds the login screen alone, with
+// no bar over it asking for the picture of avatar 0.
+TEST_F(ContextLossAfterLogout, RestoresTheLoginScreenWithoutTheBar) {
+    enterAsVeteran();
+    until([] { return TitleUI::isInited && TitleUI::getInstance().initLoadFinished; }, "the top bar");
+    PlatformCore::getInstance().loginout();
+    LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &login && login.loginShown(); },
+          "the login screen");
+    frames(30);
+
+    stage().forceContextLoss();
+    frame();
+    ASSERT_TRUE(RestoreTextureManager::isReStoring);
+    waitMs(RestoreTextureManager::kWaitMs);
+    until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
+    until([&] { return login.loginShown() && !Scene::getInstance().getPauseGame(); }, "the login screen rebuilt");
+    frames(30);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &login);
+    EXPECT_FALSE(TitleUI::getInstance().initLoadFinished) << "no bar stands over the login screen";
+    EXPECT_TRUE(stage().touchEnabled());
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ void Sandbox::dropConnections() {
     if (game_) game_->dropConnections();
 }
 
+void Sandbox::releaseReplies() {
+    holding_ = false;
+    std::vector<HeldReply> held = std::move(held_);
+    held_.clear();
+    if (!game_) return;
+    // A reply for a session that has closed since is lost, as it would be on the wire.
+    for (HeldReply& reply : held) {
+        game_->forEachSession([&](Session& s) {
+            if (s.id == reply.session && s.write) s.write(reply.frame);
+        });
+    }
+}
+
 size_t Sandbox::sessionCount() const {
     return game_ ? game_->sessionCount() : 0;
 }
@@ -207,6 +220,7 @@ void Sandbox::handle(Session& session, Request request) {
 
 void Session::send(int module, int command, const FieldWriter& fields) {
     if (owner && owner->silent()) return;
+    if (owner && owner->holding()) return owner->hold(id, replyFrame(module, command, fields.bytes()));
     push(module, command, fields);
 }
 

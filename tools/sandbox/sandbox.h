@@ -167,6 +167,12 @@ class Sandbox {
     // Test hooks.
     void fallSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
+    // Late replies: while held, replies wait in order; release writes them to the sessions still open.
+    void holdReplies(bool hold) { holding_ = hold; }
+    bool holding() const { return holding_; }
+    void hold(int session, std::vector<uint8_t> frame) { held_.push_back({session, std::move(frame)}); }
+    void releaseReplies();
+    size_t heldReplies() const { return held_.size(); }
     void dropConnections();
     void pushToAll(int module, int command, const FieldWriter& fields = {});
     const std::vector<Request>& requests() const { return requests_; }
@@ -199,6 +205,12 @@ class Sandbox {
     std::map<std::string, Account> accounts_;
     std::vector<Request> requests_;
     bool silent_ = false;
+    bool holding_ = false;
+    struct HeldReply {
+        int session;
+        std::vector<uint8_t> frame;
+    };
+    std::vector<HeldReply> held_;
     uint64_t bytesReceived_ = 0;
     uint64_t bytesSent_ = 0;
     std::mutex lock_;

@@ -18,6 +18,7 @@
 #include "game/campaign/fight_world_map_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_lineup.h"
+#include "game/home/title_ui_restore.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/mail/mail_tip.h"
 #include "game/tutorial/guide.h"
@@ -110,6 +111,10 @@ void TitleUI::loadOverHandler(const Ref<LoadFile>& result) {
         }
     }
     overLoadFile(result);
+}
+
+bool topBarToRestore() {
+    return TitleUI::isInited && TitleUI::getInstance().data.imageID.has_value();
 }
 
 void TitleUI::restoreLoadOverHandler(const Ref<LoadFile>& result) {

@@ -154,7 +154,9 @@ void PackUIView::buildGrid() {
         if (curTabIndex == TYPE_ZB) {
             item_parts::image(Frames::getInstance().getIconScore(), x + 6, y + 6, *grid_)->setTouchable(false);
             std::vector<Ref<GBitmap>> cells;
-            auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
+            // Made, not taken: the grid's release drops its children without disposing them, so a pooled one would
+            // stay taken for good.
+            auto digits = makeRef<GSprite>();
             Util::getImgNumbers(Frames::getInstance().getIconLVNum(), DIGIT_CELL, std::to_string(item.grade), digits,
                                 cells);
             digits->setPosition(x + 48, y + 8);
@@ -281,6 +283,8 @@ void PackUIView::onDispose() {
     tabs_ = nullptr;
     stripSlide_ = nullptr;
     strip_ = nullptr;
+    // The close button is a pooled one of its own; the container's release would only drop it.
+    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = combineBtn_ = nullptr;
     backBtn_ = combinePicture_ = nullptr;
     tabLoading_ = false;

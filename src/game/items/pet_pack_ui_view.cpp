@@ -164,7 +164,9 @@ void PetPackUIView::buildList() {
         for (const Ref<GBitmap>& star : stars) star->setScale(0.6);
         item_parts::image(Frames::getInstance().getIconLV(), x + 6, y + 2, *grid_)->setTouchable(false);
         std::vector<Ref<GBitmap>> cells;
-        auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
+        // Made, not taken: the grid's release drops its children without disposing them, so a pooled one would
+        // stay taken for good.
+        auto digits = makeRef<GSprite>();
         Util::getImgNumbers(Frames::getInstance().getIconLVNum(), DIGIT_CELL, std::to_string(hero.level), digits,
                             cells);
         digits->setPosition(x + 36, y + 4);
@@ -280,6 +282,8 @@ void PetPackUIView::onDispose() {
     stripSlide_ = nullptr;
     strip_ = nullptr;
     sacrificeBtn_ = dot_ = nullptr;
+    // The close button is a pooled one of its own; the container's release would only drop it.
+    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     reloading_ = false;
     curTabIndex = TYPE_QB;

@@ -9,6 +9,7 @@
 #include "framework/screens/scene.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
+#include "game/home/title_ui_restore.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/login_ui_view.h"
@@ -22,7 +23,7 @@ void PreLoadUI::restoreComplete(const Ref<LoadFile>& result) {
     if (restoreGroup_) restoreGroup_->dispose();
     restoreGroup_ = nullptr;
     NavigateManager& navigator = NavigateManager::getInstance();
-    if (TitleUI::isInited) {
+    if (topBarToRestore()) {
         TitleUI::getInstance().restore();
     } else {
         // Still on the login road. Without a kit channel the facade stands for the login screen.

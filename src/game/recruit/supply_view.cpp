@@ -314,6 +314,8 @@ void SupplyView::onDispose() {
     stripSlide_ = nullptr;
     strip_ = nullptr;
     exchangeBtn_ = exchangeDot_ = nullptr;
+    // The close button is a pooled one of its own; the container's release would only drop it.
+    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     BaseView::onDispose();

@@ -1,0 +1,233 @@
+// Steady counts: after the first round of fights and of every screen opened from home, more rounds leave as many
+// pooled objects, nodes and textures as the first did. A leak of any of them shows as a count that grows.
+//
+// A short run by default. LASTLANE_STEADY_ROUNDS sets the rounds (each two fights and every screen once): 50 rounds
+// make 100 fights and 50 openings of every screen. LASTLANE_STEADY_TRACE prints what each fight and screen changed.
+//
+// Textures are compared with the second round's: the camp war's second opening keeps four more pictures, once.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "display/node_census.h"
+#include "display/texture.h"
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
+#include "framework/screens/base_pop_board.h"
+#include "framework/screens/engine.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/time_trigger.h"
+#include "framework/tween/move_controller.h"
+#include "framework/widgets/g_progress_bar.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/fight/screen/talk_ui.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
+#include "game/items/pet_pack_ui_view.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/veteran_journey.h"
+
+namespace {
+
+using C = CommandConfig;
+using B = TitleUI::Button;
+
+constexpr int kShortRunRounds = 3;
+constexpr int kFightsPerRound = 2;
+constexpr int kFightFrames = 40 * 240;
+
+int envInt(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return fallback;
+    char* end = nullptr;
+    const long n = std::strtol(value, &end, 10);
+    return end && *end == '\0' && n > 0 ? static_cast<int>(n) : fallback;
+}
+
+using Counts = std::map<std::string, int64_t>;
+
+Counts countNow() {
+    CorePool& pool = CorePool::getInstance();
+    // Free objects are forgotten first, as every fight does, so what the pool still lists is what is taken, and the
+    // nodes they were are gone from the node count.
+    pool.disposePool();
+    pool.disposeGFrameClipPool();
+    return {
+        {"nodes", display::liveNodeCount()},
+        {"textures", static_cast<int64_t>(display::Texture::liveRootCount())},
+        {"pool GSprite", static_cast<int64_t>(pool.pooledCount<GSprite>())},
+        {"pool GSimpleButton", static_cast<int64_t>(pool.pooledCount<GSimpleButton>())},
+        {"pool GBitmapSimpleButton", static_cast<int64_t>(pool.pooledCount<GBitmapSimpleButton>())},
+        {"pool LoadFilesGroup", static_cast<int64_t>(pool.pooledCount<LoadFilesGroup>())},
+        {"pool LoadFile", static_cast<int64_t>(pool.pooledCount<LoadFile>())},
+        {"pool ScrollController", static_cast<int64_t>(pool.pooledCount<ScrollController>())},
+        {"pool TimeTrigger", static_cast<int64_t>(pool.pooledCount<TimeTrigger>())},
+        {"pool MoveController", static_cast<int64_t>(pool.pooledCount<MoveController>())},
+        {"pool GProgressBar", static_cast<int64_t>(pool.pooledCount<GProgressBar>())},
+        {"pool frame clips", static_cast<int64_t>(pool.frameClipCount())},
+        {"pool skeleton clips", static_cast<int64_t>(pool.boneClipCount())},
+        {"pool attack records", static_cast<int64_t>(pool.attackCount())},
+    };
+}
+
+std::string describe(const Counts& counts) {
+    std::string out;
+    for (const auto& [name, n] : counts) out += " " + name + " " + std::to_string(n);
+    return out;
+}
+
+class SteadyCounts : public VeteranJourney {
+  protected:
+    static bool current(const BaseView& view) { return NavigateManager::getInstance().getCurrentView() == &view; }
+
+    void goHome(const std::string& from) {
+        BasePopBoard::disposeAllBoards();
+        SendNetLoadingUI::getInstance().hide();
+        HomeView& home = HomeView::getInstance();
+        // A screen still sliding in keeps the navigator locked: ask again until home is current.
+        until(
+            [&] {
+                NavigateManager& navigator = NavigateManager::getInstance();
+                if (!current(home) && !navigator.isLocked()) navigator.setCurrentView(&home, nullptr);
+                return current(home) && home.initLoadFinished && TitleUI::getInstance().menuState() == 3;
+            },
+            "home after " + from, 1200);
+    }
+
+    void tapButton(B which, const std::string& what) {
+        display::Node* node = TitleUI::getInstance().button(which);
+        if (!node) stop(what + " does not exist");
+        const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
+        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+    }
+
+    // The first stage of the map, lost at the sandbox's short time limit, and its result confirmed.
+    void fight() {
+        FightWorldMapView& map = FightWorldMapView::getInstance();
+        map.open(nullptr);
+        until([&] { return map.initLoadFinished; }, "the world map");
+        frames(20);
+        tapAt(357, 254);
+        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
+        waitMs(300);
+        tapAt(752, 455);  // the board's fight button
+        until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+        FightAccountView& account = FightAccountView::getInstance();
+        for (int i = 0; i < kFightFrames && !account.initLoadFinished; ++i) {
+            if (TalkUI::getInstance().initLoadFinished) {
+                waitMs(350);      // a tap inside the first 300 ms does not close the board
+                tapAt(480, 520);  // the dialogue's panel
+            } else {
+                frame();
+            }
+        }
+        until([&] { return account.initLoadFinished; }, "the result screen");
+        waitMs(500);
+        tapText("确定");
+        untilSent(C::TYPE_PLAYER, C::MAP_NPC_QUIT_FIGHT);
+        until([&] { return !current(FightView::getInstance()) && !current(account); }, "the fight left", 1200);
+        goHome("a fight");
+    }
+
+    // Every bar button from home: a request that goes out, or a view that opens.
+    void openEveryScreen() {
+        struct Case {
+            B button;
+            int module = 0, command = 0;
+            BaseView* view = nullptr;
+        };
+        const Case cases[] = {
+            {B::Mail, C::TYPE_MAIL, C::CMD_MAILLIST},
+            {B::Arena, C::TYPE_PVP, C::PVP_VIEW},
+            {B::Supply, C::TYPE_HUANLING, C::C_VIEW_TRAVEL},
+            {B::Shop, C::TYPE_VALUEADD, C::CMD_SHOP_LIST},
+            {B::Money, C::TYPE_VALUEADD, C::CMD_VIEW_GET_MONEY},
+            {B::Gold, C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP},
+            {B::CampWar, C::TYPE_WAR, C::WAR_SELECT},
+            {B::Tasks, C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK},
+            {B::Friends, C::TYPE_FRIEND, C::FRIEND_VIEW},
+            {B::Chat, C::TYPE_CHAT, C::CMD_VIEW_CHAT},
+            {B::WorldMap, 0, 0, &FightWorldMapView::getInstance()},
+            {B::Heroes, 0, 0, &PetPackUIView::getInstance()},
+            {B::Items, 0, 0, &PackUIView::getInstance()},
+            {B::Team, 0, 0, &TeamUIView::getInstance()},
+            {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
+            {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
+            {B::Announce, C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD},
+            {B::Achievements, C::TYPE_ACHIEVE, C::C_VIEW_TASK},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(static_cast<int>(c.button));
+            const Counts before = countNow();
+            tapButton(c.button, "a bar button");
+            if (c.module != 0) {
+                untilSent(c.module, c.command);
+                frames(40);  // what the reply opens is built before the way home
+            } else {
+                until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
+                frames(10);
+            }
+            goHome("a screen");
+            if (std::getenv("LASTLANE_STEADY_TRACE")) {
+                const Counts after = countNow();
+                std::cout << "button " << static_cast<int>(c.button) << ":";
+                for (const auto& [name, n] : after)
+                    if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
+                std::cout << "\n";
+            }
+        }
+    }
+
+    void round() {
+        for (int i = 0; i < kFightsPerRound; ++i) {
+            const Counts before = countNow();
+            fight();
+            if (std::getenv("LASTLANE_STEADY_TRACE")) {
+                const Counts after = countNow();
+                std::cout << "fight:";
+                for (const auto& [name, n] : after)
+                    if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
+                std::cout << "\n";
+            }
+        }
+        openEveryScreen();
+        // Let what closing left running (slides, fades, releases) end before counting.
+        waitMs(2000);
+    }
+};
+
+TEST_F(SteadyCounts, MoreRoundsOfFightsAndScreensLeaveTheCountsOfTheFirst) {
+    sandbox::stageTimeLimit = 3;
+    enterAsVeteran();
+    goHome("the login");
+    round();
+    const Counts first = countNow();
+    std::cout << "after round 1:" << describe(first) << "\n";
+    round();
+    const int64_t secondTextures = countNow().at("textures");
+    const int rounds = std::max(2, envInt("LASTLANE_STEADY_ROUNDS", kShortRunRounds));
+    for (int i = 3; i <= rounds; ++i) round();
+    const Counts last = countNow();
+    std::cout << "after round " << rounds << ":" << describe(last) << "\n";
+    for (const auto& [name, n] : first) {
+        const int64_t expected = name == "textures" ? secondTextures : n;
+        EXPECT_EQ(last.at(name), expected) << name << " after " << rounds << " rounds";
+    }
+}
+
+}  // namespace
