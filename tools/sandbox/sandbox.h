@@ -42,6 +42,8 @@ struct Account {
     std::string hintFlags;
     int guideRecords = 0;
     std::vector<SeenGuideRecord> lastGuideRecords;
+    // The hero the introductory set-up puts at bar position 3; another code tries a set-up the script cannot use.
+    int32_t introMover = 4003;
     // The fields of the last USER_CONNECT, by name.
     std::map<std::string, std::string> lastConnect;
     // The funnel stamps of the last report, in wire order.

@@ -8,7 +8,6 @@ namespace sandbox {
 namespace {
 constexpr int32_t kSword = 20010001;
 constexpr int32_t kFirstStage = 1001;
-constexpr int32_t kMover = 4003;  // the hero that the script moves, at bar position 3
 constexpr int32_t kIntroTimeLimit = 900;
 
 // Section constants of the tutorial, as the login module's STORY_EVENT names them.
@@ -127,7 +126,9 @@ void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
     writeFighter(w, introHero(4001, 0, 101, 101));
     writeFighter(w, introHero(4002, 1, 102, 201));
     writeFighter(w, introHero(4004, 2, 103, 301));
-    writeFighter(w, introHero(kMover, 3, 104, 401));
+    // The hero that the script moves stands at bar position 3.
+    const int32_t mover = session.account.empty() ? 4003 : sandbox.account(session.account).introMover;
+    writeFighter(w, introHero(mover, 3, 104, 401));
     w.i8(1);
     writeFighter(w, introBoss());
     w.i8(0);  // no drops

@@ -196,9 +196,10 @@ void Guide::LevelHandler(IBaseGuide& board, int32_t level) {
 void Guide::dispose() {
     end();
     hideFrame();
-    // The next account must not inherit this one's armed board or bubble; records and flags stay.
+    // The next account must not inherit this one's armed board, bubble or frozen first fight; records and flags
+    // stay.
     UpLevelUI::getInstance().removeGuideEvent();
-    GuidePlayer::getInstance().dispose();
+    dropFightHolds();
 }
 
 bool Guide::isLevelUpHint(int step) {

@@ -207,6 +207,9 @@ class Guide : public BaseObject {
     void retGuide();
     void listenRoot(std::function<void(display::TouchEvent&)> listener);
     void stopRoot();
+    bool rootListening() const { return rootListener_ != 0; }
+    // Unfreezes the fight and drops the root listener, the hand, the marker and the fight timer.
+    void dropFightHolds();
     // The fight timer of the step that waits for the next dialogue.
     Ref<TimerBack> fightTimer;
 

@@ -264,6 +264,16 @@ void Guide::retGuide() {
     setEndRecord();
     clearGroup();
     hideFrame();
+    dropFightHolds();
+    pauseFight(false);
+    guideID = G1;
+    dealGuide();
+    OptionsTips::selectSound = false;
+    OptionsTips::selectSoundEffect = false;
+    NavigateManager::getInstance().setCurrentView(&CreateRoleUIView::getInstance(), nullptr);
+}
+
+void Guide::dropFightHolds() {
     // A frozen fight, a waiting touch, the hand, the marker or a pending timer must not outlive the script.
     fight().guideStop = false;
     stopRoot();
@@ -272,10 +282,4 @@ void Guide::retGuide() {
     if (fightTimer) fightTimer->stop();
     fightTimer.reset();
     checkIndex = 0;
-    pauseFight(false);
-    guideID = G1;
-    dealGuide();
-    OptionsTips::selectSound = false;
-    OptionsTips::selectSoundEffect = false;
-    NavigateManager::getInstance().setCurrentView(&CreateRoleUIView::getInstance(), nullptr);
 }

@@ -77,7 +77,8 @@ GuideStep Guide::stepOf(const GuideRow& row) {
             break;
         case GuideRow::HINT:
             step.entry = [row](Guide& g) {
-                g.targetRect = row.rect.resolve();
+                // A frame that a tap step left stands as it is, rectangle included; the hint only makes it untouchable.
+                if (!g.frameShown()) g.targetRect = row.rect.resolve();
                 g.showHintFrame();
             };
             break;
