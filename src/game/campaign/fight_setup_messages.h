@@ -62,6 +62,21 @@ struct StageFightSetup {
     std::vector<DropWire> drops;
 };
 
+// The set-up of a fight outside the campaign (world boss, exploration's layer lord, the tower): no dialogues, one
+// point id; the world boss sends no drops.
+struct PveFightSetup {
+    int32_t waveCount = 0;
+    int32_t pointID = 0;
+    int32_t mapIndex = 0;
+    int32_t timeLimit = 0;
+    int32_t limitT = 0;
+    int32_t fightPlayerRate = 0;
+    std::vector<FightSkillWire> badges;
+    std::vector<FighterWire> heroes;
+    std::vector<std::vector<FighterWire>> waves;
+    std::vector<DropWire> drops;
+};
+
 TalkRecord readTalkBlock(GBytesArray& in);
 // After the non-zero code.
 FighterWire readFighter(GBytesArray& in, int32_t code, bool monster);

@@ -232,6 +232,30 @@ void MyHomeHandler::dealDrops(const std::vector<DropWire>& drops) {
     }
 }
 
+void MyHomeHandler::fillPveFight(const PveFightSetup& s, int32_t duplicateModel) {
+    FightView& view = FightView::getInstance();
+    FightManager& fight = FightManager::getInstance();
+    FightCountsManager& waves = FightCountsManager::getInstance();
+    view.curFCounts = 1;
+    view.allFCounts = s.waveCount;
+    view.isDuplicate = FightConfig::PVE;
+    view.duplicateModel = duplicateModel;
+    view.curPointID = s.pointID;
+    view.curMapUrlIndex = s.mapIndex;
+    // No dialogues: those of an earlier fight must not play.
+    view.setTalks(std::nullopt, std::nullopt);
+    fight.allFTime = s.timeLimit;
+    fight.copyAllFTime = s.timeLimit;
+    fight.limitT = s.limitT;
+    view.fightPlayerRate = s.fightPlayerRate;
+    applyBadges(s.badges, 0);
+    for (const FighterWire& hero : s.heroes) fight.playerPojos.push_back(buildFighter(hero));
+    for (const std::vector<FighterWire>& wave : s.waves) {
+        for (const FighterWire& monster : wave) waves.addPojo(buildFighter(monster));
+        waves.setEveryIndex(static_cast<int>(waves.getPojos().size()));
+    }
+}
+
 void MyHomeHandler::applyStageFightSetup(const StageFightSetup& s) {
     FightView& view = FightView::getInstance();
     FightManager& fight = FightManager::getInstance();

@@ -12,6 +12,7 @@ struct GoHome;
 struct FightSkillWire;
 struct DropWire;
 struct StageFightSetup;
+struct PveFightSetup;
 class AttackRecord;
 class IntelligentPojo;
 struct PlayerBaseBlock;
@@ -73,6 +74,8 @@ class MyHomeHandler : public MessageHanlder {
     // Drop markers dealt onto the monsters of every wave: one per boss first, the rest at random.
     static void dealDrops(const std::vector<DropWire>& drops);
     static void applyStageFightSetup(const StageFightSetup& setup);
+    // Fills the fight screen and the fight records from a set-up outside the campaign; drops are the caller's.
+    static void fillPveFight(const PveFightSetup& setup, int32_t duplicateModel);
 
     // ---- fight results, shared by every fight kind.
     void sendAward(int32_t stageID, int32_t result, int32_t stars, const std::vector<AttackRecord>& records,

@@ -8,7 +8,8 @@
 #include "framework/net/message_hanlder.h"
 
 class AttackRecord;
-struct JungleFightSetup;
+struct PveFightSetup;
+using JungleFightSetup = PveFightSetup;
 struct JungleViewWire;
 
 class ExploreHandler : public MessageHanlder {

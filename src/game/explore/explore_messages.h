@@ -44,18 +44,7 @@ struct JungleRewardRecord {
 };
 
 // The layer lord's fight: no dialogues, waves first, drops last.
-struct JungleFightSetup {
-    int32_t waveCount = 0;
-    int32_t pointID = 0;
-    int32_t mapIndex = 0;
-    int32_t timeLimit = 0;
-    int32_t limitT = 0;
-    int32_t fightPlayerRate = 0;
-    std::vector<FightSkillWire> badges;
-    std::vector<FighterWire> heroes;
-    std::vector<std::vector<FighterWire>> waves;
-    std::vector<DropWire> drops;
-};
+using JungleFightSetup = PveFightSetup;
 
 JungleViewWire readJungleView(GBytesArray& in);
 JungleRewardRecord readJungleReward(GBytesArray& in);

@@ -8,7 +8,8 @@
 #include "framework/net/message_hanlder.h"
 
 class AttackRecord;
-struct PurificationFightSetup;
+struct PveFightSetup;
+using PurificationFightSetup = PveFightSetup;
 struct CleanViewWire;
 
 class PurificationHandler : public MessageHanlder {

@@ -48,18 +48,7 @@ struct CleanSweepWire {
 };
 
 // The stage set-up without its two dialogues: waves, limits, badges, heroes, monsters, drops.
-struct PurificationFightSetup {
-    int32_t waveCount = 0;
-    int32_t pointID = 0;
-    int32_t mapIndex = 0;
-    int32_t timeLimit = 0;
-    int32_t limitT = 0;
-    int32_t fightPlayerRate = 0;
-    std::vector<FightSkillWire> badges;
-    std::vector<FighterWire> heroes;
-    std::vector<std::vector<FighterWire>> waves;
-    std::vector<DropWire> drops;
-};
+using PurificationFightSetup = PveFightSetup;
 
 std::vector<CleanFloor> readCleanFloors(GBytesArray& in);
 CleanViewWire readCleanView(GBytesArray& in);

@@ -67,26 +67,7 @@ bool BossFightHandler::applyFightSetup(const WorldBossFightSetup& s) {
     FightView& view = FightView::getInstance();
     NavigateManager& nav = NavigateManager::getInstance();
     if (nav.getCurrentView() == &view) return false;
-    FightManager& fight = FightManager::getInstance();
-    FightCountsManager& waves = FightCountsManager::getInstance();
-    view.curFCounts = 1;
-    view.allFCounts = s.waveCount;
-    view.isDuplicate = FightConfig::PVE;
-    view.duplicateModel = FightConfig::WORLD_BOSS;
-    view.curPointID = s.pointID;
-    view.curMapUrlIndex = s.mapIndex;
-    // No dialogues: those of an earlier fight must not play.
-    view.setTalks(std::nullopt, std::nullopt);
-    fight.allFTime = s.timeLimit;
-    fight.copyAllFTime = s.timeLimit;
-    fight.limitT = s.limitT;
-    view.fightPlayerRate = s.fightPlayerRate;
-    MyHomeHandler::applyBadges(s.badges, 0);
-    for (const FighterWire& hero : s.heroes) fight.playerPojos.push_back(MyHomeHandler::buildFighter(hero));
-    for (const std::vector<FighterWire>& wave : s.waves) {
-        for (const FighterWire& monster : wave) waves.addPojo(MyHomeHandler::buildFighter(monster));
-        waves.setEveryIndex(static_cast<int>(waves.getPojos().size()));
-    }
+    MyHomeHandler::fillPveFight(s, FightConfig::WORLD_BOSS);
     nav.setCurrentView(&view, nullptr);
     return true;
 }

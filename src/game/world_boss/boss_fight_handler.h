@@ -7,7 +7,8 @@
 #include "framework/net/message_hanlder.h"
 
 class AttackRecord;
-struct WorldBossFightSetup;
+struct PveFightSetup;
+using WorldBossFightSetup = PveFightSetup;
 
 class BossFightHandler : public MessageHanlder {
   public:

@@ -69,17 +69,7 @@ struct BossActiveTip {
 };
 
 // The reply to a challenge: waves first, no dialogues and no drops.
-struct WorldBossFightSetup {
-    int32_t waveCount = 0;
-    int32_t pointID = 0;
-    int32_t mapIndex = 0;
-    int32_t timeLimit = 0;
-    int32_t limitT = 0;
-    int32_t fightPlayerRate = 0;
-    std::vector<FightSkillWire> badges;
-    std::vector<FighterWire> heroes;
-    std::vector<std::vector<FighterWire>> waves;
-};
+using WorldBossFightSetup = PveFightSetup;
 
 BossViewWire readBossView(GBytesArray& in);
 std::vector<BossHurtRow> readBossRank(GBytesArray& in);
