@@ -49,11 +49,12 @@ inline long peakRssKb() {
 }
 
 // The client starts once in a process, so a bench program with several tests runs each in a child of its own
-// (itself, filtered to that test). Returns the number of children that failed.
+// (itself, filtered to that test; the child knows itself by an environment variable, since the test framework takes
+// its flags out of argv). Returns the number of children that failed.
 inline int runEachTestAlone(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]).rfind("--gtest_filter", 0) == 0) return RUN_ALL_TESTS() == 0 ? 0 : 1;
-    }
+    constexpr const char* kChild = "LASTLANE_BENCH_CHILD";
+    if (const char* child = std::getenv(kChild); child && *child) return RUN_ALL_TESTS() == 0 ? 0 : 1;
+    ::setenv(kChild, "1", 1);
     std::vector<std::string> names;
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {

@@ -30,6 +30,14 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool ownsWindow)
         : window_(window), renderer_(renderer), ownsWindow_(ownsWindow) {
         SDL_AddEventWatch(&SdlRenderer::watch, this);
+        // A window of the offscreen driver presents into a buffer that nothing swaps, so the GL driver keeps every
+        // frame's commands queued (hundreds of MB within a minute of a fight): each presented frame flushes them.
+        SDL_RendererInfo info{};
+        const char* video = SDL_GetCurrentVideoDriver();
+        if (video && SDL_strcmp(video, "offscreen") == 0 && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+            SDL_strncmp(info.name, "opengl", 6) == 0) {
+            glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+        }
     }
     ~SdlRenderer() override {
         SDL_DelEventWatch(&SdlRenderer::watch, this);
@@ -129,6 +137,7 @@ class SdlRenderer : public Renderer {
             }
         }
         SDL_RenderPresent(renderer_);
+        if (glFlush_) glFlush_();
     }
     int drawCallsLastFrame() const override { return drawCalls_; }
 
@@ -171,6 +180,7 @@ class SdlRenderer : public Renderer {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool ownsWindow_;
+    void (*glFlush_)() = nullptr;
     std::unordered_map<TextureId, Entry> textures_;
     TextureId nextId_ = 1;
     int drawCalls_ = 0;
