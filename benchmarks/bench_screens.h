@@ -7,13 +7,20 @@
 
 #include "bench_driver.h"
 #include "display/text_field.h"
+#include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_simple_button.h"
+#include "game/arena/hight_ladder_rank_ui_view.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/explore/explore_handler.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/pack_ui_view.h"
+#include "game/ranking/ranking_ui.h"
 #include "game/recruit/huan_ling_handler.h"
+#include "game/shop/vip_view.h"
+#include "game/tasks/task_go_to.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/native/native_services.h"
 
@@ -85,6 +92,24 @@ class ScreenTour : public Driver {
         for (int i = 0; i < 600 && TitleUI::getInstance().menuState() != 3; ++i) paceFrame();
     }
 
+    static ScreenOpener goTo(const std::string& name, GoToCaller caller, int32_t code) {
+        return {name, [caller, code](ScreenTour&) { taskGoTo(caller, code); }};
+    }
+    static void openOver(BaseView& view) {
+        NavigateManager& nav = NavigateManager::getInstance();
+        nav.setCurrentView(&view, nav.getCurrentView());
+    }
+    // As a tap on the first figure of home does.
+    static void openFirstLineUpHero() {
+        const PlayerRecord& record = TitleUI::getInstance().data;
+        if (!record.inTeamResIDS || record.inTeamResIDS->empty()) return;
+        HeroUIView& hero = HeroUIView::getInstance();
+        hero.data = PackUIView::getInstance().getDataObjectByID(record.inTeamResIDS->front().gameID);
+        NavigateManager& nav = NavigateManager::getInstance();
+        nav.setLastModel(nav.getCurrentView());
+        hero.open(nav.getCurrentView());
+    }
+
     static const std::vector<ScreenOpener>& screenOpeners() {
         using B = TitleUI::Button;
         auto bar = [](const std::string& name, B which) {
@@ -120,6 +145,20 @@ class ScreenTour : public Driver {
             {"camp war map", [](ScreenTour&) { CountryFightHandler::getInstance().sendGotoMap(); }},
             {"camp war city", [](ScreenTour&) { CountryFightHandler::getInstance().sendGotoCountry(); }},
             {"exploration lord", [](ScreenTour&) { ExploreHandler::getInstance().sendJungleBoss(); }},
+            // The shared jump from tasks, achievements and the level-up board.
+            goTo("go to: recharge", GoToCaller::DailyTask, GameConfig::USE_OPEN_RECHARGE),
+            goTo("go to: summoning", GoToCaller::DailyTask, GameConfig::FUN_CALL),
+            goTo("go to: energy shop", GoToCaller::DailyTask, GameConfig::FUN_SHOP_ENGINE),
+            goTo("go to: hard stages", GoToCaller::DailyTask, GameConfig::FUN_HARD),
+            goTo("go to: activity stages", GoToCaller::DailyTask, GameConfig::FUN_ACTION),
+            goTo("go to: sacrifice", GoToCaller::DailyTask, GameConfig::FUN_OFFER),
+            goTo("go to: equipment combination", GoToCaller::DailyTask, GameConfig::USE_EQU_COMP),
+            goTo("go to: arena exchange", GoToCaller::Achievement, GameConfig::USE_PVP_EXCHANGE),
+            // Screens that a tap opens on the screen before them, opened as that tap does.
+            {"a line-up hero", [](ScreenTour&) { openFirstLineUpHero(); }},
+            {"VIP privileges", [](ScreenTour&) { VipView::getInstance().open(); }},
+            {"rankings", [](ScreenTour&) { openOver(RankingUI::getInstance()); }},
+            {"arena ranking", [](ScreenTour&) { openOver(HightLadderRankUIView::getInstance()); }},
         };
         return openers;
     }
