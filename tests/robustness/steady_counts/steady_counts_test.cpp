@@ -4,11 +4,14 @@
 // A short run by default. LASTLANE_STEADY_ROUNDS sets the rounds (each two fights and every screen once): 50 rounds
 // make 100 fights and 50 openings of every screen. LASTLANE_STEADY_TRACE prints what each fight and screen changed.
 //
-// Textures are compared with the second round's: the camp war's second opening keeps four more pictures, once.
+// The loader caches a picture file that is no atlas under its url until someone releases that url, so a screen's
+// own files stay once it has been shown: bounded by the package, and counted once the screen has been built. The
+// camp war's first opening joins a camp and shows the map only from the second, so the first round opens it twice.
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
@@ -85,6 +89,12 @@ Counts countNow() {
     };
 }
 
+std::set<std::string> cachedUrls() {
+    std::set<std::string> urls;
+    for (const auto& [url, value] : LoadManager::getInstance().loadFileInfo) urls.insert(url);
+    return urls;
+}
+
 std::string describe(const Counts& counts) {
     std::string out;
     for (const auto& [name, n] : counts) out += " " + name + " " + std::to_string(n);
@@ -144,13 +154,14 @@ class SteadyCounts : public VeteranJourney {
         goHome("a fight");
     }
 
-    // Every bar button from home: a request that goes out, or a view that opens.
+    // A bar button from home: a request that goes out, or a view that opens.
+    struct Case {
+        B button;
+        int module = 0, command = 0;
+        BaseView* view = nullptr;
+    };
+
     void openEveryScreen() {
-        struct Case {
-            B button;
-            int module = 0, command = 0;
-            BaseView* view = nullptr;
-        };
         const Case cases[] = {
             {B::Mail, C::TYPE_MAIL, C::CMD_MAILLIST},
             {B::Arena, C::TYPE_PVP, C::PVP_VIEW},
@@ -173,23 +184,40 @@ class SteadyCounts : public VeteranJourney {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(static_cast<int>(c.button));
-            const Counts before = countNow();
-            tapButton(c.button, "a bar button");
-            if (c.module != 0) {
-                untilSent(c.module, c.command);
-                frames(40);  // what the reply opens is built before the way home
-            } else {
-                until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
-                frames(10);
-            }
-            goHome("a screen");
-            if (std::getenv("LASTLANE_STEADY_TRACE")) {
-                const Counts after = countNow();
-                std::cout << "button " << static_cast<int>(c.button) << ":";
-                for (const auto& [name, n] : after)
-                    if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
-                std::cout << "\n";
-            }
+            if (c.button == B::CampWar && !inCamp()) open(c);
+            open(c);
+        }
+    }
+
+    bool inCamp() {
+        std::lock_guard guard(server().lock());
+        return server().war.camps["veteran"] != 0;
+    }
+
+    void open(const Case& c) {
+        const Counts before = countNow();
+        const std::set<std::string> urlsBefore = cachedUrls();
+        tapButton(c.button, "a bar button");
+        if (c.module != 0) {
+            untilSent(c.module, c.command);
+            frames(40);  // what the reply opens is built before the way home
+        } else {
+            until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
+            frames(10);
+        }
+        goHome("a screen");
+        if (std::getenv("LASTLANE_STEADY_TRACE")) {
+            const Counts after = countNow();
+            std::cout << "button " << static_cast<int>(c.button) << ":";
+            for (const auto& [name, n] : after)
+                if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
+            // The cached files that came and went.
+            const std::set<std::string> urlsAfter = cachedUrls();
+            for (const std::string& url : urlsAfter)
+                if (!urlsBefore.contains(url)) std::cout << " +" << url;
+            for (const std::string& url : urlsBefore)
+                if (!urlsAfter.contains(url)) std::cout << " -" << url;
+            std::cout << "\n";
         }
     }
 
@@ -218,16 +246,11 @@ TEST_F(SteadyCounts, MoreRoundsOfFightsAndScreensLeaveTheCountsOfTheFirst) {
     round();
     const Counts first = countNow();
     std::cout << "after round 1:" << describe(first) << "\n";
-    round();
-    const int64_t secondTextures = countNow().at("textures");
     const int rounds = std::max(2, envInt("LASTLANE_STEADY_ROUNDS", kShortRunRounds));
-    for (int i = 3; i <= rounds; ++i) round();
+    for (int i = 2; i <= rounds; ++i) round();
     const Counts last = countNow();
     std::cout << "after round " << rounds << ":" << describe(last) << "\n";
-    for (const auto& [name, n] : first) {
-        const int64_t expected = name == "textures" ? secondTextures : n;
-        EXPECT_EQ(last.at(name), expected) << name << " after " << rounds << " rounds";
-    }
+    for (const auto& [name, n] : first) EXPECT_EQ(last.at(name), n) << name << " after " << rounds << " rounds";
 }
 
 }  // namespace
