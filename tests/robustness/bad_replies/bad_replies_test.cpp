@@ -38,10 +38,14 @@
 #include "robustness/bad_replies/bad_reply_mutations.h"
 
 // ---- one block larger than any file or texture of the game, while armed, is refused and recorded
-namespace {
-constexpr size_t kHugeBlock = size_t{256} << 20;
+namespace badreplies {
 std::atomic<bool> guardArmed{false};
 std::atomic<size_t> hugeAsked{0};
+}  // namespace badreplies
+namespace {
+constexpr size_t kHugeBlock = size_t{256} << 20;
+using badreplies::guardArmed;
+using badreplies::hugeAsked;
 }  // namespace
 
 void* operator new(size_t size) {
