@@ -1,5 +1,6 @@
-// Steady counts: after the first round of fights and of every screen opened from home, more rounds leave as many
-// pooled objects, nodes and textures as the first did. A leak of any of them shows as a count that grows.
+// Steady counts: after the first round of fights and of every screen opened from home (the bar buttons and the home
+// screen's exploration and tower buttons), more rounds leave as many pooled objects, nodes and textures as the first
+// did. A leak of any of them shows as a count that grows.
 //
 // A short run by default. LASTLANE_STEADY_ROUNDS sets the rounds (each two fights and every screen once): 50 rounds
 // make 100 fights and 50 openings of every screen. LASTLANE_STEADY_TRACE prints what each fight and screen changed.
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
+#include "game/explore/explore_default_view.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
@@ -42,6 +45,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
+#include "game/tower/clear_up_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/veteran_journey.h"
@@ -119,8 +123,7 @@ class SteadyCounts : public VeteranJourney {
             "home after " + from, 1200);
     }
 
-    void tapButton(B which, const std::string& what) {
-        display::Node* node = TitleUI::getInstance().button(which);
+    void tapButton(display::Node* node, const std::string& what) {
         if (!node) stop(what + " does not exist");
         const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
         tapAt(box.x + box.width / 2, box.y + box.height / 2);
@@ -154,11 +157,12 @@ class SteadyCounts : public VeteranJourney {
         goHome("a fight");
     }
 
-    // A bar button from home: a request that goes out, or a view that opens.
+    // A bar button, or one of the home screen's own: the request that goes out, the view that opens, or both.
     struct Case {
-        B button;
+        std::optional<B> button;  // none for a home button
         int module = 0, command = 0;
         BaseView* view = nullptr;
+        Ref<GBitmapSimpleButton> HomeView::*homeButton = nullptr;
     };
 
     void openEveryScreen() {
@@ -181,9 +185,12 @@ class SteadyCounts : public VeteranJourney {
             {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
             {B::Announce, C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD},
             {B::Achievements, C::TYPE_ACHIEVE, C::C_VIEW_TASK},
+            {std::nullopt, C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, &ExploreDefaultView::getInstance(),
+             &HomeView::exploreBtn},
+            {std::nullopt, C::TYPE_CLEAN, C::CLEAN_VIEW_DATA, &ClearUpView::getInstance(), &HomeView::clearBtn},
         };
         for (const Case& c : cases) {
-            SCOPED_TRACE(static_cast<int>(c.button));
+            SCOPED_TRACE(c.button ? static_cast<int>(*c.button) : -1);
             if (c.button == B::CampWar && !inCamp()) open(c);
             open(c);
         }
@@ -197,18 +204,22 @@ class SteadyCounts : public VeteranJourney {
     void open(const Case& c) {
         const Counts before = countNow();
         const std::set<std::string> urlsBefore = cachedUrls();
-        tapButton(c.button, "a bar button");
-        if (c.module != 0) {
-            untilSent(c.module, c.command);
-            frames(40);  // what the reply opens is built before the way home
+        if (c.homeButton) {
+            tapButton((HomeView::getInstance().*c.homeButton).get(), "a home button");
         } else {
+            tapButton(TitleUI::getInstance().button(*c.button), "a bar button");
+        }
+        if (c.module != 0) untilSent(c.module, c.command);
+        if (c.view) {
             until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
             frames(10);
+        } else {
+            frames(40);  // what the reply opens is built before the way home
         }
         goHome("a screen");
         if (std::getenv("LASTLANE_STEADY_TRACE")) {
             const Counts after = countNow();
-            std::cout << "button " << static_cast<int>(c.button) << ":";
+            std::cout << "button " << (c.button ? std::to_string(static_cast<int>(*c.button)) : "on home") << ":";
             for (const auto& [name, n] : after)
                 if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
             // The cached files that came and went.
