@@ -103,7 +103,7 @@ TEST_F(TowerServer, EveryReplyReadsWhole) {
 
     const std::vector<Reply> result = ask(sandbox::wire::CLEAN_FIGHT_AWARD, award(2));
     ASSERT_EQ(result.size(), 1u);
-    EXPECT_TRUE(readFightResult(*result[0].body).isSuccess);
+    EXPECT_TRUE(reciveResultData(*result[0].body).isSuccess);
     EXPECT_EQ(result[0].body->bytesAvailable(), 0u);
 
     const std::vector<Reply> sweep = ask(sandbox::wire::CLEAN_ATUO_FIGHT);
