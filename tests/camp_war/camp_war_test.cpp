@@ -75,6 +75,7 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     board.choose(1);
     board.choose(1);
     EXPECT_EQ(board.chosenCamp(), 2) << "tapping the selected camp keeps it";
+    waitMs(400);  // a board that has just shown refuses to close for 300 ms
     board.join();
     const sandbox::Request& join = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);
     sandbox::FieldReader in(join.fields);

@@ -46,8 +46,9 @@ const std::string LORD = "ui/game/icons/icon17_explore.png";
 const std::array<int, ExploreDefaultView::REGIONS> TRIGGERS = {TimeManager::TRIGGER_ID11, TimeManager::TRIGGER_ID12,
                                                                TimeManager::TRIGGER_ID13};
 
-constexpr double PANEL_X = 10, PANEL_Y = 80, PANEL_W = 940, PANEL_H = 548;
-constexpr double LEFT_X = 24, LEFT_Y = 96, LEFT_W = 432, LEFT_H = 516, LEFT_MID = LEFT_X + LEFT_W / 2;
+// The panel leaves the screen's left edge to the top bar's recruitment and shop buttons, which this screen shows.
+constexpr double PANEL_X = 96, PANEL_Y = 80, PANEL_W = 854, PANEL_H = 548;
+constexpr double LEFT_X = 110, LEFT_Y = 96, LEFT_W = 346, LEFT_H = 516, LEFT_MID = LEFT_X + LEFT_W / 2;
 constexpr double LEFT_SLIDE_MS = 200;
 constexpr int DIGIT_CELL = 32;
 // Inside a region.
