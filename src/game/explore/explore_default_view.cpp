@@ -207,9 +207,10 @@ void ExploreDefaultView::buildLeftPanel() {
     const double plateMidY = plate->y() + plate->height() / 2;
     number->setPosition(LEFT_MID - digitsW / 2, plateMidY - digitsH / 2);
     left.addChild(number);
-    Ref<GTextField> before = item_parts::text("F50", "第", 0, 0, left);
+    // Dark on the amber plate; the yellow of the heading above would not read there.
+    Ref<GTextField> before = item_parts::text("F121", "第", 0, 0, left);
     before->setPosition(LEFT_MID - digitsW / 2 - before->width() - 12, plateMidY - before->height() / 2);
-    Ref<GTextField> after = item_parts::text("F50", "层", 0, 0, left);
+    Ref<GTextField> after = item_parts::text("F121", "层", 0, 0, left);
     after->setPosition(LEFT_MID + digitsW / 2 + 12, plateMidY - after->height() / 2);
     scope_.push_back(before);
     scope_.push_back(after);

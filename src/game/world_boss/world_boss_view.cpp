@@ -197,7 +197,8 @@ void WorldBossView::buildBoss() {
     Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), BOSS_X + 80, BOSS_Y + 10, back);
     nameBand->setWidth(BOSS_W - 160);
     nameBand->setHeight(36);
-    name_ = item_parts::text("F50", "", 0, BOSS_Y + 16, *layers_[3]);
+    // Dark on the amber band, where yellow would not read; set in the band's middle once named.
+    name_ = item_parts::text("F121", "", 0, BOSS_Y + 10, *layers_[3]);
     desp_ = item_parts::text("F117", "", BOSS_X, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
 }
 
@@ -262,7 +263,7 @@ void WorldBossView::setBossInfo() {
     fightBtn_->setVisible(true);
     showFigure();
     name_->setText(data.BossName);
-    name_->setPosition(BOSS_X + (BOSS_W - name_->width()) / 2, name_->y());
+    name_->setPosition(BOSS_X + (BOSS_W - name_->width()) / 2, BOSS_Y + 10 + (36 - name_->height()) / 2);
     desp_->setText(data.bossDesp);
     rows_[MY_RANK]->setText("我的排名：" + std::to_string(data.Myrank));
     rows_[MY_HURT]->setText("总伤害：" + data.MyHurt);
