@@ -174,6 +174,7 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     EXPECT_FALSE(view.isRedTip);
     ASSERT_TRUE(view.cdLine());
     EXPECT_TRUE(shows("CD 01:1"));
+    waitMs(300);  // the tab panel slides in from the left over 200 ms
     shot("arena");
 
     EXPECT_TRUE(shows("20 清除"));
@@ -370,6 +371,7 @@ TEST_F(Arena, AProphetLookUpOpensItsBoardOnlyWhenNoRoadMarkedIt) {
     until([] { return CheckProphetTip::getInstance().initLoadFinished; }, "the prophet board");
     EXPECT_TRUE(shows("对方战斗力 7000"));
     EXPECT_TRUE(shows("LV3"));
+    shot("arena_prophet");
 }
 
 TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) {
