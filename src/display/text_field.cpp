@@ -215,22 +215,24 @@ void TextField::raster(double scale) {
     platform::Bitmap bitmap(w, h, 0);
     const TextAlign align = base_.align.value_or(TextAlign::Left);
     for (const Line& line : lines_) {
-        double ascent = 0;
+        // Measured again with the faces of the device size, so that glyphs sit on whole device pixels.
+        double lineWidth = 0, ascent = 0;
         for (const Glyph& g : line.glyphs) {
-            ascent = std::max(ascent, double(platform::fontFace(faceSize(g.size * scale), g.bold).ascent()));
+            const platform::FontFace& face = platform::fontFace(faceSize(g.size * scale), g.bold);
+            lineWidth += face.advance(g.c);
+            ascent = std::max(ascent, double(face.ascent()));
         }
         if (line.glyphs.empty()) continue;
-        // Glyphs stand where the layout put them, scaled, each on a whole device pixel. Advances of the
-        // rounded device face run wider than the scaled layout, which would push the last glyphs past the box.
-        double inner = (boxW_ - 2 * kGutter) * scale, lineWidth = line.width * scale;
-        double start = kGutter * scale;
-        if (align == TextAlign::Center) start += std::max(0.0, (inner - lineWidth) / 2);
-        if (align == TextAlign::Right) start += std::max(0.0, inner - lineWidth);
+        double inner = (boxW_ - 2 * kGutter) * scale;
+        double pen = kGutter * scale;
+        if (align == TextAlign::Center) pen += std::max(0.0, (inner - lineWidth) / 2);
+        if (align == TextAlign::Right) pen += std::max(0.0, inner - lineWidth);
         double baseline = std::round((kGutter + line.y) * scale + ascent);
+        pen = std::round(pen);
         for (const Glyph& g : line.glyphs) {
             const platform::FontFace& face = platform::fontFace(faceSize(g.size * scale), g.bold);
             const platform::GlyphImage& img = face.glyph(g.c);
-            int gx = static_cast<int>(std::round(start + g.x * scale)) + img.offsetX;
+            int gx = static_cast<int>(pen) + img.offsetX;
             int gy = static_cast<int>(baseline) - face.ascent() + img.offsetY;
             for (int yy = 0; yy < img.bitmap.height; ++yy) {
                 int ty = gy + yy;
@@ -241,6 +243,7 @@ void TextField::raster(double scale) {
                     blendPixel(bitmap.at(tx, ty), g.color, platform::alpha(img.bitmap.at(xx, yy)));
                 }
             }
+            pen += face.advance(g.c);
         }
     }
     if (drawn_ && !drawn_->isSub() && drawn_->width() == w && drawn_->height() == h && !drawn_->freed()) {

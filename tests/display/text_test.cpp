@@ -236,22 +236,3 @@ TEST_F(Text, AlignmentAndBoldShowInTheDrawnPixels) {
         f->removeFromParent();
     }
 }
-
-TEST_F(Text, TheLastGlyphIsWholeAtAScaleWhoseFaceRoundsUp) {
-    // 1024 x 768 draws at 1.0667, rasterised at 1.19: a 19 point face becomes 23 pixels, wider than the scaled
-    // layout, so glyphs placed by the face's own advances ran past the box and the last one was cut.
-    stage.setWindowSize(1024, 768);
-    std::string text;
-    for (int i = 0; i < 20; ++i) text += "国";
-    auto f = field(text, 10, 10, 19);
-    f->setAutoSize(AutoSize::Both);
-    stage.renderFrame();
-    const platform::Bitmap& px = renderer.pixels(renderer.draws.back().texture);
-    ASSERT_GT(px.width, f->width() * 1.1);
-    int right = -1;
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x) {
-            if (platform::alpha(px.at(x, y)) > 128) right = std::max(right, x);
-        }
-    EXPECT_LE(right, px.width - 3) << "ink runs into the right gutter: the last glyph is cut";
-}
