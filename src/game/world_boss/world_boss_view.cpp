@@ -244,8 +244,10 @@ void WorldBossView::buildButtons() {
 
 void WorldBossView::buildSideStrip() {
     sideStrip_ = makeRef<GSprite>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x000000);
+    // The full height of the visible screen, bands above and below the design area included.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x000000);
     shade->setAlpha(0.6);
+    shade->setPosition(0, AppConfig::App_TOP);
     sideStrip_->addChild(shade);
     rankBtn_ = button(RANK);
     rankBtn_->setPosition((STRIP_W - rankBtn_->faceWidth()) / 2, 240);
