@@ -241,7 +241,13 @@ void digits(Canvas& c, const ArtRow& row) {
         TextStyle s = labelStyle(c.height(), false);
         s.colour = t.top;
         s.outline = std::max(1.0, c.height() / 10.0);
+        // Each glyph stays inside its cell with a clear pixel at either side: an outline reaching the next cell, or
+        // a smoothed edge sampling it, would show as a sliver beside that digit.
+        cairo_save(c.cr());
+        cairo_rectangle(c.cr(), i * cell + 1, 0, cell - 2, c.height());
+        cairo_clip(c.cr());
         drawLabel(c.cr(), kCells[i], i * cell, 0, cell, c.height(), s);
+        cairo_restore(c.cr());
     }
 }
 
