@@ -319,6 +319,9 @@ void backdrop(Canvas& c, const ArtRow& row) {
         title.outlineColour = {0.18, 0.07, 0.03, 0.95};
         drawLabel(cr, row.label, w * 0.2, h * 0.1, w * 0.6, h * 0.22, title);
         return;
+    } else if (row.variant == "white") {  // for a picture shown unscaled on the white stage, whose bands it meets
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
     } else {
         verticalGradient(cr, 0, h, hexColour(0x24364D), hexColour(0x0F1822));
         cairo_paint(cr);
@@ -331,7 +334,8 @@ void backdrop(Canvas& c, const ArtRow& row) {
         cairo_pattern_destroy(glow);
     }
     if (!row.glyph.empty()) drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
-    if (!row.label.empty()) drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, false));
+    if (!row.label.empty())
+        drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, row.variant == "white"));
 }
 
 void bar(Canvas& c, const ArtRow& row) {
