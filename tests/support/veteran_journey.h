@@ -8,7 +8,7 @@
 class VeteranJourney : public Journey {
   protected:
     // Ends once the player state, the inventory and the world map lists have been read.
-    void enterAsVeteran();
+    void enterAsVeteran(const JourneyStart& how = {});
     // A file of the client's private storage as an earlier run left it: a 16-bit length, then the text.
     static void storeText(const std::string& path, const std::string& text);
 };

@@ -163,29 +163,37 @@ void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool 
     content(cr, row, x + 2, 0, w - 4, h, false);
 }
 
-// Two faces side by side: normal and pressed, or for tabs off and on.
-void strip(Canvas& c, const ArtRow& row) {
+// Two faces side by side: normal and pressed, or for tabs off and on. A label "a|b" gives each face its own word,
+// as a switch whose screens write none on it shows its off and on state.
+void strip(Canvas& c, const ArtRow& whole) {
     if (c.width() % 2) throw std::runtime_error("a two-face strip has an even width");
     const double face = c.width() / 2.0;
+    const size_t bar = whole.label.find('|');
+    ArtRow first = whole, second = whole;
+    if (bar != std::string::npos) {
+        first.label = whole.label.substr(0, bar);
+        second.label = whole.label.substr(bar + 1);
+    }
+    const ArtRow& row = first;
     if (row.variant == "tab") {
         tabFace(c.cr(), row, 0, face, c.height(), false);
-        tabFace(c.cr(), row, face, face, c.height(), true);
+        tabFace(c.cr(), second, face, face, c.height(), true);
         return;
     }
     // An off face light enough for a dark label.
     if (row.variant == "pale") {
         tabFace(c.cr(), row, 0, face, c.height(), false, true);
-        tabFace(c.cr(), row, face, face, c.height(), true);
+        tabFace(c.cr(), second, face, face, c.height(), true);
         return;
     }
     // For tab columns that show a tab's left face while it is selected.
     if (row.variant == "selected") {
         tabFace(c.cr(), row, 0, face, c.height(), true);
-        tabFace(c.cr(), row, face, face, c.height(), false);
+        tabFace(c.cr(), second, face, face, c.height(), false);
         return;
     }
     buttonFace(c.cr(), row, 0, face, c.height(), false);
-    buttonFace(c.cr(), row, face, face, c.height(), true);
+    buttonFace(c.cr(), second, face, face, c.height(), true);
 }
 
 void tab(Canvas& c, const ArtRow& row) {
@@ -317,6 +325,9 @@ void backdrop(Canvas& c, const ArtRow& row) {
         title.outlineColour = {0.18, 0.07, 0.03, 0.95};
         drawLabel(cr, row.label, w * 0.2, h * 0.1, w * 0.6, h * 0.22, title);
         return;
+    } else if (row.variant == "white") {  // for a picture shown unscaled on the white stage, whose bands it meets
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
     } else {
         verticalGradient(cr, 0, h, hexColour(0x24364D), hexColour(0x0F1822));
         cairo_paint(cr);
@@ -329,7 +340,8 @@ void backdrop(Canvas& c, const ArtRow& row) {
         cairo_pattern_destroy(glow);
     }
     if (!row.glyph.empty()) drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
-    if (!row.label.empty()) drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, false));
+    if (!row.label.empty())
+        drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, row.variant == "white"));
 }
 
 void bar(Canvas& c, const ArtRow& row) {

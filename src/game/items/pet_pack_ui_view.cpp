@@ -110,7 +110,9 @@ void PetPackUIView::build() {
     container->addChild(tabs_);
     buildList();
     strip_ = makeRef<display::Container>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x10141C);
+    // From the top of a taller screen to its foot.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x10141C);
+    shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.7);
     strip_->addChild(shade);
     // Where the tutorial frames it: 10 points in from the left edge, 100 down.
