@@ -164,6 +164,12 @@ class LaterRoad : public TutorialJourney {
         waitMs(1500);
         tapFramed(Guide::G72, "sacrifice_heroes", bar().button(TitleUI::Button::Heroes));
         tapFramed(Guide::G74, "sacrifice_button", PetPackUIView::getInstance().sacrificeButton().get());
+        {
+            // The screen's three lines of help stand clear of the empty target's placeholder.
+            const display::Node* placeholder = picture("icon2_sacrifice.png");
+            ASSERT_NE(placeholder, nullptr);
+            EXPECT_EQ(textsOver(*placeholder), std::vector<std::string>{});
+        }
         tapFramed(Guide::G76, "sacrifice_first");
         EXPECT_EQ(guide().guideID, Guide::G123);
 

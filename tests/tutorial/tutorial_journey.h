@@ -133,6 +133,20 @@ class TutorialJourney : public HomeJourney {
             << "," << dy;
     }
 
+    // The shown texts that lie over this node.
+    static std::vector<std::string> textsOver(const display::Node& picture) {
+        std::vector<std::string> over;
+        const display::Node* root = Engine::getInstance().root().get();
+        const display::Rect area = picture.boundsIn(root);
+        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+            if (!dynamic_cast<display::TextField*>(&node) || textOf(node).empty()) return;
+            const display::Rect box = node.boundsIn(root);
+            const double w = std::min(box.right(), area.right()) - std::max(box.x, area.x);
+            const double h = std::min(box.bottom(), area.bottom()) - std::max(box.y, area.y);
+            if (w > 2 && h > 2) over.push_back(textOf(node));
+        });
+        return over;
+    }
     // The scene layer that holds a node, or -1.
     static int layerOf(const display::Node* node) {
         const Scene& scene = Scene::getInstance();
