@@ -71,17 +71,6 @@ class FirstRoad : public TutorialJourney {
             tapFramed(first + row, name + what);
     }
 
-    // The hero board's backdrop covers the whole visible screen, beyond the design area on a wider or taller one.
-    void expectHeroBoardCoversTheScreen() {
-        const display::Node* backdrop = picture("map/map002.jpg");
-        ASSERT_NE(backdrop, nullptr) << "the hero board's backdrop";
-        const display::Rect box = backdrop->boundsIn(Engine::getInstance().root().get());
-        EXPECT_LE(box.x, AppConfig::App_LEFT);
-        EXPECT_GE(box.right(), AppConfig::App_RIGHT);
-        EXPECT_LE(box.y, AppConfig::App_TOP);
-        EXPECT_GE(box.bottom(), AppConfig::AppH - AppConfig::App_TOP);
-    }
-
     void road() {
         // Recruitment.
         untilStep(Guide::G2, "the first section");
@@ -94,7 +83,7 @@ class FirstRoad : public TutorialJourney {
         tapFramed(Guide::G4, "call_summon");
         untilStep(Guide::G6, "the hero board");
         readTalk("招募到我");
-        expectHeroBoardCoversTheScreen();
+        expectCoversTheScreen(picture("map/map002.jpg"), "the hero board's backdrop");
         tapFramed(Guide::G6, "call_ok");
         tapFramed(Guide::G8, "call_close");
         // Line-up.

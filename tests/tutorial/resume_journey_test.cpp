@@ -101,6 +101,17 @@ TEST_F(FramedBar, TheBarsFramedButtonsFitAWideScreen) {
     expectBarFramed(1136);
 }
 
+// On a screen taller than the design's ratio the home screen's picture reaches the top and the bottom edge, and the
+// framed buttons still lie under their rectangles.
+TEST_F(FramedBar, TheHomeScreenFillsATallScreen) {
+    loginAs("veteran", nullptr, screen(1024, 768));
+    expectCoversTheScreen(picture("map/map20.jpg"), "the home screen's picture");
+    waitMs(1500);
+    guide().targetRect = GuideRect{GuideRect::LEFT, 0, 545, 85, 90}.resolve();
+    expectFramed(bar().button(TitleUI::Button::Supply), "recruitment");
+    shot("tutorial_home_tall_" + sizeName());
+}
+
 }  // namespace
 
 namespace {

@@ -34,13 +34,21 @@ class TutorialJourney : public HomeJourney {
     static Guide& guide() { return Guide::getInstance(); }
 
     // 0 takes the fixture's screen ($LASTLANE_SIZE, else 960 x 640); a width gives that width at 640 high.
-    static JourneyStart screen(int width) {
+    static JourneyStart screen(int width, int height = 640) {
         JourneyStart how;
         if (width > 0) {
             how.width = width;
-            how.height = 640;
+            how.height = height;
         }
         return how;
+    }
+    // The node covers the whole visible screen, beyond the design area on a wider or taller one.
+    static void expectCoversTheScreen(const display::Node* node, const std::string& name) {
+        ASSERT_NE(node, nullptr) << name;
+        const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
+        EXPECT_TRUE(box.x <= AppConfig::App_LEFT && box.right() >= AppConfig::App_RIGHT &&
+                    box.y <= AppConfig::App_TOP && box.bottom() >= AppConfig::AppH - AppConfig::App_TOP)
+            << name << " at " << sizeName() << ": " << box.x << "," << box.y << " " << box.width << "x" << box.height;
     }
     // The screen the client runs on, for the names of shots.
     static std::string sizeName() {

@@ -122,7 +122,9 @@ void HomeView::build() {
     if (display::Container* layer = Scene::getInstance().layer[2].get()) layer->addChild(container);
     Ref<GBitmap> background = own(GBitmap::getGBitmap(picture(BACKGROUND)));
     Util::setPartFightBG(background.get());
-    background->setPosition(AppConfig::AppOFFSETX, 0);
+    // A screen taller than the design's ratio shows bands above and below it: the picture reaches both edges.
+    background->setScaleY(background->scaleY() * (AppConfig::AppMAXH + AppConfig::App_TOP_2) / AppConfig::AppMAXH);
+    background->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(background);
 
     buildEntry(exploreBtn, GameConfig::FUN_DESCOVER, "ui/game/icons/icon07_title.png", EXPLORE_X, 242);
