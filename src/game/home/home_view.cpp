@@ -123,8 +123,8 @@ void HomeView::build() {
     if (display::Container* layer = Scene::getInstance().layer[2].get()) layer->addChild(container);
     Ref<GBitmap> background = own(GBitmap::getGBitmap(picture(BACKGROUND)));
     Util::setPartFightBG(background.get());
-    // The whole visible screen: on a taller one the design area's 640 points leave bands above and below.
-    background->setScaleY((640.0 + AppConfig::App_TOP_2) / 512);
+    // A screen taller than the design's ratio shows bands above and below it: the picture reaches both edges.
+    background->setScaleY(background->scaleY() * (AppConfig::AppMAXH + AppConfig::App_TOP_2) / AppConfig::AppMAXH);
     background->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(background);
 

@@ -130,6 +130,8 @@ void PetPackUIView::showOverHandler() {
     BaseView::showOverHandler();
     strip_->setVisible(true);
     stripSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    // No bounce: it would pull the strip back out past the left edge, the sacrifice button out of its frame.
+    stripSlide_->isBuff = false;
     stripSlide_->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
     item_parts::onTap(*closeBtn_, [this] { tapClose(); });
     item_parts::onTap(*sacrificeBtn_, [this] { tapSacrifice(); });
