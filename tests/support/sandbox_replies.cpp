@@ -37,3 +37,30 @@ std::vector<SandboxReply> SandboxReplies::ask(SandboxModule module, int command,
     EXPECT_TRUE(module(server, session, command, in)) << "command " << command;
     return splitFrames(written);
 }
+
+sandbox::Session SandboxFrames::connect() {
+    sandbox::Session s;
+    s.id = nextSession++;
+    s.account = "veteran";
+    s.write = [this](std::vector<uint8_t> frame) {
+        const int module = ((frame[6] << 8) | frame[7]) & 0x7FFF;
+        const int command = (frame[8] << 8) | frame[9];
+        out.push_back({module, command, {frame.begin() + 10, frame.end()}});
+    };
+    return s;
+}
+
+void SandboxFrames::request(sandbox::Session& s, int module, int command, const sandbox::FieldWriter& fields) {
+    server.handle(s, {.session = s.id,
+                      .account = s.account,
+                      .module = module,
+                      .command = command,
+                      .counter = 0,
+                      .fields = fields.bytes()});
+}
+
+std::vector<std::pair<int, int>> SandboxFrames::commands() const {
+    std::vector<std::pair<int, int>> list;
+    for (const SandboxFrame& f : out) list.push_back({f.module, f.command});
+    return list;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "framework/net/g_bytes_array.h"
@@ -33,4 +34,26 @@ class SandboxReplies : public ::testing::Test {
     sandbox::Sandbox server{sandbox::Options{}};
     sandbox::Session session;
     std::vector<uint8_t> written;
+};
+
+// A frame as the sandbox's own reader takes it: the module without its top bit, the command and the fields behind it.
+struct SandboxFrame {
+    int module = 0;
+    int command = 0;
+    std::vector<uint8_t> fields;
+};
+
+// A seeded sandbox taking whole requests through its dispatcher, and every frame it writes to any session made here.
+class SandboxFrames : public ::testing::Test {
+  protected:
+    // A new session of the veteran, with an id of its own.
+    sandbox::Session connect();
+    void request(sandbox::Session& s, int module, int command, const sandbox::FieldWriter& fields);
+    // Module and command of every frame so far.
+    std::vector<std::pair<int, int>> commands() const;
+
+    sandbox::Sandbox server{sandbox::Options{.packageDir = "", .cipher = {}, .seed = 7}};
+    std::vector<SandboxFrame> out;
+    int nextSession = 1;
+    sandbox::Session session = connect();
 };
