@@ -1,5 +1,6 @@
 #pragma once
 // One file for each module of the game server. Each returns false for a command it does not know.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -267,6 +268,10 @@ constexpr int CLEAN_VIEW_DATA = 1, CLEAN_VIEW = 2, CLEAN_FIGHT = 3, CLEAN_FIGHT_
 
 // A hero's update pushed on the pack module, in the record form of the post-login state.
 void pushHero(Session& session, const HeroState& h);
+// A hero the account gains, pushed as an addition; the account's record of it.
+HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h);
+// The line-up by place, null where a place is empty.
+std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 // A hero's power and attribute lists pushed on the pack module after its gear changed.
 void pushHeroAttributes(Session& session, const HeroState& h);
 // What each worn piece adds to physical attack, in the attribute lists and in fights.

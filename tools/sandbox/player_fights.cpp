@@ -144,12 +144,8 @@ Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
 }  // namespace
 
 void writeLineUpFighters(FieldWriter& w, const PlayerState& p) {
-    std::vector<const HeroState*> team(4, nullptr);
-    for (const HeroState& h : p.heroes) {
-        if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
-    }
     w.i8(4);
-    for (const HeroState* h : team) {
+    for (const HeroState* h : lineUpOf(p)) {
         if (!h) {
             w.i32(0);
             continue;

@@ -8,7 +8,6 @@ namespace sandbox {
 
 namespace {
 constexpr int CMD_SACRIFICE = 9, CMD_EQUIP_VIEW = 10, CMD_EQUIP_MIX = 15;
-constexpr int PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0;
 constexpr int32_t LEVELS = 12, COST_PER_LEVEL = 1000;
 // The combination levels of the sample pieces (the equipment table's com_level), and what five of a level give.
 const std::map<int32_t, int32_t> COM_LEVEL = {{20010001, 1}, {20010002, 2}, {20010003, 1}, {20010004, 1}, {20010005, 1},
@@ -95,12 +94,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                                 .skills = {},
                                 .attributes = {},
                                 .gear = {}};
-                p.heroes.push_back(added);
-                FieldWriter push;
-                push.i8(ITEM_ADD);
-                writeHero(push, added);
-                session.send(wire::PACK, PET_PACKAGE_UPDATE, push);
-                owned = &p.heroes.back();
+                owned = &giveHero(session, p, added);
             }
             // Every target code of the table has an entry on the client, so the owned block follows.
             session.send(wire::REFINE, CMD_SACRIFICE,
