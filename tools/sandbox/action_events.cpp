@@ -196,8 +196,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             in.i32();
             const int32_t result = in.i8();
             const int32_t grade = in.i8();
-            const int32_t heroes = in.i32();
-            for (int32_t i = 0; i < heroes * 11; ++i) in.i32();
+            skipFightRecords(in);
             in.i32();
             in.i32();
             in.end();

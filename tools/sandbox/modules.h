@@ -345,6 +345,9 @@ void writeZombieWave(FieldWriter& w, int wave, bool last);
 constexpr int32_t kShowcaseStage = 1102;
 void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
+// A count, then eleven ints of statistics for each fighter: a fight's award request carries them, and the sandbox
+// takes the fight on trust. Whatever count the client claims, the reads end at the request's end. Gives the count.
+int32_t skipFightRecords(FieldReader& in);
 // A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);
 // The result of the fight under way, taken on trust once: a win pushes the stage and chapter updates and any

@@ -212,6 +212,12 @@ void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stage
     w.i8(1).i32(kTicket).i32(1);
 }
 
+int32_t skipFightRecords(FieldReader& in) {
+    const int32_t count = in.i32();
+    for (int64_t i = 0; i < int64_t{count} * 11; ++i) in.i32();
+    return count;
+}
+
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
     std::vector<const HeroState*> team;
     for (const HeroState& h : p.heroes)
@@ -258,8 +264,7 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             const int32_t stage = in.i32();
             const int32_t result = in.i8();
             const int32_t stars = in.i8();
-            const int32_t records = in.i32();
-            for (int32_t i = 0; i < records * 11; ++i) in.i32();
+            skipFightRecords(in);
             in.i32();  // life lost
             in.i32();  // duration
             in.end();
