@@ -1,7 +1,7 @@
 #include "game/arena/arena_messages.h"
 
 #include "framework/net/command_config.h"
-#include "game/fight/engine/attack_record.h"
+#include "game/campaign/fight_result_messages.h"
 
 namespace {
 constexpr size_t kEntryBytes = 2 + 2 + 1 + 4 + 2 + 2 + 4 + 4;
@@ -251,22 +251,13 @@ PvpFightSetup readPvpFightSetup(GBytesArray& in, bool trial) {
     return s;
 }
 
-namespace {
-void writeRecords(GBytesArray& out, const std::vector<AttackRecord>& records) {
-    out.writeInt(static_cast<int32_t>(records.size()));
-    std::vector<uint8_t> bytes;
-    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
-    out.writeBytes(bytes);
-}
-}  // namespace
-
 void writeArenaFightResult(GBytesArray& out, int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
                            const std::vector<AttackRecord>& enemy, int32_t duration) {
     out.writeShort(CommandConfig::PVP_FIGHT_NEXT);
     out.writeInt(sortRank);
     out.writeByte(result);
-    writeRecords(out, own);
-    writeRecords(out, enemy);
+    writeAttackRecords(out, own);
+    writeAttackRecords(out, enemy);
     out.writeInt(duration);
 }
 
@@ -276,7 +267,7 @@ void writeTrialFightResult(GBytesArray& out, int32_t opponent, int32_t result, i
     out.writeInt(opponent);
     out.writeByte(result);
     out.writeInt(lifeLeft);
-    writeRecords(out, own);
+    writeAttackRecords(out, own);
     out.writeInt(lifeLost);
     out.writeInt(duration);
 }

@@ -74,16 +74,20 @@ WorldBossResultWire readWorldBossResult(GBytesArray& in) {
     return w;
 }
 
+void writeAttackRecords(GBytesArray& out, const std::vector<AttackRecord>& records) {
+    out.writeInt(static_cast<int32_t>(records.size()));
+    std::vector<uint8_t> bytes;
+    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
+    out.writeBytes(bytes);
+}
+
 void writeStageAward(GBytesArray& out, int32_t stageID, int32_t result, int32_t stars,
                      const std::vector<AttackRecord>& records, int32_t lifeLost, int32_t duration) {
     out.writeShort(CommandConfig::MAP_NPC_FIGHT_AWARD);
     out.writeInt(stageID);
     out.writeByte(result);
     out.writeByte(stars);
-    out.writeInt(static_cast<int32_t>(records.size()));
-    std::vector<uint8_t> bytes;
-    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
-    out.writeBytes(bytes);
+    writeAttackRecords(out, records);
     out.writeInt(lifeLost);
     out.writeInt(duration);
 }

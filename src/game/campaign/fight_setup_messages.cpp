@@ -126,12 +126,13 @@ std::vector<DropWire> readDropList(GBytesArray& in) {
     return drops;
 }
 
-StageFightSetup readStageFightSetup(GBytesArray& in) {
-    StageFightSetup s;
-    s.talk1 = reciveFightTalk(in);
-    s.talk2 = reciveFightTalk(in);
+namespace {
+// What every set-up carries after its own head, in this order; only the name of the id differs. Each wave takes at
+// least its count byte, so a wild wave count fails before anything is allocated.
+template <class Setup>
+void readFightBody(GBytesArray& in, Setup& s, int32_t Setup::*id) {
     s.waveCount = static_cast<int32_t>(in.readCountInt(1));
-    s.stageID = in.readInt();
+    s.*id = in.readInt();
     s.mapIndex = in.readShort();
     s.timeLimit = in.readInt();
     s.limitT = in.readInt();
@@ -140,6 +141,23 @@ StageFightSetup readStageFightSetup(GBytesArray& in) {
     s.heroes = readFighterList(in, false);
     s.waves.resize(static_cast<size_t>(s.waveCount));
     for (std::vector<FighterWire>& wave : s.waves) wave = readFighterList(in, true);
+}
+}  // namespace
+
+StageFightSetup readStageFightSetup(GBytesArray& in, bool withTalks) {
+    StageFightSetup s;
+    if (withTalks) {
+        s.talk1 = reciveFightTalk(in);
+        s.talk2 = reciveFightTalk(in);
+    }
+    readFightBody(in, s, &StageFightSetup::stageID);
     s.drops = readDropList(in);
+    return s;
+}
+
+PveFightSetup readPveFightSetup(GBytesArray& in, bool withDrops) {
+    PveFightSetup s;
+    readFightBody(in, s, &PveFightSetup::pointID);
+    if (withDrops) s.drops = readDropList(in);
     return s;
 }

@@ -86,4 +86,6 @@ std::vector<FightSkillWire> readBadgeList(GBytesArray& in);
 // A count byte, then per place an int code, 0 for an empty place.
 std::vector<FighterWire> readFighterList(GBytesArray& in, bool monster);
 std::vector<DropWire> readDropList(GBytesArray& in);
-StageFightSetup readStageFightSetup(GBytesArray& in);
+// An event's stage sends no dialogues.
+StageFightSetup readStageFightSetup(GBytesArray& in, bool withTalks = true);
+PveFightSetup readPveFightSetup(GBytesArray& in, bool withDrops);
