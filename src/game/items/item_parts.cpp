@@ -121,4 +121,11 @@ Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y
     return area;
 }
 
+void dropScrollList(Ref<ScrollController>& list, Ref<GSprite>& content) {
+    Ref<ScrollController> area = std::move(list);
+    Ref<GSprite> grid = std::move(content);
+    if (area) area->dispose();
+    if (grid) grid->dispose();
+}
+
 }  // namespace item_parts

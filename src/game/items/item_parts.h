@@ -57,5 +57,7 @@ Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, st
 // A list area without a scroll bar over the content, at (x, y) on the parent.
 Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y, double width, double height,
                                  double contentHeight, display::Container& parent);
+// Disposes a list area and its content; both members read as empty before either dispose runs.
+void dropScrollList(Ref<ScrollController>& list, Ref<GSprite>& content);
 
 }  // namespace item_parts

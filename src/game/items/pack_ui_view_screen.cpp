@@ -176,14 +176,7 @@ void PackUIView::buildGrid() {
 }
 
 void PackUIView::dropGrid() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     cellIDs_.clear();
 }
 

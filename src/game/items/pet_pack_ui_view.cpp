@@ -194,14 +194,7 @@ void PetPackUIView::buildList() {
 }
 
 void PetPackUIView::dropList() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     shown_.clear();
 }
 

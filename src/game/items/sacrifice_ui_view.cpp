@@ -161,14 +161,7 @@ void SacrificeUIView::setPet() {
 }
 
 void SacrificeUIView::disposePet() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     if (emptyText_) {
         emptyText_->removeFromParent();
         emptyText_ = nullptr;

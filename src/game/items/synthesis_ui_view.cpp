@@ -304,28 +304,14 @@ void SynthesisUIView::showOverHandler() {
 }
 
 void SynthesisUIView::dropDrawn() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     if (left_) left_->removeFromParent();
     left_ = nullptr;
 }
 
 void SynthesisUIView::drawList() {
     if (!container) return;
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     grid_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     size_t n = 0;
     for (const Ref<ItemRecord>& item : data.equip) {

@@ -89,14 +89,7 @@ void ExchangeView::showOverHandler() {
 
 void ExchangeView::dropCells() {
     cells_.clear();
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
 }
 
 void ExchangeView::setExchangeItem() {
