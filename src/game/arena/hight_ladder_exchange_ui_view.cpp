@@ -136,12 +136,7 @@ void HightLadderExchangeUIView::tapBack() {
 }
 
 void HightLadderExchangeUIView::tapClose() {
-    NavigateManager& nav = NavigateManager::getInstance();
-    if (nav.getLastModel() == &HightLadderUIView::getInstance()) {
-        nav.back();
-    } else {
-        nav.closeCurModel();
-    }
+    HightLadderUIView::closeArenaScreen();
 }
 
 void HightLadderExchangeUIView::update() {

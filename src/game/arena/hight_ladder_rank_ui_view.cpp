@@ -154,12 +154,7 @@ void HightLadderRankUIView::tapBack() {
 }
 
 void HightLadderRankUIView::tapClose() {
-    NavigateManager& nav = NavigateManager::getInstance();
-    if (nav.getLastModel() == &HightLadderUIView::getInstance()) {
-        nav.back();
-    } else {
-        nav.closeCurModel();
-    }
+    HightLadderUIView::closeArenaScreen();
 }
 
 void HightLadderRankUIView::update() {

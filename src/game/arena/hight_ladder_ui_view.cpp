@@ -315,13 +315,17 @@ bool HightLadderUIView::guideExchange() {
     return true;
 }
 
-void HightLadderUIView::tapClose() {
+void HightLadderUIView::closeArenaScreen() {
     NavigateManager& nav = NavigateManager::getInstance();
-    if (nav.getLastModel() == this) {
+    if (nav.getLastModel() == &getInstance()) {
         nav.back();
     } else {
         nav.closeCurModel();
     }
+}
+
+void HightLadderUIView::tapClose() {
+    closeArenaScreen();
 }
 
 void HightLadderUIView::update() {
