@@ -6,6 +6,14 @@
 
 namespace board_parts {
 
+void onTap(display::Node& node, std::function<void()> action) {
+    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        action();
+    });
+}
+
 Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text) {
     auto field = makeRef<display::TextField>(0, 0);
     display::TextFormat format;

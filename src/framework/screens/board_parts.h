@@ -1,5 +1,6 @@
 #pragma once
 // Small display parts built from scene-graph nodes, and the shared text maker in the built-in formats.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 #include "framework/widgets/g_text_field.h"
 
 namespace board_parts {
+
+// Acts when a touch ends on the node, and stops the touch there.
+void onTap(display::Node& node, std::function<void()> action);
 
 // A text field in one of the built-in formats that grows to fit its text.
 Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text = "");

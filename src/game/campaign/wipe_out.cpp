@@ -7,6 +7,7 @@
 #include "framework/config/string_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
@@ -44,15 +45,6 @@ Ref<GTextField> text(const char* key, const std::string& value, double x, double
     field->setText(value);
     field->setTouchable(false);
     return field;
-}
-
-template <class F>
-void onEnded(display::Node& node, F action) {
-    node.addTouchListener([action](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
 }
 
 Ref<StagePoint> findIn(std::vector<Ref<ChapterRecord>>& list, int32_t npcID) {
@@ -166,9 +158,9 @@ void WipeOut::build(const Ref<LoadFile>& result) {
 }
 
 void WipeOut::showOverHandler() {
-    onEnded(*closeBtn_, [this] { hide(); });
-    onEnded(*onceBtn_, [this] { tapSweep(1); });
-    onEnded(*tenBtn_, [this] { tapSweep(10); });
+    board_parts::onTap(*closeBtn_, [this] { hide(); });
+    board_parts::onTap(*onceBtn_, [this] { tapSweep(1); });
+    board_parts::onTap(*tenBtn_, [this] { tapSweep(10); });
     initLoadOver();
 }
 

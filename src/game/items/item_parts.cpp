@@ -82,14 +82,6 @@ std::vector<std::string> splitDollar(std::string_view text) {
     return pieces;
 }
 
-void onTap(display::Node& node, std::function<void()> action) {
-    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
-}
-
 Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent) {
     Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     button->init2(strip);
