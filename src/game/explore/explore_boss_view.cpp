@@ -36,10 +36,6 @@ constexpr double HEAD_Y = NAME_Y + 46, DESP_Y = HEAD_Y + 46, DESP_W = 300, FOOT_
 constexpr double BAND_W = 520, BAND_H = 36, SIDE_X = BOSS_X + BOSS_W + 8;
 constexpr int LAYERS = 4;
 
-std::string skeletonUrl(int32_t id) {
-    return "role/c" + std::to_string(id) + ".fca";
-}
-
 Ref<GTextField> centred(const std::string& format, const std::string& text, double y, display::Container& parent,
                         int wrap = 0) {
     Ref<GTextField> field = item_parts::text(format, text, 0, y, parent, wrap);
@@ -75,7 +71,7 @@ void ExploreBossView::toInit() {
     for (const std::string* url : {&LAYER_BG, &DIGITS, &CLOSE, &BACK, &FIGHT, &FINISHED})
         pictures_.add(*url, OWN_ATLAS);
     loadedRole_ = data.bossRole;
-    if (loadedRole_ != 0) pictures_.add(skeletonUrl(loadedRole_));
+    if (loadedRole_ != 0) pictures_.add(Role::skeletonUrl(loadedRole_));
     pictures_.start(guarded(Handle<ExploreBossView>(this), [](ExploreBossView& view) {
         if (view.stillBuilding()) view.build();
     }));
@@ -140,7 +136,7 @@ void ExploreBossView::setBossInfo() {
         const int32_t id = data.bossRole;
         extraRole_ = id;
         figureFiles_.clear();
-        figureFiles_.add(skeletonUrl(id));
+        figureFiles_.add(Role::skeletonUrl(id));
         figureFiles_.start(guarded(Handle<ExploreBossView>(this), [id](ExploreBossView& view) {
             if (view.layers_.empty() || view.data.bossRole != id) return;
             GBonePartAtlasManager::getInstance().generateTextureAtlas(view.getBossRoleID({}));
@@ -170,7 +166,7 @@ void ExploreBossView::makeFigure() {
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     if (figureID_ == 0 || data.bossRole != figureID_) return;
-    figure_ = Role::getDupRole(skeletonUrl(figureID_), MID_X, FEET_Y);
+    figure_ = Role::getDupRole(Role::skeletonUrl(figureID_), MID_X, FEET_Y);
     figure_->setScale(1);
     figure_->setMouseEnable(false);
     layers_[0]->addChild(figure_);
@@ -222,7 +218,7 @@ void ExploreBossView::onDispose() {
     files.disposeByUrl(BOSS_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     // A skeleton that the line-up still uses stays.
     for (int32_t role : {loadedRole_, extraRole_}) {
-        if (role != 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(role));
+        if (role != 0) CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(role));
     }
     loadedRole_ = extraRole_ = figureID_ = 0;
     const bool built = initLoadFinished;

@@ -19,6 +19,7 @@
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
@@ -31,6 +32,8 @@
 #include "platform/utf8_text.h"
 
 namespace {
+using hero_parts::careerIndex;
+using hero_parts::text;
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8, kGrey = 0x666666;
 constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
@@ -41,15 +44,6 @@ constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kButton
 // The choosers' lists: gear and crystals under a 38-point top, heroes under the line-up header.
 constexpr double kGearListTop = 38, kGearListH = 495, kGearPitch = 245, kSparPitch = 165;
 constexpr double kHeroListTop = 56, kHeroListH = 470, kHeroPitch = 388;
-
-Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
-                             double y) {
-    auto field = board_parts::formatText(format, value);
-    field->setTouchable(false);
-    field->setPosition(x, y);
-    parent.addChild(field);
-    return field;
-}
 
 constexpr double kPortrait = 76, kDigitCell = 13, kBlockPitch = 250, kSkillIcon = 64;
 constexpr const char* SKILL_FRAME = "ui/game/icons/icon1_petTip.png";
@@ -69,21 +63,6 @@ void levelTag(display::Container& parent, int32_t level, double x, double y) {
     digits->setPosition(x + label->width() + 2, y + 2);
     digits->setTouchable(false);
     parent.addChild(digits);
-}
-
-int careerIndex(int32_t career) {
-    switch (career) {
-        case GameConfig::CAREER1:
-            return 0;
-        case GameConfig::CAREER2:
-            return 1;
-        case GameConfig::CAREER4:
-            return 2;
-        case GameConfig::CAREER8:
-            return 3;
-        default:
-            return -1;
-    }
 }
 
 // The shared score label with the gear score in the shared digits.

@@ -50,10 +50,6 @@ constexpr double FIGHT_Y = PANEL_Y + PANEL_H - 96;
 constexpr double STRIP_W = 124, STRIP_SLIDE_MS = 200;
 constexpr int LAYERS = 4;
 
-std::string skeletonUrl(int32_t id) {
-    return "role/c" + std::to_string(id) + ".fca";
-}
-
 Ref<TimeTrigger> countdown(int64_t ms, int id) {
     Ref<TimeTrigger> trigger = CorePool::getInstance().getInstanceFromPool<TimeTrigger>();
     trigger->init(static_cast<int>(std::min<int64_t>(ms, INT_MAX)), id, [] {
@@ -137,7 +133,7 @@ void WorldBossView::toInit() {
     }
     pictures_.add(CLOSE);
     loadedRole_ = data.BossAvaterbr;
-    if (loadedRole_ != 0) pictures_.add(skeletonUrl(loadedRole_));
+    if (loadedRole_ != 0) pictures_.add(Role::skeletonUrl(loadedRole_));
     pictures_.start(guarded(Handle<WorldBossView>(this), [](WorldBossView& view) {
         if (view.stillBuilding()) view.build();
     }));
@@ -334,7 +330,7 @@ void WorldBossView::showFigure() {
     // Another boss: its skeleton loads and packs before the figure is made.
     const int32_t id = data.BossAvaterbr;
     figureFiles_.clear();
-    figureFiles_.add(skeletonUrl(id));
+    figureFiles_.add(Role::skeletonUrl(id));
     figureFiles_.start(guarded(Handle<WorldBossView>(this), [id](WorldBossView& view) {
         if (view.rows_.empty() || view.data.BossAvaterbr != id) return;
         GBonePartAtlasManager::getInstance().generateTextureAtlas(view.getBossRoleID({}));
@@ -347,7 +343,7 @@ void WorldBossView::makeFigure() {
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     if (figureID_ == 0 || data.BossAvaterbr != figureID_) return;
-    figure_ = Role::getDupRole(skeletonUrl(figureID_), BOSS_X + BOSS_W / 2, FEET_Y);
+    figure_ = Role::getDupRole(Role::skeletonUrl(figureID_), BOSS_X + BOSS_W / 2, FEET_Y);
     figure_->setScale(1);
     figure_->setMouseEnable(false);
     layers_[0]->addChild(figure_);
