@@ -44,6 +44,12 @@ std::string number(int64_t n) {
     return std::to_string(n);
 }
 
+// The entry of a list with the player id, or the list's end.
+template <class Entry>
+auto byId(std::vector<Ref<Entry>>& list, const std::string& id) {
+    return std::find_if(list.begin(), list.end(), [&id](const Ref<Entry>& e) { return e->id == id; });
+}
+
 // Gift counts come from the server; their energy is worked out in 64 bits so that no count overflows.
 int64_t gifted(int32_t gifts) {
     return int64_t{gifts} * FriendUIView::ENERGY_PER_GIFT;
@@ -539,8 +545,7 @@ void FriendUIView::updateSendFriend(const std::string& id) {
 void FriendUIView::deleteFriend(const std::string& id) {
     // The record follows every reply; only the redraw waits for the friends tab.
     FriendSection& f = friends();
-    auto at =
-        std::find_if(f.friendArr.begin(), f.friendArr.end(), [&id](const Ref<FriendEntry>& e) { return e->id == id; });
+    auto at = byId(f.friendArr, id);
     if (at != f.friendArr.end()) {
         f.friendArr.erase(at);
         --f.friendCurNum;
@@ -550,8 +555,7 @@ void FriendUIView::deleteFriend(const std::string& id) {
 
 void FriendUIView::deleteRefuseFriend(const std::string& id) {
     FriendSection& f = friends();
-    auto at =
-        std::find_if(f.inviteArr.begin(), f.inviteArr.end(), [&id](const Ref<PlayerEntry>& e) { return e->id == id; });
+    auto at = byId(f.inviteArr, id);
     if (at != f.inviteArr.end()) {
         f.inviteArr.erase(at);
         --f.inviteArrLen;
@@ -562,8 +566,7 @@ void FriendUIView::deleteRefuseFriend(const std::string& id) {
 
 void FriendUIView::updateFriendSendState(const std::string& id) {
     FriendSection& f = friends();
-    auto at =
-        std::find_if(f.friendArr.begin(), f.friendArr.end(), [&id](const Ref<FriendEntry>& e) { return e->id == id; });
+    auto at = byId(f.friendArr, id);
     if (at == f.friendArr.end()) return;
     (*at)->send = 1;
     if (built() && curTabIndex == TYPE_FRIEND) setFriend();
