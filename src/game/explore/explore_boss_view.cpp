@@ -5,6 +5,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/util.h"
@@ -88,17 +89,9 @@ void ExploreBossView::build() {
     }
     GBonePartAtlasManager::getInstance().generateTextureAtlas(packed);
     container = makeRef<display::Container>();
-    layers_.clear();
-    for (int i = 0; i < LAYERS; ++i) {
-        layers_.push_back(makeRef<display::Container>());
-        container->addChild(layers_.back());
-    }
-    layers_[3]->setTouchable(false);
+    board_parts::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    panel->setPosition(PANEL_X, PANEL_Y);
-    back.addChild(panel);
+    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     Ref<GBitmap> backdrop = item_parts::image(pictures_.get(BACKDROP), BOSS_X, BOSS_Y, back);
     backdrop->setWidth(BOSS_W);
     backdrop->setHeight(BOSS_H);

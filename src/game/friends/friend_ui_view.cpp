@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -125,9 +126,7 @@ void FriendUIView::toInit() {
 
 void FriendUIView::build() {
     container = makeRef<display::Container>();
-    panel_ = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel_->setTouchable(true);
-    shop_parts::place(*container, panel_, PANEL_X, PANEL_Y);
+    panel_ = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - CLOSE_FROM_RIGHT, CLOSE_Y);
     friendTab_ = pictures_.image(FRIEND_TAB, true);
