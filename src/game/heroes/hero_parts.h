@@ -22,4 +22,12 @@ int careerIndex(int32_t career);
 // The heroes of the store, or an empty list before the store has them.
 const std::vector<Ref<HeroRecord>>& storeHeroes();
 
+// A row button of the side panels at (x, y) on the parent; a grey one is inert: its owner sends nothing for it.
+inline constexpr double ROW_BUTTON_W = 100, ROW_BUTTON_H = 50;
+Ref<display::Container> rowButton(display::Container& parent, const std::string& text, double x, double y, bool active);
+// The shared "LV" label with the level in the shared digits, at a portrait's corner.
+void levelTag(display::Container& parent, int32_t level, double x, double y);
+// The shared score label with the gear score in the shared digits.
+void scoreTag(display::Container& parent, int32_t score, double x, double y);
+
 }  // namespace hero_parts
