@@ -336,10 +336,6 @@ bool WipeOut::hintShown() const {
     return hint_ && hint_->visible();
 }
 
-bool WipeOut::tenButtonShown() const {
-    return tenBtn_ && tenBtn_->visible();
-}
-
 std::string WipeOut::tenLabel() const {
     return tenBtn_ ? tenBtn_->getButtonText() : "";
 }
@@ -356,14 +352,6 @@ double WipeOut::blockHeight(size_t i) const {
     if (i >= blocks_.size()) return 0;
     const size_t rows = std::max<size_t>(1, (blocks_[i].tiles + TILES_PER_ROW - 1) / TILES_PER_ROW);
     return HEAD_H + ROW_H * static_cast<double>(rows);
-}
-
-size_t WipeOut::tileCount(size_t block) const {
-    return block < blocks_.size() ? blocks_[block].tiles : 0;
-}
-
-double WipeOut::contentOffset() const {
-    return scroll_ ? scroll_->offset() : 0;
 }
 
 void WipeOut::onDispose() {

@@ -67,10 +67,6 @@ std::string ChatView::targetLabel() const {
     return target_ ? target_->text() : "";
 }
 
-double ChatView::inputShift() const {
-    return input_ ? -input_->x() : 0;
-}
-
 bool ChatView::isOwn(const ChatLine& line) const {
     return line.fromName == TitleUI::getInstance().data.name.value_or("");
 }

@@ -142,10 +142,6 @@ void PetPackUIView::showOverHandler() {
     }
 }
 
-bool PetPackUIView::sacrificeDotShown() const {
-    return dot_ != nullptr;
-}
-
 void PetPackUIView::buildList() {
     shown_ = tabHeroes(curTabIndex);
     grid_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
