@@ -132,14 +132,7 @@ void TalkUI2::initData(const Ref<StagePoint>& record) {
 void TalkUI2::toInit() {
     id = FIGHTTIP_ID;
     addMaskBG(3);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<TalkUI2> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](TalkUI2& board, const Ref<LoadFile>& r) { board.onLoaded(r); }), false,
-            ATLAS);
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &TalkUI2::onLoaded, kFiles, ATLAS);
 }
 
 void TalkUI2::onLoaded(const Ref<LoadFile>& result) {

@@ -108,14 +108,7 @@ void UpLevelUI::toInit() {
     WipeOut& sweep = WipeOut::getInstance();
     if (sweep.initLoadFinished) sweep.hide();
     addMaskBG(3);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<UpLevelUI> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](UpLevelUI& board, const Ref<LoadFile>& r) { board.onLoaded(r); }), false,
-            ATLAS);
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &UpLevelUI::onLoaded, kFiles, ATLAS);
 }
 
 void UpLevelUI::onLoaded(const Ref<LoadFile>& result) {

@@ -89,13 +89,7 @@ void WipeOut::setData(int32_t npcID) {
 void WipeOut::toInit() {
     id = WIPEOUT_ID;
     addMaskBG(3);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<WipeOut> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](WipeOut& board, const Ref<LoadFile>& r) { board.onLoaded(r); }));
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &WipeOut::onLoaded, kFiles);
 }
 
 void WipeOut::onLoaded(const Ref<LoadFile>& result) {

@@ -79,13 +79,7 @@ void PauseBoard::toInit() {
     id = PAUSE_ID;
     closedByButton_ = false;
     addMaskBG(MASK_LAYER);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<PauseBoard> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](PauseBoard& board, const Ref<LoadFile>& r) { board.onLoaded(r); }));
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &PauseBoard::onLoaded, kFiles);
 }
 
 void PauseBoard::onLoaded(const Ref<LoadFile>& result) {
