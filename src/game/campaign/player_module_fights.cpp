@@ -25,6 +25,7 @@
 #include "game/fight/engine/fight_counts_manager.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/intelligent_pojo.h"
+#include "game/fight/engine/role.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
@@ -178,7 +179,7 @@ Ref<IntelligentPojo> MyHomeHandler::buildFighter(const FighterWire& w) {
     p->posNum = w.posNum;
     for (int code = 1; code <= 34; ++code) p->setAttribute(code, w.attributes[static_cast<size_t>(code - 1)]);
     p->resID = w.resID;
-    p->res_url = "role/c" + std::to_string(w.resID) + ".fca";
+    p->res_url = Role::skeletonUrl(w.resID);
     if (w.monster) {
         p->scaleRate = w.scaleRaw / kScale;
         p->isBoss = w.isBoss;

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -68,9 +69,7 @@ void playerInfoUIView::receiveBoard(NoteBoard&& board) {
 void playerInfoUIView::toInit() {
     TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     drawTitle();
     closeBtn_ = button("30.png", "");
     shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);

@@ -24,12 +24,7 @@ namespace {
 constexpr double kButtonW = 160, kButtonH = 48, kArrowW = 48, kArrowH = 80;
 
 void onEnd(const Ref<display::Container>& button, std::function<void()> action) {
-    if (!button) return;
-    button->addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
+    if (button) board_parts::onTap(*button, std::move(action));
 }
 }  // namespace
 

@@ -237,7 +237,7 @@ void ShowHeroTip::setData(const ShownHero& record, int32_t kind, bool sacrifice)
 }
 
 std::string ShowHeroTip::figureUrl() const {
-    return "role/c" + std::to_string(data.figure) + ".fca";
+    return Role::skeletonUrl(data.figure);
 }
 
 std::string ShowHeroTip::effectUrl() const {

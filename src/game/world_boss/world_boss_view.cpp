@@ -9,6 +9,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -49,10 +50,6 @@ constexpr double LINES_Y = BAND2_Y + BAND2_H + 22, LINE_PITCH = 38;
 constexpr double FIGHT_Y = PANEL_Y + PANEL_H - 96;
 constexpr double STRIP_W = 124, STRIP_SLIDE_MS = 200;
 constexpr int LAYERS = 4;
-
-std::string skeletonUrl(int32_t id) {
-    return "role/c" + std::to_string(id) + ".fca";
-}
 
 Ref<TimeTrigger> countdown(int64_t ms, int id) {
     Ref<TimeTrigger> trigger = CorePool::getInstance().getInstanceFromPool<TimeTrigger>();
@@ -137,7 +134,7 @@ void WorldBossView::toInit() {
     }
     pictures_.add(CLOSE);
     loadedRole_ = data.BossAvaterbr;
-    if (loadedRole_ != 0) pictures_.add(skeletonUrl(loadedRole_));
+    if (loadedRole_ != 0) pictures_.add(Role::skeletonUrl(loadedRole_));
     pictures_.start(guarded(Handle<WorldBossView>(this), [](WorldBossView& view) {
         if (view.stillBuilding()) view.build();
     }));
@@ -151,12 +148,7 @@ Ref<GSimpleButton> WorldBossView::button(const std::string& picture) {
 
 void WorldBossView::build() {
     container = makeRef<display::Container>();
-    layers_.clear();
-    for (int i = 0; i < LAYERS; ++i) {
-        layers_.push_back(makeRef<display::Container>());
-        container->addChild(layers_.back());
-    }
-    layers_[3]->setTouchable(false);
+    board_parts::stackLayers(*container, layers_, LAYERS);
     // The group holds the skeleton of the boss at the opening; a refresh meanwhile brings another, which
     // setBossInfo loads and packs on its own.
     figureID_ = loadedRole_;
@@ -179,10 +171,7 @@ void WorldBossView::build() {
 
 void WorldBossView::buildBoss() {
     display::Container& back = *layers_[0];
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    panel->setPosition(PANEL_X, PANEL_Y);
-    back.addChild(panel);
+    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     Ref<GBitmap> backdrop = item_parts::image(pictures_.get(BACKDROP), BOSS_X, BOSS_Y, back);
     backdrop->setWidth(BOSS_W);
     backdrop->setHeight(BOSS_H);
@@ -337,7 +326,7 @@ void WorldBossView::showFigure() {
     // Another boss: its skeleton loads and packs before the figure is made.
     const int32_t id = data.BossAvaterbr;
     figureFiles_.clear();
-    figureFiles_.add(skeletonUrl(id));
+    figureFiles_.add(Role::skeletonUrl(id));
     figureFiles_.start(guarded(Handle<WorldBossView>(this), [id](WorldBossView& view) {
         if (view.rows_.empty() || view.data.BossAvaterbr != id) return;
         GBonePartAtlasManager::getInstance().generateTextureAtlas(view.getBossRoleID({}));
@@ -350,7 +339,7 @@ void WorldBossView::makeFigure() {
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     if (figureID_ == 0 || data.BossAvaterbr != figureID_) return;
-    figure_ = Role::getDupRole(skeletonUrl(figureID_), BOSS_X + BOSS_W / 2, FEET_Y);
+    figure_ = Role::getDupRole(Role::skeletonUrl(figureID_), BOSS_X + BOSS_W / 2, FEET_Y);
     figure_->setScale(1);
     figure_->setMouseEnable(false);
     layers_[0]->addChild(figure_);
