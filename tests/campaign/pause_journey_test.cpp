@@ -141,7 +141,7 @@ TEST_F(Pause, AReactivationResumesTheFightUnlessATutorialPauseHoldsIt) {
     activate();
     frames(2);
     EXPECT_TRUE(scene.getPauseGame()) << "the connection board holds the pause";
-    fight.tryReconnect();  // the socket never closed: the fight goes on
+    fight.tryToReconnect();  // the socket never closed: the fight goes on
     EXPECT_FALSE(scene.getPauseGame());
 }
 

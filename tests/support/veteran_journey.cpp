@@ -24,7 +24,7 @@ void VeteranJourney::storeText(const std::string& path, const std::string& text)
     out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
 }
 
-void VeteranJourney::enterAsVeteran() {
+void VeteranJourney::enterAsVeteran(const JourneyStart& how) {
     storeText("txt/proto.cok", "have");
     storeText("txt/cookiesinstall.cok", "1785549000");
     {
@@ -32,7 +32,7 @@ void VeteranJourney::enterAsVeteran() {
         server().http().bulletinShown = false;
     }
     platform::native::kit().account = "veteran";
-    start();
+    start(how);
     until([] { return NavigateManager::getInstance().getCurrentView() == &SelectServerUIView::getInstance(); },
           "the server selection");
     until([&] { return shows("进入游戏"); }, "its enter button");

@@ -137,8 +137,10 @@ void HightLadderUIView::build() {
 
 void HightLadderUIView::buildTabs() {
     tabs_ = makeRef<GSprite>();
-    auto shade = makeRef<display::Quad>(TAB_W, AppConfig::AppH, 0x000000);
+    // The full height of the visible screen, bands above and below the design area included.
+    auto shade = makeRef<display::Quad>(TAB_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x000000);
     shade->setAlpha(0.6);
+    shade->setPosition(0, AppConfig::App_TOP);
     tabs_->addChild(shade);
     rankTab_ = button(RANK_TAB);
     exchangeTab_ = button(EXCHANGE_TAB);

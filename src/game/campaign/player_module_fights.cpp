@@ -349,7 +349,7 @@ void MyHomeHandler::applyFightResult(const FightResultWire& r) {
 }
 
 void MyHomeHandler::fightResult(GBytesArray& in) {
-    applyFightResult(readFightResult(in));
+    applyFightResult(reciveResultData(in));
     FightView::getInstance().endFight();
 }
 
@@ -358,7 +358,7 @@ void MyHomeHandler::recivejungleRewardData(GBytesArray& in) {
 }
 
 void MyHomeHandler::fightResultPVP(GBytesArray& in) {
-    const FightResultWire result = readFightResult(in);
+    const FightResultWire result = reciveResultData(in);
     const ArenaExtraRewardWire extra = readArenaExtraReward(in);
     applyFightResult(result);
     auto& holder = PVPExtrareward::getInstance().data;
@@ -404,7 +404,7 @@ void MyHomeHandler::reciveExerciseRewardData(GBytesArray& in) {
 // ---- the campaign stage's closing replies
 
 void MyHomeHandler::reciveTalkEnd(GBytesArray& in) {
-    const TalkRecord block = readTalkBlock(in);
+    const TalkRecord block = reciveFightTalk(in);
     TalkUI& talk = TalkUI::getInstance();
     if (!talk.data) talk.data.emplace();
     talk.data->NPC_ID = block.NPC_ID;
@@ -419,7 +419,7 @@ void MyHomeHandler::reciveTalkEnd(GBytesArray& in) {
     talk.init();
 }
 
-void MyHomeHandler::reciveQuitFight() {
+void MyHomeHandler::reciveExitFight() {
     Scene::getInstance().unPauseGame();
     FightView& view = FightView::getInstance();
     const int model = view.duplicateModel;
@@ -470,7 +470,7 @@ bool MyHomeHandler::receiveFightMessage(int32_t command, GBytesArray& in) {
             reciveTalkEnd(in);
             break;
         case CommandConfig::MAP_NPC_QUIT_FIGHT:
-            reciveQuitFight();
+            reciveExitFight();
             break;
         default:
             return false;

@@ -237,7 +237,8 @@ void TalkUI2::buildRewards() {
 
 void TalkUI2::buildRight(const Ref<LoadFile>& result) {
     if (sweepAllowed(*data)) {
-        auto backing = makeRef<display::Quad>(136, 74, 0x1D2A38);
+        // Light, under the board's dark text format.
+        auto backing = makeRef<display::Quad>(136, 74, 0xDCD2BA);
         backing->setPosition(RIGHT_X - 8, SWEEP_PANEL_Y);
         backing->setTouchable(false);
         addChild(backing);

@@ -123,6 +123,10 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     addChild(scroll_);
     hint_ = text("F34", lan("STR1221", "扫荡可以快速提高英雄等级"), 0, VIEW_Y + VIEW_H / 2 - 14, *this);
     hint_->setX((W - hint_->width()) / 2);
+    hintBacking_ = makeRef<display::Quad>(hint_->width() + 40, hint_->height() + 16, 0x1D2A38);
+    hintBacking_->setPosition(hint_->x() - 20, hint_->y() - 8);
+    hintBacking_->setTouchable(false);
+    addChildAt(hintBacking_, childIndex(hint_.get()));
 
     auto backing = makeRef<display::Quad>(222, 47, 0x1D2A38);
     backing->setPosition(30, ROW_Y);
@@ -191,6 +195,7 @@ void WipeOut::checkMaxCounts() {
 void WipeOut::tapSweep(int32_t button) {
     if (curSwipeCounts < 0 || !initLoadFinished) return;
     if (hint_) hint_->setVisible(false);
+    if (hintBacking_) hintBacking_->setVisible(false);
     checkMaxCounts();
     applyTenRule();
     curSwipeCounts = button == 1 ? 1 : std::min(fightCounts, 10);
@@ -261,7 +266,8 @@ void WipeOut::buildBlock() {
     const double height = HEAD_H + ROW_H * static_cast<double>(rows);
     Ref<GSprite> block = CorePool::getInstance().getInstanceFromPool<GSprite>();
     block->setPosition(BLOCK_X, nextTop_);
-    auto strip = makeRef<display::Quad>(TITLE_W, TITLE_H, 0x2B3440);
+    // Light, under the red title and the dark sums.
+    auto strip = makeRef<display::Quad>(TITLE_W, TITLE_H, 0xD8CDB0);
     strip->setPosition((BLOCK_W - TITLE_W) / 2, TITLE_Y);
     strip->setTouchable(false);
     block->addChild(strip);
@@ -367,6 +373,7 @@ void WipeOut::onDispose() {
     if (content_) content_->dispose();
     content_ = nullptr;
     hint_ = ticketText_ = noSweep_ = nullptr;
+    hintBacking_ = nullptr;
     buttonSkin_ = sumsLabel_ = nullptr;
     removeChildren();
     for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();

@@ -91,6 +91,8 @@ class WipeOut : public BasePopBoard {
     Ref<GBitmapSimpleButton> closeBtn_;
     Ref<GSimpleButton> onceBtn_, tenBtn_;
     Ref<GTextField> hint_, ticketText_, noSweep_;
+    // The hint's light letters stand on a dark strip, which goes with it.
+    Ref<display::Node> hintBacking_;
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;
     std::vector<Block> blocks_;

@@ -43,6 +43,14 @@ Ref<GTextField> centred(const std::string& format, const std::string& text, doub
     field->setPosition(MID_X - field->width() / 2, y);
     return field;
 }
+
+// In the middle of a band both ways; a dark text on the amber band reads where the yellow one did not.
+Ref<GTextField> onBand(const std::string& text, double bandY, double bandH, display::Container& parent,
+                       const std::string& format = "F121") {
+    Ref<GTextField> field = centred(format, text, bandY, parent);
+    field->setY(bandY + (bandH - field->height()) / 2);
+    return field;
+}
 }  // namespace
 
 ExploreBossView& ExploreBossView::getInstance() {
@@ -112,8 +120,8 @@ void ExploreBossView::build() {
         fightBtn_->setVisible(false);
         finished_ = item_parts::image(pictures_.get(FINISHED), SIDE_X, BOSS_Y + BOSS_H / 2 - 40, *layers_[3]);
     }
-    centred("F50", HEADING, HEAD_Y + 6, *layers_[3]);
-    centred("F35", FOOT, FOOT_Y + 7, *layers_[3]);
+    onBand(HEADING, HEAD_Y, BAND_H, *layers_[3]);
+    onBand(FOOT, FOOT_Y, BAND_H, *layers_[3], "F35");
     setBossInfo();
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();
@@ -140,7 +148,7 @@ void ExploreBossView::setBossInfo() {
     Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), MID_X - 110, NAME_Y, *layers_[1]);
     nameBand->setWidth(220);
     nameBand->setHeight(34);
-    centred("F50", data.name, NAME_Y + 5, *layers_[3]);
+    onBand(data.name, NAME_Y, 34, *layers_[3]);
     centred("F117", data.desp, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
     Ref<GBitmap> layerBg = item_parts::image(pictures_.get(LAYER_BG), 0, PANEL_Y - 30, *layers_[1]);
     layerBg->setPosition(MID_X - layerBg->width() / 2, PANEL_Y - 30);

@@ -38,7 +38,8 @@ constexpr double TOP_Y = 128, HEADING_Y = 180, CHANGE_Y = 588;
 constexpr double ACTION_X = 760 - LIST_X, ACTION_Y = 200 - FRIEND_LIST_Y, CLOSE_FROM_RIGHT = 72, CLOSE_Y = 16;
 constexpr double REFUSE_X = ACTION_X - 110;
 constexpr double PICTURE_X = 16, PICTURE_Y = 16, TEXT_X = 118, LINE_PITCH = 26, FIRST_LINE_Y = 10;
-constexpr int WELCOME_WRAP = 330;
+// The helper's welcome ends left of the tutorial's arrow beside the helper's button: two lines of 17 characters.
+constexpr int WELCOME_WRAP = 306;
 constexpr double NAME_W = 150;
 
 std::string number(int64_t n) {
@@ -223,7 +224,8 @@ void FriendUIView::setFriend() {
     SmallHelper& helper = smallhelper();
     {
         Row row = makeRow(helper, HELPER_INDEX, 0);
-        addLine(helper.welcome, TEXT_X, LINE_PITCH + FIRST_LINE_Y + 8, WELCOME_WRAP);
+        shop_parts::place(*texts_, shop_parts::text("F140", helper.welcome, WELCOME_WRAP), TEXT_X,
+                          LINE_PITCH + FIRST_LINE_Y + 8);
         applyHelperButton(row);
         rows_.push_back(std::move(row));
     }

@@ -15,8 +15,9 @@
 #include "game/shop/shop_parts.h"
 
 namespace {
-constexpr double PANEL_X = 70, PANEL_Y = 76, PANEL_W = 820, PANEL_H = 556;
-constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 60, LIST_W = 690, LIST_H = 410;
+// Right of the top bar's recruitment and shop buttons at the screen's left edge; rows are 680 wide.
+constexpr double PANEL_X = 96, PANEL_Y = 76, PANEL_W = 800, PANEL_H = 556;
+constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 60, LIST_W = 680, LIST_H = 410;
 constexpr double GROUP_X = LIST_X + LIST_W + 4, BUTTON_Y = PANEL_Y + PANEL_H - 64;
 
 Ref<GSimpleButton> button(const std::string& picture, const std::string& label) {

@@ -169,7 +169,10 @@ void HeroUIView::build() {
     container->addChild(closeBtn_);
     // The left strip waits outside the screen's left edge and slides in once the screen has.
     strip_ = makeRef<display::Container>();
-    strip_->addChild(board_parts::frame(110, 640, 0x0B0D10, 0x0B0D10));
+    // From the top of a taller screen to its foot.
+    Ref<display::Container> shade = board_parts::frame(110, 640 + AppConfig::App_TOP_2, 0x0B0D10, 0x0B0D10);
+    shade->setY(AppConfig::App_TOP);
+    strip_->addChild(shade);
     backBtn_ = makeRef<display::Container>();
     item_parts::image(pictures_.get(BACK), 10, 13, *backBtn_)->setTouchable(true);
     strip_->addChild(backBtn_);

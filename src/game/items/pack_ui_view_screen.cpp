@@ -107,7 +107,9 @@ void PackUIView::build() {
     container->addChild(tabs_);
     // The strip stands outside the container, so that it slides on its own once the screen is in.
     strip_ = makeRef<display::Container>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x10141C);
+    // From the top of a taller screen to its foot.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x10141C);
+    shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.7);
     strip_->addChild(shade);
     backBtn_ = item_parts::image(pictures_.get(BACK), 20, 90, *strip_);

@@ -109,7 +109,9 @@ void PetPackUIView::build() {
     container->addChild(tabs_);
     buildList();
     strip_ = makeRef<display::Container>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x10141C);
+    // From the top of a taller screen to its foot.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x10141C);
+    shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.7);
     strip_->addChild(shade);
     // Where the tutorial frames it: 10 points in from the left edge, 100 down.
@@ -127,6 +129,8 @@ void PetPackUIView::showOverHandler() {
     BaseView::showOverHandler();
     strip_->setVisible(true);
     stripSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    // No bounce: it would pull the strip back out past the left edge, the sacrifice button out of its frame.
+    stripSlide_->isBuff = false;
     stripSlide_->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
     item_parts::onTap(*closeBtn_, [this] { tapClose(); });
     item_parts::onTap(*sacrificeBtn_, [this] { tapSacrifice(); });

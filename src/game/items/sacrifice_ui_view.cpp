@@ -180,12 +180,13 @@ void SacrificeUIView::setLeft() {
     container->addChild(left_);
     display::Container& left = *left_;
     if (indexID == -1 || !obj1) {
-        item_parts::image(pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100, left);
+        Ref<GBitmap> placeholder = item_parts::image(pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100, left);
         Ref<GBitmap> frame = item_parts::image(Frames::getInstance().getItemFrame0(), TARGET_X, TARGET_Y, left);
         frame->setTouchable(true);
         item_parts::image(pictures_.get(ADD), TARGET_X + 28, TARGET_Y + 28, left)->setTouchable(false);
         item_parts::onTap(*frame, [this] { clearTarget(); });
-        double y = 380;
+        // The three lines stand below the placeholder, not over its lower edge.
+        double y = placeholder->y() + placeholder->height() + 16;
         for (const char* line : {"从右侧英雄图鉴列表中选择目标英雄开始献祭", "献祭需要辅助英雄与祭品",
                                  "辅助英雄献祭后不会消失，但消耗掉祭品"}) {
             item_parts::centred("F136", line, LEFT_X + LEFT_W / 2, y, left);

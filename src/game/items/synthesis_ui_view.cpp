@@ -373,7 +373,7 @@ void SynthesisUIView::drawLeft() {
     item_parts::text("F117", costText(), CENTRE_X - 10, 494, left);
     Ref<GSprite> oneClickBtn = item_parts::labelButton(pictures_.get(ONE_CLICK), "一键添加", "F121");
     // Right of the top bar's recruitment and shop buttons, which stand over the bottom left in this mode.
-    oneClickBtn->setPosition(LEFT_X + 160, 530);
+    oneClickBtn->setPosition(LEFT_X + 120, 530);
     left.addChild(oneClickBtn);
     item_parts::onTap(*oneClickBtn, [this] { oneClick(); });
     Ref<GSprite> combineBtn = item_parts::labelButton(pictures_.get(COMBINE), "合成", "F121");

@@ -87,7 +87,8 @@ void VipView::build() {
     shop_parts::place(*container, banner, PANEL_X + 50, BANNER_Y);
     progress_ = makeRef<display::Container>();
     progress_->setTouchable(false);
-    shop_parts::place(*container, progress_, PANEL_X + 80, BANNER_Y + 12);
+    // Clear of the back button over the banner's left corner.
+    shop_parts::place(*container, progress_, PANEL_X + 110, BANNER_Y + 12);
     Ref<GBitmap> frame = pictures_.image(FRAME);
     shop_parts::place(*container, frame, PANEL_X + (PANEL_W - frame->width()) / 2, BANNER_Y + 56);
     bar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();

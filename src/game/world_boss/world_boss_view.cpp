@@ -186,7 +186,8 @@ void WorldBossView::buildBoss() {
     Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), BOSS_X + 80, BOSS_Y + 10, back);
     nameBand->setWidth(BOSS_W - 160);
     nameBand->setHeight(36);
-    name_ = item_parts::text("F50", "", 0, BOSS_Y + 16, *layers_[3]);
+    // Dark on the amber band, where yellow would not read; set in the band's middle once named.
+    name_ = item_parts::text("F121", "", 0, BOSS_Y + 10, *layers_[3]);
     desp_ = item_parts::text("F117", "", BOSS_X, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
 }
 
@@ -232,8 +233,10 @@ void WorldBossView::buildButtons() {
 
 void WorldBossView::buildSideStrip() {
     sideStrip_ = makeRef<GSprite>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x000000);
+    // The full height of the visible screen, bands above and below the design area included.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x000000);
     shade->setAlpha(0.6);
+    shade->setPosition(0, AppConfig::App_TOP);
     sideStrip_->addChild(shade);
     rankBtn_ = button(RANK);
     rankBtn_->setPosition((STRIP_W - rankBtn_->faceWidth()) / 2, 240);
@@ -251,7 +254,7 @@ void WorldBossView::setBossInfo() {
     fightBtn_->setVisible(true);
     showFigure();
     name_->setText(data.BossName);
-    name_->setPosition(BOSS_X + (BOSS_W - name_->width()) / 2, name_->y());
+    name_->setPosition(BOSS_X + (BOSS_W - name_->width()) / 2, BOSS_Y + 10 + (36 - name_->height()) / 2);
     desp_->setText(data.bossDesp);
     rows_[MY_RANK]->setText("我的排名：" + std::to_string(data.Myrank));
     rows_[MY_HURT]->setText("总伤害：" + data.MyHurt);

@@ -125,9 +125,9 @@ class FightManager : public BaseObject, public FightWorld {
 
     // Connection loss during a fight.
     void closeSocketTip();
-    void signInAgain();
-    void tryReconnect();
-    void reconnectCheck();
+    void reSignIn();
+    void tryToReconnect();
+    void ableReconnect();
 
     // Tutorial hooks.
     bool fightOK() const;

@@ -346,7 +346,9 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
         Ref<GTextField> text =
             Util::getGTextField(0, 0, AppConfig::AppMAXW, 40, FormatConfig::table().get("F35"), layer(5), "center");
         text->setText(pvpMaskText);
-        text->setPosition(AppConfig::AppOFFSETX, 510 + 80 - 15 - text->height() / 2);
+        // The field sizes itself to the text, so it is centred by its own width.
+        text->setPosition(AppConfig::AppOFFSETX + (AppConfig::AppMAXW - text->width()) / 2,
+                          510 + 80 - 15 - text->height() / 2);
         pvpText_ = text;
         hud_.push_back(text);
     }
