@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "load_fixture.h"
 
 namespace {
@@ -138,6 +141,22 @@ TEST_F(Loader, LocalStringFiles) {
                                                                     "12!",
                                                                     5));
     EXPECT_EQ(loader.readText("txt/cookies.cok"), "12") << "bytes after the text are not part of it";
+}
+
+// A stored text is written beside its file and renamed over it: a failed write leaves the old file whole and no
+// half-written file behind.
+TEST_F(Loader, AStoredTextReplacesTheOldOneWholeOrNotAtAll) {
+    loader.writeText("old", "txt/proto.cok");
+    loader.writeText("new", "txt/proto.cok");
+    EXPECT_EQ(loader.readText("txt/proto.cok"), "new");
+    std::filesystem::create_directories(root / "storage" / "txt" / "held.cok" / "inside");
+    loader.writeText("lost", "txt/held.cok");
+    EXPECT_EQ(errors.size(), 1u) << "a write that cannot land is reported";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "storage" / "txt"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"held.cok", "proto.cok"}));
 }
 
 TEST_F(Loader, PathsThatClimbOutOfTheirRootReadAsMissing) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/files.h"
 
@@ -53,10 +54,22 @@ class DiskResourceFiles final : public ResourceFiles {
         if (!file) return false;
         std::error_code ec;
         fs::create_directories(file->parent_path(), ec);
-        std::ofstream out(*file, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return static_cast<bool>(out);
+        // Written beside the target and renamed over it, so that a write cut short never leaves half a file.
+        fs::path temp = *file;
+        temp += ".tmp" + std::to_string(tempSerial_++);
+        bool ok;
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            ok = static_cast<bool>(out);
+        }
+        if (ok) {
+            fs::rename(temp, *file, ec);
+            ok = !ec;
+        }
+        if (!ok) fs::remove(temp, ec);
+        return ok;
     }
     std::string storageLocation() override { return withSlash(storage_); }
     std::string packageLocation() override { return withSlash(package_); }
@@ -69,6 +82,7 @@ class DiskResourceFiles final : public ResourceFiles {
     }
     fs::path package_;
     fs::path storage_;
+    unsigned tempSerial_ = 0;
 };
 
 }  // namespace
