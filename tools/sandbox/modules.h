@@ -1,5 +1,6 @@
 #pragma once
 // One file for each module of the game server. Each returns false for a command it does not know.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -267,6 +268,10 @@ constexpr int CLEAN_VIEW_DATA = 1, CLEAN_VIEW = 2, CLEAN_FIGHT = 3, CLEAN_FIGHT_
 
 // A hero's update pushed on the pack module, in the record form of the post-login state.
 void pushHero(Session& session, const HeroState& h);
+// A hero the account gains, pushed as an addition; the account's record of it.
+HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h);
+// The line-up by place, null where a place is empty.
+std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 // A hero's power and attribute lists pushed on the pack module after its gear changed.
 void pushHeroAttributes(Session& session, const HeroState& h);
 // What each worn piece adds to physical attack, in the attribute lists and in fights.
@@ -340,6 +345,9 @@ void writeZombieWave(FieldWriter& w, int wave, bool last);
 constexpr int32_t kShowcaseStage = 1102;
 void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
+// A count, then eleven ints of statistics for each fighter: a fight's award request carries them, and the sandbox
+// takes the fight on trust. Whatever count the client claims, the reads end at the request's end. Gives the count.
+int32_t skipFightRecords(FieldReader& in);
 // A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);
 // The result of the fight under way, taken on trust once: a win pushes the stage and chapter updates and any

@@ -99,12 +99,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                                 .skills = {},
                                 .attributes = {},
                                 .gear = {}};
-                p.heroes.push_back(added);
-                FieldWriter push;
-                push.i8(ITEM_ADD);
-                writeHero(push, added);
-                session.send(wire::PACK, PET_PACKAGE_UPDATE, push);
-                owned = &p.heroes.back();
+                owned = &giveHero(session, p, added);
             }
             // Every target code of the table has an entry on the client, so the owned block follows.
             session.send(wire::REFINE, CMD_SACRIFICE,

@@ -131,15 +131,7 @@ class SteadyCounts : public VeteranJourney {
 
     // The first stage of the map, lost at the sandbox's short time limit, and its result confirmed.
     void fight() {
-        FightWorldMapView& map = FightWorldMapView::getInstance();
-        map.open(nullptr);
-        until([&] { return map.initLoadFinished; }, "the world map");
-        frames(20);
-        tapAt(357, 254);
-        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
-        waitMs(300);
-        tapAt(752, 455);  // the board's fight button
-        until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+        openFirstStageFight();
         FightAccountView& account = FightAccountView::getInstance();
         for (int i = 0; i < kFightFrames && !account.initLoadFinished; ++i) {
             if (TalkUI::getInstance().initLoadFinished) {
