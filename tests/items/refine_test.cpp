@@ -2,6 +2,8 @@
 // one-click fill over a prepared item store.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_rows.h"
 #include "game/items/pack_ui_view.h"
@@ -148,6 +150,14 @@ TEST_F(Combination, OneClickTakesTheLowestLevelWithFivePiecesAndKeepsHandPicks) 
     EXPECT_EQ(slots(), (std::vector<int32_t>{20020001, 20020001, 0, 0, 0})) << "four pieces of level 1 in all";
     EXPECT_NE(SystemPrompt::getInstance().currentToast(), nullptr);
     SystemPrompt::getInstance().dispose();
+}
+
+TEST_F(Combination, OneClickCountsHugeStacksFromTheServerWithoutOverflow) {
+    stack(20010001, INT32_MAX, 1);
+    stack(20020001, INT32_MAX, 1);
+    screen.oneClick();
+    EXPECT_EQ(screen.com_level, 1);
+    EXPECT_EQ(slots(), std::vector<int32_t>(5, 20010001));
 }
 
 TEST_F(Combination, TheRuneTabPrefersBadgesOfAnyLevelOverCrystals) {
