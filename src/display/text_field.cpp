@@ -223,6 +223,11 @@ void TextField::raster(double scale) {
             ascent = std::max(ascent, double(face.ascent()));
         }
         if (line.glyphs.empty()) continue;
+        // Faces of the device size round their advances their own way, so a line can come out wider than it was
+        // laid out and lose its end at the box: its advances then close up a little, never past its laid-out width.
+        const double room = line.width * scale;
+        const double squeeze = lineWidth > room && lineWidth > 0 ? room / lineWidth : 1.0;
+        lineWidth *= squeeze;
         double inner = (boxW_ - 2 * kGutter) * scale;
         double pen = kGutter * scale;
         if (align == TextAlign::Center) pen += std::max(0.0, (inner - lineWidth) / 2);
@@ -243,7 +248,7 @@ void TextField::raster(double scale) {
                     blendPixel(bitmap.at(tx, ty), g.color, platform::alpha(img.bitmap.at(xx, yy)));
                 }
             }
-            pen += face.advance(g.c);
+            pen += face.advance(g.c) * squeeze;
         }
     }
     if (drawn_ && !drawn_->isSub() && drawn_->width() == w && drawn_->height() == h && !drawn_->freed()) {

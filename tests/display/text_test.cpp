@@ -236,3 +236,23 @@ TEST_F(Text, AlignmentAndBoldShowInTheDrawnPixels) {
         f->removeFromParent();
     }
 }
+
+// Faces of the device size round their advances up as well as down: at a window scale between whole steps a long
+// line must still end inside its box, not lose its last character at the edge.
+TEST_F(Text, ALongLineKeepsItsLastCharacterAtAnyWindowScale) {
+    for (auto [w, h] : {std::pair{960, 640}, {1024, 768}, {1136, 640}, {800, 480}, {1440, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        stage.setWindowSize(w, h);
+        auto f = field("国国国国国国国国国国国国国国国国国国国国国国国国", 10, 30, 24);
+        f->setAutoSize(AutoSize::Horizontal);
+        stage.renderFrame();
+        const platform::Bitmap& px = renderer.pixels(renderer.draws.back().texture);
+        int right = -1;
+        for (int y = 0; y < px.height; ++y)
+            for (int x = 0; x < px.width; ++x)
+                if (platform::alpha(px.at(x, y)) > 64) right = std::max(right, x);
+        EXPECT_LT(right, px.width - 2) << "the last character touches the box's edge";
+        EXPECT_GT(right, px.width * 0.9) << "the line ends near the box's end";
+        f->removeFromParent();
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/container.h"
+#include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_file.h"
@@ -164,7 +165,11 @@ class EffectsScene : public Journey {
         }
         host.hud = GTexture::fromGTextrueByBitmapData(hud);
         host.warning = GTexture::fromGTextrueByBitmapData(platform::Bitmap(8, 8, platform::rgba(255, 200, 40, 110)));
+        // Over the whole visible screen, as the fight screen lays its battlefield.
         Ref<GBitmap> ground = GBitmap::getGBitmap(field);
+        ground->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+        ground->setWidth(AppConfig::AppMAXW);
+        ground->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2);
         Scene::getInstance().layer[0]->addChild(ground);
     }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "display/container.h"
+#include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_file.h"
@@ -93,7 +94,12 @@ class LanesScene : public Journey {
             });
         }});
         until([this] { return static_cast<bool>(field); }, "the backdrop");
-        Scene::getInstance().layer[0]->addChild(GBitmap::getGBitmap(field));
+        // Over the whole visible screen, as the fight screen lays its battlefield.
+        Ref<GBitmap> ground = GBitmap::getGBitmap(field);
+        ground->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+        ground->setWidth(AppConfig::AppMAXW);
+        ground->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2);
+        Scene::getInstance().layer[0]->addChild(ground);
         host.make();
     }
     void TearDown() override {

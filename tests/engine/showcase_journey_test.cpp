@@ -46,8 +46,8 @@ class Showcase : public VeteranJourney {
     FightView& view = FightView::getInstance();
 
     // From the world map's hard chapters, as a player goes: the second stage of the first chapter.
-    void enterShowcase() {
-        enterAsVeteran();
+    void enterShowcase(const JourneyStart& how = {}) {
+        enterAsVeteran(how);
         FightWorldMapView& map = FightWorldMapView::getInstance();
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
@@ -107,7 +107,12 @@ class Showcase : public VeteranJourney {
 };
 
 TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack) {
-    enterShowcase();
+    // The battlefield's cells are as wide as the visible screen, so a wider window plays another fight; the stage's
+    // balance, and so the order of the falls and the win below, is that of the 960-point field.
+    JourneyStart designWidth;
+    designWidth.width = 960;
+    designWidth.height = 640;
+    enterShowcase(designWidth);
     until([&] { return fight.monsters.size() == 5; }, "five monsters", 400);
     IntelligentRole* lord = monster(kLord);
     ASSERT_TRUE(lord);

@@ -23,6 +23,8 @@ class ExitDialog : public Journey {
 TEST_F(ExitDialog, BackKeyTwiceGivesOneDialogThatCancelClosesAndConfirmEnds) {
     start({.firstScreen = [] { NavigateManager::getInstance().setCurrentView(&homeScreen()); }});
     until([] { return homeScreen().initLoadFinished; }, "the screen has slid in");
+    // The dialog's frame is drawn from the shared library, as the preload leaves it.
+    loadLibraryAsPreloaded();
 
     pressBack();
     pressBack();

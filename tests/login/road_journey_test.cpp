@@ -16,6 +16,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/fankui_view.h"
 #include "game/login/create_role_ui_view.h"
+#include "game/login/loading_start_view.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/pre_to_net_manager.h"
 #include "game/login/proto_tip.h"
@@ -57,6 +58,14 @@ class Road : public Journey {
 TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     platform::native::kit().account = "new";
     start();
+    untilCurrent(LoadingStartView::getInstance(), "the splash");
+    until([] { return LoadingStartView::getInstance().initLoadFinished; }, "the splash's picture");
+    shot("road_splash");
+    untilCurrent(LoadingStartAniView::getInstance(), "the start animation");
+    // Late in the burst, which runs some ninety frames.
+    frames(60);
+    ASSERT_TRUE(current(LoadingStartAniView::getInstance()));
+    shot("road_start_animation");
     until([&] { return shows("同意"); }, "the agreement board");
     frames(20);
     EXPECT_TRUE(shows("1/"));

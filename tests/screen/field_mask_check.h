@@ -7,23 +7,35 @@
 #include "display/container.h"
 #include "display/stage.h"
 #include "framework/config/app_config.h"
+#include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/fight/engine/behavior_role.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/intelligent_role.h"
+#include "game/fight/screen/fight_view.h"
 #include "platform/bitmap.h"
 
 namespace field_mask {
 
-// Open sky of the battlefield background, away from fighters, effects and controls.
-constexpr int kSkyX = 480, kSkyY = 100;
-// The pause button on layer 4, which the dark layer never covers.
-constexpr int kPauseX = 806, kPauseY = 44;
+// Open sky of the battlefield background in design coordinates, away from fighters, effects and controls.
+constexpr double kSkyX = 480, kSkyY = 100;
 
-inline int light(const platform::Bitmap& b, int x, int y) {
-    const uint32_t p = b.at(x, y);
+inline int light(const platform::Bitmap& b, display::Point at) {
+    const uint32_t p = b.at(static_cast<int>(at.x), static_cast<int>(at.y));
     return platform::red(p) + platform::green(p) + platform::blue(p);
+}
+
+// Shots are in screen pixels, so both places go through the layout of whatever window the journey runs in.
+inline display::Point skyOnScreen() {
+    return Engine::getInstance().root()->localToGlobal({kSkyX, kSkyY});
+}
+
+// The middle of the pause button on layer 4, which the dark layer never covers.
+inline display::Point pauseOnScreen() {
+    const display::Rect r = FightView::getInstance().pauseBtn->boundsIn(nullptr);
+    return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 // The dark layer lies in the fighters' layer over the whole background, with every unlit fighter below it and the
@@ -52,9 +64,10 @@ inline void expectLaidUnderTheLit(const FightManager& fm) {
 // button above it keeps its light.
 inline void expectDimmed(const platform::Bitmap& before, const platform::Bitmap& under) {
     constexpr double alpha = 0x88 / 255.0;
-    const double expected = light(before, kSkyX, kSkyY) * (1 - alpha) + (0x0D + 0x0E + 0x0E) * alpha;
-    EXPECT_NEAR(light(under, kSkyX, kSkyY), expected, 6) << "the background under the mask";
-    EXPECT_NEAR(light(under, kPauseX, kPauseY), light(before, kPauseX, kPauseY), 6) << "the pause button";
+    const display::Point sky = skyOnScreen(), pause = pauseOnScreen();
+    const double expected = light(before, sky) * (1 - alpha) + (0x0D + 0x0E + 0x0E) * alpha;
+    EXPECT_NEAR(light(under, sky), expected, 6) << "the background under the mask";
+    EXPECT_NEAR(light(under, pause), light(before, pause), 6) << "the pause button";
 }
 
 }  // namespace field_mask

@@ -62,7 +62,7 @@ TEST_F(TowerServer, EveryReplyReadsWhole) {
 
     const std::vector<SandboxReply> result = ask(sandbox::wire::CLEAN_FIGHT_AWARD, award(2));
     ASSERT_EQ(result.size(), 1u);
-    EXPECT_TRUE(readFightResult(*result[0].body).isSuccess);
+    EXPECT_TRUE(reciveResultData(*result[0].body).isSuccess);
     EXPECT_EQ(result[0].body->bytesAvailable(), 0u);
 
     const std::vector<SandboxReply> sweep = ask(sandbox::wire::CLEAN_ATUO_FIGHT);

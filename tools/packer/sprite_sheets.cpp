@@ -68,6 +68,16 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
         cairo_arc(cr, cx, cy, radius * 0.5, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.6 * (1 - phase));
         cairo_fill(cr);
+        // A label, such as the game's name in the start animation, comes up inside the opening ring.
+        if (!entry.label.empty()) {
+            TextStyle style;
+            style.size = c.height() * 0.2, style.colour = look::kAmberTop, style.outline = 2;
+            style.outlineColour = {0.18, 0.07, 0.03, 0.95};
+            cairo_push_group(cr);
+            drawLabel(cr, entry.label, 0, cy - c.height() * 0.15, c.width(), c.height() * 0.3, style);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, std::min(1.0, 0.2 + phase * 1.2));
+        }
     }
 }
 

@@ -163,29 +163,37 @@ void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool 
     content(cr, row, x + 2, 0, w - 4, h, false);
 }
 
-// Two faces side by side: normal and pressed, or for tabs off and on.
-void strip(Canvas& c, const ArtRow& row) {
+// Two faces side by side: normal and pressed, or for tabs off and on. A label "a|b" gives each face its own word,
+// as a switch whose screens write none on it shows its off and on state.
+void strip(Canvas& c, const ArtRow& whole) {
     if (c.width() % 2) throw std::runtime_error("a two-face strip has an even width");
     const double face = c.width() / 2.0;
+    const size_t bar = whole.label.find('|');
+    ArtRow first = whole, second = whole;
+    if (bar != std::string::npos) {
+        first.label = whole.label.substr(0, bar);
+        second.label = whole.label.substr(bar + 1);
+    }
+    const ArtRow& row = first;
     if (row.variant == "tab") {
         tabFace(c.cr(), row, 0, face, c.height(), false);
-        tabFace(c.cr(), row, face, face, c.height(), true);
+        tabFace(c.cr(), second, face, face, c.height(), true);
         return;
     }
     // An off face light enough for a dark label.
     if (row.variant == "pale") {
         tabFace(c.cr(), row, 0, face, c.height(), false, true);
-        tabFace(c.cr(), row, face, face, c.height(), true);
+        tabFace(c.cr(), second, face, face, c.height(), true);
         return;
     }
     // For tab columns that show a tab's left face while it is selected.
     if (row.variant == "selected") {
         tabFace(c.cr(), row, 0, face, c.height(), true);
-        tabFace(c.cr(), row, face, face, c.height(), false);
+        tabFace(c.cr(), second, face, face, c.height(), false);
         return;
     }
     buttonFace(c.cr(), row, 0, face, c.height(), false);
-    buttonFace(c.cr(), row, face, face, c.height(), true);
+    buttonFace(c.cr(), second, face, face, c.height(), true);
 }
 
 void tab(Canvas& c, const ArtRow& row) {
@@ -201,6 +209,29 @@ void icon(Canvas& c, const ArtRow& row) {
     if (row.variant == "bare") {
         if (row.glyph.empty()) throw std::runtime_error("a bare icon needs a glyph");
         drawGlyph(cr, row.glyph, 1, 1, w - 2, h - 2);
+        return;
+    }
+    // A pointer laid over other controls: a pale glow and a dark rim around the emoji, so it reads on any colour.
+    if (row.variant == "halo") {
+        if (row.glyph.empty()) throw std::runtime_error("a halo icon needs a glyph");
+        const double inset = std::max(3.0, std::min(w, h) / 9);
+        cairo_push_group(cr);
+        drawGlyph(cr, row.glyph, inset, inset, w - 2 * inset, h - 2 * inset);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        for (const auto& [radius, colour] :
+             {std::pair{inset, hexColour(0xFFFFFF, 0.85)}, std::pair{inset * 0.55, hexColour(0x1A0E00, 1)}}) {
+            for (int step = 0; step < 16; ++step) {
+                const double angle = step * M_PI / 8;
+                cairo_save(cr);
+                cairo_translate(cr, radius * std::cos(angle), radius * std::sin(angle));
+                setColour(cr, colour);
+                cairo_mask(cr, shape);
+                cairo_restore(cr);
+            }
+        }
+        cairo_set_source(cr, shape);
+        cairo_paint(cr);
+        cairo_pattern_destroy(shape);
         return;
     }
     if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
@@ -241,7 +272,13 @@ void digits(Canvas& c, const ArtRow& row) {
         TextStyle s = labelStyle(c.height(), false);
         s.colour = t.top;
         s.outline = std::max(1.0, c.height() / 10.0);
+        // Each glyph stays inside its cell with a clear pixel at either side: an outline reaching the next cell, or
+        // a smoothed edge sampling it, would show as a sliver beside that digit.
+        cairo_save(c.cr());
+        cairo_rectangle(c.cr(), i * cell + 1, 0, cell - 2, c.height());
+        cairo_clip(c.cr());
         drawLabel(c.cr(), kCells[i], i * cell, 0, cell, c.height(), s);
+        cairo_restore(c.cr());
     }
 }
 
@@ -311,6 +348,9 @@ void backdrop(Canvas& c, const ArtRow& row) {
         title.outlineColour = {0.18, 0.07, 0.03, 0.95};
         drawLabel(cr, row.label, w * 0.2, h * 0.1, w * 0.6, h * 0.22, title);
         return;
+    } else if (row.variant == "white") {  // for a picture shown unscaled on the white stage, whose bands it meets
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
     } else {
         verticalGradient(cr, 0, h, hexColour(0x24364D), hexColour(0x0F1822));
         cairo_paint(cr);
@@ -323,7 +363,8 @@ void backdrop(Canvas& c, const ArtRow& row) {
         cairo_pattern_destroy(glow);
     }
     if (!row.glyph.empty()) drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
-    if (!row.label.empty()) drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, false));
+    if (!row.label.empty())
+        drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, row.variant == "white"));
 }
 
 void bar(Canvas& c, const ArtRow& row) {

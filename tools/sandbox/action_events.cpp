@@ -104,15 +104,20 @@ int64_t onlineSecondsLeft(Sandbox& sandbox, const std::string& account) {
     return std::max<int64_t>(0, e.onlineAt - sandbox.now());
 }
 
-void pushAnnouncements(Sandbox& sandbox, const std::string& account) {
-    const EventsState& e = eventsState(account);
+namespace {
+FieldWriter announcements(const EventsState& e) {
     FieldWriter w;
     w.i32(static_cast<int32_t>(e.announcements.size()));
     for (const AnnouncementState& a : e.announcements) {
         w.i32(a.id).text(a.name).text(a.desp).i32(a.toType).i32(static_cast<int32_t>(a.awards.size()));
         for (const EventReward& r : a.awards) writeEventReward(w, r);
     }
-    sandbox.pushToAll(wire::ACTION, wire::CMD_ACTION_VIEW_MESSAGE, w);
+    return w;
+}
+}  // namespace
+
+void pushAnnouncements(Sandbox& sandbox, const std::string& account) {
+    sandbox.pushToAll(wire::ACTION, wire::CMD_ACTION_VIEW_MESSAGE, announcements(eventsState(account)));
 }
 
 bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
@@ -221,6 +226,20 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                              FieldWriter().flag(true).text(std::to_string(e.onlineSeconds)));
             }
             removeWaitPanel(session);
+            return true;
+        // The client has writers for these three but no screen that sends them; the server pushes them itself.
+        case wire::CMD_ACTION_VIEW_MESSAGE:
+            in.end();
+            session.send(wire::ACTION, command, announcements(e));
+            return true;
+        case wire::CMD_ACTION_NPC_VIEW_MESSAGE:
+            in.i32();
+            in.end();
+            session.send(wire::ACTION, command, FieldWriter());
+            return true;
+        case wire::CMD_ACTION_ACTION_POINT:
+            in.end();
+            session.send(wire::ACTION, command, FieldWriter().flag(p.dots));
             return true;
         default:
             return handlePromotions(sandbox, session, command, in);

@@ -282,6 +282,12 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.end();
             sendPlayerLook(session);
             return true;
+        // The client can write these two but no screen sends them; their replies carry nothing.
+        case wire::TRIAL_RESET:
+        case wire::TRIAL_REFRESH:
+            in.end();
+            session.send(wire::PVP, command, FieldWriter());
+            return true;
         case wire::TRIAL_VIEW:
             in.end();
             sendTrial(session);

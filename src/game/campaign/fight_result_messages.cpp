@@ -8,7 +8,7 @@ constexpr size_t kLossTeamBytes = 2 + 1 + 4 + 2 + 2;
 constexpr size_t kDropBytes = 4;
 }  // namespace
 
-FightWinWire readFightWin(GBytesArray& in) {
+FightWinWire reciveRewardSuccess(GBytesArray& in) {
     FightWinWire w;
     w.completeStar = in.readByte();
     w.base = readPlayerBaseBlock(in);
@@ -37,11 +37,11 @@ FightWinWire readFightWin(GBytesArray& in) {
     return w;
 }
 
-FightResultWire readFightResult(GBytesArray& in) {
+FightResultWire reciveResultData(GBytesArray& in) {
     FightResultWire r;
     r.isSuccess = in.readBoolean();
     if (r.isSuccess) {
-        r.win = readFightWin(in);
+        r.win = reciveRewardSuccess(in);
         return r;
     }
     r.lossTeam.resize(in.readCountByte(kLossTeamBytes));
@@ -69,7 +69,7 @@ WorldBossResultWire readWorldBossResult(GBytesArray& in) {
     WorldBossResultWire w;
     w.isSuccess = in.readBoolean();
     // The win layout follows whatever the flag says.
-    w.win = readFightWin(in);
+    w.win = reciveRewardSuccess(in);
     w.attackBossValue = in.readInt();
     return w;
 }

@@ -38,8 +38,8 @@ struct WorldBossResultWire {
     int32_t attackBossValue = 0;
 };
 
-FightWinWire readFightWin(GBytesArray& in);
-FightResultWire readFightResult(GBytesArray& in);
+FightWinWire reciveRewardSuccess(GBytesArray& in);
+FightResultWire reciveResultData(GBytesArray& in);
 ArenaExtraRewardWire readArenaExtraReward(GBytesArray& in);
 WorldBossResultWire readWorldBossResult(GBytesArray& in);
 

@@ -322,11 +322,11 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
     applyGoHome(state);
     CoreManager::checkOrderAtLogin();
     LoadingResourceView& loading = LoadingResourceView::getInstance();
-    loading.loadOverCoreHandler = [] { MyHomeHandler::getInstance().loadOver(); };
+    loading.loadOverCoreHandler = [] { MyHomeHandler::getInstance().loadOverResourceHandler(); };
     NavigateManager::getInstance().setCurrentView(&loading, nullptr);
 }
 
-void MyHomeHandler::loadOver() {
+void MyHomeHandler::loadOverResourceHandler() {
     LogConfig::ArriveGameTime = LogConfig::stamp(platform::clock::wallMs());
     CreateRoleHandler::getInstance().SendLog({.reachLoginTime = LogConfig::ReachLoginTime,
                                               .arriveGameTime = LogConfig::ArriveGameTime,

@@ -49,7 +49,8 @@ const std::string BIND = "ui/game/icons/icon645.png";
 // The two entries, under the tutorial's frame for exploration; a lock with the open level stands over a locked one.
 constexpr double ENTRY_Y = 130, ENTRY_W = 130, ENTRY_H = 140, EXPLORE_X = 100, CLEAR_FROM_RIGHT = 270;
 constexpr int LEVEL_CELL = 13;
-// The top row, left to right: award, seven-day plan, phone binding.
+// The top row, left to right: award, seven-day plan, phone binding. It keeps to the design area, as the exploration
+// entry under it does: pinned to a wide screen's left edge, the award's countdown ran onto that entry.
 constexpr double TOP_ROW_X = 270, TOP_ROW_Y = 64, TOP_ROW_PITCH = 90;
 // The shadow follows its figure at this offset.
 constexpr double SHADOW_DX = -48, SHADOW_DY = -12;
@@ -92,7 +93,7 @@ void HomeView::toInit() {
     add(TALK_TABLE);
     add("ui/game/icons/icon3_attribute.png", ATTRIBUTE_ATLAS);
     if (record.inTeamResIDS) {
-        for (const TeamResEntry& hero : *record.inTeamResIDS) add("role/c" + std::to_string(hero.resID) + ".fca");
+        for (const TeamResEntry& hero : *record.inTeamResIDS) add(Role::skeletonUrl(hero.resID));
     }
     for (int id : {236, 237}) add("effect/mag" + std::to_string(id) + LoadFile::FILE_CCONFIG);
     add("ui/game/icons/icon07_title.png", TITLE_ATLAS);
@@ -122,7 +123,9 @@ void HomeView::build() {
     if (display::Container* layer = Scene::getInstance().layer[2].get()) layer->addChild(container);
     Ref<GBitmap> background = own(GBitmap::getGBitmap(picture(BACKGROUND)));
     Util::setPartFightBG(background.get());
-    background->setPosition(AppConfig::AppOFFSETX, 0);
+    // A screen taller than the design's ratio shows bands above and below it: the picture reaches both edges.
+    background->setScaleY(background->scaleY() * (AppConfig::AppMAXH + AppConfig::App_TOP_2) / AppConfig::AppMAXH);
+    background->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(background);
 
     buildEntry(exploreBtn, GameConfig::FUN_DESCOVER, "ui/game/icons/icon07_title.png", EXPLORE_X, 242);
@@ -208,8 +211,8 @@ void HomeView::buildFigures() {
     for (size_t i = 0; i < count; ++i) {
         const TeamResEntry& hero = (*record.inTeamResIDS)[i];
         // A walking actor standing in its idle loop, with no callback and no shadow of its own.
-        Ref<BehaviorRole> figure = own(BehaviorRole::getDupRole("role/c" + std::to_string(hero.resID) + ".fca",
-                                                                OWNER_POS[i].x, OWNER_POS[i].y, nullptr, false, false));
+        Ref<BehaviorRole> figure = own(BehaviorRole::getDupRole(Role::skeletonUrl(hero.resID), OWNER_POS[i].x,
+                                                                OWNER_POS[i].y, nullptr, false, false));
         figure->id = static_cast<int32_t>(i);
         figure->setMouseEnable(true);
         figure->setMouseChildren(false);
@@ -230,7 +233,7 @@ void HomeView::buildBindButton() {
     if (record.expLevel.value_or(0) < record.showMobileBindLevel.value_or(0)) return;
     bindPhoneBtn = own(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     bindPhoneBtn->init2(picture(BIND));
-    bindPhoneBtn->setPosition(AppConfig::App_LEFT + TOP_ROW_X + 2 * TOP_ROW_PITCH, TOP_ROW_Y);
+    bindPhoneBtn->setPosition(TOP_ROW_X + 2 * TOP_ROW_PITCH, TOP_ROW_Y);
     container->addChild(bindPhoneBtn);
 }
 
@@ -256,7 +259,7 @@ void HomeView::showGetAward(bool show) {
     getAward = CorePool::getInstance().getInstanceFromPool<GetAward>();
     GetAward::loadTimes(TitleUI::getInstance().data);
     getAward->init();
-    getAward->setPosition(AppConfig::App_LEFT + TOP_ROW_X, TOP_ROW_Y);
+    getAward->setPosition(TOP_ROW_X, TOP_ROW_Y);
     container->addChild(getAward);
     home_parts::onTap(*getAward, [] { ExerciseHandler::getInstance().sendGetAward(); });
 }
@@ -269,7 +272,7 @@ void HomeView::showOpenSpecially(bool show) {
     if (show && container) {
         openSpecially = CorePool::getInstance().getInstanceFromPool<OpenSpecially>();
         openSpecially->init();
-        openSpecially->setPosition(AppConfig::App_LEFT + TOP_ROW_X + TOP_ROW_PITCH, TOP_ROW_Y);
+        openSpecially->setPosition(TOP_ROW_X + TOP_ROW_PITCH, TOP_ROW_Y);
         container->addChild(openSpecially);
         home_parts::onTap(*openSpecially, [] { TaskHandler::getInstance().sendQuestWindow(1); });
     }

@@ -9,8 +9,8 @@
 
 namespace {
 constexpr double PANEL_W = 600, PANEL_H = 340;
-constexpr double LABEL_X = 40, FIELD_X = 200, FIELD_W = 220, FIELD_H = 46, PHONE_Y = 150, CODE_Y = 215;
-constexpr double GET_CODE_X = 436, GET_CODE_W = 130, OK_W = 160, OK_H = 48;
+constexpr double LABEL_X = 40, FIELD_X = 200, FIELD_W = 200, FIELD_H = 46, PHONE_Y = 150, CODE_Y = 215;
+constexpr double GET_CODE_X = 414, GET_CODE_W = 160, OK_W = 160, OK_H = 48;
 constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 
 void addLabel(display::Container& board, std::string_view format, const std::string& text, double x, double y) {

@@ -7,9 +7,29 @@
 
 namespace login_parts {
 
+namespace {
+// Light letters (the server names and their states) read on a dark face, dark ones on the amber face.
+bool lightLetters(std::string_view format) {
+    const TextFormat* style = FormatConfig::table().get(format);
+    if (!style) return false;
+    const uint32_t c = style->color;
+    return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) > 3 * 0x80;
+}
+
+Ref<display::Container> darkButton(const std::string& label, std::string_view format, double width, double height) {
+    Ref<display::Container> face = board_parts::frame(width, height, 0x5C3B12, 0xC8902E);
+    Ref<display::TextField> text = board_parts::formatText(format, label);
+    text->setPosition((width - text->width()) / 2, (height - text->height()) / 2);
+    face->addChild(text);
+    face->setTouchGroup(true);
+    return face;
+}
+}  // namespace
+
 Ref<display::Container> button(const std::string& label, std::string_view format, double width, double height,
                                std::function<void()> onTap) {
-    Ref<display::Container> face = board_parts::button(label, format, width, height);
+    Ref<display::Container> face = lightLetters(format) ? darkButton(label, format, width, height)
+                                                        : board_parts::button(label, format, width, height);
     face->addTouchListener([onTap = std::move(onTap)](display::TouchEvent& touch) {
         if (touch.phase != display::TouchPhase::Ended) return;
         touch.stopPropagation();

@@ -237,7 +237,7 @@ void ShowHeroTip::setData(const ShownHero& record, int32_t kind, bool sacrifice)
 }
 
 std::string ShowHeroTip::figureUrl() const {
-    return "role/c" + std::to_string(data.figure) + ".fca";
+    return Role::skeletonUrl(data.figure);
 }
 
 std::string ShowHeroTip::effectUrl() const {
@@ -273,9 +273,11 @@ void ShowHeroTip::toInit() {
 
 void ShowHeroTip::build() {
     GBonePartAtlasManager::getInstance().generateTextureAtlas(std::vector<int32_t>{data.figure});
-    Ref<GBitmap> background = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
-    background->setWidth(AppConfig::AppW);
-    background->setHeight(AppConfig::AppH);
+    // The whole visible screen, wider or taller than the design area included.
+    Ref<GBitmap> background =
+        item_parts::image(pictures_.get(BACKGROUND), AppConfig::App_LEFT, AppConfig::App_TOP, *this);
+    background->setWidth(AppConfig::App_RIGHT - AppConfig::App_LEFT);
+    background->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2);
     background->setTouchable(true);
     item_parts::centred("F3", statusText(), AppConfig::AppHALFW, 120, *this);
     if (!effectUrl().empty()) {
