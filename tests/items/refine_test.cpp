@@ -10,18 +10,11 @@
 #include "game/items/phagocytosis_handler.h"
 #include "game/items/refine_messages.h"
 #include "game/items/synthesis_ui_view.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-    size_t left() const { return b->bytesAvailable(); }
-};
+struct Bytes : WireBytes<Bytes> {};
 
 TEST(RefineMessages, TheSacrificeAnswerReadsItsTailOnlyForAKnownTarget) {
     Bytes owned;
