@@ -390,9 +390,7 @@ void SynthesisUIView::tapBack() {
 }
 
 void SynthesisUIView::tapClose() {
-    NavigateManager& navigator = NavigateManager::getInstance();
-    navigator.setLastModel(&HomeView::getInstance());
-    navigator.closeCurModel();
+    HomeView::closeToHome();
 }
 
 void SynthesisUIView::update() {
