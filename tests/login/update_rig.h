@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "display/container.h"
 #include "framework/config/app_config.h"
 #include "framework/config/g_config.h"
@@ -35,7 +37,8 @@ class UpdateRig : public ::testing::Test {
 
     void SetUp() override {
         storage = std::filesystem::temp_directory_path() /
-                  ("lastlane-login-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("lastlane-login-" + std::to_string(::getpid()) + "-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
         platform::Files::setStorageRoot(storage);
