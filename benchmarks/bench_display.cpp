@@ -10,6 +10,7 @@
 #include "display/container.h"
 #include "display/image.h"
 #include "display/stage.h"
+#include "forwarding_renderer.h"
 #include "platform/error.h"
 
 namespace {
@@ -17,18 +18,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Forwards to the real renderer and keeps a copy of the last draw, so that the baseline replays the same quads.
-class Tap : public platform::Renderer {
+class Tap : public ForwardingRenderer {
   public:
-    explicit Tap(platform::Renderer& r) : r_(r) {}
-    platform::TextureId createTexture(const platform::Bitmap& b, bool s) override { return r_.createTexture(b, s); }
-    void updateTexture(platform::TextureId t, const platform::Bitmap& b) override { r_.updateTexture(t, b); }
-    void setSmoothing(platform::TextureId t, bool s) override { r_.setSmoothing(t, s); }
-    void destroyTexture(platform::TextureId t) override { r_.destroyTexture(t); }
-    bool textureAlive(platform::TextureId t) const override { return r_.textureAlive(t); }
-    int textureWidth(platform::TextureId t) const override { return r_.textureWidth(t); }
-    int textureHeight(platform::TextureId t) const override { return r_.textureHeight(t); }
-    void beginFrame(uint32_t c) override { r_.beginFrame(c); }
-    void setClip(std::optional<platform::PixelRect> c) override { r_.setClip(c); }
+    explicit Tap(platform::Renderer& r) : ForwardingRenderer(r) {}
     void drawTriangles(platform::TextureId t, std::span<const platform::Vertex> v, std::span<const int> i,
                        platform::Blend b) override {
         drawAt = Clock::now();
@@ -39,23 +31,12 @@ class Tap : public platform::Renderer {
         }
         r_.drawTriangles(t, v, i, b);
     }
-    void endFrame() override { r_.endFrame(); }
-    int drawCallsLastFrame() const override { return r_.drawCallsLastFrame(); }
-    void captureNextFrame() override { r_.captureNextFrame(); }
-    platform::Bitmap readPixels() override { return r_.readPixels(); }
-    int outputWidth() const override { return r_.outputWidth(); }
-    int outputHeight() const override { return r_.outputHeight(); }
-    void setContextLostListener(std::function<void()> l) override { r_.setContextLostListener(std::move(l)); }
-    void forceContextLoss() override { r_.forceContextLoss(); }
 
     bool record = false;
     Clock::time_point drawAt;  // when the frame's draw call came
     platform::TextureId texture = 0;
     std::vector<platform::Vertex> vertices;
     std::vector<int> indices;
-
-  private:
-    platform::Renderer& r_;
 };
 
 double median(std::vector<double> v) {

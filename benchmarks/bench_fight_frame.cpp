@@ -13,6 +13,7 @@
 
 #include "app/kavo_pro.h"
 #include "display/stage.h"
+#include "forwarding_renderer.h"
 #include "framework/net/command_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
@@ -30,16 +31,9 @@ constexpr int kBlocks = 30;
 constexpr int kFramesPerBlock = 8;
 
 // Forwards every call to the real renderer and, while recording, keeps a copy of the frame's batches.
-class Recorder : public platform::Renderer {
+class Recorder : public ForwardingRenderer {
   public:
-    explicit Recorder(platform::Renderer& r) : r_(r) {}
-    platform::TextureId createTexture(const platform::Bitmap& b, bool s) override { return r_.createTexture(b, s); }
-    void updateTexture(platform::TextureId t, const platform::Bitmap& b) override { r_.updateTexture(t, b); }
-    void setSmoothing(platform::TextureId t, bool s) override { r_.setSmoothing(t, s); }
-    void destroyTexture(platform::TextureId t) override { r_.destroyTexture(t); }
-    bool textureAlive(platform::TextureId t) const override { return r_.textureAlive(t); }
-    int textureWidth(platform::TextureId t) const override { return r_.textureWidth(t); }
-    int textureHeight(platform::TextureId t) const override { return r_.textureHeight(t); }
+    explicit Recorder(platform::Renderer& r) : ForwardingRenderer(r) {}
     void beginFrame(uint32_t c) override {
         if (record) {
             clear = c;
@@ -63,14 +57,6 @@ class Recorder : public platform::Renderer {
         }
         r_.drawTriangles(t, v, i, b);
     }
-    void endFrame() override { r_.endFrame(); }
-    int drawCallsLastFrame() const override { return r_.drawCallsLastFrame(); }
-    void captureNextFrame() override { r_.captureNextFrame(); }
-    platform::Bitmap readPixels() override { return r_.readPixels(); }
-    int outputWidth() const override { return r_.outputWidth(); }
-    int outputHeight() const override { return r_.outputHeight(); }
-    void setContextLostListener(std::function<void()> l) override { r_.setContextLostListener(std::move(l)); }
-    void forceContextLoss() override { r_.forceContextLoss(); }
 
     // The recorded frame, straight to the real renderer.
     void replay() {
@@ -109,7 +95,6 @@ class Recorder : public platform::Renderer {
         op.clip.reset();
         return op;
     }
-    platform::Renderer& r_;
     uint32_t clear = 0;
     std::vector<Op> ops;
     size_t used = 0;

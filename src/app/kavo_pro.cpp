@@ -68,7 +68,7 @@ void KAVOPro::init(const StartOptions& options) {
 
     loop_->onInput([](const platform::InputEvent& event) { Engine::getInstance().onInput(event); });
     loop_->onFrame([this](int64_t) {
-        Scene::getInstance().onFrame();
+        Scene::getInstance().enterFrameHandler();
         if (drawThisFrame_) {
             if (display::Stage* stage = Engine::getInstance().displayCore()) stage->renderFrame();
         }

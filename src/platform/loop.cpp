@@ -1,5 +1,7 @@
 #include "platform/loop.h"
 
+#include <chrono>
+
 #include "platform/completions.h"
 #include "platform/error.h"
 #include "platform/http_client.h"
@@ -37,7 +39,16 @@ void Loop::runFrame(bool pace) {
         pollSockets();
         pollHttp();
     });
-    reporting([&] { pumpCompletions(budgetMs_); });
+    // A completion may post the next one (the loader reads a group's files one after another): those run in this
+    // frame too while the budget lasts, so that a screen's files do not take a frame each.
+    reporting([&] {
+        const auto start = std::chrono::steady_clock::now();
+        double left = budgetMs_;
+        while (left > 0 && pumpCompletions(left) > 0) {
+            left =
+                budgetMs_ - std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+    });
     if (onFrame_) reporting([&] { onFrame_(elapsed); });
     releaseFrameKeeps();
     if (pace) pacer_.waitForNextFrame();

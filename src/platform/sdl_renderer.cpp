@@ -30,6 +30,15 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool ownsWindow)
         : window_(window), renderer_(renderer), ownsWindow_(ownsWindow) {
         SDL_AddEventWatch(&SdlRenderer::watch, this);
+        // A window of the offscreen driver presents into a buffer that nothing swaps, so nothing holds the program
+        // back while the GL driver works through the frames it was handed: they pile up (hundreds of MB within a
+        // minute of a fight). There each presented frame waits for its drawing, as a swap on a real window does.
+        SDL_RendererInfo info{};
+        const char* video = SDL_GetCurrentVideoDriver();
+        if (video && SDL_strcmp(video, "offscreen") == 0 && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+            SDL_strncmp(info.name, "opengl", 6) == 0) {
+            glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        }
     }
     ~SdlRenderer() override {
         SDL_DelEventWatch(&SdlRenderer::watch, this);
@@ -129,6 +138,7 @@ class SdlRenderer : public Renderer {
             }
         }
         SDL_RenderPresent(renderer_);
+        if (glFinish_) glFinish_();
     }
     int drawCallsLastFrame() const override { return drawCalls_; }
 
@@ -171,6 +181,7 @@ class SdlRenderer : public Renderer {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool ownsWindow_;
+    void (*glFinish_)() = nullptr;
     std::unordered_map<TextureId, Entry> textures_;
     TextureId nextId_ = 1;
     int drawCalls_ = 0;

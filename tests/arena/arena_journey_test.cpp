@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "display/stage.h"
+#include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
@@ -99,6 +100,9 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
     EXPECT_EQ(fight.curMapUrlIndex, HightLadderUIView::MAP_ID);
     EXPECT_EQ(fight.allFCounts, 1);
     EXPECT_TRUE(shows("竞技场仅可以自动战斗"));
+    ASSERT_NE(fight.maskDespText(), nullptr);
+    const display::Node& band = *fight.maskDespText();
+    EXPECT_NEAR(band.x() + band.width() / 2, AppConfig::AppHALFW, 1) << "the band's text stands in the middle";
     waitMs(1500);
     shot("arena_fight");
 
@@ -170,6 +174,7 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     EXPECT_FALSE(view.isRedTip);
     ASSERT_TRUE(view.cdLine());
     EXPECT_TRUE(shows("CD 01:1"));
+    waitMs(300);  // the tab panel slides in from the left over 200 ms
     shot("arena");
 
     EXPECT_TRUE(shows("20 清除"));
@@ -366,6 +371,7 @@ TEST_F(Arena, AProphetLookUpOpensItsBoardOnlyWhenNoRoadMarkedIt) {
     until([] { return CheckProphetTip::getInstance().initLoadFinished; }, "the prophet board");
     EXPECT_TRUE(shows("对方战斗力 7000"));
     EXPECT_TRUE(shows("LV3"));
+    shot("arena_prophet");
 }
 
 TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) {

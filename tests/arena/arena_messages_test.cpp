@@ -85,9 +85,12 @@ TEST(ArenaMessages, EmptyProphetSlotsCarryNoPictureOrLevel) {
     out.setPosition(0);
     const ProphetLookUp prophet = readProphetLookUp(out);
     EXPECT_TRUE(prophet.property.empty());
-    EXPECT_EQ(prophet.pendant[0].lv, 2);
-    EXPECT_EQ(prophet.pendant[2].id, -1);
-    EXPECT_EQ(prophet.halo[1].imageId, 12);
+    EXPECT_EQ(prophet.warline.warlineImageId, 0);
+    EXPECT_EQ(prophet.pendant[0].pendantLV, 2);
+    EXPECT_EQ(prophet.pendant[2].pendantID, -1);
+    EXPECT_EQ(prophet.pendant[5].pendantImageID, 11);
+    EXPECT_EQ(prophet.halo[1].haloImageID, 12);
+    EXPECT_EQ(prophet.halo[2].haloLV, 0);
     EXPECT_EQ(out.bytesAvailable(), 0u);
 }
 

@@ -75,6 +75,7 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     board.choose(1);
     board.choose(1);
     EXPECT_EQ(board.chosenCamp(), 2) << "tapping the selected camp keeps it";
+    waitMs(400);  // a board that has just shown refuses to close for 300 ms
     board.join();
     const sandbox::Request& join = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);
     sandbox::FieldReader in(join.fields);
@@ -91,7 +92,7 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     CountryFightHandler::getInstance().sendSelCountry(2);
     CountryMap& map = CountryMap::getInstance();
     until([&] { return NavigateManager::getInstance().getCurrentView() == &map; }, "the war map");
-    ASSERT_EQ(map.countryPojos.size(), 6u);
+    ASSERT_EQ(map.countryPojos.size(), 12u);
     EXPECT_EQ(map.countryPojos[0]->city_name, "北港");
     EXPECT_EQ(map.countryPojos[4]->cur_country, 2);
     EXPECT_EQ(map.data.country, 2);

@@ -17,42 +17,12 @@
 #include "game/tasks/new_task.h"
 #include "game/tutorial/guide.h"
 #include "sandbox/modules.h"
+#include "support/sandbox_replies.h"
 
 namespace {
 
-struct Frame {
-    int module = 0;
-    Ref<GBytesArray> body;  // from the command number on
-};
-
-// Frames as the sandbox writes them: length, two spare bytes, module with its top bit, then command and fields.
-std::vector<Frame> splitFrames(const std::vector<uint8_t>& bytes) {
-    std::vector<Frame> frames;
-    size_t at = 0;
-    while (at + 8 <= bytes.size()) {
-        const size_t length =
-            (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        Frame f;
-        f.module = (bytes[at + 6] << 8) | bytes[at + 7];
-        f.body = takeBytesArray();
-        f.body->writeBytes(std::span(bytes).subspan(at + 8, length - 8));
-        f.body->setPosition(0);
-        frames.push_back(f);
-        at += length;
-    }
-    return frames;
-}
-
-struct GoHomeState : ::testing::Test {
-    sandbox::Sandbox server{sandbox::Options{}};
-    sandbox::Session session;
-    std::vector<uint8_t> written;
-
+struct GoHomeState : SandboxReplies {
     void SetUp() override {
-        session.write = [this](std::vector<uint8_t> bytes) {
-            written.insert(written.end(), bytes.begin(), bytes.end());
-        };
-        session.owner = &server;
         TitleUI::getInstance().updateData();
         PackUIView::getInstance().updateData();
         FightWorldMapView::getInstance().updateData();
@@ -61,19 +31,22 @@ struct GoHomeState : ::testing::Test {
     }
     void TearDown() override { MessageHanlder::clearQueue(); }
 
-    // The sandbox's post-login state for an account, and whatever it pushes with it.
-    std::vector<Frame> goHomeOf(const std::string& account) {
+    // The sandbox's post-login state for an account, and whatever it pushes with it, each from its command on as a
+    // handler takes it.
+    std::vector<SandboxReply> goHomeOf(const std::string& account) {
         session.account = account;
         written.clear();
         sandbox::PlayerModule::sendGoHome(server, session);
-        return splitFrames(written);
+        std::vector<SandboxReply> frames = splitFrames(written);
+        for (SandboxReply& f : frames) f.body->setPosition(0);
+        return frames;
     }
 };
 
 TEST_F(GoHomeState, TheSandboxStateOfBothAccountsReadsWholeAndAgrees) {
     for (const std::string account : {"veteran", "new"}) {
         server.account(account).roleName = "新人";
-        std::vector<Frame> frames = goHomeOf(account);
+        std::vector<SandboxReply> frames = goHomeOf(account);
         ASSERT_GE(frames.size(), 2u) << account;
         ASSERT_EQ(frames[0].module, CommandConfig::TYPE_PLAYEROUT);
         GBytesArray& in = *frames[0].body;
@@ -101,7 +74,7 @@ TEST_F(GoHomeState, TheSandboxStateOfBothAccountsReadsWholeAndAgrees) {
 }
 
 TEST_F(GoHomeState, TheVeteranHasEveryFeatureOpenAndFourHeroesLinedUp) {
-    std::vector<Frame> frames = goHomeOf("veteran");
+    std::vector<SandboxReply> frames = goHomeOf("veteran");
     MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
     TitleUI& title = TitleUI::getInstance();
     for (int code = 0; code <= 37; ++code) EXPECT_EQ(title.getModelOpen(code), -1) << "feature " << code;
@@ -120,7 +93,7 @@ TEST_F(GoHomeState, TheVeteranHasEveryFeatureOpenAndFourHeroesLinedUp) {
 
 TEST_F(GoHomeState, ANewPlayerFindsLockedFeatures) {
     server.account("new").roleName = "新人";
-    std::vector<Frame> frames = goHomeOf("new");
+    std::vector<SandboxReply> frames = goHomeOf("new");
     MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
     TitleUI& title = TitleUI::getInstance();
     EXPECT_EQ(title.getMyPlayerName(), "新人");
@@ -131,7 +104,7 @@ TEST_F(GoHomeState, ANewPlayerFindsLockedFeatures) {
 }
 
 TEST_F(GoHomeState, AReconnectionsCopyIsReadAsANoticeOnly) {
-    std::vector<Frame> frames = goHomeOf("veteran");
+    std::vector<SandboxReply> frames = goHomeOf("veteran");
     SocketManager::getInstance().isReConnect = true;
     MyHomeHandler::getInstance().receiveMessage(*frames[0].body);
     EXPECT_FALSE(SocketManager::getInstance().isReConnect);
@@ -142,7 +115,7 @@ TEST_F(GoHomeState, AReconnectionsCopyIsReadAsANoticeOnly) {
 }
 
 TEST_F(GoHomeState, AShortMessageChangesNothing) {
-    std::vector<Frame> frames = goHomeOf("veteran");
+    std::vector<SandboxReply> frames = goHomeOf("veteran");
     const auto bytes = frames[0].body->bytes();
     Ref<GBytesArray> cut = takeBytesArray();
     cut->writeBytes(bytes.subspan(0, bytes.size() - 3));

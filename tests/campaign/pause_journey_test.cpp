@@ -35,23 +35,9 @@ class Pause : public VeteranJourney {
 
     void enterFight() {
         enterAsVeteran();
-        FightWorldMapView& map = FightWorldMapView::getInstance();
-        map.open(nullptr);
-        until([&] { return map.initLoadFinished; }, "the world map");
-        frames(20);
-        tapAt(357, 254);
-        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
-        waitMs(300);
-        tapAt(752, 455);
+        openFirstStageFight();
         untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
-        until([&] { return view.initLoadFinished; }, "the fight screen");
-        TalkUI& talk = TalkUI::getInstance();
-        until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
-        for (int page = 0; page < 2; ++page) {
-            waitMs(350);
-            tapAt(480, 520);
-        }
-        until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
+        readOpeningDialogue(kFightFrames);
     }
     void tapPause() {
         tapAt(776 + 30, 14 + 30);
@@ -155,7 +141,7 @@ TEST_F(Pause, AReactivationResumesTheFightUnlessATutorialPauseHoldsIt) {
     activate();
     frames(2);
     EXPECT_TRUE(scene.getPauseGame()) << "the connection board holds the pause";
-    fight.tryReconnect();  // the socket never closed: the fight goes on
+    fight.tryToReconnect();  // the socket never closed: the fight goes on
     EXPECT_FALSE(scene.getPauseGame());
 }
 

@@ -38,22 +38,8 @@ class Performances : public VeteranJourney {
         for (sandbox::HeroState& h : server().account("veteran").player.heroes)
             if (auto it = bySlot.find(h.isInTeam); it != bySlot.end()) h.skills = {it->second};
         enterAsVeteran();
-        FightWorldMapView& map = FightWorldMapView::getInstance();
-        map.open(nullptr);
-        until([&] { return map.initLoadFinished; }, "the world map");
-        frames(20);
-        tapAt(357, 254);
-        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
-        waitMs(300);
-        tapAt(752, 455);  // the board's fight button
-        until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
-        TalkUI& talk = TalkUI::getInstance();
-        until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
-        for (int page = 0; page < 2; ++page) {
-            waitMs(350);
-            tapAt(480, 520);
-        }
-        until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
+        openFirstStageFight();
+        readOpeningDialogue(kFightFrames);
     }
 
     template <class T>

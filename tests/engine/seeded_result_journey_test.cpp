@@ -34,22 +34,9 @@ TEST_F(SeededResult, OneRunWritesItsResult) {
     const char* out = std::getenv(kOutVar);
     if (!out) GTEST_SKIP() << "run by SameSeedSameResultBytes";
     enterAsVeteran();
-    FightWorldMapView& map = FightWorldMapView::getInstance();
-    map.open(nullptr);
-    until([&] { return map.initLoadFinished; }, "the world map");
-    frames(20);
-    tapAt(357, 254);
-    until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
-    waitMs(300);
-    tapAt(752, 455);
-    until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+    openFirstStageFight();
+    readOpeningDialogue(kFightFrames);
     TalkUI& talk = TalkUI::getInstance();
-    until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
-    for (int page = 0; page < 2; ++page) {
-        waitMs(350);
-        tapAt(480, 520);
-    }
-    until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
     tapAt(682 + 60, 14 + 30);  // auto
     ASSERT_FALSE(FightView::getInstance().getPveHandFightState());
     // The last wave opens with a dialogue of its own.

@@ -7,37 +7,20 @@
 #include "game/events/action_messages.h"
 #include "game/shop/web_shop_messages.h"
 #include "sandbox/modules.h"
+#include "support/sandbox_replies.h"
 
 namespace {
 
 using C = CommandConfig;
 
-struct ActionWire : ::testing::Test {
-    sandbox::Sandbox server{sandbox::Options{}};
-    sandbox::Session session;
-    std::vector<uint8_t> written;
-
-    void SetUp() override {
-        session.write = [this](std::vector<uint8_t> bytes) {
-            written.insert(written.end(), bytes.begin(), bytes.end());
-        };
-        session.owner = &server;
-        session.account = "veteran";
-    }
-    // The first reply frame of the request, from its command on.
+struct ActionWire : SandboxReplies {
+    // The first reply frame of the request, after its command.
     Ref<GBytesArray> ask(int command, const sandbox::FieldWriter& fields = {}, bool valueAdded = false) {
-        written.clear();
-        sandbox::FieldReader in(fields.bytes());
-        EXPECT_TRUE(valueAdded ? sandbox::handleValueAddModule(server, session, command, in)
-                               : sandbox::handleActionModule(server, session, command, in));
-        Ref<GBytesArray> body = takeBytesArray();
-        if (written.size() < 8) return body;
-        const size_t length =
-            (size_t{written[0]} << 24) | (size_t{written[1]} << 16) | (size_t{written[2]} << 8) | written[3];
-        body->writeBytes(std::span(written).subspan(8, length - 8));
-        body->setPosition(0);
-        EXPECT_EQ(body->readShort(), command);
-        return body;
+        const std::vector<SandboxReply> replies = SandboxReplies::ask(
+            valueAdded ? sandbox::handleValueAddModule : sandbox::handleActionModule, command, fields);
+        if (replies.empty()) return takeBytesArray();
+        EXPECT_EQ(replies[0].command, command);
+        return replies[0].body;
     }
 };
 

@@ -83,8 +83,12 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     EXPECT_EQ(alarm.delaySeconds, 24 * 3600 + 2);
     shot("explore_dispatched");
 
-    // An hour on: the board shows an hour's worth and collects it.
+    // An hour on: the board shows an hour's worth and collects it. The third region ends in that hour and asks
+    // for the regions again, whose reply would close a board opened before it.
+    const int asked = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     jump(3600 * 1000);
+    until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW) > asked; }, "the third region's end asks again");
+    until([] { return screen().countdownText(2).empty(); }, "the regions again, the third one ended");
     frames(2);
     openRewards(0);
     EXPECT_EQ(rewards().layerID, 1);

@@ -7,6 +7,7 @@
 #include "game/explore/explore_messages.h"
 #include "game/fight/engine/attack_record.h"
 #include "sandbox/modules.h"
+#include "support/sandbox_replies.h"
 
 namespace {
 
@@ -142,67 +143,29 @@ TEST(ExploreMessages, RequestsCarryTheCommandThenTheirFields) {
 
 // ---- the sandbox's side
 
-struct Reply {
-    int module = 0;
-    int command = 0;
-    Ref<GBytesArray> body;  // after the command number
-};
-
-std::vector<Reply> splitFrames(const std::vector<uint8_t>& bytes) {
-    std::vector<Reply> frames;
-    size_t at = 0;
-    while (at + 8 <= bytes.size()) {
-        const size_t length =
-            (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        Reply r;
-        r.module = (bytes[at + 6] << 8) | bytes[at + 7];
-        r.body = takeBytesArray();
-        r.body->writeBytes(std::span(bytes).subspan(at + 8, length - 8));
-        r.body->setPosition(0);
-        r.command = r.body->readShort();
-        frames.push_back(r);
-        at += length;
-    }
-    return frames;
-}
-
-struct ExploreServer : ::testing::Test {
+struct ExploreServer : SandboxReplies {
     static constexpr int64_t kNow = 1785549600;
-    sandbox::Sandbox server{sandbox::Options{}};
-    sandbox::Session session;
-    std::vector<uint8_t> written;
 
     void SetUp() override {
-        session.write = [this](std::vector<uint8_t> bytes) {
-            written.insert(written.end(), bytes.begin(), bytes.end());
-        };
-        session.owner = &server;
-        session.account = "veteran";
         server.account("veteran").player = sandbox::veteranPlayer();
         server.setClock(kNow);
     }
     sandbox::ExploreSandbox& state() { return sandbox::exploreState(server, "veteran"); }
     // One request; every reply of the exploration module, in order.
-    std::vector<Reply> ask(int command, const sandbox::FieldWriter& fields = {}) {
-        written.clear();
-        sandbox::FieldReader in(fields.bytes());
-        EXPECT_TRUE(sandbox::handleExploreModule(server, session, command, in));
-        std::vector<Reply> replies;
-        for (const Reply& r : splitFrames(written)) {
+    std::vector<SandboxReply> ask(int command, const sandbox::FieldWriter& fields = {}) {
+        std::vector<SandboxReply> replies;
+        for (const SandboxReply& r : SandboxReplies::ask(sandbox::handleExploreModule, command, fields)) {
             if (r.module == C::TYPE_JUNGLEOUT) replies.push_back(r);
         }
         return replies;
     }
-    static const Reply* find(const std::vector<Reply>& replies, int command) {
-        for (const Reply& r : replies) {
-            if (r.command == command) return &r;
-        }
-        return nullptr;
+    static const SandboxReply* find(const std::vector<SandboxReply>& replies, int command) {
+        return findReply(replies, C::TYPE_JUNGLEOUT, command);
     }
 };
 
 TEST_F(ExploreServer, EveryReplyReadsWhole) {
-    const std::vector<Reply> view = ask(C::JUNGLE_DAYE_VIEW);
+    const std::vector<SandboxReply> view = ask(C::JUNGLE_DAYE_VIEW);
     ASSERT_EQ(view.size(), 1u);
     const JungleViewWire v = readJungleView(*view[0].body);
     EXPECT_EQ(view[0].body->bytesAvailable(), 0u);
@@ -211,18 +174,18 @@ TEST_F(ExploreServer, EveryReplyReadsWhole) {
     EXPECT_EQ(v.jungle[2].timeCD, 3600);
     EXPECT_EQ(v.jungle[2].codes, std::vector<int32_t>{5});
 
-    const std::vector<Reply> rewards = ask(C::JUNGLE_SEND_PET_AWARD, sandbox::FieldWriter().i32(3));
+    const std::vector<SandboxReply> rewards = ask(C::JUNGLE_SEND_PET_AWARD, sandbox::FieldWriter().i32(3));
     const JungleRewardRecord r = readJungleReward(*rewards.at(0).body);
     EXPECT_EQ(rewards[0].body->bytesAvailable(), 0u);
     EXPECT_EQ(r.getTimeCD, 3600);
     ASSERT_EQ(r.item.size(), 3u);
     EXPECT_EQ(r.item[0].num, 23 * 500 * 2) << "23 hours, doubled";
 
-    const std::vector<Reply> lord = ask(C::JUNGLE_VIEW_BOSS);
+    const std::vector<SandboxReply> lord = ask(C::JUNGLE_VIEW_BOSS);
     readJungleBoss(*lord.at(0).body);
     EXPECT_EQ(lord[0].body->bytesAvailable(), 0u);
 
-    const std::vector<Reply> fight = ask(C::JUNGLE_FIGHT);
+    const std::vector<SandboxReply> fight = ask(C::JUNGLE_FIGHT);
     const JungleFightSetup s = readJungleFightSetup(*fight.at(0).body);
     EXPECT_EQ(fight[0].body->bytesAvailable(), 0u);
     EXPECT_EQ(s.heroes.size(), 4u);
@@ -249,7 +212,7 @@ TEST_F(ExploreServer, AStartTakesOwnedFreeHeroesOnlyAndIsAnsweredWithTheView) {
         sandbox::FieldWriter w;
         w.i32(c.region).i32(static_cast<int32_t>(c.codes.size()));
         for (int32_t code : c.codes) w.i32(code);
-        const std::vector<Reply> replies = ask(C::JUNGLE_START_DAYE, w);
+        const std::vector<SandboxReply> replies = ask(C::JUNGLE_START_DAYE, w);
         EXPECT_EQ(find(replies, C::JUNGLE_START_DAYE) != nullptr, c.taken) << c.region << " " << c.codes.size();
         EXPECT_EQ(find(replies, C::JUNGLE_DAYE_VIEW) != nullptr, c.taken);
     }
@@ -268,14 +231,14 @@ TEST_F(ExploreServer, RewardsComeByTheWholeHourAndAnEndedRegionIsFreedByItsColle
     EXPECT_EQ(two.getTimeCD, 3590);
     EXPECT_EQ(two.item.at(0).num, 1000);
     const int32_t coins = server.account("veteran").player.money;
-    const std::vector<Reply> collected = ask(C::JUNGLE_ACHIEVE_AWARD, sandbox::FieldWriter().i32(1));
+    const std::vector<SandboxReply> collected = ask(C::JUNGLE_ACHIEVE_AWARD, sandbox::FieldWriter().i32(1));
     EXPECT_EQ(server.account("veteran").player.money, coins + 1000);
     ASSERT_TRUE(find(collected, C::JUNGLE_SEND_PET_AWARD));
     EXPECT_EQ(readJungleReward(*find(collected, C::JUNGLE_SEND_PET_AWARD)->body).item.size(), 0u)
         << "the partial hour stays";
     // The third region ended an hour ago: its collection frees it and answers with the view.
     server.setClock(kNow + 2 * 3600);
-    const std::vector<Reply> ended = ask(C::JUNGLE_ACHIEVE_AWARD, sandbox::FieldWriter().i32(3));
+    const std::vector<SandboxReply> ended = ask(C::JUNGLE_ACHIEVE_AWARD, sandbox::FieldWriter().i32(3));
     ASSERT_TRUE(find(ended, C::JUNGLE_DAYE_VIEW));
     const JungleViewWire v = readJungleView(*find(ended, C::JUNGLE_DAYE_VIEW)->body);
     EXPECT_EQ(v.jungle[2].jungleState, 1);

@@ -3,48 +3,16 @@
 
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/sandbox_replies.h"
 
 namespace {
 
 using sandbox::FieldReader;
 using sandbox::FieldWriter;
 
-struct Frame {
-    int module;
-    int command;
-    std::vector<uint8_t> fields;
-};
-
-class SandboxHeroes : public ::testing::Test {
+class SandboxHeroes : public SandboxFrames {
   protected:
-    sandbox::Sandbox server{sandbox::Options{.packageDir = "", .cipher = {}, .seed = 7}};
-    std::vector<Frame> out;
-    sandbox::Session session = connect();
-
-    sandbox::Session connect() {
-        sandbox::Session s;
-        s.id = 1;
-        s.account = "veteran";
-        s.write = [this](std::vector<uint8_t> frame) {
-            const int module = ((frame[6] << 8) | frame[7]) & 0x7FFF;
-            const int command = (frame[8] << 8) | frame[9];
-            out.push_back({module, command, {frame.begin() + 10, frame.end()}});
-        };
-        return s;
-    }
-    void pet(int command, const FieldWriter& fields) {
-        server.handle(session, {.session = session.id,
-                                .account = session.account,
-                                .module = 5,
-                                .command = command,
-                                .counter = 0,
-                                .fields = fields.bytes()});
-    }
-    std::vector<std::pair<int, int>> commands() const {
-        std::vector<std::pair<int, int>> list;
-        for (const Frame& f : out) list.push_back({f.module, f.command});
-        return list;
-    }
+    void pet(int command, const FieldWriter& fields) { request(session, sandbox::wire::PET, command, fields); }
 };
 
 TEST_F(SandboxHeroes, AGearChangePushesTheHeroBeforeTheReplyAndItsPowerAfter) {

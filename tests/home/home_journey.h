@@ -16,7 +16,8 @@
 class HomeJourney : public Journey {
   protected:
     // A second start (agreement accepted, server remembered) into home; the account may be changed first.
-    void loginAs(const std::string& account, const std::function<void(sandbox::PlayerState&)>& change = nullptr) {
+    void loginAs(const std::string& account, const std::function<void(sandbox::PlayerState&)>& change = nullptr,
+                 const JourneyStart& how = {}) {
         if (change) change(server().account(account).player);
         {
             std::lock_guard guard(server().lock());
@@ -25,7 +26,7 @@ class HomeJourney : public Journey {
         storeText("txt/proto.cok", "have");
         storeText("txt/cookiesinstall.cok", "1785549000");
         platform::native::kit().account = account;
-        start();
+        start(how);
         until([this] { return shows("进入游戏"); }, "the server selection");
         tapText("进入游戏");
         until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);

@@ -2,6 +2,8 @@
 // piece's board; the sacrifice of a target whose needs are met, the hero board and a fresh sacrifice screen.
 #include <gtest/gtest.h>
 
+#include "framework/config/app_config.h"
+#include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
@@ -66,8 +68,13 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     PetPackUIView& heroes = PetPackUIView::getInstance();
     heroes.open(&HomeView::getInstance());
     until([&] { return heroes.guideFinOk(); }, "the hero pack");
-    waitMs(250);               // the left strip slides in
-    tapAt(10 + 50, 100 + 50);  // the sacrifice button, where the tutorial frames it
+    // The left strip slides in and stays: its button lies where the tutorial frames it, 10 points in from the
+    // visible left edge and 100 down, at any screen width.
+    waitMs(250);
+    const display::Rect button = heroes.sacrificeButton()->boundsIn(Engine::getInstance().root().get());
+    EXPECT_EQ(button.x, AppConfig::App_LEFT + 10);
+    EXPECT_EQ(button.y, 100);
+    tapNode(*heroes.sacrificeButton(), "the sacrifice button");
     SacrificeUIView& screen = SacrificeUIView::getInstance();
     until([&] { return screen.guideFinOk(); }, "the sacrifice screen");
     EXPECT_TRUE(shows("从右侧英雄图鉴列表中选择目标英雄开始献祭"));

@@ -1,6 +1,7 @@
 // The achievement screen and the ranking screen as the player reaches them: the bottom menu, the tabs, the rows.
 #include <gtest/gtest.h>
 
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/ranking/achievement_ui.h"
@@ -25,7 +26,7 @@ class AchievementScreen : public HomeJourney {
         untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TASK);
         untilSent(CC::TYPE_LIST, CC::CMD_VIW_SERVER_AIM);
         until([] { return screen().initLoadFinished; }, "the achievement screen");
-        until([] { return screen().stripX() == 0; }, "the strip slides in");
+        until([] { return screen().stripX() == AppConfig::App_LEFT; }, "the strip slides in to the screen's left edge");
     }
     void switchTab(int index) {
         tapNode(screen().tab(index), "a tab");

@@ -4,56 +4,25 @@
 
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/sandbox_replies.h"
 
 namespace {
 
 using sandbox::FieldReader;
 using sandbox::FieldWriter;
 
-struct Frame {
-    int module;
-    int command;
-    std::vector<uint8_t> fields;
-};
-
-class StageFight : public ::testing::Test {
+class StageFight : public SandboxFrames {
   protected:
-    sandbox::Sandbox server{sandbox::Options{.packageDir = "", .cipher = {}, .seed = 7}};
-    std::vector<Frame> out;
-    int nextSession = 1;
-    sandbox::Session session = connect();
-
-    sandbox::Session connect() {
-        sandbox::Session s;
-        s.id = nextSession++;
-        s.account = "veteran";
-        s.write = [this](std::vector<uint8_t> frame) {
-            const int module = ((frame[6] << 8) | frame[7]) & 0x7FFF;
-            const int command = (frame[8] << 8) | frame[9];
-            out.push_back({module, command, {frame.begin() + 10, frame.end()}});
-        };
-        return s;
-    }
     sandbox::PlayerState& player() { return server.account("veteran").player; }
     void request(sandbox::Session& s, int command, const FieldWriter& fields) {
-        server.handle(s, {.session = s.id,
-                          .account = s.account,
-                          .module = 3,
-                          .command = command,
-                          .counter = 0,
-                          .fields = fields.bytes()});
+        SandboxFrames::request(s, sandbox::wire::PLAYER, command, fields);
     }
     void enter(int stage) { request(session, sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage)); }
     void result(sandbox::Session& s, int stage, int code) {
         request(s, sandbox::wire::MAP_NPC_FIGHT_AWARD,
                 FieldWriter().i32(stage).i8(code).i8(3).i32(0).i32(100).i32(30000));
     }
-    std::vector<std::pair<int, int>> commands() const {
-        std::vector<std::pair<int, int>> list;
-        for (const Frame& f : out) list.push_back({f.module, f.command});
-        return list;
-    }
-    const Frame& last(int command) const {
+    const SandboxFrame& last(int command) const {
         for (auto it = out.rbegin(); it != out.rend(); ++it) {
             if (it->module == 3 && it->command == command) return *it;
         }
@@ -131,7 +100,7 @@ TEST_F(StageFight, AChaptersLastStageReadiesItsChestAndOpensTheNextChapter) {
         enter(id);
         result(session, id, 3);
     }
-    const Frame& chest = last(sandbox::wire::UPDATE_WORLDMAP_STAR);
+    const SandboxFrame& chest = last(sandbox::wire::UPDATE_WORLDMAP_STAR);
     FieldReader in(chest.fields);
     EXPECT_EQ(in.i8(), 1) << "the hard list";
     EXPECT_EQ(in.i32(), 2);

@@ -198,7 +198,7 @@ TEST_F(FightSetup, AFighterRecordFillsThePojo) {
 TEST_F(FightSetup, UnknownSkillsAndEffectsKeepOnlyTheirWireFields) {
     Bytes m;
     m.i32(3).i8(1).i32(777).i32(2);
-    FightSkillWire wire = readSkillBody(m.in(), 4242);
+    FightSkillWire wire = getSkillData(m.in(), 4242);
     EXPECT_EQ(m.b->bytesAvailable(), 0u) << "an effect the table lacks reads no summon";
     ASSERT_EQ(wire.effects.size(), 1u);
     EXPECT_EQ(wire.effects[0].orderId, 777);
@@ -230,7 +230,7 @@ TEST_F(FightSetup, ASummonOfNoCopiesIsReadButNotRegistered) {
 
     Bytes none;
     none.i32(1).i8(1).i32(kSummonEffect).i32(1).i32(0);
-    readSkillBody(none.in(), kSummoner);
+    getSkillData(none.in(), kSummoner);
     EXPECT_EQ(none.b->bytesAvailable(), 0u) << "summon code 0 is followed by nothing";
 }
 
@@ -283,7 +283,7 @@ Bytes winAnswer(const std::vector<int>& dropIDs) {
 
 TEST_F(FightSetup, AWinFillsTheResultRecordAndThePlayer) {
     Bytes m = winAnswer({0, 501, 0, 502});
-    MyHomeHandler::applyFightResult(readFightResult(m.in()));
+    MyHomeHandler::applyFightResult(reciveResultData(m.in()));
     EXPECT_EQ(m.b->bytesAvailable(), 0u);
     const FightAccountData& d = FightAccountView::getInstance().data;
     EXPECT_TRUE(d.isSuccess);
@@ -302,10 +302,10 @@ TEST_F(FightSetup, AWinFillsTheResultRecordAndThePlayer) {
 
 TEST_F(FightSetup, ALossRewritesOnlyTheTeamAndTheFlag) {
     Bytes win = winAnswer({501});
-    MyHomeHandler::applyFightResult(readFightResult(win.in()));
+    MyHomeHandler::applyFightResult(reciveResultData(win.in()));
     Bytes loss;
     loss.flag(false).i8(2).i16(40).i8(3).i32(10).i16(4).i16(4).i16(41).i8(2).i32(11).i16(6).i16(6);
-    MyHomeHandler::applyFightResult(readFightResult(loss.in()));
+    MyHomeHandler::applyFightResult(reciveResultData(loss.in()));
     EXPECT_EQ(loss.b->bytesAvailable(), 0u) << "no hero codes in a loss";
     const FightAccountData& d = FightAccountView::getInstance().data;
     EXPECT_FALSE(d.isSuccess);

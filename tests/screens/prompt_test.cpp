@@ -165,7 +165,7 @@ TEST_F(Prompts, WhilePausedToastsRiseAndTheMarqueeStands) {
     Scene& scene = Scene::getInstance();
     scene.slots.updateMarquee = [] { SystemAnouncement::getInstance().update(); };
     scene.init(&stage);
-    scene.onFrame();
+    scene.enterFrameHandler();
     SystemAnouncement::getInstance().addOneMessage("停服公告");
     prompt.addOneMessage("暂停中");
     auto* toast = dynamic_cast<SystemElement*>(toastLayer().childAt(0));
@@ -174,14 +174,14 @@ TEST_F(Prompts, WhilePausedToastsRiseAndTheMarqueeStands) {
     scene.pauseGame();
     for (int i = 0; i < 8; ++i) {
         wait(40);
-        scene.onFrame();
+        scene.enterFrameHandler();
     }
     EXPECT_EQ(SystemAnouncement::getInstance().textField()->x(), 354);
     EXPECT_EQ(toast->y(), 340 - 16);
 
     scene.unPauseGame();
     wait(40);
-    scene.onFrame();
+    scene.enterFrameHandler();
     EXPECT_EQ(SystemAnouncement::getInstance().textField()->x(), 352);
     scene.slots = {};
 }

@@ -43,7 +43,7 @@ struct FrameOrder : ::testing::Test {
         s.beginRestore = note("beginRestore");
         s.updateSendQueue = note("sendQueue");
         scene.init(nullptr);
-        scene.onFrame();  // the first frame counts from the making of the scene
+        scene.enterFrameHandler();  // the first frame counts from the making of the scene
         log.clear();
         NavigateManager::getInstance().setCurrentView(&view);
     }
@@ -54,7 +54,7 @@ struct FrameOrder : ::testing::Test {
     }
     void frameAfter(int ms) {
         platform::clock::advance(ms);
-        scene.onFrame();
+        scene.enterFrameHandler();
     }
 };
 

@@ -8,6 +8,9 @@
 
 #include "framework/screens/navigate_manager.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/fight/screen/talk_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
@@ -37,4 +40,26 @@ void VeteranJourney::enterAsVeteran(const JourneyStart& how) {
     until([] { return FightWorldMapView::getInstance().data.filled() && PackUIView::getInstance().data.init == 2; },
           "the post-login state");
     frames(30);
+}
+
+void VeteranJourney::openFirstStageFight() {
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    map.open(nullptr);
+    until([&] { return map.initLoadFinished; }, "the world map");
+    frames(20);
+    tapAt(357, 254);  // the first stage tile
+    until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
+    waitMs(300);
+    tapAt(752, 455);  // the board's fight button
+    until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+}
+
+void VeteranJourney::readOpeningDialogue(int maxFrames) {
+    TalkUI& talk = TalkUI::getInstance();
+    until([&] { return talk.initLoadFinished; }, "the opening dialogue", maxFrames);
+    for (int page = 0; page < 2; ++page) {
+        waitMs(350);      // a tap inside the first 300 ms does not close the board
+        tapAt(480, 520);  // the dialogue's panel
+    }
+    until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
 }

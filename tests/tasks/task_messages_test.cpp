@@ -83,10 +83,15 @@ TEST(TaskMessages, DailyTasksCarryTheirGoToOnlyWhileOpenAndHeroRewardsNoCode) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].goToID, 5);
     EXPECT_EQ(list[0].taskMark, "0/1");
-    EXPECT_EQ(list[0].reward[1].itemName, "骑士");
-    EXPECT_EQ(list[0].reward[1].count, 1);
+    EXPECT_EQ(list[0].reward[0].gold, 100);
+    const DailyReward& hero = list[0].reward[1];
+    EXPECT_EQ(hero.heroID, 101);
+    EXPECT_EQ(hero.heroName, "骑士");
+    EXPECT_EQ(hero.heroQa, 4);
+    EXPECT_EQ(hero.count(), 1);
     EXPECT_EQ(list[1].goToID, -1);
-    EXPECT_EQ(list[1].reward[0].count, 5);
+    EXPECT_EQ(list[1].reward[0].itemCode, 10010001);
+    EXPECT_EQ(list[1].reward[0].count(), 5);
     EXPECT_EQ(w.bytes->bytesAvailable(), 0u);
 }
 

@@ -5,65 +5,24 @@
 #include "game/campaign/fight_result_messages.h"
 #include "game/tower/tower_messages.h"
 #include "sandbox/modules.h"
+#include "support/sandbox_replies.h"
 
 namespace {
 
-struct Reply {
-    int module = 0;
-    int command = 0;
-    Ref<GBytesArray> body;  // after the command number
-};
-
-std::vector<Reply> splitFrames(const std::vector<uint8_t>& bytes) {
-    std::vector<Reply> frames;
-    size_t at = 0;
-    while (at + 8 <= bytes.size()) {
-        const size_t length =
-            (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        Reply r;
-        r.module = (bytes[at + 6] << 8) | bytes[at + 7];
-        r.body = takeBytesArray();
-        r.body->writeBytes(std::span(bytes).subspan(at + 8, length - 8));
-        r.body->setPosition(0);
-        r.command = r.body->readShort();
-        frames.push_back(r);
-        at += length;
-    }
-    return frames;
-}
-
 constexpr int64_t kStart = 1785549600;
 
-struct TowerServer : ::testing::Test {
-    sandbox::Sandbox server{sandbox::Options{}};
-    sandbox::Session session;
-    std::vector<uint8_t> written;
-
+struct TowerServer : SandboxReplies {
     void SetUp() override {
-        session.write = [this](std::vector<uint8_t> bytes) {
-            written.insert(written.end(), bytes.begin(), bytes.end());
-        };
-        session.owner = &server;
-        session.account = "veteran";
         server.account("veteran").player = sandbox::veteranPlayer();
         server.setClock(kStart);
     }
     static sandbox::TowerSandbox& tower() { return sandbox::towerState("veteran"); }
-    // One request; every reply frame it caused.
-    std::vector<Reply> ask(int command, const sandbox::FieldWriter& fields = {}) {
-        written.clear();
-        sandbox::FieldReader in(fields.bytes());
-        EXPECT_TRUE(sandbox::handleTowerModule(server, session, command, in));
-        return splitFrames(written);
-    }
-    static const Reply* find(const std::vector<Reply>& replies, int module, int command) {
-        for (const Reply& r : replies)
-            if (r.module == module && r.command == command) return &r;
-        return nullptr;
+    std::vector<SandboxReply> ask(int command, const sandbox::FieldWriter& fields = {}) {
+        return SandboxReplies::ask(sandbox::handleTowerModule, command, fields);
     }
     CleanViewWire state() {
-        const std::vector<Reply> replies = ask(sandbox::wire::CLEAN_VIEW_DATA);
-        const Reply* view = find(replies, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_VIEW);
+        const std::vector<SandboxReply> replies = ask(sandbox::wire::CLEAN_VIEW_DATA);
+        const SandboxReply* view = findReply(replies, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_VIEW);
         EXPECT_TRUE(view);
         return view ? readCleanView(*view->body) : CleanViewWire{};
     }
@@ -77,7 +36,7 @@ struct TowerServer : ::testing::Test {
 };
 
 TEST_F(TowerServer, EveryReplyReadsWhole) {
-    const std::vector<Reply> view = ask(sandbox::wire::CLEAN_VIEW_DATA);
+    const std::vector<SandboxReply> view = ask(sandbox::wire::CLEAN_VIEW_DATA);
     ASSERT_EQ(view.size(), 2u) << "the floors, then the state";
     EXPECT_EQ(view[0].command, CommandConfig::CLEAN_VIEW_DATA);
     const std::vector<CleanFloor> floors = readCleanFloors(*view[0].body);
@@ -92,7 +51,7 @@ TEST_F(TowerServer, EveryReplyReadsWhole) {
     EXPECT_EQ(v.reward.size(), 3u);
     EXPECT_EQ(view[1].body->bytesAvailable(), 0u);
 
-    const std::vector<Reply> fight = ask(sandbox::wire::CLEAN_FIGHT);
+    const std::vector<SandboxReply> fight = ask(sandbox::wire::CLEAN_FIGHT);
     ASSERT_EQ(fight.size(), 1u);
     const PurificationFightSetup s = readPurificationFightSetup(*fight[0].body);
     EXPECT_EQ(s.waveCount, 2);
@@ -101,19 +60,19 @@ TEST_F(TowerServer, EveryReplyReadsWhole) {
     EXPECT_EQ(s.drops[1].code, 99999999);
     EXPECT_EQ(fight[0].body->bytesAvailable(), 0u);
 
-    const std::vector<Reply> result = ask(sandbox::wire::CLEAN_FIGHT_AWARD, award(2));
+    const std::vector<SandboxReply> result = ask(sandbox::wire::CLEAN_FIGHT_AWARD, award(2));
     ASSERT_EQ(result.size(), 1u);
-    EXPECT_TRUE(readFightResult(*result[0].body).isSuccess);
+    EXPECT_TRUE(reciveResultData(*result[0].body).isSuccess);
     EXPECT_EQ(result[0].body->bytesAvailable(), 0u);
 
-    const std::vector<Reply> sweep = ask(sandbox::wire::CLEAN_ATUO_FIGHT);
+    const std::vector<SandboxReply> sweep = ask(sandbox::wire::CLEAN_ATUO_FIGHT);
     ASSERT_EQ(sweep.size(), 1u);
     const CleanSweepWire w = readCleanSweep(*sweep[0].body);
     EXPECT_EQ(w.curLayer, 4);
     EXPECT_EQ(w.timeCD, 4 * 60) << "floors 4 to 7";
     EXPECT_EQ(sweep[0].body->bytesAvailable(), 0u);
     for (int command : {sandbox::wire::CLEAN_RANK_LIST, sandbox::wire::CLEAN_GET_AWARD}) {
-        const std::vector<Reply> empty = ask(command);
+        const std::vector<SandboxReply> empty = ask(command);
         ASSERT_EQ(empty.size(), 1u);
         EXPECT_EQ(empty[0].body->bytesAvailable(), 0u);
     }
@@ -137,16 +96,16 @@ TEST_F(TowerServer, ASweepClimbsOnTheClockAndAFastOneEndsItForDiamonds) {
     EXPECT_EQ(v.curLayer, 5) << "two floors of 60 seconds passed";
     EXPECT_EQ(v.timeCD, 170);
     // No fight and no second sweep while one climbs.
-    EXPECT_FALSE(find(ask(sandbox::wire::CLEAN_FIGHT), CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_FIGHT));
+    EXPECT_FALSE(findReply(ask(sandbox::wire::CLEAN_FIGHT), CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_FIGHT));
     EXPECT_FALSE(
-        find(ask(sandbox::wire::CLEAN_ATUO_FIGHT), CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT));
-    const std::vector<Reply> tip = ask(sandbox::wire::CLEAN_ATUO_FIGHT_FAST_TIP);
-    EXPECT_TRUE(find(tip, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT_FAST_TIP));
-    EXPECT_TRUE(find(tip, CommandConfig::TYPE_TOPOUT, 2)) << "the question is a server dialog";
+        findReply(ask(sandbox::wire::CLEAN_ATUO_FIGHT), CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT));
+    const std::vector<SandboxReply> tip = ask(sandbox::wire::CLEAN_ATUO_FIGHT_FAST_TIP);
+    EXPECT_TRUE(findReply(tip, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT_FAST_TIP));
+    EXPECT_TRUE(findReply(tip, CommandConfig::TYPE_TOPOUT, 2)) << "the question is a server dialog";
     const int32_t diamonds = server.account("veteran").player.gold;
-    const std::vector<Reply> fast = ask(sandbox::wire::CLEAN_ATUO_FIGHT_FAST);
-    ASSERT_TRUE(find(fast, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT_FAST));
-    const Reply* after = find(fast, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_VIEW);
+    const std::vector<SandboxReply> fast = ask(sandbox::wire::CLEAN_ATUO_FIGHT_FAST);
+    ASSERT_TRUE(findReply(fast, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT_FAST));
+    const SandboxReply* after = findReply(fast, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_VIEW);
     ASSERT_TRUE(after);
     v = readCleanView(*after->body);
     EXPECT_EQ(v.curLayer, 8);
@@ -155,22 +114,22 @@ TEST_F(TowerServer, ASweepClimbsOnTheClockAndAFastOneEndsItForDiamonds) {
     EXPECT_EQ(server.account("veteran").player.gold, diamonds - 20);
     // On the best floor the server refuses the sweep too.
     EXPECT_FALSE(
-        find(ask(sandbox::wire::CLEAN_ATUO_FIGHT), CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT));
+        findReply(ask(sandbox::wire::CLEAN_ATUO_FIGHT), CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_ATUO_FIGHT));
 }
 
 TEST_F(TowerServer, AResetTakesOneOfTheDaysResetsAndSendsTheNewState) {
     tower().resetsLeft = 1;
-    const std::vector<Reply> first = ask(sandbox::wire::CLEAN_RESET);
-    ASSERT_TRUE(find(first, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_RESET));
-    const Reply* view = find(first, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_VIEW);
+    const std::vector<SandboxReply> first = ask(sandbox::wire::CLEAN_RESET);
+    ASSERT_TRUE(findReply(first, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_RESET));
+    const SandboxReply* view = findReply(first, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_VIEW);
     ASSERT_TRUE(view);
     const CleanViewWire v = readCleanView(*view->body);
     EXPECT_EQ(v.curLayer, 1);
     EXPECT_EQ(v.CleanInfo, 0);
     EXPECT_FALSE(v.isUpdateView) << "a redraw of the open screen";
-    const std::vector<Reply> second = ask(sandbox::wire::CLEAN_RESET);
-    EXPECT_FALSE(find(second, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_RESET));
-    EXPECT_TRUE(find(second, CommandConfig::TYPE_TOPOUT, 1)) << "only the wait panel goes";
+    const std::vector<SandboxReply> second = ask(sandbox::wire::CLEAN_RESET);
+    EXPECT_FALSE(findReply(second, CommandConfig::TYPE_CLEANOUT, CommandConfig::CLEAN_RESET));
+    EXPECT_TRUE(findReply(second, CommandConfig::TYPE_TOPOUT, 1)) << "only the wait panel goes";
 }
 
 }  // namespace

@@ -19,12 +19,8 @@ namespace {
 
 class FirstRoad : public TutorialJourney {
   protected:
-    std::string size;
-    int shots = 0;
-
     // A new role that has played its first fight: role creation, then home with the first section waiting.
     void enterHome(int width) {
-        size = std::to_string(width);
         enterAsNewPlayer(width);
         until([&] { return current(FightView::getInstance()); }, "the introductory fight", 2400);
         // The fight itself is the other journey's: leave it as a lost context does.
@@ -34,17 +30,6 @@ class FirstRoad : public TutorialJourney {
         until([&] { return !CreateRoleUIView::getInstance().name().empty(); }, "a random name");
         tapText("进入游戏");
         until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
-    }
-
-    // Waits for the tap step's frame, shoots it, and taps in its middle.
-    void tapFramed(int step, const std::string& name) {
-        untilStep(step, "step " + std::to_string(step), 2400);
-        until([&] { return guide().frameShown() && !TalkUI::getInstance().initLoadFinished; }, "the frame of " + name,
-              2400);
-        frames(20);
-        shot("tutorial_" + std::to_string(++shots) + "_" + name + "_" + size);
-        tapFrame();
-        frames(2);
     }
 
     // Pages through the dialogues of a stage fight until the result screen of a win or the world map is back.
@@ -62,14 +47,29 @@ class FirstRoad : public TutorialJourney {
             "the end of the stage fight", 20000);
     }
 
-    void stage(int first, int tile, const std::string& name) {
+    // A stage section's frames from the world-map button to the board's fight button, then the fight.
+    void stage(int first, const std::string& name) {
         tapFramed(first + 1, name + "_world");
         tapFramed(first + 3, name + "_tile");
         tapFramed(first + 5, name + "_fight");
         fightStage();
     }
-
-    void readPlainTalk(const std::string& firstWords) { readTalk(firstWords); }
+    // A won stage's result confirmed, its closing dialogue read and the level-up board's button that follows.
+    void wonStage(int ok, const std::string& name, int boardStep, const std::string& board) {
+        tapFramed(ok, name + "_ok");
+        readTalk("干得漂亮");
+        tapFramed(boardStep, board);
+    }
+    // A recruitment section after its first dialogue: the button, the summon, the hero's OK and the close.
+    void call(int first, const std::string& name) {
+        for (auto [row, what] : {std::pair{1, "_button"}, {3, "_summon"}, {5, "_ok"}, {7, "_close"}})
+            tapFramed(first + row, name + what);
+    }
+    // A line-up section: the button, the slot's "+", the chooser's first hero and the close.
+    void team(int first, const std::string& name) {
+        for (auto [row, what] : {std::pair{1, "_button"}, {3, "_plus"}, {5, "_pick"}, {6, "_close"}})
+            tapFramed(first + row, name + what);
+    }
 
     void road() {
         // Recruitment.
@@ -79,16 +79,17 @@ class FirstRoad : public TutorialJourney {
         frames(5);
         EXPECT_EQ(guide().guideID, Guide::G2);
         EXPECT_TRUE(current(HomeView::getInstance()));
-        tapFramed(Guide::G2, "call_button");
+        tapFramed(Guide::G2, "call_button", bar().button(TitleUI::Button::Supply));
         tapFramed(Guide::G4, "call_summon");
         untilStep(Guide::G6, "the hero board");
-        readPlainTalk("招募到我");
+        readTalk("招募到我");
+        expectCoversTheScreen(picture("map/map002.jpg"), "the hero board's backdrop");
         tapFramed(Guide::G6, "call_ok");
         tapFramed(Guide::G8, "call_close");
         // Line-up.
-        tapFramed(Guide::G10, "team_button");
+        tapFramed(Guide::G10, "team_button", bar().button(TitleUI::Button::Team));
         untilStep(Guide::G12, "the line-up");
-        readPlainTalk("一个人可打不过");
+        readTalk("一个人可打不过");
         tapFramed(Guide::G12, "team_plus");
         tapFramed(Guide::G14, "team_pick");
         tapFramed(Guide::G15, "team_close");
@@ -96,53 +97,36 @@ class FirstRoad : public TutorialJourney {
         EXPECT_EQ(recordOf(Guide::STEP_1_TEAM)->tutorial_num, 7);
         // Stage 1-1, lost once: the world map comes back and the tile is framed again.
         sandbox::stageTimeLimit = 2;
-        stage(Guide::G16, 0, "stage11");
+        stage(Guide::G16, "stage11");
         FightAccountView& result = FightAccountView::getInstance();
         ASSERT_FALSE(result.data.isSuccess);
         EXPECT_FALSE(guide().frameShown()) << "a lost fight's result is the player's own";
         waitMs(1500);
-        shot("tutorial_stage11_lost_" + size);
-        tapNode(*result.okButton(), "the result's confirm button");
+        shot("tutorial_stage11_lost_" + sizeName());
+        Journey::tapNode(*result.okButton(), "the result's confirm button");
         untilStep(Guide::G19, "the tile framed again", 4800);
         sandbox::stageTimeLimit = 90;
         tapFramed(Guide::G19, "stage11_again");
         tapFramed(Guide::G21, "stage11_fight_again");
         fightStage();
-        tapFramed(Guide::G23, "stage11_ok");
-        readTalk("干得漂亮");
-        // Level 2.
-        tapFramed(Guide::G10004, "level2_board");
+        wonStage(Guide::G23, "stage11", Guide::G10004, "level2_board");
         EXPECT_EQ(recordOf(Guide::STEP_1_FIGHT)->tutorial_num, 16);
         EXPECT_EQ(recordOf(Guide::STEP_1_FIGHT)->step_type, 1);
         // Gear.
-        tapFramed(Guide::G25, "gear_hero");
+        tapFramed(Guide::G25, "gear_hero", home().figure(0));
         tapFramed(Guide::G27, "gear_slot");
         tapFramed(Guide::G29, "gear_item");
         tapFramed(Guide::G30, "gear_close");
-        // Stage 1-2, level 3.
-        stage(Guide::G96, 1, "stage12");
-        tapFramed(Guide::G104, "stage12_ok");
-        readTalk("干得漂亮");
-        tapFramed(Guide::G52, "level3_board");
-        // Line-up 2, stage 1-3, level 4.
-        tapFramed(Guide::G45, "team2_button");
-        tapFramed(Guide::G47, "team2_plus");
-        tapFramed(Guide::G49, "team2_pick");
-        tapFramed(Guide::G50, "team2_close");
-        stage(Guide::G105, 2, "stage13");
-        tapFramed(Guide::G113, "stage13_ok");
-        readTalk("干得漂亮");
-        tapFramed(Guide::G10003, "level4_board");
+        // Stage 1-2, level 3; line-up 2, stage 1-3, level 4.
+        stage(Guide::G96, "stage12");
+        wonStage(Guide::G104, "stage12", Guide::G52, "level3_board");
+        team(Guide::G44, "team2");
+        stage(Guide::G105, "stage13");
+        wonStage(Guide::G113, "stage13", Guide::G10003, "level4_board");
         // Recruitment 2, line-up 3, stage 1-4.
-        tapFramed(Guide::G32, "call2_button");
-        tapFramed(Guide::G34, "call2_summon");
-        tapFramed(Guide::G36, "call2_ok");
-        tapFramed(Guide::G38, "call2_close");
-        tapFramed(Guide::G54, "team3_button");
-        tapFramed(Guide::G56, "team3_plus");
-        tapFramed(Guide::G58, "team3_pick");
-        tapFramed(Guide::G59, "team3_close");
-        stage(Guide::G114, 3, "stage14");
+        call(Guide::G31, "call2");
+        team(Guide::G53, "team3");
+        stage(Guide::G114, "stage14");
         tapFramed(Guide::G122, "stage14_ok");
 
         struct Count {
@@ -161,8 +145,9 @@ class FirstRoad : public TutorialJourney {
     }
 };
 
+// At the fixture's screen: 960 x 640, or $LASTLANE_SIZE.
 TEST_F(FirstRoad, TappingOnlyInsideTheFramesLeadsFromRecruitmentToStageOneFour) {
-    enterHome(960);
+    enterHome(0);
     road();
 }
 

@@ -227,6 +227,20 @@ TEST_F(GuideSteps, AMaskedWaitAfterATapGivesUpWhenItsScreenNeverComes) {
     EXPECT_FALSE(guide.maskShown());
 }
 
+// The give-up is for a tap that opened nothing; a section the server starts later waits for its screen.
+TEST_F(GuideSteps, ASectionTheServerStartsAfterATapWaitsForItsScreenAsLongAsItTakes) {
+    tap(120, 120);
+    ASSERT_EQ(guide.guideID, kWait);
+    guide.end();
+    guide.start(Guide::STEP_1_TEAM, 1);
+    ASSERT_EQ(guide.guideID, Guide::G9);
+    ASSERT_TRUE(guide.maskShown());
+    platform::clock::advance(Guide::kMaskedWaitMs + 1000);
+    guide.update();
+    EXPECT_EQ(guide.guideID, Guide::G9) << "no home screen yet, and no tap led here";
+    EXPECT_TRUE(guide.isGuding);
+}
+
 TEST_F(GuideSteps, LogoutEndsTheStepDisarmsTheBoardAndKeepsRecordsAndFlags) {
     const size_t records = guide.guideRecords.size();
     guide.JiZaiHandler("10");

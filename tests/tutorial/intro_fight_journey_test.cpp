@@ -28,8 +28,8 @@ class IntroFight : public TutorialJourney {
     }
 
     void playThrough(int width) {
-        const std::string size = std::to_string(width);
         enterAsNewPlayer(width);
+        const std::string size = sizeName();
         untilCurrent(fight, "the introductory fight");
         untilStep(Guide::G1001, "the opening dialogue", 2400);
         EXPECT_TRUE(fight.isGuide);
@@ -101,7 +101,7 @@ class IntroFight : public TutorialJourney {
 };
 
 TEST_F(IntroFight, ANewcomerPlaysTheScriptedFightAndCreatesARole) {
-    playThrough(960);
+    playThrough(0);
     EXPECT_EQ(server().account("new").hasRole, true);
     // Leaving the game sends every record of the run: the fight's, closed, and the first section's, open.
     pressBack();

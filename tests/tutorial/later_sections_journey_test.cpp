@@ -24,8 +24,8 @@
 #include "game/items/shows_tip.h"
 #include "game/tutorial/guide.h"
 #include "game/tutorial/guide_record.h"
-#include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "tutorial_journey.h"
 
 namespace {
 
@@ -45,12 +45,9 @@ sandbox::HeroState roadHero(int32_t code, int32_t resID, int32_t place, const ch
             .name = name};
 }
 
-class LaterRoad : public HomeJourney {
+class LaterRoad : public TutorialJourney {
   protected:
-    std::string size;
-    int shots = 0;
-
-    static Guide& guide() { return Guide::getInstance(); }
+    LaterRoad() { shotPrefix = "tutorial_later_"; }
 
     // A role that has won stage 1-4 and stands at level 10, one clear short of 11; its login resumes at the gate.
     void enterAtLevelTen(int width) {
@@ -59,10 +56,9 @@ class LaterRoad : public HomeJourney {
         EXPECT_FALSE(guide().isGuding) << "the road rests at a gate";
     }
 
-    // The same role at another level, with as many heroes.
+    // The same role at another level, with as many heroes; a width of 0 takes the fixture's screen.
     void enterAt(int width, int32_t level, size_t heroes,
                  const std::function<void(sandbox::PlayerState&)>& change = nullptr) {
-        size = std::to_string(width);
         sandbox::Account& account = server().account("new");
         account.hasRole = true;
         account.roleName = "新人";
@@ -85,58 +81,8 @@ class LaterRoad : public HomeJourney {
         p.level = level;
         p.exp = "0";
         if (change) change(p);
-        account.player = p;
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        storeFirst();
-        platform::native::kit().account = "new";
-        JourneyStart how;
-        how.width = width;
-        start(how);
-        until([this] { return shows("进入游戏"); }, "the server selection");
-        tapText("进入游戏");
-        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
-    }
-
-    void storeFirst() {
-        namespace fs = std::filesystem;
-        for (const auto& [path, text] :
-             {std::pair<std::string, std::string>{"txt/proto.cok", "have"}, {"txt/cookiesinstall.cok", "1785549000"}}) {
-            fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-            fs::create_directories(file.parent_path());
-            std::ofstream out(file, std::ios::binary);
-            out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
-        }
-    }
-
-    void untilStep(int step, const std::string& what, int maxFrames = 2400) {
-        until([&] { return guide().guideID == step; }, what, maxFrames);
-    }
-
-    // The control's centre, in design points, lies inside the frame.
-    void expectFramed(const display::Node* control, const std::string& name) {
-        if (!control) return;
-        const display::Rect box = control->boundsIn(Engine::getInstance().root().get());
-        const int cx = static_cast<int>(box.x + box.width / 2), cy = static_cast<int>(box.y + box.height / 2);
-        const display::Rect r = guide().targetRect;
-        EXPECT_TRUE(guide().tapInside(cx, cy)) << name << " at " << size << ": control centre " << cx << "," << cy
-                                               << ", frame " << r.x << "," << r.y << " " << r.width << "x" << r.height;
-    }
-
-    // Waits for the tap step's frame, shoots it, checks it lies on the control and taps in its middle.
-    void tapFramed(int step, const std::string& name, const display::Node* control = nullptr) {
-        untilStep(step, "step " + std::to_string(step));
-        until([&] { return guide().frameShown() && !TalkUI::getInstance().initLoadFinished; }, "the frame of " + name,
-              2400);
-        frames(20);
-        shot("tutorial_later_" + std::to_string(++shots) + "_" + name + "_" + size);
-        expectFramed(control, name);
-        const display::Rect r = guide().targetRect;
-        tapAt(r.x + r.width / 2, r.y + r.height / 2);
-        frames(2);
-        EXPECT_NE(guide().guideID, step) << name << ": the tap inside the frame moved nothing";
+        loginAs(
+            "new", [&](sandbox::PlayerState& player) { player = p; }, screen(width));
     }
 
     // Pages through the fight's dialogues until a result screen or the world map is back.
@@ -217,7 +163,13 @@ class LaterRoad : public HomeJourney {
         tapFramed(Guide::G87, "level12_board");
         waitMs(1500);
         tapFramed(Guide::G72, "sacrifice_heroes", bar().button(TitleUI::Button::Heroes));
-        tapFramed(Guide::G74, "sacrifice_button");
+        tapFramed(Guide::G74, "sacrifice_button", PetPackUIView::getInstance().sacrificeButton().get());
+        {
+            // The screen's three lines of help stand clear of the empty target's placeholder.
+            const display::Node* placeholder = picture("icon2_sacrifice.png");
+            ASSERT_NE(placeholder, nullptr);
+            EXPECT_EQ(textsOver(*placeholder), std::vector<std::string>{});
+        }
         tapFramed(Guide::G76, "sacrifice_first");
         EXPECT_EQ(guide().guideID, Guide::G123);
 
@@ -238,7 +190,8 @@ class LaterRoad : public HomeJourney {
         tapFramed(Guide::G126, "level14_board");
         waitMs(1500);
         tapFramed(Guide::G80, "hard_world", bar().button(TitleUI::Button::WorldMap));
-        tapFramed(Guide::G82, "hard_tab");
+        // The world map fixes the hard tab at (757, 76), and the section its frame at (765, 80): 8 points apart.
+        tapFramed(Guide::G82, "hard_tab", nullptr, 8);
         {
             const auto& tiles = FightWorldMapView::getInstance().stageTiles();
             tapFramed(Guide::G83, "hard_tile", tiles.empty() ? nullptr : tiles.front().get());
@@ -316,7 +269,7 @@ void LaterRoad::explore() {
 }
 
 TEST_F(LaterRoad, LevelsElevenToSeventeenLeadThroughArenaSacrificeFriendsAHardStageAndExploration) {
-    enterAtLevelTen(960);
+    enterAtLevelTen(0);
     road();
     expectRecords();
 }
@@ -330,7 +283,7 @@ TEST_F(LaterRoad, TheFramesFitAWideScreen) {
 // A login at level 12 resumes the sacrifice section. While sacrifice is still locked its button only toasts; the
 // masked wait that follows gives up after 25 seconds and leaves the screen to the player.
 TEST_F(LaterRoad, ALockedSacrificeEndsTheSectionsMaskedWaitAfterTwentyFiveSeconds) {
-    enterAt(960, 12, 4, [](sandbox::PlayerState& p) {
+    enterAt(0, 12, 4, [](sandbox::PlayerState& p) {
         for (auto& [code, level] : p.unlocks)
             if (code == GameConfig::FUN_OFFER) level = 20;
     });
@@ -373,7 +326,7 @@ TEST_F(LaterRoad, ALoginAtThirteenRunsTheFriendSectionFromHomeIntoARecordOfItsOw
 // A login at level 17 resumes exploration from the home screen. With three heroes the picker ticks none by itself,
 // so the last tap starts nothing and the picker stays, but the tutorial ends and the records go out all the same.
 TEST_F(LaterRoad, ALoginAtSeventeenResumesExplorationAndThreeHeroesStillEndTheTutorial) {
-    enterAt(960, 17, 3);
+    enterAt(0, 17, 3);
     untilStep(Guide::G63, "the radar's frame");
     EXPECT_TRUE(guide().isGuding);
     waitMs(1000);

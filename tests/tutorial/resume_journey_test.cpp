@@ -10,15 +10,12 @@
 #include "game/tasks/task_tips.h"
 #include "game/tutorial/guide.h"
 #include "game/tutorial/guide_player.h"
-#include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "tutorial_journey.h"
 
 namespace {
 
-class Resume : public HomeJourney {
-  protected:
-    static Guide& guide() { return Guide::getInstance(); }
-};
+class Resume : public TutorialJourney {};
 
 TEST_F(Resume, ARoleWithAnUnplacedRecruitIsLedToTheLineUp) {
     server().account("new").hasRole = true;
@@ -59,10 +56,7 @@ TEST_F(Resume, TheTaskHintAtLevelSixLeavesTheScreenUsableAndOpeningTasksClearsIt
     frames(20);
     shot("tutorial_task_hint");
     // The framed control is the task button.
-    const display::Rect box = bar().button(TitleUI::Button::Tasks)->boundsIn(Engine::getInstance().root().get());
-    const display::Rect frame = guide().targetRect;
-    EXPECT_TRUE(guide().tapInside(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2)))
-        << "task button at " << box.x << "," << box.y << ", frame at " << frame.x << "," << frame.y;
+    expectFramed(bar().button(TitleUI::Button::Tasks), "the task button");
     tapButton(TitleUI::Button::Tasks, "the task button");
     const sandbox::Request& flags = untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::STORY_EVENT_UPDATE);
     (void)flags;
@@ -76,12 +70,10 @@ TEST_F(Resume, TheTaskHintAtLevelSixLeavesTheScreenUsableAndOpeningTasksClearsIt
 namespace {
 
 // The top bar's controls that the tutorial frames lie under their rectangles at either screen width.
-class FramedBar : public HomeJourney {
+class FramedBar : public TutorialJourney {
   protected:
-    void expectFramed(int width) {
-        JourneyStart how;
-        how.width = width;
-        loginAsAt(how);
+    void expectBarFramed(int width) {
+        loginAs("veteran", nullptr, screen(width));
         // The bottom menu unfolds after the build.
         waitMs(1500);
         struct Case {
@@ -95,44 +87,29 @@ class FramedBar : public HomeJourney {
                               Case{TitleUI::Button::Tasks, Guide::TASK_BUTTON, "tasks"},
                               Case{TitleUI::Button::WorldMap, {GuideRect::RIGHT, -110, 65, 110, 125}, "world map"},
                               Case{TitleUI::Button::Friends, {GuideRect::LEFT, 5, 360, 60, 70}, "friends"}}) {
-            const display::Rect box = bar().button(c.button)->boundsIn(Engine::getInstance().root().get());
-            const display::Rect frame = c.rect.resolve();
-            const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-            EXPECT_TRUE(cx >= frame.x && cx < frame.right() && cy >= frame.y && cy < frame.bottom())
-                << c.name << " at " << width << ": button " << box.x << "," << box.y << " " << box.width << "x"
-                << box.height << ", frame " << frame.x << "," << frame.y;
-        }
-    }
-    void loginAsAt(const JourneyStart& how) {
-        {
-            std::lock_guard guard(server().lock());
-            server().http().bulletinShown = false;
-        }
-        storeFirst();
-        platform::native::kit().account = "veteran";
-        start(how);
-        until([this] { return shows("进入游戏"); }, "the server selection");
-        tapText("进入游戏");
-        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen", 1200);
-    }
-    void storeFirst() {
-        namespace fs = std::filesystem;
-        for (const auto& [path, text] :
-             {std::pair<std::string, std::string>{"txt/proto.cok", "have"}, {"txt/cookiesinstall.cok", "1785549000"}}) {
-            fs::path file = fs::temp_directory_path() / ("lastlane-journey-" + std::to_string(::getpid())) / path;
-            fs::create_directories(file.parent_path());
-            std::ofstream out(file, std::ios::binary);
-            out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
+            guide().targetRect = c.rect.resolve();
+            expectFramed(bar().button(c.button), c.name);
         }
     }
 };
 
 TEST_F(FramedBar, TheBarsFramedButtonsFitTheDesignWidth) {
-    expectFramed(960);
+    expectBarFramed(0);
 }
 
 TEST_F(FramedBar, TheBarsFramedButtonsFitAWideScreen) {
-    expectFramed(1136);
+    expectBarFramed(1136);
+}
+
+// On a screen taller than the design's ratio the home screen's picture reaches the top and the bottom edge, and the
+// framed buttons still lie under their rectangles.
+TEST_F(FramedBar, TheHomeScreenFillsATallScreen) {
+    loginAs("veteran", nullptr, screen(1024, 768));
+    expectCoversTheScreen(picture("map/map20.jpg"), "the home screen's picture");
+    waitMs(1500);
+    guide().targetRect = GuideRect{GuideRect::LEFT, 0, 545, 85, 90}.resolve();
+    expectFramed(bar().button(TitleUI::Button::Supply), "recruitment");
+    shot("tutorial_home_tall_" + sizeName());
 }
 
 }  // namespace
@@ -142,28 +119,26 @@ namespace {
 // The later sections' frames drawn over the veteran's screens, for a look at what each one covers.
 class FramedScreens : public FramedBar {
   protected:
-    void frameShot(const GuideRect& rect, const std::string& name, int width) {
+    void frameShot(const GuideRect& rect, const std::string& name) {
         Guide& guide = Guide::getInstance();
         guide.hideFrame();
         guide.targetRect = rect.resolve();
         guide.showHintFrame();
         frames(10);
-        shot("tutorial_later_" + name + "_" + std::to_string(width));
+        shot("tutorial_later_" + name + "_" + sizeName());
         guide.hideFrame();
     }
     void look(int width) {
-        JourneyStart how;
-        how.width = width;
-        loginAsAt(how);
+        loginAs("veteran", nullptr, screen(width));
         waitMs(1500);
-        frameShot({GuideRect::DESIGN, 100, 130, 130, 140}, "explore_entry", width);
-        frameShot(Guide::TASK_BUTTON, "tasks", width);
+        frameShot({GuideRect::DESIGN, 100, 130, 130, 140}, "explore_entry");
+        frameShot(Guide::TASK_BUTTON, "tasks");
         tapButton(TitleUI::Button::Heroes, "the heroes button");
         until([] { return PetPackUIView::getInstance().initLoadFinished; }, "the hero pack");
-        frameShot({GuideRect::LEFT, 10, 100, 100, 100}, "sacrifice_button", width);
+        frameShot({GuideRect::LEFT, 10, 100, 100, 100}, "sacrifice_button");
         PetPackUIView::getInstance().guideChickLeftBtn();
         until([] { return SacrificeUIView::getInstance().initLoadFinished; }, "the sacrifice screen");
-        frameShot({GuideRect::DESIGN, 490, 125, 90, 90}, "sacrifice_first", width);
+        frameShot({GuideRect::DESIGN, 490, 125, 90, 90}, "sacrifice_first");
         SacrificeUIView::getInstance().guideChickOne();
         frames(20);
         NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
@@ -171,12 +146,12 @@ class FramedScreens : public FramedBar {
         tapButton(TitleUI::Button::Arena, "the arena button");
         until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena", 1200);
         waitMs(500);
-        frameShot({GuideRect::DESIGN, 750, 178, 115, 52}, "arena_challenge", width);
+        frameShot({GuideRect::DESIGN, 750, 178, 115, 52}, "arena_challenge");
     }
 };
 
 TEST_F(FramedScreens, LaterFramesOverTheirScreens) {
-    look(960);
+    look(0);
 }
 
 TEST_F(FramedScreens, LaterFramesOverTheirScreensOnAWideScreen) {

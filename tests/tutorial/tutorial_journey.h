@@ -1,27 +1,64 @@
 #pragma once
-// A new player's journey: from empty storage through the agreement and the server selection into the scripted
-// first fight, with taps inside the tutorial's frames as the player makes them.
-#include <string>
+// Journeys of the tutorial: a newcomer's first start, or a second start into home, on the fixture's screen or at a
+// set width; taps inside the tutorial's frames as the player makes them, each frame shot and held against the
+// control it means.
+#include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "display/stage.h"
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_sprite.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/login/proto_tip.h"
 #include "game/tutorial/guide.h"
+#include "game/tutorial/guide_player.h"
 #include "game/tutorial/guide_record.h"
+#include "game/tutorial/jian_tou.h"
+#include "home/home_journey.h"
 #include "platform/native/native_services.h"
 #include "support/journey.h"
 
-class TutorialJourney : public Journey {
+class TutorialJourney : public HomeJourney {
   protected:
+    // How far a frame's centre may stand from its control's: the controls are a few points smaller or larger than
+    // their rectangles, but a frame beside its control is a fault. A small control may stand anywhere in its frame.
+    static constexpr double kFrameSlack = 6;
+    static constexpr double kFrameMargin = 4;
+
     static Guide& guide() { return Guide::getInstance(); }
-    static bool current(const BaseView& view) { return NavigateManager::getInstance().getCurrentView() == &view; }
+
+    // 0 takes the fixture's screen ($LASTLANE_SIZE, else 960 x 640); a width gives that width at 640 high.
+    static JourneyStart screen(int width, int height = 640) {
+        JourneyStart how;
+        if (width > 0) {
+            how.width = width;
+            how.height = height;
+        }
+        return how;
+    }
+    // The node covers the whole visible screen, beyond the design area on a wider or taller one.
+    static void expectCoversTheScreen(const display::Node* node, const std::string& name) {
+        ASSERT_NE(node, nullptr) << name;
+        const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
+        EXPECT_TRUE(box.x <= AppConfig::App_LEFT && box.right() >= AppConfig::App_RIGHT &&
+                    box.y <= AppConfig::App_TOP && box.bottom() >= AppConfig::AppH - AppConfig::App_TOP)
+            << name << " at " << sizeName() << ": " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+    }
+    // The screen the client runs on, for the names of shots.
+    static std::string sizeName() {
+        return std::to_string(AppConfig::AppREALW) + "x" + std::to_string(AppConfig::AppREALH);
+    }
 
     // The first start of the account `new`, up to the introductory fight's screen.
-    void enterAsNewPlayer(int width = 960) {
+    void enterAsNewPlayer(int width = 0) {
         platform::native::kit().account = "new";
-        JourneyStart how;
-        how.width = width;
-        start(how);
+        start(screen(width));
         until([&] { return shows("同意"); }, "the agreement board");
         frames(20);
         for (int page = 0; page < ProtoTip::getInstance().pageMax; ++page) {
@@ -36,7 +73,7 @@ class TutorialJourney : public Journey {
         tapText("进入游戏");
     }
 
-    void untilStep(int step, const std::string& what, int maxFrames = 1200) {
+    void untilStep(int step, const std::string& what, int maxFrames = 2400) {
         until([&] { return guide().guideID == step; }, what, maxFrames);
     }
     // Waits for the dialogue board and taps its text away, page by page.
@@ -62,4 +99,111 @@ class TutorialJourney : public Journey {
             if (r->tutorial_id == id) found = r.get();
         return found;
     }
+
+    // The shown picture drawn from this file (a frame's name in its atlas, or a picture's url), or null.
+    static const display::Node* picture(const std::string& file) {
+        const display::Node* found = nullptr;
+        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+            if (!found && pictureFileOf(node) == file) found = &node;
+        });
+        return found;
+    }
+    // The control that a tap in the middle of the frame would reach with the tutorial's pieces out of the way.
+    const display::Node* controlUnderFrame() {
+        const display::Rect r = guide().targetRect;
+        const display::Point at = toStage(r.x + r.width / 2, r.y + r.height / 2);
+        const Ref<GSprite>& layer = guide().tutorialLayer();
+        GuidePlayer& bubble = GuidePlayer::getInstance();
+        const bool bubbleShown = bubble.visible();
+        if (layer) layer->setVisible(false);
+        bubble.setVisible(false);
+        display::Node* hit = stage().hitAt(at);
+        if (layer) layer->setVisible(true);
+        bubble.setVisible(bubbleShown);
+        for (display::Node* node = hit; node; node = node->parent())
+            if (node->hasTouchListeners()) return node;
+        return hit;
+    }
+    // The current frame sits on the control: the control's centre inside the rectangle, and either the two centres
+    // close or the control wholly inside the frame.
+    void expectFramed(const display::Node* control, const std::string& name, double slack = kFrameSlack) {
+        ASSERT_NE(control, nullptr) << name << ": no control to hold the frame against";
+        const display::Rect box = control->boundsIn(Engine::getInstance().root().get());
+        const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+        const display::Rect r = guide().targetRect;
+        const double dx = cx - (r.x + r.width / 2), dy = cy - (r.y + r.height / 2);
+        const bool close = std::abs(dx) <= slack && std::abs(dy) <= slack;
+        const bool within = box.x >= r.x - kFrameMargin && box.right() <= r.right() + kFrameMargin &&
+                            box.y >= r.y - kFrameMargin && box.bottom() <= r.bottom() + kFrameMargin;
+        EXPECT_TRUE(guide().tapInside(static_cast<int>(cx), static_cast<int>(cy)) && (close || within))
+            << name << " at " << sizeName() << ": control " << box.x << "," << box.y << " " << box.width << "x"
+            << box.height << ", frame " << r.x << "," << r.y << " " << r.width << "x" << r.height << ", off by " << dx
+            << "," << dy;
+    }
+
+    // The shown texts that lie over this node.
+    static std::vector<std::string> textsOver(const display::Node& picture) {
+        std::vector<std::string> over;
+        const display::Node* root = Engine::getInstance().root().get();
+        const display::Rect area = picture.boundsIn(root);
+        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+            if (!dynamic_cast<display::TextField*>(&node) || textOf(node).empty()) return;
+            const display::Rect box = node.boundsIn(root);
+            const double w = std::min(box.right(), area.right()) - std::max(box.x, area.x);
+            const double h = std::min(box.bottom(), area.bottom()) - std::max(box.y, area.y);
+            if (w > 2 && h > 2) over.push_back(textOf(node));
+        });
+        return over;
+    }
+    // The scene layer that holds a node, or -1.
+    static int layerOf(const display::Node* node) {
+        const Scene& scene = Scene::getInstance();
+        for (; node; node = node->parent()) {
+            for (int i = 0; i < static_cast<int>(std::size(scene.layer)); ++i)
+                if (scene.layer[i].get() == node) return i;
+        }
+        return -1;
+    }
+    // The texts that the arrow covers anywhere on its bob: a pointer must not hide what the player reads.
+    std::vector<std::string> textsUnderArrow() {
+        std::vector<std::string> covered;
+        const Ref<JianTou>& arrow = guide().arrow();
+        if (!arrow || !arrow->image()) return covered;
+        const display::Node* root = Engine::getInstance().root().get();
+        display::Rect span = arrow->image()->boundsIn(root);
+        // The bob carries the image 6 points either way of its middle.
+        span.x += arrow->scaleX() * (JianTou::BASE - arrow->image()->x()) - 6;
+        span.width += 12;
+        // Texts of lower layers than the framed control's lie under its screen or board already.
+        const int lowest = layerOf(controlUnderFrame());
+        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+            if (!dynamic_cast<display::TextField*>(&node) || textOf(node).empty() || layerOf(&node) < lowest) return;
+            const display::Rect box = node.boundsIn(root);
+            const double w = std::min(box.right(), span.right()) - std::max(box.x, span.x);
+            const double h = std::min(box.bottom(), span.bottom()) - std::max(box.y, span.y);
+            if (w > 2 && h > 2) covered.push_back(textOf(node));
+        });
+        return covered;
+    }
+
+    // Waits for the tap step's frame, shoots it, holds it against its control and taps in its middle.
+    void tapFramed(int step, const std::string& name, const display::Node* control = nullptr,
+                   double slack = kFrameSlack) {
+        untilStep(step, "step " + std::to_string(step));
+        until([&] { return guide().frameShown() && !TalkUI::getInstance().initLoadFinished; }, "the frame of " + name,
+              2400);
+        frames(20);
+        ++shots_;
+        shot(shotPrefix + (shots_ < 10 ? "0" : "") + std::to_string(shots_) + "_" + name + "_" + sizeName());
+        expectFramed(control ? control : controlUnderFrame(), name, slack);
+        for (const std::string& text : textsUnderArrow())
+            ADD_FAILURE() << name << " at " << sizeName() << ": the arrow covers \"" << text << "\"";
+        tapFrame();
+        frames(2);
+        EXPECT_NE(guide().guideID, step) << name << ": the tap inside the frame moved nothing";
+    }
+    std::string shotPrefix = "tutorial_";
+
+  private:
+    int shots_ = 0;
 };

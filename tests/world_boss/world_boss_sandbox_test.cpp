@@ -5,54 +5,21 @@
 #include "game/campaign/fight_result_messages.h"
 #include "game/world_boss/world_boss_messages.h"
 #include "sandbox/modules.h"
+#include "support/sandbox_replies.h"
 
 namespace {
 
-struct Reply {
-    int module = 0;
-    Ref<GBytesArray> body;  // from the command number on
-};
-
-std::vector<Reply> splitFrames(const std::vector<uint8_t>& bytes) {
-    std::vector<Reply> frames;
-    size_t at = 0;
-    while (at + 8 <= bytes.size()) {
-        const size_t length =
-            (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        Reply r;
-        r.module = (bytes[at + 6] << 8) | bytes[at + 7];
-        r.body = takeBytesArray();
-        r.body->writeBytes(std::span(bytes).subspan(at + 8, length - 8));
-        r.body->setPosition(0);
-        frames.push_back(r);
-        at += length;
-    }
-    return frames;
-}
-
-struct BossServer : ::testing::Test {
-    sandbox::Sandbox server{sandbox::Options{}};
-    sandbox::Session session;
-    std::vector<uint8_t> written;
-
+struct BossServer : SandboxReplies {
     void SetUp() override {
         sandbox::worldBossState() = sandbox::WorldBossSandbox{};
-        session.write = [this](std::vector<uint8_t> bytes) {
-            written.insert(written.end(), bytes.begin(), bytes.end());
-        };
-        session.owner = &server;
-        session.account = "veteran";
         server.account("veteran").player = sandbox::veteranPlayer();
         server.setClock(1785549600);
     }
     // One request; the reply of the world boss module, positioned after its command.
     Ref<GBytesArray> ask(int command, const sandbox::FieldWriter& fields = {}) {
-        written.clear();
-        sandbox::FieldReader in(fields.bytes());
-        EXPECT_TRUE(sandbox::handleWorldBossModule(server, session, command, in));
-        for (const Reply& r : splitFrames(written)) {
+        for (const SandboxReply& r : SandboxReplies::ask(sandbox::handleWorldBossModule, command, fields)) {
             if (r.module != CommandConfig::TYPE_WORLDBOSSOUT) continue;
-            EXPECT_EQ(r.body->readShort(), command);
+            EXPECT_EQ(r.command, command);
             return r.body;
         }
         return nullptr;

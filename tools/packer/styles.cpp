@@ -211,6 +211,29 @@ void icon(Canvas& c, const ArtRow& row) {
         drawGlyph(cr, row.glyph, 1, 1, w - 2, h - 2);
         return;
     }
+    // A pointer laid over other controls: a pale glow and a dark rim around the emoji, so it reads on any colour.
+    if (row.variant == "halo") {
+        if (row.glyph.empty()) throw std::runtime_error("a halo icon needs a glyph");
+        const double inset = std::max(3.0, std::min(w, h) / 9);
+        cairo_push_group(cr);
+        drawGlyph(cr, row.glyph, inset, inset, w - 2 * inset, h - 2 * inset);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        for (const auto& [radius, colour] :
+             {std::pair{inset, hexColour(0xFFFFFF, 0.85)}, std::pair{inset * 0.55, hexColour(0x1A0E00, 1)}}) {
+            for (int step = 0; step < 16; ++step) {
+                const double angle = step * M_PI / 8;
+                cairo_save(cr);
+                cairo_translate(cr, radius * std::cos(angle), radius * std::sin(angle));
+                setColour(cr, colour);
+                cairo_mask(cr, shape);
+                cairo_restore(cr);
+            }
+        }
+        cairo_set_source(cr, shape);
+        cairo_paint(cr);
+        cairo_pattern_destroy(shape);
+        return;
+    }
     if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
     const Tint t = tintOf(row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), kSlateEdge});
     const double radius = std::min(w, h) / 6;
@@ -249,7 +272,13 @@ void digits(Canvas& c, const ArtRow& row) {
         TextStyle s = labelStyle(c.height(), false);
         s.colour = t.top;
         s.outline = std::max(1.0, c.height() / 10.0);
+        // Each glyph stays inside its cell with a clear pixel at either side: an outline reaching the next cell, or
+        // a smoothed edge sampling it, would show as a sliver beside that digit.
+        cairo_save(c.cr());
+        cairo_rectangle(c.cr(), i * cell + 1, 0, cell - 2, c.height());
+        cairo_clip(c.cr());
         drawLabel(c.cr(), kCells[i], i * cell, 0, cell, c.height(), s);
+        cairo_restore(c.cr());
     }
 }
 

@@ -154,6 +154,11 @@ TaskState& taskState(Sandbox& sandbox, const std::string& account) {
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& p = sandbox.account(session.account).player;
     switch (command) {
+        case wire::CMD_VIEW_GAMESET:
+            in.end();
+            session.send(wire::ACHIEVE, command,
+                         FieldWriter().i32(p.music ? 1 : 0).i32(p.effects ? 1 : 0).i32(p.chat ? 1 : 0));
+            return true;
         case wire::CMD_SET_GAMESET: {
             p.music = in.i32() != 0;
             p.effects = in.i32() != 0;

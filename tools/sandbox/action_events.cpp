@@ -7,26 +7,18 @@
 namespace sandbox {
 
 namespace {
-constexpr int kTicket = 10020014, kSword = 20010001, kGift = 11030001, kPotion = 10030001;
+constexpr int kTicket = 10020014, kSword = 20010001, kGift = 11030001;
 
+// The reward lists' diamond picture.
 EventReward diamonds(int32_t n) {
     return {.icon = 124, .name = "钻石", .quality = 4, .code = 0, .num = n};
-}
-EventReward coins(int32_t n) {
-    return {.icon = 114, .name = "金币", .quality = 2, .code = 0, .num = n};
-}
-EventReward tickets(int32_t n) {
-    return {.icon = 219, .name = "扫荡券", .quality = 2, .code = kTicket, .num = n};
-}
-EventReward potions(int32_t n) {
-    return {.icon = 213, .name = "体力药水", .quality = 2, .code = kPotion, .num = n};
 }
 
 EventsState sampleEvents() {
     EventsState e;
     for (int32_t day = 1; day <= 7; ++day) {
-        SignInDayState d{.code = 100 + day, .day = day, .rewards = {coins(1000 * day), tickets(day)}};
-        if (day % 2 == 0) d.rewards.push_back(potions(2));
+        SignInDayState d{.code = 100 + day, .day = day, .rewards = {coinReward(1000 * day), ticketReward(day)}};
+        if (day % 2 == 0) d.rewards.push_back(potionReward(2));
         if (day == 7) d.rewards.push_back(diamonds(100));
         e.days.push_back(d);
     }
@@ -50,7 +42,7 @@ EventsState sampleEvents() {
          .name = "每日任务",
          .desp = "完成每日任务可获得丰厚奖励$每日零点刷新",
          .toType = 1,
-         .awards = {coins(5000), diamonds(20), tickets(3)}},
+         .awards = {coinReward(5000), diamonds(20), ticketReward(3)}},
         {.id = 2,
          .name = "世界BOSS",
          .desp = "每天中午十二点，世界BOSS降临$击败它获得BOSS徽章",
@@ -67,16 +59,12 @@ ActivityState* activityOf(EventsState& e, int32_t id) {
     return it == e.activities.end() ? nullptr : &*it;
 }
 
-void writeReward(FieldWriter& w, const EventReward& r) {
-    w.i16(r.icon).text(r.name).i8(r.quality).i32(r.code).i32(r.num);
-}
-
 void sendSignIn(Session& session, const EventsState& e) {
     FieldWriter w;
     w.i32(0).flag(e.signedToday).text("").i32(static_cast<int32_t>(e.days.size()));
     for (const SignInDayState& d : e.days) {
         w.i32(d.code).i32(static_cast<int32_t>(d.rewards.size()));
-        for (const EventReward& r : d.rewards) writeReward(w, r);
+        for (const EventReward& r : d.rewards) writeEventReward(w, r);
         w.i32(d.day);
     }
     session.send(wire::ACTION, wire::CMD_ACTION_VIEW_REGIST_AWARD, w);
@@ -116,15 +104,20 @@ int64_t onlineSecondsLeft(Sandbox& sandbox, const std::string& account) {
     return std::max<int64_t>(0, e.onlineAt - sandbox.now());
 }
 
-void pushAnnouncements(Sandbox& sandbox, const std::string& account) {
-    const EventsState& e = eventsState(account);
+namespace {
+FieldWriter announcements(const EventsState& e) {
     FieldWriter w;
     w.i32(static_cast<int32_t>(e.announcements.size()));
     for (const AnnouncementState& a : e.announcements) {
         w.i32(a.id).text(a.name).text(a.desp).i32(a.toType).i32(static_cast<int32_t>(a.awards.size()));
-        for (const EventReward& r : a.awards) writeReward(w, r);
+        for (const EventReward& r : a.awards) writeEventReward(w, r);
     }
-    sandbox.pushToAll(wire::ACTION, wire::CMD_ACTION_VIEW_MESSAGE, w);
+    return w;
+}
+}  // namespace
+
+void pushAnnouncements(Sandbox& sandbox, const std::string& account) {
+    sandbox.pushToAll(wire::ACTION, wire::CMD_ACTION_VIEW_MESSAGE, announcements(eventsState(account)));
 }
 
 bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
@@ -208,8 +201,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             in.i32();
             const int32_t result = in.i8();
             const int32_t grade = in.i8();
-            const int32_t heroes = in.i32();
-            for (int32_t i = 0; i < heroes * 11; ++i) in.i32();
+            skipFightRecords(in);
             in.i32();
             in.i32();
             in.end();
@@ -234,6 +226,20 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                              FieldWriter().flag(true).text(std::to_string(e.onlineSeconds)));
             }
             removeWaitPanel(session);
+            return true;
+        // The client has writers for these three but no screen that sends them; the server pushes them itself.
+        case wire::CMD_ACTION_VIEW_MESSAGE:
+            in.end();
+            session.send(wire::ACTION, command, announcements(e));
+            return true;
+        case wire::CMD_ACTION_NPC_VIEW_MESSAGE:
+            in.i32();
+            in.end();
+            session.send(wire::ACTION, command, FieldWriter());
+            return true;
+        case wire::CMD_ACTION_ACTION_POINT:
+            in.end();
+            session.send(wire::ACTION, command, FieldWriter().flag(p.dots));
             return true;
         default:
             return handlePromotions(sandbox, session, command, in);

@@ -195,6 +195,12 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             session.send(wire::PVP, command, w);
             return true;
         }
+        // The client can write these two but no screen sends them; their replies carry nothing.
+        case wire::TRIAL_RESET:
+        case wire::TRIAL_REFRESH:
+            in.end();
+            session.send(wire::PVP, command, FieldWriter());
+            return true;
         case wire::TRIAL_VIEW: {
             in.end();
             FieldWriter w;
@@ -226,10 +232,8 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
         case wire::PVP_FIGHT_NEXT: {
             const int32_t rank = in.i32();
             const int32_t result = in.i8();
-            const int32_t own = in.i32();
-            for (int32_t i = 0; i < own * 11; ++i) in.i32();
-            const int32_t enemies = in.i32();
-            for (int32_t i = 0; i < enemies * 11; ++i) in.i32();
+            skipFightRecords(in);
+            skipFightRecords(in);
             in.i32();  // fight time
             in.end();
             ArenaPlayer& me = playerOf(sandbox, session);
@@ -280,8 +284,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.i32();
             const int32_t result = in.i8();
             in.i32();  // life left
-            const int32_t own = in.i32();
-            for (int32_t i = 0; i < own * 11; ++i) in.i32();
+            skipFightRecords(in);
             in.i32();  // life lost
             in.i32();  // fight time
             in.end();

@@ -75,6 +75,12 @@ bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case wire::C_APPLE_GETORDER:
             answerOrder(sandbox, session, command, readStrings(in));
             return true;
+        // The purchase check no screen sends: the order id comes back, as after a purchase on that road.
+        case wire::C_APPLE_CHARGE: {
+            const std::vector<std::string> strings = readStrings(in);
+            session.send(wire::CHARGE, command, FieldWriter().text(strings.empty() ? "" : strings.front()));
+            return true;
+        }
         case wire::C_ANDROID_CHARGE: {
             const std::string level = in.text();
             in.end();

@@ -16,6 +16,16 @@ struct EventReward {
     int32_t num = 0;
 };
 
+class FieldWriter;
+
+// The rewards the events and the promotions hand out alike; each has its own diamond picture.
+EventReward coinReward(int32_t n);
+EventReward ticketReward(int32_t n);
+EventReward potionReward(int32_t n);
+EventReward giftReward(int32_t n);
+// Icon, name, quality, code, count: how every reward list of the two modules writes one.
+void writeEventReward(FieldWriter& w, const EventReward& r);
+
 struct SignInDayState {
     int32_t code = 0;
     int32_t day = 0;

@@ -238,8 +238,7 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
             return true;
         case JUNGLE_FIGHT_AWARD: {
             const int32_t result = in.i8();
-            const int32_t records = in.i32();
-            for (int64_t i = 0; i < int64_t{records} * 11; ++i) in.i32();
+            skipFightRecords(in);
             s.lastLifeLost = in.i32();
             in.i32();  // duration
             in.end();

@@ -7,8 +7,10 @@ namespace sandbox {
 
 namespace {
 constexpr int PET_EQUIP = 1, PET_UNLOAD = 2, PET_SKILL_UP = 3, PET_TEAM_CHANGE = 7, PET_TEAM_UPDATE = 8,
-              PETOTHER_EQUIP = 18, PETOTHER_UNLOAD = 19, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24,
-              PET_USE_EXP_CARD = 26, CMD_GEMSTONE_EQUIP = 27;
+              PET_VIEW_QIAN = 9, PETOTHER_EQUIP = 18, PETOTHER_UNLOAD = 19, PET_EQUIP_HELP = 21,
+              PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_USE_EXP_CARD = 26,
+              CMD_GEMSTONE_EQUIP = 27;
+constexpr int32_t kMaxStars = 5;
 constexpr int kSlots = 10;
 constexpr int kMaxSkillLevel = 10;
 
@@ -176,6 +178,43 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             if (!h) return true;
             session.send(wire::PET, command,
                          FieldWriter().i32(0).text("50").text("150").i16(h->level).i32(50).flag(false));
+            return true;
+        }
+        // The client has writers for these three but no screen that sends them; the replies are read and dropped.
+        case PET_VIEW_QIAN: {
+            const int32_t hero = in.i32();
+            in.end();
+            const HeroState* h = heroOf(p, hero);
+            const int32_t stars = h ? h->stars : 0;
+            session.send(
+                wire::PET, command,
+                FieldWriter().i32(hero).i32(stars).i32(kMaxStars).flag(stars < kMaxStars).i32(5).i32(p.evolutionCards));
+            return true;
+        }
+        case PET_EQUIP_HELP: {
+            const int32_t first = in.i32(), hero = in.i32(), slot = in.i8();
+            in.end();
+            FieldWriter w;
+            w.i32(first).text("").i8(slot).i32(hero);
+            for (int i = 0; i < 8; ++i) w.i32(0);
+            session.send(wire::PET, command, w);
+            return true;
+        }
+        case PET_TEAM_CHANGE_HELP: {
+            std::vector<int32_t> ids;
+            for (int i = 0; i < 6; ++i) ids.push_back(in.i32());
+            in.end();
+            for (HeroState& h : p.heroes) {
+                auto at = std::find(ids.begin(), ids.end(), h.code);
+                h.isInTeam = at == ids.end() ? -1 : static_cast<int32_t>(at - ids.begin());
+            }
+            FieldWriter w;
+            for (int slot = 0; slot < 6; ++slot) {
+                const int32_t id = ids[static_cast<size_t>(slot)];
+                w.i32(id);
+                if (id != 0) w.i8(slot);
+            }
+            session.send(wire::PET, command, w);
             return true;
         }
         default:

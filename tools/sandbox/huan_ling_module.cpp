@@ -9,7 +9,6 @@ namespace sandbox {
 namespace {
 constexpr int C_VIEW_TRAVEL = 1, C_ITEM_TRAVEL = 3, C_TRAVEL_FREEP_TIP = 12, C_CRYSTAL_FRESH = 18, C_CRYSTAL_LIST = 19,
               C_CRYSTAL_BUY = 20;
-constexpr int PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0;
 constexpr int32_t VOUCHER = 10040001;
 constexpr int32_t FREE_PER_DAY = 5, COOLDOWN0 = 600, COOLDOWN1 = 86400;
 constexpr int32_t PRICE1 = 280, PRICE2 = 2500, REFRESH_PRICE = 20;
@@ -148,11 +147,7 @@ void summon(Sandbox& sandbox, Session& session, int32_t supply) {
                                 .skills = {},
                                 .attributes = {},
                                 .gear = {}};
-                p.heroes.push_back(added);
-                FieldWriter push;
-                push.i8(ITEM_ADD);
-                writeHero(push, added);
-                session.send(wire::PACK, PET_PACKAGE_UPDATE, push);
+                giveHero(session, p, added);
             }
             w.i16(h.iconID).text(h.name).i8(h.quality).i32(10010000 + h.code).i32(1);
             w.flag(true).i32(h.resID).flag(owned).i32(1);

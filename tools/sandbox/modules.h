@@ -1,5 +1,6 @@
 #pragma once
 // One file for each module of the game server. Each returns false for a command it does not know.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -229,7 +230,7 @@ constexpr int MAP_NPC_FIGHT_AWARD = 5, MAP_NPC_ENTER_FIGHT = 6, MAP_NPC_ENTER_TA
 constexpr int CMD_TEAM_INFO = 3, CMD_TEAM_FIGHT_START = 16, CMD_TEAM_FIGHT_END = 17;
 constexpr int CMD_MUCH_AWARD_NAME_NUM = 10;
 constexpr int CMD_VIEW_GAMESET = 11, CMD_SET_GAMESET = 12;
-constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, CMD_BUY_ENERGY = 5,
+constexpr int CMD_SHOP_LIST = 1, CMD_SHOP_BUY = 2, CMD_FIRST_CHARGE_POINT = 3, CMD_GIFT_BUY = 4, CMD_BUY_ENERGY = 5,
               CMD_BUY_ENERGY_TOP = 6, CMD_VIEW_CHARGE = 8, CMD_VIEW_PET_INFO = 14, CMD_SEND_ITEM_INFO = 15,
               CMD_SEND_GIFT_INFO = 16, CMD_TOP_CHARGE = 17, CMD_VIEW_GET_MONEY = 18, CMD_GET_MONEY = 19,
               CMD_GET_MORE_MONEY = 20;
@@ -238,8 +239,8 @@ constexpr int C_UPDATE_TOP = 4;
 constexpr int CMD_PLAYER_INFO = 10;
 constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE_AWARD = 5, PVP_AWARD_CHANGE = 6,
               PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
-              TRIAL_VIEW = 32, XZ_PLAYERINFO = 37, PVP_FIGHT = 3, PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35,
-              TRIAL_FIGHT_NEXT = 36;
+              TRIAL_VIEW = 32, TRIAL_RESET = 33, TRIAL_REFRESH = 34, XZ_PLAYERINFO = 37, PVP_FIGHT = 3,
+              PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35, TRIAL_FIGHT_NEXT = 36;
 constexpr int WAR_SELECT = 1, WAR_VIEW = 2, WAR_ENTER_RANDOM = 3, WAR_ENTER_SELECT = 4, CITY_INFO = 5, WAR_FIGHT = 6,
               WAR_FIGHT_RESULT = 7, BUY_ITEM = 9, CLEAR_CD = 10, REFRESH_PLAYER = 11, FIGHT_RECORD = 12,
               WAR_FIGHT_RECORD_RED = 13, BUY_ITEM_SHOP = 14;
@@ -249,10 +250,10 @@ constexpr int CMD_MAILLIST = 1, CMD_GET_ALL = 4, CMD_GET_MAIL = 5, S_MAIL_NEW_MA
 constexpr int C_GET_TOKEN = 1, C_GET_IOS_TOKEN = 2, C_SEND_MESSSAGE = 3, C_CHECK_MESSAGE = 4;
 constexpr int CMD_ACTION_VIEW_VIP = 3, CMD_ACTION_VIEW_VIP_UPDATE = 4, CMD_ACTION_GET_CODE = 7,
               CMD_ACTION_GET_VIP_AWARD = 16, CMD_ACTION_GET_ONLINE_AWARD = 28;
-constexpr int CMD_ACTION_VIEW_MESSAGE = 10, CMD_ACTION_VIEW_REGIST_AWARD = 17, CMD_ACTION_CHOOSE_REGIST_AWARD = 18,
-              CMD_ACTION_UPDATE_ACTION_NUM = 20, CMD_ACTION_VIEW = 21, CMD_ACTION_VIEW_STAGE = 22,
-              CMD_ACTION_AWARDS_VIEW = 23, CMD_ACTION_FIGHT = 24, CMD_ACTION_FIGHT_AWARD = 25,
-              CMD_ACTION_ACTION_POINT = 26, CMD_ACTION_UPDATE_ONLIE_DATA = 31;
+constexpr int CMD_ACTION_VIEW_MESSAGE = 10, CMD_ACTION_NPC_VIEW_MESSAGE = 15, CMD_ACTION_VIEW_REGIST_AWARD = 17,
+              CMD_ACTION_CHOOSE_REGIST_AWARD = 18, CMD_ACTION_UPDATE_ACTION_NUM = 20, CMD_ACTION_VIEW = 21,
+              CMD_ACTION_VIEW_STAGE = 22, CMD_ACTION_AWARDS_VIEW = 23, CMD_ACTION_FIGHT = 24,
+              CMD_ACTION_FIGHT_AWARD = 25, CMD_ACTION_ACTION_POINT = 26, CMD_ACTION_UPDATE_ONLIE_DATA = 31;
 constexpr int CMD_GET_DAY_CHARGE_AWARD = 22, CMD_GET_HIGH_CHARGE_AWARD = 23, CMD_VIEW_EVERYDAY_CHARGE_AWARD = 24,
               CMD_TIP_EVERYDAY_CHARGE = 25;
 constexpr int CMD_ACTION_GET_FUNDS_AWARD = 29, CMD_ACTION_GET_SERVER_FUNDS_AWARD = 30, CMD_ACTION_BUY_FUNDS = 32,
@@ -267,6 +268,10 @@ constexpr int CLEAN_VIEW_DATA = 1, CLEAN_VIEW = 2, CLEAN_FIGHT = 3, CLEAN_FIGHT_
 
 // A hero's update pushed on the pack module, in the record form of the post-login state.
 void pushHero(Session& session, const HeroState& h);
+// A hero the account gains, pushed as an addition; the account's record of it.
+HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h);
+// The line-up by place, null where a place is empty.
+std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 // A hero's power and attribute lists pushed on the pack module after its gear changed.
 void pushHeroAttributes(Session& session, const HeroState& h);
 // What each worn piece adds to physical attack, in the attribute lists and in fights.
@@ -340,6 +345,9 @@ void writeZombieWave(FieldWriter& w, int wave, bool last);
 constexpr int32_t kShowcaseStage = 1102;
 void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
+// A count, then eleven ints of statistics for each fighter: a fight's award request carries them, and the sandbox
+// takes the fight on trust. Whatever count the client claims, the reads end at the request's end. Gives the count.
+int32_t skipFightRecords(FieldReader& in);
 // A stage fight's checks: energy, attempts and an open stage. A refusal is answered here and gives false.
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID);
 // The result of the fight under way, taken on trust once: a win pushes the stage and chapter updates and any

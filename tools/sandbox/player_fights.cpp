@@ -144,12 +144,8 @@ Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
 }  // namespace
 
 void writeLineUpFighters(FieldWriter& w, const PlayerState& p) {
-    std::vector<const HeroState*> team(4, nullptr);
-    for (const HeroState& h : p.heroes) {
-        if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
-    }
     w.i8(4);
-    for (const HeroState* h : team) {
+    for (const HeroState* h : lineUpOf(p)) {
         if (!h) {
             w.i32(0);
             continue;
@@ -216,6 +212,12 @@ void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stage
     w.i8(1).i32(kTicket).i32(1);
 }
 
+int32_t skipFightRecords(FieldReader& in) {
+    const int32_t count = in.i32();
+    for (int64_t i = 0; i < int64_t{count} * 11; ++i) in.i32();
+    return count;
+}
+
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
     std::vector<const HeroState*> team;
     for (const HeroState& h : p.heroes)
@@ -262,8 +264,7 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             const int32_t stage = in.i32();
             const int32_t result = in.i8();
             const int32_t stars = in.i8();
-            const int32_t records = in.i32();
-            for (int32_t i = 0; i < records * 11; ++i) in.i32();
+            skipFightRecords(in);
             in.i32();  // life lost
             in.i32();  // duration
             in.end();

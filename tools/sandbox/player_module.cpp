@@ -74,12 +74,8 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
 }
 
 void writeTeam(FieldWriter& w, const PlayerState& p) {
-    std::vector<const HeroState*> team(4, nullptr);
-    for (const HeroState& h : p.heroes) {
-        if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
-    }
     w.i8(4);
-    for (const HeroState* h : team) {
+    for (const HeroState* h : lineUpOf(p)) {
         if (!h) {
             w.i32(0);
             continue;
@@ -171,6 +167,23 @@ void pushHero(Session& session, const HeroState& h) {
     w.i8(1);  // an update of a hero the client holds
     writeHero(w, h);
     session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
+}
+
+HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h) {
+    p.heroes.push_back(h);
+    FieldWriter w;
+    w.i8(0);  // an addition
+    writeHero(w, h);
+    session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
+    return p.heroes.back();
+}
+
+std::array<const HeroState*, 4> lineUpOf(const PlayerState& p) {
+    std::array<const HeroState*, 4> team{};
+    for (const HeroState& h : p.heroes) {
+        if (h.isInTeam >= 0 && h.isInTeam < 4) team[static_cast<size_t>(h.isInTeam)] = &h;
+    }
+    return team;
 }
 
 void pushHeroAttributes(Session& session, const HeroState& h) {

@@ -8,43 +8,26 @@
 namespace sandbox {
 
 namespace {
-constexpr int kTicket = 10020014, kPotion = 10030001, kGift = 11030001;
-
+// The shop's diamond picture, which give() knows.
 EventReward diamonds(int32_t n) {
     return {.icon = 130, .name = "钻石", .quality = 4, .code = 0, .num = n};
-}
-EventReward coins(int32_t n) {
-    return {.icon = 114, .name = "金币", .quality = 2, .code = 0, .num = n};
-}
-EventReward tickets(int32_t n) {
-    return {.icon = 219, .name = "扫荡券", .quality = 2, .code = kTicket, .num = n};
-}
-EventReward potions(int32_t n) {
-    return {.icon = 213, .name = "体力药水", .quality = 2, .code = kPotion, .num = n};
-}
-EventReward gifts(int32_t n) {
-    return {.icon = 125, .name = "新手礼包", .quality = 3, .code = kGift, .num = n};
 }
 
 FundOffer sampleOffer() {
     FundOffer o;
     // Ten times the price in all.
     o.rows = {{1, 10, 500}, {2, 20, 800}, {3, 30, 1000}, {4, 40, 1200}, {5, 50, 1500}};
-    o.welfare = {{11, 100, {tickets(5), coins(5000)}},
-                 {12, 500, {potions(5), tickets(10)}},
-                 {13, 1000, {gifts(1), potions(10), diamonds(100)}},
-                 {14, 2000, {gifts(2), diamonds(200)}},
+    o.welfare = {{11, 100, {ticketReward(5), coinReward(5000)}},
+                 {12, 500, {potionReward(5), ticketReward(10)}},
+                 {13, 1000, {giftReward(1), potionReward(10), diamonds(100)}},
+                 {14, 2000, {giftReward(2), diamonds(200)}},
                  {15, 5000, {diamonds(500)}}};
-    o.gifts = {{21, 6, {tickets(10), diamonds(60)}}, {22, 30, {potions(5), diamonds(150)}},
-               {23, 98, {gifts(1), diamonds(300)}},  {24, 198, {gifts(2), diamonds(600)}},
-               {25, 328, {gifts(3), diamonds(999)}}, {26, 648, {gifts(5), diamonds(2000)}}};
-    o.dayRewards = {diamonds(50), potions(2), tickets(5)};
-    o.cardRewards = {diamonds(100), gifts(1)};
+    o.gifts = {{21, 6, {ticketReward(10), diamonds(60)}}, {22, 30, {potionReward(5), diamonds(150)}},
+               {23, 98, {giftReward(1), diamonds(300)}},  {24, 198, {giftReward(2), diamonds(600)}},
+               {25, 328, {giftReward(3), diamonds(999)}}, {26, 648, {giftReward(5), diamonds(2000)}}};
+    o.dayRewards = {diamonds(50), potionReward(2), ticketReward(5)};
+    o.cardRewards = {diamonds(100), giftReward(1)};
     return o;
-}
-
-void writeReward(FieldWriter& w, const EventReward& r) {
-    w.i16(r.icon).text(r.name).i8(r.quality).i32(r.code).i32(r.num);
 }
 
 void give(PlayerState& p, const EventReward& r) {
@@ -76,10 +59,10 @@ void sendDaily(Sandbox& sandbox, Session& session) {
     const bool card = hasLifetimeCard(sandbox, session.account);
     FieldWriter w;
     w.i8(static_cast<int32_t>(o.dayRewards.size()));
-    for (const EventReward& r : o.dayRewards) writeReward(w, r);
+    for (const EventReward& r : o.dayRewards) writeEventReward(w, r);
     w.flag(s.dayClaimed).flag(s.rechargedToday && !s.dayClaimed);
     w.i8(static_cast<int32_t>(o.cardRewards.size()));
-    for (const EventReward& r : o.cardRewards) writeReward(w, r);
+    for (const EventReward& r : o.cardRewards) writeEventReward(w, r);
     w.flag(s.cardClaimed).flag(card && s.rechargedToday && !s.cardClaimed).flag(card);
     session.send(wire::VALUEADD, wire::CMD_VIEW_EVERYDAY_CHARGE_AWARD, w);
 }
@@ -109,7 +92,7 @@ void sendWelfare(Session& session) {
     w.i32(static_cast<int32_t>(o.welfare.size()));
     for (const WelfareRowState& r : o.welfare) {
         w.i32(r.id).i32(r.buyers).i8(static_cast<int32_t>(r.items.size()));
-        for (const EventReward& item : r.items) writeReward(w, item);
+        for (const EventReward& item : r.items) writeEventReward(w, item);
         w.flag(s.welfareClaimed.contains(r.id)).flag(welfareRowOpen(s, r));
     }
     session.send(wire::ACTION, wire::CMD_ACTION_VIEW_SERVER_FUNDS, w);
@@ -122,7 +105,7 @@ void sendGifts(Sandbox& sandbox, Session& session) {
     w.i32(static_cast<int32_t>(o.gifts.size()));
     for (const ChargeGiftState& g : o.gifts) {
         w.i32(g.id).i32(g.yuan).i8(static_cast<int32_t>(g.items.size()));
-        for (const EventReward& item : g.items) writeReward(w, item);
+        for (const EventReward& item : g.items) writeEventReward(w, item);
         w.flag(s.giftsClaimed.contains(g.id)).flag(giftOpen(sandbox, session.account, s, g));
     }
     session.send(wire::ACTION, wire::CMD_ACTION_VIEW_CHARGE_GIFT, w);

@@ -7,7 +7,9 @@
 namespace sandbox {
 
 namespace {
-constexpr int CMD_SACRIFICE = 9, CMD_EQUIP_VIEW = 10, CMD_EQUIP_MIX = 15;
+constexpr int CMD_VIEW_PET_EAT = 1, CMD_MONEY_EAT_PET = 4, CMD_SACRIFICE_RED_POINT = 8, CMD_SACRIFICE = 9,
+              CMD_EQUIP_VIEW = 10, CMD_PET_SACRIFICE = 11, CMD_VCOIN_EAT_PET = 12, CMD_VIEW_ONEPET_SACRIFICE = 13,
+              CMD_EQUIP_MIX = 15;
 constexpr int PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0;
 constexpr int32_t LEVELS = 12, COST_PER_LEVEL = 1000;
 // The combination levels of the sample pieces (the equipment table's com_level), and what five of a level give.
@@ -24,6 +26,8 @@ struct Target {
 // The targets of the sacrifice table, by hero code.
 const std::map<int32_t, Target> TARGETS = {{9, {5, 109, {{10060001, 5}}}},
                                            {12, {6, 112, {{10060001, 10}, {10050001, 20}}}}};
+// The item table's icons of what the targets consume.
+const std::map<int32_t, int32_t> ITEM_ICON = {{10050001, 215}, {10060001, 216}};
 
 }  // namespace
 
@@ -95,12 +99,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                                 .skills = {},
                                 .attributes = {},
                                 .gear = {}};
-                p.heroes.push_back(added);
-                FieldWriter push;
-                push.i8(ITEM_ADD);
-                writeHero(push, added);
-                session.send(wire::PACK, PET_PACKAGE_UPDATE, push);
-                owned = &p.heroes.back();
+                owned = &giveHero(session, p, added);
             }
             // Every target code of the table has an entry on the client, so the owned block follows.
             session.send(wire::REFINE, CMD_SACRIFICE,
@@ -111,6 +110,55 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                              .flag(true)
                              .i32(owned->level)
                              .i32(owned->stars));
+            return true;
+        }
+        // The client has writers for the rest but no screen that sends them: each is answered in the reply's form.
+        case CMD_VIEW_PET_EAT:
+            in.end();
+            session.send(wire::REFINE, command, FieldWriter());
+            return true;
+        case CMD_MONEY_EAT_PET:
+        case CMD_VCOIN_EAT_PET:
+            in.i32();
+            in.i32();
+            in.end();
+            session.send(wire::REFINE, command, FieldWriter());
+            return true;
+        case CMD_SACRIFICE_RED_POINT:
+            in.end();
+            session.send(wire::REFINE, command, FieldWriter().flag(false));
+            return true;
+        case CMD_PET_SACRIFICE: {
+            in.end();
+            FieldWriter w;
+            w.i32(static_cast<int32_t>(TARGETS.size()));
+            for (const auto& [code, target] : TARGETS) {
+                const HeroState* owned = nullptr;
+                for (const HeroState& h : p.heroes) {
+                    if (h.code == code) owned = &h;
+                }
+                w.i32(code).i16(100 + code).flag(owned != nullptr);  // the hero table's icon of the code
+                if (owned) w.i32(owned->level).i32(owned->stars);
+                bool enough = true;
+                for (auto [item, n] : target.items) enough = enough && stackCount(p, item) >= n;
+                w.flag(enough);
+            }
+            session.send(wire::REFINE, command, w);
+            return true;
+        }
+        case CMD_VIEW_ONEPET_SACRIFICE: {
+            const int32_t code = in.i32();
+            in.end();
+            auto target = TARGETS.find(code);
+            FieldWriter w;
+            w.i32(0);  // no assist heroes in the sample table
+            const int32_t items = target == TARGETS.end() ? 0 : static_cast<int32_t>(target->second.items.size());
+            w.i32(items);
+            for (int32_t i = 0; i < items; ++i) {
+                auto [item, n] = target->second.items[static_cast<size_t>(i)];
+                w.i32(item).i16(ITEM_ICON.at(item)).i32(stackCount(p, item)).i32(n).i32(0);
+            }
+            session.send(wire::REFINE, command, w);
             return true;
         }
         default:

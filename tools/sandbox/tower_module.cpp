@@ -112,9 +112,7 @@ bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldRea
             return true;
         case wire::CLEAN_FIGHT_AWARD: {
             const int32_t result = in.i8();
-            const int32_t records = in.i32();
-            // Read to the end or to a short message, whatever count the client claims.
-            for (int64_t i = 0; i < int64_t{records} * 11; ++i) in.i32();
+            const int32_t records = skipFightRecords(in);
             t.lastLifeLost = in.i32();
             t.lastDuration = in.i32();
             in.end();

@@ -108,11 +108,7 @@ void addHero(Session& session, PlayerState& p, const RoadHero& hero) {
                     .attributes = {},
                     .gear = {},
                     .name = hero.name};
-    p.heroes.push_back(added);
-    FieldWriter push;
-    push.i8(0);  // added
-    writeHero(push, added);
-    session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, push);
+    giveHero(session, p, added);
 }
 }  // namespace
 

@@ -200,6 +200,18 @@ bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, Field
             in.end();
             sendRechargeList(sandbox, session, false);
             return true;
+        // The client can write these two but no screen sends them: the flag is the server's own push, and the
+        // gift-pack purchase buys nothing here.
+        case wire::CMD_FIRST_CHARGE_POINT:
+            in.end();
+            session.send(wire::VALUEADD, command, FieldWriter().flag(rechargedOf(sandbox, session.account) > 0));
+            return true;
+        case wire::CMD_GIFT_BUY: {
+            const int32_t id = in.i32();
+            in.end();
+            session.send(wire::VALUEADD, command, FieldWriter().i32(id).flag(false));
+            return true;
+        }
         case wire::CMD_VIEW_GET_MONEY:
             in.end();
             sendGoldExchange(sandbox, session);

@@ -48,7 +48,9 @@ struct WarMember {
 struct WarState {
     std::map<std::string, int32_t> camps;  // 0 until the account joins
     std::map<std::string, WarMember> members;
-    std::map<int32_t, int32_t> owners = {{1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 2}, {6, 2}};
+    // One city for each of the map's twelve slots.
+    std::map<int32_t, int32_t> owners = {{1, 1}, {2, 1}, {3, 0}, {4, 0},  {5, 2},  {6, 2},
+                                         {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 2}};
     std::map<int32_t, std::vector<WarPlayer>> players = {
         {3,
          {{.id = "w31", .icon = 103, .name = "雾中客", .level = 12, .power = 900, .streak = 2, .ownCamp = false},

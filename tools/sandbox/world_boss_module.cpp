@@ -190,8 +190,7 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             const int32_t id = in.i32();
             const int32_t result = in.i8();
             const int32_t damage = in.i32();
-            const int32_t records = in.i32();
-            for (int32_t i = 0; i < records * 11; ++i) in.i32();
+            skipFightRecords(in);
             boss.lastLifeLost = in.i32();
             in.i32();  // duration
             in.end();

@@ -7,8 +7,10 @@
 // record is the handler's to dispose. Dispose the group with its owner: a disposed group never calls its handler.
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 
+#include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 
 class LoadFilesGroup : public BaseObject {
@@ -19,6 +21,21 @@ class LoadFilesGroup : public BaseObject {
     void addOneLoadFile(const std::string& url, LoadHandler handler, bool isForceBitmapData = false,
                         const std::string& parentUrl = "", bool forceBGenerateGTexture = false);
     void startLoad();
+    // A group of these files from the pool, started at once; its answer goes to the owner's handler while the owner
+    // lives. parentUrl names the atlas the files lie in, if any.
+    template <class Owner>
+    static Ref<LoadFilesGroup> startFor(Owner& owner, void (Owner::*handler)(const Ref<LoadFile>&),
+                                        std::span<const char* const> files, const std::string& parentUrl = "") {
+        Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+        Handle<Owner> self(&owner);
+        for (const char* file : files) {
+            group->addOneLoadFile(
+                file, LoadFile::boundTo(self, [handler](Owner& o, const Ref<LoadFile>& r) { (o.*handler)(r); }), false,
+                parentUrl);
+        }
+        group->startLoad();
+        return group;
+    }
 
     int32_t curIndex() const { return curIndex_; }
     int32_t allCounts() const { return allCounts_; }

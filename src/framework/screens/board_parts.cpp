@@ -6,6 +6,31 @@
 
 namespace board_parts {
 
+void onTap(display::Node& node, std::function<void()> action) {
+    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
+        if (touch.phase != display::TouchPhase::Ended) return;
+        touch.stopPropagation();
+        action();
+    });
+}
+
+Ref<GBitmap> panelBackground(display::Container& parent, double x, double y, double w, double h, bool touchable) {
+    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(w), static_cast<int>(h)));
+    panel->setTouchable(touchable);
+    panel->setPosition(x, y);
+    parent.addChild(panel);
+    return panel;
+}
+
+void stackLayers(display::Container& container, std::vector<Ref<display::Container>>& layers, int count) {
+    layers.clear();
+    for (int i = 0; i < count; ++i) {
+        layers.push_back(makeRef<display::Container>());
+        container.addChild(layers.back());
+    }
+    if (!layers.empty()) layers.back()->setTouchable(false);
+}
+
 Ref<display::TextField> formatText(std::string_view formatKey, const std::string& text) {
     auto field = makeRef<display::TextField>(0, 0);
     display::TextFormat format;

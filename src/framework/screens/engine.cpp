@@ -42,11 +42,7 @@ void Engine::init(const AppRuntime& runtime, std::function<Ref<display::Containe
     // The stage's coordinates are screen pixels, fixed when it is made, so the layout comes first.
     configureDevice();
     layOut();
-    platform::Renderer* renderer = runtime_.window ? &runtime_.window->renderer() : nullptr;
-    stage_ = std::make_unique<display::Stage>(renderer, AppConfig::AppREALW, AppConfig::AppREALH);
-    if (runtime_.window) stage_->setWindowSize(runtime_.window->width(), runtime_.window->height());
-    stage_->setColor(0x000000);
-    root_ = makeRoot();
+    initDisplayEngine(makeRoot);
     root_->setScale(AppConfig::AppScaleRate);
     root_->setPosition(AppConfig::AppPosX, AppConfig::AppPosY);
     stage_->addChild(root_);
@@ -54,10 +50,20 @@ void Engine::init(const AppRuntime& runtime, std::function<Ref<display::Containe
     // The native layer carries the root's transform, so that what stands on it lines up in design coordinates.
     stage_->overlay().setScale(AppConfig::AppScaleRate);
     stage_->overlay().setPosition(AppConfig::AppPosX, AppConfig::AppPosY);
-    root_->addTouchListener([this](display::TouchEvent& touch) {
-        if (touch.phase == display::TouchPhase::Ended && slots.rootTouchEnded) slots.rootTouchEnded(touch);
-    });
+    root_->addTouchListener([this](display::TouchEvent& touch) { kavoCHandler(touch); });
     initialize();
+}
+
+void Engine::initDisplayEngine(const std::function<Ref<display::Container>()>& makeRoot) {
+    platform::Renderer* renderer = runtime_.window ? &runtime_.window->renderer() : nullptr;
+    stage_ = std::make_unique<display::Stage>(renderer, AppConfig::AppREALW, AppConfig::AppREALH);
+    if (runtime_.window) stage_->setWindowSize(runtime_.window->width(), runtime_.window->height());
+    stage_->setColor(0x000000);
+    root_ = makeRoot();
+}
+
+void Engine::kavoCHandler(display::TouchEvent& touch) {
+    if (touch.phase == display::TouchPhase::Ended && slots.rootTouchEnded) slots.rootTouchEnded(touch);
 }
 
 void Engine::configureDevice() {

@@ -68,6 +68,10 @@ class Engine : public BaseObject {
     Engine() = default;
     void configureDevice();
     void layOut();
+    // The scene graph's stage, black, with the program's root.
+    void initDisplayEngine(const std::function<Ref<display::Container>()>& makeRoot);
+    // Every touch under the root that ends goes to the boards' outside-tap rule.
+    void kavoCHandler(display::TouchEvent& touch);
 
     AppRuntime runtime_;
     std::unique_ptr<display::Stage> stage_;

@@ -19,7 +19,7 @@ Scene& Scene::getInstance() {
     return instance;
 }
 
-Scene::Scene() : time_(platform::clock::monotonicMs()), skeletonTime_(time_) {}
+Scene::Scene() : _time(platform::clock::monotonicMs()), skeletonTime_(_time) {}
 
 void Scene::init(display::Stage* stage) {
     displayStage = stage;
@@ -30,11 +30,11 @@ void Scene::resetTimeScale(int rate) {
     passTimeSecond = rate == 40 ? F_RATE_40_S : F_RATE_60_S;
 }
 
-void Scene::onFrame() {
+void Scene::enterFrameHandler() {
     if (!started_) return;
     int64_t now = platform::clock::monotonicMs();
-    int64_t elapsed = now - time_;
-    time_ = now;
+    int64_t elapsed = now - _time;
+    _time = now;
     TimeManager::update(static_cast<int>(elapsed));
 
     passTime = elapsed < 25 ? 25 : static_cast<int>(elapsed);

@@ -29,9 +29,9 @@ class Scene {
     display::Stage* displayStage = nullptr;
     std::array<Ref<display::Container>, LAYER_COUNTS> layer{};
 
-    // Begins handling frames; the entry calls onFrame() once per frame of the runtime from then on.
+    // Begins handling frames; the entry calls enterFrameHandler() once per frame of the runtime from then on.
     void init(display::Stage* stage);
-    void onFrame();
+    void enterFrameHandler();
 
     void resetTimeScale(int rate);
     double getSpeed() const { return passTimeSecond == F_RATE_60_S ? F_RATE_60 : F_RATE_40; }
@@ -48,7 +48,7 @@ class Scene {
   private:
     Scene();
     double passTimeSecond = F_RATE_60_S;
-    int64_t time_ = 0;          // the clock at the previous frame
+    int64_t _time = 0;          // the clock at the previous frame
     int64_t skeletonTime_ = 0;  // the clock at the skeletons' previous advance
     bool isPause = false;
     bool started_ = false;

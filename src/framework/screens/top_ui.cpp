@@ -71,7 +71,7 @@ void TopUI::removeAllTop() {
 
 void TopUI::toInit() {
     addTop(*this);
-    build();
+    setTopUI();
 }
 
 Ref<GSimpleButton> TopUI::makeButton(const std::string& picture, const std::string& label, TextFormat* format) {
@@ -81,7 +81,7 @@ Ref<GSimpleButton> TopUI::makeButton(const std::string& picture, const std::stri
     return button;
 }
 
-void TopUI::build() {
+void TopUI::setTopUI() {
     bool wide = type == TYPE3;
     addMaskBG(inLayer);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();

@@ -70,7 +70,7 @@ class TopUI : public BasePopBoard {
     void onDispose() override;
 
   private:
-    void build();
+    void setTopUI();  // lays the dialog out from the fields the call filled
     Ref<GSimpleButton> makeButton(const std::string& picture, const std::string& label, TextFormat* format);
 
     Ref<GSprite> content_;  // frame, title band, title and body, from the pool

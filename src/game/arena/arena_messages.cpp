@@ -1,7 +1,7 @@
 #include "game/arena/arena_messages.h"
 
 #include "framework/net/command_config.h"
-#include "game/fight/engine/attack_record.h"
+#include "game/campaign/fight_result_messages.h"
 
 namespace {
 constexpr size_t kEntryBytes = 2 + 2 + 1 + 4 + 2 + 2 + 4 + 4;
@@ -23,20 +23,12 @@ RankReward readRankReward(GBytesArray& in) {
     return r;
 }
 
-std::vector<RankReward> readRankRewards(GBytesArray& in) {
-    std::vector<RankReward> list(in.readCountInt(kRewardBytes));
+std::vector<RankReward> readRankRewards(GBytesArray& in, size_t count) {
+    std::vector<RankReward> list(count);
     for (RankReward& r : list) r = readRankReward(in);
     return list;
 }
 
-// An id, and its picture and level only when the id is above the empty mark.
-ProphetSlot readSlot(GBytesArray& in, bool zeroIsEmpty) {
-    ProphetSlot s{.id = in.readInt()};
-    if (zeroIsEmpty ? s.id == 0 : s.id <= 0) return s;
-    s.imageId = in.readShort();
-    s.lv = in.readInt();
-    return s;
-}
 }  // namespace
 
 LadderEntry reqSimpleRole(GBytesArray& in) {
@@ -121,9 +113,26 @@ ProphetLookUp readProphetLookUp(GBytesArray& in) {
         prop.name = in.readUTF();
         prop.plusvalue = in.readInt();
     }
-    p.warline = readSlot(in, true);
-    for (int i = 0; i < 6; ++i) p.pendant.push_back(readSlot(in, false));
-    for (int i = 0; i < 3; ++i) p.halo.push_back(readSlot(in, false));
+    Warline& w = p.warline;
+    w.warlineID = in.readInt();
+    if (w.warlineID != 0) {
+        w.warlineImageId = in.readShort();
+        w.warlineLV = in.readInt();
+    }
+    p.pendant.resize(6);
+    for (Pendant& s : p.pendant) {
+        s.pendantID = in.readInt();
+        if (s.pendantID <= 0) continue;
+        s.pendantImageID = in.readShort();
+        s.pendantLV = in.readInt();
+    }
+    p.halo.resize(3);
+    for (Halo& s : p.halo) {
+        s.haloID = in.readInt();
+        if (s.haloID <= 0) continue;
+        s.haloImageID = in.readShort();
+        s.haloLV = in.readInt();
+    }
     return p;
 }
 
@@ -132,21 +141,25 @@ RewardRules readRewardRules(GBytesArray& in) {
     r.myCurrRank = in.readInt();
     r.mygetMoney = in.readInt();
     r.mygetDim = in.readInt();
-    r.myRankReward = readRankRewards(in);
+    const size_t rankRewardsize = in.readCountInt(kRewardBytes);
+    r.myRankReward = readRankRewards(in, rankRewardsize);
     r.myMaxRank = in.readInt();
-    r.ranklistInfo.resize(in.readCountInt(4 * 5));
+    const size_t rankList = in.readCountInt(4 * 5);
+    r.ranklistInfo.resize(rankList);
     for (RankBand& band : r.ranklistInfo) {
         band.rankUp = in.readInt();
         band.rankDown = in.readInt();
         band.gold = in.readInt();
         band.dim = in.readInt();
-        band.item = readRankRewards(in);
+        const size_t size = in.readCountInt(kRewardBytes);
+        band.item = readRankRewards(in, size);
     }
     return r;
 }
 
 std::vector<FightRecord> readFightRecords(GBytesArray& in) {
-    std::vector<FightRecord> list(in.readCountByte(2 + 2 + 2 + 1 + 1 + 4 + 2));
+    const size_t recordSize = in.readCountByte(2 + 2 + 2 + 1 + 1 + 4 + 2);
+    std::vector<FightRecord> list(recordSize);
     for (FightRecord& r : list) {
         r.playerID = in.readUTF();
         r.name = in.readUTF();
@@ -177,7 +190,8 @@ TrialState readTrialState(GBytesArray& in) {
         r.rewardItemNum = in.readInt();
         r.rewardImageID = in.readShort();
     }
-    t.otherPlayerInfo.resize(in.readCountInt(2 + 2 + 1 + 4 + 2 + 2 + 4 + 1));
+    const size_t fightPlayerNum = in.readCountInt(2 + 2 + 1 + 4 + 2 + 2 + 4 + 1);
+    t.otherPlayerInfo.resize(fightPlayerNum);
     for (TrialOpponent& o : t.otherPlayerInfo) {
         o.playerID = in.readUTF();
         o.playerImageID = in.readShort();
@@ -237,22 +251,13 @@ PvpFightSetup readPvpFightSetup(GBytesArray& in, bool trial) {
     return s;
 }
 
-namespace {
-void writeRecords(GBytesArray& out, const std::vector<AttackRecord>& records) {
-    out.writeInt(static_cast<int32_t>(records.size()));
-    std::vector<uint8_t> bytes;
-    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
-    out.writeBytes(bytes);
-}
-}  // namespace
-
 void writeArenaFightResult(GBytesArray& out, int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
                            const std::vector<AttackRecord>& enemy, int32_t duration) {
     out.writeShort(CommandConfig::PVP_FIGHT_NEXT);
     out.writeInt(sortRank);
     out.writeByte(result);
-    writeRecords(out, own);
-    writeRecords(out, enemy);
+    writeAttackRecords(out, own);
+    writeAttackRecords(out, enemy);
     out.writeInt(duration);
 }
 
@@ -262,7 +267,7 @@ void writeTrialFightResult(GBytesArray& out, int32_t opponent, int32_t result, i
     out.writeInt(opponent);
     out.writeByte(result);
     out.writeInt(lifeLeft);
-    writeRecords(out, own);
+    writeAttackRecords(out, own);
     out.writeInt(lifeLost);
     out.writeInt(duration);
 }

@@ -83,10 +83,21 @@ struct TeamLookUp {
 };
 TeamLookUp readTeamLookUp(GBytesArray& in);
 
-struct ProphetSlot {
-    int32_t id = 0;  // 0 or less: empty, nothing more on the wire
-    int32_t imageId = 0;
-    int32_t lv = 0;
+// The war line, the pendants and the halos carry their picture and level only when set.
+struct Warline {
+    int32_t warlineID = 0;  // 0: none
+    int32_t warlineImageId = 0;
+    int32_t warlineLV = 0;
+};
+struct Pendant {
+    int32_t pendantID = 0;  // 0 or less: empty
+    int32_t pendantImageID = 0;
+    int32_t pendantLV = 0;
+};
+struct Halo {
+    int32_t haloID = 0;  // 0 or less: empty
+    int32_t haloImageID = 0;
+    int32_t haloLV = 0;
 };
 
 struct ProphetLookUp {
@@ -98,9 +109,9 @@ struct ProphetLookUp {
         int32_t plusvalue = 0;
     };
     std::vector<Property> property;
-    ProphetSlot warline;
-    std::vector<ProphetSlot> pendant;  // six
-    std::vector<ProphetSlot> halo;     // three
+    Warline warline;
+    std::vector<Pendant> pendant;  // six
+    std::vector<Halo> halo;        // three
 };
 ProphetLookUp readProphetLookUp(GBytesArray& in);
 

@@ -41,18 +41,21 @@ void CheckProphetTip::build() {
     }
     y += 44;
     // The war line, then the pendants and the halos that are set, each with its level.
-    std::vector<ProphetSlot> slots;
-    if (p.warline.id != 0) slots.push_back(p.warline);
-    for (const ProphetSlot& s : p.pendant) {
-        if (s.id > 0) slots.push_back(s);
+    struct Shown {
+        int32_t imageID, lv;
+    };
+    std::vector<Shown> slots;
+    if (p.warline.warlineID != 0) slots.push_back({p.warline.warlineImageId, p.warline.warlineLV});
+    for (const Pendant& s : p.pendant) {
+        if (s.pendantID > 0) slots.push_back({s.pendantImageID, s.pendantLV});
     }
-    for (const ProphetSlot& s : p.halo) {
-        if (s.id > 0) slots.push_back(s);
+    for (const Halo& s : p.halo) {
+        if (s.haloID > 0) slots.push_back({s.haloImageID, s.haloLV});
     }
     for (size_t i = 0; i < slots.size(); ++i) {
         const double x = LEFT + SLOT_PITCH * static_cast<double>(i % 7);
         const double top = y + 80 * static_cast<double>(i / 7);
-        shop_parts::place(*this, shop_parts::icon(slots[i].imageId, SLOT_SIDE), x, top);
+        shop_parts::place(*this, shop_parts::icon(slots[i].imageID, SLOT_SIDE), x, top);
         shop_parts::place(*this, shop_parts::text("F4", "LV" + std::to_string(slots[i].lv)), x + 4,
                           top + SLOT_SIDE + 2);
     }

@@ -98,17 +98,18 @@ void CheckPvpRewardTip::build() {
     Util::getImgNumbers(atlas_.get(DIGITS), 24, std::to_string(rules.myMaxRank), best, digits_.back());
     shop_parts::place(*content, best, bestX + 8, y + 42);
 
-    y = UPPER_H + 8 + 10;
+    // Four lines in the 124 points above the first band; the heading's larger face takes a little more.
+    y = UPPER_H + 8 + 6;
     for (const char* rule : {"当玩家成功升至自己的历史最高排名时，发放一次性钻石奖励。",
                              "最高排名奖励根据幅度不同，每次至少获得1钻石，邮箱发放。"}) {
         shop_parts::place(*content, shop_parts::text("F48", rule), 20, y);
-        y += 28;
+        y += 26;
     }
     shop_parts::place(*content, shop_parts::text("F611", "每日排名奖励规则："), 20, y);
-    y += 28;
+    y += 32;
     shop_parts::place(*content, shop_parts::text("F48", "根据每天晚上9点的排名，发放奖励邮件。详细奖励规则如下："), 20,
                       y);
-    y += 40;
+    y += 44;
     for (const RankBand& band : rules.ranklistInfo) {
         rewardRow(*content, y, band.gold, band.dim, band.item);
         Ref<GBitmap> tab = plain_.image(TAB);

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
@@ -50,9 +51,7 @@ void HightLadderExchangeUIView::toInit() {
 
 void HightLadderExchangeUIView::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     closeBtn_->init("30.png");
     shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
@@ -136,12 +135,7 @@ void HightLadderExchangeUIView::tapBack() {
 }
 
 void HightLadderExchangeUIView::tapClose() {
-    NavigateManager& nav = NavigateManager::getInstance();
-    if (nav.getLastModel() == &HightLadderUIView::getInstance()) {
-        nav.back();
-    } else {
-        nav.closeCurModel();
-    }
+    HightLadderUIView::closeArenaScreen();
 }
 
 void HightLadderExchangeUIView::update() {

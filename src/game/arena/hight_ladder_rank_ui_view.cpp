@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
@@ -49,9 +50,7 @@ void HightLadderRankUIView::toInit() {
 void HightLadderRankUIView::build() {
     container = makeRef<display::Container>();
     sortNumberBitmapdata = pictures_.get(DIGITS);
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    Ref<GBitmap> panel = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     closeBtn_->init("30.png");
     shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
@@ -154,12 +153,7 @@ void HightLadderRankUIView::tapBack() {
 }
 
 void HightLadderRankUIView::tapClose() {
-    NavigateManager& nav = NavigateManager::getInstance();
-    if (nav.getLastModel() == &HightLadderUIView::getInstance()) {
-        nav.back();
-    } else {
-        nav.closeCurModel();
-    }
+    HightLadderUIView::closeArenaScreen();
 }
 
 void HightLadderRankUIView::update() {

@@ -8,6 +8,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/time_trigger.h"
@@ -120,9 +121,7 @@ Ref<GSimpleButton> HightLadderUIView::button(const std::string& picture, const s
 void HightLadderUIView::build() {
     container = makeRef<display::Container>();
     sortNumberBitmapdata = pictures_.get(DIGITS);
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() + 10, PANEL_Y - 16);
     buildTabs();
@@ -138,8 +137,10 @@ void HightLadderUIView::build() {
 
 void HightLadderUIView::buildTabs() {
     tabs_ = makeRef<GSprite>();
-    auto shade = makeRef<display::Quad>(TAB_W, AppConfig::AppH, 0x000000);
+    // The full height of the visible screen, bands above and below the design area included.
+    auto shade = makeRef<display::Quad>(TAB_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x000000);
     shade->setAlpha(0.6);
+    shade->setPosition(0, AppConfig::App_TOP);
     tabs_->addChild(shade);
     rankTab_ = button(RANK_TAB);
     exchangeTab_ = button(EXCHANGE_TAB);
@@ -315,13 +316,17 @@ bool HightLadderUIView::guideExchange() {
     return true;
 }
 
-void HightLadderUIView::tapClose() {
+void HightLadderUIView::closeArenaScreen() {
     NavigateManager& nav = NavigateManager::getInstance();
-    if (nav.getLastModel() == this) {
+    if (nav.getLastModel() == &getInstance()) {
         nav.back();
     } else {
         nav.closeCurModel();
     }
+}
+
+void HightLadderUIView::tapClose() {
+    closeArenaScreen();
 }
 
 void HightLadderUIView::update() {

@@ -34,6 +34,8 @@ class HightLadderUIView : public DataView<ArenaState> {
     static std::string cdText(int32_t milliseconds);
     // The power of the line-up: the heroes of the store that the player record lists.
     static int32_t teamPower();
+    // Closes the current arena screen: back onto the ladder when the ladder lies under it, else as any screen closes.
+    static void closeArenaScreen();
 
     void startUpdateCD(bool restart);
     void setTimeState(bool show);

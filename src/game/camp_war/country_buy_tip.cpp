@@ -160,7 +160,8 @@ void countryBuyTip::build() {
     unowned_ = line("F35", "尚未占领此城池", -1, PANEL_H - 120);
     limit_ = line("F35", "今日可购买" + std::to_string(shop.curbugnum) + "/" + std::to_string(shop.bugnum) + "个", -1,
                   PANEL_H - 146);
-    countText_ = shop_parts::text("F35", std::to_string(count));
+    // Dark on the light count plate, where white would not read.
+    countText_ = shop_parts::text("F119", std::to_string(count));
     shop_parts::place(*this, countText_, (PANEL_W - countText_->textWidth()) / 2,
                       countPlate_->y() + (countPlate_->height() - countText_->textHeight()) / 2);
     buildDetails(192);

@@ -96,10 +96,10 @@ void CountryFightHandler::sendChickCountry(int32_t cityId) {
 void CountryFightHandler::receiveMessage(GBytesArray& in) {
     switch (in.readShort()) {
         case CommandConfig::WAR_SELECT:
-            showJoinReward(readJoinReward(in));
+            GetRewardData(in);
             break;
         case CommandConfig::WAR_VIEW:
-            showMap(readWarMap(in));
+            CountryMapData(in);
             break;
         case CommandConfig::WAR_ENTER_RANDOM: {
             const std::string message = in.readUTF();
@@ -116,7 +116,7 @@ void CountryFightHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case CommandConfig::CITY_INFO:
-            showCity(readCityInfo(in));
+            cityInfo(in);
             break;
         case CommandConfig::NOTICE_RESULT_PLAYER: {
             const ResultNotice notice = readResultNotice(in);
@@ -137,7 +137,7 @@ void CountryFightHandler::receiveMessage(GBytesArray& in) {
             OneCountryPK::getInstance().setTimeState(false);
             break;
         case CommandConfig::FIGHT_RECORD:
-            FightRecordTip::getInstance().initData(readWarRecords(in));
+            fightRecordData(in);
             break;
         case CommandConfig::WAR_FIGHT_RECORD_RED: {
             const bool dot = in.readBoolean();
@@ -147,13 +147,10 @@ void CountryFightHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case CommandConfig::BUY_ITEM_SHOP:
-            countryBuyTip::getInstance().initData(readCityShop(in));
+            buyData(in);
             break;
         case CommandConfig::WAR_FIGHT:
-            // The arena's set-up, field for field; a running fight is left alone.
-            if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) break;
-            HighLadderHandler::applyPvpFightSetup(readPvpFightSetup(in), FightConfig::COUNTRYFIGHT,
-                                                  HightLadderUIView::MAP_ID, "城战仅可以自动战斗");
+            fightData(in);
             break;
         case CommandConfig::WAR_FIGHT_RESULT:
             MyHomeHandler::getInstance().fightResultPVPTrain(in);
@@ -165,7 +162,8 @@ void CountryFightHandler::receiveMessage(GBytesArray& in) {
     SendNetLoadingUI::getInstance().hide();
 }
 
-void CountryFightHandler::showJoinReward(const JoinReward& reward) {
+void CountryFightHandler::GetRewardData(GBytesArray& in) {
+    const JoinReward reward = readJoinReward(in);
     TitleUI::getInstance().data.countryType = reward.country;
     GetRewardTip& board = GetRewardTip::getInstance();
     // The record is refilled and the pictures appended even while the board is open; an open board ignores the
@@ -178,7 +176,8 @@ void CountryFightHandler::showJoinReward(const JoinReward& reward) {
     board.initData(reward);
 }
 
-void CountryFightHandler::showMap(const WarMap& map) {
+void CountryFightHandler::CountryMapData(GBytesArray& in) {
+    const WarMap map = readWarMap(in);
     CountryMap& view = CountryMap::getInstance();
     view.clearData();
     for (const WarCity& city : map.cities) {
@@ -191,9 +190,25 @@ void CountryFightHandler::showMap(const WarMap& map) {
     NavigateManager::getInstance().setCurrentView(&view, &HomeView::getInstance());
 }
 
-void CountryFightHandler::showCity(CityInfo city) {
+void CountryFightHandler::cityInfo(GBytesArray& in) {
+    CityInfo city = readCityInfo(in);
     OneCountryPK& view = OneCountryPK::getInstance();
     view.data = std::move(city);
     CountryMap::getInstance().dispose();
     NavigateManager::getInstance().setCurrentView(&view, &HomeView::getInstance());
+}
+
+void CountryFightHandler::fightRecordData(GBytesArray& in) {
+    FightRecordTip::getInstance().initData(readWarRecords(in));
+}
+
+void CountryFightHandler::buyData(GBytesArray& in) {
+    countryBuyTip::getInstance().initData(readCityShop(in));
+}
+
+void CountryFightHandler::fightData(GBytesArray& in) {
+    // The arena's set-up, field for field; a running fight is left alone.
+    if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) return;
+    HighLadderHandler::applyPvpFightSetup(readPvpFightSetup(in), FightConfig::COUNTRYFIGHT, HightLadderUIView::MAP_ID,
+                                          "城战仅可以自动战斗");
 }

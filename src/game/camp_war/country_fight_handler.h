@@ -35,7 +35,11 @@ class CountryFightHandler : public MessageHanlder {
 
   private:
     void send(int32_t command);
-    void showJoinReward(const JoinReward& reward);
-    void showMap(const WarMap& map);
-    void showCity(CityInfo city);
+    // The readers of the replies: each reads its message whole, then acts.
+    void GetRewardData(GBytesArray& in);
+    void CountryMapData(GBytesArray& in);
+    void cityInfo(GBytesArray& in);
+    void fightRecordData(GBytesArray& in);
+    void buyData(GBytesArray& in);
+    void fightData(GBytesArray& in);
 };

@@ -2,6 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
@@ -45,9 +46,7 @@ void FightRecordTip::toInit() {
 
 void FightRecordTip::build() {
     // The shared slate panel and close button, as the arena's record board has.
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
+    board_parts::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     Ref<GSimpleButton> close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     close->init("30.png");
     shop_parts::place(*this, close, PANEL_W - close->faceWidth() - 4, 4);

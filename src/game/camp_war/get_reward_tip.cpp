@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/widgets/util.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/home/home_view.h"
@@ -55,9 +56,7 @@ void GetRewardTip::build() {
     Ref<GBitmap> glow = pictures_.image(GLOW);
     shop_parts::place(*this, glow, cx - glow->width() / 2, -glow->height() / 3);
     // The shared slate panel with a light title plate; the board has no close button of its own.
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
+    board_parts::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     Ref<GBitmap> titlePlate =
         GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(TITLE_W), static_cast<int>(TITLE_H)));
     shop_parts::place(*this, titlePlate, cx - TITLE_W / 2, 10);

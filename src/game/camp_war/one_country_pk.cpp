@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/tween/move_controller.h"
@@ -102,8 +103,7 @@ Ref<GSimpleButton> OneCountryPK::button(const std::string& picture, const std::s
 void OneCountryPK::build() {
     container = makeRef<display::Container>();
     // A slate panel behind the city, the list and the buttons.
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     buildCity();
     buildList();
     buildCooldown();

@@ -8,7 +8,7 @@ constexpr size_t kLossTeamBytes = 2 + 1 + 4 + 2 + 2;
 constexpr size_t kDropBytes = 4;
 }  // namespace
 
-FightWinWire readFightWin(GBytesArray& in) {
+FightWinWire reciveRewardSuccess(GBytesArray& in) {
     FightWinWire w;
     w.completeStar = in.readByte();
     w.base = readPlayerBaseBlock(in);
@@ -37,11 +37,11 @@ FightWinWire readFightWin(GBytesArray& in) {
     return w;
 }
 
-FightResultWire readFightResult(GBytesArray& in) {
+FightResultWire reciveResultData(GBytesArray& in) {
     FightResultWire r;
     r.isSuccess = in.readBoolean();
     if (r.isSuccess) {
-        r.win = readFightWin(in);
+        r.win = reciveRewardSuccess(in);
         return r;
     }
     r.lossTeam.resize(in.readCountByte(kLossTeamBytes));
@@ -69,9 +69,16 @@ WorldBossResultWire readWorldBossResult(GBytesArray& in) {
     WorldBossResultWire w;
     w.isSuccess = in.readBoolean();
     // The win layout follows whatever the flag says.
-    w.win = readFightWin(in);
+    w.win = reciveRewardSuccess(in);
     w.attackBossValue = in.readInt();
     return w;
+}
+
+void writeAttackRecords(GBytesArray& out, const std::vector<AttackRecord>& records) {
+    out.writeInt(static_cast<int32_t>(records.size()));
+    std::vector<uint8_t> bytes;
+    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
+    out.writeBytes(bytes);
 }
 
 void writeStageAward(GBytesArray& out, int32_t stageID, int32_t result, int32_t stars,
@@ -80,10 +87,7 @@ void writeStageAward(GBytesArray& out, int32_t stageID, int32_t result, int32_t 
     out.writeInt(stageID);
     out.writeByte(result);
     out.writeByte(stars);
-    out.writeInt(static_cast<int32_t>(records.size()));
-    std::vector<uint8_t> bytes;
-    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
-    out.writeBytes(bytes);
+    writeAttackRecords(out, records);
     out.writeInt(lifeLost);
     out.writeInt(duration);
 }

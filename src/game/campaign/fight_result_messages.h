@@ -38,10 +38,12 @@ struct WorldBossResultWire {
     int32_t attackBossValue = 0;
 };
 
-FightWinWire readFightWin(GBytesArray& in);
-FightResultWire readFightResult(GBytesArray& in);
+FightWinWire reciveRewardSuccess(GBytesArray& in);
+FightResultWire reciveResultData(GBytesArray& in);
 ArenaExtraRewardWire readArenaExtraReward(GBytesArray& in);
 WorldBossResultWire readWorldBossResult(GBytesArray& in);
 
+// A count, then each fighter's statistics: the part of every fight's award request that names what happened.
+void writeAttackRecords(GBytesArray& out, const std::vector<AttackRecord>& records);
 void writeStageAward(GBytesArray& out, int32_t stageID, int32_t result, int32_t stars,
                      const std::vector<AttackRecord>& records, int32_t lifeLost, int32_t duration);

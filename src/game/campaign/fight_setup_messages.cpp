@@ -15,7 +15,7 @@ constexpr size_t kSkillBytes = 4;
 
 FighterWire readFighterAt(GBytesArray& in, int32_t code, bool monster, int depth);
 
-FightEffectWire readEffect(GBytesArray& in, int depth) {
+FightEffectWire getSkillEffectData(GBytesArray& in, int depth) {
     FightEffectWire e;
     e.orderId = in.readInt();
     e.level = in.readInt();
@@ -35,8 +35,20 @@ FightSkillWire readSkillAt(GBytesArray& in, int32_t id, int depth) {
     s.id = id;
     s.curLevel = in.readInt();
     s.effects.resize(in.readCountByte(kEffectBytes));
-    for (FightEffectWire& e : s.effects) e = readEffect(in, depth);
+    for (FightEffectWire& e : s.effects) e = getSkillEffectData(in, depth);
     return s;
+}
+
+void reciveIntellPojoAttribute(GBytesArray& in, FighterWire& f) {
+    for (int i = 0; i < kAttributes; ++i) f.attributes[static_cast<size_t>(i)] = in.readInt();
+}
+
+// The fourteen skill slots; an id of 0 is an empty slot with nothing after it.
+void getSkillList(GBytesArray& in, FighterWire& f, int depth) {
+    for (int slot = 0; slot < kSkillSlots; ++slot) {
+        const int32_t id = in.readInt();
+        if (id != 0) f.skills.push_back(readSkillAt(in, id, depth));
+    }
 }
 
 FighterWire readFighterAt(GBytesArray& in, int32_t code, bool monster, int depth) {
@@ -47,7 +59,7 @@ FighterWire readFighterAt(GBytesArray& in, int32_t code, bool monster, int depth
     f.level = in.readShort();
     f.career = in.readShort();
     f.posNum = in.readByte();
-    for (int i = 0; i < kAttributes; ++i) f.attributes[static_cast<size_t>(i)] = in.readInt();
+    reciveIntellPojoAttribute(in, f);
     f.resID = in.readShort();
     if (monster) {
         f.scaleRaw = in.readInt();
@@ -57,15 +69,12 @@ FighterWire readFighterAt(GBytesArray& in, int32_t code, bool monster, int depth
     f.moveSpeed = in.readInt();
     f.traits = in.readUTF();
     if (monster) f.isBoss = in.readByte();
-    for (int slot = 0; slot < kSkillSlots; ++slot) {
-        const int32_t id = in.readInt();
-        if (id != 0) f.skills.push_back(readSkillAt(in, id, depth));
-    }
+    getSkillList(in, f, depth);
     return f;
 }
 }  // namespace
 
-TalkRecord readTalkBlock(GBytesArray& in) {
+TalkRecord reciveFightTalk(GBytesArray& in) {
     TalkRecord t;
     t.NPC_ID = in.readInt();
     t.NPC_url = in.readShort();
@@ -83,7 +92,7 @@ FighterWire readFighter(GBytesArray& in, int32_t code, bool monster) {
     return readFighterAt(in, code, monster, 0);
 }
 
-FightSkillWire readSkillBody(GBytesArray& in, int32_t id) {
+FightSkillWire getSkillData(GBytesArray& in, int32_t id) {
     return readSkillAt(in, id, 0);
 }
 
@@ -92,7 +101,7 @@ std::vector<FightSkillWire> readBadgeList(GBytesArray& in) {
     std::vector<FightSkillWire> badges;
     for (size_t i = 0; i < count; ++i) {
         const int32_t id = in.readInt();
-        if (id != 0) badges.push_back(readSkillBody(in, id));
+        if (id != 0) badges.push_back(getSkillData(in, id));
     }
     return badges;
 }
@@ -117,12 +126,13 @@ std::vector<DropWire> readDropList(GBytesArray& in) {
     return drops;
 }
 
-StageFightSetup readStageFightSetup(GBytesArray& in) {
-    StageFightSetup s;
-    s.talk1 = readTalkBlock(in);
-    s.talk2 = readTalkBlock(in);
+namespace {
+// What every set-up carries after its own head, in this order; only the name of the id differs. Each wave takes at
+// least its count byte, so a wild wave count fails before anything is allocated.
+template <class Setup>
+void readFightBody(GBytesArray& in, Setup& s, int32_t Setup::*id) {
     s.waveCount = static_cast<int32_t>(in.readCountInt(1));
-    s.stageID = in.readInt();
+    s.*id = in.readInt();
     s.mapIndex = in.readShort();
     s.timeLimit = in.readInt();
     s.limitT = in.readInt();
@@ -131,6 +141,23 @@ StageFightSetup readStageFightSetup(GBytesArray& in) {
     s.heroes = readFighterList(in, false);
     s.waves.resize(static_cast<size_t>(s.waveCount));
     for (std::vector<FighterWire>& wave : s.waves) wave = readFighterList(in, true);
+}
+}  // namespace
+
+StageFightSetup readStageFightSetup(GBytesArray& in, bool withTalks) {
+    StageFightSetup s;
+    if (withTalks) {
+        s.talk1 = reciveFightTalk(in);
+        s.talk2 = reciveFightTalk(in);
+    }
+    readFightBody(in, s, &StageFightSetup::stageID);
     s.drops = readDropList(in);
+    return s;
+}
+
+PveFightSetup readPveFightSetup(GBytesArray& in, bool withDrops) {
+    PveFightSetup s;
+    readFightBody(in, s, &PveFightSetup::pointID);
+    if (withDrops) s.drops = readDropList(in);
     return s;
 }

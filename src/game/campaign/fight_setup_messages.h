@@ -77,13 +77,15 @@ struct PveFightSetup {
     std::vector<DropWire> drops;
 };
 
-TalkRecord readTalkBlock(GBytesArray& in);
+TalkRecord reciveFightTalk(GBytesArray& in);
 // After the non-zero code.
 FighterWire readFighter(GBytesArray& in, int32_t code, bool monster);
 // After the non-zero skill id.
-FightSkillWire readSkillBody(GBytesArray& in, int32_t id);
+FightSkillWire getSkillData(GBytesArray& in, int32_t id);
 std::vector<FightSkillWire> readBadgeList(GBytesArray& in);
 // A count byte, then per place an int code, 0 for an empty place.
 std::vector<FighterWire> readFighterList(GBytesArray& in, bool monster);
 std::vector<DropWire> readDropList(GBytesArray& in);
-StageFightSetup readStageFightSetup(GBytesArray& in);
+// An event's stage sends no dialogues.
+StageFightSetup readStageFightSetup(GBytesArray& in, bool withTalks = true);
+PveFightSetup readPveFightSetup(GBytesArray& in, bool withDrops);

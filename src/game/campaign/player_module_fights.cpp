@@ -25,6 +25,7 @@
 #include "game/fight/engine/fight_counts_manager.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/intelligent_pojo.h"
+#include "game/fight/engine/role.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
@@ -178,7 +179,7 @@ Ref<IntelligentPojo> MyHomeHandler::buildFighter(const FighterWire& w) {
     p->posNum = w.posNum;
     for (int code = 1; code <= 34; ++code) p->setAttribute(code, w.attributes[static_cast<size_t>(code - 1)]);
     p->resID = w.resID;
-    p->res_url = "role/c" + std::to_string(w.resID) + ".fca";
+    p->res_url = Role::skeletonUrl(w.resID);
     if (w.monster) {
         p->scaleRate = w.scaleRaw / kScale;
         p->isBoss = w.isBoss;
@@ -348,7 +349,7 @@ void MyHomeHandler::applyFightResult(const FightResultWire& r) {
 }
 
 void MyHomeHandler::fightResult(GBytesArray& in) {
-    applyFightResult(readFightResult(in));
+    applyFightResult(reciveResultData(in));
     FightView::getInstance().endFight();
 }
 
@@ -357,7 +358,7 @@ void MyHomeHandler::recivejungleRewardData(GBytesArray& in) {
 }
 
 void MyHomeHandler::fightResultPVP(GBytesArray& in) {
-    const FightResultWire result = readFightResult(in);
+    const FightResultWire result = reciveResultData(in);
     const ArenaExtraRewardWire extra = readArenaExtraReward(in);
     applyFightResult(result);
     auto& holder = PVPExtrareward::getInstance().data;
@@ -403,7 +404,7 @@ void MyHomeHandler::reciveExerciseRewardData(GBytesArray& in) {
 // ---- the campaign stage's closing replies
 
 void MyHomeHandler::reciveTalkEnd(GBytesArray& in) {
-    const TalkRecord block = readTalkBlock(in);
+    const TalkRecord block = reciveFightTalk(in);
     TalkUI& talk = TalkUI::getInstance();
     if (!talk.data) talk.data.emplace();
     talk.data->NPC_ID = block.NPC_ID;
@@ -418,7 +419,7 @@ void MyHomeHandler::reciveTalkEnd(GBytesArray& in) {
     talk.init();
 }
 
-void MyHomeHandler::reciveQuitFight() {
+void MyHomeHandler::reciveExitFight() {
     Scene::getInstance().unPauseGame();
     FightView& view = FightView::getInstance();
     const int model = view.duplicateModel;
@@ -469,7 +470,7 @@ bool MyHomeHandler::receiveFightMessage(int32_t command, GBytesArray& in) {
             reciveTalkEnd(in);
             break;
         case CommandConfig::MAP_NPC_QUIT_FIGHT:
-            reciveQuitFight();
+            reciveExitFight();
             break;
         default:
             return false;

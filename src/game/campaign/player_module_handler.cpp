@@ -124,21 +124,7 @@ void applyRewards(std::vector<StageReward>& rewards, const std::vector<StageRewa
 }
 
 void applyStagePoint(StagePoint& s, const StagePointWire& w) {
-    if (const MapPointData* row = DataConfig::getMapPointDataByID(w.npcID)) {
-        s.mapName = row->mapName;
-        s.level = row->level;
-        s.type = row->type;
-        s.isReset = row->isReset;
-        s.wipeOrNot = row->wipeOrNot;
-        s.count = row->count;
-        s.consumeEnergy = row->consumeEnergy;
-        s.ImgID = row->ImgID;
-        s.fightImgID = row->fightImgID;
-        s.map_id = row->map_id;
-        s.obtainGold = row->obtainGold;
-        s.desp = row->desp;
-        s.isBoss = row->isBoss;
-    }
+    if (const MapPointData* row = DataConfig::getMapPointDataByID(w.npcID)) static_cast<MapPointData&>(s) = *row;
     s.npcID = w.npcID;
     s.isCanFight = w.isCanFight;
     s.curCount = w.curCount;
@@ -151,16 +137,7 @@ void applyStagePoint(StagePoint& s, const StagePointWire& w) {
 }
 
 void applyChapter(ChapterRecord& c, const ChapterWire& w) {
-    if (const WorldmapData* row = DataConfig::getWorldMapDataByMapID(w.mapID)) {
-        c.name = row->name;
-        c.name2 = row->name2;
-        c.mapType = row->mapType;
-        c.need_mapID = row->need_mapID;
-        c.after_mapID = row->after_mapID;
-        c.mapResID = row->mapResID;
-        c.desp = row->desp;
-        c.rewardCode = row->rewardCode;
-    }
+    if (const WorldmapData* row = DataConfig::getWorldMapDataByMapID(w.mapID)) static_cast<WorldmapData&>(c) = *row;
     c.mapID = w.mapID;
     c.isOpen = w.isOpen;
     c.rewardState = w.rewardState;
@@ -345,11 +322,11 @@ void MyHomeHandler::MyHomeDate(GBytesArray& in) {
     applyGoHome(state);
     CoreManager::checkOrderAtLogin();
     LoadingResourceView& loading = LoadingResourceView::getInstance();
-    loading.loadOverCoreHandler = [] { MyHomeHandler::getInstance().loadOver(); };
+    loading.loadOverCoreHandler = [] { MyHomeHandler::getInstance().loadOverResourceHandler(); };
     NavigateManager::getInstance().setCurrentView(&loading, nullptr);
 }
 
-void MyHomeHandler::loadOver() {
+void MyHomeHandler::loadOverResourceHandler() {
     LogConfig::ArriveGameTime = LogConfig::stamp(platform::clock::wallMs());
     CreateRoleHandler::getInstance().SendLog({.reachLoginTime = LogConfig::ReachLoginTime,
                                               .arriveGameTime = LogConfig::ArriveGameTime,

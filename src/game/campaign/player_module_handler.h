@@ -52,7 +52,7 @@ class MyHomeHandler : public MessageHanlder {
     static bool applyStageUpdates(const std::vector<StageUpdateWire>& updates);
 
     // Runs once the loading screen has preloaded the bar, the world map and the fight: the bar opens home.
-    void loadOver();
+    void loadOverResourceHandler();
 
     // Returns from a finished campaign stage to the world map.
     void toBackFight();
@@ -96,7 +96,7 @@ class MyHomeHandler : public MessageHanlder {
     // The stage fight's own replies; false for another command.
     bool receiveFightMessage(int32_t command, GBytesArray& in);
     void reciveTalkEnd(GBytesArray& in);
-    void reciveQuitFight();
+    void reciveExitFight();
     void send(int32_t command, Ref<GBytesArray> body, bool showWaiting = true);
     // The stage of the last reset request, so that its reply writes only that stage.
     int32_t resetNpcID_ = 0;

@@ -5,6 +5,7 @@
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/frames.h"
@@ -84,14 +85,6 @@ Ref<GBitmapSimpleButton> button(const Ref<GTexture>& texture, double x, double y
     return b;
 }
 
-template <class F>
-void onEnded(display::Node& node, F action) {
-    node.addTouchListener([action](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
-}
 }  // namespace
 
 TalkUI2& TalkUI2::getInstance() {
@@ -139,14 +132,7 @@ void TalkUI2::initData(const Ref<StagePoint>& record) {
 void TalkUI2::toInit() {
     id = FIGHTTIP_ID;
     addMaskBG(3);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<TalkUI2> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](TalkUI2& board, const Ref<LoadFile>& r) { board.onLoaded(r); }), false,
-            ATLAS);
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &TalkUI2::onLoaded, kFiles, ATLAS);
 }
 
 void TalkUI2::onLoaded(const Ref<LoadFile>& result) {
@@ -245,7 +231,7 @@ void TalkUI2::buildRewards() {
         icon->setTouchable(true);
         addChild(icon);
         rewardIcons_.push_back(icon);
-        onEnded(*icon, [code = shown[i]->itemCode] { DataConfig::getEquipByCode(code); });
+        board_parts::onTap(*icon, [code = shown[i]->itemCode] { DataConfig::getEquipByCode(code); });
     }
 }
 
@@ -319,10 +305,10 @@ bool TalkUI2::guideFightBtn() {
 }
 
 void TalkUI2::showOverHandler() {
-    onEnded(*closeBtn_, [this] { tapClose(); });
-    onEnded(*fightBtn_, [this] { tapFight(); });
-    if (sweepBtn_) onEnded(*sweepBtn_, [this] { tapSweep(); });
-    if (resetBtn_) onEnded(*resetBtn_, [this] { tapReset(); });
+    board_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    board_parts::onTap(*fightBtn_, [this] { tapFight(); });
+    if (sweepBtn_) board_parts::onTap(*sweepBtn_, [this] { tapSweep(); });
+    if (resetBtn_) board_parts::onTap(*resetBtn_, [this] { tapReset(); });
     initLoadOver();
 }
 

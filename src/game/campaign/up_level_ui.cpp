@@ -9,6 +9,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -49,15 +50,6 @@ Ref<GTextField> centred(const char* key, const std::string& value, double y, dis
     Ref<GTextField> field = text(key, value, 0, y, parent);
     field->setX((UpLevelUI::W - field->width()) / 2);
     return field;
-}
-
-template <class F>
-void onEnded(display::Node& node, F action) {
-    node.addTouchListener([action](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
 }
 
 std::string own(const char* prefix, int32_t value) {
@@ -116,14 +108,7 @@ void UpLevelUI::toInit() {
     WipeOut& sweep = WipeOut::getInstance();
     if (sweep.initLoadFinished) sweep.hide();
     addMaskBG(3);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<UpLevelUI> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](UpLevelUI& board, const Ref<LoadFile>& r) { board.onLoaded(r); }), false,
-            ATLAS);
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &UpLevelUI::onLoaded, kFiles, ATLAS);
 }
 
 void UpLevelUI::onLoaded(const Ref<LoadFile>& result) {
@@ -236,9 +221,9 @@ void UpLevelUI::buildFeature(const LevelUp& up, const Ref<LoadFile>& result) {
 }
 
 void UpLevelUI::showOverHandler() {
-    onEnded(*confirmBtn_, [this] { tapConfirm(); });
-    onEnded(*closeBtn_, [this] { tapConfirm(); });
-    if (goBtn_) onEnded(*goBtn_, [this] { tapGo(); });
+    board_parts::onTap(*confirmBtn_, [this] { tapConfirm(); });
+    board_parts::onTap(*closeBtn_, [this] { tapConfirm(); });
+    if (goBtn_) board_parts::onTap(*goBtn_, [this] { tapGo(); });
     initLoadOver();
     TitleUI& bar = TitleUI::getInstance();
     bar.dealModelOpen();

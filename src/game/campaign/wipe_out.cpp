@@ -7,6 +7,7 @@
 #include "framework/config/string_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
@@ -44,15 +45,6 @@ Ref<GTextField> text(const char* key, const std::string& value, double x, double
     field->setText(value);
     field->setTouchable(false);
     return field;
-}
-
-template <class F>
-void onEnded(display::Node& node, F action) {
-    node.addTouchListener([action](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
 }
 
 Ref<StagePoint> findIn(std::vector<Ref<ChapterRecord>>& list, int32_t npcID) {
@@ -97,13 +89,7 @@ void WipeOut::setData(int32_t npcID) {
 void WipeOut::toInit() {
     id = WIPEOUT_ID;
     addMaskBG(3);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<WipeOut> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](WipeOut& board, const Ref<LoadFile>& r) { board.onLoaded(r); }));
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &WipeOut::onLoaded, kFiles);
 }
 
 void WipeOut::onLoaded(const Ref<LoadFile>& result) {
@@ -170,9 +156,9 @@ void WipeOut::build(const Ref<LoadFile>& result) {
 }
 
 void WipeOut::showOverHandler() {
-    onEnded(*closeBtn_, [this] { hide(); });
-    onEnded(*onceBtn_, [this] { tapSweep(1); });
-    onEnded(*tenBtn_, [this] { tapSweep(10); });
+    board_parts::onTap(*closeBtn_, [this] { hide(); });
+    board_parts::onTap(*onceBtn_, [this] { tapSweep(1); });
+    board_parts::onTap(*tenBtn_, [this] { tapSweep(10); });
     initLoadOver();
 }
 
@@ -350,10 +336,6 @@ bool WipeOut::hintShown() const {
     return hint_ && hint_->visible();
 }
 
-bool WipeOut::tenButtonShown() const {
-    return tenBtn_ && tenBtn_->visible();
-}
-
 std::string WipeOut::tenLabel() const {
     return tenBtn_ ? tenBtn_->getButtonText() : "";
 }
@@ -370,14 +352,6 @@ double WipeOut::blockHeight(size_t i) const {
     if (i >= blocks_.size()) return 0;
     const size_t rows = std::max<size_t>(1, (blocks_[i].tiles + TILES_PER_ROW - 1) / TILES_PER_ROW);
     return HEAD_H + ROW_H * static_cast<double>(rows);
-}
-
-size_t WipeOut::tileCount(size_t block) const {
-    return block < blocks_.size() ? blocks_[block].tiles : 0;
-}
-
-double WipeOut::contentOffset() const {
-    return scroll_ ? scroll_->offset() : 0;
 }
 
 void WipeOut::onDispose() {

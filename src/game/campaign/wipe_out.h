@@ -54,15 +54,12 @@ class WipeOut : public BasePopBoard {
 
     // What the board shows, for tests.
     bool hintShown() const;
-    bool tenButtonShown() const;
     std::string tenLabel() const;
     std::string ticketText() const;
     bool buttonsTakeTaps() const;
     size_t blockCount() const { return blocks_.size(); }
     double blockTop(size_t i) const;
     double blockHeight(size_t i) const;
-    size_t tileCount(size_t block) const;
-    double contentOffset() const;
     bool blockPending() const { return platform::timers::pending(timer_); }
 
     void toInit() override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/data_rows.h"
 #include "platform/lifetime.h"
 
 struct StageReward {
@@ -17,23 +18,8 @@ struct StageReward {
     std::optional<int32_t> itemQulity;
 };
 
-struct StagePoint {
-    int32_t npcID = 0;
-    // Columns of the stage table row.
-    std::string mapName;
-    int32_t level = 0;
-    int32_t type = 0;
-    int32_t isReset = 0;
-    int32_t wipeOrNot = 0;
-    int32_t count = 0;
-    int32_t consumeEnergy = 0;
-    int32_t ImgID = 0;
-    int32_t fightImgID = 0;
-    int32_t map_id = 0;
-    int32_t obtainGold = 0;
-    std::string desp;
-    int32_t isBoss = 0;
-    // Wire fields.
+// The stage table row's columns, then the wire fields.
+struct StagePoint : MapPointData {
     bool isCanFight = false;
     int32_t curCount = 0;
     int32_t allCount = 0;
@@ -47,18 +33,8 @@ struct StagePoint {
     int32_t pointID = 0;
 };
 
-struct ChapterRecord {
-    int32_t mapID = 0;
-    // Columns of the world map table row.
-    std::string name;
-    std::string name2;
-    int32_t mapType = 0;
-    int32_t need_mapID = 0;
-    int32_t after_mapID = 0;
-    int32_t mapResID = 0;
-    std::string desp;
-    int32_t rewardCode = 0;
-    // Wire fields.
+// The world map table row's columns, then the wire fields.
+struct ChapterRecord : WorldmapData {
     bool isOpen = false;
     int32_t rewardState = 0;  // 0 not earned, 1 ready to claim, 2 claimed
     std::vector<Ref<StagePoint>> point;

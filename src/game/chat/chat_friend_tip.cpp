@@ -10,7 +10,7 @@ namespace {
 const std::string BACKGROUND = "ui/game/icons/icon630_friendTip.png";
 const std::string CLOSE = "ui/game/icons/icon458_friendTip.png";
 const std::string FACE = "ui/game/icons/icon32_friendTip.png";
-constexpr double BLOCK_X = 50, BLOCK_Y = 60, NAME_X = 160, LINE_GAP = 44, BUTTON_Y_FROM_BOTTOM = 96;
+constexpr double BUTTON_Y_FROM_BOTTOM = 96;
 }  // namespace
 
 ChatFriendTip& ChatFriendTip::getInstance() {
@@ -31,13 +31,14 @@ void ChatFriendTip::build() {
     back->setHeight(back->height() * 541 / 462);
     addChild(back);
     const double w = back->width(), h = back->height();
-    chat_parts::avatarWithLevel(*this, card.imageId, card.level, BLOCK_X, BLOCK_Y);
-    shop_parts::place(*this, chat_parts::fittedText("F118", card.name, w - NAME_X - 60), NAME_X, BLOCK_Y + 6);
-    shop_parts::place(*this, shop_parts::text("F129", "VIP " + std::to_string(card.vipLevel)), NAME_X, BLOCK_Y + 44);
-    const double lines = BLOCK_Y + 120;
-    chat_parts::labelAndValue(*this, "战力 ", "F131", std::to_string(card.fightingPower), "F118", BLOCK_X, lines);
-    chat_parts::labelAndValue(*this, "竞技场最高排名：", "F131", std::to_string(card.pvpscoremax), "F118", BLOCK_X,
-                              lines + LINE_GAP);
+    chat_parts::cardLines(*this,
+                          {.imageId = card.imageId,
+                           .level = card.level,
+                           .name = card.name,
+                           .vipLevel = card.vipLevel,
+                           .fightingPower = card.fightingPower,
+                           .pvpscoremax = card.pvpscoremax},
+                          w);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
     const Ref<GTexture> face = pictures_.get(FACE);

@@ -71,4 +71,15 @@ void labelAndValue(display::Container& parent, const std::string& label, std::st
     shop_parts::place(parent, shop_parts::text(valueFormat, value), after, y);
 }
 
+void cardLines(display::Container& board, const CardLines& card, double w) {
+    constexpr double BLOCK_X = 50, BLOCK_Y = 60, NAME_X = 160, LINE_GAP = 44;
+    avatarWithLevel(board, card.imageId, card.level, BLOCK_X, BLOCK_Y);
+    shop_parts::place(board, fittedText("F118", card.name, w - NAME_X - 60), NAME_X, BLOCK_Y + 6);
+    shop_parts::place(board, shop_parts::text("F129", "VIP " + std::to_string(card.vipLevel)), NAME_X, BLOCK_Y + 44);
+    const double lines = BLOCK_Y + 120;
+    labelAndValue(board, "战力 ", "F131", std::to_string(card.fightingPower), "F118", BLOCK_X, lines);
+    labelAndValue(board, "竞技场最高排名：", "F131", std::to_string(card.pvpscoremax), "F118", BLOCK_X,
+                  lines + LINE_GAP);
+}
+
 }  // namespace chat_parts

@@ -27,4 +27,17 @@ Ref<GTextField> fittedText(std::string_view format, const std::string& text, dou
 void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,
                    const std::string& value, std::string_view valueFormat, double x, double y);
 
+// What a player's card board shows of the player.
+struct CardLines {
+    int32_t imageId = 0;
+    int32_t level = 0;
+    std::string name;
+    int32_t vipLevel = 0;
+    int32_t fightingPower = 0;
+    int32_t pvpscoremax = 0;
+};
+// The upper half of a player's card board of width w: the avatar with its level, the name, the VIP level, the
+// fighting power and the best arena rank.
+void cardLines(display::Container& board, const CardLines& card, double w);
+
 }  // namespace chat_parts

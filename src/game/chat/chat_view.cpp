@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -64,10 +65,6 @@ std::pair<display::Node*, display::Node*> ChatView::rowTexts(size_t row) const {
 
 std::string ChatView::targetLabel() const {
     return target_ ? target_->text() : "";
-}
-
-double ChatView::inputShift() const {
-    return input_ ? -input_->x() : 0;
 }
 
 bool ChatView::isOwn(const ChatLine& line) const {
@@ -172,9 +169,7 @@ void ChatView::toInit() {
 
 void ChatView::build() {
     container = makeRef<display::Container>();
-    panel_ = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel_->setTouchable(true);
-    shop_parts::place(*container, panel_, PANEL_X, PANEL_Y);
+    panel_ = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
     worldTab_ = pictures_.image(WORLD_TAB, true);

@@ -90,7 +90,6 @@ class ChatView : public BaseView {
     std::string counterText() const;
     bool showsDiamond() const { return diamond_ != nullptr; }
     std::string targetLabel() const;
-    double inputShift() const;
     double inputWindowWidth() const { return inputWindowW_; }
     ScrollController* list() const { return list_.get(); }
     // The header of a row as the tab draws it.

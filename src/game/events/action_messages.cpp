@@ -1,7 +1,7 @@
 #include "game/events/action_messages.h"
 
 #include "framework/net/command_config.h"
-#include "game/fight/engine/attack_record.h"
+#include "game/campaign/fight_result_messages.h"
 #include "game/items/pack_messages.h"
 
 namespace {
@@ -111,19 +111,7 @@ ActivityStageHead readActivityStageHead(GBytesArray& in) {
 }
 
 StageFightSetup readActivityFightSetup(GBytesArray& in) {
-    StageFightSetup s;
-    s.waveCount = static_cast<int32_t>(in.readCountInt(1));
-    s.stageID = in.readInt();
-    s.mapIndex = in.readShort();
-    s.timeLimit = in.readInt();
-    s.limitT = in.readInt();
-    s.fightPlayerRate = in.readInt();
-    s.badges = readBadgeList(in);
-    s.heroes = readFighterList(in, false);
-    s.waves.resize(static_cast<size_t>(s.waveCount));
-    for (std::vector<FighterWire>& wave : s.waves) wave = readFighterList(in, true);
-    s.drops = readDropList(in);
-    return s;
+    return readStageFightSetup(in, /*withTalks=*/false);
 }
 
 OnlineAward readOnlineAward(GBytesArray& in) {
@@ -218,10 +206,7 @@ void writeActionFightAward(GBytesArray& out, int32_t id, int32_t pointID, int32_
     out.writeInt(pointID);
     out.writeByte(result);
     out.writeByte(grade);
-    out.writeInt(static_cast<int32_t>(records.size()));
-    std::vector<uint8_t> bytes;
-    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
-    out.writeBytes(bytes);
+    writeAttackRecords(out, records);
     out.writeInt(lifeLost);
     out.writeInt(duration);
 }

@@ -6,6 +6,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -73,9 +74,7 @@ void ActivitiesUIView::toInit() {
 
 void ActivitiesUIView::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     Ref<GBitmap> ribbon = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
     ribbon->setTouchable(false);
     shop_parts::place(*container, ribbon, (960 - ribbon->width()) / 2, PANEL_Y + 14);

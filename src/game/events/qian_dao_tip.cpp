@@ -243,11 +243,6 @@ std::optional<double> QianDaoTip::rowTop(size_t index) const {
     return rows_[index].panel->y();
 }
 
-display::Node* QianDaoTip::rewardIcon(size_t row, size_t j) const {
-    if (row >= rows_.size() || j >= rows_[row].icons.size()) return nullptr;
-    return rows_[row].icons[j].get();
-}
-
 void QianDaoTip::LingQuCHandler() {
     if (scroll_->isMoving()) return;
     ExerciseHandler::getInstance().sendGetQian(claimCode_);

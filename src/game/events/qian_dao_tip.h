@@ -38,7 +38,6 @@ class QianDaoTip : public BasePopBoard {
     double markerTop() const { return markerTop_; }
     display::Node* claimButton() const { return claimBtn_.get(); }
     display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Node* rewardIcon(size_t row, size_t j) const;
     int32_t dragHeight() const { return dragHeight_; }
     ScrollController* list() const { return scroll_.get(); }
     const Ref<display::Container>& dayNumber(size_t row) const { return rows_[row].digits; }

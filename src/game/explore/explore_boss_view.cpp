@@ -5,6 +5,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/util.h"
@@ -36,14 +37,18 @@ constexpr double HEAD_Y = NAME_Y + 46, DESP_Y = HEAD_Y + 46, DESP_W = 300, FOOT_
 constexpr double BAND_W = 520, BAND_H = 36, SIDE_X = BOSS_X + BOSS_W + 8;
 constexpr int LAYERS = 4;
 
-std::string skeletonUrl(int32_t id) {
-    return "role/c" + std::to_string(id) + ".fca";
-}
-
 Ref<GTextField> centred(const std::string& format, const std::string& text, double y, display::Container& parent,
                         int wrap = 0) {
     Ref<GTextField> field = item_parts::text(format, text, 0, y, parent, wrap);
     field->setPosition(MID_X - field->width() / 2, y);
+    return field;
+}
+
+// In the middle of a band both ways; a dark text on the amber band reads where the yellow one did not.
+Ref<GTextField> onBand(const std::string& text, double bandY, double bandH, display::Container& parent,
+                       const std::string& format = "F121") {
+    Ref<GTextField> field = centred(format, text, bandY, parent);
+    field->setY(bandY + (bandH - field->height()) / 2);
     return field;
 }
 }  // namespace
@@ -75,7 +80,7 @@ void ExploreBossView::toInit() {
     for (const std::string* url : {&LAYER_BG, &DIGITS, &CLOSE, &BACK, &FIGHT, &FINISHED})
         pictures_.add(*url, OWN_ATLAS);
     loadedRole_ = data.bossRole;
-    if (loadedRole_ != 0) pictures_.add(skeletonUrl(loadedRole_));
+    if (loadedRole_ != 0) pictures_.add(Role::skeletonUrl(loadedRole_));
     pictures_.start(guarded(Handle<ExploreBossView>(this), [](ExploreBossView& view) {
         if (view.stillBuilding()) view.build();
     }));
@@ -92,17 +97,9 @@ void ExploreBossView::build() {
     }
     GBonePartAtlasManager::getInstance().generateTextureAtlas(packed);
     container = makeRef<display::Container>();
-    layers_.clear();
-    for (int i = 0; i < LAYERS; ++i) {
-        layers_.push_back(makeRef<display::Container>());
-        container->addChild(layers_.back());
-    }
-    layers_[3]->setTouchable(false);
+    board_parts::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    panel->setPosition(PANEL_X, PANEL_Y);
-    back.addChild(panel);
+    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     Ref<GBitmap> backdrop = item_parts::image(pictures_.get(BACKDROP), BOSS_X, BOSS_Y, back);
     backdrop->setWidth(BOSS_W);
     backdrop->setHeight(BOSS_H);
@@ -123,8 +120,8 @@ void ExploreBossView::build() {
         fightBtn_->setVisible(false);
         finished_ = item_parts::image(pictures_.get(FINISHED), SIDE_X, BOSS_Y + BOSS_H / 2 - 40, *layers_[3]);
     }
-    centred("F50", HEADING, HEAD_Y + 6, *layers_[3]);
-    centred("F35", FOOT, FOOT_Y + 7, *layers_[3]);
+    onBand(HEADING, HEAD_Y, BAND_H, *layers_[3]);
+    onBand(FOOT, FOOT_Y, BAND_H, *layers_[3], "F35");
     setBossInfo();
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();
@@ -140,7 +137,7 @@ void ExploreBossView::setBossInfo() {
         const int32_t id = data.bossRole;
         extraRole_ = id;
         figureFiles_.clear();
-        figureFiles_.add(skeletonUrl(id));
+        figureFiles_.add(Role::skeletonUrl(id));
         figureFiles_.start(guarded(Handle<ExploreBossView>(this), [id](ExploreBossView& view) {
             if (view.layers_.empty() || view.data.bossRole != id) return;
             GBonePartAtlasManager::getInstance().generateTextureAtlas(view.getBossRoleID({}));
@@ -151,7 +148,7 @@ void ExploreBossView::setBossInfo() {
     Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), MID_X - 110, NAME_Y, *layers_[1]);
     nameBand->setWidth(220);
     nameBand->setHeight(34);
-    centred("F50", data.name, NAME_Y + 5, *layers_[3]);
+    onBand(data.name, NAME_Y, 34, *layers_[3]);
     centred("F117", data.desp, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
     Ref<GBitmap> layerBg = item_parts::image(pictures_.get(LAYER_BG), 0, PANEL_Y - 30, *layers_[1]);
     layerBg->setPosition(MID_X - layerBg->width() / 2, PANEL_Y - 30);
@@ -170,7 +167,7 @@ void ExploreBossView::makeFigure() {
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     if (figureID_ == 0 || data.bossRole != figureID_) return;
-    figure_ = Role::getDupRole(skeletonUrl(figureID_), MID_X, FEET_Y);
+    figure_ = Role::getDupRole(Role::skeletonUrl(figureID_), MID_X, FEET_Y);
     figure_->setScale(1);
     figure_->setMouseEnable(false);
     layers_[0]->addChild(figure_);
@@ -222,7 +219,7 @@ void ExploreBossView::onDispose() {
     files.disposeByUrl(BOSS_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     // A skeleton that the line-up still uses stays.
     for (int32_t role : {loadedRole_, extraRole_}) {
-        if (role != 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(role));
+        if (role != 0) CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(role));
     }
     loadedRole_ = extraRole_ = figureID_ = 0;
     const bool built = initLoadFinished;

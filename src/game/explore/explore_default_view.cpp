@@ -9,6 +9,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -46,8 +47,9 @@ const std::string LORD = "ui/game/icons/icon17_explore.png";
 const std::array<int, ExploreDefaultView::REGIONS> TRIGGERS = {TimeManager::TRIGGER_ID11, TimeManager::TRIGGER_ID12,
                                                                TimeManager::TRIGGER_ID13};
 
-constexpr double PANEL_X = 10, PANEL_Y = 80, PANEL_W = 940, PANEL_H = 548;
-constexpr double LEFT_X = 24, LEFT_Y = 96, LEFT_W = 432, LEFT_H = 516, LEFT_MID = LEFT_X + LEFT_W / 2;
+// The panel leaves the screen's left edge to the top bar's recruitment and shop buttons, which this screen shows.
+constexpr double PANEL_X = 96, PANEL_Y = 80, PANEL_W = 854, PANEL_H = 548;
+constexpr double LEFT_X = 110, LEFT_Y = 96, LEFT_W = 346, LEFT_H = 516, LEFT_MID = LEFT_X + LEFT_W / 2;
 constexpr double LEFT_SLIDE_MS = 200;
 constexpr int DIGIT_CELL = 32;
 // Inside a region.
@@ -162,10 +164,7 @@ void ExploreDefaultView::toInit() {
 
 void ExploreDefaultView::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    panel->setPosition(PANEL_X, PANEL_Y);
-    container->addChild(panel);
+    Ref<GBitmap> panel = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     scope_.push_back(panel);
     regionsLayer_ = makeRef<display::Container>();
     container->addChild(regionsLayer_);
@@ -206,9 +205,10 @@ void ExploreDefaultView::buildLeftPanel() {
     const double plateMidY = plate->y() + plate->height() / 2;
     number->setPosition(LEFT_MID - digitsW / 2, plateMidY - digitsH / 2);
     left.addChild(number);
-    Ref<GTextField> before = item_parts::text("F50", "第", 0, 0, left);
+    // Dark on the amber plate; the yellow of the heading above would not read there.
+    Ref<GTextField> before = item_parts::text("F121", "第", 0, 0, left);
     before->setPosition(LEFT_MID - digitsW / 2 - before->width() - 12, plateMidY - before->height() / 2);
-    Ref<GTextField> after = item_parts::text("F50", "层", 0, 0, left);
+    Ref<GTextField> after = item_parts::text("F121", "层", 0, 0, left);
     after->setPosition(LEFT_MID + digitsW / 2 + 12, plateMidY - after->height() / 2);
     scope_.push_back(before);
     scope_.push_back(after);

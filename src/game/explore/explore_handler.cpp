@@ -123,6 +123,12 @@ void ExploreHandler::applyJungleView(const JungleViewWire& wire) {
     nav.setCurrentView(&view, nav.getCurrentView());
 }
 
+void ExploreHandler::reqFightData(GBytesArray& in) {
+    // A set-up while a fight is on screen is dropped unread.
+    if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) return;
+    applyFightSetup(readJungleFightSetup(in));
+}
+
 bool ExploreHandler::applyFightSetup(const JungleFightSetup& s) {
     FightView& view = FightView::getInstance();
     NavigateManager& nav = NavigateManager::getInstance();
@@ -137,10 +143,7 @@ bool ExploreHandler::applyFightSetup(const JungleFightSetup& s) {
 void ExploreHandler::receiveMessage(GBytesArray& in) {
     switch (in.readShort()) {
         case CommandConfig::JUNGLE_FIGHT:
-            // A set-up while a fight is on screen is dropped unread.
-            if (NavigateManager::getInstance().getCurrentView() != &FightView::getInstance()) {
-                applyFightSetup(readJungleFightSetup(in));
-            }
+            reqFightData(in);
             break;
         case CommandConfig::JUNGLE_FIGHT_AWARD:
             MyHomeHandler::getInstance().recivejungleRewardData(in);

@@ -47,4 +47,5 @@ class ExploreHandler : public MessageHanlder {
   private:
     void send(int32_t command);
     void send(int32_t command, int32_t jungleID);
+    void reqFightData(GBytesArray& in);
 };

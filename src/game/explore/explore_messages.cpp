@@ -1,8 +1,8 @@
 #include "game/explore/explore_messages.h"
 
 #include "framework/net/command_config.h"
+#include "game/campaign/fight_result_messages.h"
 #include "game/explore/explore_boss_view.h"
-#include "game/fight/engine/attack_record.h"
 
 namespace {
 constexpr int32_t STATE_EXPLORING = 2;
@@ -59,24 +59,7 @@ ExploreBossState readJungleBoss(GBytesArray& in) {
 }
 
 JungleFightSetup readJungleFightSetup(GBytesArray& in) {
-    JungleFightSetup s;
-    s.waveCount = in.readInt();
-    s.pointID = in.readInt();
-    s.mapIndex = in.readShort();
-    s.timeLimit = in.readInt();
-    s.limitT = in.readInt();
-    s.fightPlayerRate = in.readInt();
-    s.badges = readBadgeList(in);
-    s.heroes = readFighterList(in, false);
-    // Each wave takes at least its count byte, so a wild count fails here rather than in a huge allocation.
-    if (s.waveCount < 0 || static_cast<size_t>(s.waveCount) > in.bytesAvailable()) {
-        throw MessageError("exploration set-up: " + std::to_string(s.waveCount) + " waves in " +
-                           std::to_string(in.bytesAvailable()) + " bytes");
-    }
-    s.waves.resize(static_cast<size_t>(s.waveCount));
-    for (std::vector<FighterWire>& wave : s.waves) wave = readFighterList(in, true);
-    s.drops = readDropList(in);
-    return s;
+    return readPveFightSetup(in, /*withDrops=*/true);
 }
 
 void writeJungleRequest(GBytesArray& out, int32_t command) {
@@ -99,10 +82,7 @@ void writeJungleFightAward(GBytesArray& out, int32_t result, const std::vector<A
                            int32_t duration) {
     out.writeShort(CommandConfig::JUNGLE_FIGHT_AWARD);
     out.writeByte(result);
-    out.writeInt(static_cast<int32_t>(records.size()));
-    std::vector<uint8_t> bytes;
-    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
-    out.writeBytes(bytes);
+    writeAttackRecords(out, records);
     out.writeInt(lifeLost);
     out.writeInt(duration);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -36,9 +37,7 @@ void FindFriendUIView::toInit() {
 
 void FindFriendUIView::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - 72, 16);
     backBtn_ = GBitmap::getGBitmap(Util::getGPanlBG(90, 44));

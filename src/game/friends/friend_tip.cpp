@@ -15,7 +15,7 @@ const std::string BACKGROUND = "ui/game/icons/icon630_friendTip.png";
 const std::string CLOSE = "ui/game/icons/icon458_friendTip.png";
 const std::string FACE = "ui/game/icons/icon32_friendTip.png";
 const std::string VITALITY = "ui/game/icons/icon474_friendTip.png";
-constexpr double BLOCK_X = 50, BLOCK_Y = 60, NAME_X = 160, LINE_GAP = 44, BUTTONS_Y = 300, BUTTON_PITCH = 70;
+constexpr double BUTTONS_Y = 300, BUTTON_PITCH = 70;
 }  // namespace
 
 FriendTip& FriendTip::getInstance() {
@@ -51,13 +51,14 @@ void FriendTip::build() {
     back->setHeight(back->height() * 541 / 462);
     addChild(back);
     const double w = back->width(), h = back->height();
-    chat_parts::avatarWithLevel(*this, data.imageId, data.level, BLOCK_X, BLOCK_Y);
-    shop_parts::place(*this, chat_parts::fittedText("F118", data.name, w - NAME_X - 60), NAME_X, BLOCK_Y + 6);
-    shop_parts::place(*this, shop_parts::text("F129", "VIP " + std::to_string(data.vipLevel)), NAME_X, BLOCK_Y + 44);
-    const double lines = BLOCK_Y + 120;
-    chat_parts::labelAndValue(*this, "战力 ", "F131", std::to_string(data.fightingPower), "F118", BLOCK_X, lines);
-    chat_parts::labelAndValue(*this, "竞技场最高排名：", "F131", std::to_string(data.pvpscoremax), "F118", BLOCK_X,
-                              lines + LINE_GAP);
+    chat_parts::cardLines(*this,
+                          {.imageId = data.imageId,
+                           .level = data.level,
+                           .name = data.name,
+                           .vipLevel = data.vipLevel,
+                           .fightingPower = data.fightingPower,
+                           .pvpscoremax = data.pvpscoremax},
+                          w);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
     const Ref<GTexture> face = pictures_.get(FACE);

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -37,11 +38,18 @@ constexpr double TOP_Y = 128, HEADING_Y = 180, CHANGE_Y = 588;
 constexpr double ACTION_X = 760 - LIST_X, ACTION_Y = 200 - FRIEND_LIST_Y, CLOSE_FROM_RIGHT = 72, CLOSE_Y = 16;
 constexpr double REFUSE_X = ACTION_X - 110;
 constexpr double PICTURE_X = 16, PICTURE_Y = 16, TEXT_X = 118, LINE_PITCH = 26, FIRST_LINE_Y = 10;
-constexpr int WELCOME_WRAP = 330;
+// The helper's welcome ends left of the tutorial's arrow beside the helper's button: two lines of 17 characters.
+constexpr int WELCOME_WRAP = 306;
 constexpr double NAME_W = 150;
 
 std::string number(int64_t n) {
     return std::to_string(n);
+}
+
+// The entry of a list with the player id, or the list's end.
+template <class Entry>
+auto byId(std::vector<Ref<Entry>>& list, const std::string& id) {
+    return std::find_if(list.begin(), list.end(), [&id](const Ref<Entry>& e) { return e->id == id; });
 }
 
 // Gift counts come from the server; their energy is worked out in 64 bits so that no count overflows.
@@ -119,9 +127,7 @@ void FriendUIView::toInit() {
 
 void FriendUIView::build() {
     container = makeRef<display::Container>();
-    panel_ = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel_->setTouchable(true);
-    shop_parts::place(*container, panel_, PANEL_X, PANEL_Y);
+    panel_ = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - CLOSE_FROM_RIGHT, CLOSE_Y);
     friendTab_ = pictures_.image(FRIEND_TAB, true);
@@ -218,7 +224,8 @@ void FriendUIView::setFriend() {
     SmallHelper& helper = smallhelper();
     {
         Row row = makeRow(helper, HELPER_INDEX, 0);
-        addLine(helper.welcome, TEXT_X, LINE_PITCH + FIRST_LINE_Y + 8, WELCOME_WRAP);
+        shop_parts::place(*texts_, shop_parts::text("F140", helper.welcome, WELCOME_WRAP), TEXT_X,
+                          LINE_PITCH + FIRST_LINE_Y + 8);
         applyHelperButton(row);
         rows_.push_back(std::move(row));
     }
@@ -539,8 +546,7 @@ void FriendUIView::updateSendFriend(const std::string& id) {
 void FriendUIView::deleteFriend(const std::string& id) {
     // The record follows every reply; only the redraw waits for the friends tab.
     FriendSection& f = friends();
-    auto at =
-        std::find_if(f.friendArr.begin(), f.friendArr.end(), [&id](const Ref<FriendEntry>& e) { return e->id == id; });
+    auto at = byId(f.friendArr, id);
     if (at != f.friendArr.end()) {
         f.friendArr.erase(at);
         --f.friendCurNum;
@@ -550,8 +556,7 @@ void FriendUIView::deleteFriend(const std::string& id) {
 
 void FriendUIView::deleteRefuseFriend(const std::string& id) {
     FriendSection& f = friends();
-    auto at =
-        std::find_if(f.inviteArr.begin(), f.inviteArr.end(), [&id](const Ref<PlayerEntry>& e) { return e->id == id; });
+    auto at = byId(f.inviteArr, id);
     if (at != f.inviteArr.end()) {
         f.inviteArr.erase(at);
         --f.inviteArrLen;
@@ -562,8 +567,7 @@ void FriendUIView::deleteRefuseFriend(const std::string& id) {
 
 void FriendUIView::updateFriendSendState(const std::string& id) {
     FriendSection& f = friends();
-    auto at =
-        std::find_if(f.friendArr.begin(), f.friendArr.end(), [&id](const Ref<FriendEntry>& e) { return e->id == id; });
+    auto at = byId(f.friendArr, id);
     if (at == f.friendArr.end()) return;
     (*at)->send = 1;
     if (built() && curTabIndex == TYPE_FRIEND) setFriend();

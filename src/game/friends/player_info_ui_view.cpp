@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -14,8 +15,9 @@
 #include "game/shop/shop_parts.h"
 
 namespace {
-constexpr double PANEL_X = 70, PANEL_Y = 76, PANEL_W = 820, PANEL_H = 556;
-constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 60, LIST_W = 690, LIST_H = 410;
+// Right of the top bar's recruitment and shop buttons at the screen's left edge; rows are 680 wide.
+constexpr double PANEL_X = 96, PANEL_Y = 76, PANEL_W = 800, PANEL_H = 556;
+constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 60, LIST_W = 680, LIST_H = 410;
 constexpr double GROUP_X = LIST_X + LIST_W + 4, BUTTON_Y = PANEL_Y + PANEL_H - 64;
 
 Ref<GSimpleButton> button(const std::string& picture, const std::string& label) {
@@ -67,9 +69,7 @@ void playerInfoUIView::receiveBoard(NoteBoard&& board) {
 void playerInfoUIView::toInit() {
     TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     drawTitle();
     closeBtn_ = button("30.png", "");
     shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);

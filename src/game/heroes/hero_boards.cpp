@@ -18,6 +18,7 @@
 #include "game/data/data_config.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_parts.h"
@@ -29,17 +30,8 @@
 #include "platform/log.h"
 
 namespace {
+using hero_parts::text;
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8;
-
-Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
-                             double y) {
-    auto field = board_parts::formatText(format, value);
-    field->setTouchable(false);
-    field->setPosition(x, y);
-    parent.addChild(field);
-    return field;
-}
-
 }  // namespace
 
 // Star-up result.

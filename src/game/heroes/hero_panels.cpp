@@ -19,6 +19,7 @@
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
@@ -31,89 +32,17 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8, kGrey = 0x666666;
+using hero_parts::levelTag;
+using hero_parts::rowButton;
+using hero_parts::text;
 constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
 constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
-constexpr int kAttributeWrap = 234;
-constexpr double kInset = 20, kLine = 22, kButtonW = 100, kButtonH = 50, kButtonX = 102;
-// The choosers' lists: gear and crystals under a 38-point top, heroes under the line-up header.
-constexpr double kGearListTop = 38, kGearListH = 495, kGearPitch = 245, kSparPitch = 165;
-constexpr double kHeroListTop = 56, kHeroListH = 470, kHeroPitch = 388;
-
-Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
-                             double y) {
-    auto field = board_parts::formatText(format, value);
-    field->setTouchable(false);
-    field->setPosition(x, y);
-    parent.addChild(field);
-    return field;
-}
-
-constexpr double kPortrait = 76, kDigitCell = 13, kBlockPitch = 250, kSkillIcon = 64;
-constexpr const char* SKILL_FRAME = "ui/game/icons/icon1_petTip.png";
+constexpr double kBlockPitch = 250, kSkillIcon = 64;
 constexpr const char* COST_PLATE = "ui/game/icons/icon12_petTip.png";
 constexpr const char* COST_ICON = "ui/game/icons/icon233_petTip.png";
 constexpr const char* SKILL_EFFECT = "effect/mag241.cconfig";
-constexpr const char* SPAR_ROW = "ui/game/icons/icon608.png";
-constexpr const char* BADGE_CARD = "ui/game/icons/icon1_petTip.png";
-
-// The shared "LV" label with the level in the shared digits, at a portrait's corner.
-void levelTag(display::Container& parent, int32_t level, double x, double y) {
-    auto label = item_parts::image(Frames::getInstance().getIconLV(), x, y, parent);
-    auto digits = makeRef<display::Container>();
-    std::vector<Ref<GBitmap>> cells;
-    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell), std::to_string(level),
-                        digits, cells);
-    digits->setPosition(x + label->width() + 2, y + 2);
-    digits->setTouchable(false);
-    parent.addChild(digits);
-}
-
-int careerIndex(int32_t career) {
-    switch (career) {
-        case GameConfig::CAREER1:
-            return 0;
-        case GameConfig::CAREER2:
-            return 1;
-        case GameConfig::CAREER4:
-            return 2;
-        case GameConfig::CAREER8:
-            return 3;
-        default:
-            return -1;
-    }
-}
-
-// The shared score label with the gear score in the shared digits.
-void scoreTag(display::Container& parent, int32_t score, double x, double y) {
-    auto label = item_parts::image(Frames::getInstance().getIconScore(), x, y, parent);
-    auto digits = makeRef<display::Container>();
-    std::vector<Ref<GBitmap>> cells;
-    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell), std::to_string(score),
-                        digits, cells);
-    digits->setPosition(x + label->width() + 4, y + 2);
-    digits->setTouchable(false);
-    parent.addChild(digits);
-}
-
-// A row button; a grey one takes no action.
-Ref<display::Container> rowButton(display::Container& parent, const std::string& text, double x, double y,
-                                  bool active) {
-    auto button = board_parts::button(text, "F121", kButtonW, kButtonH);
-    // A grey button is inert: its owner sends nothing for it.
-    if (!active) {
-        button->addChild(board_parts::frame(kButtonW, kButtonH, kGrey, kGrey));
-        auto label = board_parts::formatText("F117", text);
-        label->setTouchable(false);
-        label->setPosition((kButtonW - label->width()) / 2, (kButtonH - label->height()) / 2);
-        button->addChild(label);
-    }
-    button->setPosition(x, y);
-    parent.addChild(button);
-    return button;
-}
 }  // namespace
 
 // The shared side panel shape.
@@ -177,7 +106,7 @@ double HeroSidePanel::contentHeight() const {
     if (!content_) return bottom;
     for (int i = 0; i < content_->numChildren(); ++i) {
         const display::Node& child = *content_->childAt(i);
-        bottom = std::max(bottom, child.y() + child.height() + kInset);
+        bottom = std::max(bottom, child.y() + child.height() + INSET);
     }
     return bottom;
 }
@@ -200,7 +129,7 @@ Ref<GTexture> HeroSidePanel::picture(std::string_view url) const {
 
 void HeroSidePanel::descrip(display::Container& parent, const std::string& text, double x, double y, double limit) {
     Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
-    run->init(text, x, y, kLine, limit, kLine);
+    run->init(text, x, y, LINE, limit, LINE);
     parent.addChild(run);
     runs_.push_back(run);
 }
@@ -272,13 +201,13 @@ void HeroValueTip::buildFixed() {
     if (about_) about_->removeFromParent();
     about_ = makeRef<display::Container>();
     about_->setTouchable(false);
-    auto box = board_parts::frame(W - 2 * kRowsInset, kAboutH, kRowFill, kBorder);
+    auto box = board_parts::frame(W - 2 * kRowsInset, kAboutH, ROW_FILL, BORDER);
     box->setPosition(kRowsInset, kAboutTop);
     about_->addChild(box);
-    item_parts::image(picture(HERO_TITLE), kInset, kAboutTop + 6, *about_);
+    item_parts::image(picture(HERO_TITLE), INSET, kAboutTop + 6, *about_);
     if (data) {
         auto about = board_parts::sharedText("F118", data->descrip, 267);
-        about->setPosition(kInset + 5, kAboutTop + 46);
+        about->setPosition(INSET + 5, kAboutTop + 46);
         about_->addChild(about);
     }
     addChild(about_);
@@ -316,9 +245,9 @@ void HeroValueTip::onDispose() {
 
 void HeroValueTip::buildRows(display::Container& content) {
     // One plate behind the first four rows, one behind the other thirteen.
-    constexpr double kFirstPlateH = 4 * kLine + 4, kGap = 6;
+    constexpr double kFirstPlateH = 4 * LINE + 4, kGap = 6;
     auto plate = [&](double top, double height) {
-        auto backing = board_parts::frame(W - 2 * kRowsInset, height, kRowFill, kBorder);
+        auto backing = board_parts::frame(W - 2 * kRowsInset, height, ROW_FILL, BORDER);
         backing->setTouchable(false);
         backing->setPosition(0, top);
         content.addChild(backing);
@@ -337,7 +266,7 @@ void HeroValueTip::buildRows(display::Container& content) {
         if (row.ownEnd < row.text.size()) {
             text(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
         }
-        y += kLine;
+        y += LINE;
         if (i == 3) y += kGap + 4;
     }
 }
@@ -381,7 +310,7 @@ void HeroSkillTip::raise(int slot) {
 void HeroSkillTip::playEff() {
     if (!data || upSkillIndex < 1 || static_cast<size_t>(upSkillIndex) > data->skill.size()) return;
     const bool partnerMode = PartnerUIView::getInstance().initState == 1;
-    const double blockY = kInset + (partnerMode || upSkillIndex == 1 ? 0 : kBlockPitch);
+    const double blockY = INSET + (partnerMode || upSkillIndex == 1 ? 0 : kBlockPitch);
     // A running effect is dropped; the new one plays once on the block's frame corner.
     if (effect_) effect_->dispose();
     effect_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
@@ -446,7 +375,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
     const bool partnerMode = PartnerUIView::getInstance().initState == 1;
     const auto [g1, g2] = hero_rules::skillGearLevels(*data);
     skillUP1 = skillUP2 = nullptr;
-    double y = kInset;
+    double y = INSET;
     for (size_t k = 0; k < data->skill.size() && k < 2; ++k) {
         if (partnerMode && k == 0) continue;
         HeroSkillEntry& skill = data->skill[k];
@@ -473,7 +402,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
         item_parts::image(picture(COST_ICON), kCostX + 4, 199, *block);
         text(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
         const int slot = static_cast<int>(k) + 1;
-        auto button = rowButton(*block, "提升", W - 20 - kButtonW - 10, 185, limit.empty());
+        auto button = rowButton(*block, "提升", W - 20 - hero_parts::ROW_BUTTON_W - 10, 185, limit.empty());
         (k == 0 ? skillUP1 : skillUP2) = button;
         if (limit.empty()) {
             onListTap(*button, [this, slot] {
@@ -494,330 +423,4 @@ void HeroSkillTip::onDispose() {
     isMove = false;
     upSkillIndex = 0;
     HeroSidePanel::onDispose();
-}
-
-// Gear and spar choice.
-
-ClothesTip& ClothesTip::getInstance() {
-    static Ref<ClothesTip> instance = makeRef<ClothesTip>();
-    return *instance;
-}
-
-void ClothesTip::initData() {
-    if (initState != NO_INIT) return;
-    initState = INITED;
-    toInit();
-}
-
-void ClothesTip::loadCur() {
-    reload();
-}
-
-void ClothesTip::buildRows(display::Container& content) {
-    items = hero_rules::slotCandidates(posID);
-    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(gameID);
-    const int32_t level = hero ? hero->level : 0;
-    // The layout follows the slot being filled, whatever a spar slot's tap left in equipType.
-    const bool spar = posID >= 20;
-    const double pitch = spar ? kSparPitch : kGearPitch;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const ItemRecord& item = *items[i];
-        auto row = makeRef<display::Container>();
-        // Placed so that the first row's button lies where the tutorial frames it.
-        row->setPosition(8, static_cast<double>(i) * pitch);
-        auto panel = item_parts::image(picture(spar ? SPAR_ROW : SKILL_FRAME), 0, 0, *row);
-        if (!spar) {
-            panel->setWidth(278);
-            panel->setHeight(240);
-        }
-        auto icon = item_parts::icon(item.imageID, 10, 10, *row);
-        icon->setWidth(kPortrait - 6);
-        icon->setHeight(kPortrait - 6);
-        text(*row, "F200", item.name, 90, 10);
-        if (!spar) scoreTag(*row, item.grade, 90, 40);
-        // Gear lines run under the icon across the row, crystal lines beside it.
-        const double lineX = spar ? 90 : 10;
-        double y = spar ? 40 : 10 + kPortrait;
-        for (const ItemAttribute& a : item.equip) {
-            const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-            // One field, so that a long line wraps at 234 points with the value keeping its own format.
-            Ref<GTextField> field = item_parts::text("F118", line.name + line.rest, lineX, y, *row, kAttributeWrap);
-            field->setTextFormat(FormatConfig::table().get("F208"), static_cast<int32_t>(charCount(line.name)),
-                                 static_cast<int32_t>(charCount(line.name + line.rest)));
-            y += std::max(kLine, field->height());
-        }
-        std::string skillLine = item.skillName;
-        if (skillLine.empty() && item.up_skill != -1) {
-            if (const SkillData* s = DataConfig::getSkillBySkillID(item.up_skill)) {
-                skillLine = "技能:" + s->skillName + " +" + std::to_string(item.up_level) + "级";
-            }
-        }
-        if (!skillLine.empty()) {
-            text(*row, "F206", skillLine, 10, y);
-            y += kLine + 2;
-        }
-        if (!item.skillDescrip.empty()) descrip(*row, item.skillDescrip, 10, y, 270);
-        const bool active = level >= item.requireLevel;
-        // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
-        auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - kButtonH - 10, active);
-        if (active) {
-            onListTap(*button, [this, i] {
-                if (!scrolling()) pick(i);
-            });
-        }
-        content.addChild(row);
-    }
-}
-
-display::Rect ClothesTip::listArea() const {
-    return {0, kGearListTop, W, kGearListH};
-}
-
-double ClothesTip::contentHeight() const {
-    const double pitch = posID >= 20 ? kSparPitch : kGearPitch;
-    return std::max(kGearListH, static_cast<double>(items.size()) * pitch + 8);
-}
-
-void ClothesTip::pick(size_t row) {
-    if (row >= items.size()) return;
-    const ItemRecord& item = *items[row];
-    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(gameID);
-    if (hero && hero->level < item.requireLevel) return;
-    if (posID >= 20) {
-        AttributeHandler::getInstance().sendSparItem(gameID, item.gameID, posID + 1);
-    } else {
-        AttributeHandler::getInstance().sendInstallItem(gameID, item.gameID, posID + 1);
-    }
-}
-
-bool ClothesTip::guideClothes() {
-    if (!initLoadFinished || items.empty()) return false;
-    AttributeHandler::getInstance().sendInstallItem(gameID, items[0]->gameID, posID + 1);
-    return true;
-}
-
-void ClothesTip::onDispose() {
-    functionTxt = "替换";
-    equipType = 0;
-    items.clear();
-    HeroSidePanel::onDispose();
-}
-
-// Hero choice for a line-up or a partner slot.
-
-ReplaceTip& ReplaceTip::getInstance() {
-    static Ref<ReplaceTip> instance = makeRef<ReplaceTip>();
-    return *instance;
-}
-
-bool ReplaceTip::partnerMode() const {
-    return NavigateManager::getInstance().getCurrentView() == &PartnerUIView::getInstance();
-}
-
-void ReplaceTip::initData() {
-    if (initState != NO_INIT) return;
-    initState = INITED;
-    toInit();
-}
-
-void ReplaceTip::toInit() {
-    TeamUIView& team = TeamUIView::getInstance();
-    if (team.initState == 1 && team.backBtn) team.backBtn->setVisible(true);
-    open();
-}
-
-void ReplaceTip::loadCur() {
-    reload();
-}
-
-void ReplaceTip::buildFixed() {
-    if (header_) header_->removeFromParent();
-    header_ = nullptr;
-    // The header belongs to the line-up, as the pick does.
-    if (TeamUIView::getInstance().initState != 1) return;
-    header_ = makeRef<display::Container>();
-    header_->setTouchable(false);
-    auto plate = board_parts::frame(W - 2 * kInset + 4, 36, kRowFill, kBorder);
-    plate->setPosition(8, 10);
-    header_->addChild(plate);
-    auto header = text(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", kInset, 16);
-    double x = header->x() + header->width() + 8;
-    for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
-        auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 10, *header_);
-        logo->setScale(0.8);
-        x += 30;
-    }
-    addChild(header_);
-}
-
-display::Rect ReplaceTip::listArea() const {
-    return {0, kHeroListTop, W, kHeroListH};
-}
-
-double ReplaceTip::contentHeight() const {
-    return std::max(kHeroListH, static_cast<double>(pets.size()) * kHeroPitch + 8);
-}
-
-void ReplaceTip::buildRows(display::Container& content) {
-    const bool partner = partnerMode();
-    pets = hero_rules::heroCandidates(posID, partner, gameID);
-    // The rows' pictures and buttons, then all their texts in one layer drawn as one, then the partners' shades.
-    auto rows = makeRef<display::Container>();
-    auto texts = makeRef<display::Container>();
-    auto shades = makeRef<display::Container>();
-    texts->setTouchable(false);
-    // The first row's button stands where the tutorial frames it: (250, 470) on the screen once slid in, inside
-    // the row's bottom edge.
-    for (size_t i = 0; i < pets.size(); ++i) {
-        const HeroRecord& hero = *pets[i];
-        const double left = 8, top = static_cast<double>(i) * kHeroPitch;
-        auto row = makeRef<display::Container>();
-        row->setPosition(left, top);
-        item_parts::image(picture(ROW_PANEL), 0, 0, *row);
-        auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
-        portrait->setWidth(kPortrait);
-        portrait->setHeight(kPortrait);
-        levelTag(*row, hero.level, 10, 10);
-        std::vector<Ref<GBitmap>> stars;
-        Util::getLineStarGTexture(hero.starUP, stars, 10, 10 + kPortrait + 4, row.get(), picture(PET_UPPER_STAR),
-                                  picture(PET_STAR));
-        const int career = careerIndex(hero.career);
-        if (career >= 0) item_parts::image(picture(CAREER_LOGOS[career]), 240, 8, *row);
-        text(*texts, "F200", hero.name, left + 96, top + 12);
-        auto power = text(*texts, "F201", "战力", left + 96, top + 42);
-        text(*texts, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), top + 42);
-        double sy = 120;
-        for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
-            text(*texts, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), left + 10, top + sy);
-            descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
-            sy += 110;
-        }
-        auto button = rowButton(*row, functionTxt, kButtonX, 470 - Y - kHeroListTop, true);
-        onListTap(*button, [this, i] {
-            if (!scrolling()) pick(i);
-        });
-        if (hero.petcode != 0) {
-            item_parts::image(Frames::getInstance().getInLieutenantImg(), 10 + kPortrait - 24, 8, *row);
-            text(*texts, "F203", "搭档中", left + 180, top + 42);
-            // The shade takes every touch on the row, so that its button cannot be tapped.
-            auto shade = board_parts::frame(278, 382, 0x000000, 0x000000);
-            shade->setAlpha(0.5);
-            shade->setPosition(left, top);
-            onListTap(*shade, [] {});
-            shades->addChild(shade);
-        }
-        rows->addChild(row);
-    }
-    texts->flatten();
-    content.addChild(rows);
-    content.addChild(texts);
-    content.addChild(shades);
-}
-
-void ReplaceTip::pick(size_t row) {
-    if (row >= pets.size()) return;
-    const HeroRecord& hero = *pets[row];
-    if (TeamUIView::getInstance().initState == 1) {
-        if (hero.petcode != 0) {
-            SystemPrompt::getInstance().addOneMessage("搭档不能上阵");
-            return;
-        }
-        setBack(hero.gameID, posID, hero.imageID);
-        return;
-    }
-    AttributeHandler::getInstance().sendInstallOther(gameID, hero.gameID, PartnerUIView::getInstance().indexID);
-}
-
-void ReplaceTip::setBack(int32_t heroGameID, int slot, int32_t) {
-    TeamUIView& team = TeamUIView::getInstance();
-    if (slot < 0 || slot > 3) return;
-    Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(heroGameID);
-    team.curPosArray[static_cast<size_t>(slot)] = {heroGameID, hero ? hero->resID : -1};
-    team.getLastPos(0);
-    upPetGameID = heroGameID;
-}
-
-bool ReplaceTip::guideChick(size_t row) {
-    if (!initLoadFinished || row >= pets.size()) return false;
-    pick(row);
-    return true;
-}
-
-void ReplaceTip::showOverHandler() {
-    initLoadOver();
-}
-
-void ReplaceTip::onDispose() {
-    TeamUIView& team = TeamUIView::getInstance();
-    if (team.initState == 1 && team.backBtn) team.backBtn->setVisible(false);
-    posID = 0;
-    gameID = 0;
-    functionTxt = "替换";
-    pets.clear();
-    header_ = nullptr;
-    HeroSidePanel::onDispose();
-}
-
-// Badges for a halo slot.
-
-BadgeTip& BadgeTip::getInstance() {
-    static Ref<BadgeTip> instance = makeRef<BadgeTip>();
-    return *instance;
-}
-
-void BadgeTip::initData() {
-    if (initState != NO_INIT) return;
-    initState = INITED;
-    toInit();
-}
-
-void BadgeTip::toInit() {
-    items = hero_rules::badgeCandidates();
-    open();
-}
-
-void BadgeTip::loadCur() {
-    if (initState == NO_INIT) return;
-    items = hero_rules::badgeCandidates();
-    rebuild();
-}
-
-void BadgeTip::buildRows(display::Container& content) {
-    if (items.empty()) {
-        text(content, "F119", "没有可装备的徽章", kInset, kInset);
-        return;
-    }
-    text(content, "F203", "不可装备重复的徽章", kInset, 8);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const ItemRecord& item = *items[i];
-        auto row = makeRef<display::Container>();
-        row->setPosition(8, 38 + static_cast<double>(i) * 250);
-        auto card = item_parts::image(picture(BADGE_CARD), 0, 0, *row);
-        card->setWidth(278);
-        card->setHeight(245);
-        auto icon = item_parts::icon(item.imageID, 10, 10, *row);
-        icon->setWidth(kPortrait - 6);
-        icon->setHeight(kPortrait - 6);
-        text(*row, "F200", item.name, 90, 10);
-        double y = 40;
-        for (const ItemAttribute& a : item.equip) {
-            const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-            auto name = text(*row, "F118", line.name, 90, y);
-            text(*row, "F208", line.rest, 90 + name->width(), y);
-            y += kLine;
-        }
-        y = std::max(y, 90.0);
-        text(*row, "F206", item.skillName, 10, y + 4);
-        descrip(*row, item.skillDescrip, 10, y + 30, 267);
-        auto button = rowButton(*row, functionTxt, (278 - kButtonW) / 2, 245 - kButtonH - 10, true);
-        onListTap(*button, [this, i] {
-            if (!scrolling()) pick(i);
-        });
-        content.addChild(row);
-    }
-}
-
-void BadgeTip::pick(size_t row) {
-    if (row >= items.size()) return;
-    XianZhiHandler::getInstance().sendGuangZhuang(items[row]->gameID, posID);
 }

@@ -38,6 +38,11 @@ class HeroSidePanel : public MoveBoard {
     static constexpr const char* HERO_TITLE = "ui/game/icons/icon18_hero.png";
     static constexpr const char* HERO_ARROW = "ui/game/icons/icon407_hero.png";
     static constexpr const char* HERO_STAR = "ui/game/icons/icon4_hero.png";
+    static constexpr const char* SKILL_FRAME = "ui/game/icons/icon1_petTip.png";
+    static constexpr const char* SPAR_ROW = "ui/game/icons/icon608.png";
+    // The rows' inset from the panel's edges, a line of text, and the plates behind the rows.
+    static constexpr double INSET = 20, LINE = 22;
+    static constexpr uint32_t ROW_FILL = 0xEFE4C8, BORDER = 0x5A6070;
 
     void close() { hide(); }
     void showOverHandler() override;

@@ -21,6 +21,7 @@
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/xian_zhi_handler.h"
@@ -33,6 +34,9 @@
 #include "platform/numbers.h"
 
 namespace {
+using hero_parts::careerIndex;
+using hero_parts::centred;
+using hero_parts::text;
 constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
 constexpr double kSlot = 85, kSlotH = 88, kButton = 50;
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
@@ -73,47 +77,6 @@ constexpr const char* GLOW = "ui/game/icons/icon21_hero.png";
 // Gear slot anchors: 0 to 2 left of the model top to bottom, 3 to 5 right of it. Slot 0 lies where the tutorial
 // frames it.
 constexpr display::Point kSlotAt[6] = {{500, 112}, {500, 208}, {500, 304}, {812, 112}, {812, 208}, {812, 304}};
-
-Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
-                             double y) {
-    auto field = board_parts::formatText(format, value);
-    field->setTouchable(false);
-    field->setPosition(x, y);
-    parent.addChild(field);
-    return field;
-}
-
-Ref<display::TextField> centred(display::Container& parent, std::string_view format, const std::string& value,
-                                double centreX, double y) {
-    auto field = text(parent, format, value, 0, y);
-    field->setX(centreX - field->width() / 2);
-    return field;
-}
-
-std::string skeletonUrl(int32_t resID) {
-    return "role/c" + std::to_string(resID) + ".fca";
-}
-
-int careerIndex(int32_t career) {
-    switch (career) {
-        case GameConfig::CAREER1:
-            return 0;
-        case GameConfig::CAREER2:
-            return 1;
-        case GameConfig::CAREER4:
-            return 2;
-        case GameConfig::CAREER8:
-            return 3;
-        default:
-            return -1;
-    }
-}
-
-const std::vector<Ref<HeroRecord>>& heroes() {
-    static const std::vector<Ref<HeroRecord>> none;
-    const auto& pets = PackUIView::getInstance().data.pets;
-    return pets ? *pets : none;
-}
 }  // namespace
 
 HeroUIView& HeroUIView::getInstance() {
@@ -174,11 +137,11 @@ void HeroUIView::addPictures(bool browsing) {
     for (const char* url : PLATES) pictures_.add(url, ATLAS);
     for (const char* url : {UPPER_STAR, STAR}) pictures_.add(url, ATLAS);
     for (const char* url : BACKGROUNDS) pictures_.add(url, BG_ATLAS);
-    if (data && data->resID > 0) pictures_.add(skeletonUrl(data->resID));
+    if (data && data->resID > 0) pictures_.add(Role::skeletonUrl(data->resID));
 }
 
 void HeroUIView::toInit() {
-    obj = heroes();
+    obj = hero_parts::storeHeroes();
     temporary = 0;
     for (size_t i = 0; i < obj.size(); ++i) {
         if (data && obj[i]->gameID == data->gameID) temporary = static_cast<int>(i);
@@ -283,7 +246,7 @@ void HeroUIView::buildHeroParts() {
     // The model: a plain actor facing left, its parts packed first so that it draws from one texture.
     if (data->resID > 0) {
         GBonePartAtlasManager::getInstance().generateTextureAtlas(getRoleID({}));
-        model_ = Role::getDupRole(skeletonUrl(data->resID), kModelX, kModelY);
+        model_ = Role::getDupRole(Role::skeletonUrl(data->resID), kModelX, kModelY);
         model_->setDefaultDirect(Util::L);
         model_->setGenerateActionBack(guarded(Handle<Role>(model_.get()), [](Role& role) {
             role.setDirectShow();
@@ -561,7 +524,7 @@ void HeroUIView::browse(int step) {
     data = obj[static_cast<size_t>(next)];
     initChangeState = 1;
     browsePictures_.clear();
-    if (data->resID > 0) browsePictures_.add(skeletonUrl(data->resID));
+    if (data->resID > 0) browsePictures_.add(Role::skeletonUrl(data->resID));
     browsePictures_.start(guarded(Handle<HeroUIView>(this), [](HeroUIView& view) { view.browseLoaded(); }), "browse");
 }
 
@@ -589,7 +552,7 @@ void HeroUIView::browseLoaded() {
     buildHeroParts();
     drawPartnerDot();
     if (previousResID > 0 && previousResID != loadedResID_) {
-        CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(previousResID));
+        CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(previousResID));
     }
     initChangeState = 0;
 }
@@ -677,7 +640,7 @@ void HeroUIView::onDispose() {
     browsePictures_.dispose();
     if (model_) model_->dispose();
     model_ = nullptr;
-    if (data && data->resID > 0) CorePool::getInstance().disposeOneSourceByFilter(skeletonUrl(data->resID));
+    if (data && data->resID > 0) CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(data->resID));
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     LoadManager::getInstance().disposeByUrl(std::string(BG_ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     // The quality glows of the hero-obtained board, which a recruitment from here may have left in the pool.

@@ -65,7 +65,7 @@ void PlayerElement::build() {
     ring_->setVisible(false);
     if (palyerResID < 0) return;
     // The hero's model, facing left and still until the screen has slid in.
-    model_ = Role::getDupRole("role/c" + std::to_string(palyerResID) + ".fca", 0, 0, nullptr, false, false);
+    model_ = Role::getDupRole(Role::skeletonUrl(palyerResID), 0, 0, nullptr, false, false);
     model_->setDefaultDirect(Util::L);
     if (!TeamUIView::getInstance().initLoadFinished) model_->stopAction(true);
     palyerContainer->addChild(ring_);

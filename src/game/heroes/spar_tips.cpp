@@ -7,6 +7,7 @@
 #include "framework/widgets/frames.h"
 #include "game/data/data_config.h"
 #include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/value_name_config.h"
@@ -15,16 +16,8 @@
 #include "game/items/pack_tip.h"
 
 namespace {
+using hero_parts::text;
 constexpr double kRow = 120, kCell = 80, kHintH = 40;
-
-Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
-                             double y) {
-    auto field = board_parts::formatText(format, value);
-    field->setTouchable(false);
-    field->setPosition(x, y);
-    parent.addChild(field);
-    return field;
-}
 }  // namespace
 
 SparTips& SparTips::getInstance() {

@@ -17,9 +17,11 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
+#include "game/fight/engine/role.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_links.h"
 #include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_parts.h"
 #include "game/heroes/player_element.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/home_parts.h"
@@ -42,16 +44,6 @@ constexpr const char* HALO_FRAME = "ui/game/icons/icon3_team.png";
 constexpr const char* OPEN_MARKER = "ui/game/icons/icon4_team.png";
 constexpr const char* LOCK = "ui/game/icons/icon6_team.png";
 constexpr const char* RING = "effect/mag205.cconfig";
-
-std::string skeletonUrl(int32_t resID) {
-    return "role/c" + std::to_string(resID) + ".fca";
-}
-
-const std::vector<Ref<HeroRecord>>& heroes() {
-    static const std::vector<Ref<HeroRecord>> none;
-    const auto& pets = PackUIView::getInstance().data.pets;
-    return pets ? *pets : none;
-}
 }  // namespace
 
 TeamUIView& TeamUIView::getInstance() {
@@ -70,7 +62,7 @@ bool TeamUIView::isInTeam(int32_t gameID) {
 }
 
 std::vector<int32_t> TeamUIView::getTeamRoleID(std::vector<int32_t> list) {
-    for (const Ref<HeroRecord>& hero : heroes()) {
+    for (const Ref<HeroRecord>& hero : hero_parts::storeHeroes()) {
         if (hero->isInTeam >= 0) list.push_back(hero->resID);
     }
     return list;
@@ -102,8 +94,8 @@ void TeamUIView::loadFiles(bool again) {
     pictures_.add(CLOSE);
     for (const char* url : {BACKDROP, PLUS, HALO_FRAME, LOCK, OPEN_MARKER}) pictures_.add(url, TEAM_ATLAS);
     pictures_.add(RING);
-    for (const Ref<HeroRecord>& hero : heroes()) {
-        if (hero->isInTeam >= 0 && hero->resID > 0) pictures_.add(skeletonUrl(hero->resID));
+    for (const Ref<HeroRecord>& hero : hero_parts::storeHeroes()) {
+        if (hero->isInTeam >= 0 && hero->resID > 0) pictures_.add(Role::skeletonUrl(hero->resID));
     }
     pictures_.start(guarded(Handle<TeamUIView>(this),
                             [again](TeamUIView& view) {
@@ -171,7 +163,7 @@ void TeamUIView::initPlayerObj() {
     playerObj.clear();
     lastPos.fill(0);
     curPosArray.fill(LineUpEntry{});
-    for (const Ref<HeroRecord>& hero : heroes()) {
+    for (const Ref<HeroRecord>& hero : hero_parts::storeHeroes()) {
         if (hero->gameID == 0 || hero->isInTeam < 0 || hero->isInTeam > 5) continue;
         const auto at = static_cast<size_t>(hero->isInTeam);
         lastPos[at] = hero->gameID;

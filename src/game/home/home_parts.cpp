@@ -19,14 +19,6 @@ std::string lanText(std::string_view key) {
     return found ? *found : std::string();
 }
 
-void onTap(display::Node& node, std::function<void()> action) {
-    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
-}
-
 Ref<display::TextField> inputField(double x, double y, double w, double h, display::Container& parent) {
     Ref<display::TextField> field = Util::getTextField(x, y, w, h, FormatConfig::table().get("F10"), &parent);
     field->setAutoSize(display::AutoSize::None);

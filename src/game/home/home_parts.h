@@ -7,13 +7,13 @@
 
 #include "display/container.h"
 #include "display/text_field.h"
+#include "framework/screens/board_parts.h"
 
 namespace home_parts {
 
 // The text under an "STR" key, or "" when the table has none.
 std::string lanText(std::string_view key);
-// Acts when a touch ends on the node, and stops the touch there.
-void onTap(display::Node& node, std::function<void()> action);
+using board_parts::onTap;
 
 // A native-style input field in the plain text format, word-wrapped, on the parent at (x, y).
 Ref<display::TextField> inputField(double x, double y, double w, double h, display::Container& parent);

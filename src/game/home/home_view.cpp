@@ -93,7 +93,7 @@ void HomeView::toInit() {
     add(TALK_TABLE);
     add("ui/game/icons/icon3_attribute.png", ATTRIBUTE_ATLAS);
     if (record.inTeamResIDS) {
-        for (const TeamResEntry& hero : *record.inTeamResIDS) add("role/c" + std::to_string(hero.resID) + ".fca");
+        for (const TeamResEntry& hero : *record.inTeamResIDS) add(Role::skeletonUrl(hero.resID));
     }
     for (int id : {236, 237}) add("effect/mag" + std::to_string(id) + LoadFile::FILE_CCONFIG);
     add("ui/game/icons/icon07_title.png", TITLE_ATLAS);
@@ -123,8 +123,8 @@ void HomeView::build() {
     if (display::Container* layer = Scene::getInstance().layer[2].get()) layer->addChild(container);
     Ref<GBitmap> background = own(GBitmap::getGBitmap(picture(BACKGROUND)));
     Util::setPartFightBG(background.get());
-    // The whole visible screen: on a taller one the design area's 640 points leave bands above and below.
-    background->setScaleY((640.0 + AppConfig::App_TOP_2) / 512);
+    // A screen taller than the design's ratio shows bands above and below it: the picture reaches both edges.
+    background->setScaleY(background->scaleY() * (AppConfig::AppMAXH + AppConfig::App_TOP_2) / AppConfig::AppMAXH);
     background->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(background);
 
@@ -211,8 +211,8 @@ void HomeView::buildFigures() {
     for (size_t i = 0; i < count; ++i) {
         const TeamResEntry& hero = (*record.inTeamResIDS)[i];
         // A walking actor standing in its idle loop, with no callback and no shadow of its own.
-        Ref<BehaviorRole> figure = own(BehaviorRole::getDupRole("role/c" + std::to_string(hero.resID) + ".fca",
-                                                                OWNER_POS[i].x, OWNER_POS[i].y, nullptr, false, false));
+        Ref<BehaviorRole> figure = own(BehaviorRole::getDupRole(Role::skeletonUrl(hero.resID), OWNER_POS[i].x,
+                                                                OWNER_POS[i].y, nullptr, false, false));
         figure->id = static_cast<int32_t>(i);
         figure->setMouseEnable(true);
         figure->setMouseChildren(false);

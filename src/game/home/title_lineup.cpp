@@ -1,6 +1,7 @@
 #include "game/home/title_lineup.h"
 
 #include "framework/resources/load_file.h"
+#include "game/fight/engine/role.h"
 
 TeamResList lineupOf(const PlayerRecord& record) {
     if (!record.inTeamResIDS) return std::nullopt;
@@ -30,7 +31,7 @@ std::vector<std::string> lineupFiles(const PlayerRecord& record) {
     CorePool& pool = CorePool::getInstance();
     const TeamResList lineup = lineupOf(record);
     std::vector<std::string> urls;
-    for (int32_t id : pool.getRoleIDByTitlePlayerData(lineup)) urls.push_back("role/c" + std::to_string(id) + ".fca");
+    for (int32_t id : pool.getRoleIDByTitlePlayerData(lineup)) urls.push_back(Role::skeletonUrl(id));
     for (int32_t id : pool.getRoleIconIDByTitlePlayerData(lineup))
         urls.push_back("icon/" + std::to_string(id) + ".png");
     for (int32_t id : pool.getEffectIDByTitlePlayerData(lineup)) {

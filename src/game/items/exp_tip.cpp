@@ -235,10 +235,7 @@ void ExpTip::onDispose() {
     pictures_.dispose();
     for (Row& row : rows_) Util::disposeObject(row.bar);
     rows_.clear();
-    if (list_) list_->dispose();
-    list_ = nullptr;
-    if (grid_) grid_->dispose();
-    grid_ = nullptr;
+    item_parts::dropScrollList(list_, grid_);
     closeBtn_ = nullptr;
     removeChildren();
     bmpID = -1;

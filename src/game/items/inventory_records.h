@@ -91,7 +91,21 @@ struct HeroSkillEntry {
     std::string desp;  // X, Y and Z filled for the level
 };
 
-struct HeroRecord {
+// A hero's stars and evolution, in wire order, as the hero block carries them and the record keeps them.
+struct StarBlock {
+    int32_t starUP = 0;
+    bool isEvolution = false;
+    int32_t jinCode = 0;
+    std::vector<RewardEntry> star;
+    int32_t evolutionCurLV = 0;
+    int32_t evolutionMaxLV = 0;
+    int32_t maxStar = 0;
+    int32_t countKa = 0;
+    int32_t codeKa = 0;
+    bool qianLi = false;
+};
+
+struct HeroRecord : StarBlock {
     static constexpr int EQUIPITEM_MAX = 10;
     static constexpr int SKILLITEM_MAX = 2;
 
@@ -111,16 +125,6 @@ struct HeroRecord {
     int32_t career = 0;
     std::vector<AttributeValue> Attribute;
     std::vector<AttributeValue> Additional;
-    int32_t starUP = 0;
-    bool isEvolution = false;
-    int32_t jinCode = 0;
-    std::vector<RewardEntry> star;
-    int32_t evolutionCurLV = 0;
-    int32_t evolutionMaxLV = 0;
-    int32_t maxStar = 0;
-    int32_t countKa = 0;
-    int32_t codeKa = 0;
-    bool qianLi = false;
     std::vector<EquipSlot> equItemID = std::vector<EquipSlot>(EQUIPITEM_MAX);
     std::vector<HeroSkillEntry> skill;
     std::string descrip;

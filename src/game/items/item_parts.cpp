@@ -82,14 +82,6 @@ std::vector<std::string> splitDollar(std::string_view text) {
     return pieces;
 }
 
-void onTap(display::Node& node, std::function<void()> action) {
-    node.addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
-}
-
 Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent) {
     Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     button->init2(strip);
@@ -119,6 +111,13 @@ Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y
     area->setPosition(x, y);
     parent.addChild(area);
     return area;
+}
+
+void dropScrollList(Ref<ScrollController>& list, Ref<GSprite>& content) {
+    Ref<ScrollController> area = std::move(list);
+    Ref<GSprite> grid = std::move(content);
+    if (area) area->dispose();
+    if (grid) grid->dispose();
 }
 
 }  // namespace item_parts

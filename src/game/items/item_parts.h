@@ -9,6 +9,7 @@
 
 #include "display/container.h"
 #include "framework/resources/picture_group.h"
+#include "framework/screens/board_parts.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_text_field.h"
@@ -47,8 +48,7 @@ std::string parseStr(std::string_view text);
 // The pieces between the "$" marks; a trailing "$" gives an empty last piece.
 std::vector<std::string> splitDollar(std::string_view text);
 
-// Acts when a touch ends on the node, and stops it there.
-void onTap(display::Node& node, std::function<void()> action);
+using board_parts::onTap;
 // A button of a two-face strip picture (free on the left, pressed on the right) at (x, y) on the parent.
 Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent);
 // A plain button face with a centred label, for boards whose art has no label of its own.
@@ -57,5 +57,7 @@ Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, st
 // A list area without a scroll bar over the content, at (x, y) on the parent.
 Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y, double width, double height,
                                  double contentHeight, display::Container& parent);
+// Disposes a list area and its content; both members read as empty before either dispose runs.
+void dropScrollList(Ref<ScrollController>& list, Ref<GSprite>& content);
 
 }  // namespace item_parts

@@ -151,16 +151,7 @@ void PackHandler::getPetData(HeroRecord& r, int32_t gameID, const HeroBlock& b) 
         r.career = row->career;
     }
     applyAttributes(r, b.attributes);
-    r.starUP = b.stars.starUP;
-    r.isEvolution = b.stars.isEvolution;
-    r.jinCode = b.stars.jinCode;
-    r.star = b.stars.star;
-    r.evolutionCurLV = b.stars.evolutionCurLV;
-    r.evolutionMaxLV = b.stars.evolutionMaxLV;
-    r.maxStar = b.stars.maxStar;
-    r.countKa = b.stars.countKa;
-    r.codeKa = b.stars.codeKa;
-    r.qianLi = b.stars.qianLi;
+    static_cast<StarBlock&>(r) = b.stars;
     r.equItemID.assign(HeroRecord::EQUIPITEM_MAX, {});
     for (size_t i = 0; i < b.equipment.size() && i < r.equItemID.size(); ++i) {
         EquipSlot& slot = r.equItemID[i];

@@ -17,19 +17,6 @@ struct SkillWire {
     int32_t money = 0;
 };
 
-struct StarBlock {
-    int32_t starUP = 0;
-    bool isEvolution = false;
-    int32_t jinCode = 0;
-    std::vector<RewardEntry> star;
-    int32_t evolutionCurLV = 0;
-    int32_t evolutionMaxLV = 0;
-    int32_t maxStar = 0;
-    int32_t countKa = 0;
-    int32_t codeKa = 0;
-    bool qianLi = false;
-};
-
 struct AttributeBlock {
     std::vector<AttributeValue> Attribute;
     std::vector<AttributeValue> Additional;

@@ -365,14 +365,6 @@ std::string PackTip::subLine() const {
     return "";
 }
 
-bool PackTip::firstShown() const {
-    return functionBtn && functionBtn->visible();
-}
-
-bool PackTip::secondShown() const {
-    return functionBtn1 && functionBtn1->visible();
-}
-
 void PackTip::placeButtons() {
     bool second = false;
     if (data.item && type == TYPE2) {

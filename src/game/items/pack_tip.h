@@ -45,9 +45,6 @@ class PackTip : public MoveBoard {
     // The sale count and its bound.
     int32_t saleCount() const { return count_; }
     int32_t saleMax() const { return countMax_; }
-    // Whether each button stands on the panel after the last build.
-    bool firstShown() const;
-    bool secondShown() const;
     // The texts of the open panel, for what the player reads.
     std::string subLine() const;
 

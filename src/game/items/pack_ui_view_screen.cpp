@@ -5,6 +5,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -96,9 +97,7 @@ void PackUIView::toInit() {
 void PackUIView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    auto panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setPosition(PANEL_X, PANEL_Y);
-    container->addChild(panel);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) item_parts::image(pictures_.get(SHADE), LIST_X, y, *container);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
@@ -178,14 +177,7 @@ void PackUIView::buildGrid() {
 }
 
 void PackUIView::dropGrid() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     cellIDs_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -96,9 +97,7 @@ void PetPackUIView::toInit() {
 void PetPackUIView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    auto panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setPosition(PANEL_X, PANEL_Y);
-    container->addChild(panel);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) item_parts::image(pictures_.get(SHADE), LIST_X, y, *container);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
@@ -130,6 +129,8 @@ void PetPackUIView::showOverHandler() {
     BaseView::showOverHandler();
     strip_->setVisible(true);
     stripSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    // No bounce: it would pull the strip back out past the left edge, the sacrifice button out of its frame.
+    stripSlide_->isBuff = false;
     stripSlide_->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
     item_parts::onTap(*closeBtn_, [this] { tapClose(); });
     item_parts::onTap(*sacrificeBtn_, [this] { tapSacrifice(); });
@@ -143,10 +144,6 @@ void PetPackUIView::showOverHandler() {
         dot_->removeFromParent();
         dot_ = nullptr;
     }
-}
-
-bool PetPackUIView::sacrificeDotShown() const {
-    return dot_ != nullptr;
 }
 
 void PetPackUIView::buildList() {
@@ -196,14 +193,7 @@ void PetPackUIView::buildList() {
 }
 
 void PetPackUIView::dropList() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     shown_.clear();
 }
 

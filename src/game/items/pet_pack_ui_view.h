@@ -33,7 +33,7 @@ class PetPackUIView : public BaseView {
     static bool upgradeHint(const HeroRecord& hero, const std::vector<Ref<ItemRecord>>& items,
                             const std::vector<int32_t>& petother);
     const std::vector<Ref<HeroRecord>>& shown() const { return shown_; }
-    bool sacrificeDotShown() const;
+    const Ref<GBitmap>& sacrificeButton() const { return sacrificeBtn_; }
 
     // The open screen rebuilds its list at once.
     void reload();

@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -124,9 +125,7 @@ void SacrificeUIView::build() {
     Ref<GBitmap> leftBg = item_parts::image(pictures_.get(LEFT_BG), LEFT_X, LEFT_Y, *container);
     leftBg->setWidth(LEFT_W);
     leftBg->setHeight(LEFT_H);
-    auto right = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(LIST_W + 30), static_cast<int>(LEFT_H)));
-    right->setPosition(LIST_X - 15, LEFT_Y);
-    container->addChild(right);
+    board_parts::panelBackground(*container, LIST_X - 15, LEFT_Y, LIST_W + 30, LEFT_H, true);
     backBtn_ = item_parts::image(pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6, *container);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     setPet();
@@ -161,14 +160,7 @@ void SacrificeUIView::setPet() {
 }
 
 void SacrificeUIView::disposePet() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     if (emptyText_) {
         emptyText_->removeFromParent();
         emptyText_ = nullptr;
@@ -188,12 +180,13 @@ void SacrificeUIView::setLeft() {
     container->addChild(left_);
     display::Container& left = *left_;
     if (indexID == -1 || !obj1) {
-        item_parts::image(pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100, left);
+        Ref<GBitmap> placeholder = item_parts::image(pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100, left);
         Ref<GBitmap> frame = item_parts::image(Frames::getInstance().getItemFrame0(), TARGET_X, TARGET_Y, left);
         frame->setTouchable(true);
         item_parts::image(pictures_.get(ADD), TARGET_X + 28, TARGET_Y + 28, left)->setTouchable(false);
         item_parts::onTap(*frame, [this] { clearTarget(); });
-        double y = 380;
+        // The three lines stand below the placeholder, not over its lower edge.
+        double y = placeholder->y() + placeholder->height() + 16;
         for (const char* line : {"从右侧英雄图鉴列表中选择目标英雄开始献祭", "献祭需要辅助英雄与祭品",
                                  "辅助英雄献祭后不会消失，但消耗掉祭品"}) {
             item_parts::centred("F136", line, LEFT_X + LEFT_W / 2, y, left);

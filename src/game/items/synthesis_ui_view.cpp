@@ -5,6 +5,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -278,9 +279,7 @@ void SynthesisUIView::build() {
     Ref<GBitmap> leftBg = item_parts::image(pictures_.get(LEFT_BG), LEFT_X, LEFT_Y, *container);
     leftBg->setWidth(LEFT_W);
     leftBg->setHeight(LEFT_H);
-    auto right = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(LIST_W + 20), static_cast<int>(LEFT_H)));
-    right->setPosition(LIST_X - 10, LEFT_Y);
-    container->addChild(right);
+    board_parts::panelBackground(*container, LIST_X - 10, LEFT_Y, LIST_W + 20, LEFT_H, true);
     backBtn_ = item_parts::image(pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6, *container);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = makeRef<display::Container>();
@@ -304,28 +303,14 @@ void SynthesisUIView::showOverHandler() {
 }
 
 void SynthesisUIView::dropDrawn() {
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     if (left_) left_->removeFromParent();
     left_ = nullptr;
 }
 
 void SynthesisUIView::drawList() {
     if (!container) return;
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
     grid_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     size_t n = 0;
     for (const Ref<ItemRecord>& item : data.equip) {

@@ -3,6 +3,8 @@
 #include "framework/config/app_config.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/login/login_parts.h"
@@ -18,7 +20,13 @@ void AnnouncementTip::toInit() {
     addMaskBG(3);
     panel_ = board_parts::frame(PANEL_W, PANEL_H, 0xF2EEE2, 0x9C8F6E);
     addChild(panel_);
-    auto title = login_parts::centredText("F61", "公 告", PANEL_W / 2, 5);
+    // The shared title ribbon straddles the panel's top edge, the title on it.
+    titleBG_ = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
+    titleBG_->setTouchable(false);
+    titleBG_->setPosition((PANEL_W - titleBG_->width()) / 2, -16);
+    addChild(titleBG_);
+    auto title = login_parts::centredText("F61", "公 告", PANEL_W / 2, 0);
+    title->setY(titleBG_->y() + (titleBG_->height() - title->textHeight()) / 2);
     addChild(title);
     // A long notice is dragged inside its area.
     Ref<GSprite> scrollContainer = makeRef<GSprite>();
@@ -68,6 +76,8 @@ void AnnouncementTip::onDispose() {
     tipStr.clear();
     isShowBtn = 1;
     panel_ = nullptr;
+    if (titleBG_) titleBG_->dispose();
+    titleBG_ = nullptr;
     tips_ = nullptr;
     if (scrollController_) scrollController_->dispose();
     scrollController_ = nullptr;

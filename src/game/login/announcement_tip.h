@@ -32,6 +32,7 @@ class AnnouncementTip : public BasePopBoard {
 
   private:
     Ref<display::Container> panel_;
+    Ref<class GBitmap> titleBG_;
     Ref<display::TextField> tips_;
     Ref<ScrollController> scrollController_;
     Ref<display::Container> cancleBtn_;

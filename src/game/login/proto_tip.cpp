@@ -24,12 +24,7 @@ namespace {
 constexpr double kButtonW = 160, kButtonH = 48, kArrowW = 48, kArrowH = 80;
 
 void onEnd(const Ref<display::Container>& button, std::function<void()> action) {
-    if (!button) return;
-    button->addTouchListener([action = std::move(action)](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
+    if (button) board_parts::onTap(*button, std::move(action));
 }
 }  // namespace
 
@@ -101,8 +96,8 @@ void ProtoTip::build(const Ref<GTexture>& panel) {
     scrollController_->setPosition((PANEL_W - AREA_W) / 2, 40);
     addChild(scrollController_);
 
-    progress_ = login_parts::centredText("F61", "", PANEL_W / 2, 40 + AREA_H + 10);
-    addChild(progress_);
+    progress_gt_ = login_parts::centredText("F61", "", PANEL_W / 2, 40 + AREA_H + 10);
+    addChild(progress_gt_);
 
     lastPageBtn_ = board_parts::button("◀", "F8", kArrowW, kArrowH);
     lastPageBtn_->setPosition(-kArrowW / 2, PANEL_H / 2 - kArrowH / 2);
@@ -144,9 +139,9 @@ void ProtoTip::showPage() {
     if (tips_ && pageIndex < static_cast<int>(pageStrArr.size())) tips_->setText(pageStrArr[pageIndex]);
     // The offset stays; the area springs it back within the new page's bounds.
     if (tips_ && scrollController_) scrollController_->setScrollContainerH(toInt32(tips_->textHeight()));
-    if (progress_) {
-        progress_->setText(counterText());
-        login_parts::centreOn(*progress_, PANEL_W / 2);
+    if (progress_gt_) {
+        progress_gt_->setText(counterText());
+        login_parts::centreOn(*progress_gt_, PANEL_W / 2);
     }
 }
 
@@ -185,7 +180,7 @@ void ProtoTip::onDispose() {
     if (scrollController_) scrollController_->dispose();
     scrollController_ = nullptr;
     LoadManager::getInstance().disposeByUrl(PANEL);
-    tips_ = progress_ = nullptr;
+    tips_ = progress_gt_ = nullptr;
     lastPageBtn_ = nextPageBtn_ = agreeBtn_ = cancelBtn_ = nullptr;
     removeChildren();
     BasePopBoard::onDispose();

@@ -60,7 +60,7 @@ class ProtoTip : public BasePopBoard {
 
     uint64_t request_ = 0;
     Ref<display::TextField> tips_;
-    Ref<display::TextField> progress_;
+    Ref<display::TextField> progress_gt_;
     Ref<ScrollController> scrollController_;
     Ref<display::Container> lastPageBtn_, nextPageBtn_, agreeBtn_, cancelBtn_;
 };

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
@@ -88,7 +89,7 @@ display::Node* AchievementUI::tab(int index) const {
 }
 
 double AchievementUI::stripX() const {
-    return strip_ ? strip_->x() : -STRIP_W;
+    return strip_ ? strip_->x() : AppConfig::App_LEFT - STRIP_W;
 }
 
 void AchievementUI::toInit() {
@@ -104,9 +105,7 @@ void AchievementUI::toInit() {
 void AchievementUI::build() {
     container = makeRef<display::Container>();
     container->setVisible(false);
-    panel_ = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel_->setTouchable(true);
-    shop_parts::place(*container, panel_, PANEL_X, PANEL_Y);
+    panel_ = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
@@ -127,8 +126,10 @@ void AchievementUI::build() {
 
     // The strip slides on its own once the screen is in, so it stands outside the container.
     strip_ = makeRef<display::Container>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x10141C);
+    // Full height of the visible screen, bands above and below the design area included.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x10141C);
     shade->setAlpha(0.8);
+    shade->setPosition(0, AppConfig::App_TOP);
     strip_->addChild(shade);
     rankBtn_ = pictures_.image(RANKINGS, true);
     // The pulse scales about the button's centre.
@@ -139,7 +140,7 @@ void AchievementUI::build() {
     rankPulse_->setOrigitalScale();
     rankPulse_->setAbleClickScale(true);
     strip_->addChild(rankPulse_);
-    strip_->setPosition(-STRIP_W, 0);
+    strip_->setPosition(AppConfig::App_LEFT - STRIP_W, 0);
     strip_->setVisible(false);
     stripFrames_ = -1;
 
@@ -298,7 +299,8 @@ void AchievementUI::update() {
     if (rankPulse_) rankPulse_->update();
     if (strip_ && stripFrames_ >= 0 && stripFrames_ < STRIP_FRAMES) {
         ++stripFrames_;
-        strip_->setPosition(-STRIP_W + STRIP_W * stripFrames_ / STRIP_FRAMES, 0);
+        // Ends at the screen's left edge, which lies left of the design area on a wide screen.
+        strip_->setPosition(AppConfig::App_LEFT - STRIP_W + STRIP_W * stripFrames_ / STRIP_FRAMES, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -60,9 +61,7 @@ void ExchangeView::toInit() {
 void ExchangeView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    auto panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setPosition(PANEL_X, PANEL_Y);
-    container->addChild(panel);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     backBtn_ = item_parts::image(pictures_.get(BACK), 20, PANEL_Y, *container);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     item_parts::image(pictures_.get(BOTTOM), PANEL_X + 10, BOTTOM_Y, *container);
@@ -89,14 +88,7 @@ void ExchangeView::showOverHandler() {
 
 void ExchangeView::dropCells() {
     cells_.clear();
-    if (list_) {
-        Ref<ScrollController> list = std::move(list_);
-        list->dispose();
-    }
-    if (grid_) {
-        Ref<GSprite> grid = std::move(grid_);
-        grid->dispose();
-    }
+    item_parts::dropScrollList(list_, grid_);
 }
 
 void ExchangeView::setExchangeItem() {

@@ -238,7 +238,7 @@ void ShowHeroTip::setData(const ShownHero& record, int32_t kind, bool sacrifice)
 }
 
 std::string ShowHeroTip::figureUrl() const {
-    return "role/c" + std::to_string(data.figure) + ".fca";
+    return Role::skeletonUrl(data.figure);
 }
 
 std::string ShowHeroTip::effectUrl() const {
@@ -274,10 +274,10 @@ void ShowHeroTip::toInit() {
 
 void ShowHeroTip::build() {
     GBonePartAtlasManager::getInstance().generateTextureAtlas(std::vector<int32_t>{data.figure});
-    // The whole visible screen, wider or taller than the design area.
+    // The whole visible screen, wider or taller than the design area included.
     Ref<GBitmap> background =
-        item_parts::image(pictures_.get(BACKGROUND), AppConfig::AppOFFSETX, AppConfig::App_TOP, *this);
-    background->setWidth(AppConfig::AppMAXW);
+        item_parts::image(pictures_.get(BACKGROUND), AppConfig::App_LEFT, AppConfig::App_TOP, *this);
+    background->setWidth(AppConfig::App_RIGHT - AppConfig::App_LEFT);
     background->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2);
     background->setTouchable(true);
     item_parts::centred("F3", statusText(), AppConfig::AppHALFW, 120, *this);

@@ -131,10 +131,6 @@ std::string SupplyView::countdownText(int supply) const {
     return countdowns_[supply] ? countdowns_[supply]->text() : "";
 }
 
-bool SupplyView::exchangeDotShown() const {
-    return exchangeDot_ != nullptr;
-}
-
 void SupplyView::toInit() {
     TitleUI::getInstance().showType(RESOURCE_BAR);
     LoadingUI::getInstance().show();

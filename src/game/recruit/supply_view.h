@@ -47,7 +47,6 @@ class SupplyView : public BaseView {
     static Column columnOf(int supply, const SupplyRecord& r);
     std::string buttonLabel(int supply) const;
     std::string countdownText(int supply) const;
-    bool exchangeDotShown() const;
 
     void tapSummon(int supply);
     void tapExchange();

@@ -60,10 +60,6 @@ double place(display::Container& parent, const Ref<display::Node>& piece, double
     return x + piece->width() + gap;
 }
 
-void onTap(display::Node& node, std::function<void()> action) {
-    home_parts::onTap(node, std::move(action));
-}
-
 std::string lanText(std::string_view key) {
     return home_parts::lanText(key);
 }

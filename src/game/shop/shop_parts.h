@@ -9,6 +9,7 @@
 
 #include "display/container.h"
 #include "framework/resources/picture_group.h"
+#include "framework/screens/board_parts.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
@@ -43,8 +44,7 @@ Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable);
 Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth = 0);
 // Puts the piece at (x, y) in the parent and returns the x just after it plus the gap.
 double place(display::Container& parent, const Ref<display::Node>& piece, double x, double y, double gap = 0);
-// Acts when a touch ends on the node and stops the touch there.
-void onTap(display::Node& node, std::function<void()> action);
+using board_parts::onTap;
 // A text of the current language's string table.
 std::string lanText(std::string_view key);
 // The icon picture of an icon id from the shared icon atlases, sized to side x side.

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_progress_bar.h"
@@ -78,9 +79,7 @@ void VipView::toInit() {
 
 void VipView::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
 
     Ref<GBitmap> banner = pictures_.image(BANNER);
     banner->setWidth(PANEL_W - 100);

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -93,9 +94,7 @@ void WebShopUIView::toInit() {
 
 void WebShopUIView::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    shop_parts::place(*container, panel, PANEL_X, PANEL_Y);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
     buildBalances();

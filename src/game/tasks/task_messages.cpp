@@ -52,27 +52,61 @@ void readAchievementTail(GBytesArray& in, Achievement& a) {
 DailyReward readDailyReward(GBytesArray& in) {
     DailyReward r;
     r.awardType = in.readInt();
-    if (r.awardType == 1) {
-        r.imageID = in.readShort();
-        r.itemName = in.readUTF();
-        r.itemQa = in.readByte();
-        r.itemCode = in.readInt();
-        r.count = in.readInt();
-    } else if (r.awardType == 2) {
-        r.heroMark = in.readInt();
-        if (r.heroMark == 1) {
+    switch (r.awardType) {
+        case 1:
             r.imageID = in.readShort();
             r.itemName = in.readUTF();
             r.itemQa = in.readByte();
-            r.count = in.readInt();
-        }
-    } else {
-        r.count = in.readInt();
+            r.itemCode = in.readInt();
+            r.itemNum = in.readInt();
+            break;
+        case 2:
+            r.heroMark = in.readInt();
+            if (r.heroMark != 1) break;
+            r.heroID = in.readShort();
+            r.heroName = in.readUTF();
+            r.heroQa = in.readByte();
+            r.heroNum = in.readInt();
+            break;
+        case 3:
+            r.gold = in.readInt();
+            break;
+        case 4:
+            r.diamon = in.readInt();
+            break;
+        case 5:
+            r.hp = in.readInt();
+            break;
+        case 6:
+            r.exp = in.readInt();
+            break;
+        default:
+            in.readInt();  // a kind the list never carries still comes with a count
+            break;
     }
     return r;
 }
 
 }  // namespace
+
+int32_t DailyReward::count() const {
+    switch (awardType) {
+        case 1:
+            return itemNum;
+        case 2:
+            return heroNum;
+        case 3:
+            return gold;
+        case 4:
+            return diamon;
+        case 5:
+            return hp;
+        case 6:
+            return exp;
+        default:
+            return 0;
+    }
+}
 
 GameSettings readGameSettings(GBytesArray& in) {
     GameSettings s;

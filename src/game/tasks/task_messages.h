@@ -41,15 +41,28 @@ struct Achievement {
     int32_t type = 0;  // seven-day tasks: 1, 2 or 3
 };
 
-// A reward of a daily task, in its own layout.
+// A reward of a daily task, in its own layout: each kind fills its own fields.
 struct DailyReward {
     int32_t awardType = 0;
-    int32_t count = 0;  // gold, diamon, hp, exp, itemNum or heroNum
+    int32_t gold = 0;    // kind 3
+    int32_t diamon = 0;  // kind 4
+    int32_t hp = 0;      // kind 5
+    int32_t exp = 0;     // kind 6
+    // Kind 1, an item.
     int32_t imageID = -1;
     std::string itemName;
     int32_t itemQa = 0;
     int32_t itemCode = 0;
+    int32_t itemNum = 0;
+    // Kind 2, a hero: the rest only when the mark is 1.
     int32_t heroMark = 0;
+    int32_t heroID = -1;  // its icon id
+    std::string heroName;
+    int32_t heroQa = 0;
+    int32_t heroNum = 0;
+
+    // The count that the reward's kind carries; 0 for a kind the list never carries.
+    int32_t count() const;
 };
 
 struct DailyTask {

@@ -127,14 +127,14 @@ void TaskTips::drawReward(GSprite& icons, GSprite& texts, const DailyReward& rew
         case TaskHandler::PET:
             // A hero reward that names no hero keeps its place and shows nothing.
             if (reward.heroMark != 1) return;
-            picture = shop_parts::icon(reward.imageID, REWARD_SIDE);
+            picture = shop_parts::icon(reward.heroID, REWARD_SIDE);
             break;
         default:
             return;
     }
     if (picture->width() > 0) picture->setScale(REWARD_SIDE / std::max(picture->width(), picture->height()));
     shop_parts::place(icons, picture, x, y - 4);
-    shop_parts::place(texts, shop_parts::text("F653", "X" + std::to_string(reward.count)), x + REWARD_SIDE + 4, y);
+    shop_parts::place(texts, shop_parts::text("F653", "X" + std::to_string(reward.count())), x + REWARD_SIDE + 4, y);
 }
 
 void TaskTips::drawRows() {

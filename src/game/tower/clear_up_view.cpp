@@ -9,6 +9,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -121,17 +122,9 @@ void ClearUpView::build() {
     lastID = data.curLayer;
     TitleUI::getInstance().data.clearRedBall = false;
     container = makeRef<display::Container>();
-    layers_.clear();
-    for (int i = 0; i < LAYERS; ++i) {
-        layers_.push_back(makeRef<display::Container>());
-        container->addChild(layers_.back());
-    }
-    layers_[3]->setTouchable(false);
+    board_parts::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    panel->setPosition(PANEL_X, PANEL_Y);
-    back.addChild(panel);
+    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
     buildStrip();
     buildLower();

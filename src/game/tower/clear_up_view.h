@@ -16,22 +16,10 @@
 class MoveScaleController;
 
 // The tower state, written by the purification module's replies.
-struct ClearUpState {
+struct ClearUpState : CleanTowerValues {
     int32_t init = 1;
     int32_t size = 0;
     std::vector<Ref<CleanFloor>> stageData;  // reused in place, cut to size
-    bool isDouble = false;
-    bool isComplete = false;
-    int32_t curLayer = 0;
-    int32_t bestLayer = 0;
-    int32_t money = 0;
-    int32_t exp = 0;
-    int32_t fightMax = 0;
-    int32_t CleanInfo = 0;
-    int32_t isReward = 0;
-    int32_t timeCD = 0;  // seconds
-    int32_t singleLayerTime = 0;
-    bool isUpdateView = false;
     int32_t rewardSize = 0;
     std::vector<Ref<CleanReward>> reward;  // reused in place, cut to rewardSize
 };

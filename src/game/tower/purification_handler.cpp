@@ -78,20 +78,9 @@ void PurificationHandler::applyCleanView(const CleanViewWire& v) {
     ClearUpView& view = ClearUpView::getInstance();
     ClearUpState& d = view.data;
     d.init = 2;
-    d.isDouble = v.isDouble;
-    d.isComplete = v.isComplete;
-    d.curLayer = v.curLayer;
-    d.bestLayer = v.bestLayer;
-    d.money = v.money;
-    d.exp = v.exp;
-    d.fightMax = v.fightMax;
-    d.CleanInfo = v.CleanInfo;
-    d.isReward = v.isReward;
-    d.timeCD = v.timeCD;
+    static_cast<CleanTowerValues&>(d) = v;
     view.cdValue = static_cast<int64_t>(v.timeCD) * 1000;
     view.startUpdateCD(true);
-    d.singleLayerTime = v.singleLayerTime;
-    d.isUpdateView = v.isUpdateView;
     d.reward.resize(v.reward.size());
     for (size_t i = 0; i < v.reward.size(); ++i) {
         if (!d.reward[i]) d.reward[i] = makeRef<CleanReward>();

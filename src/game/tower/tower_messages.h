@@ -24,8 +24,8 @@ struct CleanReward {
     int32_t num = 0;
 };
 
-// The tower state, in wire order.
-struct CleanViewWire {
+// The tower state's values, in wire order, as the reply carries them and the screen keeps them.
+struct CleanTowerValues {
     bool isDouble = false;
     bool isComplete = false;
     int32_t curLayer = 0;
@@ -38,6 +38,10 @@ struct CleanViewWire {
     int32_t timeCD = 0;  // seconds
     int32_t singleLayerTime = 0;
     bool isUpdateView = false;
+};
+
+// The tower state: its values, then the clear reward.
+struct CleanViewWire : CleanTowerValues {
     std::vector<CleanReward> reward;
 };
 

@@ -86,6 +86,8 @@ void Guide::start(int section, int sectionNumber) {
     if (isGuding) return;
     curSection = sectionNumber;
     end();
+    // A section the server starts follows no tap of this run: its first masked wait waits as long as it takes.
+    cameFromTap_ = false;
     for (const SectionStart& s : kSections) {
         if (s.section != section) continue;
         isGuding = true;

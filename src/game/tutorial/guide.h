@@ -194,6 +194,8 @@ class Guide : public BaseObject {
     void hideYeFrame();
     bool frameShown() const { return static_cast<bool>(frame_); }
     bool maskShown() const { return static_cast<bool>(mask_); }
+    const Ref<GSprite>& tutorialLayer() const { return layer_; }
+    const Ref<JianTou>& arrow() const { return arrow_; }
     // The bubble: text, then shows it sliding in from the left edge.
     void showBubble(const std::string& text);
 

@@ -87,7 +87,7 @@ void BossFightHandler::reciveBossView(GBytesArray& in, bool open) {
     nav.setCurrentView(&view, &HomeView::getInstance());
 }
 
-void BossFightHandler::reciveFightData(GBytesArray& in) {
+void BossFightHandler::reciveBossFight(GBytesArray& in) {
     // A set-up while a fight is on screen is dropped unread.
     if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) return;
     applyFightSetup(readWorldBossFightSetup(in));
@@ -115,7 +115,7 @@ void BossFightHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case CommandConfig::WORLD_BOSS_FIGHT:
-            reciveFightData(in);
+            reciveBossFight(in);
             break;
         case CommandConfig::WORLD_BOSS_FIGHT_AWARD:
             MyHomeHandler::getInstance().reciveWorldBossRewardData(in);

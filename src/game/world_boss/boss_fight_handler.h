@@ -34,7 +34,7 @@ class BossFightHandler : public MessageHanlder {
   private:
     void send(int32_t command);
     void reciveBossView(GBytesArray& in, bool open);
-    void reciveFightData(GBytesArray& in);
+    void reciveBossFight(GBytesArray& in);
     void reciveReward(GBytesArray& in);
     void reciveRank(GBytesArray& in);
 };

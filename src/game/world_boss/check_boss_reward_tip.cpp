@@ -49,7 +49,8 @@ void CheckBossRewardTip::toInit() {
 double CheckBossRewardTip::heading(display::Container& parent, const std::string& label, double y) {
     Ref<GBitmap> plate = item_parts::image(pictures_.get(PLATE), 0, y, parent);
     plate->setPosition((INNER_W - plate->width()) / 2, y);
-    Ref<GTextField> text = item_parts::text("F50", label, 0, y, parent);
+    // Dark on the amber plate, where yellow would not read.
+    Ref<GTextField> text = item_parts::text("F121", label, 0, y, parent);
     text->setPosition((INNER_W - text->width()) / 2, y + (plate->height() - text->height()) / 2);
     return y + HEAD_H;
 }

@@ -1,7 +1,7 @@
 #include "game/world_boss/world_boss_messages.h"
 
 #include "framework/net/command_config.h"
-#include "game/fight/engine/attack_record.h"
+#include "game/campaign/fight_result_messages.h"
 
 namespace {
 // Two texts, four ints, a short and a text, an int: the least a row takes.
@@ -93,23 +93,7 @@ BossActiveTip readBossActiveTip(GBytesArray& in) {
 }
 
 WorldBossFightSetup readWorldBossFightSetup(GBytesArray& in) {
-    WorldBossFightSetup s;
-    s.waveCount = in.readInt();
-    s.pointID = in.readInt();
-    s.mapIndex = in.readShort();
-    s.timeLimit = in.readInt();
-    s.limitT = in.readInt();
-    s.fightPlayerRate = in.readInt();
-    s.badges = readBadgeList(in);
-    s.heroes = readFighterList(in, false);
-    // Each wave takes at least its count byte, so a wild count fails here rather than in a huge allocation.
-    if (s.waveCount < 0 || static_cast<size_t>(s.waveCount) > in.bytesAvailable()) {
-        throw MessageError("world boss set-up: " + std::to_string(s.waveCount) + " waves in " +
-                           std::to_string(in.bytesAvailable()) + " bytes");
-    }
-    s.waves.resize(static_cast<size_t>(s.waveCount));
-    for (std::vector<FighterWire>& wave : s.waves) wave = readFighterList(in, true);
-    return s;
+    return readPveFightSetup(in, /*withDrops=*/false);
 }
 
 void writeBossRequest(GBytesArray& out, int32_t command) {
@@ -127,10 +111,7 @@ void writeBossFightAward(GBytesArray& out, int32_t bossID, int32_t damage, int32
     out.writeInt(bossID);
     out.writeByte(result);
     out.writeInt(damage);
-    out.writeInt(static_cast<int32_t>(records.size()));
-    std::vector<uint8_t> bytes;
-    for (const AttackRecord& r : records) r.sendRecordBytes(bytes);
-    out.writeBytes(bytes);
+    writeAttackRecords(out, records);
     out.writeInt(lifeLost);
     out.writeInt(duration);
 }

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -73,10 +74,7 @@ void WorldBossRank::toInit() {
 
 void WorldBossRank::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    panel->setPosition(PANEL_X, PANEL_Y);
-    container->addChild(panel);
+    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     backBtn_ = item_parts::labelButton(pictures_.get(BACK), "", "F35");
     backBtn_->setPosition(PANEL_X - 10, PANEL_Y - 20);
     container->addChild(backBtn_);

@@ -9,6 +9,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -49,10 +50,6 @@ constexpr double LINES_Y = BAND2_Y + BAND2_H + 22, LINE_PITCH = 38;
 constexpr double FIGHT_Y = PANEL_Y + PANEL_H - 96;
 constexpr double STRIP_W = 124, STRIP_SLIDE_MS = 200;
 constexpr int LAYERS = 4;
-
-std::string skeletonUrl(int32_t id) {
-    return "role/c" + std::to_string(id) + ".fca";
-}
 
 Ref<TimeTrigger> countdown(int64_t ms, int id) {
     Ref<TimeTrigger> trigger = CorePool::getInstance().getInstanceFromPool<TimeTrigger>();
@@ -137,7 +134,7 @@ void WorldBossView::toInit() {
     }
     pictures_.add(CLOSE);
     loadedRole_ = data.BossAvaterbr;
-    if (loadedRole_ != 0) pictures_.add(skeletonUrl(loadedRole_));
+    if (loadedRole_ != 0) pictures_.add(Role::skeletonUrl(loadedRole_));
     pictures_.start(guarded(Handle<WorldBossView>(this), [](WorldBossView& view) {
         if (view.stillBuilding()) view.build();
     }));
@@ -151,12 +148,7 @@ Ref<GSimpleButton> WorldBossView::button(const std::string& picture) {
 
 void WorldBossView::build() {
     container = makeRef<display::Container>();
-    layers_.clear();
-    for (int i = 0; i < LAYERS; ++i) {
-        layers_.push_back(makeRef<display::Container>());
-        container->addChild(layers_.back());
-    }
-    layers_[3]->setTouchable(false);
+    board_parts::stackLayers(*container, layers_, LAYERS);
     // The group holds the skeleton of the boss at the opening; a refresh meanwhile brings another, which
     // setBossInfo loads and packs on its own.
     figureID_ = loadedRole_;
@@ -179,10 +171,7 @@ void WorldBossView::build() {
 
 void WorldBossView::buildBoss() {
     display::Container& back = *layers_[0];
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getGPanlBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(false);
-    panel->setPosition(PANEL_X, PANEL_Y);
-    back.addChild(panel);
+    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     Ref<GBitmap> backdrop = item_parts::image(pictures_.get(BACKDROP), BOSS_X, BOSS_Y, back);
     backdrop->setWidth(BOSS_W);
     backdrop->setHeight(BOSS_H);
@@ -197,7 +186,8 @@ void WorldBossView::buildBoss() {
     Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), BOSS_X + 80, BOSS_Y + 10, back);
     nameBand->setWidth(BOSS_W - 160);
     nameBand->setHeight(36);
-    name_ = item_parts::text("F50", "", 0, BOSS_Y + 16, *layers_[3]);
+    // Dark on the amber band, where yellow would not read; set in the band's middle once named.
+    name_ = item_parts::text("F121", "", 0, BOSS_Y + 10, *layers_[3]);
     desp_ = item_parts::text("F117", "", BOSS_X, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
 }
 
@@ -243,8 +233,10 @@ void WorldBossView::buildButtons() {
 
 void WorldBossView::buildSideStrip() {
     sideStrip_ = makeRef<GSprite>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x000000);
+    // The full height of the visible screen, bands above and below the design area included.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x000000);
     shade->setAlpha(0.6);
+    shade->setPosition(0, AppConfig::App_TOP);
     sideStrip_->addChild(shade);
     rankBtn_ = button(RANK);
     rankBtn_->setPosition((STRIP_W - rankBtn_->faceWidth()) / 2, 240);
@@ -262,7 +254,7 @@ void WorldBossView::setBossInfo() {
     fightBtn_->setVisible(true);
     showFigure();
     name_->setText(data.BossName);
-    name_->setPosition(BOSS_X + (BOSS_W - name_->width()) / 2, name_->y());
+    name_->setPosition(BOSS_X + (BOSS_W - name_->width()) / 2, BOSS_Y + 10 + (36 - name_->height()) / 2);
     desp_->setText(data.bossDesp);
     rows_[MY_RANK]->setText("我的排名：" + std::to_string(data.Myrank));
     rows_[MY_HURT]->setText("总伤害：" + data.MyHurt);
@@ -334,7 +326,7 @@ void WorldBossView::showFigure() {
     // Another boss: its skeleton loads and packs before the figure is made.
     const int32_t id = data.BossAvaterbr;
     figureFiles_.clear();
-    figureFiles_.add(skeletonUrl(id));
+    figureFiles_.add(Role::skeletonUrl(id));
     figureFiles_.start(guarded(Handle<WorldBossView>(this), [id](WorldBossView& view) {
         if (view.rows_.empty() || view.data.BossAvaterbr != id) return;
         GBonePartAtlasManager::getInstance().generateTextureAtlas(view.getBossRoleID({}));
@@ -347,7 +339,7 @@ void WorldBossView::makeFigure() {
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     if (figureID_ == 0 || data.BossAvaterbr != figureID_) return;
-    figure_ = Role::getDupRole(skeletonUrl(figureID_), BOSS_X + BOSS_W / 2, FEET_Y);
+    figure_ = Role::getDupRole(Role::skeletonUrl(figureID_), BOSS_X + BOSS_W / 2, FEET_Y);
     figure_->setScale(1);
     figure_->setMouseEnable(false);
     layers_[0]->addChild(figure_);

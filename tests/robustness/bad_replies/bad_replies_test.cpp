@@ -1,6 +1,7 @@
-// Bad replies: what the sandbox sends in a session of play as the veteran is recorded, then fed back to the client in
-// bad copies through the real frame reader, each followed by a good reply whose effect is checked. No copy may
-// crash, hang, escape the dispatcher with anything but a reported error, or ask for a huge block of memory.
+// Bad replies: what the sandbox sends in a session of play as the veteran, and what it answers to every request the
+// client can send, is recorded, then fed back to the client in bad copies through the real frame reader, each
+// followed by a good reply whose effect is checked. No copy may crash, hang, escape the dispatcher with anything but
+// a reported error, or ask for a huge block of memory.
 //
 // Seeded and bounded. LASTLANE_BAD_REPLIES=N takes N bad copies of each recorded reply (default 8; above 8, also N / 2
 // made-up ones of each command) and LASTLANE_BAD_REPLIES_SEED another seed, for the long run.
@@ -36,12 +37,17 @@
 #include "game/world_boss/world_boss_view.h"
 #include "home/home_journey.h"
 #include "robustness/bad_replies/bad_reply_mutations.h"
+#include "sandbox/request_table.h"
 
 // ---- one block larger than any file or texture of the game, while armed, is refused and recorded
-namespace {
-constexpr size_t kHugeBlock = size_t{256} << 20;
+namespace badreplies {
 std::atomic<bool> guardArmed{false};
 std::atomic<size_t> hugeAsked{0};
+}  // namespace badreplies
+namespace {
+constexpr size_t kHugeBlock = size_t{256} << 20;
+using badreplies::guardArmed;
+using badreplies::hugeAsked;
 }  // namespace
 
 void* operator new(size_t size) {
@@ -195,6 +201,26 @@ class BadReplies : public HomeJourney {
         return all;
     }
 
+    // Logs in as the veteran and sends every request the client can send (request_table.h), keeping every reply; the
+    // client handles each on whatever screen the one before left. A login or a role would start the session again.
+    std::vector<Reply> recordEveryRequest() {
+        std::vector<Reply> all;
+        server().onSend = [&all](const std::vector<uint8_t>& frame) { all.push_back(replyOf(frame)); };
+        loginAs("veteran");
+        frames(30);
+        {
+            std::lock_guard guard(server().lock());
+            requesttable::prepareVeteran(server());
+        }
+        for (const requesttable::Case& c : requesttable::everyRequest(server())) {
+            if (c.module == C::TYPE_LOGIN || c.module == C::TYPE_REGISTER) continue;
+            c.send();
+            frames(20);
+        }
+        server().onSend = nullptr;
+        return all;
+    }
+
     // Closes the open boards, top first, and goes back from a feature's screen.
     void backToHome() {
         for (int round = 0; round < 6; ++round) {
@@ -246,17 +272,18 @@ class BadReplies : public HomeJourney {
         return handled;
     }
 
+    void feedBadCopiesOf(const std::vector<Reply>& session, bool madeUp);
+
     Watchdog watchdog_;
     int cases_ = 0;
 };
 
-TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongScreen) {
+// Feeds every recorded reply again out of turn, then bad copies of each kind, then, with madeUp, made-up fields under
+// every command of every module that the recording did not bring.
+void BadReplies::feedBadCopiesOf(const std::vector<Reply>& session, bool madeUp) {
     const uint32_t seed = static_cast<uint32_t>(envInt("LASTLANE_BAD_REPLIES_SEED", 20261229));
     const int perReply = envInt("LASTLANE_BAD_REPLIES", 8);
     std::mt19937 random(seed);
-
-    const std::vector<Reply> session = recordSession();
-    ASSERT_GT(session.size(), 20u) << "the session should bring replies of many kinds";
 
     // Each kind of reply by module and command: the first and the longest sample.
     std::map<std::pair<int, int>, std::vector<Reply>> kinds;
@@ -273,8 +300,6 @@ TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongSc
     std::string seen;
     for (const auto& [kind, samples] : kinds) seen += fmt::format(" {}/{}", kind.first & 0x7FFF, kind.second);
     std::printf("bad replies: %zu replies of %zu kinds:%s\n", session.size(), kinds.size(), seen.c_str());
-
-    ASSERT_TRUE(kinds.contains({C::TYPE_PLAYEROUT, C::MAP_NPC_ENTER_FIGHT})) << "the fight's set-up";
 
     // Past here errors are the expected answer to a bad reply: reported, and the client goes on.
     allowError("");
@@ -297,7 +322,9 @@ TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongSc
 
     // Commands no session brought, under every registered module: empty, zeros, ones, small counts, noise.
     int synthetic = 0;
-    for (const auto& [module, handler] : SocketManager::getInstance().moduleHandlers()) {
+    const auto& modules = SocketManager::getInstance().moduleHandlers();
+    for (auto it = modules.begin(); madeUp && it != modules.end(); ++it) {
+        const int module = it->first;
         for (int command = 0; command <= 60; ++command) {
             if (kinds.contains({module, command})) continue;
             for (const auto& fields : syntheticFields(random, perReply > 8 ? perReply / 2 : 0)) {
@@ -310,6 +337,22 @@ TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongSc
     }
     std::printf("bad replies: seed %u, %d bad copies, %d made-up replies, %zu errors reported\n", seed, bad, synthetic,
                 errors().size());
+}
+
+TEST_F(BadReplies, NoReplyOfASessionBreaksTheClientCutShortChangedOrOnTheWrongScreen) {
+    const std::vector<Reply> session = recordSession();
+    ASSERT_GT(session.size(), 20u) << "the session should bring replies of many kinds";
+    ASSERT_TRUE(std::any_of(session.begin(), session.end(), [](const Reply& r) {
+        return r.module == C::TYPE_PLAYEROUT && r.command == C::MAP_NPC_ENTER_FIGHT;
+    })) << "the fight's set-up";
+    feedBadCopiesOf(session, true);
+}
+
+// The replies of every request the client can send: many kinds that no session of play brings.
+TEST_F(BadReplies, NoReplyToAnyRequestBreaksTheClientCutShortChangedOrOnTheWrongScreen) {
+    const std::vector<Reply> session = recordEveryRequest();
+    ASSERT_GT(session.size(), 150u) << "every request should bring its reply";
+    feedBadCopiesOf(session, false);
 }
 
 }  // namespace

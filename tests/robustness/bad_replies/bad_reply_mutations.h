@@ -2,6 +2,7 @@
 // Bad copies of good reply frames, drawn from a seeded source: cut short, bytes changed, extreme integers (huge and
 // negative counts, unknown ids) laid over the fields, an unknown command. Layouts are not known here, so every
 // offset of the fields is a candidate for every width.
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -10,6 +11,11 @@
 #include <fmt/format.h>
 
 namespace badreplies {
+
+// While armed, an allocation of 256 MB or more at once is refused with bad_alloc and its size kept (the guard lives
+// in bad_replies_test.cpp, for every test of this program).
+extern std::atomic<bool> guardArmed;
+extern std::atomic<size_t> hugeAsked;
 
 // A whole incoming frame: i32 length, two spare bytes, u16 module (top bit set), u16 command, fields.
 struct Reply {

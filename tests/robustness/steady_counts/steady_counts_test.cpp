@@ -1,14 +1,19 @@
-// Steady counts: after the first round of fights and of every screen opened from home, more rounds leave as many
-// pooled objects, nodes and textures as the first did. A leak of any of them shows as a count that grows.
+// Steady counts: after the first round of fights and of every screen opened from home (the bar buttons and the home
+// screen's exploration and tower buttons), more rounds leave as many pooled objects, nodes and textures as the first
+// did. A leak of any of them shows as a count that grows.
 //
 // A short run by default. LASTLANE_STEADY_ROUNDS sets the rounds (each two fights and every screen once): 50 rounds
 // make 100 fights and 50 openings of every screen. LASTLANE_STEADY_TRACE prints what each fight and screen changed.
 //
-// Textures are compared with the second round's: the camp war's second opening keeps four more pictures, once.
+// The loader caches a picture file that is no atlas under its url until someone releases that url, so a screen's
+// own files stay once it has been shown: bounded by the package, and counted once the screen has been built. The
+// camp war's first opening joins a camp and shows the map only from the second, so the first round opens it twice.
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
@@ -30,6 +36,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
+#include "game/explore/explore_default_view.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
@@ -38,6 +45,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
+#include "game/tower/clear_up_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/veteran_journey.h"
@@ -85,6 +93,12 @@ Counts countNow() {
     };
 }
 
+std::set<std::string> cachedUrls() {
+    std::set<std::string> urls;
+    for (const auto& [url, value] : LoadManager::getInstance().loadFileInfo) urls.insert(url);
+    return urls;
+}
+
 std::string describe(const Counts& counts) {
     std::string out;
     for (const auto& [name, n] : counts) out += " " + name + " " + std::to_string(n);
@@ -109,8 +123,7 @@ class SteadyCounts : public VeteranJourney {
             "home after " + from, 1200);
     }
 
-    void tapButton(B which, const std::string& what) {
-        display::Node* node = TitleUI::getInstance().button(which);
+    void tapButton(display::Node* node, const std::string& what) {
         if (!node) stop(what + " does not exist");
         const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
         tapAt(box.x + box.width / 2, box.y + box.height / 2);
@@ -118,15 +131,7 @@ class SteadyCounts : public VeteranJourney {
 
     // The first stage of the map, lost at the sandbox's short time limit, and its result confirmed.
     void fight() {
-        FightWorldMapView& map = FightWorldMapView::getInstance();
-        map.open(nullptr);
-        until([&] { return map.initLoadFinished; }, "the world map");
-        frames(20);
-        tapAt(357, 254);
-        until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
-        waitMs(300);
-        tapAt(752, 455);  // the board's fight button
-        until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
+        openFirstStageFight();
         FightAccountView& account = FightAccountView::getInstance();
         for (int i = 0; i < kFightFrames && !account.initLoadFinished; ++i) {
             if (TalkUI::getInstance().initLoadFinished) {
@@ -144,13 +149,15 @@ class SteadyCounts : public VeteranJourney {
         goHome("a fight");
     }
 
-    // Every bar button from home: a request that goes out, or a view that opens.
+    // A bar button, or one of the home screen's own: the request that goes out, the view that opens, or both.
+    struct Case {
+        std::optional<B> button;  // none for a home button
+        int module = 0, command = 0;
+        BaseView* view = nullptr;
+        Ref<GBitmapSimpleButton> HomeView::*homeButton = nullptr;
+    };
+
     void openEveryScreen() {
-        struct Case {
-            B button;
-            int module = 0, command = 0;
-            BaseView* view = nullptr;
-        };
         const Case cases[] = {
             {B::Mail, C::TYPE_MAIL, C::CMD_MAILLIST},
             {B::Arena, C::TYPE_PVP, C::PVP_VIEW},
@@ -170,26 +177,50 @@ class SteadyCounts : public VeteranJourney {
             {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
             {B::Announce, C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD},
             {B::Achievements, C::TYPE_ACHIEVE, C::C_VIEW_TASK},
+            {std::nullopt, C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, &ExploreDefaultView::getInstance(),
+             &HomeView::exploreBtn},
+            {std::nullopt, C::TYPE_CLEAN, C::CLEAN_VIEW_DATA, &ClearUpView::getInstance(), &HomeView::clearBtn},
         };
         for (const Case& c : cases) {
-            SCOPED_TRACE(static_cast<int>(c.button));
-            const Counts before = countNow();
-            tapButton(c.button, "a bar button");
-            if (c.module != 0) {
-                untilSent(c.module, c.command);
-                frames(40);  // what the reply opens is built before the way home
-            } else {
-                until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
-                frames(10);
-            }
-            goHome("a screen");
-            if (std::getenv("LASTLANE_STEADY_TRACE")) {
-                const Counts after = countNow();
-                std::cout << "button " << static_cast<int>(c.button) << ":";
-                for (const auto& [name, n] : after)
-                    if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
-                std::cout << "\n";
-            }
+            SCOPED_TRACE(c.button ? static_cast<int>(*c.button) : -1);
+            if (c.button == B::CampWar && !inCamp()) open(c);
+            open(c);
+        }
+    }
+
+    bool inCamp() {
+        std::lock_guard guard(server().lock());
+        return server().war.camps["veteran"] != 0;
+    }
+
+    void open(const Case& c) {
+        const Counts before = countNow();
+        const std::set<std::string> urlsBefore = cachedUrls();
+        if (c.homeButton) {
+            tapButton((HomeView::getInstance().*c.homeButton).get(), "a home button");
+        } else {
+            tapButton(TitleUI::getInstance().button(*c.button), "a bar button");
+        }
+        if (c.module != 0) untilSent(c.module, c.command);
+        if (c.view) {
+            until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
+            frames(10);
+        } else {
+            frames(40);  // what the reply opens is built before the way home
+        }
+        goHome("a screen");
+        if (std::getenv("LASTLANE_STEADY_TRACE")) {
+            const Counts after = countNow();
+            std::cout << "button " << (c.button ? std::to_string(static_cast<int>(*c.button)) : "on home") << ":";
+            for (const auto& [name, n] : after)
+                if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
+            // The cached files that came and went.
+            const std::set<std::string> urlsAfter = cachedUrls();
+            for (const std::string& url : urlsAfter)
+                if (!urlsBefore.contains(url)) std::cout << " +" << url;
+            for (const std::string& url : urlsBefore)
+                if (!urlsAfter.contains(url)) std::cout << " -" << url;
+            std::cout << "\n";
         }
     }
 
@@ -218,16 +249,11 @@ TEST_F(SteadyCounts, MoreRoundsOfFightsAndScreensLeaveTheCountsOfTheFirst) {
     round();
     const Counts first = countNow();
     std::cout << "after round 1:" << describe(first) << "\n";
-    round();
-    const int64_t secondTextures = countNow().at("textures");
     const int rounds = std::max(2, envInt("LASTLANE_STEADY_ROUNDS", kShortRunRounds));
-    for (int i = 3; i <= rounds; ++i) round();
+    for (int i = 2; i <= rounds; ++i) round();
     const Counts last = countNow();
     std::cout << "after round " << rounds << ":" << describe(last) << "\n";
-    for (const auto& [name, n] : first) {
-        const int64_t expected = name == "textures" ? secondTextures : n;
-        EXPECT_EQ(last.at(name), expected) << name << " after " << rounds << " rounds";
-    }
+    for (const auto& [name, n] : first) EXPECT_EQ(last.at(name), n) << name << " after " << rounds << " rounds";
 }
 
 }  // namespace

@@ -340,13 +340,7 @@ void AirCutEffect::arrived() {
     }
     for (const Ref<FighterState>& t : FighterList(attackValueList))
         if (t->intellPojo) t->dealIsAttackSkill();
-    if (!self.get()) return;
-    if (callbackFunc) {
-        std::function<void()> fn = callbackFunc;
-        callbackFunc = nullptr;
-        fn();
-    }
-    if (self.get()) dispose();
+    if (self.get()) finish();
 }
 
 void AirCutEffect::doAirDispose() {

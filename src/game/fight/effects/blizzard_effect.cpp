@@ -187,13 +187,7 @@ void BlizzardEffect::DealBuffEffectByList() {
 }
 
 void BlizzardEffect::arrived() {
-    Handle<Effect> self(this);
-    if (callbackFunc) {
-        std::function<void()> fn = callbackFunc;
-        callbackFunc = nullptr;
-        fn();
-    }
-    if (self.get()) dispose();
+    finish();
 }
 
 void BlizzardEffect::onDispose() {

@@ -68,32 +68,12 @@ void BuffTipEffect::init2(FighterState* fighter, int type, const std::string& te
     startCourse();
 }
 
-void BuffTipEffect::applyScale() {
-    if (container) container->setScale(scaleRate);
-}
-
 void BuffTipEffect::follow() {
     if (container) container->setX(anchorX);
 }
 
-void BuffTipEffect::rise(double dy) {
-    if (container) container->setY(container->y() - dy);
-}
-
-void BuffTipEffect::applyAlpha() {
-    if (container) container->setAlpha(alphaRate);
-}
-
 void BuffTipEffect::onDispose() {
-    for (const Ref<GBitmap>& image : images) image->dispose();
-    images.clear();
-    if (container) {
-        container->removeChildren();
-        container->removeFromParent();
-        container->dispose();
-        container.reset();
-    }
     effectType = 0;
     w = txposy = offsety = 0;
-    RisingTextEffect::onDispose();
+    RisingGroupEffect::onDispose();
 }

@@ -6,7 +6,7 @@
 
 #include "game/fight/effects/rising_text_effect.h"
 
-class BuffTipEffect : public RisingTextEffect {
+class BuffTipEffect : public RisingGroupEffect {
   public:
     // The characters of the glyph cells: cell 0 shows "CD", cell k >= 1 the character at position k + 1.
     static const char* const BUFF_TEXT;
@@ -19,8 +19,6 @@ class BuffTipEffect : public RisingTextEffect {
     int w = 0;
     int txposy = 0;
     int offsety = 0;
-    Ref<GSprite> container;
-    std::vector<Ref<GBitmap>> images;
 
     void init2(FighterState* fighter, int type, const std::string& text);
     // The glyph cell of each character of the text, "CD" taken as one; -1 for a character without one.
@@ -28,9 +26,6 @@ class BuffTipEffect : public RisingTextEffect {
 
   protected:
     Course course() const override { return {0.1, 1, 0.1, 3, 2, 400, false}; }
-    void applyScale() override;
     void follow() override;
-    void rise(double dy) override;
-    void applyAlpha() override;
     void onDispose() override;
 };

@@ -39,33 +39,13 @@ void CritEffect::init(FighterState* fighter, int effectId) {
     startCourse();
 }
 
-void CritEffect::applyScale() {
-    if (container) container->setScale(scaleRate);
-}
-
 void CritEffect::follow() {
     if (container) container->setX(anchorX - (static_cast<int>(container->width()) >> 1));
 }
 
-void CritEffect::rise(double dy) {
-    if (container) container->setY(container->y() - dy);
-}
-
-void CritEffect::applyAlpha() {
-    if (container) container->setAlpha(alphaRate);
-}
-
 void CritEffect::onDispose() {
-    for (const Ref<GBitmap>& image : images) image->dispose();
-    images.clear();
-    if (container) {
-        container->removeChildren();
-        container->removeFromParent();
-        container->dispose();
-        container.reset();
-    }
     value = 0;
     type = 0;
     offsety = 0;
-    RisingTextEffect::onDispose();
+    RisingGroupEffect::onDispose();
 }

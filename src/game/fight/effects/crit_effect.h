@@ -4,23 +4,18 @@
 
 #include "game/fight/effects/rising_text_effect.h"
 
-class CritEffect : public RisingTextEffect {
+class CritEffect : public RisingGroupEffect {
   public:
     // the damage, negative
     int value = 0;
     // 0 over an enemy-side fighter, anything else over an own-side one
     int type = 0;
     int offsety = 0;
-    Ref<GSprite> container;
-    std::vector<Ref<GBitmap>> images;
 
     void init(FighterState* fighter, int effectId) override;
 
   protected:
     Course course() const override { return {0.2, 2, 0.1, 6, 4, 200, false}; }
-    void applyScale() override;
     void follow() override;
-    void rise(double dy) override;
-    void applyAlpha() override;
     void onDispose() override;
 };

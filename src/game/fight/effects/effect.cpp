@@ -96,6 +96,16 @@ void Effect::passEnd() {
     dispose();
 }
 
+void Effect::finish() {
+    Handle<Effect> self(this);
+    if (callbackFunc) {
+        std::function<void()> fn = callbackFunc;
+        callbackFunc = nullptr;
+        fn();
+    }
+    if (self.get()) dispose();
+}
+
 void Effect::update() {
     if (active || !clip) return;
     Handle<Effect> self(this);

@@ -46,6 +46,8 @@ class Effect : public BaseObject {
     void onDispose() override;
     // The clip has shown its last frame.
     void passEnd();
+    // Runs the callback once, then disposes the effect unless the callback has ended it already.
+    void finish();
     // The sheet's request, bound to this use of the effect.
     void loadSheet();
 };

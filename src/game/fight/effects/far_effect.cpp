@@ -90,13 +90,7 @@ void FarEffect::hit(FighterState& fighter) {
 }
 
 void FarEffect::endFlight() {
-    Handle<Effect> self(this);
-    if (callbackFunc) {
-        std::function<void()> fn = callbackFunc;
-        callbackFunc = nullptr;
-        fn();
-    }
-    if (self.get()) dispose();
+    finish();
 }
 
 void FarEffect::onDispose() {

@@ -139,13 +139,7 @@ void ForwardEffect::dashEnd() {
 }
 
 void ForwardEffect::end() {
-    Handle<Effect> self(this);
-    if (callbackFunc) {
-        std::function<void()> fn = callbackFunc;
-        callbackFunc = nullptr;
-        fn();
-    }
-    if (self.get()) dispose();
+    finish();
 }
 
 void ForwardEffect::onDispose() {

@@ -5,6 +5,8 @@
 
 #include "framework/config/app_config.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_texture.h"
 #include "game/fight/effects/fighter_view.h"
 #include "game/fight/engine/fighter_state.h"
@@ -87,4 +89,28 @@ void RisingTextEffect::onDispose() {
     stopIndex = 0;
     anchorX = anchorY = 0;
     Effect::onDispose();
+}
+
+void RisingGroupEffect::applyScale() {
+    if (container) container->setScale(scaleRate);
+}
+
+void RisingGroupEffect::rise(double dy) {
+    if (container) container->setY(container->y() - dy);
+}
+
+void RisingGroupEffect::applyAlpha() {
+    if (container) container->setAlpha(alphaRate);
+}
+
+void RisingGroupEffect::onDispose() {
+    for (const Ref<GBitmap>& image : images) image->dispose();
+    images.clear();
+    if (container) {
+        container->removeChildren();
+        container->removeFromParent();
+        container->dispose();
+        container.reset();
+    }
+    RisingTextEffect::onDispose();
 }

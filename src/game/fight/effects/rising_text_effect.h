@@ -45,3 +45,16 @@ class RisingTextEffect : public Effect {
     // A cell of the fight screen's HUD texture; none without one.
     static Ref<GTexture> hudCell(const display::Rect& rect);
 };
+
+// A rising text whose images stand in one container that grows, rises and fades as a whole.
+class RisingGroupEffect : public RisingTextEffect {
+  public:
+    Ref<GSprite> container;
+    std::vector<Ref<GBitmap>> images;
+
+  protected:
+    void applyScale() override;
+    void rise(double dy) override;
+    void applyAlpha() override;
+    void onDispose() override;
+};

@@ -166,13 +166,7 @@ void SeperateEffect::strikeOver() {
 }
 
 void SeperateEffect::arrived() {
-    Handle<Effect> self(this);
-    if (callbackFunc) {
-        std::function<void()> fn = callbackFunc;
-        callbackFunc = nullptr;
-        fn();
-    }
-    if (self.get()) dispose();
+    finish();
 }
 
 void SeperateEffect::onDispose() {

@@ -40,6 +40,27 @@ bool contains(const RoleList& list, const IntelligentRole* role) {
 void eraseRole(RoleList& list, const IntelligentRole* role) {
     std::erase_if(list, [&](const Ref<IntelligentRole>& r) { return r.get() == role; });
 }
+
+// Each record of a fighter on the list takes the life the fighter has left.
+void noteLifeLeft(const RoleList& list, std::vector<AttackRecord>& records) {
+    for (const Ref<IntelligentRole>& r : list) {
+        if (r->isSummon() || !r->state->intellPojo) continue;
+        for (AttackRecord& rec : records)
+            if (rec.code == r->intellPojo().code) rec.SurplusOutput = r->intellPojo().curLife();
+    }
+}
+
+// The life the side has lost over all its fighters.
+int32_t lifeTaken(const RoleList& list) {
+    int64_t max = 0;
+    int64_t cur = 0;
+    for (const Ref<IntelligentRole>& r : list) {
+        if (!r->state->intellPojo) continue;
+        max += r->intellPojo().maxLife();
+        cur += r->intellPojo().curLife();
+    }
+    return toInt32(static_cast<double>(max - cur));
+}
 }  // namespace
 
 FightManager& FightManager::getInstance() {
@@ -463,34 +484,7 @@ void FightManager::sendServerFResult() {
                  (fightResult == FightConfig::F_RESULT_SUCCSESS && last);
     FightResultReport report;
     report.result = fightResult;
-    if (final) {
-        resultPending_ = false;
-        auto lifeLeft = [](const RoleList& list, std::vector<AttackRecord>& records) {
-            for (const Ref<IntelligentRole>& r : list) {
-                if (r->isSummon() || !r->state->intellPojo) continue;
-                for (AttackRecord& rec : records)
-                    if (rec.code == r->intellPojo().code) rec.SurplusOutput = r->intellPojo().curLife();
-            }
-        };
-        auto taken = [](const RoleList& list) {
-            int64_t max = 0;
-            int64_t cur = 0;
-            for (const Ref<IntelligentRole>& r : list) {
-                if (!r->state->intellPojo) continue;
-                max += r->intellPojo().maxLife();
-                cur += r->intellPojo().curLife();
-            }
-            return toInt32(static_cast<double>(max - cur));
-        };
-        lifeLeft(owners, playRecordS_);
-        report.ownDamage = taken(owners);
-        if (isPVP()) {
-            lifeLeft(monsters, monsterRecordS_);
-            report.enemyDamage = taken(monsters);
-        }
-        recordTime = static_cast<double>(platform::clock::wallMs()) - recordTimest;
-        report.duration = toInt32(recordTime);
-    }
+    if (final) closeRecords(report);
     report.playRecordS = playRecordS_;
     int kind = host->duplicateModel;
     if (!isPVP()) {
@@ -540,6 +534,18 @@ void FightManager::sendServerFResult() {
             return;
     }
     host->sendFightResult(report);
+}
+
+void FightManager::closeRecords(FightResultReport& report) {
+    resultPending_ = false;
+    noteLifeLeft(owners, playRecordS_);
+    report.ownDamage = lifeTaken(owners);
+    if (isPVP()) {
+        noteLifeLeft(monsters, monsterRecordS_);
+        report.enemyDamage = lifeTaken(monsters);
+    }
+    recordTime = static_cast<double>(platform::clock::wallMs()) - recordTimest;
+    report.duration = toInt32(recordTime);
 }
 
 void FightManager::sendServerTeamFightResult() {

@@ -125,9 +125,9 @@ class FightManager : public BaseObject, public FightWorld {
 
     // Connection loss during a fight.
     void closeSocketTip();
-    void signInAgain();
-    void tryReconnect();
-    void reconnectCheck();
+    void reSignIn();
+    void tryToReconnect();
+    void ableReconnect();
 
     // Tutorial hooks.
     bool fightOK() const;
@@ -237,6 +237,8 @@ class FightManager : public BaseObject, public FightWorld {
 
   private:
     FighterList tempTars;
+    // The figures of a fight's end: the life each record's fighter has left, what each side lost, the duration.
+    void closeRecords(FightResultReport& report);
     void maskSkillSort();
     void updateNoPauseQueue();
     FighterState* isAttackAndLine(const FighterState& seeker, const RoleList& list, int range, bool sameLine,

@@ -10,10 +10,10 @@ void FightManager::closeSocketTip() {
     host->pauseScene(true);
     host->removeAllTop();
     host->showBoard(
-        "       网络已经中断", "重新登陆", [this] { signInAgain(); }, "尝试重连", [this] { tryReconnect(); });
+        "       网络已经中断", "重新登陆", [this] { reSignIn(); }, "尝试重连", [this] { tryToReconnect(); });
 }
 
-void FightManager::signInAgain() {
+void FightManager::reSignIn() {
     if (!host) return;
     // The pending check and the connect listener would reopen the board over the login screen or send a login.
     host->cancelRealTimer();
@@ -24,7 +24,7 @@ void FightManager::signInAgain() {
     host->showLoginView();
 }
 
-void FightManager::tryReconnect() {
+void FightManager::tryToReconnect() {
     if (!host) return;
     if (host->socketState() == SocketManager::NET_CLOSED) {
         // A final result still waiting would go out with the old connection's queue and again after the login.
@@ -33,7 +33,7 @@ void FightManager::tryReconnect() {
         // A report still queued is taken back too: it would reach the new connection before the login.
         resendWaveReport_ = resendWaveReport_ || waveReportUnanswered_;
         host->dropQueuedResult();
-        host->startRealTimer(3000, [this] { reconnectCheck(); });
+        host->startRealTimer(3000, [this] { ableReconnect(); });
         host->setSocketState(SocketManager::NET_CONNECTING);
         host->openSocket([this] { host->sendLogin(); });
     }
@@ -47,11 +47,11 @@ void FightManager::tryReconnect() {
         host->setGuding(true);
         host->pauseScene(true);
         host->showBoard(
-            "     网络连接中...请稍等", "重新登陆", [this] { signInAgain(); }, "", nullptr);
+            "     网络连接中...请稍等", "重新登陆", [this] { reSignIn(); }, "", nullptr);
     }
 }
 
-void FightManager::reconnectCheck() {
+void FightManager::ableReconnect() {
     if (!host) return;
     int s = host->socketState();
     if (s == SocketManager::NET_CONNECTED || s == SocketManager::NET_VALIDE) {

@@ -213,10 +213,6 @@ void IntelligentRole::setMoveToPos(int newIntent, double x, double y) {
     setTargetPos(x, y, 0);
 }
 
-double IntelligentRole::distanceTo(const FighterState& other) const {
-    return std::hypot(intellPojo().posx - other.intellPojo->posx, intellPojo().posy - other.intellPojo->posy);
-}
-
 void IntelligentRole::updateSkillCD() {
     if (!state || !state->intellPojo) return;
     for (const Ref<SkillPojo>& s : intellPojo().skillList) s->update();

@@ -174,7 +174,6 @@ class IntelligentRole : public BehaviorRole {
     std::vector<Handle<FighterState>> airCutTargets_;
     bool releaseTimerRunning_ = false;
 
-    double distanceTo(const FighterState& other) const;
     FighterState* pickGeneralTarget(FighterState* seen);
     void tauntCheck();
     void updateDisplayParts();

@@ -30,6 +30,10 @@ void Role::setUpDup(const std::string& path, double x, double y, std::function<v
     setMouseEnable(false);
 }
 
+std::string Role::skeletonUrl(int32_t resID) {
+    return "role/c" + std::to_string(resID) + ".fca";
+}
+
 Ref<Role> Role::getDupRole(const std::string& path, double x, double y, std::function<void()> endOfBuff, bool,
                            bool withShadow) {
     Ref<Role> role = CorePool::getInstance().getInstanceFromPool<Role>();

@@ -54,6 +54,8 @@ class Role : public GSprite {
     Role();
     ~Role() override;
 
+    // The skeleton file of a role's resource id.
+    static std::string skeletonUrl(int32_t resID);
     // A plain actor for a screen: not touchable, its figure shown once the skeleton has loaded.
     static Ref<Role> getDupRole(const std::string& path, double x, double y, std::function<void()> endOfBuff = nullptr,
                                 bool unused = false, bool shadow = true);

@@ -15,13 +15,10 @@
 #include "framework/resources/g_sheet.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
-#include "framework/resources/load_manager.h"
-#include "framework/screens/base_pop_board.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
-#include "framework/screens/top_ui.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
@@ -29,35 +26,20 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/util.h"
-#include "game/arena/high_ladder_handler.h"
-#include "game/camp_war/country_fight_handler.h"
-#include "game/campaign/player_module_handler.h"
-#include "game/campaign/team_fight_handler.h"
-#include "game/events/exercise_handler.h"
-#include "game/explore/explore_handler.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
 #include "game/fight/engine/fight_manager.h"
-#include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/intelligent_pojo.h"
-#include "game/fight/engine/intelligent_role.h"
 #include "game/fight/engine/move_sign.h"
-#include "game/fight/engine/player_role.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/home/title_ui.h"
-#include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
-#include "game/tower/purification_handler.h"
 #include "game/tutorial/guide.h"
-#include "game/world_boss/boss_fight_handler.h"
-#include "game/world_boss/world_boss_view.h"
-#include "platform/log.h"
-#include "platform/numbers.h"
 #include "platform/timers.h"
 
 namespace {
@@ -364,7 +346,9 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
         Ref<GTextField> text =
             Util::getGTextField(0, 0, AppConfig::AppMAXW, 40, FormatConfig::table().get("F35"), layer(5), "center");
         text->setText(pvpMaskText);
-        text->setPosition(AppConfig::AppOFFSETX, 510 + 80 - 15 - text->height() / 2);
+        // The field sizes itself to the text, so it is centred by its own width.
+        text->setPosition(AppConfig::AppOFFSETX + (AppConfig::AppMAXW - text->width()) / 2,
+                          510 + 80 - 15 - text->height() / 2);
         pvpText_ = text;
         hud_.push_back(text);
     }
@@ -426,62 +410,6 @@ void FightView::buildButtons() {
                          kind != FightConfig::COUNTRYFIGHT);
 }
 
-void FightView::installTouches() {
-    auto ended = [](auto fn) {
-        return [fn](display::TouchEvent& touch) {
-            if (touch.phase == display::TouchPhase::Ended) fn(touch);
-        };
-    };
-    Handle<FightView> self(this);
-    for (const Ref<FightPlayerElement>& icon : icons) {
-        const int index = icon->id;
-        display::Node* node = icon.get();
-        listeners_.emplace_back(node, node->addTouchListener(ended([self, index](display::TouchEvent& touch) {
-            touch.stopPropagation();
-            if (FightView* view = self.get()) view->onIconTap(index);
-        })));
-    }
-    listeners_.emplace_back(pauseBtn.get(), pauseBtn->addTouchListener(ended([self](display::TouchEvent& touch) {
-        touch.stopPropagation();
-        if (FightView* view = self.get()) view->onPauseBtn();
-    })));
-    for (const Ref<PressButton>& face : {autoFightBtn, handFightBtn}) {
-        listeners_.emplace_back(face.get(), face->addTouchListener(ended([self](display::TouchEvent& touch) {
-            touch.stopPropagation();
-            if (FightView* view = self.get()) view->onAutoBtn();
-        })));
-    }
-    display::Container* root = Engine::getInstance().root().get();
-    if (root) {
-        listeners_.emplace_back(root, root->addTouchListener(ended([self](display::TouchEvent& touch) {
-            FightView* view = self.get();
-            display::Container* ground = layer(0);
-            if (!view || !ground) return;
-            // Only taps that reached the battlefield or a fighter give orders.
-            if (touch.target && !ground->contains(touch.target) && !layer(1)->contains(touch.target)) return;
-            view->onBattlefieldTap(ground->globalToLocal(touch.stagePoint));
-        })));
-    }
-}
-
-void FightView::removeTouches() {
-    for (auto [node, id] : listeners_) node->removeTouchListener(id);
-    listeners_.clear();
-}
-
-void FightView::applyTouchLayers(bool enabled) {
-    display::Container* ground = layer(0);
-    display::Container* bar = layer(3);
-    if (!ground || !bar) return;
-    const bool manual = pveHandFightState && isDuplicate == FightConfig::PVE;
-    ground->setTouchable(enabled && manual);
-    ground->setTouchGroup(true);
-    layer(1)->setTouchable(false);
-    layer(2)->setTouchable(false);
-    bar->setTouchable(enabled);
-    for (const Ref<FightPlayerElement>& icon : icons) icon->setTouchable(enabled && !icon->getIsDiedShow());
-}
-
 // ---- running
 
 void FightView::update() {
@@ -509,126 +437,6 @@ void FightView::deactiveFight() {
     if (!isCurrentView()) return;
     Scene& scene = Scene::getInstance();
     if (!scene.getPauseGame()) scene.pauseGame();
-}
-
-void FightView::changeAutoFight(bool manual) {
-    pveHandFightState = isDuplicate == FightConfig::PVP ? false : manual;
-    handMode = pveHandFightState;
-    if (handFightBtn) handFightBtn->setVisible(pveHandFightState);
-    if (autoFightBtn) autoFightBtn->setVisible(!pveHandFightState);
-    for (const Ref<FightPlayerElement>& icon : icons)
-        icon->setAbleClickScale(pveHandFightState && !icon->getIsDiedShow());
-    FightManager::getInstance().setOwnerHandReleaseSkillState(pveHandFightState);
-    setFightMouseEnabled(true);
-}
-
-void FightView::setFightMouseEnabled(bool enabled) {
-    applyTouchLayers(enabled);
-}
-
-void FightView::onAutoBtn() {
-    if (isDuplicate == FightConfig::PVP) return toast("PVP战斗中无法手动操作");
-    changeAutoFight(!pveHandFightState);
-}
-
-void FightView::onPauseBtn() {
-    isPauseBtn_ = true;
-    Scene::getInstance().pauseGame();
-    PauseBoard::getInstance().init();
-}
-
-void FightView::onIconTap(int index) {
-    if (isDuplicate == FightConfig::PVP) return;
-    FightManager& fight = FightManager::getInstance();
-    if (!pveHandFightState) return toast("自动战斗时无法手动操作");
-    if (fight.isFightBack) return toast("回防中无法使用技能");
-    if (fight.isMaskShow()) return toast("技能释放中");
-    if (index >= 0 && index < static_cast<int>(icons.size())) icons[static_cast<size_t>(index)]->clicked();
-    selectionRule(index);
-}
-
-void FightView::onBattlefieldTap(display::Point layerPoint) {
-    if (isGuide) return;
-    if (FightManager::getInstance().isMaskShow()) return;
-    if (isPauseBtn_) return;
-    MoveSignHandler::getInstance().init(layerPoint.x, layerPoint.y);
-}
-
-IntelligentRole* FightView::getCurSelectRole() const {
-    const RoleList& owners = FightManager::getInstance().owners;
-    if (curSelectIndex < 0 || curSelectIndex >= static_cast<int>(owners.size())) return nullptr;
-    return owners[static_cast<size_t>(curSelectIndex)].get();
-}
-
-void FightView::showRingOnly(int index) {
-    const RoleList& owners = FightManager::getInstance().owners;
-    for (size_t i = 0; i < owners.size(); ++i) {
-        if (static_cast<int>(i) == index) {
-            owners[i]->showSelectRing();
-        } else {
-            owners[i]->hideSelectRing();
-        }
-    }
-}
-
-void FightView::addChestCount() {
-    ++chestNum;
-    if (chestTxt) chestTxt->setText(std::to_string(chestNum));
-}
-
-void FightView::selectionRule(int index) {
-    FightManager& fight = FightManager::getInstance();
-    const RoleList& owners = fight.owners;
-    IntelligentRole* role =
-        index >= 0 && index < static_cast<int>(owners.size()) ? owners[static_cast<size_t>(index)].get() : nullptr;
-    if (index != curSelectIndex) {
-        curSelectIndex = index;
-        if (role && role->intellPojo().curIsKillSkill && role->state)
-            setForbiddenSkillState(role->state->getIsFobiddenSkillState(), *role);
-        showRingOnly(index);
-        // The fighter's own pulse ends with it reporting itself selected, which asks for the skill.
-        if (auto* hero = dynamic_cast<PlayerRole*>(role))
-            hero->setSelectMe();
-        else if (role)
-            fight.setSelectByRole(*role);
-        return;
-    }
-    if (isDuplicate == FightConfig::PVE && !pveHandFightState) return toast("自动战斗时无法手动操作");
-    if (role && role->state && role->state->isAlive()) role->clickCheckActiveSkill();
-}
-
-void FightView::setSelectRole(int index) {
-    selectionRule(index);
-}
-
-void FightView::setSelectPlay(int index) {
-    if (index == curSelectIndex) return;
-    curSelectIndex = index;
-    showRingOnly(index);
-}
-
-void FightView::SelectRole(int index) {
-    curSelectIndex = index;
-    showRingOnly(index);
-}
-
-void FightView::setDieShow(IntelligentRole& fighter) {
-    if (fighter.id < 0 || fighter.id >= static_cast<int>(icons.size())) return;
-    FightPlayerElement& icon = *icons[static_cast<size_t>(fighter.id)];
-    icon.setIsDied();
-    icon.setTouchable(false);
-    icon.setAbleClickScale(false);
-    if (fighter.id != curSelectIndex) return;
-    const RoleList& owners = FightManager::getInstance().owners;
-    for (size_t i = 0; i < owners.size(); ++i) {
-        if (owners[i]->state && owners[i]->state->isAlive()) return setSelectPlay(static_cast<int>(i));
-    }
-}
-
-void FightView::setForbiddenSkillState(bool state, IntelligentRole& fighter) {
-    if (!fighter.state || !fighter.state->isAlive()) return;
-    if (fighter.id < 0 || fighter.id >= static_cast<int>(icons.size())) return;
-    icons[static_cast<size_t>(fighter.id)]->setNoSkill(state);
 }
 
 void FightView::drawDigits(std::vector<Ref<display::Node>>& digits, const std::string& text, const display::Rect& strip,
@@ -683,217 +491,6 @@ void FightView::showTalk(const std::vector<std::string>& pages, std::function<vo
         if (onEnd) onEnd();
     };
     talk.initData(*record);
-}
-
-void FightView::sendFightResult(const FightResultReport& report) {
-    auto& queue = MessageHanlder::bytesQueue();
-    const size_t queuedBefore = queue.size();
-    sendResultMessage(report);
-    // A result keeps its message in view until it is written, so that a reconnect can take it back: the fight
-    // sends it again after the login.
-    if (queue.size() > queuedBefore) queuedResult_ = Handle<GBytesArray>(queue.back());
-}
-
-void FightView::sendResultMessage(const FightResultReport& report) {
-    switch (report.route) {
-        case FightResultRoute::Award:
-            MyHomeHandler::getInstance().sendAward(curPointID, report.result, report.stars, report.playRecordS,
-                                                   report.ownDamage, report.duration);
-            break;
-        case FightResultRoute::TeamWave:
-            TeamFightHandler::getInstance().sendEndOneFight(report.lifeReport, report.won);
-            break;
-        case FightResultRoute::Explore:
-            ExploreHandler::getInstance().sendRewardFight(report.result, report.playRecordS, report.ownDamage,
-                                                          report.duration);
-            break;
-        case FightResultRoute::WorldBoss:
-            BossFightHandler::getInstance().sendAWardWorldBossFight(
-                WorldBossView::getInstance().bossID, report.attackAllLife, report.result, report.playRecordS,
-                report.ownDamage, report.duration);
-            break;
-        case FightResultRoute::Purification:
-            PurificationHandler::getInstance().sendWardPuriFight(report.result, report.playRecordS, report.ownDamage,
-                                                                 report.duration);
-            break;
-        case FightResultRoute::Exercise:
-            ExerciseHandler::getInstance().sendFightResult(exerciseID, exercisePointID, report.result, report.stars,
-                                                           report.playRecordS, report.ownDamage, report.duration);
-            break;
-        case FightResultRoute::Arena:
-            HighLadderHandler::getInstance().sendToPVPFightResult(enemySortRank, report.result, report.playRecordS,
-                                                                  report.monsterRecordS, report.duration);
-            break;
-        case FightResultRoute::Training:
-            HighLadderHandler::getInstance().sendTrainingFightResult(
-                static_cast<int32_t>(parseInt64(enemyID)), report.result, report.ownerLife, report.playRecordS,
-                report.ownDamage, report.duration);
-            break;
-        case FightResultRoute::Country:
-            CountryFightHandler::getInstance().sendCountryFightResult(enemyID, report.result);
-            break;
-    }
-}
-
-void FightView::unPauseFight() {
-    Scene::getInstance().unPauseGame();
-}
-
-void FightView::endFight() {
-    FightAccountView::getInstance().curMapUrlIndex = curMapUrlIndex == -1 ? 0 : curMapUrlIndex;
-    NavigateManager::getInstance().setCurrentView(&FightAccountView::getInstance(), nullptr);
-}
-
-void FightView::exitFight() {
-    enterFightFlag = false;
-    if (duplicateModel == FightConfig::TEAM) {
-        FightManager::getInstance().sendServerTeamFightResultTo();
-        return;
-    }
-    MyHomeHandler::getInstance().sendExitFight();
-}
-
-void FightView::resetFightResultOnBreakLine() {
-    if (isCurrentView()) FightManager::getInstance().resetFightResultOnBreakLine();
-}
-
-void FightView::hideMaskDesp() {
-    if (pvpBand_) pvpBand_->removeFromParent();
-    if (pvpText_) pvpText_->removeFromParent();
-    pvpBand_.reset();
-    pvpText_.reset();
-}
-
-// ---- tutorial hooks
-
-bool FightView::chickRole(int index) const {
-    if (!initLoadFinished || index < 0 || index >= static_cast<int>(icons.size())) return false;
-    return icons[static_cast<size_t>(index)]->getEffShow();
-}
-
-std::optional<display::Point> FightView::getRolePos(int index) const {
-    if (index < 0 || index >= static_cast<int>(icons.size())) return std::nullopt;
-    const FightPlayerElement& icon = *icons[static_cast<size_t>(index)];
-    return display::Point{icon.x(), icon.y()};
-}
-
-bool FightView::playSkill(display::Point point, int index) {
-    std::optional<display::Point> at = getRolePos(index);
-    if (!at) return false;
-    const double px = point.x + 48;
-    const double py = point.y + 50;
-    if (!(px > at->x && px < at->x + 80 && py > at->y && py < at->y + 80)) return false;
-    const RoleList& owners = FightManager::getInstance().owners;
-    if (index < static_cast<int>(owners.size())) owners[static_cast<size_t>(index)]->attackActiveTarget();
-    return true;
-}
-
-// ---- the connection road during a fight
-
-int FightView::socketState() const {
-    return SocketManager::getInstance().isClosed;
-}
-
-void FightView::setSocketState(int state) {
-    SocketManager::getInstance().isClosed = state;
-}
-
-void FightView::pauseScene(bool paused) {
-    if (paused) {
-        Scene::getInstance().pauseGame();
-    } else {
-        Scene::getInstance().unPauseGame();
-    }
-}
-
-bool FightView::tutorialRunning() const {
-    return Guide::getInstance().isGuding;
-}
-
-void FightView::setGuding(bool running) {
-    Guide::getInstance().isGuding = running;
-}
-
-void FightView::removeAllTop() {
-    TopUI::removeAllTop();
-}
-
-void FightView::showBoard(const std::string& text, const std::string& left, std::function<void()> onLeft,
-                          const std::string& right, std::function<void()> onRight) {
-    Util::showCommonPopBoard2({.text = text,
-                               .leftLabel = left,
-                               .leftHandler = std::move(onLeft),
-                               .rightLabel = right,
-                               .rightHandler = std::move(onRight)});
-}
-
-void FightView::openSocket(std::function<void()> onConnect) {
-    SocketManager& socket = SocketManager::getInstance();
-    // One listener: a later try replaces an earlier one, so one connection sends one login.
-    socket.sockeDispatcher.removeEventListener(SocketManager::CONNECT, this);
-    socket.sockeDispatcher.addEventListener(SocketManager::CONNECT, this, [this, onConnect = std::move(onConnect)] {
-        cancelConnectListener();
-        if (onConnect) onConnect();
-    });
-    const SelectServerUIView& server = SelectServerUIView::getInstance();
-    socket.initSocket(server.getServerIP(), server.getServerPort());
-}
-
-void FightView::cancelConnectListener() {
-    SocketManager::getInstance().sockeDispatcher.removeEventListener(SocketManager::CONNECT, this);
-}
-
-void FightView::sendLogin() {
-    LoginHandler::getInstance().sendLoginMessFromSelection();
-}
-
-void FightView::showLoginView() {
-    BaseView* login = PlatformCore::getInstance().getLoginView();
-    if (!login) return;
-    // Signing in again builds the top bar anew: one left standing would keep the home screen from opening.
-    LoginPlatformUIView::getInstance().resetForNewLogin();
-    NavigateManager::getInstance().setCurrentView(login, nullptr);
-}
-
-bool FightView::shakeOn() const {
-    // Read at the fight's start; before any read the file's default holds, all on.
-    const std::vector<int32_t>& flags = PauseBoard::getInstance().setArr;
-    return flags.size() <= static_cast<size_t>(PauseBoard::FLAG_SHAKE) || flags[PauseBoard::FLAG_SHAKE] == 1;
-}
-
-void FightView::dropQueuedResult() {
-    GBytesArray* queued = queuedResult_.get();
-    queuedResult_ = {};
-    if (!queued) return;
-    auto& queue = MessageHanlder::bytesQueue();
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (it->get() != queued) continue;
-        Ref<GBytesArray> message = *it;
-        queue.erase(it);
-        message->dispose();
-        return;
-    }
-}
-
-void FightView::startRealTimer(int ms, std::function<void()> fn) {
-    platform::timers::cancel(realTimer_);
-    realTimer_ = platform::timers::after(ms, std::move(fn));
-}
-
-void FightView::cancelRealTimer() {
-    platform::timers::cancel(realTimer_);
-    realTimer_ = 0;
-}
-
-void FightView::startReleaseTimer(int ms, std::function<void()> fn) {
-    // Fired ids are dropped as new ones come, so the list stays as short as the releases of one second.
-    std::erase_if(releaseTimers_, [](uint64_t id) { return !platform::timers::pending(id); });
-    releaseTimers_.push_back(platform::timers::after(ms, std::move(fn)));
-}
-
-void FightView::cancelReleaseTimers() {
-    for (uint64_t id : releaseTimers_) platform::timers::cancel(id);
-    releaseTimers_.clear();
 }
 
 // ---- release

@@ -96,6 +96,7 @@ class FightView : public BaseView, public FightHost {
     std::vector<std::string> needFileUrls();
     // The PVP set-ups name the band's text before they open the screen.
     void showMaskDesp(const std::string& text) { pvpMaskText = text; }
+    const display::Node* maskDespText() const { return pvpText_.get(); }
     void hideMaskDesp();
 
     // Running.

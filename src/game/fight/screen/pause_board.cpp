@@ -8,6 +8,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_parts.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_select_button.h"
 #include "framework/widgets/g_simple_button.h"
@@ -28,14 +29,6 @@ const char* const kSwitchNames[4] = {"屏幕震动", "音乐", "技能动画", "
 constexpr double NAME_W = 120, NAME_GAP = 12;
 constexpr int SCENE_LAYER = 5, MASK_LAYER = 4;
 
-template <class F>
-void onEnded(display::Node& node, F action) {
-    node.addTouchListener([action](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        action();
-    });
-}
 }  // namespace
 
 PauseBoard& PauseBoard::getInstance() {
@@ -86,13 +79,7 @@ void PauseBoard::toInit() {
     id = PAUSE_ID;
     closedByButton_ = false;
     addMaskBG(MASK_LAYER);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<PauseBoard> self(this);
-    for (const char* file : kFiles) {
-        group_->addOneLoadFile(
-            file, LoadFile::boundTo(self, [](PauseBoard& board, const Ref<LoadFile>& r) { board.onLoaded(r); }));
-    }
-    group_->startLoad();
+    group_ = LoadFilesGroup::startFor(*this, &PauseBoard::onLoaded, kFiles);
 }
 
 void PauseBoard::onLoaded(const Ref<LoadFile>& result) {
@@ -142,9 +129,9 @@ void PauseBoard::build(const Ref<LoadFile>& result) {
 }
 
 void PauseBoard::showOverHandler() {
-    onEnded(*giveUpBtn_, [this] { tapGiveUp(); });
-    onEnded(*resumeBtn_, [this] { tapResume(); });
-    for (int i = 0; i < 4; ++i) onEnded(*switches_[static_cast<size_t>(i)], [this, i] { tapSwitch(i); });
+    board_parts::onTap(*giveUpBtn_, [this] { tapGiveUp(); });
+    board_parts::onTap(*resumeBtn_, [this] { tapResume(); });
+    for (int i = 0; i < 4; ++i) board_parts::onTap(*switches_[static_cast<size_t>(i)], [this, i] { tapSwitch(i); });
     initLoadOver();
 }
 

@@ -1,0 +1,31 @@
+// The rewards that the events and the promotions share.
+#include "sandbox/events_state.h"
+#include "sandbox/wire.h"
+
+namespace sandbox {
+
+namespace {
+constexpr int32_t kTicket = 10020014, kPotion = 10030001, kGift = 11030001;
+}  // namespace
+
+EventReward coinReward(int32_t n) {
+    return {.icon = 114, .name = "金币", .quality = 2, .code = 0, .num = n};
+}
+
+EventReward ticketReward(int32_t n) {
+    return {.icon = 219, .name = "扫荡券", .quality = 2, .code = kTicket, .num = n};
+}
+
+EventReward potionReward(int32_t n) {
+    return {.icon = 213, .name = "体力药水", .quality = 2, .code = kPotion, .num = n};
+}
+
+EventReward giftReward(int32_t n) {
+    return {.icon = 125, .name = "新手礼包", .quality = 3, .code = kGift, .num = n};
+}
+
+void writeEventReward(FieldWriter& w, const EventReward& r) {
+    w.i16(r.icon).text(r.name).i8(r.quality).i32(r.code).i32(r.num);
+}
+
+}  // namespace sandbox
