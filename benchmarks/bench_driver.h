@@ -33,6 +33,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
 #include "platform/clock.h"
+#include "platform/loop.h"
 #include "sandbox/sandbox.h"
 #include "support/veteran_journey.h"
 
@@ -125,8 +126,10 @@ class Driver : public VeteranJourney {
         VeteranJourney::TearDown();
     }
 
-    // From now on every reply is noted with its frame.
+    // From now on every reply is noted with its frame, and frames hand over completions within the program's budget
+    // (a journey runs them all).
     void spyOnReplies() {
+        app().loop()->setCompletionBudgetMs(platform::Loop::kCompletionBudgetMs);
         SocketManager& sockets = SocketManager::getInstance();
         const auto handlers = sockets.moduleHandlers();
         for (const auto& [module, handler] : handlers) {

@@ -19,6 +19,7 @@
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_view.h"
 #include "platform/clock.h"
+#include "platform/loop.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/veteran_journey.h"
@@ -149,6 +150,7 @@ TEST_F(FightFrame, AWholeFrameAgainstItsOwnBatchesReplayed) {
     ASSERT_FALSE(view.getPveHandFightState());
     waitMs(3000);  // into the thick of it
 
+    app().loop()->setCompletionBudgetMs(platform::Loop::kCompletionBudgetMs);  // the program's, not a journey's
     platform::Renderer* real = stage().renderer();
     ASSERT_NE(real, nullptr) << "no renderer";
     Recorder recorder(*real);

@@ -160,6 +160,12 @@ TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
     ASSERT_EQ(list.DataInfo.AllData.size(), 2u);
     EXPECT_TRUE(shows("钻石 300"));
     EXPECT_TRUE(shows("钻石 50"));
+    // One that comes while the list stands joins its rows too.
+    server().pushToAll(sandbox::wire::PACK, CommandConfig::CMD_MUCH_AWARD_INFO, rewards(7));
+    frames(2);
+    EXPECT_EQ(list.DataInfo.AllData.size(), 3u);
+    EXPECT_TRUE(shows("钻石 7"));
+    EXPECT_TRUE(shows("钻石 300"));
 }
 
 }  // namespace

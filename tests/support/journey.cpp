@@ -239,6 +239,9 @@ void Journey::start(const JourneyStart& how) {
     } catch (const GError& e) {
         stop(std::string("the client did not start: ") + e.what());
     }
+    // Wall time decides how much of a chain of completions fits a frame's budget, and so what runs before the frame
+    // handler: a journey's frame runs its chain to the end, so that no step depends on the machine's speed.
+    app().loop()->setCompletionBudgetMs(1000);
     settle();
 }
 

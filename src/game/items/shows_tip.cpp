@@ -30,6 +30,12 @@ std::pair<std::string, std::string> ShowsTip::rowTexts(const ReceivedReward& ent
 
 void ShowsTip::show(const std::vector<ReceivedReward>& entries) {
     DataInfo.AllData.insert(DataInfo.AllData.end(), entries.begin(), entries.end());
+    // A message close behind the first can find the list drawn already (its pictures load within a frame): it
+    // joins the rows there rather than being held unseen.
+    if (list_) {
+        buildRows();
+        return;
+    }
     init();
 }
 
@@ -48,6 +54,22 @@ void ShowsTip::build() {
     Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_PICTURE), 0, 0, *this);
     background->setWidth(BOARD_W);
     background->setHeight(BOARD_H);
+    buildRows();
+    okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    okBtn_->init2(pictures_.get(OK_PICTURE), home_parts::lanText("STR1019"), FormatConfig::table().get("F8"));
+    okBtn_->setPosition((BOARD_W - okBtn_->faceWidth()) / 2, BOARD_H - okBtn_->faceHeight() - OK_BOTTOM);
+    addChild(okBtn_);
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
+    addToLayer(3);
+    BasePopBoard::show();
+}
+
+void ShowsTip::buildRows() {
+    if (list_) {
+        list_->list->dispose();
+        Util::disposeObject(list_);
+        list_ = nullptr;
+    }
     Ref<GSprite> rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
     for (size_t i = 0; i < DataInfo.AllData.size(); ++i) {
         const ReceivedReward& entry = DataInfo.AllData[i];
@@ -59,13 +81,6 @@ void ShowsTip::build() {
         if (!second.empty()) item_parts::text("F118", second, 110, y + 52, *rows);
     }
     list_ = item_parts::scrollList(rows, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_PITCH * DataInfo.AllData.size(), *this);
-    okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    okBtn_->init2(pictures_.get(OK_PICTURE), home_parts::lanText("STR1019"), FormatConfig::table().get("F8"));
-    okBtn_->setPosition((BOARD_W - okBtn_->faceWidth()) / 2, BOARD_H - okBtn_->faceHeight() - OK_BOTTOM);
-    addChild(okBtn_);
-    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
-    addToLayer(3);
-    BasePopBoard::show();
 }
 
 void ShowsTip::showOverHandler() {

@@ -21,7 +21,7 @@ class ShowsTip : public BasePopBoard {
     bool isActive = false;
 
     // Adds a message's entries after those already held and opens the board when it is closed. A message that
-    // comes while the pictures load joins the list; one that comes while it is shown is held but not drawn.
+    // comes while the pictures load or while the list is shown joins the list.
     void show(const std::vector<ReceivedReward>& entries);
     // The rows' texts: the first line and the second (empty for every type but 1).
     static std::pair<std::string, std::string> rowTexts(const ReceivedReward& entry);
@@ -38,6 +38,7 @@ class ShowsTip : public BasePopBoard {
 
   private:
     void build();
+    void buildRows();  // the scrolling rows of every entry held, in place of those drawn
     item_parts::Pictures pictures_;
     Ref<ScrollController> list_;
     Ref<GSimpleButton> okBtn_;
