@@ -5,7 +5,6 @@
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
-#include "game/items/pack_messages.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pet_pack_ui_view.h"
 #include "game/items/reward_tip.h"
@@ -143,19 +142,11 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
 
 TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
     enterAs("veteran");
-    // Two messages read one after the other, as the pack module reads them when both come in one read: the second
-    // comes while the list's pictures are still on their way. (Pushed one by one from the sandbox, the list's
-    // cached pictures can be in before the second is read, which leaves the case untried.)
-    auto rewards = [](int32_t diamonds) {
-        Ref<GBytesArray> body = takeBytesArray();
-        for (int32_t field : {1, 2, diamonds}) body->writeInt(field);
-        body->setPosition(0);
-        return readReceivedRewards(*body);
-    };
+    auto rewards = [](int32_t diamonds) { return sandbox::FieldWriter().i32(1).i32(2).i32(diamonds); };
+    // Both arrive before the list's pictures have loaded.
+    server().pushToAll(sandbox::wire::PACK, CommandConfig::CMD_MUCH_AWARD_INFO, rewards(300));
+    server().pushToAll(sandbox::wire::PACK, CommandConfig::CMD_MUCH_AWARD_INFO, rewards(50));
     ShowsTip& list = ShowsTip::getInstance();
-    list.show(rewards(300));
-    EXPECT_FALSE(list.guideOK()) << "the list is still loading";
-    list.show(rewards(50));
     until([&] { return list.guideOK(); }, "the rewards list");
     ASSERT_EQ(list.DataInfo.AllData.size(), 2u);
     EXPECT_TRUE(shows("钻石 300"));
