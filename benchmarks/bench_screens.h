@@ -13,6 +13,7 @@
 #include "game/arena/hight_ladder_rank_ui_view.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/explore/explore_handler.h"
+#include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
@@ -23,6 +24,7 @@
 #include "game/tasks/task_go_to.h"
 #include "game/world_boss/boss_fight_handler.h"
 #include "platform/native/native_services.h"
+#include "sandbox/modules.h"
 
 namespace bench {
 
@@ -110,6 +112,15 @@ class ScreenTour : public Driver {
         hero.open(nav.getCurrentView());
     }
 
+    // As the hero screen's partner button does, for the first line-up hero.
+    static void openPartners() {
+        const PlayerRecord& record = TitleUI::getInstance().data;
+        if (!record.inTeamResIDS || record.inTeamResIDS->empty()) return;
+        PartnerUIView& partners = PartnerUIView::getInstance();
+        partners.data = PackUIView::getInstance().getDataObjectByID(record.inTeamResIDS->front().gameID);
+        openOver(partners);
+    }
+
     static const std::vector<ScreenOpener>& screenOpeners() {
         using B = TitleUI::Button;
         auto bar = [](const std::string& name, B which) {
@@ -156,6 +167,13 @@ class ScreenTour : public Driver {
             goTo("go to: arena exchange", GoToCaller::Achievement, GameConfig::USE_PVP_EXCHANGE),
             // Screens that a tap opens on the screen before them, opened as that tap does.
             {"a line-up hero", [](ScreenTour&) { openFirstLineUpHero(); }},
+            {"its partners", [](ScreenTour&) { openPartners(); }},
+            // The server sends a player's message board when the player is looked at.
+            {"message board",
+             [](ScreenTour& t) {
+                 t.server().pushToAll(CommandConfig::TYPE_FRIEND, CommandConfig::PLAYER_NOTE_VIEW,
+                                      sandbox::writeNoteBoard(t.server(), "veteran"));
+             }},
             {"VIP privileges", [](ScreenTour&) { VipView::getInstance().open(); }},
             {"rankings", [](ScreenTour&) { openOver(RankingUI::getInstance()); }},
             {"arena ranking", [](ScreenTour&) { openOver(HightLadderRankUIView::getInstance()); }},

@@ -1,6 +1,8 @@
 // The arena module's readers and the arena screen's rules, with values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/net/command_config.h"
 #include "game/arena/arena_messages.h"
 #include "game/arena/arena_records.h"
@@ -37,16 +39,16 @@ void writeTeam(GBytesArray& out, std::initializer_list<int32_t> codes) {
     }
 }
 
-TEST(ArenaMessages, ATeamLookUpCountsOnlyTheHeroesInAPlace) {
+TeamLookUp teamLookUp(const std::vector<std::pair<int32_t, int32_t>>& heroes) {  // picture, power
     GBytesArray out;
     out.writeInt(5000);
     out.writeUTF("bot1");
     out.writeUTF("铁拳");
-    out.writeByte(3);
-    for (int32_t image : {101, 0, 103}) {
+    out.writeByte(static_cast<int32_t>(heroes.size()));
+    for (auto [image, power] : heroes) {
         out.writeUTF("英雄");
         out.writeByte(3);
-        out.writeInt(1000);
+        out.writeInt(power);
         out.writeShort(image);
         out.writeShort(1);
         out.writeByte(0);
@@ -54,11 +56,21 @@ TEST(ArenaMessages, ATeamLookUpCountsOnlyTheHeroesInAPlace) {
         out.writeInt(2);
     }
     out.setPosition(0);
-    const TeamLookUp team = readTeamLookUp(out);
+    TeamLookUp team = readTeamLookUp(out);
+    EXPECT_EQ(out.bytesAvailable(), 0u);
+    return team;
+}
+
+TEST(ArenaMessages, ATeamLookUpCountsOnlyTheHeroesInAPlace) {
+    const TeamLookUp team = teamLookUp({{101, 1000}, {0, 1000}, {103, 1000}});
     EXPECT_EQ(team.teams.size(), 3u);
     EXPECT_EQ(team.teamsCounts, 2);
     EXPECT_EQ(team.teamsFightPower, 2000);
-    EXPECT_EQ(out.bytesAvailable(), 0u);
+}
+
+TEST(ArenaMessages, ATeamOfHugePowersSumsWithoutOverflow) {
+    const TeamLookUp team = teamLookUp({{101, INT32_MAX}, {102, INT32_MAX}, {103, 1600}});
+    EXPECT_EQ(team.teamsFightPower, int64_t{INT32_MAX} * 2 + 1600);
 }
 
 TEST(ArenaMessages, EmptyProphetSlotsCarryNoPictureOrLevel) {

@@ -18,6 +18,7 @@
 #include "game/tutorial/guide.h"
 #include "sandbox/modules.h"
 #include "support/sandbox_replies.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
@@ -126,15 +127,7 @@ TEST_F(GoHomeState, AShortMessageChangesNothing) {
 }
 
 // Hand-written bytes of the blocks the sandbox does not vary.
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    Bytes& text(const std::string& v) { return b->writeUTF(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-};
+struct Bytes : WireBytes<Bytes> {};
 
 TEST(GoHomeBlocks, TheLineUpBlockSkipsEmptyPlacesAndSkillSlots) {
     Bytes w;

@@ -6,17 +6,11 @@
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/home/title_ui.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-
+struct Bytes : WireBytes<Bytes> {
     Bytes& stage(int id, int used) { return i32(id).flag(true).i32(used).i32(1).i32(-1).i32(5).i32(6).i8(2).i32(0); }
     // A chapter list: each chapter's stage ids, 0 for an empty slot.
     Bytes& chapters(const std::vector<std::vector<int>>& list, int firstID = 1) {

@@ -11,24 +11,18 @@
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/screen/fight_view.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& utf(const std::string& v) { return b->writeUTF(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-
+struct Bytes : WireBytes<Bytes> {
     // A fighter record after its code: no skills beyond empty slots.
     Bytes& fighter(int code, bool monster) {
-        utf("名" + std::to_string(code)).i16(5).i16(1).i8(2);
+        text("名" + std::to_string(code)).i16(5).i16(1).i8(2);
         for (int a = 1; a <= 34; ++a) i32(a == 26 || a == 27 ? 500 : 1);
         i16(code % 100);
         monster ? i32(10000) : i16(7);
-        i32(60).utf("");
+        i32(60).text("");
         if (monster) i8(0);
         for (int slot = 0; slot < 14; ++slot) i32(0);
         return *this;

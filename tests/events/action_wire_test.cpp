@@ -2,6 +2,8 @@
 // shows up as bytes left over.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/net/command_config.h"
 #include "game/campaign/player_messages.h"
 #include "game/events/action_messages.h"
@@ -81,6 +83,22 @@ TEST_F(ActionWire, TheFundPagesChargeGiftsAndDailyPageReadWhole) {
     EXPECT_TRUE(page.oneCanGet);
     EXPECT_FALSE(page.isBuy);
     EXPECT_EQ(daily->bytesAvailable(), 0u);
+}
+
+// The claimed diamonds of a fund page are summed in 64 bits: two rows of the largest 32-bit value do not overflow.
+TEST(ActionMessages, TheClaimedDiamondsOfHugeFundRowsSumWithoutOverflow) {
+    GBytesArray in;
+    for (int32_t head : {2, 500, 1234}) in.writeInt(head);
+    in.writeBoolean(true);
+    in.writeInt(3);
+    for (auto [vcoin, got] : {std::pair{INT32_MAX, true}, {INT32_MAX, true}, {100, false}}) {
+        for (int32_t field : {1, 10, vcoin}) in.writeInt(field);
+        in.writeBoolean(got);
+        in.writeBoolean(false);
+    }
+    in.setPosition(0);
+    EXPECT_EQ(readFundPage(in).getVcoin, int64_t{INT32_MAX} * 2);
+    EXPECT_EQ(in.bytesAvailable(), 0u);
 }
 
 }  // namespace

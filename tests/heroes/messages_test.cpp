@@ -13,19 +13,11 @@
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    Bytes& text(const std::string& v) { return b->writeUTF(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-    bool readWhole() const { return b->position() == b->length(); }
-};
+struct Bytes : WireBytes<Bytes> {};
 
 struct Modules : ::testing::Test {
     PackUIView& pack = PackUIView::getInstance();

@@ -1,6 +1,8 @@
 // What the top bar and the information board compute from the record and the stores.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/config/game_config.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/player_information_tip.h"
@@ -70,6 +72,9 @@ TEST(PlayerInformation, TheLineUpLineAndPowerCountOnlyHeroesInTheStore) {
     board.data = &record;
     EXPECT_EQ(board.lineUpText(), "可上阵英雄数量：3/4    英雄等级上限：25");
     EXPECT_EQ(board.linePower(), 1250) << "the missing hero 8 adds nothing";
+    PackUIView::getInstance().data.pets =
+        std::vector<Ref<HeroRecord>>{hero(7, 1, 0, INT32_MAX), hero(8, 1, 1, INT32_MAX), hero(9, 1, 2, 250)};
+    EXPECT_EQ(board.linePower(), int64_t{INT32_MAX} * 2 + 250) << "huge powers from the server do not overflow";
     board.data = nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The player record's gate, getters and energy clock.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/net/message_hanlder.h"
 #include "framework/widgets/g_text_field.h"
 #include "game/home/title_ui.h"
@@ -102,6 +104,8 @@ TEST_F(PlayerState, TeamPowerSumsTheLineUpHeroesOnly) {
     EXPECT_EQ(title.getMyCapAbility(), 0) << "no hero list";
     PackUIView::getInstance().data.pets = std::vector{hero(1, 0, 100), hero(2, -1, 1000), hero(3, 4, 20)};
     EXPECT_EQ(title.getMyCapAbility(), 120);
+    PackUIView::getInstance().data.pets = std::vector{hero(1, 0, INT32_MAX), hero(2, 1, INT32_MAX)};
+    EXPECT_EQ(title.getMyCapAbility(), int64_t{INT32_MAX} * 2) << "huge powers from the server do not overflow";
 }
 
 TEST_F(PlayerState, TheCountdownTicksToZeroAndAsksForEnergy) {

@@ -2,24 +2,19 @@
 // one-click fill over a prepared item store.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_rows.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/phagocytosis_handler.h"
 #include "game/items/refine_messages.h"
 #include "game/items/synthesis_ui_view.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-    size_t left() const { return b->bytesAvailable(); }
-};
+struct Bytes : WireBytes<Bytes> {};
 
 TEST(RefineMessages, TheSacrificeAnswerReadsItsTailOnlyForAKnownTarget) {
     Bytes owned;
@@ -148,6 +143,14 @@ TEST_F(Combination, OneClickTakesTheLowestLevelWithFivePiecesAndKeepsHandPicks) 
     EXPECT_EQ(slots(), (std::vector<int32_t>{20020001, 20020001, 0, 0, 0})) << "four pieces of level 1 in all";
     EXPECT_NE(SystemPrompt::getInstance().currentToast(), nullptr);
     SystemPrompt::getInstance().dispose();
+}
+
+TEST_F(Combination, OneClickCountsHugeStacksFromTheServerWithoutOverflow) {
+    stack(20010001, INT32_MAX, 1);
+    stack(20020001, INT32_MAX, 1);
+    screen.oneClick();
+    EXPECT_EQ(screen.com_level, 1);
+    EXPECT_EQ(slots(), std::vector<int32_t>(5, 20010001));
 }
 
 TEST_F(Combination, TheRuneTabPrefersBadgesOfAnyLevelOverCrystals) {

@@ -7,18 +7,11 @@
 #include "game/items/pack_ui_view.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    Bytes& text(const std::string& v) { return b->writeUTF(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-
+struct Bytes : WireBytes<Bytes> {
     // A hero block with the given keys, one attribute pair and one skill in the second slot.
     Bytes& hero(int code, int team, int level, int attributePairs = 1) {
         i32(code).i32(code * 10).i8(team).i16(level).text("5").text("99");

@@ -8,19 +8,11 @@
 #include "game/recruit/exchange_tips.h"
 #include "game/recruit/huan_ling_messages.h"
 #include "game/recruit/supply_view.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    Bytes& text(const std::string& v) { return b->writeUTF(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-    size_t left() const { return b->bytesAvailable(); }
-};
+struct Bytes : WireBytes<Bytes> {};
 
 TEST(RecruitMessages, TheViewSummonsAndGoodsReadWhole) {
     Bytes view;

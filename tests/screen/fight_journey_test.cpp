@@ -61,6 +61,14 @@ class Fight : public VeteranJourney {
         }
         until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
     }
+    // The first stage, through its opening dialogue, up to the result screen.
+    void fightToTheResult() {
+        enterStage(0);
+        pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+        FightAccountView& account = FightAccountView::getInstance();
+        until([&] { return account.initLoadFinished; }, "the result screen");
+    }
 };
 
 TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
@@ -245,11 +253,7 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
 TEST_F(Fight, ALostStagesPartnerAdviceOpensTheHeroScreenForThatHero) {
     sandbox::stageTimeLimit = 3;
     enterAsVeteran();
-    enterStage(0);
-    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
-    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
-    FightAccountView& account = FightAccountView::getInstance();
-    until([&] { return account.initLoadFinished; }, "the result screen");
+    fightToTheResult();
     frames(45);  // past the stars' pop-in, after which the panels take taps
     ASSERT_TRUE(shows("选择搭档"));
     tapAt(610, 315);  // the right panel's picture
@@ -296,11 +300,7 @@ TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
 TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
     sandbox::stageTimeLimit = 3;
     enterAsVeteran();
-    enterStage(0);
-    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
-    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
-    FightAccountView& account = FightAccountView::getInstance();
-    until([&] { return account.initLoadFinished; }, "the result screen");
+    fightToTheResult();
     // No target can be sacrificed, so the left panel sends the player to recruitment.
     EXPECT_TRUE(shows("更强补给"));
     tapAt(250 + 60, 300);  // inside the left advice panel
@@ -327,11 +327,7 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
                              .gear = {}});
     player.items.push_back({.code = 10060001, .counts = 5});
     enterAsVeteran();
-    enterStage(0);
-    pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
-    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
-    FightAccountView& account = FightAccountView::getInstance();
-    until([&] { return account.initLoadFinished; }, "the result screen");
+    fightToTheResult();
     EXPECT_TRUE(shows("更强英雄"));
     tapAt(250 + 60, 300);  // inside the left advice panel
     SacrificeUIView& sacrifice = SacrificeUIView::getInstance();

@@ -15,6 +15,7 @@
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
+#include "support/wire_bytes.h"
 
 namespace {
 
@@ -50,18 +51,10 @@ void loadTables() {
     DataConfig::parseItemDatas(table({{"code", "name", "color_type", "pictureID"}, {"10020001", "扫荡券", "2", "77"}}));
 }
 
-struct Bytes {
-    Ref<GBytesArray> b = takeBytesArray();
-    Bytes& i8(int v) { return b->writeByte(v), *this; }
-    Bytes& i16(int v) { return b->writeShort(v), *this; }
-    Bytes& i32(int v) { return b->writeInt(v), *this; }
-    Bytes& utf(const std::string& v) { return b->writeUTF(v), *this; }
-    Bytes& flag(bool v) { return b->writeBoolean(v), *this; }
-    GBytesArray& in() { return b->setPosition(0), *b; }
-
+struct Bytes : WireBytes<Bytes> {
     Bytes& talk(int npc, const std::vector<std::string>& lines) {
         i32(npc).i16(3).i8(static_cast<int>(lines.size()));
-        for (const std::string& l : lines) utf(l).i16(11).utf("老兵");
+        for (const std::string& l : lines) text(l).i16(11).text("老兵");
         return *this;
     }
     // A skill body after its id: level, then its effects (each its id and level, and a summon for type 67).
@@ -79,11 +72,11 @@ struct Bytes {
     // A fighter record after its code; skills are (id, level) with the general attack always first.
     Bytes& fighter(int code, bool monster, int boss = 0, int scale = 10000,
                    const std::vector<std::pair<int, int>>& skills = {}, const std::string& traits = "3,7") {
-        utf("名" + std::to_string(code)).i16(5).i16(1).i8(2);
+        text("名" + std::to_string(code)).i16(5).i16(1).i8(2);
         for (int a = 1; a <= 34; ++a) i32(a == 26 ? 1000 : (a == 27 ? 800 : (a == 2 ? 5000 : a)));
         i16(code % 100);
         monster ? i32(scale) : i16(40 + code % 10);
-        i32(60).utf(traits);
+        i32(60).text(traits);
         if (monster) i8(boss);
         i32(kGeneral).skill(1, {});
         int slots = 1;
@@ -265,8 +258,8 @@ TEST_F(FightSetup, AShortSetUpChangesNothing) {
 // ---- results
 
 Bytes& playerBase(Bytes& m) {
-    m.utf("p1").i16(12).i32(0).utf("甲").i16(1).i8(4);
-    m.i32(50).i32(900).i32(0).i32(0).i32(0).i32(0).utf("120").utf("500");
+    m.text("p1").i16(12).i32(0).text("甲").i16(1).i8(4);
+    m.i32(50).i32(900).i32(0).i32(0).i32(0).i32(0).text("120").text("500");
     return m.i32(30).i32(60).i32(0);
 }
 
@@ -277,7 +270,7 @@ Bytes winAnswer(const std::vector<int>& dropIDs) {
     m.i8(1).i16(40).i8(3).i32(150).i32(101).i16(4).i16(5);
     m.i8(static_cast<int>(dropIDs.size()));
     for (int id : dropIDs)
-        id == 0 ? m.i32(0) : m.i32(id).utf("物" + std::to_string(id)).i16(id % 100).i8(2).i32(id % 7);
+        id == 0 ? m.i32(0) : m.i32(id).text("物" + std::to_string(id)).i16(id % 100).i8(2).i32(id % 7);
     return m.i32(300).i32(45);
 }
 

@@ -43,6 +43,15 @@ class Tower : public HomeJourney {
         until([] { return tower().initLoadFinished; }, "the tower screen");
     }
     void tapAction() { Journey::tapNode(*tower().actionButton(), "the action button"); }
+    // The action button's sweep to floor 7, confirmed, until its countdown shows.
+    void startSweep() {
+        tapAction();
+        until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
+        waitMs(400);
+        tapText("确定");
+        untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
+        until([] { return tower().countdownShown(); }, "the countdown");
+    }
     // Fights the current floor to its end and comes back to the tower through the result screen.
     sandbox::Request winFloor() {
         const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
@@ -317,12 +326,7 @@ TEST_F(Tower, DuringASweepTheRefreshSlidesTheStripAndTwiceAsFastOnAReopenedScree
     state().singleLayerTime = 3;
     loginAs("veteran");
     openTower();
-    tapAction();
-    until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
-    waitMs(400);
-    tapText("确定");
-    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
-    until([] { return tower().countdownShown(); }, "the countdown");
+    startSweep();
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
     openTower();
@@ -346,12 +350,7 @@ TEST_F(Tower, ALogoutRemovesTheSweepCountdownWithoutRunningItsEnd) {
     state().singleLayerTime = 1;
     loginAs("veteran");
     openTower();
-    tapAction();
-    until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
-    waitMs(400);
-    tapText("确定");
-    untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
-    until([] { return tower().countdownShown(); }, "the countdown");
+    startSweep();
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     PlatformCore::getInstance().loginout();
     until([] { return current(LoginPlatformUIView::getInstance()); }, "the login screen");

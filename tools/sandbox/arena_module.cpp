@@ -67,6 +67,155 @@ void writeBotTeam(FieldWriter& w, const LadderBot& b) {
         writeFighter(w, f);
     }
 }
+
+// The team of a ranked player, looked up by id: four places, the last one empty.
+void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
+    const std::vector<LadderBot>& bots = sandbox.arena.bots;
+    auto bot = std::find_if(bots.begin(), bots.end(), [&](const LadderBot& b) { return b.id == id; });
+    FieldWriter w;
+    w.i32(5000).text(id).text(bot != bots.end() ? bot->name : "");
+    w.i8(4);
+    for (int i = 0; i < 4; ++i) {
+        const bool empty = i == 3;
+        w.text(empty ? "" : "英雄" + std::to_string(i + 1)).i8(3).i32(empty ? 0 : 1500 + i * 100);
+        w.i16(empty ? 0 : 101 + i).i16(1 << i).i8(i).i16(30).i32(empty ? 0 : i);
+    }
+    session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
+}
+
+// Goods for merit, within the goods' limit.
+void exchangeGoods(Sandbox& sandbox, Session& session, int32_t id, int32_t count) {
+    const std::vector<ArenaGoods>& goods = sandbox.arena.goods;
+    ArenaPlayer& me = playerOf(sandbox, session);
+    auto g = std::find_if(goods.begin(), goods.end(), [id](const ArenaGoods& x) { return x.id == id; });
+    if (g != goods.end() && count > 0 && me.merit >= g->price * count &&
+        (g->limit < 0 || me.bought[id] + count <= g->limit)) {
+        me.merit -= g->price * count;
+        me.bought[id] += count;
+    }
+    session.send(wire::PVP, wire::PVP_AWARD_CHANGE, FieldWriter().i32(id).i32(me.bought[id]).i32(me.merit));
+}
+
+void clearCooldown(Sandbox& sandbox, Session& session) {
+    const ArenaState& arena = sandbox.arena;
+    ArenaPlayer& me = playerOf(sandbox, session);
+    PlayerState& p = sandbox.account(session.account).player;
+    if (p.gold >= arena.clearCost && me.cooldownEnds > sandbox.now()) {
+        p.gold -= arena.clearCost;
+        me.cooldownEnds = 0;
+    }
+    session.send(wire::PVP, wire::PVP_CLEAR_CD, FieldWriter().i32(p.gold));
+}
+
+void resetAttempts(Sandbox& sandbox, Session& session) {
+    const ArenaState& arena = sandbox.arena;
+    ArenaPlayer& me = playerOf(sandbox, session);
+    PlayerState& p = sandbox.account(session.account).player;
+    if (p.gold >= arena.resetCost) {
+        p.gold -= arena.resetCost;
+        me.attemptsLeft = arena.maxAttempts;
+        ++me.resets;
+    }
+    session.send(wire::PVP, wire::PVP_RESET_NUM, FieldWriter().i8(arena.maxAttempts).i8(me.attemptsLeft));
+}
+
+void sendRecords(Sandbox& sandbox, Session& session) {
+    const ArenaPlayer& me = playerOf(sandbox, session);
+    FieldWriter w;
+    w.i8(static_cast<int32_t>(me.records.size()));
+    for (const ArenaRecord& r : me.records) {
+        w.text(r.otherId).text(r.otherName).i16(r.icon).flag(r.won).i8(r.rankState).i32(r.change).text(r.time);
+    }
+    session.send(wire::PVP, wire::PVP_FIGHT_RECORD, w);
+}
+
+void sendRewardRules(Sandbox& sandbox, Session& session) {
+    const ArenaPlayer& me = playerOf(sandbox, session);
+    FieldWriter w;
+    w.i32(me.rank).i32(20000).i32(30);
+    w.i32(1).i16(213).text("体力药水").i8(2).i32(10030001).i32(2);
+    w.i32(me.best);
+    // Three bands: the top rank alone, then two ranges.
+    const int32_t bands[3][4] = {{1, 1, 100000, 300}, {2, 10, 60000, 200}, {11, 50, 30000, 100}};
+    w.i32(3);
+    for (const auto& b : bands) {
+        w.i32(b[0]).i32(b[1]).i32(b[2]).i32(b[3]);
+        w.i32(1).i16(125).text("经验药水").i8(2).i32(10020001).i32(b[0] == 1 ? 5 : 2);
+    }
+    session.send(wire::PVP, wire::PVP_REWARD, w);
+}
+
+void sendPlayerLook(Session& session) {
+    FieldWriter w;
+    w.i16(101).i32(5000).i32(5000);
+    w.i32(2).text("力量").i32(120).text("智力").i32(80);
+    w.i32(0);                              // no warline
+    for (int i = 0; i < 6; ++i) w.i32(0);  // pendants
+    for (int i = 0; i < 3; ++i) w.i32(0);  // halos
+    session.send(wire::PVP, wire::XZ_PLAYERINFO, w);
+}
+
+void sendTrial(Session& session) {
+    FieldWriter w;
+    w.flag(false).flag(false).i32(1).text("");
+    for (int i = 0; i < 8; ++i) w.i32(0);
+    w.i8(0).i32(0);
+    session.send(wire::PVP, wire::TRIAL_VIEW, w);
+}
+
+// No answer for an unknown rank, no attempts or a cooldown: the server decides.
+void startChallenge(Sandbox& sandbox, Session& session, int32_t rank) {
+    const ArenaState& arena = sandbox.arena;
+    ArenaPlayer& me = playerOf(sandbox, session);
+    auto bot =
+        std::find_if(arena.bots.begin(), arena.bots.end(), [rank](const LadderBot& b) { return b.rank == rank; });
+    if (bot == arena.bots.end() || me.attemptsLeft <= 0 || me.cooldownEnds > sandbox.now()) {
+        removeWaitPanel(session);
+        return;
+    }
+    --me.attemptsLeft;
+    me.cooldownEnds = sandbox.now() + arena.cooldownSeconds;
+    me.fighting = bot->id;
+    FieldWriter w;
+    writePvpSetup(w, sandbox.account(session.account).player, *bot);
+    session.send(wire::PVP, wire::PVP_FIGHT, w);
+}
+
+// A challenge's result: a win over a better-ranked bot swaps the two ranks, and a new best rank pays diamonds.
+void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t result) {
+    ArenaState& arena = sandbox.arena;
+    ArenaPlayer& me = playerOf(sandbox, session);
+    PlayerState& p = sandbox.account(session.account).player;
+    auto bot = std::find_if(arena.bots.begin(), arena.bots.end(),
+                            [&](const LadderBot& b) { return b.id == me.fighting && b.rank == rank; });
+    const bool won = result != 1;
+    const int32_t oldBest = me.best;
+    ArenaRecord record{.otherId = bot != arena.bots.end() ? bot->id : "",
+                       .otherName = bot != arena.bots.end() ? bot->name : "",
+                       .icon = bot != arena.bots.end() ? bot->icon : 0,
+                       .won = won,
+                       .rankState = 0,
+                       .change = 0,
+                       .time = "10:00"};
+    if (won && bot != arena.bots.end() && bot->rank < me.rank) {
+        record.rankState = 1;
+        record.change = me.rank - bot->rank;
+        std::swap(bot->rank, me.rank);
+        me.best = std::min(me.best, me.rank);
+    }
+    me.records.insert(me.records.begin(), record);
+    me.fighting.clear();
+    FieldWriter w;
+    writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
+    const bool newBest = me.best < oldBest;
+    w.flag(newBest);
+    if (newBest) {
+        const int32_t coin = (oldBest - me.best) * 10;
+        p.gold += coin;
+        w.i32(oldBest).i32(me.best).i32(coin);
+    }
+    session.send(wire::PVP, wire::PVP_FIGHT_NEXT, w);
+}
 }  // namespace
 
 // The arena's fight set-up: one wave of the bot's team.
@@ -79,7 +228,6 @@ void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b) {
 }
 
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
-    ArenaState& arena = sandbox.arena;
     switch (command) {
         case wire::PVP_VIEW:
             in.end();
@@ -96,137 +244,58 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
         case wire::PVP_PLAYERINFO: {
             const std::string id = in.text();
             in.end();
-            auto bot =
-                std::find_if(arena.bots.begin(), arena.bots.end(), [&](const LadderBot& b) { return b.id == id; });
-            FieldWriter w;
-            w.i32(5000).text(id).text(bot != arena.bots.end() ? bot->name : "");
-            w.i8(4);
-            for (int i = 0; i < 4; ++i) {
-                // The last place is empty.
-                const bool empty = i == 3;
-                w.text(empty ? "" : "英雄" + std::to_string(i + 1)).i8(3).i32(empty ? 0 : 1500 + i * 100);
-                w.i16(empty ? 0 : 101 + i).i16(1 << i).i8(i).i16(30).i32(empty ? 0 : i);
-            }
-            session.send(wire::PVP, command, w);
+            sendTeamOf(sandbox, session, id);
             return true;
         }
         case wire::PVP_AWARD_CHANGE: {
             const int32_t id = in.i32();
             const int32_t count = in.i32();
             in.end();
-            ArenaPlayer& me = playerOf(sandbox, session);
-            auto g =
-                std::find_if(arena.goods.begin(), arena.goods.end(), [id](const ArenaGoods& x) { return x.id == id; });
-            if (g != arena.goods.end() && count > 0 && me.merit >= g->price * count &&
-                (g->limit < 0 || me.bought[id] + count <= g->limit)) {
-                me.merit -= g->price * count;
-                me.bought[id] += count;
-            }
-            session.send(wire::PVP, command, FieldWriter().i32(id).i32(me.bought[id]).i32(me.merit));
+            exchangeGoods(sandbox, session, id, count);
             return true;
         }
-        case wire::PVP_CLEAR_CD: {
+        case wire::PVP_CLEAR_CD:
             in.end();
-            ArenaPlayer& me = playerOf(sandbox, session);
-            PlayerState& p = sandbox.account(session.account).player;
-            if (p.gold >= arena.clearCost && me.cooldownEnds > sandbox.now()) {
-                p.gold -= arena.clearCost;
-                me.cooldownEnds = 0;
-            }
-            session.send(wire::PVP, command, FieldWriter().i32(p.gold));
+            clearCooldown(sandbox, session);
             return true;
-        }
         case wire::PVP_RESET_USE_TOP:
             in.end();
             session.send(wire::PVP, command,
                          FieldWriter()
-                             .text("是否花费" + std::to_string(arena.resetCost) + "钻石重置挑战次数？")
+                             .text("是否花费" + std::to_string(sandbox.arena.resetCost) + "钻石重置挑战次数？")
                              .text("今日已重置" + std::to_string(playerOf(sandbox, session).resets) + "次"));
             return true;
-        case wire::PVP_RESET_NUM: {
+        case wire::PVP_RESET_NUM:
             in.end();
-            ArenaPlayer& me = playerOf(sandbox, session);
-            PlayerState& p = sandbox.account(session.account).player;
-            if (p.gold >= arena.resetCost) {
-                p.gold -= arena.resetCost;
-                me.attemptsLeft = arena.maxAttempts;
-                ++me.resets;
-            }
-            session.send(wire::PVP, command, FieldWriter().i8(arena.maxAttempts).i8(me.attemptsLeft));
+            resetAttempts(sandbox, session);
             return true;
-        }
-        case wire::PVP_FIGHT_RECORD: {
+        case wire::PVP_FIGHT_RECORD:
             in.end();
-            const ArenaPlayer& me = playerOf(sandbox, session);
-            FieldWriter w;
-            w.i8(static_cast<int32_t>(me.records.size()));
-            for (const ArenaRecord& r : me.records) {
-                w.text(r.otherId).text(r.otherName).i16(r.icon).flag(r.won).i8(r.rankState).i32(r.change).text(r.time);
-            }
-            session.send(wire::PVP, command, w);
+            sendRecords(sandbox, session);
             return true;
-        }
-        case wire::PVP_REWARD: {
+        case wire::PVP_REWARD:
             in.end();
-            const ArenaPlayer& me = playerOf(sandbox, session);
-            FieldWriter w;
-            w.i32(me.rank).i32(20000).i32(30);
-            w.i32(1).i16(213).text("体力药水").i8(2).i32(10030001).i32(2);
-            w.i32(me.best);
-            // Three bands: the top rank alone, then two ranges.
-            const int32_t bands[3][4] = {{1, 1, 100000, 300}, {2, 10, 60000, 200}, {11, 50, 30000, 100}};
-            w.i32(3);
-            for (const auto& b : bands) {
-                w.i32(b[0]).i32(b[1]).i32(b[2]).i32(b[3]);
-                w.i32(1).i16(125).text("经验药水").i8(2).i32(10020001).i32(b[0] == 1 ? 5 : 2);
-            }
-            session.send(wire::PVP, command, w);
+            sendRewardRules(sandbox, session);
             return true;
-        }
-        case wire::XZ_PLAYERINFO: {
+        case wire::XZ_PLAYERINFO:
             in.text();
             in.end();
-            FieldWriter w;
-            w.i16(101).i32(5000).i32(5000);
-            w.i32(2).text("力量").i32(120).text("智力").i32(80);
-            w.i32(0);                              // no warline
-            for (int i = 0; i < 6; ++i) w.i32(0);  // pendants
-            for (int i = 0; i < 3; ++i) w.i32(0);  // halos
-            session.send(wire::PVP, command, w);
+            sendPlayerLook(session);
             return true;
-        }
         // The client can write these two but no screen sends them; their replies carry nothing.
         case wire::TRIAL_RESET:
         case wire::TRIAL_REFRESH:
             in.end();
             session.send(wire::PVP, command, FieldWriter());
             return true;
-        case wire::TRIAL_VIEW: {
+        case wire::TRIAL_VIEW:
             in.end();
-            FieldWriter w;
-            w.flag(false).flag(false).i32(1).text("");
-            for (int i = 0; i < 8; ++i) w.i32(0);
-            w.i8(0).i32(0);
-            session.send(wire::PVP, command, w);
+            sendTrial(session);
             return true;
-        }
         case wire::PVP_FIGHT: {
             const int32_t rank = in.i32();
             in.end();
-            ArenaPlayer& me = playerOf(sandbox, session);
-            auto bot = std::find_if(arena.bots.begin(), arena.bots.end(),
-                                    [rank](const LadderBot& b) { return b.rank == rank; });
-            // No answer for an unknown rank, no attempts or a cooldown: the server decides.
-            if (bot == arena.bots.end() || me.attemptsLeft <= 0 || me.cooldownEnds > sandbox.now()) {
-                removeWaitPanel(session);
-                return true;
-            }
-            --me.attemptsLeft;
-            me.cooldownEnds = sandbox.now() + arena.cooldownSeconds;
-            me.fighting = bot->id;
-            FieldWriter w;
-            writePvpSetup(w, sandbox.account(session.account).player, *bot);
-            session.send(wire::PVP, command, w);
+            startChallenge(sandbox, session, rank);
             return true;
         }
         case wire::PVP_FIGHT_NEXT: {
@@ -236,38 +305,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             skipFightRecords(in);
             in.i32();  // fight time
             in.end();
-            ArenaPlayer& me = playerOf(sandbox, session);
-            PlayerState& p = sandbox.account(session.account).player;
-            auto bot = std::find_if(arena.bots.begin(), arena.bots.end(),
-                                    [&](const LadderBot& b) { return b.id == me.fighting && b.rank == rank; });
-            const bool won = result != 1;
-            const int32_t oldBest = me.best;
-            ArenaRecord record{.otherId = bot != arena.bots.end() ? bot->id : "",
-                               .otherName = bot != arena.bots.end() ? bot->name : "",
-                               .icon = bot != arena.bots.end() ? bot->icon : 0,
-                               .won = won,
-                               .rankState = 0,
-                               .change = 0,
-                               .time = "10:00"};
-            // A win over a better-ranked bot swaps the two ranks.
-            if (won && bot != arena.bots.end() && bot->rank < me.rank) {
-                record.rankState = 1;
-                record.change = me.rank - bot->rank;
-                std::swap(bot->rank, me.rank);
-                me.best = std::min(me.best, me.rank);
-            }
-            me.records.insert(me.records.begin(), record);
-            me.fighting.clear();
-            FieldWriter w;
-            writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
-            const bool newBest = me.best < oldBest;
-            w.flag(newBest);
-            if (newBest) {
-                const int32_t coin = (oldBest - me.best) * 10;
-                p.gold += coin;
-                w.i32(oldBest).i32(me.best).i32(coin);
-            }
-            session.send(wire::PVP, command, w);
+            endChallenge(sandbox, session, rank, result);
             return true;
         }
         case wire::TRIAL_FIGHT: {
@@ -275,7 +313,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.end();
             FieldWriter w;
             w.i32(1);
-            writePvpSetup(w, sandbox.account(session.account).player, arena.bots.front());
+            writePvpSetup(w, sandbox.account(session.account).player, sandbox.arena.bots.front());
             w.i8(0);
             session.send(wire::PVP, command, w);
             return true;

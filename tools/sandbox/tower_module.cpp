@@ -88,11 +88,95 @@ void claim(Sandbox& sandbox, Session& session, TowerSandbox& t) {
     }
     session.send(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, names);
 }
+
+// The server decides: no fight while a sweep climbs or once the top is cleared.
+void startFight(Sandbox& sandbox, Session& session, TowerSandbox& t) {
+    settleSweep(t, sandbox.now());
+    if (t.sweepEndsAt != 0 || t.isComplete) {
+        removeWaitPanel(session);
+        return;
+    }
+    t.fighting = true;
+    sendFight(sandbox, session, t);
+}
+
+// One result for each fight, taken on trust: a win climbs a floor, and every fifth floor has a reward.
+void endFight(Sandbox& sandbox, Session& session, TowerSandbox& t, int32_t result) {
+    const bool won = t.fighting && result != 1;
+    t.fighting = false;
+    if (won) {
+        if (t.curLayer % 5 == 0) t.isReward = 1;
+        if (t.curLayer >= t.floors) {
+            t.isComplete = true;
+        } else {
+            ++t.curLayer;
+        }
+        t.bestLayer = std::max(t.bestLayer, t.curLayer);
+    }
+    FieldWriter w;
+    writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, won, 3);
+    session.send(wire::CLEAN, wire::CLEAN_FIGHT_AWARD, w);
+}
+
+void reset(Sandbox& sandbox, Session& session, TowerSandbox& t) {
+    settleSweep(t, sandbox.now());
+    if (t.resetsLeft <= 0 || t.sweepEndsAt != 0) {
+        removeWaitPanel(session);
+        return;
+    }
+    --t.resetsLeft;
+    t.curLayer = 1;
+    t.isComplete = false;
+    session.send(wire::CLEAN, wire::CLEAN_RESET);
+    // The reply itself carries nothing: the new state follows as a redraw.
+    sendState(sandbox, session, false);
+}
+
+// A sweep climbs from the current floor to the best one, a floor each singleLayerTime.
+void startSweep(Sandbox& sandbox, Session& session, TowerSandbox& t) {
+    const int64_t now = sandbox.now();
+    settleSweep(t, now);
+    if (t.curLayer >= t.bestLayer || t.sweepEndsAt != 0) {
+        removeWaitPanel(session);
+        return;
+    }
+    t.sweepFrom = t.curLayer;
+    t.sweepStartedAt = now;
+    t.sweepEndsAt = now + static_cast<int64_t>(t.bestLayer - t.curLayer) * t.singleLayerTime;
+    session.send(wire::CLEAN, wire::CLEAN_ATUO_FIGHT, FieldWriter().i32(secondsLeft(t, now)).i32(t.curLayer));
+}
+
+void askFastSweep(Sandbox& sandbox, Session& session, TowerSandbox& t) {
+    settleSweep(t, sandbox.now());
+    session.send(wire::CLEAN, wire::CLEAN_ATUO_FIGHT_FAST_TIP);
+    if (t.sweepEndsAt == 0) return;
+    sendDialog(sandbox, session,
+               {.body = "花费" + std::to_string(t.fastCost) + "钻石立即完成扫荡？",
+                .leftLabel = "取消",
+                .rightLabel = "确定",
+                .rightCode = (wire::CLEAN << 16) | wire::CLEAN_ATUO_FIGHT_FAST});
+}
+
+void fastSweep(Sandbox& sandbox, Session& session, TowerSandbox& t) {
+    const int64_t now = sandbox.now();
+    settleSweep(t, now);
+    PlayerState& p = sandbox.account(session.account).player;
+    if (t.sweepEndsAt == 0 || p.gold < t.fastCost) {
+        removeWaitPanel(session);
+        return;
+    }
+    p.gold -= t.fastCost;
+    t.sweepEndsAt = now;
+    settleSweep(t, now);
+    pushTopBar(sandbox, session);
+    session.send(wire::CLEAN, wire::CLEAN_ATUO_FIGHT_FAST);
+    sendFloors(session, t);
+    sendState(sandbox, session, true);
+}
 }  // namespace
 
 bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     TowerSandbox& t = towerState(session.account);
-    const int64_t now = sandbox.now();
     switch (command) {
         case wire::CLEAN_VIEW_DATA:
             in.end();
@@ -101,14 +185,7 @@ bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldRea
             return true;
         case wire::CLEAN_FIGHT:
             in.end();
-            settleSweep(t, now);
-            // The server decides: no fight while a sweep climbs or once the top is cleared.
-            if (t.sweepEndsAt != 0 || t.isComplete) {
-                removeWaitPanel(session);
-                return true;
-            }
-            t.fighting = true;
-            sendFight(sandbox, session, t);
+            startFight(sandbox, session, t);
             return true;
         case wire::CLEAN_FIGHT_AWARD: {
             const int32_t result = in.i8();
@@ -117,36 +194,12 @@ bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldRea
             t.lastDuration = in.i32();
             in.end();
             t.lastRecords = records;
-            // One result for each fight, taken on trust.
-            const bool won = t.fighting && result != 1;
-            t.fighting = false;
-            if (won) {
-                if (t.curLayer % 5 == 0) t.isReward = 1;
-                if (t.curLayer >= t.floors) {
-                    t.isComplete = true;
-                } else {
-                    ++t.curLayer;
-                }
-                t.bestLayer = std::max(t.bestLayer, t.curLayer);
-            }
-            FieldWriter w;
-            writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, won, 3);
-            session.send(wire::CLEAN, command, w);
+            endFight(sandbox, session, t, result);
             return true;
         }
         case wire::CLEAN_RESET:
             in.end();
-            settleSweep(t, now);
-            if (t.resetsLeft <= 0 || t.sweepEndsAt != 0) {
-                removeWaitPanel(session);
-                return true;
-            }
-            --t.resetsLeft;
-            t.curLayer = 1;
-            t.isComplete = false;
-            session.send(wire::CLEAN, command);
-            // The reply itself carries nothing: the new state follows as a redraw.
-            sendState(sandbox, session, false);
+            reset(sandbox, session, t);
             return true;
         case wire::CLEAN_RANK_LIST:
             in.end();
@@ -154,45 +207,16 @@ bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldRea
             return true;
         case wire::CLEAN_ATUO_FIGHT:
             in.end();
-            settleSweep(t, now);
-            if (t.curLayer >= t.bestLayer || t.sweepEndsAt != 0) {
-                removeWaitPanel(session);
-                return true;
-            }
-            t.sweepFrom = t.curLayer;
-            t.sweepStartedAt = now;
-            t.sweepEndsAt = now + static_cast<int64_t>(t.bestLayer - t.curLayer) * t.singleLayerTime;
-            session.send(wire::CLEAN, command, FieldWriter().i32(secondsLeft(t, now)).i32(t.curLayer));
+            startSweep(sandbox, session, t);
             return true;
         case wire::CLEAN_ATUO_FIGHT_FAST_TIP:
             in.end();
-            settleSweep(t, now);
-            session.send(wire::CLEAN, command);
-            if (t.sweepEndsAt != 0) {
-                sendDialog(sandbox, session,
-                           {.body = "花费" + std::to_string(t.fastCost) + "钻石立即完成扫荡？",
-                            .leftLabel = "取消",
-                            .rightLabel = "确定",
-                            .rightCode = (wire::CLEAN << 16) | wire::CLEAN_ATUO_FIGHT_FAST});
-            }
+            askFastSweep(sandbox, session, t);
             return true;
-        case wire::CLEAN_ATUO_FIGHT_FAST: {
+        case wire::CLEAN_ATUO_FIGHT_FAST:
             in.end();
-            settleSweep(t, now);
-            PlayerState& p = sandbox.account(session.account).player;
-            if (t.sweepEndsAt == 0 || p.gold < t.fastCost) {
-                removeWaitPanel(session);
-                return true;
-            }
-            p.gold -= t.fastCost;
-            t.sweepEndsAt = now;
-            settleSweep(t, now);
-            pushTopBar(sandbox, session);
-            session.send(wire::CLEAN, command);
-            sendFloors(session, t);
-            sendState(sandbox, session, true);
+            fastSweep(sandbox, session, t);
             return true;
-        }
         case wire::CLEAN_GET_AWARD:
             in.end();
             claim(sandbox, session, t);

@@ -62,27 +62,114 @@ void pushRecordDot(Session& session, bool on) {
     w.flag(on);
     session.send(wire::WAR, wire::WAR_FIGHT_RECORD_RED, w);
 }
+
+// A member is answered with the map; a newcomer joins and is greeted with the reward.
+void join(Sandbox& sandbox, Session& session, int32_t camp) {
+    int32_t& mine = sandbox.war.camps[session.account];
+    if (mine != 0) {
+        sendMap(sandbox, session);
+        return;
+    }
+    mine = camp;
+    FieldWriter w;
+    w.i8(camp).i32(5000).i32(50).i8(3);
+    w.i32(10030001).i32(2);
+    w.i32(0);
+    w.i32(10020001).i32(5);
+    session.send(wire::WAR, wire::WAR_SELECT, w);
+}
+
+void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
+    WarMember& me = memberOf(sandbox, session);
+    const std::vector<WarPlayer>& players = sandbox.war.players[me.city];
+    auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
+    if (other == players.end() || me.points <= 0 || cooldownLeft(sandbox, me) > 0) {
+        sendDialog(sandbox, session, {.body = me.points <= 0 ? "挑战值不足" : "冷却中，无法挑战", .leftLabel = "确定"});
+        removeWaitPanel(session);
+        return;
+    }
+    --me.points;
+    me.fighting = id;
+    me.cooldownEnds = sandbox.now() + sandbox.war.cooldownSeconds;
+    const LadderBot bot{.id = other->id,
+                        .icon = other->icon,
+                        .name = other->name,
+                        .level = other->level,
+                        .power = other->power,
+                        .rank = 0};
+    FieldWriter w;
+    writePvpSetup(w, sandbox.account(session.account).player, bot);
+    session.send(wire::WAR, wire::WAR_FIGHT, w);
+}
+
+// Only a win over the player being fought counts; the record and its dot follow either way.
+void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t result) {
+    WarMember& me = memberOf(sandbox, session);
+    const bool won = result != 1 && id == me.fighting;
+    const std::vector<WarPlayer>& players = sandbox.war.players[me.city];
+    auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
+    me.streak = won ? me.streak + 1 : 0;
+    me.records.insert(me.records.begin(), WarRecordRow{.id = id,
+                                                       .name = other != players.end() ? other->name : "",
+                                                       .icon = other != players.end() ? other->icon : 0,
+                                                       .won = won,
+                                                       .streak = me.streak,
+                                                       .time = "21:30",
+                                                       .text = won ? "" : "挑战失败，损失1点挑战值"});
+    me.fighting.clear();
+    FieldWriter w;
+    writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, won, won ? 3 : 0);
+    session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
+    pushRecordDot(session, true);
+}
+
+void clearCooldown(Sandbox& sandbox, Session& session) {
+    PlayerState& p = sandbox.account(session.account).player;
+    if (p.gold < sandbox.war.clearPrice) {
+        sendDialog(sandbox, session, {.body = "钻石不足", .leftLabel = "确定"});
+        removeWaitPanel(session);
+        return;
+    }
+    p.gold -= sandbox.war.clearPrice;
+    memberOf(sandbox, session).cooldownEnds = 0;
+    session.send(wire::WAR, wire::CLEAR_CD, FieldWriter{});
+}
+
+void sendRecords(Sandbox& sandbox, Session& session) {
+    const WarMember& me = memberOf(sandbox, session);
+    FieldWriter w;
+    w.i8(static_cast<int32_t>(me.records.size()));
+    for (const WarRecordRow& r : me.records) {
+        w.text(r.id).text(r.name).i16(r.icon).flag(r.won).i8(r.won ? 1 : 0).i32(r.streak).text(r.time);
+        w.text(r.text);
+    }
+    session.send(wire::WAR, wire::FIGHT_RECORD, w);
+}
+
+void buy(Sandbox& sandbox, Session& session, int32_t count) {
+    const WarGood& good = sandbox.war.good;
+    WarMember& me = memberOf(sandbox, session);
+    PlayerState& p = sandbox.account(session.account).player;
+    const int32_t cost = good.price * count;
+    if (count <= 0 || me.bought + count > good.limit || p.cityMoney < cost) {
+        sendDialog(sandbox, session, {.body = "无法购买", .leftLabel = "确定"});
+        removeWaitPanel(session);
+        return;
+    }
+    me.bought += count;
+    p.cityMoney -= cost;
+    FieldWriter w;
+    w.i32(good.code).i32(count);
+    session.send(wire::WAR, wire::BUY_ITEM, w);
+}
 }  // namespace
 
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
-    WarState& war = sandbox.war;
     switch (command) {
         case wire::WAR_SELECT: {
             const int32_t camp = in.i8();
             in.end();
-            int32_t& mine = war.camps[session.account];
-            // A member is answered with the map; a newcomer joins and is greeted with the reward.
-            if (mine != 0) {
-                sendMap(sandbox, session);
-                return true;
-            }
-            mine = camp;
-            FieldWriter w;
-            w.i8(camp).i32(5000).i32(50).i8(3);
-            w.i32(10030001).i32(2);
-            w.i32(0);
-            w.i32(10020001).i32(5);
-            session.send(wire::WAR, command, w);
+            join(sandbox, session, camp);
             return true;
         }
         case wire::WAR_VIEW:
@@ -118,77 +205,24 @@ bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReade
         case wire::WAR_FIGHT: {
             const std::string id = in.text();
             in.end();
-            WarMember& me = memberOf(sandbox, session);
-            const std::vector<WarPlayer>& players = war.players[me.city];
-            auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
-            if (other == players.end() || me.points <= 0 || cooldownLeft(sandbox, me) > 0) {
-                sendDialog(sandbox, session,
-                           {.body = me.points <= 0 ? "挑战值不足" : "冷却中，无法挑战", .leftLabel = "确定"});
-                removeWaitPanel(session);
-                return true;
-            }
-            --me.points;
-            me.fighting = id;
-            me.cooldownEnds = sandbox.now() + war.cooldownSeconds;
-            const LadderBot bot{.id = other->id,
-                                .icon = other->icon,
-                                .name = other->name,
-                                .level = other->level,
-                                .power = other->power,
-                                .rank = 0};
-            FieldWriter w;
-            writePvpSetup(w, sandbox.account(session.account).player, bot);
-            session.send(wire::WAR, command, w);
+            startFight(sandbox, session, id);
             return true;
         }
         case wire::WAR_FIGHT_RESULT: {
             const std::string id = in.text();
             const int32_t result = in.i8();
             in.end();
-            WarMember& me = memberOf(sandbox, session);
-            const bool won = result != 1 && id == me.fighting;
-            const std::vector<WarPlayer>& players = war.players[me.city];
-            auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
-            me.streak = won ? me.streak + 1 : 0;
-            me.records.insert(me.records.begin(), WarRecordRow{.id = id,
-                                                               .name = other != players.end() ? other->name : "",
-                                                               .icon = other != players.end() ? other->icon : 0,
-                                                               .won = won,
-                                                               .streak = me.streak,
-                                                               .time = "21:30",
-                                                               .text = won ? "" : "挑战失败，损失1点挑战值"});
-            me.fighting.clear();
-            FieldWriter w;
-            writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, won, won ? 3 : 0);
-            session.send(wire::WAR, command, w);
-            pushRecordDot(session, true);
+            endFight(sandbox, session, id, result);
             return true;
         }
-        case wire::CLEAR_CD: {
+        case wire::CLEAR_CD:
             in.end();
-            PlayerState& p = sandbox.account(session.account).player;
-            if (p.gold < war.clearPrice) {
-                sendDialog(sandbox, session, {.body = "钻石不足", .leftLabel = "确定"});
-                removeWaitPanel(session);
-                return true;
-            }
-            p.gold -= war.clearPrice;
-            memberOf(sandbox, session).cooldownEnds = 0;
-            session.send(wire::WAR, command, FieldWriter{});
+            clearCooldown(sandbox, session);
             return true;
-        }
-        case wire::FIGHT_RECORD: {
+        case wire::FIGHT_RECORD:
             in.end();
-            const WarMember& me = memberOf(sandbox, session);
-            FieldWriter w;
-            w.i8(static_cast<int32_t>(me.records.size()));
-            for (const WarRecordRow& r : me.records) {
-                w.text(r.id).text(r.name).i16(r.icon).flag(r.won).i8(r.won ? 1 : 0).i32(r.streak).text(r.time);
-                w.text(r.text);
-            }
-            session.send(wire::WAR, command, w);
+            sendRecords(sandbox, session);
             return true;
-        }
         case wire::BUY_ITEM_SHOP: {
             const int32_t city = in.i32();
             in.end();
@@ -199,19 +233,7 @@ bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReade
             in.i32();
             const int32_t count = in.i32();
             in.end();
-            WarMember& me = memberOf(sandbox, session);
-            PlayerState& p = sandbox.account(session.account).player;
-            const int32_t cost = war.good.price * count;
-            if (count <= 0 || me.bought + count > war.good.limit || p.cityMoney < cost) {
-                sendDialog(sandbox, session, {.body = "无法购买", .leftLabel = "确定"});
-                removeWaitPanel(session);
-                return true;
-            }
-            me.bought += count;
-            p.cityMoney -= cost;
-            FieldWriter w;
-            w.i32(war.good.code).i32(count);
-            session.send(wire::WAR, command, w);
+            buy(sandbox, session, count);
             return true;
         }
         default:

@@ -77,8 +77,8 @@ struct TeamLookUp {
     std::string checkPlayerID;
     std::string name;
     std::vector<TeamHero> teams;
-    // Over the heroes that stand in a place.
-    int32_t teamsFightPower = 0;
+    // Over the heroes that stand in a place; 64 bits, so that the powers of a whole team cannot overflow.
+    int64_t teamsFightPower = 0;
     int32_t teamsCounts = 0;
 };
 TeamLookUp readTeamLookUp(GBytesArray& in);

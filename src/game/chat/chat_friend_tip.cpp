@@ -31,14 +31,7 @@ void ChatFriendTip::build() {
     back->setHeight(back->height() * 541 / 462);
     addChild(back);
     const double w = back->width(), h = back->height();
-    chat_parts::cardLines(*this,
-                          {.imageId = card.imageId,
-                           .level = card.level,
-                           .name = card.name,
-                           .vipLevel = card.vipLevel,
-                           .fightingPower = card.fightingPower,
-                           .pvpscoremax = card.pvpscoremax},
-                          w);
+    chat_parts::cardLines(*this, chat_parts::cardOf(card), w);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
     const Ref<GTexture> face = pictures_.get(FACE);

@@ -36,6 +36,16 @@ struct CardLines {
     int32_t fightingPower = 0;
     int32_t pvpscoremax = 0;
 };
+// The lines of any player record with these fields (a chat card, a friend entry).
+template <class Player>
+CardLines cardOf(const Player& p) {
+    return {.imageId = p.imageId,
+            .level = p.level,
+            .name = p.name,
+            .vipLevel = p.vipLevel,
+            .fightingPower = p.fightingPower,
+            .pvpscoremax = p.pvpscoremax};
+}
 // The upper half of a player's card board of width w: the avatar with its level, the name, the VIP level, the
 // fighting power and the best arena rank.
 void cardLines(display::Container& board, const CardLines& card, double w);

@@ -143,7 +143,7 @@ struct FundPage {
     bool isBuy = false;
     int32_t size = 0;
     std::vector<FundReward> RewardS;
-    int32_t getVcoin = 0;  // diamonds of the claimed rewards, personal fund
+    int64_t getVcoin = 0;  // diamonds of the claimed rewards, personal fund; 64 bits, so that no sum overflows
 };
 
 struct ChargeGift {

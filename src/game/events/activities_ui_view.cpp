@@ -188,9 +188,7 @@ void ActivitiesUIView::tapArrow(bool right) {
 }
 
 void ActivitiesUIView::tapClose() {
-    NavigateManager& navigator = NavigateManager::getInstance();
-    navigator.setLastModel(&HomeView::getInstance());
-    navigator.closeCurModel();
+    HomeView::closeToHome();
 }
 
 void ActivitiesUIView::showOverHandler() {

@@ -51,14 +51,7 @@ void FriendTip::build() {
     back->setHeight(back->height() * 541 / 462);
     addChild(back);
     const double w = back->width(), h = back->height();
-    chat_parts::cardLines(*this,
-                          {.imageId = data.imageId,
-                           .level = data.level,
-                           .name = data.name,
-                           .vipLevel = data.vipLevel,
-                           .fightingPower = data.fightingPower,
-                           .pvpscoremax = data.pvpscoremax},
-                          w);
+    chat_parts::cardLines(*this, chat_parts::cardOf(data), w);
     closeBtn_ = pictures_.image(CLOSE, true);
     shop_parts::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
     const Ref<GTexture> face = pictures_.get(FACE);

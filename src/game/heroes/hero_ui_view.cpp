@@ -558,9 +558,7 @@ void HeroUIView::browseLoaded() {
 }
 
 void HeroUIView::closeScreen() {
-    NavigateManager& nav = NavigateManager::getInstance();
-    nav.setLastModel(&HomeView::getInstance());
-    nav.closeCurModel();
+    HomeView::closeToHome();
 }
 
 void HeroUIView::goBack() {

@@ -61,6 +61,12 @@ HomeView& HomeView::getInstance() {
     return *instance;
 }
 
+void HomeView::closeToHome() {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    navigator.setLastModel(&getInstance());
+    navigator.closeCurModel();
+}
+
 Ref<GTexture> HomeView::picture(const std::string& url, const std::string& atlas) const {
     LoadManager& loader = LoadManager::getInstance();
     Ref<GTexture> found;

@@ -25,6 +25,8 @@ class OpenSpecially;
 class HomeView : public BaseView {
   public:
     static HomeView& getInstance();
+    // Closes the current screen straight onto home, whatever lay under it.
+    static void closeToHome();
 
     static constexpr int MAX_FIGURES = 4;
     // The figures' feet, by line-up index, left to right in one row.

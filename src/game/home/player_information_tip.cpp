@@ -56,8 +56,8 @@ int32_t PlayerInformationTip::portraitID() const {
     return ChangePlayerIconTip::topitID != 0 ? ChangePlayerIconTip::topitID : data->imageID.value_or(0);
 }
 
-int32_t PlayerInformationTip::linePower() const {
-    int32_t sum = 0;
+int64_t PlayerInformationTip::linePower() const {
+    int64_t sum = 0;
     if (!data || !data->inTeamResIDS) return sum;
     for (const TeamResEntry& hero : *data->inTeamResIDS) {
         // A hero missing from the store adds nothing.

@@ -27,7 +27,8 @@ class PlayerInformationTip : public BasePopBoard {
     // "可上阵英雄数量：" n "/4" "    英雄等级上限：" level.
     std::string lineUpText() const;
     // The summed power of the line-up heroes found in the hero store.
-    int32_t linePower() const;
+    // 64 bits: the powers come from the server, and their sum must not overflow.
+    int64_t linePower() const;
 
     void toInit() override;
     void showOverHandler() override;

@@ -87,7 +87,8 @@ class TitleUI : public BaseSimpleInit {
     int32_t getPurilMoney() const;
     int32_t getCityWarMoney() const;
     // The summed power of the line-up heroes in the hero store.
-    int32_t getMyCapAbility() const;
+    // 64 bits: the powers come from the server, and their sum must not overflow.
+    int64_t getMyCapAbility() const;
     // Seconds until energy is full, 0 when full, -1 when it cannot be computed.
     int32_t getSecondsLifeFull() const;
 

@@ -105,10 +105,10 @@ int32_t TitleUI::getCityWarMoney() const {
     return valueOr(data.cityMoney, 0);
 }
 
-int32_t TitleUI::getMyCapAbility() const {
+int64_t TitleUI::getMyCapAbility() const {
     const auto& pets = PackUIView::getInstance().data.pets;
     if (!pets) return 0;
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (const Ref<HeroRecord>& hero : *pets) {
         if (hero->isInTeam != -1) sum += hero->fightPower;
     }

@@ -245,9 +245,7 @@ void PackUIView::tapBack() {
 void PackUIView::tapClose() {
     PackTip& panel = PackTip::getInstance();
     if (panel.initState != NO_INIT) panel.close();
-    NavigateManager& navigator = NavigateManager::getInstance();
-    navigator.setLastModel(&HomeView::getInstance());
-    navigator.closeCurModel();
+    HomeView::closeToHome();
 }
 
 void PackUIView::tapCombine() {

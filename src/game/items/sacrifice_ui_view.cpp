@@ -273,9 +273,7 @@ void SacrificeUIView::tapBack() {
 }
 
 void SacrificeUIView::tapClose() {
-    NavigateManager& navigator = NavigateManager::getInstance();
-    navigator.setLastModel(&HomeView::getInstance());
-    navigator.closeCurModel();
+    HomeView::closeToHome();
 }
 
 void SacrificeUIView::update() {

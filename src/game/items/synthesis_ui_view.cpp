@@ -142,8 +142,9 @@ void SynthesisUIView::emptySlot(int index) {
 }
 
 void SynthesisUIView::oneClick() {
+    // Stack counts come from the server: their sum is worked out in 64 bits, so that huge stacks cannot overflow it.
     auto piecesAt = [this](int32_t level, int32_t kind) {
-        int32_t sum = 0;
+        int64_t sum = 0;
         const int32_t savedLevel = com_level, savedType = type;
         auto* self = const_cast<SynthesisUIView*>(this);
         self->com_level = level;
@@ -390,9 +391,7 @@ void SynthesisUIView::tapBack() {
 }
 
 void SynthesisUIView::tapClose() {
-    NavigateManager& navigator = NavigateManager::getInstance();
-    navigator.setLastModel(&HomeView::getInstance());
-    navigator.closeCurModel();
+    HomeView::closeToHome();
 }
 
 void SynthesisUIView::update() {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store_fixture.h"
 #include "framework/resources/load_manager.h"
 #include "framework/resources/resource_container.h"
 #include "game/data/data_config.h"
@@ -47,23 +48,8 @@ std::map<std::string, std::string> packageTables() {
     return tables;
 }
 
-void clearStore() {
-    DataConfig::SkillDatas.clear();
-    DataConfig::SkillEffectDatas.clear();
-    DataConfig::EquipDatas.clear();
-    DataConfig::GiftDatas.clear();
-    DataConfig::ItemDatas.clear();
-    DataConfig::PetDatas.clear();
-    DataConfig::MapPointDatas.clear();
-    DataConfig::WorldmapDatas.clear();
-    DataConfig::SacrificeDatas.pets.clear();
-    DataConfig::FarmsDatas.clear();
-    DataConfig::WBossDatas.clear();
-    DataConfig::CountryDatas.clear();
-}
-
 void parseStore(const std::map<std::string, std::string>& tables) {
-    clearStore();
+    clearDataStore();
     DataConfig::parseAll([&](std::string_view url) -> std::optional<std::string> {
         auto it = tables.find(std::string(url));
         return it == tables.end() ? std::nullopt : std::optional(it->second);

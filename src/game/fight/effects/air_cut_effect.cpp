@@ -348,16 +348,8 @@ void AirCutEffect::doAirDispose() {
 }
 
 void AirCutEffect::lostTip(FighterState& fighter, const EffectPojo& effect) {
-    const char* words = nullptr;
-    if (fighter.isImmune == 1)
-        words = "物理免疫";
-    else if (fighter.isImmune == 2)
-        words = "魔法免疫";
-    else if (fighter.isImmune == 0 && effect.type == FightConfig::ATT_PHYSICS_SKILL_A)
-        words = "物理免疫";
-    else if (fighter.isImmune == 0 && effect.type == FightConfig::ATT_MAGIC_SKILL_A)
-        words = "魔法免疫";
-    if (words) EffectManager::getInstance().addTextEffect(&fighter, 1, words);
+    if (const char* words = FighterState::lostTipWords(fighter, effect))
+        EffectManager::getInstance().addTextEffect(&fighter, 1, words);
 }
 
 void AirCutEffect::onDispose() {

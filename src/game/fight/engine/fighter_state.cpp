@@ -287,17 +287,16 @@ bool FighterState::getLostBuffByID(int type) const {
     return (isImmune == 1 && physical) || (isImmune == 2 && magic) || (isImmune == 0 && (physical || magic));
 }
 
+const char* FighterState::lostTipWords(const FighterState& fighter, const EffectPojo& effect) {
+    if (fighter.isImmune == 1) return "物理免疫";
+    if (fighter.isImmune == 2) return "魔法免疫";
+    if (fighter.isImmune == 0 && effect.type == FightConfig::ATT_PHYSICS_SKILL_A) return "物理免疫";
+    if (fighter.isImmune == 0 && effect.type == FightConfig::ATT_MAGIC_SKILL_A) return "魔法免疫";
+    return nullptr;
+}
+
 void FighterState::lostTip(FighterState& fighter, const EffectPojo& effect) {
-    const char* words = nullptr;
-    if (fighter.isImmune == 1)
-        words = "物理免疫";
-    else if (fighter.isImmune == 2)
-        words = "魔法免疫";
-    else if (fighter.isImmune == 0 && effect.type == FightConfig::ATT_PHYSICS_SKILL_A)
-        words = "物理免疫";
-    else if (fighter.isImmune == 0 && effect.type == FightConfig::ATT_MAGIC_SKILL_A)
-        words = "魔法免疫";
-    if (words) fighter.addTip(words, 1);
+    if (const char* words = lostTipWords(fighter, effect)) fighter.addTip(words, 1);
 }
 
 bool FighterState::CheckCharMark(int id) const {

@@ -117,6 +117,8 @@ class FighterState : public BaseObject {
     // True when effects of the type are refused for this fighter.
     bool getLostBuffByID(int type) const;
     static void lostTip(FighterState& fighter, const EffectPojo& effect);
+    // The immunity words a hit of the effect shows over the fighter, or none.
+    static const char* lostTipWords(const FighterState& fighter, const EffectPojo& effect);
     bool CheckCharMark(int id) const;
     bool hasBuffByID(int id) const;
     void addBuffEffect(const Ref<BuffEffect>& buff);
