@@ -130,6 +130,7 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
     until([&] { return arena.initLoadFinished; }, "the arena again");
     until([] { return PVPExtrareward::getInstance().initLoadFinished; }, "the best rank board");
     EXPECT_TRUE(shows("我的排名 " + std::to_string(first.sortRank)));
+    waitMs(300);  // the arena's tab panel slides in over 200 ms
     shot("arena_best_rank_after_fight");
     EXPECT_FALSE(PVPExtrareward::getInstance().data->isExtraTIP) << "shown once";
 }

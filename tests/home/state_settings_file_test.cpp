@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "framework/resources/load_manager.h"
 #include "game/fight/screen/pause_board.h"
@@ -10,7 +13,9 @@
 namespace {
 
 struct SettingsFile : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "lastlane-settings-file-test";
+    // One folder per process: the same test may run at the same time from another checkout on this machine.
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("lastlane-settings-file-test-" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
