@@ -80,12 +80,6 @@ void Container::setChildIndex(Node* child, int index) {
     children_.insert(children_.begin() + index, keep);
 }
 
-void Container::swapChildren(Node* a, Node* b) {
-    int i = childIndex(a), j = childIndex(b);
-    if (i < 0 || j < 0) return;
-    std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
-}
-
 Rect Container::localBounds() const {
     return boundsIn(this);
 }

@@ -28,7 +28,6 @@ class Container : public Node {
     Ref<Node> removeChildAt(int index);
     void removeChildren();
     void setChildIndex(Node* child, int index);
-    void swapChildren(Node* a, Node* b);
 
     // Drawing and touches of the children are limited to this rectangle of the container's space. Nested clips
     // intersect.

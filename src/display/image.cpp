@@ -36,13 +36,6 @@ uint32_t Quad::vertexColor(int corner) const {
     return colors_[static_cast<size_t>(corner)] & 0xFFFFFF;
 }
 
-void Quad::setVertexAlpha(int corner, double a) {
-    if (corner < 0 || corner > 3) return;
-    auto& c = colors_[static_cast<size_t>(corner)];
-    auto a8 = static_cast<uint32_t>(std::clamp(std::lround(a * 255), 0L, 255L));
-    c = (c & 0xFFFFFF) | (a8 << 24);
-}
-
 Node* Quad::hitTest(Point local, HitMode mode) {
     if (mode == HitMode::Touch && (!visible() || !touchable())) return nullptr;
     return Rect{0, 0, w_, h_}.contains(local) ? this : nullptr;

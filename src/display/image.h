@@ -23,8 +23,6 @@ class Quad : public Node {
     uint32_t color() const { return colors_[0] & 0xFFFFFF; }  // of corner 0
     void setVertexColor(int corner, uint32_t rgb);
     uint32_t vertexColor(int corner) const;
-    // Per-corner opacity, multiplied with the node's alpha.
-    void setVertexAlpha(int corner, double a);
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
     Node* hitTest(Point local, HitMode mode) override;

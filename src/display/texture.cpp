@@ -20,9 +20,6 @@ std::unordered_set<Texture*>& roots() {
 void setCurrentRenderer(platform::Renderer* renderer) {
     gRenderer = renderer;
 }
-platform::Renderer* currentRenderer() {
-    return gRenderer;
-}
 
 Texture::Texture() = default;
 

@@ -76,6 +76,5 @@ class Texture : public BaseObject {
 
 // The renderer that textures are made on; the stage installs its own. Null in logic tests.
 void setCurrentRenderer(platform::Renderer* renderer);
-platform::Renderer* currentRenderer();
 
 }  // namespace display

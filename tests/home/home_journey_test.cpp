@@ -9,6 +9,7 @@
 #include "game/heroes/team_ui_view.h"
 #include "game/home/buy_ap_tips.h"
 #include "game/home/change_player_icon_tip.h"
+#include "game/home/fankui_view.h"
 #include "game/home/player_information_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -207,6 +208,17 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     bar().showType(TitleUI::SHOW_TYPE0);
     until([] { return bar().menuState() == 3; }, "home's mode opens the menu");
     EXPECT_TRUE(bar().button(B::PlayerBlock)->onStageAndVisible());
+}
+
+// No control of the game opens the feedback form; a look at it over the bar, made current as a screen is.
+TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
+    loginAs("veteran");
+    FankuiView& form = FankuiView::getInstance();
+    NavigateManager::getInstance().setCurrentView(&form);
+    until([&] { return form.initLoadFinished; }, "the feedback form");
+    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE1);
+    EXPECT_TRUE(shows("问题描述：还可输入  200  字"));
+    shot("feedback_form");
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 namespace {
 
 struct SettingsFile : ::testing::Test {
+    // One folder per process: the same test may run at the same time from another checkout on this machine.
     std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("lastlane-settings-file-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / ("lastlane-settings-file-test-" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);

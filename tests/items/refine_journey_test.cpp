@@ -72,8 +72,8 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     // visible left edge and 100 down, at any screen width.
     waitMs(250);
     const display::Rect button = heroes.sacrificeButton()->boundsIn(Engine::getInstance().root().get());
-    EXPECT_EQ(button.x, AppConfig::App_LEFT + 10);
-    EXPECT_EQ(button.y, 100);
+    EXPECT_NEAR(button.x, AppConfig::App_LEFT + 10, 0.5);
+    EXPECT_NEAR(button.y, 100, 0.5);  // a scaled root leaves a rounding error
     tapNode(*heroes.sacrificeButton(), "the sacrifice button");
     SacrificeUIView& screen = SacrificeUIView::getInstance();
     until([&] { return screen.guideFinOk(); }, "the sacrifice screen");

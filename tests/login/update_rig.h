@@ -36,9 +36,10 @@ class UpdateRig : public ::testing::Test {
     UpdateRig() : server(sandbox::Options{.packageDir = "", .cipher = testCipher(), .seed = 3}) {}
 
     void SetUp() override {
+        // The process number too: the same test may run at the same time from another checkout on this machine.
         storage = std::filesystem::temp_directory_path() /
-                  ("lastlane-login-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("lastlane-login-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
         platform::Files::setStorageRoot(storage);

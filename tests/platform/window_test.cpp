@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "display/stage.h"
+#include "display/text_field.h"
 #include "platform/error.h"
 
 namespace {
@@ -63,6 +65,20 @@ TEST(Window, AHiddenWindowDeliversInputInOrder) {
     window->startTextInput(0, 0, 100, 20);
     EXPECT_TRUE(SDL_IsTextInputActive());
     window->stopTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST(Window, AFocusedFieldTurnsTheWindowsTextInputOnAndOff) {
+    auto window = platform::Window::open({.width = 320, .height = 200, .hidden = true});
+    display::Stage stage(&window->renderer(), 320, 200);
+    stage.useWindowTextInput(*window);
+    auto field = makeRef<display::TextField>(100, 20);
+    field->setInput(true);
+    stage.addChild(field);
+    ASSERT_FALSE(SDL_IsTextInputActive());  // the window opens with it off
+    stage.setFocus(field.get());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    stage.setFocus(nullptr);
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 

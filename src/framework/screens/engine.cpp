@@ -57,7 +57,11 @@ void Engine::init(const AppRuntime& runtime, std::function<Ref<display::Containe
 void Engine::initDisplayEngine(const std::function<Ref<display::Container>()>& makeRoot) {
     platform::Renderer* renderer = runtime_.window ? &runtime_.window->renderer() : nullptr;
     stage_ = std::make_unique<display::Stage>(renderer, AppConfig::AppREALW, AppConfig::AppREALH);
-    if (runtime_.window) stage_->setWindowSize(runtime_.window->width(), runtime_.window->height());
+    if (runtime_.window) {
+        stage_->setWindowSize(runtime_.window->width(), runtime_.window->height());
+        // The window starts with text input off; without the hook a focused field would never receive typing.
+        stage_->useWindowTextInput(*runtime_.window);
+    }
     stage_->setColor(0x000000);
     root_ = makeRoot();
 }

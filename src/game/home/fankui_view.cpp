@@ -12,8 +12,10 @@
 
 namespace {
 constexpr double MARGIN = 75, TOP = 70, CELL_W = 150, CELL_H = 48, CELL_PITCH = 175, BOX = 30;
-constexpr double FRAME_Y = 200, FRAME_H = 250, SUBMIT_W = 170, SUBMIT_H = 50;
-constexpr uint32_t BOX_ON = 0xE8A33A, BOX_OFF = 0x2B313B, BOX_BORDER = 0xC9B27A;
+constexpr double FRAME_Y = 200, FRAME_H = 230, SUBMIT_W = 170, SUBMIT_H = 50;
+constexpr uint32_t BOX_ON = 0xE8A33A, BOX_OFF = 0xFFFFFF, BOX_BORDER = 0x9C8F6E;
+constexpr uint32_t PANEL_FILL = 0xEFE8D6, CELL_FILL = 0xF7F2E4;
+constexpr double PANEL_PAD = 25;
 constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
 }  // namespace
@@ -63,7 +65,16 @@ void FankuiView::toInit() {
     TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     container = makeRef<display::Container>();
     const double width = AppConfig::AppW;
-    container->addChild(board_parts::frame(width, 640, 0x1E232A, 0x1E232A));
+    // The backdrop covers the whole visible screen; the form keeps to the design area.
+    Ref<display::Container> backdrop =
+        board_parts::frame(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, 0x1E232A, 0x1E232A);
+    backdrop->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+    container->addChild(backdrop);
+    // The form's dark letters stand on a light panel, which ends above the top bar's recruitment button.
+    Ref<display::Container> panel =
+        board_parts::frame(width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, PANEL_FILL, FIELD_BORDER);
+    panel->setPosition(MARGIN - PANEL_PAD, TOP - 20);
+    container->addChild(panel);
     auto heading = board_parts::formatText("F614", home_parts::lanText("STR1143"));
     heading->setTouchable(false);
     heading->setPosition(MARGIN, TOP);
@@ -84,7 +95,7 @@ void FankuiView::toInit() {
     container->addChild(textFrame);
     miaoshuTxt = board_parts::formatText("F10", "");
     miaoshuTxt->setTouchable(false);
-    miaoshuTxt->setPosition(MARGIN, FRAME_Y - 34);
+    miaoshuTxt->setPosition(MARGIN, FRAME_Y - 30);
     container->addChild(miaoshuTxt);
     currentChar = MAX_CHARS;
     drawCounter();
@@ -92,12 +103,14 @@ void FankuiView::toInit() {
     tijiaoBtn->setPosition((width - SUBMIT_W) / 2, FRAME_Y + FRAME_H + 30);
     container->addChild(tijiaoBtn);
     closeBtn = board_parts::button("X", "F8", 44, 44);
-    closeBtn->setPosition(width - 56, 12);
+    // At the screen's top right corner, where the resource row leaves room on any width.
+    closeBtn->setPosition(AppConfig::App_RIGHT - 56, 12);
     container->addChild(closeBtn);
     backBtn = board_parts::button("<", "F8", 44, 44);
-    backBtn->setPosition(width - 110, 12);
+    backBtn->setPosition(AppConfig::App_RIGHT - 110, 12);
     container->addChild(backBtn);
-    Scene::getInstance().layer[3]->addChild(container);
+    // The layer of full screens, under the top bar's resource row that this screen shows.
+    Scene::getInstance().layer[2]->addChild(container);
     toShow(width, 0, 0, 0, home_parts::lanText("STR1141"));
 }
 
@@ -105,7 +118,7 @@ void FankuiView::drawCategory(int cell) {
     const Ref<display::Container>& element = PackElementPs[static_cast<size_t>(cell)];
     if (!element) return;
     element->removeChildren();
-    element->addChild(board_parts::frame(CELL_W, CELL_H, 0x2E3540, 0x5A6070));
+    element->addChild(board_parts::frame(CELL_W, CELL_H, CELL_FILL, FIELD_BORDER));
     auto box = board_parts::frame(BOX, BOX, chosen[static_cast<size_t>(cell)] ? BOX_ON : BOX_OFF, BOX_BORDER);
     box->setPosition(9, (CELL_H - BOX) / 2);
     element->addChild(box);

@@ -139,7 +139,8 @@ void SommonTips::setSpend() {
     costIcon_ = nullptr;
     costText_ = nullptr;
     auto [picture, count] = againCost(type, SupplyView::getInstance().data);
-    const double x = againBtn_->x() - 80, y = againBtn_->y() + 6;
+    // Room for a four-digit price before the button.
+    const double x = againBtn_->x() - 100, y = againBtn_->y() + 6;
     if (picture) costIcon_ = item_parts::image(pictures_.get(picture), x, y, *this);
     costText_ = item_parts::text("F117", count, x + 40, y + 4, *this);
 }

@@ -163,7 +163,8 @@ void SupplyView::build() {
         buttons_[s]->init2(pictures_.get(BUTTON), BUY, FormatConfig::table().get("F121"));
         buttons_[s]->setPosition(BUTTON_X0 + s * PITCH, BUTTON_Y);
         container->addChild(buttons_[s]);
-        countdowns_[s] = item_parts::text("F118", "", 0, BUTTON_Y + 58, *container);
+        // Under the button, on the dark screen: light letters. The cost stands on the light column: dark ones.
+        countdowns_[s] = item_parts::text("F117", "", 0, BUTTON_Y + 58, *container);
         countdowns_[s]->setX(centre - 60);
     }
     for (int n = 0; n < 2; ++n) {
@@ -172,7 +173,9 @@ void SupplyView::build() {
     }
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     strip_ = makeRef<display::Container>();
-    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH, 0x10141C);
+    // From the top of a taller screen to its foot.
+    auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x10141C);
+    shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.7);
     strip_->addChild(shade);
     exchangeBtn_ = item_parts::image(pictures_.get(EXCHANGE), 12, 120, *strip_);
@@ -217,7 +220,7 @@ void SupplyView::setRefreshBtn() {
             costIcons_[s] = item_parts::image(pictures_.get(c.costIcon == 1 ? item : DIAMOND), centre - 60,
                                               BUTTON_Y - 44, *container);
         }
-        costTexts_[s] = item_parts::text("F117", c.cost, centre - 16, BUTTON_Y - 38, *container);
+        costTexts_[s] = item_parts::text("F118", c.cost, centre - 16, BUTTON_Y - 38, *container);
     }
 }
 

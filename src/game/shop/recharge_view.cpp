@@ -203,7 +203,9 @@ void RechargeView::buildList() {
 
 void RechargeView::buildLeftStrip() {
     leftStrip_ = makeRef<GSprite>();
-    auto shade = makeRef<display::Quad>(LEFT_STRIP_W, AppConfig::AppH, 0x000000);
+    // From the top of a taller screen to its foot.
+    auto shade = makeRef<display::Quad>(LEFT_STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x000000);
+    shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.6);
     leftStrip_->addChild(shade);
     vipBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
