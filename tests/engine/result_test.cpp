@@ -1,6 +1,8 @@
 // Results, stars, statistics and the regroup between waves.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle_fixture.h"
 
 namespace {
@@ -51,6 +53,18 @@ TEST_F(Result, TheLifeReportIsReusedAndCutToTheMonsters) {
     FightLifeReport& b = fm.getOwnerAndMonstersLife();
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(b.monsters.size(), 2u);
+}
+
+TEST_F(Result, TheHeroesLifeTotalStopsAtThe32BitField) {
+    setUpPve(1, 2, {1}, 1000, 700);
+    fm.init();
+    untilWaveRuns(1);
+    for (auto& h : fm.owners) {
+        h->intellPojo().setMaxLife(std::numeric_limits<int32_t>::max() - 1);
+        h->intellPojo().setCurLife(std::numeric_limits<int32_t>::max() - 1);
+    }
+    EXPECT_EQ(fm.getOwnerAllLifeValue(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(fm.getOwnerAndMonstersLife().ownerLife, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Result, ASendingAfterGivingUpDoesNothing) {

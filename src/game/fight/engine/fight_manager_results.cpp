@@ -9,6 +9,8 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 constexpr int kSendMs = 1000;
@@ -222,10 +224,11 @@ void FightManager::dealEveryLife() {
 }
 
 int FightManager::getOwnerAllLifeValue() const {
-    int sum = 0;
+    // Heroes' lives from the server can add up past 32 bits; the total goes out in a 32-bit field, so it stops there.
+    int64_t sum = 0;
     for (const Ref<IntelligentRole>& r : owners)
         if (r->state->isAlive() && r->state->intellPojo) sum += r->intellPojo().curLife();
-    return sum;
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
 }
 
 FightLifeReport& FightManager::getOwnerAndMonstersLife() {
