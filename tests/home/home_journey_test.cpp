@@ -16,6 +16,7 @@
 #include "game/tower/clear_up_view.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "support/bar_buttons.h"
 
 namespace {
 
@@ -112,34 +113,7 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
 
 TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     loginAs("veteran");
-    // Each button from home: a request that goes out, or a view that opens.
-    struct Case {
-        B button;
-        int module = 0, command = 0;  // the request, or 0
-        BaseView* view = nullptr;     // the view, or null
-        int mode = -1;                // the bar's mode that the view sets, or -1
-    };
-    const Case cases[] = {
-        {B::Mail, C::TYPE_MAIL, C::CMD_MAILLIST},
-        {B::Arena, C::TYPE_PVP, C::PVP_VIEW},
-        {B::Supply, C::TYPE_HUANLING, C::C_VIEW_TRAVEL},
-        {B::Shop, C::TYPE_VALUEADD, C::CMD_SHOP_LIST},
-        {B::Money, C::TYPE_VALUEADD, C::CMD_VIEW_GET_MONEY},
-        {B::Gold, C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP},
-        {B::CampWar, C::TYPE_WAR, C::WAR_SELECT},
-        {B::Tasks, C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK},
-        {B::Friends, C::TYPE_FRIEND, C::FRIEND_VIEW},
-        {B::Chat, C::TYPE_CHAT, C::CMD_VIEW_CHAT},
-        {B::WorldMap, 0, 0, &FightWorldMapView::getInstance(), TitleUI::SHOW_TYPE2},
-        {B::Heroes, 0, 0, &PetPackUIView::getInstance(), TitleUI::SHOW_TYPE1},
-        {B::Items, 0, 0, &PackUIView::getInstance(), TitleUI::SHOW_TYPE1},
-        {B::Team, 0, 0, &TeamUIView::getInstance(), TitleUI::SHOW_TYPE1},
-        {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
-        {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
-        {B::Announce, C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD},
-        {B::Achievements, C::TYPE_ACHIEVE, C::C_VIEW_TASK},
-    };
-    for (const Case& c : cases) {
+    for (const BarButtonAct& c : barButtonActs()) {
         until([] { return bar().menuState() == 3; }, "home with the menu open");
         SCOPED_TRACE(static_cast<int>(c.button));
         tapButton(c.button, "a bar button");

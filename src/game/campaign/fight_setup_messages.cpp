@@ -129,10 +129,9 @@ std::vector<DropWire> readDropList(GBytesArray& in) {
 namespace {
 // What every set-up carries after its own head, in this order; only the name of the id differs. Each wave takes at
 // least its count byte, so a wild wave count fails before anything is allocated.
-template <class Setup>
-void readFightBody(GBytesArray& in, Setup& s, int32_t Setup::*id) {
+void readFightBody(GBytesArray& in, FightSetupBody& s, int32_t& id) {
     s.waveCount = static_cast<int32_t>(in.readCountInt(1));
-    s.*id = in.readInt();
+    id = in.readInt();
     s.mapIndex = in.readShort();
     s.timeLimit = in.readInt();
     s.limitT = in.readInt();
@@ -150,14 +149,14 @@ StageFightSetup readStageFightSetup(GBytesArray& in, bool withTalks) {
         s.talk1 = reciveFightTalk(in);
         s.talk2 = reciveFightTalk(in);
     }
-    readFightBody(in, s, &StageFightSetup::stageID);
+    readFightBody(in, s, s.stageID);
     s.drops = readDropList(in);
     return s;
 }
 
 PveFightSetup readPveFightSetup(GBytesArray& in, bool withDrops) {
     PveFightSetup s;
-    readFightBody(in, s, &PveFightSetup::pointID);
+    readFightBody(in, s, s.pointID);
     if (withDrops) s.drops = readDropList(in);
     return s;
 }

@@ -47,11 +47,9 @@ struct DropWire {
     int32_t count = 0;
 };
 
-struct StageFightSetup {
-    TalkRecord talk1;
-    TalkRecord talk2;
+// What every fight's set-up carries besides its id (and the campaign's dialogues); the world boss sends no drops.
+struct FightSetupBody {
     int32_t waveCount = 0;
-    int32_t stageID = 0;
     int32_t mapIndex = 0;
     int32_t timeLimit = 0;
     int32_t limitT = 0;
@@ -62,19 +60,16 @@ struct StageFightSetup {
     std::vector<DropWire> drops;
 };
 
+struct StageFightSetup : FightSetupBody {
+    TalkRecord talk1;
+    TalkRecord talk2;
+    int32_t stageID = 0;
+};
+
 // The set-up of a fight outside the campaign (world boss, exploration's layer lord, the tower): no dialogues, one
-// point id; the world boss sends no drops.
-struct PveFightSetup {
-    int32_t waveCount = 0;
+// point id.
+struct PveFightSetup : FightSetupBody {
     int32_t pointID = 0;
-    int32_t mapIndex = 0;
-    int32_t timeLimit = 0;
-    int32_t limitT = 0;
-    int32_t fightPlayerRate = 0;
-    std::vector<FightSkillWire> badges;
-    std::vector<FighterWire> heroes;
-    std::vector<std::vector<FighterWire>> waves;
-    std::vector<DropWire> drops;
 };
 
 TalkRecord reciveFightTalk(GBytesArray& in);

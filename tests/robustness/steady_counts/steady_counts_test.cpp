@@ -48,6 +48,7 @@
 #include "game/tower/clear_up_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/bar_buttons.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -158,29 +159,15 @@ class SteadyCounts : public VeteranJourney {
     };
 
     void openEveryScreen() {
-        const Case cases[] = {
-            {B::Mail, C::TYPE_MAIL, C::CMD_MAILLIST},
-            {B::Arena, C::TYPE_PVP, C::PVP_VIEW},
-            {B::Supply, C::TYPE_HUANLING, C::C_VIEW_TRAVEL},
-            {B::Shop, C::TYPE_VALUEADD, C::CMD_SHOP_LIST},
-            {B::Money, C::TYPE_VALUEADD, C::CMD_VIEW_GET_MONEY},
-            {B::Gold, C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP},
-            {B::CampWar, C::TYPE_WAR, C::WAR_SELECT},
-            {B::Tasks, C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK},
-            {B::Friends, C::TYPE_FRIEND, C::FRIEND_VIEW},
-            {B::Chat, C::TYPE_CHAT, C::CMD_VIEW_CHAT},
-            {B::WorldMap, 0, 0, &FightWorldMapView::getInstance()},
-            {B::Heroes, 0, 0, &PetPackUIView::getInstance()},
-            {B::Items, 0, 0, &PackUIView::getInstance()},
-            {B::Team, 0, 0, &TeamUIView::getInstance()},
-            {B::SignIn, C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD},
-            {B::Activities, C::TYPE_ACTION, C::CMD_ACTION_VIEW},
-            {B::Announce, C::TYPE_VALUEADD, C::CMD_VIEW_EVERYDAY_CHARGE_AWARD},
-            {B::Achievements, C::TYPE_ACHIEVE, C::C_VIEW_TASK},
+        std::vector<Case> cases;
+        for (const BarButtonAct& act : barButtonActs())
+            cases.push_back({act.button, act.module, act.command, act.view});
+        const Case homeEntries[] = {
             {std::nullopt, C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, &ExploreDefaultView::getInstance(),
              &HomeView::exploreBtn},
             {std::nullopt, C::TYPE_CLEAN, C::CLEAN_VIEW_DATA, &ClearUpView::getInstance(), &HomeView::clearBtn},
         };
+        cases.insert(cases.end(), std::begin(homeEntries), std::end(homeEntries));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.button ? static_cast<int>(*c.button) : -1);
             if (c.button == B::CampWar && !inCamp()) open(c);
