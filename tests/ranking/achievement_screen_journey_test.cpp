@@ -131,10 +131,11 @@ TEST_F(AchievementScreen, EmptyListsShowEmptyPagesAndTheBallFollowsTheTab) {
     EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_PERSON));
     // A fresh all-server list redraws the shown page: its rows act by index.
     ASSERT_EQ(screen().rowCount(), 3U);
-    const display::Node* firstRow = screen().serverRows()[0].get();
+    // Held, so that the pool cannot hand the same row out again and hide a redraw.
+    const Ref<GBitmap> firstRow = screen().serverRows()[0];
     RankingHandler::getInstance().sendServerAim();
     untilSent(CC::TYPE_LIST, CC::CMD_VIW_SERVER_AIM);
-    until([firstRow] { return screen().serverRows().size() == 3 && screen().serverRows()[0].get() != firstRow; },
+    until([&firstRow] { return screen().serverRows().size() == 3 && screen().serverRows()[0] != firstRow; },
           "the page drawn from the fresh list");
     switchTab(AchievementUI::TYPE_PERSON);
     EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_ALLSERVER));
