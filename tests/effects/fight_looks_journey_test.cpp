@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/image.h"
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bone_clip.h"
@@ -147,7 +148,7 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
     until(
         [&] {
             for (const Ref<IntelligentRole>& m : fight.monsters)
-                if (m->state->intellPojo->posx < 250) return false;
+                if (m->state->intellPojo->posx < AppConfig::App_LEFT + 150) return false;
             return fight.fightState >= FightConfig::F_START_ONE;
         },
         "the zombies on the field", kFightFrames);
