@@ -189,4 +189,33 @@ TEST_F(FightLooks, ASummonThatDiesIsHiddenAtOnce) {
     shot("fight_look_summon_gone");
 }
 
+TEST_F(FightLooks, IceHoldsAFigureThroughThePauseMaskAndAThawUnderItWaitsForTheMask) {
+    fightZombies();
+    until([&] { return fight.fightState >= FightConfig::F_START_ONE && !fight.isMaskShow(); }, "the fight under way",
+          kFightFrames);
+    IntelligentRole& iced = zombie(0);
+    IntelligentRole& thawing = zombie(1);
+    IntelligentRole& free = zombie(2);
+    give(iced, FightConfig::ATT_ICE_EFFECT);
+    Ref<BuffEffect> ice = give(thawing, FightConfig::ATT_ICE_EFFECT);
+    ASSERT_FALSE(playing(iced));
+    IntelligentRole& caster = *fight.owners.front();
+    fight.tempIntelligentRole = Handle<IntelligentRole>(&caster);
+    fight.addPauseMask(caster);
+    ASSERT_TRUE(fight.isMaskShow());
+    EXPECT_FALSE(playing(free)) << "the mask does not hold the others";
+    // The thaw comes while the mask still holds everyone but the caster.
+    ice->dispose();
+    EXPECT_FALSE(thawing.state->isFreeze);
+    EXPECT_FALSE(playing(thawing)) << "a thaw under the mask set the figure going";
+    fight.removePauseMaskByRole(caster.state.get());
+    ASSERT_FALSE(fight.isMaskShow());
+    EXPECT_FALSE(playing(iced)) << "the mask's end set a frozen figure going";
+    const double at = iced.clip->getAnimation()->time();
+    frames(10);
+    EXPECT_EQ(iced.clip->getAnimation()->time(), at) << "the frozen figure moved after the mask";
+    EXPECT_TRUE(playing(thawing));
+    EXPECT_TRUE(playing(free));
+}
+
 }  // namespace

@@ -94,5 +94,9 @@ void FightManager::setDisplayVisible(FighterState& fighter, bool visible) {
 }
 
 void FightManager::stopAction(FighterState& fighter, bool stop) {
-    if (IntelligentRole* role = roleOf(fighter)) role->stopAction(stop);
+    IntelligentRole* role = roleOf(fighter);
+    if (!role) return;
+    // A thaw under the mask leaves the figure held with the others; the mask's end sets it going.
+    if (!stop && isTempMask && role->skillMaskIndex != 1) return;
+    role->stopAction(stop);
 }
