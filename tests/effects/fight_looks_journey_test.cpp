@@ -164,6 +164,12 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
     EXPECT_TRUE(painted(poisoned, FighterState::POISON_COLOUR)) << "poison is not green on the figure";
     EXPECT_DOUBLE_EQ(invisible.alpha(), 0.2);
     EXPECT_FALSE(hidden.visible());
+    ASSERT_TRUE(hidden.fightShadow && hidden.lifeBar);
+    EXPECT_FALSE(hidden.fightShadow->visible()) << "the hidden fighter's shadow still shows";
+    hidden.state->intellPojo->setCurLife(hidden.state->intellPojo->maxLife() / 2);
+    fight.redrawLifeBar(*hidden.state);
+    frames(1);
+    EXPECT_FALSE(hidden.lifeBar->visible()) << "the hidden fighter's life bar shows";
     EXPECT_FALSE(playing(frozen)) << "the frozen figure still moves";
     const std::string pose = frozen.clip->getAnimation()->current();
     const double at = frozen.clip->getAnimation()->time();
@@ -176,6 +182,7 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
     EXPECT_TRUE(painted(poisoned, FighterState::NO_COLOUR));
     EXPECT_DOUBLE_EQ(invisible.alpha(), 1);
     EXPECT_TRUE(hidden.visible());
+    EXPECT_TRUE(hidden.fightShadow->visible());
     EXPECT_TRUE(playing(frozen));
 }
 
@@ -185,6 +192,8 @@ TEST_F(FightLooks, ASummonThatDiesIsHiddenAtOnce) {
     summon.state->isSummon = true;
     summon.state->setSummonDie();
     EXPECT_FALSE(summon.visible()) << "the dying summon still shows";
+    ASSERT_TRUE(summon.fightShadow);
+    EXPECT_FALSE(summon.fightShadow->visible()) << "the dying summon's shadow still shows";
     EXPECT_EQ(summon.action, Role::DIE);
     shot("fight_look_summon_gone");
 }
