@@ -121,6 +121,15 @@ TEST_F(FightLooks, AHitFlashesTheFigureRedFor300MsAndShowsItsLifeBar) {
     shot("fight_look_red_flash");
     until([&] { return hit->state->colorController == FighterState::NO_EFFECT; }, "the flash's end", 14);
     EXPECT_TRUE(painted(*hit, FighterState::NO_COLOUR));
+    // The next flash from its first frame: 300 ms are twelve fight steps.
+    until([&] { return hit->state->colorController == FighterState::BURN_EFFECT; }, "the next hit", kFightFrames);
+    int lit = 0;
+    while (hit->state->colorController == FighterState::BURN_EFFECT && lit < 40) {
+        frames(1);
+        ++lit;
+    }
+    EXPECT_GE(lit, 11) << "the flash ended early";
+    EXPECT_LE(lit, 13) << "the flash outlasted 300 ms";
 }
 
 TEST_F(FightLooks, ATappedZombieIsTintedRedForHalfASecond) {
@@ -139,7 +148,10 @@ TEST_F(FightLooks, ATappedZombieIsTintedRedForHalfASecond) {
     EXPECT_EQ(target.state->colorController, FighterState::BURN_EFFECT);
     EXPECT_TRUE(painted(target, FighterState::BURN_COLOUR)) << "the tapped zombie is not red";
     shot("fight_look_tapped");
-    until([&] { return target.state->colorController == FighterState::NO_EFFECT; }, "the tint's end", 22);
+    // 500 ms of fight time are twenty steps.
+    frames(18);
+    EXPECT_EQ(target.state->colorController, FighterState::BURN_EFFECT) << "the tint ended before 500 ms";
+    until([&] { return target.state->colorController == FighterState::NO_EFFECT; }, "the tint's end", 4);
     EXPECT_TRUE(painted(target, FighterState::NO_COLOUR));
 }
 
