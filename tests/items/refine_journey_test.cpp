@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -119,7 +120,8 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     tapText("献祭");
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
     until([&] { return shows("献祭所需材料不足"); }, "the refusal");
-    waitMs(300);
+    // The toasts of the earlier taps rise away first.
+    until([] { return SystemPrompt::getInstance().currentToast() == nullptr; }, "the toasts gone", 2400);
     shot("items_sacrifice_refused");
     EXPECT_FALSE(board.initState) << "no hero board";
 }
