@@ -129,6 +129,42 @@ void raiseSkill(Sandbox& sandbox, Session& session, int32_t code, int32_t slot) 
     session.send(wire::PET, PET_SKILL_UP, w);
 }
 
+// Potions raise a hero's experience up to the player's level. The answer's stop flag ends a held press once no more
+// can be used, and a refusal answers with it too.
+void usePotions(Sandbox& sandbox, Session& session, int32_t code, int32_t potion, int32_t count) {
+    PlayerState& p = stateOf(sandbox, session);
+    HeroState* h = heroOf(p, code);
+    auto answer = [&](int32_t added, bool stop) {
+        session.send(wire::PET, PET_USE_EXP_CARD,
+                     FieldWriter()
+                         .i32(0)
+                         .text(std::to_string(h->exp))
+                         .text(std::to_string(heroExpNeeded(h->level)))
+                         .i16(h->level)
+                         .i32(added)
+                         .flag(stop));
+    };
+    const int32_t each = potionExp(potion);
+    const bool short_ = count < 1 || stackCount(p, potion) < count;
+    if (!h || each == 0) return refuseAction(sandbox, session, "无法使用");
+    if (short_ || h->level >= p.level) {
+        refuseAction(sandbox, session, short_ ? "经验药水不足" : "英雄等级不能超过战队等级");
+        return answer(0, true);
+    }
+    Changes changes(sandbox, session);
+    changes.items(potion, -count);
+    const int32_t added = each * count;
+    h->exp += added;
+    while (h->exp >= heroExpNeeded(h->level) && h->level < p.level) {
+        h->exp -= heroExpNeeded(h->level);
+        ++h->level;
+    }
+    if (h->level >= p.level) h->exp = std::min(h->exp, heroExpNeeded(h->level) - 1);
+    changes.hero(h->code);
+    changes.push();
+    answer(added, h->level >= p.level || stackCount(p, potion) == 0);
+}
+
 // A star takes the evolution points and the material that the hero block names.
 void starUp(Sandbox& sandbox, Session& session, int32_t code) {
     PlayerState& p = stateOf(sandbox, session);
@@ -266,46 +302,7 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
         case PET_USE_EXP_CARD: {
             const int32_t hero = in.i32(), potion = in.i32(), count = in.i32();
             in.end();
-            HeroState* h = heroOf(p, hero);
-            const int32_t each = potionExp(potion);
-            // A refused potion stops a held press.
-            const bool short_ = count < 1 || stackCount(p, potion) < count;
-            if (!h || each == 0 || short_ || h->level >= p.level) {
-                refuseAction(sandbox, session,
-                             !h || each == 0 ? "无法使用"
-                             : short_        ? "经验药水不足"
-                                             : "英雄等级不能超过战队等级");
-                if (h) {
-                    session.send(wire::PET, command,
-                                 FieldWriter()
-                                     .i32(0)
-                                     .text(std::to_string(h->exp))
-                                     .text(std::to_string(heroExpNeeded(h->level)))
-                                     .i16(h->level)
-                                     .i32(0)
-                                     .flag(true));
-                }
-                return true;
-            }
-            Changes changes(sandbox, session);
-            changes.items(potion, -count);
-            const int32_t added = each * count;
-            h->exp += added;
-            while (h->exp >= heroExpNeeded(h->level) && h->level < p.level) {
-                h->exp -= heroExpNeeded(h->level);
-                ++h->level;
-            }
-            if (h->level >= p.level) h->exp = std::min(h->exp, heroExpNeeded(h->level) - 1);
-            changes.hero(h->code);
-            changes.push();
-            session.send(wire::PET, command,
-                         FieldWriter()
-                             .i32(0)
-                             .text(std::to_string(h->exp))
-                             .text(std::to_string(heroExpNeeded(h->level)))
-                             .i16(h->level)
-                             .i32(added)
-                             .flag(h->level >= p.level || stackCount(p, potion) == 0));
+            usePotions(sandbox, session, hero, potion, count);
             return true;
         }
         // The client has writers for these three but no screen that sends them; the replies are read and dropped.
