@@ -97,6 +97,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(in.i32(), 20030002);
     EXPECT_EQ(in.i8(), 3);
     until([&] { return hero->equItemID[2].code == 20030002; }, "the slot filled");
+    EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 0) << "the piece left the pack";
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
     EXPECT_TRUE(shows("力量"));
     EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
@@ -121,6 +122,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(out.i32(), 1);
     EXPECT_EQ(out.i8(), 3);
     until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
+    EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 1) << "back in the pack";
     until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
     // The close button leads home.
     tapAt(AppConfig::App_RIGHT - 50, 38);
@@ -256,6 +258,10 @@ TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
 }
 
 TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
+    // The first hero holds what its fourth star takes.
+    sandbox::PlayerState& veteran = server().account("veteran").player;
+    veteran.heroes[0].evolution = 30;
+    veteran.items.push_back({10060001, 30});
     enterAsVeteran();
     HeroUIView& screen = HeroUIView::getInstance();
     Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(1);
