@@ -90,7 +90,9 @@ class SelectServerUIView : public DataView<SelectServerData> {
     void onTimeout();
     const ServerEntry* selected() const;
 
+    static constexpr double kUserCenterW = 120;
     Ref<display::Container> userCenterBtn_;
+    Ref<display::Node> userCenterDot_;
     Ref<display::Container> enterBtn_;
     Ref<display::Container> serverBtn_;
     Ref<display::TextField> serverText_;
@@ -101,5 +103,4 @@ class SelectServerUIView : public DataView<SelectServerData> {
     std::vector<Ref<display::Container>> serverListButton_;
     bool listening_ = false;
     platform::TimerId answerTimer_ = 0;
-    int faceChildren_ = 0;
 };
