@@ -13,6 +13,7 @@
 #include "game/items/synthesis_ui_view.h"
 #include "game/recruit/summon_boards.h"
 #include "items/items_journey.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     tapAt(490 + 45, 125 + 45);  // the first target, where the tutorial frames it
     EXPECT_EQ(screen.indexID, 9);
     EXPECT_TRUE(shows("10/5"));
+    ASSERT_NE(screen.targetName(), nullptr);
+    EXPECT_TRUE(layout::apart(*screen.targetName(), *screen.targetFrame(), "the target's name and its frame"));
     shot("items_sacrifice");
     tapText("献祭");
     const sandbox::Request& sent = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
