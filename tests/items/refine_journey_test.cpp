@@ -23,6 +23,10 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     enterAs("veteran", [](sandbox::PlayerState& p) {
         p.items.push_back({.code = 20010001, .counts = 3});
         p.items.push_back({.code = 20010003, .counts = 2});
+        // More pieces of the same level than one combination takes: the list keeps showing what is left.
+        for (int32_t code : {20010004, 20020001, 20030001, 20040001, 20050001, 20010005}) {
+            p.items.push_back({.code = code, .counts = 1});
+        }
         p.money = 50000;
     });
     PackUIView& pack = PackUIView::getInstance();
