@@ -195,11 +195,12 @@ TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
     shot("feedback_form");
 }
 
-// The bar keeps to the visible screen's edges: on a 4:3 screen the design area leaves bands above and below, on a
-// wide one beside it, and the player block, the resource bar, the columns and the bottom row stand at the edges.
+// The bar keeps to the visible screen's sides: on a wide screen the design area leaves bands beside it, and the player
+// block, the left column and recruitment stand at the left edge, the right column and the toggle at the right one.
+// Heights stay those of the design area, where the tutorial's frames expect the buttons on every screen.
 class BarEdges : public HomeJourney, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_P(BarEdges, TheBarStandsAtTheScreenEdges) {
+TEST_P(BarEdges, TheBarKeepsToTheScreenSides) {
     const auto [width, height] = GetParam();
     JourneyStart how;
     how.width = width;
@@ -208,17 +209,15 @@ TEST_P(BarEdges, TheBarStandsAtTheScreenEdges) {
     until([] { return bar().menuState() == 3; }, "home with the menu open");
     const double near = 12;  // the art's own margins
     auto onStage = [](B which) { return bar().button(which)->boundsIn(nullptr); };
-    EXPECT_NEAR(onStage(B::PlayerBlock).y, 0, near);
     EXPECT_NEAR(onStage(B::PlayerBlock).x, 0, near);
-    EXPECT_LE(onStage(B::Money).y, near * 2);
     EXPECT_NEAR(onStage(B::Supply).x, 0, near);
-    EXPECT_NEAR(onStage(B::Shop).bottom(), height, near);
-    EXPECT_NEAR(onStage(B::Toggle).bottom(), height, near);
+    EXPECT_NEAR(onStage(B::Mail).x, 0, near);
     EXPECT_NEAR(onStage(B::Toggle).right(), width, near);
-    EXPECT_NEAR(onStage(B::Achievements).bottom(), height, near);
     EXPECT_NEAR(onStage(B::CampWar).right(), width, near);
-    EXPECT_GE(onStage(B::CampWar).bottom(), onStage(B::Arena).bottom());
-    EXPECT_LE(onStage(B::CampWar).bottom(), onStage(B::Toggle).y) << "the right column ends above the bottom row";
+    auto inDesign = [](B which) { return bar().button(which)->boundsIn(Engine::getInstance().root().get()); };
+    EXPECT_NEAR(inDesign(B::Supply).y, 545, 2);
+    EXPECT_NEAR(inDesign(B::PlayerBlock).y, 0, 2);
+    EXPECT_LE(inDesign(B::CampWar).bottom(), inDesign(B::Toggle).y) << "the right column ends above the bottom row";
     shot("home_" + std::to_string(width) + "x" + std::to_string(height));
 }
 

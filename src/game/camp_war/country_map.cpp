@@ -38,6 +38,10 @@ const std::string CAMP1_NAME = "幸存兄弟会";
 const std::string CAMP2_NAME = "变异者联盟";
 // Below the top bar, whose resource bar spans the top row in this screen's mode.
 constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 28;
+// The information column keeps to the screen's left edge.
+double infoX() {
+    return AppConfig::App_LEFT + INFO_X;
+}
 constexpr int32_t kStepMs = 1500;
 
 const char* ownerFormat(int32_t owner) {
@@ -113,10 +117,10 @@ void CountryMap::build() {
     goBtn_->init2(plain_.get(GO), countryPojo ? "返回城市" : "随机前往", FormatConfig::table().get("F35"));
     shop_parts::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
     help_ = image(HELP, true);
-    shop_parts::place(*container, help_, AppConfig::AppW - 130, 16);
+    shop_parts::place(*container, help_, AppConfig::App_RIGHT - 130, 16);
     // The close picture is a two-face strip: its left face alone.
     close_ = shop_parts::leftFace(plain_.get(CLOSE), true);
-    shop_parts::place(*container, close_, AppConfig::AppW - close_->width() - 10, 10);
+    shop_parts::place(*container, close_, AppConfig::App_RIGHT - close_->width() - 10, 10);
     buildCities();
     buildInfo();
     Scene::getInstance().layer[2]->addChild(container);
@@ -147,10 +151,10 @@ void CountryMap::buildCities() {
 
 void CountryMap::buildInfo() {
     const std::string& campName = data.country == 1 ? CAMP1_NAME : CAMP2_NAME;
-    shop_parts::place(*container, shop_parts::text("F684", "阵营: " + campName), INFO_X, TITLE_Y);
+    shop_parts::place(*container, shop_parts::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
     auto line = [this](int row, const std::string& label, const std::string& value) {
         const double x =
-            shop_parts::place(*container, shop_parts::text("F642", label), INFO_X, INFO_Y + INFO_GAP * row, 8);
+            shop_parts::place(*container, shop_parts::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);
         Ref<GTextField> text = shop_parts::text("F35", value);
         shop_parts::place(*container, text, x, INFO_Y + INFO_GAP * row);
         return text;
@@ -159,16 +163,17 @@ void CountryMap::buildInfo() {
     rest_ = line(1, "休整时间", Util::formatDate3(timeRect));
     line(2, "挑战值", std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint));
     regain_ = shop_parts::text("F35", Util::formatDate3(timeS) + "后恢复1点");
-    shop_parts::place(*container, regain_, INFO_X, INFO_Y + INFO_GAP * 3);
+    shop_parts::place(*container, regain_, infoX(), INFO_Y + INFO_GAP * 3);
     regain_->setVisible(timeS > 0);
     Ref<GBitmap> back = image(MONEY_BACK);
     back->setScaleX(0.6);
     const double y = AppConfig::AppH - 60;
-    shop_parts::place(*container, back, INFO_X, y);
+    shop_parts::place(*container, back, infoX(), y);
     Ref<GBitmap> icon = image(MONEY_ICON);
-    shop_parts::place(*container, icon, INFO_X + 4, y + (back->height() - icon->height()) / 2);
+    shop_parts::place(*container, icon, infoX() + 4, y + (back->height() - icon->height()) / 2);
     money_ = shop_parts::text("F35", std::to_string(data.countryMenoy));
-    shop_parts::place(*container, money_, INFO_X + icon->width() + 10, y + (back->height() - money_->textHeight()) / 2);
+    shop_parts::place(*container, money_, infoX() + icon->width() + 10,
+                      y + (back->height() - money_->textHeight()) / 2);
 }
 
 void CountryMap::showOverHandler() {

@@ -42,14 +42,6 @@ double left() {
 double right() {
     return AppConfig::App_RIGHT;
 }
-// The visible screen's top edge, and how far its bottom edge lies below the design area's: on a taller screen than
-// 3:2 the bar keeps to the edges as it keeps to the left and right ones.
-double top() {
-    return AppConfig::App_TOP;
-}
-double bottom() {
-    return -AppConfig::App_TOP;
-}
 }  // namespace
 
 Ref<GBitmapSimpleButton> TitleUI::makeButton(const std::string& url, double x, double y, double w, double h,
@@ -72,35 +64,32 @@ Ref<GBitmapSimpleButton> TitleUI::makeButton(const std::string& url, double x, d
 void TitleUI::setUpContent() {
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
     playerBg_ = GBitmap::getGBitmap(picture("ui/game/icons/icon24_title.png"));
-    playerBg_->setPosition(left(), top());
+    playerBg_->setPosition(left(), 0);
     playerBg_->setTouchable(true);
     container->addChild(playerBg_);
     portraitBox_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    portraitBox_->setPosition(left() + PORTRAIT_X, top() + PORTRAIT_Y);
+    portraitBox_->setPosition(left() + PORTRAIT_X, PORTRAIT_Y);
     portraitBox_->setMouseEnabled(false);
     container->addChild(portraitBox_);
     setTopit(topID);
     vipBadge_ = GBitmap::getGBitmap(picture("ui/game/icons/icon25_title.png"));
-    vipBadge_->setPosition(left() + VIP_X, top() + VIP_Y);
+    vipBadge_->setPosition(left() + VIP_X, VIP_Y);
     vipBadge_->setTouchable(false);
     container->addChild(vipBadge_);
     vipBox_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    vipBox_->setPosition(left() + VIP_DIGITS_X, top() + VIP_DIGITS_Y);
+    vipBox_->setPosition(left() + VIP_DIGITS_X, VIP_DIGITS_Y);
     vipBox_->setMouseEnabled(false);
     container->addChild(vipBox_);
-    nameText_ = Util::getGTextField(left() + NAME_X, top() + NAME_Y, 0, 0, AppConfig::getAppLanFormat().get("F48"),
-                                    container.get());
+    nameText_ =
+        Util::getGTextField(left() + NAME_X, NAME_Y, 0, 0, AppConfig::getAppLanFormat().get("F48"), container.get());
     nameText_->setText(getMyPlayerName());
-    levelText_ =
-        Util::getGTextField(0, top() + LEVEL_Y, 0, 0, AppConfig::getAppLanFormat().get("F59"), container.get());
+    levelText_ = Util::getGTextField(0, LEVEL_Y, 0, 0, AppConfig::getAppLanFormat().get("F59"), container.get());
 
     TextFormat* f10 = AppConfig::getAppLanFormat().get("F10");
-    moneyBtn_ =
-        makeButton(lan + "icon601_title.png", left() + MONEY_X, top() + RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
-    goldBtn_ =
-        makeButton(lan + "icon602_title.png", left() + GOLD_X, top() + RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
-    lifeBtn_ = makeButton(lan + "icon600_title.png", right() - LIFE_FROM_RIGHT, top() + RESOURCE_Y, RESOURCE_W,
-                          RESOURCE_H, false);
+    moneyBtn_ = makeButton(lan + "icon601_title.png", left() + MONEY_X, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
+    goldBtn_ = makeButton(lan + "icon602_title.png", left() + GOLD_X, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
+    lifeBtn_ =
+        makeButton(lan + "icon600_title.png", right() - LIFE_FROM_RIGHT, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
     lifeButton = lifeBtn_;
     for (const auto& btn : {moneyBtn_, goldBtn_, lifeBtn_}) container->addChild(btn);
     moneyText_ = Util::getGTextField(0, 0, 0, 0, f10, container.get());
@@ -125,15 +114,15 @@ void TitleUI::setDownContent() {
     const double toggleX = right() - TOGGLE_FROM_RIGHT;
     for (int i = 0; i < MENU_BUTTONS; ++i) {
         const double x = right() - MENU_FROM_RIGHT + MENU_PITCH * i;
-        menuBtns_[i] = makeButton(lan + "icon" + std::to_string(i) + "_title.png", x, bottom() + BOTTOM_Y, BOTTOM_W,
-                                  BOTTOM_H, true);
+        menuBtns_[i] =
+            makeButton(lan + "icon" + std::to_string(i) + "_title.png", x, BOTTOM_Y, BOTTOM_W, BOTTOM_H, true);
         menuBtns_[i]->tempText = FIRST_BTN_NAME[i];
         if (layer) layer->addChild(menuBtns_[i]);
         moves_[i] = CorePool::getInstance().getInstanceFromPool<MoveAndBackController>();
         // Hidden behind the toggle; the run leads left to the button's place; it fades in once past the toggle.
         moves_[i]->addController(menuBtns_[i], static_cast<int>(x - toggleX), 0,
-                                 static_cast<int>(toggleX + BOTTOM_W / 2),
-                                 static_cast<int>(bottom() + BOTTOM_Y + BOTTOM_H / 2), static_cast<int>(toggleX), 1000);
+                                 static_cast<int>(toggleX + BOTTOM_W / 2), static_cast<int>(BOTTOM_Y + BOTTOM_H / 2),
+                                 static_cast<int>(toggleX), 1000);
         menuBtns_[i]->setVisible(false);
     }
     for (int i = MENU_BUTTONS; i < BTN_COUNTS_G0; ++i) {
@@ -146,22 +135,21 @@ void TitleUI::setLightContent() {
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
     for (int k = 0; k < BTN_COUNTS_L; ++k) {
         leftBtns_[k] = makeButton(lan + "icon00" + std::to_string(k) + "_title.png", left() + LEFT_X,
-                                  top() + LEFT_Y + LEFT_H * k, LEFT_W, LEFT_H, true);
+                                  LEFT_Y + LEFT_H * k, LEFT_W, LEFT_H, true);
         container->addChild(leftBtns_[k]);
     }
-    supplyBtn_ = makeButton(lan + "icon5_title.png", left(), bottom() + BOTTOM_Y, BOTTOM_W, BOTTOM_H, false);
-    shopBtn_ = makeButton(lan + "icon6_title.png", left() + SHOP_X, bottom() + BOTTOM_Y, BOTTOM_W, BOTTOM_H, false);
+    supplyBtn_ = makeButton(lan + "icon5_title.png", left(), BOTTOM_Y, BOTTOM_W, BOTTOM_H, false);
+    shopBtn_ = makeButton(lan + "icon6_title.png", left() + SHOP_X, BOTTOM_Y, BOTTOM_W, BOTTOM_H, false);
     container->addChild(supplyBtn_);
     container->addChild(shopBtn_);
 }
 
 void TitleUI::setRightContent() {
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
-    rightBtns_[0] =
-        makeButton(lan + "icon00_title.png", right() - WORLD_FROM_RIGHT, top() + WORLD_Y, WORLD_W, WORLD_H, true);
+    rightBtns_[0] = makeButton(lan + "icon00_title.png", right() - WORLD_FROM_RIGHT, WORLD_Y, WORLD_W, WORLD_H, true);
     for (int k = 1; k < BTN_COUNTS_R; ++k) {
         rightBtns_[k] = makeButton(lan + "icon0" + std::to_string(k) + "_title.png", right() - RIGHT_FROM_RIGHT,
-                                   top() + RIGHT_Y + RIGHT_PITCH * (k - 1), RIGHT_SIZE, RIGHT_SIZE, true);
+                                   RIGHT_Y + RIGHT_PITCH * (k - 1), RIGHT_SIZE, RIGHT_SIZE, true);
     }
     for (const auto& btn : rightBtns_) container->addChild(btn);
 }
@@ -243,8 +231,8 @@ void TitleUI::setMoneyOr() {
 
 void TitleUI::placeSupplyShop(bool column) {
     if (!supplyBtn_ || !shopBtn_) return;
-    supplyBtn_->setPosition(left(), bottom() + (column ? BOTTOM_Y - BOTTOM_H - COLUMN_GAP : BOTTOM_Y));
-    shopBtn_->setPosition(left() + (column ? 0 : SHOP_X), bottom() + BOTTOM_Y);
+    supplyBtn_->setPosition(left(), column ? BOTTOM_Y - BOTTOM_H - COLUMN_GAP : BOTTOM_Y);
+    shopBtn_->setPosition(left() + (column ? 0 : SHOP_X), BOTTOM_Y);
     if (!effects_.empty()) placeEffects();
 }
 

@@ -69,8 +69,7 @@ void TitleUI::placeToggle(bool open) {
     toggle_->setAbleClickScale(true);
     // The open menu shows the close picture, the closed one the open picture with the summary dot.
     toggle_->init2(open ? closeTexture_ : openTexture_);
-    toggle_->setPosition(AppConfig::App_RIGHT - TOGGLE_FROM_RIGHT + TOGGLE_W / 2,
-                         TOGGLE_Y - AppConfig::App_TOP + TOGGLE_H / 2);
+    toggle_->setPosition(AppConfig::App_RIGHT - TOGGLE_FROM_RIGHT + TOGGLE_W / 2, TOGGLE_Y + TOGGLE_H / 2);
     if (!open) isShowOpenBall();
     if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(toggle_);
     home_parts::onTap(*toggle_, [this] { tap(Button::Toggle); });
