@@ -35,4 +35,16 @@ inline ::testing::AssertionResult apart(const display::Node& a, const display::N
     return ::testing::AssertionFailure() << what << " overlap by " << overlap.width << " x " << overlap.height;
 }
 
+// A control of the screen under a board lies wholly under it or wholly clear of it: never a sliver peeking out.
+inline ::testing::AssertionResult coveredOrClear(const display::Node& part, const display::Node& board,
+                                                 const std::string& what) {
+    const display::Rect p = onStage(part), b = onStage(board);
+    const display::Rect overlap = p.intersection(b);
+    if (overlap.empty() || (overlap.width >= p.width - 0.5 && overlap.height >= p.height - 0.5)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << what << " shows " << p.width * p.height - overlap.width * overlap.height
+                                         << " square points from under the board";
+}
+
 }  // namespace layout

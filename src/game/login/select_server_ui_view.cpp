@@ -92,7 +92,7 @@ void SelectServerUIView::build() {
         if (touch.phase == display::TouchPhase::Ended && CoreManager::hasManager()) CoreManager::enterUserCenter();
     });
     userCenterBtn_ = userCenter;
-    userCenterBtn_->setPosition(16, 14);
+    userCenterBtn_->setPosition(16, 72);
     const bool android = AppConfig::PLATFORM_OS == AppConfig::ANDROID;
     userCenterBtn_->setVisible(publisher || (android && CoreManager::hasManager()));
     container->addChild(userCenterBtn_);
