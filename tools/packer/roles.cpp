@@ -189,7 +189,12 @@ void drawWeapon(cairo_t* cr, const Look& look, double w, double h, const std::fu
         cairo_rectangle(cr, mid - 1.75, top, 3.5, h - top - 1);
         fillEdge(kWood);
     };
-    auto guardAndGrip = [&](double guardY) {
+    // A pointed blade from its tip down to the guard, then the guard and the grip.
+    auto blade = [&](double tip, double shoulder, double half) {
+        const double guardY = h - 14;
+        cairo_move_to(cr, mid, tip), cairo_line_to(cr, mid + half, shoulder), cairo_line_to(cr, mid + half, guardY);
+        cairo_line_to(cr, mid - half, guardY), cairo_line_to(cr, mid - half, shoulder), cairo_close_path(cr);
+        fillEdge(look.weapon);
         cairo_rectangle(cr, 1.5, guardY, w - 3, 3.5);
         fillEdge(look.trim);
         cairo_rectangle(cr, mid - 2, guardY + 4, 4, h - guardY - 5);
@@ -197,16 +202,10 @@ void drawWeapon(cairo_t* cr, const Look& look, double w, double h, const std::fu
     };
     switch (look.arm) {
         case Arm::Sword:
-            cairo_move_to(cr, mid, 1.5), cairo_line_to(cr, mid + 5, 9), cairo_line_to(cr, mid + 5, h - 14);
-            cairo_line_to(cr, mid - 5, h - 14), cairo_line_to(cr, mid - 5, 9), cairo_close_path(cr);
-            fillEdge(look.weapon);
-            guardAndGrip(h - 14);
+            blade(1.5, 9, 5);
             return;
         case Arm::Dagger:
-            cairo_move_to(cr, mid, 22), cairo_line_to(cr, mid + 4, 28), cairo_line_to(cr, mid + 4, h - 14);
-            cairo_line_to(cr, mid - 4, h - 14), cairo_line_to(cr, mid - 4, 28), cairo_close_path(cr);
-            fillEdge(look.weapon);
-            guardAndGrip(h - 14);
+            blade(22, 28, 4);
             return;
         case Arm::Axe:
             haft(3);
