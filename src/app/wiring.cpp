@@ -43,6 +43,7 @@
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
+#include "game/home/player_information_tip.h"
 #include "game/home/title_lineup.h"
 #include "game/home/title_ui.h"
 #include "game/home/title_ui_restore.h"
@@ -84,7 +85,14 @@ void wireLoginRoad() {
     kit.loginPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().loginPlatBack(code); };
     kit.logOutPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().logOutPlatBack(code); };
     kit.loginView = []() -> BaseView* { return &LoginPlatformUIView::getInstance(); };
-    kit.setUseCenterTip = [](bool on) { SelectServerUIView::getInstance().setShowUseCenterTip(on); };
+    // The user-centre dot shows in four places at once: the server selection, the settings, the avatar and the
+    // information board's settings button.
+    kit.setUseCenterTip = [](bool on) {
+        SelectServerUIView::getInstance().setShowUseCenterTip(on);
+        OptionsTips::getInstance().setShowUseCenterTip(on);
+        TitleUI::getInstance().setPhotoTipShow(on);
+        PlayerInformationTip::getInstance().setShowOptionTip(on);
+    };
     kit.addAllData = [] { LoginPlatformUIView::getInstance().addAllData(); };
     kit.serverID = [] { return SelectServerUIView::getInstance().getServerID(); };
     kit.serverName = [] { return SelectServerUIView::getInstance().getServerName(); };
@@ -233,7 +241,13 @@ void wireProgram() {
                               .channelPayUrl = RechargeConfig::RechargeChannelPAYURL};
     };
     platform.setRechargeDesc = [](const std::string& desc) { RechargeConfig::RechargeProductDesc = desc; };
+    // The player record, for the energy notification and the kit's user information.
     platform.secondsLifeFull = [] { return TitleUI::getInstance().getSecondsLifeFull(); };
+    platform.myPlayerID = [] { return TitleUI::getInstance().getMyPlayerID(); };
+    platform.myPlayerName = [] { return TitleUI::getInstance().getMyPlayerName(); };
+    platform.myPlayerLevel = [] { return TitleUI::getInstance().getMyPlayerLevel(); };
+    platform.myVipLevel = [] { return TitleUI::getInstance().getMyVipLevel(); };
+    platform.myCapAbility = [] { return TitleUI::getInstance().getMyCapAbility(); };
 
     // What the loading screens preload, and the login screen's pictures they show or release.
     loadingResourceSlots.titleFiles = [] { return TitleUI::getInstance().resourceFiles(); };
