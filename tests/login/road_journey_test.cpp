@@ -13,6 +13,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/fankui_view.h"
 #include "game/login/create_role_ui_view.h"
@@ -70,6 +71,10 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     frames(20);
     EXPECT_TRUE(shows("1/"));
     shot("road_agreement");
+    // The login's burst plays at twice its sheet's scale.
+    const Ref<GFrameClip>& burst = LoginPlatformUIView::getInstance().burstClip();
+    ASSERT_TRUE(burst && burst->config && burst->config->description.scale);
+    EXPECT_DOUBLE_EQ(burst->scaleX(), *burst->config->description.scale * 2);
     // Nothing logs in before the player agrees.
     EXPECT_EQ(server().http().loginRequests, 0);
     for (int page = 0; page < ProtoTip::getInstance().pageMax; ++page) {
