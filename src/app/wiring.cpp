@@ -1,6 +1,7 @@
 // The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
 #include "app/wiring.h"
 
+#include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/core_manager.h"
@@ -204,6 +205,12 @@ void wireProgram() {
         TitleUI::getInstance().loadResource(*group, handler);
     };
     loader.slots.currentPortraitUrl = [] { return TitleUI::getInstance().topID; };
+    loader.slots.contextAvailable = [] {
+        const display::Stage* stage = display::currentStage();
+        return stage && stage->renderer();
+    };
+    // The restore rebuilds home in place of a fight.
+    TitleUI::isFightView = [](const BaseView* view) { return view == &FightView::getInstance(); };
     CorePool::getInstance().slots.currentLineup = [] { return lineupOf(TitleUI::getInstance().data); };
     restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
     restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };
