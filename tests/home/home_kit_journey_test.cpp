@@ -36,6 +36,18 @@ class KitJourney : public HomeJourney {
         const auto& uploads = platform::native::kit().uploads;
         return uploads.empty() ? Entries{} : uploads.back();
     }
+    // Red dots shown inside a box of the design area.
+    int dotsIn(const display::Rect& box) {
+        int count = 0;
+        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+            if (!pictureFileOf(node).ends_with("icon80_title.png")) return;
+            const display::Rect at = node.boundsIn(Engine::getInstance().root().get());
+            if (at.x >= box.x && at.y >= box.y && at.x + at.width <= box.x + box.width &&
+                at.y + at.height <= box.y + box.height)
+                ++count;
+        });
+        return count;
+    }
     void openSettings() {
         tapButton(B::PlayerBlock, "the player block");
         until([] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
@@ -76,7 +88,15 @@ TEST_F(KitJourney, TheDetailsGoToTheKitInOrderAtEntryOnDeactivationAndOnItsExit)
 
 TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
     loginAs("veteran");
+    // The kit's user-centre update dots the avatar, the information board's settings and the user centre.
+    const display::Rect avatar{0, 0, 240, 110};
+    EXPECT_EQ(dotsIn(avatar), 0);
+    platform::native::postKitEvent("USECENTERUPDATE_EVENT", "");
+    frame();
+    EXPECT_EQ(dotsIn(avatar), 1) << "the avatar's dot";
+    EXPECT_TRUE(SelectServerUIView::getInstance().hasUseCenterTip);
     openSettings();
+    EXPECT_TRUE(OptionsTips::getInstance().userDotShown()) << "the user centre carries the dot";
     // The publisher's channel keeps the logout in its user centre.
     EXPECT_FALSE(shows("注销"));
     EXPECT_TRUE(shows("用户中心"));
@@ -91,6 +111,9 @@ TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
 
     tapText("用户中心");
     until([this] { return shows("账号: veteran"); }, "the user centre");
+    EXPECT_FALSE(SelectServerUIView::getInstance().hasUseCenterTip) << "opening the user centre clears the dots";
+    EXPECT_FALSE(OptionsTips::getInstance().userDotShown());
+    EXPECT_EQ(dotsIn(avatar), 0);
     EXPECT_TRUE(OptionsTips::getInstance().initLoadFinished) << "the settings stay beneath";
     shot("kit_user_centre");
     tapText("返回");

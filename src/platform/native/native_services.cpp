@@ -305,6 +305,10 @@ void openURL(const std::string& url) {
     registry().device.openedUrls.push_back(url);
 }
 
+void postKitEvent(const std::string& code, const std::string& level) {
+    postEvent(Service::Kit, code, level);
+}
+
 void resetAll() {
     Registry& r = registry();
     // The subscriptions stay, as the contexts do; events still on their way are dropped.

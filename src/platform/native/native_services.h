@@ -138,6 +138,9 @@ void onBoardsChanged(std::function<void()> listener);
 // Hands a link to the system browser; the desktop stand-in only records it.
 void openURL(const std::string& url);
 
+// Tests: an event of the kit's own accord, such as its user-centre update, on its way as the kit would send it.
+void postKitEvent(const std::string& code, const std::string& level);
+
 // Tests: every state back to its start; the subscriptions stay and events on their way are dropped.
 void resetAll();
 
