@@ -89,7 +89,9 @@ TEST_F(KitJourney, TheDetailsGoToTheKitInOrderAtEntryOnDeactivationAndOnItsExit)
 TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
     loginAs("veteran");
     // The kit's user-centre update dots the avatar, the information board's settings and the user centre.
-    const display::Rect avatar{0, 0, 240, 110};
+    ASSERT_NE(bar().button(B::PlayerBlock), nullptr);
+    display::Rect avatar = bar().button(B::PlayerBlock)->boundsIn(Engine::getInstance().root().get());
+    avatar = {avatar.x - 20, avatar.y - 20, avatar.width + 40, avatar.height + 40};
     EXPECT_EQ(dotsIn(avatar), 0);
     platform::native::postKitEvent("USECENTERUPDATE_EVENT", "");
     frame();
