@@ -1,6 +1,7 @@
 // The map of the program: every step that the framework leaves to the parts above it, in the order it runs.
 #include "app/wiring.h"
 
+#include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/core_manager.h"
@@ -43,6 +44,7 @@
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/options_tips.h"
+#include "game/home/player_information_tip.h"
 #include "game/home/title_lineup.h"
 #include "game/home/title_ui.h"
 #include "game/home/title_ui_restore.h"
@@ -84,7 +86,14 @@ void wireLoginRoad() {
     kit.loginPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().loginPlatBack(code); };
     kit.logOutPlatBack = [](const std::string& code) { LoginPlatformUIView::getInstance().logOutPlatBack(code); };
     kit.loginView = []() -> BaseView* { return &LoginPlatformUIView::getInstance(); };
-    kit.setUseCenterTip = [](bool on) { SelectServerUIView::getInstance().setShowUseCenterTip(on); };
+    // The user-centre dot shows in four places at once: the server selection, the settings, the avatar and the
+    // information board's settings button.
+    kit.setUseCenterTip = [](bool on) {
+        SelectServerUIView::getInstance().setShowUseCenterTip(on);
+        OptionsTips::getInstance().setShowUseCenterTip(on);
+        TitleUI::getInstance().setPhotoTipShow(on);
+        PlayerInformationTip::getInstance().setShowOptionTip(on);
+    };
     kit.addAllData = [] { LoginPlatformUIView::getInstance().addAllData(); };
     kit.serverID = [] { return SelectServerUIView::getInstance().getServerID(); };
     kit.serverName = [] { return SelectServerUIView::getInstance().getServerName(); };
@@ -196,6 +205,12 @@ void wireProgram() {
         TitleUI::getInstance().loadResource(*group, handler);
     };
     loader.slots.currentPortraitUrl = [] { return TitleUI::getInstance().topID; };
+    loader.slots.contextAvailable = [] {
+        const display::Stage* stage = display::currentStage();
+        return stage && stage->renderer();
+    };
+    // The restore rebuilds home in place of a fight.
+    TitleUI::isFightView = [](const BaseView* view) { return view == &FightView::getInstance(); };
     CorePool::getInstance().slots.currentLineup = [] { return lineupOf(TitleUI::getInstance().data); };
     restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
     restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };
@@ -233,7 +248,13 @@ void wireProgram() {
                               .channelPayUrl = RechargeConfig::RechargeChannelPAYURL};
     };
     platform.setRechargeDesc = [](const std::string& desc) { RechargeConfig::RechargeProductDesc = desc; };
+    // The player record, for the energy notification and the kit's user information.
     platform.secondsLifeFull = [] { return TitleUI::getInstance().getSecondsLifeFull(); };
+    platform.myPlayerID = [] { return TitleUI::getInstance().getMyPlayerID(); };
+    platform.myPlayerName = [] { return TitleUI::getInstance().getMyPlayerName(); };
+    platform.myPlayerLevel = [] { return TitleUI::getInstance().getMyPlayerLevel(); };
+    platform.myVipLevel = [] { return TitleUI::getInstance().getMyVipLevel(); };
+    platform.myCapAbility = [] { return TitleUI::getInstance().getMyCapAbility(); };
 
     // What the loading screens preload, and the login screen's pictures they show or release.
     loadingResourceSlots.titleFiles = [] { return TitleUI::getInstance().resourceFiles(); };

@@ -130,6 +130,12 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_EQ(bought.i32(), 3);
     until([this] { return server().account("").player.cityMoney == 140; }, "the purchase paid");
     until([&] { return shop.initState == BasePopBoard::NO_INIT; }, "the board closed");
+    // A top-bar refresh carries the camp money to the open map.
+    EXPECT_EQ(map.moneyText()->text(), "200");
+    sandbox::FieldWriter top;
+    sandbox::writePlayerBase(top, server().account("").player, server().now());
+    server().pushToAll(CommandConfig::TYPE_ACHIEVE, CommandConfig::C_UPDATE_TOP, top);
+    until([&] { return map.moneyText()->text() == "140"; }, "the map shows the new camp money");
 
     // Opening again starts at 1 and shows the day's rest.
     openShop(0);

@@ -54,6 +54,7 @@ TEST_F(Boards, SettingsSendTheSwitchesOnCloseAndTheServiceButtonOpensThePage) {
     untilSent(CommandConfig::TYPE_HTTP, CommandConfig::C_GET_TOKEN);
     until([] { return !platform::native::device().openedPages.empty(); }, "the service page opens");
     EXPECT_EQ(platform::native::device().openedPages.back(), server().home.servicePage);
+    tapText("关闭");  // the desktop's stand-in for the web view
     tapText("X");
     const sandbox::Request& set = untilSent(CommandConfig::TYPE_ACHIEVE, CommandConfig::CMD_SET_GAMESET);
     EXPECT_EQ(ints(set), (std::vector<int32_t>{0, 1, 1}));

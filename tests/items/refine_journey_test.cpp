@@ -6,6 +6,7 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -45,6 +46,9 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     shot("items_combination");
     tapText("合成");
     EXPECT_TRUE(screen.effectPlaying());
+    // The effect plays at 1.25 times its sheet's scale.
+    ASSERT_TRUE(screen.effectClip()->config && screen.effectClip()->config->description.scale);
+    EXPECT_DOUBLE_EQ(screen.effectClip()->scaleX(), *screen.effectClip()->config->description.scale * 1.25);
     const sandbox::Request& mix = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_EQUIP_MIX);
     sandbox::FieldReader in(mix.fields);
     EXPECT_EQ(in.i8(), 5);

@@ -13,6 +13,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/fankui_view.h"
 #include "game/login/announcement_tip.h"
@@ -75,6 +76,10 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     EXPECT_TRUE(layout::coveredOrClear(*login.loginBtn(), ProtoTip::getInstance(), "the login button"));
     EXPECT_TRUE(layout::coveredOrClear(*login.protoBtn(), ProtoTip::getInstance(), "the agreement button"));
     shot("road_agreement");
+    // The login's burst plays at twice its sheet's scale.
+    const Ref<GFrameClip>& burst = LoginPlatformUIView::getInstance().burstClip();
+    ASSERT_TRUE(burst && burst->config && burst->config->description.scale);
+    EXPECT_DOUBLE_EQ(burst->scaleX(), *burst->config->description.scale * 2);
     // Nothing logs in before the player agrees.
     EXPECT_EQ(server().http().loginRequests, 0);
     for (int page = 0; page < ProtoTip::getInstance().pageMax; ++page) {

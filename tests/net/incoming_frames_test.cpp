@@ -180,7 +180,7 @@ TEST_F(IncomingFrames, SteadyTrafficReusesThePooledBuffers) {
 }
 
 TEST_F(IncomingFrames, ALengthWordThatCannotBeAFrameClosesTheConnection) {
-    for (int32_t length : {1, 9, -1, INT_MIN}) {
+    for (int32_t length : {1, 9, -1, INT_MIN, FrameReader::kMaxFrame + 1, INT_MAX}) {
         SCOPED_TRACE(length);
         SetUp();
         handler.got.clear();
@@ -195,6 +195,17 @@ TEST_F(IncomingFrames, ALengthWordThatCannotBeAFrameClosesTheConnection) {
         EXPECT_EQ(sockets.getSocket(), nullptr);
         EXPECT_EQ(sockets.frameReader().readFlag, 0);
     }
+}
+
+TEST_F(IncomingFrames, TheLongestFrameIsStillAwaited) {
+    GBytesArray word;
+    word.writeInt(FrameReader::kMaxFrame);
+    std::vector<uint8_t> start(word.bytes().begin(), word.bytes().end());
+    start.resize(start.size() + 64);
+    arrive(start);
+    EXPECT_EQ(sockets.isClosed, SocketManager::NET_CONNECTED);
+    EXPECT_EQ(sockets.frameReader().readFlag, 1);
+    EXPECT_EQ(sockets.frameReader().datalenth, FrameReader::kMaxFrame);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -162,12 +163,23 @@ void planArt(Plan& plan, const std::vector<ArtRow>& rows) {
 void planSheets(Plan& plan, const std::string& path, const std::string& text) {
     for (const auto& [line, content] : contentLines(text)) {
         const auto c = splitColumns(content, 6);
-        if (c.size() < 6) throw ContentError(path, line, "expected: url images WxH x,y style label");
+        if (c.size() < 6) throw ContentError(path, line, "expected: url images WxH[@scale] x,y style label");
         SheetSpec item;
         item.url = c[0];
         if (!item.url.ends_with(".cconfig")) throw ContentError(path, line, "a sprite sheet url ends in .cconfig");
         item.images = parseNumber(path, line, c[1], 1, 200, "image count");
-        if (!parseSize(c[2], item.boxWidth, item.boxHeight)) throw ContentError(path, line, "bad box size " + c[2]);
+        // "WxH@S": the box, and the scale that the sheet carries for its clip.
+        const size_t at = c[2].find('@');
+        if (at != std::string::npos) {
+            char* end = nullptr;
+            const std::string scale = c[2].substr(at + 1);
+            const double value = std::strtod(scale.c_str(), &end);
+            if (scale.empty() || *end != '\0' || !(value > 0 && value <= 8))
+                throw ContentError(path, line, "bad sheet scale " + scale + " (above 0, at most 8)");
+            item.scale = value;
+        }
+        if (!parseSize(c[2].substr(0, at), item.boxWidth, item.boxHeight))
+            throw ContentError(path, line, "bad box size " + c[2]);
         const size_t comma = c[3].find(',');
         if (comma == std::string::npos) throw ContentError(path, line, "bad origin " + c[3] + " (x,y)");
         item.originX = parseNumber(path, line, c[3].substr(0, comma), 0, item.boxWidth, "origin x");

@@ -163,7 +163,7 @@ Bytes buildSpriteSheet(const SheetSpec& entry) {
         cairo_restore(sheet.cr());
         images.push_back({1 + 2 * k, px, py, w, h, trims[size_t(k)][0], trims[size_t(k)][1]});
     }
-    return spriteSheetFile(bin.width, bin.height, images, entry.originX, entry.originY, std::nullopt, sheet.png());
+    return spriteSheetFile(bin.width, bin.height, images, entry.originX, entry.originY, entry.scale, sheet.png());
 }
 
 }  // namespace pack

@@ -1,5 +1,6 @@
 #pragma once
 // Frame animations drawn frame by frame, each image trimmed to what it shows and packed into one sheet picture.
+#include <optional>
 #include <string>
 
 #include "packer/file_writers.h"
@@ -11,6 +12,7 @@ struct SheetSpec {
     int images = 0;
     int boxWidth = 0, boxHeight = 0;  // the frame box
     int originX = 0, originY = 0;     // the registration point within the box
+    std::optional<double> scale;      // written into the sheet: the clip's scale, which its setScale multiplies
     std::string style;                // "spinner" or "burst"
     std::string label;
 };

@@ -59,6 +59,8 @@ class CoreManager {
     static void checkUpdateClientBack();
     static void checkUpdateClientResBack();
     static void deactiveGame();
+    // The facade leaves these hooks empty: activation, the server list's and the home's load ends, and the order
+    // checks at login and at an iOS order's end do nothing here.
     static void activeGame() {}
     static void checkNetBackHandler() {}
     static void loadOverFun() {}

@@ -14,7 +14,7 @@ FrameReader::PassEnd FrameReader::readPass(Source& source, const std::function<b
                 readFlag = 0;
                 return PassEnd::Done;
             }
-            if (datalenth < kMinFrame) {
+            if (datalenth < kMinFrame || datalenth > kMaxFrame) {
                 // datalenth stays for the report; the caller resets the reader with the connection.
                 readFlag = 0;
                 return PassEnd::BadLength;

@@ -22,13 +22,16 @@ class FrameReader {
     enum class PassEnd {
         // Everything readable now has been read, or a zero length word ended the pass.
         Done,
-        // A length word that cannot be a frame (negative, or 1 to 9): the connection must close.
+        // A length word that cannot be a frame (negative, 1 to 9, or above kMaxFrame): the connection must close.
         BadLength,
         // The dispatcher asked to stop (the connection changed under it).
         Stopped,
     };
     // Shortest frame: the length word, two unread bytes, the module and the command numbers.
     static constexpr int32_t kMinFrame = 10;
+    // Longest frame taken: far above the largest reply (the post-login state is tens of KB), so that a bad word
+    // closes the connection instead of making the client buffer up to 2 GB and wait for it.
+    static constexpr int32_t kMaxFrame = 16 * 1024 * 1024;
 
     // 0 waiting for a length word, 1 length known and waiting for the body, 2 a body being copied.
     int32_t readFlag = 0;

@@ -103,6 +103,7 @@ class PlatformCore {
                         const std::string& channel, const std::string& goodsName);
     std::string getPayChannel(const std::string& productId);
     void enterRechargeCenter(int number, const std::string& orderId, const std::string& name);
+    // The order road's HTTP completion asks these; the kit layer answers "" and does nothing.
     std::string getServerIAPUrl() { return ""; }
     void sendCheckVerify() {}
 
@@ -134,6 +135,7 @@ class PlatformCore {
     void nativePushStartByAlarmId(const std::string& alarmId);
 
     BaseView* getLoginView();
+    // Offered by the kit layer and specified to do nothing.
     void clientOpenDevSite() {}
     void UserFeedBack() {}
 

@@ -122,6 +122,7 @@ class CorePool {
     // Releases one file unless, with the keep flag, the line-up's effect or skeleton ids spare it.
     void disposeOneSourceByFilter(const std::string& url, bool keep = true);
     void disposePngRoleSource(bool keep = true);
+    // Several screens call it as they close; the pool specifies that it does nothing.
     void disposeIconSource() {}
 
     // The id in "effect/mag" + id + "." or "role/c" + id + "."; -1 for any other url.

@@ -245,11 +245,8 @@ void LoadManager::reLoadNeedResource(const Ref<LoadFilesGroup>& group, const Loa
     for (const auto& [url, value] : loadFileInfo) urls.push_back(url);
     for (const std::string& url : urls) disposeByUrl(url);
     if (slots.addBootFiles) slots.addBootFiles(group, handler);
-    if (slots.topBarInited && slots.topBarInited()) {
-        if (slots.addTopBarFiles) slots.addTopBarFiles(group, handler);
-    } else if (slots.reloadLoginScreen) {
-        slots.reloadLoginScreen();
-    }
+    // Without the bar the login screen reloads its own files once the preload has run again.
+    if (slots.topBarInited && slots.topBarInited() && slots.addTopBarFiles) slots.addTopBarFiles(group, handler);
 }
 
 std::vector<std::map<std::string, std::string>> LoadManager::parseMapObject(const std::string& text) {

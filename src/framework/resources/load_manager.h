@@ -60,8 +60,7 @@ class LoadManager {
         std::function<void(const Ref<LoadFilesGroup>&, const LoadHandler&)> addBootFiles;
         std::function<bool()> topBarInited;
         std::function<void(const Ref<LoadFilesGroup>&, const LoadHandler&)> addTopBarFiles;
-        std::function<void()> reloadLoginScreen;  // the login screen reloads its own files in its own group
-        std::function<bool()> contextAvailable;   // the graphics context exists and was not disposed
+        std::function<bool()> contextAvailable;  // the graphics context exists and was not disposed
     };
     Slots slots;
 

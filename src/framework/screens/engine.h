@@ -16,12 +16,10 @@ struct EngineSlots {
     std::function<void()> initOther;    // the platform road to the login, last in start-up
     std::function<bool()> hasExitView;  // the platform kit offers its own exit view
     std::function<void()> openExitView;
-    std::function<void()> openExitDialog;   // the exit confirmation, whose confirm calls exitApp
     std::function<void()> reshowReconnect;  // activation: the reconnect button again when the connection was lost
     std::function<void()> coreActive;
     std::function<void()> coreDeactive;
-    std::function<void()> coreExit;        // tells the platform kit that the game ends
-    std::function<void()> flushSendQueue;  // exit: write out what is queued while connected, in order
+    std::function<void()> coreExit;                            // tells the platform kit that the game ends
     std::function<void(display::TouchEvent&)> rootTouchEnded;  // the outside-tap rule of the boards
     std::function<void(bool active)> soundActive;
 };

@@ -103,4 +103,5 @@ void TeamFightHandler::sendViewTeamInfo() {
     send(CommandConfig::CMD_TEAM_INFO);
 }
 
+// Team chat is read and shown nowhere: the message is only released.
 void TeamFightHandler::reciveTeamChat(GBytesArray&) {}

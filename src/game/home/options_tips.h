@@ -54,6 +54,7 @@ class OptionsTips : public BasePopBoard {
     void setShowUseCenterTip(bool show);
     // What the check box of a row shows; it follows the switch only at the opening and at the row's taps.
     bool checkShown(int row) const;
+    bool userDotShown() const { return userDot && userDot->visible(); }
 
     void toInit() override;
     void showOverHandler() override;

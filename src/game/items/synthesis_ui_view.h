@@ -51,6 +51,7 @@ class SynthesisUIView : public BaseView {
     void mix();
     void playEff();
     bool effectPlaying() const { return effect_ != nullptr; }
+    const Ref<GFrameClip>& effectClip() const { return effect_; }
 
     void tapBack();
     void tapClose();

@@ -95,6 +95,7 @@ class LoginPlatformUIView : public BaseView {
     const Ref<display::Container>& loginBtn() const { return loginBtn_; }
     const Ref<display::Container>& protoBtn() const { return protoBtn_; }
     bool loginShown() const;
+    const Ref<class GFrameClip>& burstClip() const { return eff0_; }
     bool loginLocked() const { return locked_; }
 
   protected:

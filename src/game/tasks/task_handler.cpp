@@ -2,6 +2,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "game/camp_war/country_map.h"
 #include "game/campaign/player_messages.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/home/home_view.h"
@@ -58,6 +59,7 @@ void TaskHandler::updateTop(GBytesArray& in) {
     PlayerRecord& record = TitleUI::getInstance().data;
     record.setBase(block.base);
     record.setEnergy(block.energy);
+    CountryMap::getInstance().updateM(block.base.cityMoney);
     TitleUI::getInstance().updateAllInfo();
 }
 

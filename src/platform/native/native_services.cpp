@@ -40,6 +40,22 @@ void boardsChanged() {
     for (auto& listener : listeners) listener();
 }
 
+void openBoard(Board board) {
+    board.id = registry().nextBoard++;
+    registry().device.boards.push_back(std::move(board));
+    boardsChanged();
+}
+
+// The kit's logout, whether asked for by the game or from its own user centre.
+void kitLogout() {
+    KitState& k = registry().kit;
+    if (k.logoutLevel == "0") {
+        k.loggedIn = false;
+        k.session.clear();
+    }
+    postEvent(Service::Kit, "LOGOUT_EVENT", k.logoutLevel);
+}
+
 const Value& arg(const std::vector<Value>& args, size_t i) {
     static const Value none;
     return i < args.size() ? args[i] : none;
@@ -60,11 +76,7 @@ Value kitCall(std::string_view f, const std::vector<Value>& a) {
     } else if (f == "hasLogOutSDK") {
         return k.hasLogout;
     } else if (f == "logoutSDK") {
-        if (k.logoutLevel == "0") {
-            k.loggedIn = false;
-            k.session.clear();
-        }
-        postEvent(Service::Kit, "LOGOUT_EVENT", k.logoutLevel);
+        kitLogout();
     } else if (f == "getDevid") {
         return std::string("desk-device-0001");
     } else if (f == "getSession") {
@@ -73,6 +85,15 @@ Value kitCall(std::string_view f, const std::vector<Value>& a) {
         return k.loggedIn ? k.account : std::string();
     } else if (f == "hasManager") {
         return k.hasManager;
+    } else if (f == "openManager") {
+        // The desktop user centre: the account, and the logout that the publisher's channel keeps there.
+        if (!k.hasManager) return {};
+        ++k.managerOpened;
+        openBoard({.id = 0,
+                   .text = "用户中心\n账号: " + (k.loggedIn ? k.account : std::string("未登录")),
+                   .buttons = {"返回", "注销"},
+                   .eventCode = "",
+                   .kind = BoardKind::UserCentre});
     } else if (f == "checkOrder") {
         postEvent(Service::Kit, "ORDERCHECK_EVENT",
                   k.orderCheckText.empty() ? "paid:" + asText(arg(a, 1)) : k.orderCheckText);
@@ -128,7 +149,6 @@ Value deviceCall(std::string_view f, const std::vector<Value>& a) {
     if (f == "hasRoot") return d.rooted;
     if (f == "CreatePopBoard" || f == "CreateOneButtonPopBoard") {
         Board board;
-        board.id = registry().nextBoard++;
         board.text = asText(arg(a, 0));
         board.buttons.push_back(asText(arg(a, 1)));
         if (f == "CreatePopBoard") {
@@ -137,12 +157,18 @@ Value deviceCall(std::string_view f, const std::vector<Value>& a) {
         } else {
             board.eventCode = asText(arg(a, 2));
         }
-        d.boards.push_back(std::move(board));
-        boardsChanged();
+        openBoard(std::move(board));
         return {};
     }
     if (f == "startInerWebPage" || f == "gmBridgeOpenSite") {
-        d.openedPages.push_back(asText(arg(a, f == "gmBridgeOpenSite" ? 1 : 0)));
+        // No web view on the desktop: the page's address is shown until the player closes it.
+        const std::string address = asText(arg(a, f == "gmBridgeOpenSite" ? 1 : 0));
+        d.openedPages.push_back(address);
+        openBoard({.id = 0,
+                   .text = (f == "gmBridgeOpenSite" ? "客服专区\n" : "") + address,
+                   .buttons = {"关闭"},
+                   .eventCode = "",
+                   .kind = BoardKind::WebPage});
         return {};
     }
     if (f == "reStartApp") ++d.restarts;
@@ -261,8 +287,10 @@ bool pressBoard(uint64_t id, int button) {
         if (boards[i].id != id) continue;
         if (button < 0 || button >= static_cast<int>(boards[i].buttons.size())) return false;
         const std::string code = boards[i].eventCode;
+        const BoardKind kind = boards[i].kind;
         boards.erase(boards.begin() + static_cast<std::ptrdiff_t>(i));
-        postEvent(Service::Device, code, button == 0 ? "L" : "R");
+        if (kind == BoardKind::Device) postEvent(Service::Device, code, button == 0 ? "L" : "R");
+        if (kind == BoardKind::UserCentre && button == 1) kitLogout();
         boardsChanged();
         return true;
     }
@@ -275,6 +303,10 @@ void onBoardsChanged(std::function<void()> listener) {
 
 void openURL(const std::string& url) {
     registry().device.openedUrls.push_back(url);
+}
+
+void postKitEvent(const std::string& code, const std::string& level) {
+    postEvent(Service::Kit, code, level);
 }
 
 void resetAll() {

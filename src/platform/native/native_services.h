@@ -54,11 +54,15 @@ class ExtensionContext {
 // The one context of each service, made on first use.
 ExtensionContext& context(Service service);
 
+// Who answers a board: the device services by a status event, or the kit's user centre and the web page themselves.
+enum class BoardKind { Device, UserCentre, WebPage };
+
 struct Board {
     uint64_t id = 0;
     std::string text;
     std::vector<std::string> buttons;  // one or two, left first
     std::string eventCode;
+    BoardKind kind = BoardKind::Device;
 };
 
 struct Alarm {
@@ -82,6 +86,8 @@ struct KitState {
     // The text that an order check answers with; empty gives "paid:" and the order id.
     std::string orderCheckText;
     std::map<std::string, std::string> props = {{"CPID", "1001"}, {"UDID", "desk-udid-0001"}};
+
+    int managerOpened = 0;  // user-centre openings
 
     bool loggedIn = false;
     std::string session;  // a secret of the account: never logged
@@ -123,13 +129,17 @@ PushState& push();
 void configure(const Settings& settings);
 
 // A tap on a board's button: the board goes, and its event arrives later with "L" or "R" (a one-button board's
-// level is "L"). False when no such board or button exists.
+// level is "L"). The kit's user centre logs out on its right button; the web page only closes. False when no such
+// board or button exists.
 bool pressBoard(uint64_t id, int button);
 // Called whenever a board opens or goes, for whoever draws them.
 void onBoardsChanged(std::function<void()> listener);
 
 // Hands a link to the system browser; the desktop stand-in only records it.
 void openURL(const std::string& url);
+
+// Tests: an event of the kit's own accord, such as its user-centre update, on its way as the kit would send it.
+void postKitEvent(const std::string& code, const std::string& level);
 
 // Tests: every state back to its start; the subscriptions stay and events on their way are dropped.
 void resetAll();

@@ -100,6 +100,15 @@ std::set<std::string> cachedUrls() {
     return urls;
 }
 
+// The cached files that came and went.
+void printUrlChanges(const std::set<std::string>& before) {
+    const std::set<std::string> after = cachedUrls();
+    for (const std::string& url : after)
+        if (!before.contains(url)) std::cout << " +" << url;
+    for (const std::string& url : before)
+        if (!after.contains(url)) std::cout << " -" << url;
+}
+
 std::string describe(const Counts& counts) {
     std::string out;
     for (const auto& [name, n] : counts) out += " " + name + " " + std::to_string(n);
@@ -201,12 +210,7 @@ class SteadyCounts : public VeteranJourney {
             std::cout << "button " << (c.button ? std::to_string(static_cast<int>(*c.button)) : "on home") << ":";
             for (const auto& [name, n] : after)
                 if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
-            // The cached files that came and went.
-            const std::set<std::string> urlsAfter = cachedUrls();
-            for (const std::string& url : urlsAfter)
-                if (!urlsBefore.contains(url)) std::cout << " +" << url;
-            for (const std::string& url : urlsBefore)
-                if (!urlsAfter.contains(url)) std::cout << " -" << url;
+            printUrlChanges(urlsBefore);
             std::cout << "\n";
         }
     }
@@ -214,12 +218,14 @@ class SteadyCounts : public VeteranJourney {
     void round() {
         for (int i = 0; i < kFightsPerRound; ++i) {
             const Counts before = countNow();
+            const std::set<std::string> urlsBefore = cachedUrls();
             fight();
             if (std::getenv("LASTLANE_STEADY_TRACE")) {
                 const Counts after = countNow();
                 std::cout << "fight:";
                 for (const auto& [name, n] : after)
                     if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
+                printUrlChanges(urlsBefore);
                 std::cout << "\n";
             }
         }

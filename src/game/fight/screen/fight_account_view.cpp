@@ -105,6 +105,9 @@ Ref<GTexture> FightAccountView::pic(const std::string& url) const {
 }
 
 void FightAccountView::toInit() {
+    // The bar hides here too: after a restore the screen is built again with the bar back in its home mode.
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE3);
+    TitleUI::getInstance().updateAllInfo();
     curMapUrlIndex = MAP_INDEX;
     const bool worldBoss = FightView::getInstance().duplicateModel == FightConfig::WORLD_BOSS;
     victory_ = data.isSuccess || worldBoss;

@@ -1,6 +1,7 @@
 #include "game/fight/screen/fight_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include "display/image.h"
 #include "display/text_field.h"
@@ -187,6 +188,14 @@ std::vector<FightFile> hudFiles(int heroes, const std::vector<Ref<IntelligentPoj
 }
 }  // namespace
 
+namespace {
+// The fight's effect sheets, released with the screen: the engine's clip list holds only those that played.
+std::vector<std::string>& fightSheets() {
+    static std::vector<std::string> urls;
+    return urls;
+}
+}  // namespace
+
 void FightView::addLoadFightImg(const Ref<LoadFilesGroup>& group, const LoadHandler& handler) {
     const auto& heroes = FightManager::getInstance().playerPojos;
     ownerCounts = static_cast<int>(std::min<size_t>(heroes.size(), PLAYER_ICON_REGION.size()));
@@ -208,7 +217,10 @@ void FightView::loadFightNeedSource(const Ref<LoadFilesGroup>& group, const Load
     }
     for (const Ref<IntelligentPojo>& p : monsters) addFighterFiles(*p, urls);
     for (const Ref<IntelligentPojo>& p : fight.getSummonPojos()) addFighterFiles(*p, urls);
-    for (const std::string& url : urls) group->addOneLoadFile(url, handler);
+    for (const std::string& url : urls) {
+        if (url.starts_with("effect/mag")) fightSheets().push_back(url);
+        group->addOneLoadFile(url, handler);
+    }
 }
 
 namespace {
@@ -565,6 +577,7 @@ void FightView::onDispose() {
     CorePool& pool = CorePool::getInstance();
     pool.disposeAttack();
     pool.disposeEffect(true);
+    for (const std::string& url : std::exchange(fightSheets(), {})) pool.disposeOneSourceByFilter(url, true);
     pool.disposeRoleSource(true);
     pool.disposePngRoleSource(true);
     GSheetFactory::getInstance().clearAll();
