@@ -16,6 +16,8 @@ constexpr int kSlots = 10;
 constexpr int32_t kPartnerSlotLevels[] = {10, 20, 30, 40};
 // An evolution card's points, and a potion's experience by its code.
 constexpr int32_t kCardPoints = 20;
+// A star raises each base attribute by this share of it.
+constexpr int32_t kStarAttributeShare = 5;
 int32_t potionExp(int32_t code) {
     return code == 10020002 ? 200 : code == 10020001 ? 50 : 0;
 }
@@ -178,9 +180,17 @@ void starUp(Sandbox& sandbox, Session& session, int32_t code) {
     changes.charge(cost);
     h->evolution -= starPointsNeeded(h->stars);
     ++h->stars;
+    // The result board shows the hero's own attributes before and after, as the pushed record then holds them.
+    FieldWriter result;
+    result.i8(static_cast<int32_t>(h->attributes.size()));
+    for (auto& [type, value] : h->attributes) {
+        const int32_t before = value;
+        value += value / kStarAttributeShare;
+        result.i32(type).i32(before).i32(value);
+    }
     changes.hero(h->code);
     changes.push();
-    session.send(wire::PET, PET_UP_QIAN_LEVEL, FieldWriter().i8(2).i32(1).i32(100).i32(120).i32(4).i32(60).i32(72));
+    session.send(wire::PET, PET_UP_QIAN_LEVEL, result);
 }
 }  // namespace
 
