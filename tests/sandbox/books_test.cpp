@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -137,6 +138,16 @@ TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     EXPECT_EQ(stack(sandbox::kStarMaterial), 0);
     EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{sandbox::kStarMaterial, 0}}));
     EXPECT_LT(indexOf(4, 4), indexOf(5, 23)) << "the hero with its new star before the result board";
+    // The result board's figures are the hero's own, and the record holds the new ones.
+    FieldReader board(out[indexOf(5, 23)].fields);
+    ASSERT_EQ(board.i8(), 2);
+    const int32_t values[][3] = {{0, 320, 384}, {1, 100, 120}};
+    for (const auto& v : values) {
+        EXPECT_EQ(board.i32(), v[0]);
+        EXPECT_EQ(board.i32(), v[1]);
+        EXPECT_EQ(board.i32(), v[2]);
+    }
+    EXPECT_EQ(h.attributes, (std::vector<std::pair<int32_t, int32_t>>{{0, 384}, {1, 120}}));
 }
 
 TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {
@@ -258,6 +269,9 @@ TEST_F(Books, ShopPurchasesArePaidInTheirCurrencyAndPutIntoThePack) {
         EXPECT_EQ(refusal(), c.refusal);
         EXPECT_FALSE(has(14, 2));
     }
+    // A count past the day's limit by any margin is the limit's refusal, not a sum that wraps round it.
+    ask(14, 2, FieldWriter().i32(1).i32(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(refusal(), "今日已达购买上限");
     veteran().gold = 0;
     ask(14, 2, FieldWriter().i32(2).i32(1));
     EXPECT_TRUE(has(14, 17));
@@ -311,6 +325,12 @@ TEST_F(Books, OpeningAPackGivesItsContentsAndSellingPaysTheTablesPrice) {
     EXPECT_EQ(refusal(), "物品数量不足");
     ask(4, 12, FieldWriter().i32(10050001).i32(1));
     EXPECT_EQ(refusal(), "该物品不能直接使用");
+
+    // Price times count is summed wide: a sale worth more than the balance can hold fills it, not wraps it negative.
+    veteran().items.push_back({20060002, 10'000'000});
+    ask(4, 2, FieldWriter().i32(20060002).i32(10'000'000));
+    EXPECT_EQ(veteran().money, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(stack(20060002), 0);
 }
 
 TEST_F(Books, ASacrificeWithoutItsMaterialIsRefusedAndAnOwnedTargetGivesPoints) {

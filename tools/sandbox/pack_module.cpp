@@ -150,7 +150,7 @@ bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldRead
             }
             Changes changes(sandbox, session);
             changes.items(gameID, -count);
-            changes.gold(price->second * count);
+            changes.gold(int64_t{price->second} * count);
             changes.push();
             removeWaitPanel(session);
             return true;
