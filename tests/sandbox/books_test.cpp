@@ -99,6 +99,20 @@ TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
     EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020014, tickets - 2}), pushes.end());
     EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020001, potions + 2}), pushes.end());
     EXPECT_EQ(stack(20010001), 1) << "every other sweep brings a sword";
+    // The hero experience the summary lists goes to the line-up, pushed before the answer.
+    const size_t exp = indexOf(4, 9);
+    ASSERT_LT(exp, answer);
+    FieldReader heroes(out[exp].fields);
+    const int32_t n = heroes.i8();
+    EXPECT_GT(n, 0);
+    for (int32_t k = 0; k < n; ++k) {
+        const sandbox::HeroState& h = hero(heroes.i32());
+        EXPECT_GE(h.isInTeam, 0);
+        EXPECT_EQ(heroes.text(), std::to_string(h.exp));
+        heroes.text();
+        EXPECT_EQ(heroes.i16(), h.level);
+        EXPECT_EQ(h.exp, 2 * 20) << "the summary's two sweeps of 20";
+    }
 
     // Without tickets nothing is swept, spent or pushed: the answer's count of 0 is the refusal.
     veteran().items.erase(std::remove_if(veteran().items.begin(), veteran().items.end(),
@@ -292,6 +306,26 @@ TEST_F(Books, APackageMarkedOnceIsNotSoldTwice) {
     order();
     EXPECT_EQ(refusal(), "该充值项目限购一次，您已经购买过了");
     EXPECT_FALSE(has(23, 1));
+
+    // Two iOS orders made before either is paid: the second is refused, and still closed so that iOS may order again.
+    server.shop.onceBought.clear();
+    const int32_t gold = veteran().gold;
+    std::vector<std::string> ids;
+    for (int k = 0; k < 2; ++k) {
+        FieldWriter w;
+        for (int i = 0; i < 15; ++i) w.text(i == 7 ? "101" : "x");
+        ask(23, 2, w);
+        FieldReader reply(out.at(0).fields);
+        ids.push_back(reply.text());
+    }
+    ask(23, 4, FieldWriter().text("paid:" + ids[0]));
+    EXPECT_EQ(veteran().gold, gold + 60);
+    ask(23, 4, FieldWriter().text("paid:" + ids[1]));
+    EXPECT_EQ(refusal(), "该充值项目限购一次，您已经购买过了");
+    EXPECT_EQ(veteran().gold, gold + 60);
+    ASSERT_TRUE(has(23, 3));
+    FieldReader closed(out[indexOf(23, 3)].fields);
+    EXPECT_EQ(closed.text(), ids[1]);
 }
 
 TEST_F(Books, SummonsAndTheSerumRefreshChargeDiamondsAndRefuseWithoutThem) {

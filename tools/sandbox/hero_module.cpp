@@ -156,12 +156,7 @@ void usePotions(Sandbox& sandbox, Session& session, int32_t code, int32_t potion
     Changes changes(sandbox, session);
     changes.items(potion, -count);
     const int32_t added = each * count;
-    h->exp += added;
-    while (h->exp >= heroExpNeeded(h->level) && h->level < p.level) {
-        h->exp -= heroExpNeeded(h->level);
-        ++h->level;
-    }
-    if (h->level >= p.level) h->exp = std::min(h->exp, heroExpNeeded(h->level) - 1);
+    addHeroExp(*h, added, p.level);
     changes.hero(h->code);
     changes.push();
     answer(added, h->level >= p.level || stackCount(p, potion) == 0);
