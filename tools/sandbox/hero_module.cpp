@@ -9,8 +9,8 @@ namespace sandbox {
 namespace {
 constexpr int PET_EQUIP = 1, PET_UNLOAD = 2, PET_SKILL_UP = 3, PET_TEAM_CHANGE = 7, PET_TEAM_UPDATE = 8,
               PET_VIEW_QIAN = 9, PETOTHER_EQUIP = 18, PETOTHER_UNLOAD = 19, PET_EQUIP_HELP = 21,
-              PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_USE_EXP_CARD = 26,
-              CMD_GEMSTONE_EQUIP = 27;
+              PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_UPDATE_QIANSTAT = 25,
+              PET_USE_EXP_CARD = 26, CMD_GEMSTONE_EQUIP = 27;
 constexpr int kSlots = 10;
 // The hero levels that open the four partner slots, as the post-login state announces them.
 constexpr int32_t kPartnerSlotLevels[] = {10, 20, 30, 40};
@@ -301,6 +301,9 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             Changes changes(sandbox, session);
             changes.hero(h->code);
             changes.push();
+            // The open hero screen redraws its evolution points only on the evolution-state push.
+            session.send(wire::PET, PET_UPDATE_QIANSTAT,
+                         FieldWriter().i32(h->code).flag(h->evolution >= starPointsNeeded(h->stars)).i32(h->evolution));
             session.send(wire::PET, command, FieldWriter().i32(5).i32(p.evolutionCards));
             return true;
         }
