@@ -360,6 +360,17 @@ TEST_F(Books, OpeningAPackGivesItsContentsAndSellingPaysTheTablesPrice) {
     ask(4, 12, FieldWriter().i32(10050001).i32(1));
     EXPECT_EQ(refusal(), "该物品不能直接使用");
 
+    // A badge worn in a halo slot is still counted in the pack, but cannot be sold from under the slot.
+    std::erase_if(veteran().items, [](const sandbox::ItemState& i) { return i.code == 28000001; });
+    veteran().items.push_back({28000001, 2});
+    veteran().halos[0].badge = 28000001;
+    ask(4, 2, FieldWriter().i32(28000001).i32(2));
+    EXPECT_EQ(refusal(), "装备中的徽章不能出售");
+    EXPECT_EQ(stack(28000001), 2);
+    ask(4, 2, FieldWriter().i32(28000001).i32(1));
+    EXPECT_EQ(refusal(), "");
+    EXPECT_EQ(stack(28000001), 1);
+
     // Price times count is summed wide: a sale worth more than the balance can hold fills it, not wraps it negative.
     veteran().items.push_back({20060002, 10'000'000});
     ask(4, 2, FieldWriter().i32(20060002).i32(10'000'000));

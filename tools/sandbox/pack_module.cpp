@@ -148,6 +148,13 @@ bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 refuseAction(sandbox, session, "该物品不能出售");
                 return true;
             }
+            // A badge in a halo slot stays counted in its stack; only the pieces beyond those worn can be sold.
+            int32_t worn = 0;
+            for (const HaloState& h : player.halos) worn += h.badge == gameID ? 1 : 0;
+            if (stackCount(player, gameID) - worn < count) {
+                refuseAction(sandbox, session, "装备中的徽章不能出售");
+                return true;
+            }
             Changes changes(sandbox, session);
             changes.items(gameID, -count);
             changes.gold(int64_t{price->second} * count);
