@@ -6,6 +6,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "game/fight/engine/role.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
@@ -47,6 +48,16 @@ class Heroes : public VeteranJourney {
         forEachShown(stage(), [&](display::Node& node) { found = found || textOf(node) == text; });
         return found;
     }
+    // The first skeleton actor under the node, depth first.
+    static Role* findRole(display::Container& node) {
+        for (int i = 0; i < node.numChildren(); ++i) {
+            display::Node* child = node.childAt(i);
+            if (auto* role = dynamic_cast<Role*>(child)) return role;
+            if (auto* inner = dynamic_cast<display::Container*>(child))
+                if (Role* role = findRole(*inner)) return role;
+        }
+        return nullptr;
+    }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);
         std::vector<int32_t> values;
@@ -63,6 +74,12 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     screen.data = hero;
     open(screen);
     EXPECT_TRUE(shows("LV.32  战力1850"));
+    // The home screen's walkers loaded this hero's skeleton, so the model is built at once: it still faces left.
+    Role* model = nullptr;
+    for (const auto& layer : Scene::getInstance().layer)
+        if (!model && layer) model = findRole(*layer);
+    ASSERT_TRUE(model && model->getClipRole()) << "no hero model on the screen";
+    EXPECT_LT(model->getClipRole()->scaleX(), 0) << "the hero's model faces right";
     // A tap on a locked spar slot first: the gear list after it still has gear rows.
     tapText("晶石");
     until([] { return SparTips::getInstance().initLoadFinished; }, "the spar slots");

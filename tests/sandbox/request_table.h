@@ -52,8 +52,9 @@ struct Reply {
 };
 
 struct Case {
-    Case(const char* sender, int module, int command, std::function<void()> send, std::optional<Reply> reply = {})
-        : sender(sender), module(module), command(command), send(std::move(send)), reply(reply) {}
+    Case(const char* who, int moduleNumber, int commandNumber, std::function<void()> sendIt,
+         std::optional<Reply> answer = {})
+        : sender(who), module(moduleNumber), command(commandNumber), send(std::move(sendIt)), reply(answer) {}
     const char* sender;
     int module, command;
     std::function<void()> send;
