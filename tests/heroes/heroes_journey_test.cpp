@@ -331,7 +331,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     HeroStarUPTip& result = HeroStarUPTip::getInstance();
     until([&] { return result.initLoadFinished; }, "the star-up result board");
     EXPECT_TRUE(shows("进化"));
-    EXPECT_EQ(result.heroData.data.size(), 2u);
+    EXPECT_EQ(result.heroData.data.size(), 1u) << "the one attribute of the hero that has a name";
     until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
     shot("heroes_star_up");
     frames(15);

@@ -154,14 +154,11 @@ TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     EXPECT_LT(indexOf(4, 4), indexOf(5, 23)) << "the hero with its new star before the result board";
     // The result board's figures are the hero's own, and the record holds the new ones.
     FieldReader board(out[indexOf(5, 23)].fields);
-    ASSERT_EQ(board.i8(), 2);
-    const int32_t values[][3] = {{0, 320, 384}, {1, 100, 120}};
-    for (const auto& v : values) {
-        EXPECT_EQ(board.i32(), v[0]);
-        EXPECT_EQ(board.i32(), v[1]);
-        EXPECT_EQ(board.i32(), v[2]);
-    }
-    EXPECT_EQ(h.attributes, (std::vector<std::pair<int32_t, int32_t>>{{0, 384}, {1, 120}}));
+    ASSERT_EQ(board.i8(), 1) << "code 0 names no attribute";
+    EXPECT_EQ(board.i32(), 1);
+    EXPECT_EQ(board.i32(), 100);
+    EXPECT_EQ(board.i32(), 120);
+    EXPECT_EQ(h.attributes, (std::vector<std::pair<int32_t, int32_t>>{{0, 320}, {1, 120}}));
 }
 
 TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {

@@ -176,13 +176,18 @@ void starUp(Sandbox& sandbox, Session& session, int32_t code) {
     h->evolution -= starPointsNeeded(h->stars);
     ++h->stars;
     // The result board shows the hero's own attributes before and after, as the pushed record then holds them.
-    FieldWriter result;
-    result.i8(static_cast<int32_t>(h->attributes.size()));
+    // Code 0 names no attribute, so it neither grows nor shows.
+    FieldWriter grown;
+    int32_t n = 0;
     for (auto& [type, value] : h->attributes) {
+        if (type == 0) continue;
         const int32_t before = value;
         value += value / kStarAttributeShare;
-        result.i32(type).i32(before).i32(value);
+        grown.i32(type).i32(before).i32(value);
+        ++n;
     }
+    FieldWriter result;
+    result.i8(n).raw(grown.bytes());
     changes.hero(h->code);
     changes.push();
     session.send(wire::PET, PET_UP_QIAN_LEVEL, result);
