@@ -41,6 +41,7 @@
 #include "sandbox/arena_state.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -253,6 +254,7 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     EXPECT_EQ(HightLadderExchangeUIView::limitLine(*HightLadderUIView::getInstance().data.rewards[1]), "")
         << "no limit line without a daily limit";
     EXPECT_EQ(exchange.cellCount(), 2u);
+    EXPECT_TRUE(layout::apart(*exchange.cellAt(0), *exchange.backButton(), "the first good and 返回"));
     shot("arena_exchange");
     // A drag that ends on a good still reaches the list, which springs back and takes taps again.
     const display::Rect box = exchange.cellAt(0)->boundsIn(nullptr);

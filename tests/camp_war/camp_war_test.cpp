@@ -22,6 +22,7 @@
 #include "sandbox/sandbox.h"
 #include "support/fight_field.h"
 #include "support/journey.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -103,6 +104,19 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     EXPECT_TRUE(shows("随机前往")) << "no current city";
     EXPECT_TRUE(shows("北港"));
     EXPECT_FALSE(map.regainLine()->visible()) << "all points held";
+    // Each city's name plate lies on the map and clear of every other city's picture.
+    const auto& cities = map.cityPictures();
+    const auto& plates = map.cityPlates();
+    ASSERT_EQ(plates.size(), cities.size());
+    const display::Rect onMap = map.mapPicture()->boundsIn(nullptr);
+    for (size_t i = 0; i < plates.size(); ++i) {
+        const display::Rect plate = plates[i]->boundsIn(nullptr);
+        EXPECT_LE(plate.bottom(), onMap.bottom()) << map.countryPojos[i]->city_name;
+        for (size_t j = 0; j < cities.size(); ++j) {
+            if (j == i) continue;
+            EXPECT_TRUE(layout::apart(*plates[i], *cities[j], map.countryPojos[i]->city_name + " and a city"));
+        }
+    }
     shot("war_map");
 }
 

@@ -45,6 +45,7 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     // Four rewards: a row of three and one below; the area scrolls over two rows.
     ASSERT_EQ(board.rewardIcons(), 4u);
     EXPECT_DOUBLE_EQ(board.rewardX(0), 7 - 15);
+    EXPECT_TRUE(board.firstRewardWhole()) << "the area's clip cuts the first reward";
     EXPECT_DOUBLE_EQ(board.rewardY(3), 90);
     EXPECT_DOUBLE_EQ(board.rewardExtent(), 160);
     frames(10);

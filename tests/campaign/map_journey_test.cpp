@@ -16,6 +16,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     until([&] { return sweep.initLoadFinished; }, "the sweep board");
     EXPECT_EQ(sweep.tenLabel(), "扫荡10次");
     EXPECT_TRUE(sweep.hintShown());
+    const display::Rect panel{0, 0, WipeOut::W, WipeOut::H};
+    EXPECT_TRUE(layout::inside(*sweep.onceButton(), sweep, panel, "扫荡1次"));
+    EXPECT_TRUE(layout::inside(*sweep.tenButton(), sweep, panel, "扫荡10次"));
+    EXPECT_TRUE(layout::apart(*sweep.onceButton(), *sweep.tenButton(), "the two sweep buttons"));
     shot("sweep_board_open");
     tapText("扫荡1次");
     const sandbox::Request& once = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);

@@ -333,10 +333,20 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(shows("进化"));
     EXPECT_EQ(result.heroData.data.size(), 1u) << "the one attribute of the hero that has a name";
     until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
+    EXPECT_TRUE(result.starsInside());
     shot("heroes_star_up");
     frames(15);
     result.hide();
     until([&] { return result.initState == 0; }, "the board closed");
+    // The widest rows: five stars before and five (one raised) after.
+    result.heroData.starUP = 5;
+    result.initData();
+    until([&] { return result.initLoadFinished; }, "the board for a five-star hero");
+    EXPECT_TRUE(result.starsInside()) << "a row of five stars spills over the board's frame";
+    shot("heroes_star_up_five");
+    frames(15);
+    result.hide();
+    until([&] { return result.initState == 0; }, "the board closed again");
 
     // The right arrow shows the next stored hero.
     const size_t at = static_cast<size_t>(screen.temporary);

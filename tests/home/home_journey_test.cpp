@@ -195,4 +195,33 @@ TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
     shot("feedback_form");
 }
 
+// The bar keeps to the visible screen's sides: on a wide screen the design area leaves bands beside it, and the player
+// block, the left column and recruitment stand at the left edge, the right column and the toggle at the right one.
+// Heights stay those of the design area, where the tutorial's frames expect the buttons on every screen.
+class BarEdges : public HomeJourney, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BarEdges, TheBarKeepsToTheScreenSides) {
+    const auto [width, height] = GetParam();
+    JourneyStart how;
+    how.width = width;
+    how.height = height;
+    loginAs("veteran", nullptr, how);
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
+    const double near = 12;  // the art's own margins
+    auto onStage = [](B which) { return bar().button(which)->boundsIn(nullptr); };
+    EXPECT_NEAR(onStage(B::PlayerBlock).x, 0, near);
+    EXPECT_NEAR(onStage(B::Supply).x, 0, near);
+    EXPECT_NEAR(onStage(B::Mail).x, 0, near);
+    EXPECT_NEAR(onStage(B::Toggle).right(), width, near);
+    EXPECT_NEAR(onStage(B::CampWar).right(), width, near);
+    auto inDesign = [](B which) { return bar().button(which)->boundsIn(Engine::getInstance().root().get()); };
+    EXPECT_NEAR(inDesign(B::Supply).y, 545, 2);
+    EXPECT_NEAR(inDesign(B::PlayerBlock).y, 0, 2);
+    EXPECT_LE(inDesign(B::CampWar).bottom(), inDesign(B::Toggle).y) << "the right column ends above the bottom row";
+    shot("home_" + std::to_string(width) + "x" + std::to_string(height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BarEdges,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1136, 640}, std::pair{960, 640}));
+
 }  // namespace

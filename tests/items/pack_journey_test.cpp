@@ -44,9 +44,11 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
     // The veteran's props and badges, in the store's order; the hero card stands in neither tab.
     EXPECT_EQ(pack.cellIDs().size(), pack.tabItems(PackUIView::TYPE_DJ).size());
     for (int32_t id : pack.cellIDs()) EXPECT_NE(id, 10010005);
+    EXPECT_FALSE(pack.selectionShownAt(10050001));
     tapPicture("215.png");  // the serum's cell
     untilPanel();
     EXPECT_EQ(panel.data.item->gameID, 10050001);
+    EXPECT_TRUE(pack.selectionShownAt(10050001)) << "the stack whose panel is open is marked";
     EXPECT_TRUE(shows("拥有 40"));
     EXPECT_TRUE(shows("出售"));
     tapText("出售");

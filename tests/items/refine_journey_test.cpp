@@ -15,6 +15,7 @@
 #include "game/recruit/summon_boards.h"
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     enterAs("veteran", [](sandbox::PlayerState& p) {
         p.items.push_back({.code = 20010001, .counts = 3});
         p.items.push_back({.code = 20010003, .counts = 2});
+        // More pieces of the same level than one combination takes: the list keeps showing what is left.
+        for (int32_t code : {20010004, 20020001, 20030001, 20040001, 20050001, 20010005}) {
+            p.items.push_back({.code = code, .counts = 1});
+        }
         p.money = 50000;
     });
     PackUIView& pack = PackUIView::getInstance();
@@ -87,6 +92,8 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     tapAt(490 + 45, 125 + 45);  // the first target, where the tutorial frames it
     EXPECT_EQ(screen.indexID, 9);
     EXPECT_TRUE(shows("10/5"));
+    ASSERT_NE(screen.targetName(), nullptr);
+    EXPECT_TRUE(layout::apart(*screen.targetName(), *screen.targetFrame(), "the target's name and its frame"));
     shot("items_sacrifice");
     tapText("献祭");
     const sandbox::Request& sent = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);

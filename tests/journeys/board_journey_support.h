@@ -2,7 +2,9 @@
 // The shared UI library as start-up preloads it, for journeys that start on a screen of their own.
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
+#include "framework/screens/engine.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 
 inline void loadSharedLibrary() {
@@ -24,5 +26,16 @@ inline void loadSharedLibrary() {
          {Frames::LOADING_CLIP_URL, Frames::LOGIN_BG_URL, Frames::ROLE_SHADOW_URL, Frames::BITMAP_FONT_URL}) {
         group->addOneLoadFile(url, done);
     }
+    group->startLoad();
+}
+
+// The login background as the preload sets it on the engine: the screens of the login road stand on it.
+inline void installLoginBackground() {
+    Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    group->addOneLoadFile(Frames::LOGIN_BG_URL, [group](const Ref<LoadFile>& result) {
+        if (Ref<GTexture> bg = result->result<GTexture>()) Engine::getInstance().initBG(GBitmap::getGBitmap(bg));
+        result->dispose();
+        group->dispose();
+    });
     group->startLoad();
 }

@@ -16,6 +16,7 @@
 #include "game/login/check_update_for_phone.h"
 #include "game/login/loading_resource_view.h"
 #include "game/login/update_client_resource_ui_view.h"
+#include "journeys/board_journey_support.h"
 #include "platform/files.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
@@ -44,6 +45,8 @@ class UpdateRoad : public Journey {
                 CheckUpdateForPhone::getInstance().checkUpdate(CoreManager::checkUpdateClientBack);
             };
             slots.addAllData = [this] { tablesAsked = true; };
+            // The preload has set the login background by the time the patch runs.
+            installLoginBackground();
             CoreManager::initOther();
         }});
     }

@@ -15,6 +15,7 @@
 #include "framework/screens/top_ui.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/fankui_view.h"
+#include "game/login/announcement_tip.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/loading_start_view.h"
 #include "game/login/login_platform_ui_view.h"
@@ -25,6 +26,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -69,6 +71,9 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     until([&] { return shows("同意"); }, "the agreement board");
     frames(20);
     EXPECT_TRUE(shows("1/"));
+    const LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
+    EXPECT_TRUE(layout::coveredOrClear(*login.loginBtn(), ProtoTip::getInstance(), "the login button"));
+    EXPECT_TRUE(layout::coveredOrClear(*login.protoBtn(), ProtoTip::getInstance(), "the agreement button"));
     shot("road_agreement");
     // Nothing logs in before the player agrees.
     EXPECT_EQ(server().http().loginRequests, 0);
@@ -82,6 +87,10 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     EXPECT_TRUE(ProtoTip::accepted());
     until([&] { return shows("确定"); }, "the bulletin");
     frames(20);
+    const Ref<display::Container>& userCenter = SelectServerUIView::getInstance().userCenterButton();
+    EXPECT_TRUE(layout::coveredOrClear(*userCenter, AnnouncementTip::getInstance(), "the user-centre button"));
+    EXPECT_TRUE(layout::coveredOrClear(*LoginPlatformUIView::getInstance().protoBtn(), AnnouncementTip::getInstance(),
+                                       "the agreement button"));
     shot("road_bulletin");
     tapText("确定");
     frames(20);

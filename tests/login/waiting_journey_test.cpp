@@ -22,7 +22,10 @@ class WaitingJourney : public Journey {
     void SetUp() override {
         Journey::SetUp();
         // The shared library as the start road preloads it: the waiting text stands on its toast picture.
-        start({.firstScreen = [] { loadSharedLibrary(); }});
+        start({.firstScreen = [] {
+            loadSharedLibrary();
+            installLoginBackground();
+        }});
         SendNetLoadingSlots& slots = SendNetLoadingUI::getInstance().slots;
         slots.viewExcludesReconnect = [] { return false; };
         slots.serverIP = [] { return std::string("127.0.0.1"); };

@@ -194,4 +194,21 @@ TEST(Content, RolesFitOnePackAndStayInTheirBox) {
     }
 }
 
+// Every hero of the hero table has a look of its own; its avatar skeleton wears the same one.
+TEST(Content, EachHeroHasItsOwnLook) {
+    auto atlasOf = [](int id) {
+        auto file = readSkeletonFile(readBytes(package() / "role" / ("c" + std::to_string(id) + ".fca")));
+        EXPECT_TRUE(file) << id;
+        auto role = file ? skeleton::decodeSkeleton(file->skeletonData) : std::nullopt;
+        EXPECT_TRUE(role) << id;
+        return role ? role->atlasImage.pixels : std::vector<uint32_t>{};
+    };
+    std::vector<std::vector<uint32_t>> heroes;
+    for (int id = 101; id <= 112; ++id) heroes.push_back(atlasOf(id));
+    for (size_t a = 0; a < heroes.size(); ++a) {
+        for (size_t b = a + 1; b < heroes.size(); ++b) EXPECT_NE(heroes[a], heroes[b]) << 101 + a << " and " << 101 + b;
+        EXPECT_EQ(atlasOf(static_cast<int>(a) + 1), heroes[a]) << "avatar " << a + 1;
+    }
+}
+
 }  // namespace

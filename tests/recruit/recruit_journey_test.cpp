@@ -80,6 +80,7 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
     EXPECT_TRUE(hero.guideOK());
     until([&] { return results.countsShown(); }, "the end of the reveal");
     EXPECT_TRUE(results.buttonsTouchable());
+    waitMs(400);  // the last icon's shrink and bounce end after the counts show
     shot("recruit_ten");
 }
 

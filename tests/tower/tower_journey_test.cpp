@@ -422,6 +422,14 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     // From another feature's screen, too; the home screen becomes the way back.
     BossFightHandler::getInstance().sendOpenWorldBossUI();
     until([] { return WorldBossView::getInstance().initLoadFinished; }, "the world boss screen");
+    // The floor list, as the server sends it before the state of the first view, so that the strip has pictures.
+    sandbox::FieldWriter floors;
+    const sandbox::TowerSandbox tower10;
+    floors.i32(tower10.floors);
+    for (int32_t floor = 1; floor <= tower10.floors; ++floor) {
+        floors.i32(floor).i32(6000 + floor).i16(tower10.floorIcons[static_cast<size_t>(floor - 1) % 5]);
+    }
+    server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW_DATA, floors);
     pushState(7, true);
     until([] { return tower().initLoadFinished; }, "the tower opened by the push");
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
@@ -445,7 +453,7 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     // The hours of a long countdown are not wrapped.
     sandbox::FieldWriter longSweep;
     longSweep.flag(false).flag(true).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(2).i32(100 * 3600).i32(60);
-    longSweep.flag(false).i32(0);
+    longSweep.flag(false).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(5);
     server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, longSweep);
     until([] { return tower().countdownShown(); }, "the long countdown");
     EXPECT_EQ(tower().countdownText(), "99:59:59");

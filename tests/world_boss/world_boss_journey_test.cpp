@@ -69,6 +69,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_EQ(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
     EXPECT_TRUE(boss().fightUsable());
     EXPECT_TRUE(boss().isRedTip) << "no cooldown";
+    EXPECT_FALSE(boss().timerBandShown()) << "no countdown runs: no empty band";
     waitMs(300);
     shot("world_boss");
 
@@ -206,6 +207,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     EXPECT_TRUE(boss().fightButton()->visible()) << "challenges are left";
     EXPECT_FALSE(boss().isRedTip);
     EXPECT_NE(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
+    EXPECT_TRUE(boss().timerBandShown());
     waitMs(300);  // the side strip slides in
     shot("world_boss_cooldown");
 }
@@ -338,6 +340,7 @@ TEST_F(WorldBoss, ARefreshWithAnotherBossWhileTheScreenLoadsShowsThatBossOnceBui
     const std::vector<int32_t>& packed = GBonePartAtlasManager::getInstance().lastID;
     EXPECT_NE(std::find(packed.begin(), packed.end(), 201), packed.end()) << "a figure with no packed parts is blank";
     EXPECT_TRUE(shows("变异屠夫"));
+    EXPECT_EQ(boss().rowText(WorldBossView::MY_HURT), "总伤害：0") << "an empty damage reads as none";
     waitMs(300);
     shot("world_boss_refreshed_while_loading");
 }

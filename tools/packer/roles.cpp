@@ -1,6 +1,7 @@
 #include "packer/roles.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "framework/resources/max_rects_bin_pack.h"
@@ -16,18 +17,68 @@ using skeleton::SkeletonData;
 using skeleton::Track;
 using skeleton::Transform;
 
+enum class Hair { Bald, Short, Long, Spiky };
+enum class Hat { None, Helmet, Hood, Band, Pointed, Crown };
+enum class Arm { Sword, Dagger, Axe, Spear, Staff, Hammer, Bow, Club };
+
 struct Look {
     uint32_t skin, body, trim, limb, boot, weapon, eye;
     bool zombie;
+    Hair hair = Hair::Short;
+    uint32_t hairColour = 0x3A2A1A;
+    Hat hat = Hat::None;
+    Arm arm = Arm::Sword;
 };
 
+// One rig, and a look for each hero of the sample tables: their colours, what they wear on the head and what they
+// carry tell them apart on the field and at home.
 const std::map<std::string, Look>& looks() {
+    using H = Hair;
     static const std::map<std::string, Look> table = {
-        {"hero/knight", {0xF1C9A0, 0x3A6EA5, 0xE8B33A, 0x2D4F78, 0x5A3A22, 0xD9DEE5, 0x1B1B1B, false}},
-        {"hero/ranger", {0xE8B98E, 0x4C7A34, 0xC9A25A, 0x3B5E28, 0x4A3020, 0xB58B4A, 0x1B1B1B, false}},
-        {"hero/mage", {0xF3D2B3, 0x6A3F8F, 0xF0C85A, 0x4E2D6C, 0x3A2A40, 0x9FD8FF, 0x1B1B1B, false}},
-        {"zombie/rotten", {0x8DB870, 0x5B5346, 0x7A6A50, 0x78A05E, 0x3E3A33, 0x8A7F70, 0xE0201A, true}},
-        {"zombie/brute", {0x7C9CA8, 0x4A3B3B, 0x6B5A4A, 0x6A8A96, 0x2E2A28, 0x6E5C48, 0xF0C020, true}},
+        {"hero/knight",
+         {0xF1C9A0, 0x3A6EA5, 0xE8B33A, 0x2D4F78, 0x5A3A22, 0xD9DEE5, 0x1B1B1B, false, H::Short, 0x6A4A2A,
+          Hat::Helmet}},
+        {"hero/ranger",
+         {0xE8B98E, 0x4C7A34, 0xC9A25A, 0x3B5E28, 0x4A3020, 0xB58B4A, 0x1B1B1B, false, H::Short, 0x4A3020, Hat::Hood,
+          Arm::Bow}},
+        {"hero/brawler",
+         {0xEAC09A, 0xB8352E, 0x2A2A2A, 0x3A3A44, 0x2A1E16, 0xCFD6DE, 0x1B1B1B, false, H::Short, 0x1E1A18, Hat::Band}},
+        {"hero/guard",
+         {0xF0C6A0, 0x5A6E80, 0xA8B4C0, 0x3E4C5A, 0x2E2A26, 0xC8D0D8, 0x1B1B1B, false, H::Short, 0x3A2A1A, Hat::Helmet,
+          Arm::Axe}},
+        {"hero/lancer",
+         {0xE6B890, 0x2E8A6A, 0xE0C060, 0x24604C, 0x4A3020, 0xE0E4EA, 0x1B1B1B, false, H::Spiky, 0x8A5A2A, Hat::None,
+          Arm::Spear}},
+        {"hero/flame",
+         {0xF4D0B0, 0xE0702A, 0xFFD24A, 0x9A3A1A, 0x4A2418, 0xFF8A2A, 0x3A1A0A, false, H::Long, 0xC8302A, Hat::Crown,
+          Arm::Staff}},
+        {"hero/smasher",
+         {0xD8A27A, 0x7A5230, 0xC89A48, 0x4E3820, 0x2E2014, 0x8A8E96, 0x1B1B1B, false, H::Bald, 0x000000, Hat::None,
+          Arm::Hammer}},
+        {"hero/bulwark",
+         {0xEEC8A4, 0x7E8A94, 0x5A4A3A, 0x5E6A74, 0x3A2E24, 0xA07A4A, 0x1B1B1B, false, H::Short, 0x5A3A22, Hat::Band,
+          Arm::Hammer}},
+        {"hero/frost",
+         {0xF8E0D0, 0x4AA8D8, 0xE8F4FF, 0x2E78A8, 0x284A66, 0xB8ECFF, 0x1A3A6A, false, H::Long, 0xE8F0FF, Hat::Crown,
+          Arm::Staff}},
+        {"hero/reaver",
+         {0xE2B48C, 0x2A2A34, 0xC02A2A, 0x1E1E26, 0x141418, 0xE8E8F0, 0x8A1010, false, H::Spiky, 0xD83A1A, Hat::None,
+          Arm::Axe}},
+        {"hero/aegis",
+         {0xF0C8A0, 0xC8A030, 0xFFF0B0, 0x8A6A1A, 0x4A3418, 0xF0D070, 0x1B1B1B, false, H::Short, 0x3A2A1A, Hat::Helmet,
+          Arm::Spear}},
+        {"hero/archer",
+         {0xF2CCA8, 0xE8E4DA, 0x3A8A4A, 0x8A7A5A, 0x4A3A28, 0x8A5A2A, 0x1B1B1B, false, H::Long, 0xF0D060, Hat::Band,
+          Arm::Bow}},
+        {"hero/thunder",
+         {0xECC49C, 0x5A3A9A, 0xFFE040, 0x3A2468, 0x241838, 0xFFE860, 0x1B1B1B, false, H::Spiky, 0xF8E048, Hat::None,
+          Arm::Hammer}},
+        {"zombie/rotten",
+         {0x8DB870, 0x5B5346, 0x7A6A50, 0x78A05E, 0x3E3A33, 0x8A7F70, 0xE0201A, true, H::Bald, 0, Hat::None,
+          Arm::Club}},
+        {"zombie/brute",
+         {0x7C9CA8, 0x4A3B3B, 0x6B5A4A, 0x6A8A96, 0x2E2A28, 0x6E5C48, 0xF0C020, true, H::Bald, 0, Hat::None,
+          Arm::Club}},
     };
     return table;
 }
@@ -38,16 +89,180 @@ const Look& lookOf(const RoleSpec& entry) {
     return it->second;
 }
 
-// Part sizes in pixels and their pivots (the point that sits on the bone).
+// Part sizes in pixels and their pivots (the point that sits on the bone). The head's picture leaves room above the
+// face for a hat.
 struct PartShape {
     const char* name;
     int w, h;
     float pivotX, pivotY;
 };
 constexpr PartShape kParts[] = {
-    {"head", 30, 32, 15, 29}, {"torso", 28, 40, 14, 37}, {"arm", 11, 30, 5.5f, 4},
-    {"leg", 13, 36, 6.5f, 3}, {"weapon", 12, 54, 6, 46},
+    {"head", 36, 42, 18, 39}, {"torso", 28, 40, 14, 37}, {"arm", 11, 30, 5.5f, 4},
+    {"leg", 13, 36, 6.5f, 3}, {"weapon", 16, 56, 8, 48},
 };
+// The face's circle in the head's picture.
+constexpr double kHeadX = 18, kHeadY = 27, kHeadR = 13.5;
+
+void drawHair(cairo_t* cr, const Look& look, bool behind, const std::function<void(uint32_t)>& fillEdge) {
+    const double cx = kHeadX, cy = kHeadY, r = kHeadR;
+    if (look.hair == Hair::Bald) return;
+    if (behind) {
+        if (look.hair == Hair::Long) {  // down the back, behind the head
+            roundedRect(cr, cx - r - 1.5, cy - r + 2, r + 5, 2 * r + 2, 5);
+            fillEdge(look.hairColour);
+        }
+        return;
+    }
+    cairo_arc(cr, cx - 1.5, cy - 0.5, r, M_PI * 0.92, M_PI * 1.88);
+    cairo_close_path(cr);
+    fillEdge(look.hairColour);
+    if (look.hair == Hair::Spiky) {
+        const double tips[][2] = {{-11, -8}, {-5, -15}, {2, -16}, {9, -12}};
+        for (const auto& t : tips) {
+            cairo_move_to(cr, cx + t[0] - 4, cy - r + 4);
+            cairo_line_to(cr, cx + t[0], cy + t[1] - r + 10);
+            cairo_line_to(cr, cx + t[0] + 4, cy - r + 4);
+            cairo_close_path(cr);
+            fillEdge(look.hairColour);
+        }
+    }
+}
+
+void drawHat(cairo_t* cr, const Look& look, const std::function<void(uint32_t)>& fillEdge) {
+    const double cx = kHeadX, cy = kHeadY, r = kHeadR;
+    switch (look.hat) {
+        case Hat::None:
+            return;
+        case Hat::Helmet:  // a dome with a brim and a nose guard
+            cairo_arc(cr, cx, cy - 1, r + 1.5, M_PI, 2 * M_PI);
+            cairo_close_path(cr);
+            fillEdge(look.trim);
+            cairo_rectangle(cr, cx - r - 2, cy - 3, 2 * r + 4, 3.5);
+            fillEdge(look.trim);
+            cairo_rectangle(cr, cx + r - 6, cy - 2, 3, 8);
+            fillEdge(look.trim);
+            return;
+        case Hat::Hood:  // over the top and the back, the face left open
+            cairo_arc(cr, cx - 1, cy, r + 2, M_PI * 0.55, M_PI * 1.95);
+            cairo_line_to(cr, cx + 3, cy - 4);
+            cairo_line_to(cr, cx - 2, cy + r);
+            cairo_close_path(cr);
+            fillEdge(look.limb);
+            return;
+        case Hat::Band:  // a cloth band across the forehead, its ends behind
+            cairo_rectangle(cr, cx - r, cy - 8, 2 * r, 4);
+            fillEdge(look.trim);
+            cairo_move_to(cr, cx - r, cy - 7), cairo_line_to(cr, cx - r - 5, cy - 1),
+                cairo_line_to(cr, cx - r - 1, cy - 4);
+            cairo_close_path(cr);
+            fillEdge(look.trim);
+            return;
+        case Hat::Pointed:  // a wide brim and a tall crown bent back
+            cairo_move_to(cr, cx - r + 1, cy - 8);
+            cairo_curve_to(cr, cx - 6, cy - 18, cx - 10, cy - 22, cx - 14, 1.5);
+            cairo_line_to(cr, cx + r - 3, cy - 8);
+            cairo_close_path(cr);
+            fillEdge(look.body);
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy - 8);
+            cairo_scale(cr, 1, 0.25);
+            cairo_arc(cr, 0, 0, r + 4, 0, 2 * M_PI);
+            cairo_restore(cr);
+            fillEdge(look.trim);
+            return;
+        case Hat::Crown:  // a small circlet with three points
+            cairo_move_to(cr, cx - 8, cy - r + 3);
+            cairo_line_to(cr, cx - 8, cy - r - 5), cairo_line_to(cr, cx - 4, cy - r - 1);
+            cairo_line_to(cr, cx, cy - r - 7), cairo_line_to(cr, cx + 4, cy - r - 1);
+            cairo_line_to(cr, cx + 8, cy - r - 5), cairo_line_to(cr, cx + 8, cy - r + 3);
+            cairo_close_path(cr);
+            fillEdge(look.trim);
+            return;
+    }
+}
+
+// The grip is at the bottom, on the hand; the tip points away from it.
+void drawWeapon(cairo_t* cr, const Look& look, double w, double h, const std::function<void(uint32_t)>& fillEdge) {
+    constexpr uint32_t kWood = 0x6B4A2A, kGrip = 0x5A3A22;
+    const double mid = w / 2;
+    auto haft = [&](double top) {
+        cairo_rectangle(cr, mid - 1.75, top, 3.5, h - top - 1);
+        fillEdge(kWood);
+    };
+    // A pointed blade from its tip down to the guard, then the guard and the grip.
+    auto blade = [&](double tip, double shoulder, double half) {
+        const double guardY = h - 14;
+        cairo_move_to(cr, mid, tip), cairo_line_to(cr, mid + half, shoulder), cairo_line_to(cr, mid + half, guardY);
+        cairo_line_to(cr, mid - half, guardY), cairo_line_to(cr, mid - half, shoulder), cairo_close_path(cr);
+        fillEdge(look.weapon);
+        cairo_rectangle(cr, 1.5, guardY, w - 3, 3.5);
+        fillEdge(look.trim);
+        cairo_rectangle(cr, mid - 2, guardY + 4, 4, h - guardY - 5);
+        fillEdge(kGrip);
+    };
+    switch (look.arm) {
+        case Arm::Sword:
+            blade(1.5, 9, 5);
+            return;
+        case Arm::Dagger:
+            blade(22, 28, 4);
+            return;
+        case Arm::Axe:
+            haft(3);
+            cairo_move_to(cr, mid, 5), cairo_curve_to(cr, w, 0, w + 1, 20, w - 0.5, 24);
+            cairo_curve_to(cr, w - 4, 20, mid + 2, 19, mid, 19), cairo_close_path(cr);
+            fillEdge(look.weapon);
+            cairo_move_to(cr, mid, 8), cairo_line_to(cr, 1, 6), cairo_line_to(cr, 2, 16), cairo_line_to(cr, mid, 14);
+            cairo_close_path(cr);
+            fillEdge(look.weapon);
+            return;
+        case Arm::Spear:
+            haft(12);
+            cairo_move_to(cr, mid, 0.5), cairo_line_to(cr, mid + 4.5, 13), cairo_line_to(cr, mid - 4.5, 13);
+            cairo_close_path(cr);
+            fillEdge(look.weapon);
+            cairo_rectangle(cr, mid - 4, 13, 8, 2.5);
+            fillEdge(look.trim);
+            return;
+        case Arm::Staff:
+            haft(10);
+            cairo_arc(cr, mid, 8, 6.5, 0, 2 * M_PI);
+            setColour(cr, hexColour(look.weapon, 0.35));
+            cairo_fill(cr);
+            cairo_arc(cr, mid, 8, 4.5, 0, 2 * M_PI);
+            fillEdge(look.weapon);
+            return;
+        case Arm::Hammer:
+            haft(10);
+            roundedRect(cr, 1, 2, w - 2, 14, 2.5);
+            fillEdge(look.weapon);
+            cairo_rectangle(cr, 1, 7.5, w - 2, 3);
+            fillEdge(look.trim);
+            return;
+        case Arm::Bow:  // the limbs bend forward; the string runs straight down the grip
+            cairo_move_to(cr, mid - 2, 2);
+            cairo_curve_to(cr, w + 6, 12, w + 6, h - 22, mid - 2, h - 8);
+            cairo_set_line_width(cr, 3.5);
+            setColour(cr, hexColour(0x14100C, 0.85));
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 2);
+            setColour(cr, hexColour(look.weapon));
+            cairo_stroke(cr);
+            cairo_move_to(cr, mid - 2, 2), cairo_line_to(cr, mid - 2, h - 8);
+            cairo_set_line_width(cr, 0.8);
+            setColour(cr, hexColour(0xF0E8D8));
+            cairo_stroke(cr);
+            cairo_rectangle(cr, mid - 3.5, h - 12, 4, 11);
+            fillEdge(kGrip);
+            return;
+        case Arm::Club:  // a bone club
+            roundedRect(cr, mid - 3, 10, 6, h - 12, 3);
+            fillEdge(look.weapon);
+            cairo_arc(cr, mid, 9, 5.5, 0, 2 * M_PI);
+            fillEdge(0xE8E0C8);
+            return;
+    }
+}
 
 void drawPart(Canvas& c, const std::string& name, const Look& look) {
     cairo_t* cr = c.cr();
@@ -60,22 +275,24 @@ void drawPart(Canvas& c, const std::string& name, const Look& look) {
         cairo_stroke(cr);
     };
     if (name == "head") {
-        cairo_arc(cr, w / 2, h / 2 + 1, w / 2 - 1.5, 0, 2 * M_PI);
+        drawHair(cr, look, true, fillEdge);
+        cairo_arc(cr, kHeadX, kHeadY, kHeadR, 0, 2 * M_PI);
         fillEdge(look.skin);
         if (look.zombie) {  // torn scalp and a stitched mouth
-            cairo_move_to(cr, 6, 8), cairo_line_to(cr, 12, 4), cairo_line_to(cr, 17, 7), cairo_line_to(cr, 24, 5);
+            const double x = kHeadX - 15, y = kHeadY - 17;
+            cairo_move_to(cr, x + 6, y + 8), cairo_line_to(cr, x + 12, y + 4), cairo_line_to(cr, x + 17, y + 7);
+            cairo_line_to(cr, x + 24, y + 5);
             setColour(cr, hexColour(0x3B4A2E));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
-            cairo_move_to(cr, 17, 23), cairo_line_to(cr, 26, 22);
+            cairo_move_to(cr, x + 17, y + 23), cairo_line_to(cr, x + 26, y + 22);
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
-        } else {  // hair and helmet rim over the back of the head
-            cairo_arc(cr, w / 2 - 2, h / 2, w / 2 - 2, M_PI * 0.95, M_PI * 1.85);
-            cairo_close_path(cr);
-            fillEdge(look.trim);
+        } else {
+            drawHair(cr, look, false, fillEdge);
+            drawHat(cr, look, fillEdge);
         }
-        cairo_arc(cr, 21, 15, 2.4, 0, 2 * M_PI);  // the eye looks right
+        cairo_arc(cr, kHeadX + 6, kHeadY - 2, 2.4, 0, 2 * M_PI);  // the eye looks right
         setColour(cr, hexColour(look.eye));
         cairo_fill(cr);
     } else if (name == "torso") {
@@ -101,21 +318,8 @@ void drawPart(Canvas& c, const std::string& name, const Look& look) {
         fillEdge(look.limb);
         roundedRect(cr, 1, h - 10, w - 1, 9, 3);  // boot, toe forward
         fillEdge(look.boot);
-    } else {  // weapon: a blade for heroes, a bone club for zombies; grip at the bottom
-        if (look.zombie) {
-            roundedRect(cr, 3, 10, w - 6, h - 12, 3);
-            fillEdge(look.weapon);
-            cairo_arc(cr, w / 2, 9, 5.5, 0, 2 * M_PI);
-            fillEdge(0xE8E0C8);
-        } else {
-            cairo_move_to(cr, w / 2, 1.5), cairo_line_to(cr, w - 2.5, 9), cairo_line_to(cr, w - 2.5, h - 14);
-            cairo_line_to(cr, 2.5, h - 14), cairo_line_to(cr, 2.5, 9), cairo_close_path(cr);
-            fillEdge(look.weapon);
-            cairo_rectangle(cr, 0.5, h - 14, w - 1, 3.5);  // guard
-            fillEdge(look.trim);
-            cairo_rectangle(cr, w / 2 - 2, h - 10, 4, 9);  // grip
-            fillEdge(0x5A3A22);
-        }
+    } else {
+        drawWeapon(cr, look, w, h, fillEdge);
     }
 }
 

@@ -57,6 +57,24 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
             cairo_fill(cr);
             cairo_pattern_destroy(fill);
         }
+    } else if (entry.style == "streak") {  // a shooting star that crosses the box and leaves it at the far corner
+        const double w = c.width(), h = c.height();
+        const double t = phase * 1.25 - 0.1;
+        const double hx = w * t, hy = h * (0.15 + 0.6 * t);
+        const double fade = std::sin(M_PI * std::clamp(phase, 0.0, 1.0));
+        cairo_pattern_t* tail = cairo_pattern_create_linear(hx - w * 0.35, hy - h * 0.21, hx, hy);
+        cairo_pattern_add_color_stop_rgba(tail, 0, 1, 0.9, 0.6, 0);
+        cairo_pattern_add_color_stop_rgba(tail, 1, 1, 0.95, 0.8, 0.8 * fade);
+        cairo_set_source(cr, tail);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, hx - w * 0.35, hy - h * 0.21);
+        cairo_line_to(cr, hx, hy);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(tail);
+        cairo_arc(cr, hx, hy, 3, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 1, 0.9, fade);
+        cairo_fill(cr);
     } else {  // burst: a ring that grows and fades
         const double cx = entry.originX, cy = entry.originY;
         const double maxRadius = std::min({cx, cy, c.width() - cx, c.height() - cy}) - 3;
@@ -94,7 +112,7 @@ void inkBounds(const platform::Bitmap& b, int& x0, int& y0, int& x1, int& y1) {
 }  // namespace
 
 bool isSheetStyle(const std::string& style) {
-    return style == "spinner" || style == "burst" || style == "flame" || isFightSheetStyle(style);
+    return style == "spinner" || style == "burst" || style == "flame" || style == "streak" || isFightSheetStyle(style);
 }
 
 PackedBin packRectangles(const std::vector<std::pair<int, int>>& sizes, int gap) {

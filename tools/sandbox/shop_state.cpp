@@ -18,7 +18,7 @@ ShopState::ShopState() {
         {.id = 2,
          .price = 300,
          .dis = 280,
-         .icon = 101,
+         .icon = 205,
          .name = "老鹰英雄卡",
          .quality = 4,
          .code = 10010005,
@@ -53,7 +53,10 @@ ShopState::ShopState() {
          .isRec = 2},
     };
     firstRecharge = {{.icon = 213, .name = "体力药水", .quality = 2, .code = 10030001, .num = 2},
-                     {.icon = 125, .name = "新手礼包", .quality = 3, .code = 11030001, .num = 1}};
+                     {.icon = 125, .name = "新手礼包", .quality = 3, .code = 11030001, .num = 1},
+                     {.icon = 302, .name = "精钢剑", .quality = 3, .code = 20010002, .num = 1},
+                     {.icon = 211, .name = "经验药水", .quality = 2, .code = 10020001, .num = 5},
+                     {.icon = 214, .name = "招募令", .quality = 3, .code = 10040001, .num = 2}};
     packages = {
         {.getId = 101,
          .price = 6,

@@ -20,7 +20,8 @@ const std::string BAR = "ui/game/icons/icon290_highladder.png";
 const std::string HELP = "ui/game/icons/icon41_highladder.png";
 const std::string BACK = "ui/game/icons/icon33.png";
 constexpr double PANEL_X = 100, PANEL_Y = 76, PANEL_W = 760, PANEL_H = 548;
-constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 20, ICON_SIDE = 87, TEXT_X = 110;
+// The list starts below the back button, which stands over the panel's top left corner.
+constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 46, ICON_SIDE = 87, TEXT_X = 110;
 }  // namespace
 
 HightLadderExchangeUIView& HightLadderExchangeUIView::getInstance() {

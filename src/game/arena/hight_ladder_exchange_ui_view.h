@@ -36,6 +36,7 @@ class HightLadderExchangeUIView : public BaseView {
 
     const Ref<GTextField>& meritLine() const { return meritLine_; }
     size_t cellCount() const { return cells_.size(); }
+    const Ref<GBitmap>& backButton() const { return backBtn_; }
     const Ref<GBitmap>& cellAt(size_t index) const { return cells_.at(index); }
     ScrollController* grid() const { return scroll_.get(); }
 

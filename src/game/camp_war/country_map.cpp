@@ -36,7 +36,12 @@ const std::string MONEY_ICON = "ui/game/icons/icon623.png";
 const std::string MONEY_BACK = "ui/game/icons/icon123.png";
 const std::string CAMP1_NAME = "幸存兄弟会";
 const std::string CAMP2_NAME = "变异者联盟";
-constexpr double INFO_X = 20, INFO_Y = 60, INFO_GAP = 28;
+// Below the top bar, whose resource bar spans the top row in this screen's mode.
+constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 28;
+// The information column keeps to the screen's left edge.
+double infoX() {
+    return AppConfig::App_LEFT + INFO_X;
+}
 constexpr int32_t kStepMs = 1500;
 
 const char* ownerFormat(int32_t owner) {
@@ -46,10 +51,11 @@ const char* ownerFormat(int32_t owner) {
 }
 
 // A name plate with the text centred on it, under a picture whose bottom centre is (cx, top).
-void namePlate(display::Container& parent, const Ref<GBitmap>& plate, const Ref<GTextField>& name, double cx,
-               double top) {
+const Ref<GBitmap>& namePlate(display::Container& parent, const Ref<GBitmap>& plate, const Ref<GTextField>& name,
+                              double cx, double top) {
     shop_parts::place(parent, plate, cx - plate->width() / 2, top);
     shop_parts::place(parent, name, cx - name->textWidth() / 2, top + (plate->height() - name->textHeight()) / 2);
+    return plate;
 }
 }  // namespace
 
@@ -103,18 +109,18 @@ void CountryMap::build() {
     timeRect = data.RestTime;
     timeS = data.TickTime;
     allFTimeIndex = allFTimeIndexS = 0;
-    Ref<GBitmap> map = image(MAP);
-    map->setScaleX(1.28);
-    map->setScaleY(1.28);
-    shop_parts::place(*container, map, 125, 70);
+    map_ = image(MAP);
+    map_->setScaleX(1.28);
+    map_->setScaleY(1.28);
+    shop_parts::place(*container, map_, 125, 70);
     goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     goBtn_->init2(plain_.get(GO), countryPojo ? "返回城市" : "随机前往", FormatConfig::table().get("F35"));
     shop_parts::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
     help_ = image(HELP, true);
-    shop_parts::place(*container, help_, AppConfig::AppW - 130, 16);
+    shop_parts::place(*container, help_, AppConfig::App_RIGHT - 130, 16);
     // The close picture is a two-face strip: its left face alone.
     close_ = shop_parts::leftFace(plain_.get(CLOSE), true);
-    shop_parts::place(*container, close_, AppConfig::AppW - close_->width() - 10, 10);
+    shop_parts::place(*container, close_, AppConfig::App_RIGHT - close_->width() - 10, 10);
     buildCities();
     buildInfo();
     Scene::getInstance().layer[2]->addChild(container);
@@ -129,8 +135,9 @@ void CountryMap::buildCities() {
         Ref<GBitmap> picture = image(cityPicture(i, city.cur_country), true);
         shop_parts::place(*container, picture, SLOT_POS[i][0], SLOT_POS[i][1]);
         cityImages_.push_back(picture);
-        namePlate(*container, image(PLATE), shop_parts::text(ownerFormat(city.cur_country), city.city_name),
-                  SLOT_POS[i][0] + picture->width() / 2, SLOT_POS[i][1] + picture->height());
+        plates_.push_back(namePlate(*container, image(PLATE),
+                                    shop_parts::text(ownerFormat(city.cur_country), city.city_name),
+                                    SLOT_POS[i][0] + picture->width() / 2, SLOT_POS[i][1] + picture->height()));
     }
     for (int camp = 1; camp <= 2; ++camp) {
         Ref<GBitmap> base = image(camp == 1 ? BASE1 : BASE2);
@@ -144,10 +151,10 @@ void CountryMap::buildCities() {
 
 void CountryMap::buildInfo() {
     const std::string& campName = data.country == 1 ? CAMP1_NAME : CAMP2_NAME;
-    shop_parts::place(*container, shop_parts::text("F684", "阵营: " + campName), INFO_X, 20);
+    shop_parts::place(*container, shop_parts::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
     auto line = [this](int row, const std::string& label, const std::string& value) {
         const double x =
-            shop_parts::place(*container, shop_parts::text("F642", label), INFO_X, INFO_Y + INFO_GAP * row, 8);
+            shop_parts::place(*container, shop_parts::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);
         Ref<GTextField> text = shop_parts::text("F35", value);
         shop_parts::place(*container, text, x, INFO_Y + INFO_GAP * row);
         return text;
@@ -156,16 +163,17 @@ void CountryMap::buildInfo() {
     rest_ = line(1, "休整时间", Util::formatDate3(timeRect));
     line(2, "挑战值", std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint));
     regain_ = shop_parts::text("F35", Util::formatDate3(timeS) + "后恢复1点");
-    shop_parts::place(*container, regain_, INFO_X, INFO_Y + INFO_GAP * 3);
+    shop_parts::place(*container, regain_, infoX(), INFO_Y + INFO_GAP * 3);
     regain_->setVisible(timeS > 0);
     Ref<GBitmap> back = image(MONEY_BACK);
     back->setScaleX(0.6);
     const double y = AppConfig::AppH - 60;
-    shop_parts::place(*container, back, INFO_X, y);
+    shop_parts::place(*container, back, infoX(), y);
     Ref<GBitmap> icon = image(MONEY_ICON);
-    shop_parts::place(*container, icon, INFO_X + 4, y + (back->height() - icon->height()) / 2);
+    shop_parts::place(*container, icon, infoX() + 4, y + (back->height() - icon->height()) / 2);
     money_ = shop_parts::text("F35", std::to_string(data.countryMenoy));
-    shop_parts::place(*container, money_, INFO_X + icon->width() + 10, y + (back->height() - money_->textHeight()) / 2);
+    shop_parts::place(*container, money_, infoX() + icon->width() + 10,
+                      y + (back->height() - money_->textHeight()) / 2);
 }
 
 void CountryMap::showOverHandler() {
@@ -240,6 +248,8 @@ void CountryMap::onDispose() {
     if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
     help_ = close_ = nullptr;
     cityImages_.clear();
+    plates_.clear();
+    map_ = nullptr;
     rest_ = regain_ = money_ = nullptr;
     countryPojo = nullptr;
     timeRect = timeS = allFTimeIndex = allFTimeIndexS = 0;

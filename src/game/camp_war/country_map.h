@@ -60,6 +60,9 @@ class CountryMap : public DataView<WarMap> {
     const GTextField* regainLine() const { return regain_.get(); }
     const GTextField* restValue() const { return rest_.get(); }
     const GTextField* moneyText() const { return money_.get(); }
+    const std::vector<Ref<GBitmap>>& cityPictures() const { return cityImages_; }
+    const std::vector<Ref<GBitmap>>& cityPlates() const { return plates_; }
+    const GBitmap* mapPicture() const { return map_.get(); }
 
   protected:
     void onDispose() override;
@@ -75,6 +78,7 @@ class CountryMap : public DataView<WarMap> {
     int answered_ = 0;
     Ref<GSimpleButton> goBtn_;
     Ref<GBitmap> help_, close_;
-    std::vector<Ref<GBitmap>> cityImages_;
+    Ref<GBitmap> map_;
+    std::vector<Ref<GBitmap>> cityImages_, plates_;
     Ref<GTextField> rest_, regain_, money_;
 };

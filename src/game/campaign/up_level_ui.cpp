@@ -30,7 +30,8 @@ const char* const kFiles[PICTURES] = {"ui/game/icons/icon2_upLev.png", "ui/game/
                                       "ui/game/icons/icon1_upLev.png", "ui/game/icons/icon461_upLev.png",
                                       "ui/game/icons/icon458_upLev.png"};
 constexpr double ROW_X = 40, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 172;
-constexpr double REWARD_HEAD_Y = 206, AREA_X = 30, AREA_Y = 240, AREA_W = 274, AREA_H = 80, ROW_GAP = 90;
+constexpr double REWARD_HEAD_Y = 206, AREA_X = 35, AREA_Y = 240, AREA_W = 274, AREA_H = 80, ROW_GAP = 90,
+                 REWARD_INSET = 15;
 constexpr double CURRENCY_Y = 330, FEATURE_HEAD_Y = 372, FEATURE_Y = 406;
 constexpr double PULSE_STEP = 0.2, LIGHT_STEP = 2;
 
@@ -169,7 +170,12 @@ void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {
     const size_t size = up.jiangLi.size();
     if (size > 0) {
         rewardContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-        const double shift = size == 1 ? 75 : size == 2 ? 30 : -15;
+        // The row of three or more starts 15 points left of the first column: the icons stand in a strip inset by
+        // that much, so that the area's clip leaves the first of them whole.
+        Ref<GSprite> row = CorePool::getInstance().getInstanceFromPool<GSprite>();
+        row->setPosition(REWARD_INSET, 0);
+        rewardContent_->addChild(row);
+        const double shift = size == 1 ? 75 : size == 2 ? 30 : -REWARD_INSET;
         for (size_t i = 0; i < size; ++i) {
             Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(up.jiangLi[i].imageID));
             icon->setWidth(Util::ICON_W * 0.8);
@@ -177,7 +183,7 @@ void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {
             const double column[] = {7, 97, 187};
             icon->setPosition(column[i % 3] + shift, ROW_GAP * static_cast<double>(i / 3));
             icon->setTouchable(false);
-            rewardContent_->addChild(icon);
+            row->addChild(icon);
             rewardIcons_.push_back(icon);
         }
         rewardArea_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
@@ -289,6 +295,12 @@ bool UpLevelUI::goButtonShown() const {
 
 bool UpLevelUI::confirmShown() const {
     return confirmBtn_ && confirmBtn_->visible();
+}
+
+bool UpLevelUI::firstRewardWhole() const {
+    if (rewardIcons_.empty() || !rewardArea_) return false;
+    const display::Rect icon = rewardIcons_[0]->boundsIn(rewardArea_.get());
+    return icon.x >= 0 && icon.right() <= AREA_W;
 }
 
 double UpLevelUI::rewardX(size_t i) const {

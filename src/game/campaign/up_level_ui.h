@@ -47,6 +47,8 @@ class UpLevelUI : public BasePopBoard {
     int32_t builtFeature() const { return builtModelCode_; }
     double rewardExtent() const { return rewardExtent_; }
     size_t rewardIcons() const { return rewardIcons_.size(); }
+    // Whether the first reward lies whole inside the area's clip.
+    bool firstRewardWhole() const;
     double rewardX(size_t i) const;
     double rewardY(size_t i) const;
     void tapGo();

@@ -25,7 +25,7 @@ constexpr uint32_t kTitleStripColour = 0xE8B818;
 enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
 const char* const kFiles[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
                                       "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
-constexpr double VIEW_X = 8, VIEW_Y = 56, ROW_Y = 436, BUTTON_W = 160;
+constexpr double VIEW_X = 8, VIEW_Y = 56, ROW_Y = 436, ROW_MARGIN = 30, BUTTON_GAP = 24;
 constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30, ROW_H = 73, HEAD_H = 45;
 constexpr double TILE_PITCH = 81, TILE_SCALE = 0.75, TILES_Y = 45, TILES_X = 20;
 constexpr int TILES_PER_ROW = 8;
@@ -140,11 +140,13 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     refreshTickets();
     onceBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     onceBtn_->init2(buttonSkin_, "扫荡1次", format("F121"));
-    onceBtn_->setPosition(330, ROW_Y);
     addChild(onceBtn_);
     tenBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     tenBtn_->init2(buttonSkin_, "扫荡10次", format("F121"));
-    tenBtn_->setPosition(330 + BUTTON_W + 90, ROW_Y);
+    // The skin is a two-face strip: one face is what stands on the board, and the row ends inside its right edge.
+    const double face = tenBtn_->faceWidth();
+    tenBtn_->setPosition(W - ROW_MARGIN - face, ROW_Y);
+    onceBtn_->setPosition(tenBtn_->x() - BUTTON_GAP - face, ROW_Y);
     addChild(tenBtn_);
     noSweep_ = text("F32", "无法扫荡", tenBtn_->x() + 20, ROW_Y + 8, *this);
     applyTenRule();
@@ -295,12 +297,16 @@ void WipeOut::buildBlock() {
         icon->setHeight(Util::ICON_W * TILE_SCALE);
         icon->setTouchable(true);
         tile->addChild(icon);
+        // The count bar spans the icon's lower edge, the count centred on it.
+        const double side = Util::ICON_W * TILE_SCALE;
         Ref<GBitmap> countBack = GBitmap::getGBitmap(Util::getItemCountBG());
-        countBack->setPosition(0, Util::ICON_W * TILE_SCALE - 20);
+        countBack->setWidth(side);
+        countBack->setPosition(0, side - countBack->height());
         countBack->setTouchable(false);
         tile->addChild(countBack);
-        text("F59", std::to_string(static_cast<int64_t>(tempIntVector[i]->y)), 2, Util::ICON_W * TILE_SCALE - 22,
-             *tile);
+        Ref<GTextField> count = text("F59", std::to_string(static_cast<int64_t>(tempIntVector[i]->y)), 0, 0, *tile);
+        count->setPosition((side - count->textWidth()) / 2,
+                           countBack->y() + (countBack->height() - count->textHeight()) / 2);
         tile->setMouseChildren(false);
         onListTap(*tile, [this, blockIndex, iconID] { tapTile(blockIndex, iconID); });
         block->addChild(tile);

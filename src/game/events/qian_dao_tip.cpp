@@ -24,7 +24,7 @@ const std::string CLOSE = "ui/game/icons/icon458.png";
 
 constexpr double LIST_X = (QianDaoTip::W - QianDaoTip::LIST_W) / 2, LIST_Y = 84;
 constexpr double ROW_W = 713, ROW_H = 116, ROW_X = 6, BADGE_X = 14, BADGE_Y = 12, LABEL_Y = 43, DIGITS_Y = 46;
-constexpr double ICON_X = 125, ICON_Y = 15, PLATE_X = 152, PLATE_Y = 80, REWARD_PITCH = 90, RIGHT_GAP = 24;
+constexpr double ICON_X = 125, ICON_Y = 15, REWARD_PITCH = 90, RIGHT_GAP = 24;
 constexpr double CLAIM_Y = 27, MARKER_DY = 12, TEXT1_DY = 25, TEXT2_DY = 50, TEXT2_DX = 25;
 constexpr double LABEL_SPAN = 93;
 
@@ -158,8 +158,10 @@ void QianDaoTip::buildRow(Row& row, const SignInDay& day, double top) {
         icon->setPosition(ICON_X + REWARD_PITCH * static_cast<double>(j), top + ICON_Y);
         layers_[1]->addChild(icon);
         row.icons.push_back(icon);
+        // The plate spans the icon's lower edge, as under every other item icon.
         Ref<GBitmap> plate = still(plateTexture);
-        plate->setPosition(PLATE_X + REWARD_PITCH * static_cast<double>(j), top + PLATE_Y);
+        plate->setWidth(icon->width());
+        plate->setPosition(icon->x(), icon->y() + icon->height() - plate->height());
         layers_[2]->addChild(plate);
         row.plates.push_back(plate);
         Ref<GTextField> count = shop_parts::text("F113", std::to_string(reward.num));

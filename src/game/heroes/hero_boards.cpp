@@ -52,7 +52,7 @@ constexpr const char* STAR_CLOSE = "ui/game/icons/icon458.png";
 constexpr const char* STAR_ARROW = "ui/game/icons/icon480.png";
 constexpr const char* RAISED_STAR = "ui/game/icons/icon3.png";
 constexpr const char* PLAIN_STAR = "ui/game/icons/icon12.png";
-constexpr double kStarW = 300, kStarH = 332, kStarIcon = 80, kStarStep = 24;
+constexpr double kStarW = 300, kStarH = 332, kStarIcon = 80, kStarStep = 23, kStarSize = 21;
 }  // namespace
 
 void HeroStarUPTip::toInit() {
@@ -72,24 +72,31 @@ void HeroStarUPTip::build() {
     }
     auto inner = board_parts::frame(kStarW - 30, kStarH - 70, 0xFAF6EC, 0xC9B27A);
     inner->setPosition(15, 55);
+    inner_ = inner;
     inner->setTouchable(false);
     addChild(inner);
     auto title = board_parts::formatText("F61", "进化");
     title->setTouchable(false);
     title->setPosition((kStarW - title->width()) / 2, 14);
     addChild(title);
-    // The hero before and after, each with its star row centred under the icon.
+    // The hero before and after, each with its star row centred under the icon: up to five stars 23 points apart,
+    // drawn a little smaller than their picture so that neighbours do not overlap and a row of five fits its half.
+    starRows_.clear();
     auto side = [&](double centreX, int stars) {
         auto icon = item_parts::icon(heroData.imageID, centreX - kStarIcon / 2, 66, *this);
         icon->setWidth(kStarIcon);
         icon->setHeight(kStarIcon);
-        std::vector<Ref<GBitmap>> row;
         const int shown = std::min(stars, 5);
-        // Each star is its picture's width plus the row's gap of 4.
-        const Ref<GTexture> plain = pictures_.get(PLAIN_STAR);
-        const double step = (plain && plain->texture ? plain->texture->width() : kStarStep) + 4;
-        Util::getLineStarGTexture(stars, row, centreX - (shown * step - 4) / 2, 66 + kStarIcon + 4, this,
-                                  pictures_.get(RAISED_STAR), pictures_.get(PLAIN_STAR));
+        const int raised = stars <= 5 ? 0 : std::min(stars - 5, 5);
+        const double left = centreX - (kStarStep * (shown - 1) + kStarSize) / 2;
+        for (int i = 0; i < shown; ++i) {
+            auto star = item_parts::image(pictures_.get(i < raised ? RAISED_STAR : PLAIN_STAR), left + kStarStep * i,
+                                          66 + kStarIcon + 4, *this);
+            star->setWidth(kStarSize);
+            star->setHeight(kStarSize);
+            star->setTouchable(false);
+            starRows_.push_back(star);
+        }
     };
     side(kStarW / 4 + 5, heroData.starUP);
     side(kStarW * 3 / 4 - 5, heroData.starUP + 1);
@@ -115,9 +122,25 @@ void HeroStarUPTip::showOverHandler() {
     initLoadOver();
 }
 
+bool HeroStarUPTip::starsInside() const {
+    if (!inner_ || starRows_.empty()) return false;
+    const display::Rect frame = inner_->boundsIn(this);
+    for (size_t i = 0; i < starRows_.size(); ++i) {
+        const display::Rect star = starRows_[i]->boundsIn(this);
+        if (star.x < frame.x || star.right() > frame.right()) return false;
+        // Neighbours in a row stand apart; a row's last star and the next row's first are far apart anyway.
+        if (i > 0 && starRows_[i - 1]->boundsIn(this).right() > star.x && starRows_[i - 1]->y() == star.y) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void HeroStarUPTip::onDispose() {
     pictures_.dispose();
     closeBtn_ = nullptr;
+    inner_ = nullptr;
+    starRows_.clear();
     removeChildren();
     BasePopBoard::onDispose();
 }

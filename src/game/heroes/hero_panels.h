@@ -142,6 +142,8 @@ class HeroStarUPTip : public BasePopBoard {
     void updateData() override { heroData = StarUpRecord{}; }
     void toInit() override;
     void showOverHandler() override;
+    // Every star of both rows lies inside the board's inner frame, none over its neighbour.
+    bool starsInside() const;
 
   protected:
     void onDispose() override;
@@ -150,6 +152,8 @@ class HeroStarUPTip : public BasePopBoard {
     void build();
     item_parts::Pictures pictures_;
     Ref<display::Container> closeBtn_;
+    Ref<display::Node> inner_;
+    std::vector<Ref<GBitmap>> starRows_;
 };
 
 class ClothesTip : public HeroSidePanel {

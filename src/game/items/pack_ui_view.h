@@ -54,6 +54,8 @@ class PackUIView : public BaseView {
     bool tabLoading() const { return tabLoading_; }
     // The gameIDs of the cells on show, in grid order.
     const std::vector<int32_t>& cellIDs() const { return cellIDs_; }
+    // Whether the selection ring stands on the cell of that stack.
+    bool selectionShownAt(int32_t gameID) const;
     void showBackBtn(bool on);
     bool backBtnShown() const;
 
@@ -83,6 +85,11 @@ class PackUIView : public BaseView {
     bool tabLoading_ = false;
     std::vector<int32_t> cellIDs_;
     Ref<GSprite> grid_;
+    Ref<display::Container> selection_;
+    int32_t selectedID_ = 0;
+    static constexpr double SELECTION_LINE = 3;
+    static constexpr uint32_t SELECTION_COLOUR = 0xF2B233;
+    void markSelected(int32_t gameID);
     Ref<ScrollController> list_;
     Ref<GBitmapTabButton> tabs_;
     Ref<display::Container> strip_;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "display/image.h"
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
@@ -171,6 +174,20 @@ void PackUIView::buildGrid() {
             if (list_ && !list_->isMoving()) tapCell(gameID);
         });
     }
+    // The stack whose panel is open wears an amber ring; it is drawn over the icons and takes no touches.
+    selection_ = makeRef<display::Container>();
+    selection_->setTouchable(false);
+    const double side = Util::ICON_W + 2 * SELECTION_LINE;
+    for (const auto& [x, y, w, h] : {std::array<double, 4>{0, 0, side, SELECTION_LINE},
+                                     std::array<double, 4>{0, side - SELECTION_LINE, side, SELECTION_LINE},
+                                     std::array<double, 4>{0, 0, SELECTION_LINE, side},
+                                     std::array<double, 4>{side - SELECTION_LINE, 0, SELECTION_LINE, side}}) {
+        auto edge = makeRef<display::Quad>(w, h, SELECTION_COLOUR);
+        edge->setPosition(x, y);
+        selection_->addChild(edge);
+    }
+    grid_->addChild(selection_);
+    markSelected(PackTip::getInstance().initState != NO_INIT ? selectedID_ : 0);
     const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);
     list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * CELL, *container);
     if (strip_) container->addChild(strip_);
@@ -179,6 +196,21 @@ void PackUIView::buildGrid() {
 void PackUIView::dropGrid() {
     item_parts::dropScrollList(list_, grid_);
     cellIDs_.clear();
+    selection_ = nullptr;
+}
+
+void PackUIView::markSelected(int32_t gameID) {
+    selectedID_ = gameID;
+    if (!selection_) return;
+    const auto at = std::find(cellIDs_.begin(), cellIDs_.end(), gameID);
+    selection_->setVisible(gameID != 0 && at != cellIDs_.end());
+    if (!selection_->visible()) return;
+    const size_t n = static_cast<size_t>(at - cellIDs_.begin());
+    selection_->setPosition((n % COLUMNS) * CELL + 6 - SELECTION_LINE, (n / COLUMNS) * CELL + 6 - SELECTION_LINE);
+}
+
+bool PackUIView::selectionShownAt(int32_t gameID) const {
+    return selection_ && selection_->visible() && selectedID_ == gameID;
 }
 
 void PackUIView::loadTab() {
@@ -203,6 +235,7 @@ void PackUIView::tapCell(int32_t gameID) {
     PackTip& panel = PackTip::getInstance();
     panel.isSell = false;
     showBackBtn(false);
+    markSelected(gameID);
     if (panel.initState == NO_INIT) {
         panel.initData({.item = record, .hero = nullptr}, panelKind(*record));
     } else {
@@ -263,6 +296,8 @@ void PackUIView::update() {
     BaseView::update();
     if (list_) list_->update();
     if (stripSlide_) stripSlide_->update();
+    // The ring goes with the panel, however the panel closed.
+    if (selectedID_ != 0 && PackTip::getInstance().initState == NO_INIT) markSelected(0);
 }
 
 void PackUIView::onDispose() {
@@ -280,6 +315,7 @@ void PackUIView::onDispose() {
     closeBtn_ = combineBtn_ = nullptr;
     backBtn_ = combinePicture_ = nullptr;
     tabLoading_ = false;
+    selectedID_ = 0;
     curTabIndex = TYPE_DJ;
     openTab = 0;
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));

@@ -37,7 +37,7 @@ constexpr const char* ADD = "ui/game/icons/icon6_sacrifice.png";
 constexpr const char* STAR = "ui/game/icons/icon10_sacrifice.png";
 // The first target stands where the tutorial frames it.
 constexpr double LIST_X = 490, LIST_Y = 125, LIST_W = 400, LIST_H = 480;
-constexpr double LEFT_X = 40, LEFT_Y = 80, LEFT_W = 430, LEFT_H = 540, TARGET_X = 205, TARGET_Y = 115;
+constexpr double LEFT_X = 40, LEFT_Y = 80, LEFT_W = 430, LEFT_H = 540, TARGET_X = 205, TARGET_Y = 125;
 constexpr double ASSIST_Y = 250, ASSIST_PITCH = 135, ITEM_Y = 420, ITEM_PITCH = 130;
 }  // namespace
 
@@ -171,6 +171,8 @@ void SacrificeUIView::disposeLeft() {
     if (left_) left_->removeFromParent();
     left_ = nullptr;
     sacrificeBtn_ = nullptr;
+    targetName_ = nullptr;
+    targetFrame_ = nullptr;
 }
 
 void SacrificeUIView::setLeft() {
@@ -196,8 +198,10 @@ void SacrificeUIView::setLeft() {
     }
     SacrificePet& target = *obj1;
     const PetData* hero = DataConfig::getPetByID(target.code);
-    item_parts::centred("F132", hero ? hero->name : "", TARGET_X + 43, TARGET_Y - 30, left);
-    item_parts::image(pictures_.get(SELECTED_FRAME), TARGET_X - 6, TARGET_Y - 6, left);
+    targetFrame_ = item_parts::image(pictures_.get(SELECTED_FRAME), TARGET_X - 6, TARGET_Y - 6, left);
+    // The name stands above the frame, clear of it.
+    targetName_ = item_parts::centred("F132", hero ? hero->name : "", TARGET_X + 43, 0, left);
+    targetName_->setY(targetFrame_->y() - targetName_->textHeight() - 4);
     Ref<GBitmap> icon = item_parts::icon(target.imageID, TARGET_X, TARGET_Y, left);
     icon->setTouchable(true);
     if (!target.isCan) icon->setGray();

@@ -55,6 +55,9 @@ class SacrificeUIView : public BaseView {
     void tapClose();
 
     bool guideFinOk() const { return initLoadFinished; }
+    // The selected target's name and frame, for tests.
+    const GTextField* targetName() const { return targetName_.get(); }
+    const GBitmap* targetFrame() const { return targetFrame_.get(); }
     bool guideChickOne();
 
     void toInit() override;
@@ -73,6 +76,7 @@ class SacrificeUIView : public BaseView {
     Ref<display::Container> left_;
     Ref<GSprite> grid_;
     Ref<ScrollController> list_;
-    Ref<GTextField> emptyText_;
+    Ref<GTextField> emptyText_, targetName_;
+    Ref<GBitmap> targetFrame_;
     Ref<display::Node> backBtn_, closeBtn_, sacrificeBtn_;
 };

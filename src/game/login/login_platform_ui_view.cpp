@@ -35,7 +35,8 @@
 
 namespace {
 constexpr int kLoginMusic = 101;
-constexpr double kLoginW = 220, kLoginH = 64, kLoginY = 500;
+// The login button lies wholly under the agreement board when that opens over the screen.
+constexpr double kLoginW = 220, kLoginH = 64, kLoginY = 490;
 constexpr double kProtoW = 120, kProtoH = 44;
 
 // Kit login codes.
@@ -168,7 +169,8 @@ void LoginPlatformUIView::makeProtoBtn() {
     protoBtn_->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended) tapProto();
     });
-    protoBtn_->setPosition(16, 76);
+    // In the corner, clear of the boards that open over the login screens.
+    protoBtn_->setPosition(16, 14);
     Scene::getInstance().layer[0]->addChild(protoBtn_);
 }
 

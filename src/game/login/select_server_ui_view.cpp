@@ -1,5 +1,7 @@
 #include "game/login/select_server_ui_view.h"
 
+#include <utility>
+
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
@@ -8,12 +10,14 @@
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/board_parts.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/login/create_role_handler.h"
@@ -81,11 +85,14 @@ void SelectServerUIView::toInit() {
 void SelectServerUIView::build() {
     container = makeRef<display::Container>();
     const bool publisher = CoreManager::isHalvoraChannel();
-    userCenterBtn_ = login_parts::button("用户中心", "F44", 140, 48, [] {
-        if (CoreManager::hasManager()) CoreManager::enterUserCenter();
+    // A picture button of the same kind as the agreement button under it.
+    Ref<GBitmapSimpleButton> userCenter = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    userCenter->init("636.png");
+    userCenter->addTouchListener([](display::TouchEvent& touch) {
+        if (touch.phase == display::TouchPhase::Ended && CoreManager::hasManager()) CoreManager::enterUserCenter();
     });
-    userCenterBtn_->setPosition(20, 20);
-    faceChildren_ = userCenterBtn_->numChildren();
+    userCenterBtn_ = userCenter;
+    userCenterBtn_->setPosition(16, 72);
     const bool android = AppConfig::PLATFORM_OS == AppConfig::ANDROID;
     userCenterBtn_->setVisible(publisher || (android && CoreManager::hasManager()));
     container->addChild(userCenterBtn_);
@@ -275,14 +282,13 @@ void SelectServerUIView::showEnterAgain() {
 void SelectServerUIView::setShowUseCenterTip(bool flag) {
     hasUseCenterTip = flag;
     if (!userCenterBtn_) return;
-    // The face and its label come first; the dot is the child after them.
-    const int withDot = faceChildren_ + 1;
-    if (flag && userCenterBtn_->numChildren() < withDot) {
-        auto red = makeRef<display::Quad>(14, 14, 0xE02020);
-        red->setPosition(126, 0);
-        userCenterBtn_->addChild(red);
-    } else if (!flag && userCenterBtn_->numChildren() >= withDot) {
-        userCenterBtn_->removeChildAt(withDot - 1);
+    if (flag && !userCenterDot_) {
+        userCenterDot_ = makeRef<display::Quad>(14, 14, 0xE02020);
+        userCenterDot_->setPosition(kUserCenterW - 14, 0);
+        userCenterDot_->setTouchable(false);
+        userCenterBtn_->addChild(userCenterDot_);
+    } else if (!flag && userCenterDot_) {
+        std::exchange(userCenterDot_, nullptr)->removeFromParent();
     }
 }
 
@@ -308,6 +314,7 @@ void SelectServerUIView::onDispose() {
     answerTimer_ = 0;
     closeList();
     userCenterBtn_ = enterBtn_ = serverBtn_ = nullptr;
+    userCenterDot_ = nullptr;
     serverText_ = loadingTex_ = versionTex_ = nullptr;
     LoginPlatformUIView::getInstance().disposeProtoBtn();
     BaseView::onDispose();

@@ -31,6 +31,7 @@ struct SelectServerData {
 
 class SelectServerUIView : public DataView<SelectServerData> {
   public:
+    const Ref<display::Container>& userCenterButton() const { return userCenterBtn_; }
     static constexpr const char* COOKIES = "txt/cookies.cok";
     static constexpr int CONNECT_TIMEOUT_MS = 15000;
     static constexpr const char* CONNECTING_TEXT = "正在登录服务器...";
@@ -90,7 +91,9 @@ class SelectServerUIView : public DataView<SelectServerData> {
     void onTimeout();
     const ServerEntry* selected() const;
 
+    static constexpr double kUserCenterW = 100;
     Ref<display::Container> userCenterBtn_;
+    Ref<display::Node> userCenterDot_;
     Ref<display::Container> enterBtn_;
     Ref<display::Container> serverBtn_;
     Ref<display::TextField> serverText_;
@@ -101,5 +104,4 @@ class SelectServerUIView : public DataView<SelectServerData> {
     std::vector<Ref<display::Container>> serverListButton_;
     bool listening_ = false;
     platform::TimerId answerTimer_ = 0;
-    int faceChildren_ = 0;
 };

@@ -196,7 +196,10 @@ void WorldBossView::buildRows() {
         Ref<GBitmap> band = item_parts::image(pictures_.get(BAND), TEXT_X, y, *layers_[0]);
         band->setWidth(TEXT_W);
         band->setHeight(h);
+        timerBand_ = band;
     }
+    // The second band carries only the two countdowns: with neither running it would be an empty box.
+    timerBand_->setVisible(false);
     rows_.assign(ROW_COUNT, nullptr);
     const std::array<std::pair<const char*, double>, ROW_COUNT> rows = {
         std::pair{"我的排名：", BAND1_Y + 14},
@@ -257,7 +260,8 @@ void WorldBossView::setBossInfo() {
     name_->setPosition(BOSS_X + (BOSS_W - name_->width()) / 2, BOSS_Y + 10 + (36 - name_->height()) / 2);
     desp_->setText(data.bossDesp);
     rows_[MY_RANK]->setText("我的排名：" + std::to_string(data.Myrank));
-    rows_[MY_HURT]->setText("总伤害：" + data.MyHurt);
+    // A damage that came empty reads as none, as the ranking screen shows it.
+    rows_[MY_HURT]->setText("总伤害：" + (data.MyHurt.empty() ? std::string("0") : data.MyHurt));
     rows_[COUNTS]->setText("今日可攻打次数：" + std::to_string(data.challengesLeft()) + "/" +
                            std::to_string(data.maxNum));
     rows_[CD_LABEL]->setText("");
@@ -435,6 +439,7 @@ void WorldBossView::update() {
         rows_[NUM_CD]->setText("");
         fightBtn_->setVisible(true);
     }
+    if (timerBand_) timerBand_->setVisible(!rows_[CD_LABEL]->text().empty() || !rows_[NUM_CD]->text().empty());
 }
 
 void WorldBossView::onDispose() {
@@ -457,6 +462,7 @@ void WorldBossView::onDispose() {
     buttonGroup_ = nullptr;
     name_ = desp_ = nullptr;
     rows_.clear();
+    timerBand_ = nullptr;
     damage_.clear();
     layers_.clear();
     fightUsable_ = true;

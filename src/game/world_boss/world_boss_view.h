@@ -75,6 +75,7 @@ class WorldBossView : public DataView<WorldBossState> {
     bool fightUsable() const;
     std::vector<std::string> damageLines() const;
     std::string rowText(int which) const;
+    bool timerBandShown() const { return timerBand_ && timerBand_->visible(); }
     const Ref<GProgressBar>& lifeBar() const { return lifeBar_; }
     std::string descriptionText() const;
     int32_t figureID() const { return figureID_; }
@@ -117,6 +118,7 @@ class WorldBossView : public DataView<WorldBossState> {
     int32_t loadedRole_ = 0;  // the skeleton that the open group holds
     Ref<GTextField> name_, desp_;
     std::vector<Ref<GTextField>> rows_;
+    Ref<GBitmap> timerBand_;
     std::vector<Ref<GTextField>> damage_;
     Ref<GProgressBar> lifeBar_;
     std::optional<double> lifeTextY_;  // where the bar put its text, before any shrinking

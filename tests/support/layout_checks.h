@@ -1,0 +1,50 @@
+#pragma once
+// Look rules that a journey can state about what it shows: a part inside its board, two parts apart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/geometry.h"
+#include "display/node.h"
+
+namespace layout {
+
+// The node's bounds on the stage.
+inline display::Rect onStage(const display::Node& node) {
+    return node.boundsIn(nullptr);
+}
+
+// The part lies within the area, given in the board's own coordinates (its panel: a board's bounds grow with what
+// sticks out of it). Within half a point: bounds come from scaled quads.
+inline ::testing::AssertionResult inside(const display::Node& part, const display::Node& board, display::Rect b,
+                                         const std::string& what) {
+    const display::Rect p = part.boundsIn(&board);
+    constexpr double slack = 0.5;
+    if (p.x >= b.x - slack && p.y >= b.y - slack && p.right() <= b.right() + slack &&
+        p.bottom() <= b.bottom() + slack) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << what << " (" << p.x << ", " << p.y << " to " << p.right() << ", "
+                                         << p.bottom() << ") leaves its board (" << b.x << ", " << b.y << " to "
+                                         << b.right() << ", " << b.bottom() << ")";
+}
+
+inline ::testing::AssertionResult apart(const display::Node& a, const display::Node& b, const std::string& what) {
+    const display::Rect overlap = onStage(a).intersection(onStage(b));
+    if (overlap.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " overlap by " << overlap.width << " x " << overlap.height;
+}
+
+// A control of the screen under a board lies wholly under it or wholly clear of it: never a sliver peeking out.
+inline ::testing::AssertionResult coveredOrClear(const display::Node& part, const display::Node& board,
+                                                 const std::string& what) {
+    const display::Rect p = onStage(part), b = onStage(board);
+    const display::Rect overlap = p.intersection(b);
+    if (overlap.empty() || (overlap.width >= p.width - 0.5 && overlap.height >= p.height - 0.5)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << what << " shows " << p.width * p.height - overlap.width * overlap.height
+                                         << " square points from under the board";
+}
+
+}  // namespace layout
