@@ -60,6 +60,14 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
     EXPECT_EQ(booksCount(sandbox::kStarMaterial), 0);
     EXPECT_EQ(hero->evolutionCurLV, 0);
     EXPECT_EQ(hero->evolutionMaxLV, 40);
+    // The board's figures are the hero's own before and after, and the pushed record holds the new ones.
+    ASSERT_EQ(result.heroData.data.size(), 1u);
+    EXPECT_EQ(result.heroData.data[0].type, 1);
+    EXPECT_EQ(result.heroData.data[0].oldVale, 100);
+    EXPECT_EQ(result.heroData.data[0].newVale, 120);
+    ASSERT_EQ(hero->Attribute.size(), 2u);
+    EXPECT_EQ(hero->Attribute[1].value, booksHero(1).attributes[1].second);
+    EXPECT_EQ(hero->Attribute[1].value, 120);
     frames(15);
     result.hide();
     until([&] { return result.initState == 0; }, "the result board closed");

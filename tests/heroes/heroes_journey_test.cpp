@@ -42,6 +42,12 @@ class Heroes : public VeteranJourney {
         stage().touch(display::TouchPhase::Ended, toStage(toX, toY));
         frame();
     }
+    // Whether a text node on screen reads exactly this.
+    bool showsExactlyText(const std::string& text) {
+        bool found = false;
+        forEachShown(stage(), [&](display::Node& node) { found = found || textOf(node) == text; });
+        return found;
+    }
     // The first skeleton actor under the node, depth first.
     static Role* findRole(display::Container& node) {
         for (int i = 0; i < node.numChildren(); ++i) {
@@ -301,6 +307,17 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     const sandbox::Request& card = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_QIAN_CARD);
     EXPECT_EQ(ints(card), std::vector<int32_t>{1});
     until([&] { return shows("2/5"); }, "the card count of the reply");
+    // The hero screen behind the list shows the card's points that the books now hold.
+    int32_t points = 0;
+    {
+        std::lock_guard guard(server().lock());
+        const sandbox::HeroState& first = server().account("veteran").player.heroes.front();
+        ASSERT_EQ(first.code, 1);
+        points = first.evolution;
+    }
+    ASSERT_GT(points, 0);
+    until([&] { return hero->evolutionCurLV == points && showsExactlyText(std::to_string(points)); },
+          "the evolution points redrawn");
     EXPECT_EQ(drop.initState, 1) << "the list stays open after a card";
     frames(20);  // past the board's first 300 ms, within which it does not close
     drop.hide();
@@ -314,7 +331,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     HeroStarUPTip& result = HeroStarUPTip::getInstance();
     until([&] { return result.initLoadFinished; }, "the star-up result board");
     EXPECT_TRUE(shows("进化"));
-    EXPECT_EQ(result.heroData.data.size(), 2u);
+    EXPECT_EQ(result.heroData.data.size(), 1u) << "the one attribute of the hero that has a name";
     until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
     EXPECT_TRUE(result.starsInside());
     shot("heroes_star_up");

@@ -111,7 +111,11 @@ TEST_F(HomeJourney, TheLoadingAfterLoginHasTheWorldMapReady) {
 }
 
 TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
-    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    // Vouchers in the pack light the recruitment dot as well; without them only the state below does.
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        p.dots = false;
+        std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SupplyView::VOUCHER; });
+    });
     EXPECT_FALSE(bar().dotShown(B::Arena));
     EXPECT_FALSE(bar().dotShown(B::Supply));
 

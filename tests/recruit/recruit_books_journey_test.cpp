@@ -42,6 +42,23 @@ TEST_F(RecruitBooks, APaidSummonTakesItsDiamondsAndTheBarShowsThem) {
     expectBarHoldsBooks("a paid summon");
 }
 
+TEST_F(RecruitBooks, ASummonPastTheFreeOnesTakesAVoucherThatTheScreenCounts) {
+    sandbox::recruitState("veteran").freeLeft = 0;
+    sandbox::recruitState("veteran").nextIsHero = {false};
+    enterAsVeteran();
+    const int32_t vouchers = booksCount(SupplyView::VOUCHER);
+    ASSERT_GT(vouchers, 0);
+    EXPECT_EQ(supply.itemCount(), vouchers) << "the pack holds the vouchers that the books hold";
+    openRecruitment();
+    tapAt(210 + 60, 495 + 25);  // the first supply's button
+    const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
+    sandbox::FieldReader in(summon.fields);
+    EXPECT_EQ(in.i32(), 0);
+    until([&] { return supply.itemCount() == vouchers - 1; }, "one voucher used");
+    EXPECT_EQ(booksCount(SupplyView::VOUCHER), vouchers - 1);
+    expectBarHoldsBooks("a voucher summon");
+}
+
 TEST_F(RecruitBooks, TheRefreshIsPaidAndSerumThatIsShortIsRefused) {
     sandbox::recruitState("veteran").serum = 10;
     enterAsVeteran();

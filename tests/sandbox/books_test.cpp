@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -98,6 +99,20 @@ TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
     EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020014, tickets - 2}), pushes.end());
     EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020001, potions + 2}), pushes.end());
     EXPECT_EQ(stack(20010001), 1) << "every other sweep brings a sword";
+    // The hero experience the summary lists goes to the line-up, pushed before the answer.
+    const size_t exp = indexOf(4, 9);
+    ASSERT_LT(exp, answer);
+    FieldReader heroes(out[exp].fields);
+    const int32_t n = heroes.i8();
+    EXPECT_GT(n, 0);
+    for (int32_t k = 0; k < n; ++k) {
+        const sandbox::HeroState& h = hero(heroes.i32());
+        EXPECT_GE(h.isInTeam, 0);
+        EXPECT_EQ(heroes.text(), std::to_string(h.exp));
+        heroes.text();
+        EXPECT_EQ(heroes.i16(), h.level);
+        EXPECT_EQ(h.exp, 2 * 20) << "the summary's two sweeps of 20";
+    }
 
     // Without tickets nothing is swept, spent or pushed: the answer's count of 0 is the refusal.
     veteran().items.erase(std::remove_if(veteran().items.begin(), veteran().items.end(),
@@ -137,6 +152,13 @@ TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     EXPECT_EQ(stack(sandbox::kStarMaterial), 0);
     EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{sandbox::kStarMaterial, 0}}));
     EXPECT_LT(indexOf(4, 4), indexOf(5, 23)) << "the hero with its new star before the result board";
+    // The result board's figures are the hero's own, and the record holds the new ones.
+    FieldReader board(out[indexOf(5, 23)].fields);
+    ASSERT_EQ(board.i8(), 1) << "code 0 names no attribute";
+    EXPECT_EQ(board.i32(), 1);
+    EXPECT_EQ(board.i32(), 100);
+    EXPECT_EQ(board.i32(), 120);
+    EXPECT_EQ(h.attributes, (std::vector<std::pair<int32_t, int32_t>>{{0, 320}, {1, 120}}));
 }
 
 TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {
@@ -258,6 +280,9 @@ TEST_F(Books, ShopPurchasesArePaidInTheirCurrencyAndPutIntoThePack) {
         EXPECT_EQ(refusal(), c.refusal);
         EXPECT_FALSE(has(14, 2));
     }
+    // A count past the day's limit by any margin is the limit's refusal, not a sum that wraps round it.
+    ask(14, 2, FieldWriter().i32(1).i32(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(refusal(), "今日已达购买上限");
     veteran().gold = 0;
     ask(14, 2, FieldWriter().i32(2).i32(1));
     EXPECT_TRUE(has(14, 17));
@@ -278,6 +303,26 @@ TEST_F(Books, APackageMarkedOnceIsNotSoldTwice) {
     order();
     EXPECT_EQ(refusal(), "该充值项目限购一次，您已经购买过了");
     EXPECT_FALSE(has(23, 1));
+
+    // Two iOS orders made before either is paid: the second is refused, and still closed so that iOS may order again.
+    server.shop.onceBought.clear();
+    const int32_t gold = veteran().gold;
+    std::vector<std::string> ids;
+    for (int k = 0; k < 2; ++k) {
+        FieldWriter w;
+        for (int i = 0; i < 15; ++i) w.text(i == 7 ? "101" : "x");
+        ask(23, 2, w);
+        FieldReader reply(out.at(0).fields);
+        ids.push_back(reply.text());
+    }
+    ask(23, 4, FieldWriter().text("paid:" + ids[0]));
+    EXPECT_EQ(veteran().gold, gold + 60);
+    ask(23, 4, FieldWriter().text("paid:" + ids[1]));
+    EXPECT_EQ(refusal(), "该充值项目限购一次，您已经购买过了");
+    EXPECT_EQ(veteran().gold, gold + 60);
+    ASSERT_TRUE(has(23, 3));
+    FieldReader closed(out[indexOf(23, 3)].fields);
+    EXPECT_EQ(closed.text(), ids[1]);
 }
 
 TEST_F(Books, SummonsAndTheSerumRefreshChargeDiamondsAndRefuseWithoutThem) {
@@ -311,6 +356,23 @@ TEST_F(Books, OpeningAPackGivesItsContentsAndSellingPaysTheTablesPrice) {
     EXPECT_EQ(refusal(), "物品数量不足");
     ask(4, 12, FieldWriter().i32(10050001).i32(1));
     EXPECT_EQ(refusal(), "该物品不能直接使用");
+
+    // A badge worn in a halo slot is still counted in the pack, but cannot be sold from under the slot.
+    std::erase_if(veteran().items, [](const sandbox::ItemState& i) { return i.code == 28000001; });
+    veteran().items.push_back({28000001, 2});
+    veteran().halos[0].badge = 28000001;
+    ask(4, 2, FieldWriter().i32(28000001).i32(2));
+    EXPECT_EQ(refusal(), "装备中的徽章不能出售");
+    EXPECT_EQ(stack(28000001), 2);
+    ask(4, 2, FieldWriter().i32(28000001).i32(1));
+    EXPECT_EQ(refusal(), "");
+    EXPECT_EQ(stack(28000001), 1);
+
+    // Price times count is summed wide: a sale worth more than the balance can hold fills it, not wraps it negative.
+    veteran().items.push_back({20060002, 10'000'000});
+    ask(4, 2, FieldWriter().i32(20060002).i32(10'000'000));
+    EXPECT_EQ(veteran().money, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(stack(20060002), 0);
 }
 
 TEST_F(Books, ASacrificeWithoutItsMaterialIsRefusedAndAnOwnedTargetGivesPoints) {

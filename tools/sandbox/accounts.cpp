@@ -178,7 +178,7 @@ PlayerState veteranPlayer() {
          .name = "老鹰"},
     };
     p.items = {{11030001, 2}, {10010005, 1},  {10020001, 12}, {10020002, 3}, {10030001, 5},
-               {10040001, 8}, {10050001, 40}, {20010002, 1},  {20020002, 1}, {20030002, 1}};
+               {10020004, 8}, {10050001, 40}, {20010002, 1},  {20020002, 1}, {20030002, 1}};
     p.normal = chapters(false, 3);
     p.hard = chapters(true, 2);
     // The first hard stage has spent its three attempts for today.

@@ -1,6 +1,7 @@
 #include "sandbox/changes.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sandbox {
 
@@ -39,13 +40,20 @@ void Changes::charge(const Cost& cost) {
     for (auto [code, pieces] : cost.items) items(code, -pieces);
 }
 
-void Changes::diamonds(int32_t delta) {
-    p_.gold += delta;
+namespace {
+// A balance moves within what it can hold: a large sale or gift stops at the top, a charge at nothing.
+void move(int32_t& balance, int64_t delta) {
+    balance = static_cast<int32_t>(std::clamp<int64_t>(balance + delta, 0, std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+void Changes::diamonds(int64_t delta) {
+    move(p_.gold, delta);
     topBar_ = true;
 }
 
-void Changes::gold(int32_t delta) {
-    p_.money += delta;
+void Changes::gold(int64_t delta) {
+    move(p_.money, delta);
     topBar_ = true;
 }
 
@@ -62,7 +70,9 @@ void Changes::items(int32_t code, int32_t delta) {
         itemsBefore_[code] = before;
         itemOrder_.push_back(code);
     }
-    const int32_t after = std::max(before + delta, 0);
+    // Summed wide: a stack neither wraps past the top nor goes below nothing.
+    const auto after =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{before} + delta, 0, std::numeric_limits<int32_t>::max()));
     auto stack = std::find_if(p_.items.begin(), p_.items.end(), [code](const ItemState& i) { return i.code == code; });
     if (stack == p_.items.end()) {
         if (after > 0) p_.items.push_back({.code = code, .counts = after});

@@ -30,8 +30,8 @@ class Changes {
     void charge(const Cost& cost);
 
     // Balances: each marks the top bar.
-    void diamonds(int32_t delta);
-    void gold(int32_t delta);
+    void diamonds(int64_t delta);
+    void gold(int64_t delta);
     void energy(int32_t delta);
     // Something else the top bar shows moved (experience, level, a feature's coins).
     void topBar() { topBar_ = true; }

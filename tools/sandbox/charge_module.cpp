@@ -64,7 +64,12 @@ void credit(Sandbox& sandbox, Session& session, const std::string& orderId) {
     const ChargePackage* package = packageOf(shop, done.getId);
     if (!package) return removeWaitPanel(session);
     // Two orders of a once-only package made before either was paid: the second is not credited.
-    if (boughtOnce(shop, done.account, done.getId)) return refuseAction(sandbox, session, kOnceOnly);
+    if (boughtOnce(shop, done.account, done.getId)) {
+        refuseAction(sandbox, session, kOnceOnly);
+        // The iOS client takes no other order until this one is closed.
+        if (done.ios) session.push(wire::CHARGE, wire::C_APPLE_CHARGE, FieldWriter().text(orderId));
+        return;
+    }
     if (package->isLimit) shop.onceBought[done.account].insert(done.getId);
     PlayerState& p = sandbox.account(done.account).player;
     p.gold += package->gold + package->extrGold;

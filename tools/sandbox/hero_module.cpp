@@ -9,13 +9,15 @@ namespace sandbox {
 namespace {
 constexpr int PET_EQUIP = 1, PET_UNLOAD = 2, PET_SKILL_UP = 3, PET_TEAM_CHANGE = 7, PET_TEAM_UPDATE = 8,
               PET_VIEW_QIAN = 9, PETOTHER_EQUIP = 18, PETOTHER_UNLOAD = 19, PET_EQUIP_HELP = 21,
-              PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_USE_EXP_CARD = 26,
-              CMD_GEMSTONE_EQUIP = 27;
+              PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_UPDATE_QIANSTAT = 25,
+              PET_USE_EXP_CARD = 26, CMD_GEMSTONE_EQUIP = 27;
 constexpr int kSlots = 10;
 // The hero levels that open the four partner slots, as the post-login state announces them.
 constexpr int32_t kPartnerSlotLevels[] = {10, 20, 30, 40};
 // An evolution card's points, and a potion's experience by its code.
 constexpr int32_t kCardPoints = 20;
+// A star raises each base attribute by this share of it.
+constexpr int32_t kStarAttributeShare = 5;
 int32_t potionExp(int32_t code) {
     return code == 10020002 ? 200 : code == 10020001 ? 50 : 0;
 }
@@ -154,12 +156,7 @@ void usePotions(Sandbox& sandbox, Session& session, int32_t code, int32_t potion
     Changes changes(sandbox, session);
     changes.items(potion, -count);
     const int32_t added = each * count;
-    h->exp += added;
-    while (h->exp >= heroExpNeeded(h->level) && h->level < p.level) {
-        h->exp -= heroExpNeeded(h->level);
-        ++h->level;
-    }
-    if (h->level >= p.level) h->exp = std::min(h->exp, heroExpNeeded(h->level) - 1);
+    addHeroExp(*h, added, p.level);
     changes.hero(h->code);
     changes.push();
     answer(added, h->level >= p.level || stackCount(p, potion) == 0);
@@ -178,9 +175,22 @@ void starUp(Sandbox& sandbox, Session& session, int32_t code) {
     changes.charge(cost);
     h->evolution -= starPointsNeeded(h->stars);
     ++h->stars;
+    // The result board shows the hero's own attributes before and after, as the pushed record then holds them.
+    // Code 0 names no attribute, so it neither grows nor shows.
+    FieldWriter grown;
+    int32_t n = 0;
+    for (auto& [type, value] : h->attributes) {
+        if (type == 0) continue;
+        const int32_t before = value;
+        value += value / kStarAttributeShare;
+        grown.i32(type).i32(before).i32(value);
+        ++n;
+    }
+    FieldWriter result;
+    result.i8(n).raw(grown.bytes());
     changes.hero(h->code);
     changes.push();
-    session.send(wire::PET, PET_UP_QIAN_LEVEL, FieldWriter().i8(2).i32(1).i32(100).i32(120).i32(4).i32(60).i32(72));
+    session.send(wire::PET, PET_UP_QIAN_LEVEL, result);
 }
 }  // namespace
 
@@ -296,6 +306,9 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             Changes changes(sandbox, session);
             changes.hero(h->code);
             changes.push();
+            // The open hero screen redraws its evolution points only on the evolution-state push.
+            session.send(wire::PET, PET_UPDATE_QIANSTAT,
+                         FieldWriter().i32(h->code).flag(h->evolution >= starPointsNeeded(h->stars)).i32(h->evolution));
             session.send(wire::PET, command, FieldWriter().i32(5).i32(p.evolutionCards));
             return true;
         }

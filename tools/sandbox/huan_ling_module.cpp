@@ -10,7 +10,7 @@ namespace sandbox {
 namespace {
 constexpr int C_VIEW_TRAVEL = 1, C_ITEM_TRAVEL = 3, C_TRAVEL_FREEP_TIP = 12, C_CRYSTAL_FRESH = 18, C_CRYSTAL_LIST = 19,
               C_CRYSTAL_BUY = 20;
-constexpr int32_t VOUCHER = 10040001;
+constexpr int32_t VOUCHER = 10020004;
 constexpr int32_t FREE_PER_DAY = 5, COOLDOWN0 = 600, COOLDOWN1 = 86400;
 constexpr int32_t PRICE1 = 280, PRICE2 = 2500, REFRESH_PRICE = 20;
 constexpr int32_t SERUM[] = {25, 250, 2500};

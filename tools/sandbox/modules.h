@@ -301,6 +301,8 @@ void writeSkills(FieldWriter& w, const HeroState& h);
 constexpr int32_t heroExpNeeded(int32_t level) {
     return level * 150;
 }
+// Experience into a hero's levels, which stop at the player's level.
+void addHeroExp(HeroState& h, int32_t added, int32_t playerLevel);
 // The icon id of a piece of the sample equipment.
 int32_t equipmentIcon(int32_t code);
 

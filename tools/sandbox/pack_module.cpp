@@ -19,7 +19,7 @@ constexpr int32_t CARD_EVOLUTION = 10;
 
 // Sale prices of the sample items and equipment (the tables' sell_price and sellprice).
 const std::map<int32_t, int32_t> PRICES = {
-    {10020001, 10},  {10020002, 30},  {10030001, 10}, {10040001, 20}, {10050001, 5},  {10060001, 20},  {10020014, 5},
+    {10020001, 10},  {10020002, 30},  {10030001, 10}, {10020004, 20}, {10050001, 5},  {10060001, 20},  {10020014, 5},
     {20010001, 50},  {20010002, 120}, {20010003, 50}, {20010004, 50}, {20010005, 50}, {20020001, 30},  {20020002, 90},
     {20030001, 40},  {20030002, 150}, {20040001, 30}, {20050001, 30}, {20060001, 80}, {20060002, 300}, {28000001, 100},
     {28000002, 100}, {29000001, 60},  {29000002, 60}, {29000003, 60}, {29000004, 90}};
@@ -148,9 +148,16 @@ bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 refuseAction(sandbox, session, "该物品不能出售");
                 return true;
             }
+            // A badge in a halo slot stays counted in its stack; only the pieces beyond those worn can be sold.
+            int32_t worn = 0;
+            for (const HaloState& h : player.halos) worn += h.badge == gameID ? 1 : 0;
+            if (stackCount(player, gameID) - worn < count) {
+                refuseAction(sandbox, session, "装备中的徽章不能出售");
+                return true;
+            }
             Changes changes(sandbox, session);
             changes.items(gameID, -count);
-            changes.gold(price->second * count);
+            changes.gold(int64_t{price->second} * count);
             changes.push();
             removeWaitPanel(session);
             return true;

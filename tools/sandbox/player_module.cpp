@@ -156,6 +156,15 @@ void writeHero(FieldWriter& w, const HeroState& h) {
     for (int32_t partner : h.partners) w.i32(partner);
 }
 
+void addHeroExp(HeroState& h, int32_t added, int32_t playerLevel) {
+    h.exp += added;
+    while (h.exp >= heroExpNeeded(h.level) && h.level < playerLevel) {
+        h.exp -= heroExpNeeded(h.level);
+        ++h.level;
+    }
+    if (h.level >= playerLevel) h.exp = std::min(h.exp, heroExpNeeded(h.level) - 1);
+}
+
 void writeSkills(FieldWriter& w, const HeroState& h) {
     for (int slot = 0; slot < kHeroSkillSlots; ++slot) {
         if (slot >= static_cast<int>(h.skills.size())) {

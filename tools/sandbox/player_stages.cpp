@@ -24,7 +24,7 @@ struct ChestReward {
 };
 constexpr ChestReward kChests[] = {
     {1, 11030001, 201, "新手礼包", 3}, {2, 11030002, 202, "进阶礼包", 4}, {3, 10010010, 206, "巨盾英雄卡", 5}};
-constexpr int CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
+constexpr int CMD_UPDATE_PET_EXP = 9, CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
 // What a clear brings the player, as the chapter lists announce it.
 constexpr int32_t kPlayerExpPerClear = 10;
 constexpr int32_t kLevelUpDiamonds = 20, kLevelUpGold = 3000, kLevelUpEnergy = 10, kLineUpPlaces = 4;
@@ -257,6 +257,18 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         for (int32_t k = 0; k < done; ++k) gainExperience(session, p, kPlayerExpPerClear);
     }
     changes.push();
+    if (done > 0) {
+        // The line-up's heroes take the hero experience that the summary lists.
+        FieldWriter heroes;
+        int32_t n = 0;
+        for (HeroState& h : p.heroes) {
+            if (h.isInTeam < 0 || h.isInTeam > 3) continue;
+            addHeroExp(h, done * kSweepHeroExp, p.level);
+            heroes.i32(h.code).text(std::to_string(h.exp)).text(std::to_string(heroExpNeeded(h.level))).i16(h.level);
+            ++n;
+        }
+        if (n > 0) session.send(wire::PACK, CMD_UPDATE_PET_EXP, FieldWriter().i8(n).raw(heroes.bytes()));
+    }
     FieldWriter w;
     w.i32(kSweepsPerDay - p.sweepsToday).i32(0).i32(done);
     for (int32_t k = 0; k < done; ++k) {

@@ -77,7 +77,7 @@ void buy(Sandbox& sandbox, Session& session, int32_t id, int32_t count) {
     auto goods = std::find_if(shop.goods.begin(), shop.goods.end(), [id](const ShopGoods& g) { return g.id == id; });
     if (goods == shop.goods.end() || count < 1) return refuseAction(sandbox, session, "没有这件商品");
     int32_t& bought = shop.boughtToday[session.account][id];
-    if (goods->limit >= 0 && bought + count > goods->limit) return refuseAction(sandbox, session, "今日已达购买上限");
+    if (goods->limit >= 0 && count > goods->limit - bought) return refuseAction(sandbox, session, "今日已达购买上限");
     int32_t* balance = balanceOf(p, goods->type);
     const int64_t cost = int64_t{goods->dis} * count;
     if (*balance < cost) {
