@@ -1,7 +1,7 @@
 #include "game/login/announcement_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
@@ -18,7 +18,7 @@ AnnouncementTip& AnnouncementTip::getInstance() {
 void AnnouncementTip::toInit() {
     id = ANNOUNCE_ID;
     addMaskBG(3);
-    panel_ = board_parts::frame(PANEL_W, PANEL_H, 0xF2EEE2, 0x9C8F6E);
+    panel_ = kit::plainBox(PANEL_W, PANEL_H, 0xF2EEE2, 0x9C8F6E);
     addChild(panel_);
     // The shared title ribbon straddles the panel's top edge, the title on it.
     titleBG_ = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
@@ -34,7 +34,7 @@ void AnnouncementTip::toInit() {
     std::string text = tipStr;
     for (char& c : text)
         if (c == '$') c = '\n';
-    tips_ = login_parts::formatText("F205", text);
+    tips_ = kit::label("F205", text);
     tips_->setAutoSize(display::AutoSize::Vertical);
     tips_->setFieldSize(510, tips_->fieldHeight());
     tips_->setWordWrap(true);
@@ -47,7 +47,7 @@ void AnnouncementTip::toInit() {
     scrollController_->setPosition(15, 80);
     addChild(scrollController_);
     if (isShowBtn == 0) {
-        cancleBtn_ = board_parts::button("确定", "F8", 184, 42);
+        cancleBtn_ = kit::button("确定", "F8", 184, 42);
         cancleBtn_->setPosition(PANEL_W / 2 - 92, PANEL_H - 62);
         addChild(cancleBtn_);
     }
