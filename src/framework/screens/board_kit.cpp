@@ -17,6 +17,7 @@ namespace {
 constexpr double RIBBON_W = 200, RIBBON_Y = -17, RIBBON_TEXT_DY = 11, RIBBON_PAD = 48;
 // The close overhangs the top right corner a little, clear of the ribbon.
 constexpr double CLOSE_OVER_X = 6, CLOSE_OVER_Y = 8;
+constexpr double LABEL_MARGIN = 12;
 constexpr uint32_t INERT_TINT = 0x777777, FULL_TINT = 0xFFFFFF;
 
 // Light letters (the server names, the road's labels) read on slate, dark ones on amber.
@@ -149,6 +150,9 @@ Ref<display::Container> button(const std::string& label, std::string_view format
     plate->setTouchable(true);
     face->addChild(plate);
     Ref<GTextField> caption = text(format, label);
+    // A long label shrinks so that it keeps a margin inside the face rather than touch its edges.
+    const double room = std::max(1.0, width - 2 * LABEL_MARGIN);
+    if (caption->width() > room) caption->setScale(room / caption->width());
     caption->setPosition(static_cast<int>((width - caption->width()) / 2),
                          static_cast<int>((height - caption->height()) / 2));
     face->addChild(caption);

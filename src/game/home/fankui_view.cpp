@@ -17,6 +17,8 @@ constexpr uint32_t PANEL_FILL = 0xEFE8D6, CELL_FILL = 0xF7F2E4;
 constexpr double PANEL_PAD = 25;
 constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
+const std::string BACK_URL = "ui/game/icons/icon33.png";
+constexpr double BACK_W = 90;
 }  // namespace
 
 FankuiView& FankuiView::getInstance() {
@@ -101,13 +103,14 @@ void FankuiView::toInit() {
     tijiaoBtn = kit::button(kit::lanText("STR1142"), "F8", SUBMIT_W, SUBMIT_H);
     tijiaoBtn->setPosition((width - SUBMIT_W) / 2, FRAME_Y + FRAME_H + 30);
     container->addChild(tijiaoBtn);
-    closeBtn = kit::button("X", "F8", 44, 44);
-    // At the screen's top right corner, where the resource row leaves room on any width.
-    closeBtn->setPosition(AppConfig::App_RIGHT - 56, 12);
-    container->addChild(closeBtn);
-    backBtn = kit::button("<", "F8", 44, 44);
-    backBtn->setPosition(AppConfig::App_RIGHT - 110, 12);
-    container->addChild(backBtn);
+    // At the screen's top right corner, where the resource row leaves room on any width: the red close and the
+    // shared back picture beside it.
+    closeBtn = kit::closeButton(*container, AppConfig::App_RIGHT - kit::CLOSE_SIZE - 12, 10);
+    Ref<GBitmap> back = GBitmap::getGBitmap(nullptr);
+    back->load(BACK_URL);
+    back->setTouchable(true);
+    kit::place(*container, back, AppConfig::App_RIGHT - kit::CLOSE_SIZE - 12 - BACK_W - 8, 4);
+    backBtn = back;
     // The layer of full screens, under the top bar's resource row that this screen shows.
     Scene::getInstance().layer[2]->addChild(container);
     toShow(width, 0, 0, 0, kit::lanText("STR1141"));
