@@ -25,11 +25,7 @@ void CheckProphetTip::toInit() {
 
 void CheckProphetTip::build() {
     const ProphetLookUp p = data.value_or(ProphetLookUp{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = kit::text("F61", "先知");
-    kit::place(*this, title, (PANEL_W - title->textWidth()) / 2, 16);
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "先知", false);
     kit::place(*this, shop_parts::icon(p.fighterImage, 87), LEFT, 56);
     kit::place(*this, kit::text("F4", "对方战斗力 " + std::to_string(p.fightPower)), LEFT + 110, 66);
     kit::place(*this, kit::text("F4", "我方战斗力 " + std::to_string(p.selfPower)), LEFT + 110, 104);

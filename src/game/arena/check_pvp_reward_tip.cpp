@@ -68,13 +68,7 @@ double CheckPvpRewardTip::rewardRow(display::Container& parent, double y, int32_
 
 void CheckPvpRewardTip::build() {
     const RewardRules rules = data.value_or(RewardRules{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = kit::text("F61", "奖励");
-    kit::place(*this, title, (PANEL_W - title->textWidth()) / 2, 16);
-    closeBtn_ = atlas_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 6, 6);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "奖励", true, atlas_.get(CLOSE)).closeBtn;
 
     Ref<GSprite> content = makeRef<GSprite>();
     content->setTouchable(false);

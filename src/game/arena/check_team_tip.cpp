@@ -55,13 +55,7 @@ void CheckTeamTip::toInit() {
 
 void CheckTeamTip::build() {
     const TeamLookUp team = data.value_or(TeamLookUp{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = kit::text("F61", "阵容");
-    kit::place(*this, title, (PANEL_W - title->textWidth()) / 2, 18);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 6, 6);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "阵容", true, pictures_.get(CLOSE)).closeBtn;
     double x = PICTURES_X;
     for (size_t i = 0; i < team.teams.size(); ++i) {
         const TeamHero& h = team.teams[i];

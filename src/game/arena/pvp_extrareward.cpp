@@ -39,11 +39,7 @@ void PVPExtrareward::build() {
     glow_ = plain_.image(GLOW);
     glow_->setPivot(glow_->width() / 2, glow_->height() / 2);
     kit::place(*this, glow_, PANEL_W / 2, 0);
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = kit::text("F61", "历史最高");
-    kit::place(*this, title, (PANEL_W - title->textWidth()) / 2, 22);
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "历史最高", false);
     // Each number keeps its own pictures: drawing one releases the pictures held in its list.
     auto number = [this](int32_t value, std::vector<Ref<GBitmap>>& pictures) {
         auto box = makeRef<display::Container>();

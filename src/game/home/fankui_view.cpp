@@ -18,7 +18,7 @@ constexpr double PANEL_PAD = 25;
 constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
 const std::string BACK_URL = "ui/game/icons/icon33.png";
-constexpr double BACK_W = 90;
+constexpr double BACK_W = 90, BACK_SCALE = 0.56;
 }  // namespace
 
 FankuiView& FankuiView::getInstance() {
@@ -109,7 +109,9 @@ void FankuiView::toInit() {
     Ref<GBitmap> back = GBitmap::getGBitmap(nullptr);
     back->load(BACK_URL);
     back->setTouchable(true);
-    kit::place(*container, back, AppConfig::App_RIGHT - kit::CLOSE_SIZE - 12 - BACK_W - 8, 4);
+    // Shrunk into the room that the resource row leaves beside the close.
+    back->setScale(BACK_SCALE);
+    kit::place(*container, back, AppConfig::App_RIGHT - kit::CLOSE_SIZE - 12 - BACK_W * BACK_SCALE - 6, 16);
     backBtn = back;
     // The layer of full screens, under the top bar's resource row that this screen shows.
     Scene::getInstance().layer[2]->addChild(container);

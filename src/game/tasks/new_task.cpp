@@ -125,13 +125,7 @@ void NewTask::toInit() {
 }
 
 void NewTask::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = kit::text("F61", "开服特训");
-    kit::place(*this, title, (PANEL_W - title->textWidth()) / 2, 18);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "开服特训", true, pictures_.get(CLOSE)).closeBtn;
 
     double x = kit::place(*this, kit::text("F614", "活动结束时间:"), LIST_X, 58, 6);
     countdowns_[0] = kit::text("F615", countdownText(0));

@@ -87,13 +87,7 @@ void TaskTips::toInit() {
 
 void TaskTips::build() {
     id = TASK_ID;
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = kit::text("F61", "任务");
-    kit::place(*this, title, (PANEL_W - title->textWidth()) / 2, 20);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "任务", true, pictures_.get(CLOSE)).closeBtn;
     kit::onTap(*closeBtn_, [this] { hide(); });
 
     content_ = makeRef<GSprite>();
