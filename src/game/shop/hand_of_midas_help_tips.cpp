@@ -37,11 +37,7 @@ void HandOfMidasHelpTips::toInit() {
 }
 
 void HandOfMidasHelpTips::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
 
     Ref<display::Container> question = makeRef<display::Container>();
     double x = kit::place(*question, kit::text("F614", "是否交易"), 0, 0, 4);

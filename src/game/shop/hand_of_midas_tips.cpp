@@ -58,11 +58,7 @@ void HandOfMidasTips::toInit() {
 }
 
 void HandOfMidasTips::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
     Ref<GBitmap> icon = shop_parts::icon(114, 44);
     Ref<GTextField> title = kit::text("F129", "金币黑市");
     const double titleX = (PANEL_W - icon->width() - 8 - title->textWidth()) / 2;

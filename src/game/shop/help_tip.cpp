@@ -27,9 +27,7 @@ void HelpTip::toInit() {
 }
 
 void HelpTip::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "", false);
     const std::pair<std::string, std::string> rows[] = {
         {DIAMOND, "这个怎么来的？土豪都知道！"}, {PURIFY, "每天净化怪物获得"}, {BOSS, "每天挑战世界BOSS获得"}};
     double y = FIRST_ROW_Y;
