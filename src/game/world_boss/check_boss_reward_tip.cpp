@@ -79,16 +79,7 @@ void CheckBossRewardTip::itemRow(display::Container& parent, const std::vector<B
 
 void CheckBossRewardTip::build() {
     const BossRewardRecord record = data.value_or(BossRewardRecord{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = kit::textAt(*this, "F61", TITLE, 0, 16);
-    title->setPosition((PANEL_W - title->width()) / 2, 18);
-    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    Ref<GBitmap> close = kit::pictureAt(*closeBtn_, pictures_.get(CLOSE), 0, 0);
-    close->setTouchable(true);
-    closeBtn_->setPosition(PANEL_W - close->width() - 10, 10);
-    addChild(closeBtn_);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, TITLE, true, pictures_.get(CLOSE)).closeBtn;
 
     codes_.clear();
     itemIcons_.clear();
@@ -143,7 +134,6 @@ void CheckBossRewardTip::onDispose() {
     pictures_.dispose();
     if (scroll_) scroll_->dispose();
     scroll_ = nullptr;
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     codes_.clear();
     itemIcons_.clear();
