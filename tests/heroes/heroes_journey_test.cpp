@@ -6,8 +6,10 @@
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "game/fight/engine/role.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
+#include "game/heroes/player_element.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/home/home_view.h"
@@ -78,6 +80,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(in.i32(), 20030002);
     EXPECT_EQ(in.i8(), 3);
     until([&] { return hero->equItemID[2].code == 20030002; }, "the slot filled");
+    EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 0) << "the piece left the pack";
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
     EXPECT_TRUE(shows("力量"));
     EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
@@ -102,6 +105,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(out.i32(), 1);
     EXPECT_EQ(out.i8(), 3);
     until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
+    EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 1) << "back in the pack";
     until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
     // The close button leads home.
     tapAt(AppConfig::App_RIGHT - 50, 38);
@@ -160,6 +164,17 @@ TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
     untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_VIEW_HALO);
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
     EXPECT_TRUE(shows("团队战斗力 6530"));
+    // The home screen loaded these skeletons already, so each figure is built inside getDupRole: it still faces left.
+    int models = 0;
+    for (const Ref<PlayerElement>& slot : team.playerObj) {
+        if (!slot->palyerContainer) continue;
+        for (int i = 0; i < slot->palyerContainer->numChildren(); ++i)
+            if (auto* model = dynamic_cast<Role*>(slot->palyerContainer->childAt(i)); model && model->getClipRole()) {
+                ++models;
+                EXPECT_LT(model->getClipRole()->scaleX(), 0) << "slot " << slot->curPosID << " faces right";
+            }
+    }
+    EXPECT_EQ(models, 4);
     shot("heroes_line_up");
     // Slot 1's hero dragged onto slot 3, the other rank: refused.
     drag(614, 340, 790, 330);
@@ -226,6 +241,10 @@ TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
 }
 
 TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
+    // The first hero holds what its fourth star takes.
+    sandbox::PlayerState& veteran = server().account("veteran").player;
+    veteran.heroes[0].evolution = 30;
+    veteran.items.push_back({10060001, 30});
     enterAsVeteran();
     HeroUIView& screen = HeroUIView::getInstance();
     Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(1);

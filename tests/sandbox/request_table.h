@@ -114,7 +114,9 @@ inline std::string lastOrder(sandbox::Sandbox& server) {
 inline void prepareVeteran(sandbox::Sandbox& sandbox) {
     auto& items = sandbox.account("veteran").player.items;
     items.push_back({20040001, 5});
-    items.push_back({10060001, 5});
+    // Souls for the sacrifice and for the first hero's fourth star, whose points it holds.
+    items.push_back({10060001, 35});
+    sandbox.account("veteran").player.heroes[0].evolution = 30;
     sandbox.shop.lifeCard["veteran"] = 1;
 }
 
