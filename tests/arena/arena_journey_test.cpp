@@ -310,7 +310,9 @@ TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) 
     EXPECT_TRUE(ToolTip::getInstance().shown());
     exchange.tapBack();
     until([&] { return view.initLoadFinished; }, "the arena again");
-    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+    // The red close, through the real hit test, leaves the arena.
+    tapPicture("icon30_highladder.png");
+    until([&] { return !view.initLoadFinished; }, "the arena closes");
     frames(2);
     EXPECT_FALSE(ToolTip::getInstance().shown()) << "leaving the arena removes its notice";
 }

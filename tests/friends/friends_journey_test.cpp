@@ -4,11 +4,11 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
+#include "framework/screens/board_kit.h"
 #include "game/chat/chat_view.h"
 #include "game/friends/find_friend_ui_view.h"
 #include "game/friends/friend_tip.h"
 #include "game/friends/friend_ui_view.h"
-#include "game/home/home_parts.h"
 #include "game/items/shows_tip.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
@@ -79,7 +79,7 @@ TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGifts
     EXPECT_TRUE(shows("体力"));
     shot("friends_robot_collected");
     waitMs(400);
-    tapText(home_parts::lanText("STR1019"));
+    tapText(kit::lanText("STR1019"));
     until([] { return ShowsTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the rewards board closes");
 
     // Invitations: row 0 is refused, row 1 accepted, which brings a fresh list.

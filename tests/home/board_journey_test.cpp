@@ -5,6 +5,7 @@
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
+#include "framework/screens/board_kit.h"
 #include "game/home/buy_ap_tips.h"
 #include "game/home/gift_code_tip.h"
 #include "game/home/mobile_bind_tip.h"
@@ -23,6 +24,8 @@ class Boards : public Journey {
         until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
         // The road that starts the device services is skipped here.
         AppBase::getInstance().init();
+        // The shared library, as the preload leaves it: the boards are drawn from it.
+        loadLibraryAsPreloaded();
     }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);
@@ -55,7 +58,7 @@ TEST_F(Boards, SettingsSendTheSwitchesOnCloseAndTheServiceButtonOpensThePage) {
     until([] { return !platform::native::device().openedPages.empty(); }, "the service page opens");
     EXPECT_EQ(platform::native::device().openedPages.back(), server().home.servicePage);
     tapText("关闭");  // the desktop's stand-in for the web view
-    tapText("X");
+    tapPicture(kit::CLOSE_URL);
     const sandbox::Request& set = untilSent(CommandConfig::TYPE_ACHIEVE, CommandConfig::CMD_SET_GAMESET);
     EXPECT_EQ(ints(set), (std::vector<int32_t>{0, 1, 1}));
     until([] { return !OptionsTips::getInstance().initLoadFinished; }, "the board closes");
@@ -100,6 +103,14 @@ TEST_F(Boards, BindingAPhoneRestsTheCodeButtonFifteenSecondsAndChecksTheCode) {
     sandbox::FieldReader in(check.fields);
     EXPECT_EQ(in.text(), "13800138000");
     EXPECT_EQ(in.text(), "4321");
+    until([&] { return !board.initLoadFinished; }, "the confirm closes the board");
+    // Its own close shuts it again and sends nothing.
+    board.init();
+    until([&] { return board.initLoadFinished; }, "the phone-binding board again");
+    waitMs(300);
+    tapPicture(kit::CLOSE_URL);
+    until([&] { return !board.initLoadFinished; }, "the close shuts the board");
+    EXPECT_EQ(sent(CommandConfig::TYPE_HTTP, CommandConfig::C_CHECK_MESSAGE), 1);
 }
 
 TEST_F(Boards, TheEnergyOfferShowsThePurchasesLeftAndTheBuyButtonSendsAfterClosing) {

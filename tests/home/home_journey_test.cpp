@@ -4,6 +4,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/heroes/team_ui_view.h"
@@ -102,7 +103,7 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     waitMs(300);
     tapText("确定");
     until([] { return !ChangePlayerIconTip::getInstance().initLoadFinished; }, "the picker closes");
-    tapText("X");
+    tapPicture(kit::CLOSE_URL);
     const sandbox::Request& head = untilSent(C::TYPE_PLAYER, C::SET_PLAYER_HEAD);
     sandbox::FieldReader in(head.fields);
     EXPECT_EQ(in.i16(), 105);

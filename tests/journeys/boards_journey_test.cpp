@@ -3,7 +3,7 @@
 #include "display/image.h"
 #include "display/text_field.h"
 #include "framework/config/string_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/move_board.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
@@ -21,7 +21,7 @@ struct NoticeBoard : BasePopBoard {
         panel = makeRef<GBitmap>(Util::getTopBG(320, 180));
         panel->setPosition(-160, -90);
         addChild(panel);
-        auto text = board_parts::sharedText("F4", "今日体力已领取");
+        auto text = kit::text("F4", "今日体力已领取");
         text->setPosition(-text->width() / 2, -text->height() / 2);
         addChild(text);
         setPosition(480, 320);
@@ -42,7 +42,7 @@ struct BagPanel : MoveBoard {
     void toInit() override {
         panel = makeRef<GBitmap>(Util::getTopBG1(320, 420));
         addChild(panel);
-        auto text = board_parts::sharedText("F35", "装备详情");
+        auto text = kit::text("F35", "装备详情");
         text->setPosition((320 - text->width()) / 2, 30);
         addChild(text);
         setPosition(467, 110);

@@ -82,7 +82,23 @@ void content(cairo_t* cr, const ArtRow& row, double x, double y, double w, doubl
         drawLabel(cr, row.label, labelX, y, labelW, h, labelStyle(std::min(h * 0.55, 30.0), onLight));
 }
 
+// A light page in a slate rim: the board frame whose screens write dark texts on it.
+void framedPanel(Canvas& c) {
+    constexpr double kRim = 7;
+    const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
+    plate(c.cr(), 0, 0, c.width(), c.height(), radius, {kSlateTop, kSlateBottom, kSlateEdge}, 2);
+    highlight(c.cr(), 0, 0, c.width(), kRim * 2, radius);
+    const double inner = std::max(0.0, radius - kRim / 2);
+    roundedRect(c.cr(), kRim, kRim, c.width() - 2 * kRim, c.height() - 2 * kRim, inner);
+    verticalGradient(c.cr(), kRim, c.height() - kRim, hexColour(0xF4EFE2), hexColour(0xE4DCC8));
+    cairo_fill_preserve(c.cr());
+    setColour(c.cr(), kAmberBottom);
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_stroke(c.cr());
+}
+
 void panel(Canvas& c, const ArtRow& row) {
+    if (row.variant == "framed") return framedPanel(c);
     const Tint t = tintOf(row.variant, {kSlateTop, kSlateBottom, kSlateEdge});
     const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
     plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 2);

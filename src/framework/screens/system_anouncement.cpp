@@ -4,7 +4,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_texture.h"
 
 SystemAnouncement& SystemAnouncement::getInstance() {
@@ -29,7 +29,7 @@ void SystemAnouncement::addOneMessage(const std::string& text) {
         window_->setClipRect(display::Rect{0, 0, WINDOW_W, WINDOW_H});
         window_->setTouchable(false);
         if (layer) layer->addChild(window_);
-        text_ = board_parts::sharedText("F12");
+        text_ = kit::text("F12", "");
         text_->setPosition(WINDOW_W, 0);
         window_->addChild(text_);
     } else if (layer) {

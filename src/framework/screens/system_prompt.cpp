@@ -6,7 +6,7 @@
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/base_pop_board.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/tools.h"
 #include "platform/utf8_text.h"
@@ -23,7 +23,7 @@ void SystemStringElement::onDispose() {
 
 void SystemElement::addOneMessage(const std::string& text, double scale, bool plain) {
     if (scale != 1) setScale(scale);
-    text_ = board_parts::sharedText("F35", text);
+    text_ = kit::text("F35", text);
     if (!plain) text_->setTextFormat(FormatConfig::table().get("F50"), 2, text_->length());
     double textW = text_->width(), textH = text_->height();
     bgWidth_ = static_cast<int>(std::max(textW, static_cast<double>(MIN_TEXT_W))) + PAD_W;

@@ -7,7 +7,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/top_ui_handler.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/util.h"
@@ -91,14 +91,14 @@ void TopUI::setTopUI() {
         band = makeRef<GBitmap>(Frames::getInstance().getTopTitleBG());
         band->setPosition((topWidth >> 1) - 100, -17);
     }
-    titleField_ = board_parts::sharedText("F61", title);
+    titleField_ = kit::text("F61", title);
     titleField_->setPosition(18, 20);
     titleField_->setX((topWidth - static_cast<int>(titleField_->width())) >> 1);
     if (band) titleField_->setY(band->y() + 11);
 
     // Rich text only when the body holds the literal tag.
     bool rich = desp.find("<font>") != std::string::npos;
-    body_ = board_parts::sharedText("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
+    body_ = kit::text("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
     body_->setPosition(kBodyX, kBodyY);
 
     double rowY = kBodyY + body_->height() + kRowGap;

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 
 namespace {
@@ -24,20 +25,15 @@ void CheckProphetTip::toInit() {
 
 void CheckProphetTip::build() {
     const ProphetLookUp p = data.value_or(ProphetLookUp{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = shop_parts::text("F61", "先知");
-    shop_parts::place(*this, title, (PANEL_W - title->textWidth()) / 2, 16);
-    shop_parts::place(*this, shop_parts::icon(p.fighterImage, 87), LEFT, 56);
-    shop_parts::place(*this, shop_parts::text("F4", "对方战斗力 " + std::to_string(p.fightPower)), LEFT + 110, 66);
-    shop_parts::place(*this, shop_parts::text("F4", "我方战斗力 " + std::to_string(p.selfPower)), LEFT + 110, 104);
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "先知", false);
+    kit::place(*this, shop_parts::icon(p.fighterImage, 87), LEFT, 56);
+    kit::place(*this, kit::text("F4", "对方战斗力 " + std::to_string(p.fightPower)), LEFT + 110, 66);
+    kit::place(*this, kit::text("F4", "我方战斗力 " + std::to_string(p.selfPower)), LEFT + 110, 104);
     double y = 160;
     for (size_t i = 0; i < p.property.size(); ++i) {
         const double x = LEFT + PROPERTY_W * static_cast<double>(i % 4);
         if (i > 0 && i % 4 == 0) y += 30;
-        shop_parts::place(
-            *this, shop_parts::text("F4", p.property[i].name + " " + std::to_string(p.property[i].plusvalue)), x, y);
+        kit::place(*this, kit::text("F4", p.property[i].name + " " + std::to_string(p.property[i].plusvalue)), x, y);
     }
     y += 44;
     // The war line, then the pendants and the halos that are set, each with its level.
@@ -55,13 +51,12 @@ void CheckProphetTip::build() {
     for (size_t i = 0; i < slots.size(); ++i) {
         const double x = LEFT + SLOT_PITCH * static_cast<double>(i % 7);
         const double top = y + 80 * static_cast<double>(i / 7);
-        shop_parts::place(*this, shop_parts::icon(slots[i].imageID, SLOT_SIDE), x, top);
-        shop_parts::place(*this, shop_parts::text("F4", "LV" + std::to_string(slots[i].lv)), x + 4,
-                          top + SLOT_SIDE + 2);
+        kit::place(*this, shop_parts::icon(slots[i].imageID, SLOT_SIDE), x, top);
+        kit::place(*this, kit::text("F4", "LV" + std::to_string(slots[i].lv)), x + 4, top + SLOT_SIDE + 2);
     }
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     okBtn_->init2(plain_.get(BUTTON), "确定", FormatConfig::table().get("F8"));
-    shop_parts::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 62);
+    kit::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 62);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     show();
@@ -69,7 +64,7 @@ void CheckProphetTip::build() {
 
 void CheckProphetTip::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*okBtn_, [this] { hide(); });
+    kit::onTap(*okBtn_, [this] { hide(); });
 }
 
 void CheckProphetTip::onDispose() {

@@ -4,6 +4,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_sprite.h"
@@ -48,19 +49,18 @@ double CheckPvpRewardTip::rewardRow(display::Container& parent, double y, int32_
                                     const std::vector<RankReward>& items) {
     auto bar = makeRef<display::Quad>(PANEL_IN_W - 40, BAR_H, 0x2A3440);
     bar->setTouchable(false);
-    shop_parts::place(parent, bar, 20, y);
+    kit::place(parent, bar, 20, y);
     Ref<GBitmap> coin = GBitmap::getGBitmap(Frames::getInstance().getGoldImg());
     coin->setTouchable(false);
     // Clear of the band tab that stands at the bar's upper left.
-    double x = shop_parts::place(parent, coin, 160, y + 12, 6);
-    x = shop_parts::place(parent, shop_parts::text("F129", std::to_string(gold)), x, y + 14, 30);
-    x = shop_parts::place(parent, atlas_.image(DIAMOND), x, y + 10, 6);
-    x = shop_parts::place(parent, shop_parts::text("F129", std::to_string(dim)), x, y + 14, 30);
+    double x = kit::place(parent, coin, 160, y + 12, 6);
+    x = kit::place(parent, kit::text("F129", std::to_string(gold)), x, y + 14, 30);
+    x = kit::place(parent, atlas_.image(DIAMOND), x, y + 10, 6);
+    x = kit::place(parent, kit::text("F129", std::to_string(dim)), x, y + 14, 30);
     for (const RankReward& item : items) {
         Ref<GBitmap> icon = shop_parts::icon(item.iconID, 87 * ICON_SCALE);
-        shop_parts::place(parent, icon, x, y + 8, 4);
-        shop_parts::place(parent, shop_parts::text("F129", "x" + std::to_string(item.num)), x + icon->width() + 4,
-                          y + 14);
+        kit::place(parent, icon, x, y + 8, 4);
+        kit::place(parent, kit::text("F129", "x" + std::to_string(item.num)), x + icon->width() + 4, y + 14);
         x += ITEM_PITCH;
     }
     return y + BAR_H;
@@ -68,57 +68,50 @@ double CheckPvpRewardTip::rewardRow(display::Container& parent, double y, int32_
 
 void CheckPvpRewardTip::build() {
     const RewardRules rules = data.value_or(RewardRules{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = shop_parts::text("F61", "奖励");
-    shop_parts::place(*this, title, (PANEL_W - title->textWidth()) / 2, 16);
-    closeBtn_ = atlas_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 6, 6);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "奖励", true, atlas_.get(CLOSE)).closeBtn;
 
     Ref<GSprite> content = makeRef<GSprite>();
     content->setTouchable(false);
     const double lowerH = 134 + BAND_PITCH * static_cast<double>(rules.ranklistInfo.size());
     Ref<GBitmap> upper = GBitmap::getGBitmap(Util::getTopBG2(static_cast<int>(PANEL_IN_W), static_cast<int>(UPPER_H)));
     Ref<GBitmap> lower = GBitmap::getGBitmap(Util::getTopBG2(static_cast<int>(PANEL_IN_W), static_cast<int>(lowerH)));
-    shop_parts::place(*content, upper, 0, 0);
-    shop_parts::place(*content, lower, 0, UPPER_H + 8);
+    kit::place(*content, upper, 0, 0);
+    kit::place(*content, lower, 0, UPPER_H + 8);
 
     const std::string rank = std::to_string(rules.myCurrRank);
     const std::string line = "你的竞技场排名为第" + rank + "名，保持当前排名，可领奖励：";
-    Ref<GTextField> rankLine = shop_parts::text("F614", line);
+    Ref<GTextField> rankLine = kit::text("F614", line);
     // "第", the rank and "名" stand out.
     rankLine->setTextFormat(FormatConfig::table().get("F615"), 8, 8 + 2 + static_cast<int32_t>(rank.size()));
-    shop_parts::place(*content, rankLine, 20, 12);
+    kit::place(*content, rankLine, 20, 12);
     double y = rewardRow(*content, 48, rules.mygetMoney, rules.mygetDim, rules.myRankReward);
-    shop_parts::place(*content, shop_parts::text("F614", "以上奖励，每天晚上9点，通过邮箱发放。"), 20, y + 10);
-    const double bestX = shop_parts::place(*content, shop_parts::text("F614", "你的历史最高排名："), 20, y + 46);
+    kit::place(*content, kit::text("F614", "以上奖励，每天晚上9点，通过邮箱发放。"), 20, y + 10);
+    const double bestX = kit::place(*content, kit::text("F614", "你的历史最高排名："), 20, y + 46);
     auto best = makeRef<display::Container>();
     digits_.emplace_back();
     Util::getImgNumbers(atlas_.get(DIGITS), 24, std::to_string(rules.myMaxRank), best, digits_.back());
-    shop_parts::place(*content, best, bestX + 8, y + 42);
+    kit::place(*content, best, bestX + 8, y + 42);
 
     // Four lines in the 124 points above the first band; the heading's larger face takes a little more.
     y = UPPER_H + 8 + 6;
     for (const char* rule : {"当玩家成功升至自己的历史最高排名时，发放一次性钻石奖励。",
                              "最高排名奖励根据幅度不同，每次至少获得1钻石，邮箱发放。"}) {
-        shop_parts::place(*content, shop_parts::text("F48", rule), 20, y);
+        kit::place(*content, kit::text("F48", rule), 20, y);
         y += 26;
     }
-    shop_parts::place(*content, shop_parts::text("F611", "每日排名奖励规则："), 20, y);
+    kit::place(*content, kit::text("F611", "每日排名奖励规则："), 20, y);
     y += 32;
-    shop_parts::place(*content, shop_parts::text("F48", "根据每天晚上9点的排名，发放奖励邮件。详细奖励规则如下："), 20,
-                      y);
+    kit::place(*content, kit::text("F48", "根据每天晚上9点的排名，发放奖励邮件。详细奖励规则如下："), 20, y);
     y += 44;
     for (const RankBand& band : rules.ranklistInfo) {
         rewardRow(*content, y, band.gold, band.dim, band.item);
         Ref<GBitmap> tab = plain_.image(TAB);
-        shop_parts::place(*content, tab, 20, y - 6);
+        kit::place(*content, tab, 20, y - 6);
         auto label = makeRef<display::Container>();
         digits_.emplace_back();
         Util::getImgNumbers(worldmap_.get(BAND_DIGITS), 20, bandLabel(band), label, digits_.back());
         const double labelW = 20.0 * static_cast<double>(bandLabel(band).size());
-        shop_parts::place(*content, label, 20 + (tab->width() - labelW) / 2, y + 4);
+        kit::place(*content, label, 20 + (tab->width() - labelW) / 2, y + 4);
         y += BAND_PITCH;
     }
     content->flatten();
@@ -126,10 +119,10 @@ void CheckPvpRewardTip::build() {
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(rules.ranklistInfo.size())));
-    shop_parts::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
+    kit::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     okBtn_->init2(atlas_.get(OK), "确定", FormatConfig::table().get("F121"));
-    shop_parts::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 62);
+    kit::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 62);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     show();
@@ -137,8 +130,8 @@ void CheckPvpRewardTip::build() {
 
 void CheckPvpRewardTip::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
-    shop_parts::onTap(*okBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*okBtn_, [this] { hide(); });
 }
 
 void CheckPvpRewardTip::update() {

@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 #include "game/friends/friend_handler.h"
 #include "game/home/title_ui.h"
@@ -54,13 +55,7 @@ void CheckTeamTip::toInit() {
 
 void CheckTeamTip::build() {
     const TeamLookUp team = data.value_or(TeamLookUp{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = shop_parts::text("F61", "阵容");
-    shop_parts::place(*this, title, (PANEL_W - title->textWidth()) / 2, 18);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 6, 6);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "阵容", true, pictures_.get(CLOSE)).closeBtn;
     double x = PICTURES_X;
     for (size_t i = 0; i < team.teams.size(); ++i) {
         const TeamHero& h = team.teams[i];
@@ -68,33 +63,31 @@ void CheckTeamTip::build() {
         Ref<GBitmap> picture = heroes_.image(heroPicture(h.imageID), true);
         picture->setWidth(PICTURE_SIDE);
         picture->setHeight(PICTURE_SIDE);
-        shop_parts::place(*this, picture, x, PICTURES_Y);
+        kit::place(*this, picture, x, PICTURES_Y);
         pictureNodes_.push_back(picture);
         pictureIndex_.push_back(static_cast<int>(i));
         x += PICTURE_PITCH;
     }
     starRow_ = makeRef<display::Container>();
     careerRow_ = makeRef<display::Container>();
-    shop_parts::place(*this, pictures_.image(STAR_BG), DETAIL_X, DETAIL_Y);
-    shop_parts::place(*this, starRow_, DETAIL_X + 8, DETAIL_Y + 4);
-    shop_parts::place(*this, careerRow_, DETAIL_X, DETAIL_Y + 50);
-    name_ = shop_parts::text("F4", "");
-    level_ = shop_parts::text("F129", "");
-    power_ = shop_parts::text("F129", "");
-    shop_parts::place(*this, name_, DETAIL_X + 50, DETAIL_Y + 54);
-    double lx =
-        shop_parts::place(*this, shop_parts::text("F4", shop_parts::lanText("STR2024")), DETAIL_X + 250, DETAIL_Y + 54);
-    shop_parts::place(*this, level_, lx, DETAIL_Y + 54);
-    lx =
-        shop_parts::place(*this, shop_parts::text("F4", shop_parts::lanText("STR2028")), DETAIL_X + 250, DETAIL_Y + 90);
-    shop_parts::place(*this, power_, lx, DETAIL_Y + 90);
-    double px = shop_parts::place(*this, shop_parts::text("F4", "对方战力 "), DETAIL_X, DETAIL_Y + 136);
-    shop_parts::place(*this, shop_parts::text("F129", std::to_string(team.teamsFightPower)), px, DETAIL_Y + 136);
-    px = shop_parts::place(*this, shop_parts::text("F4", "我方战力 "), DETAIL_X + 250, DETAIL_Y + 136);
-    shop_parts::place(*this, shop_parts::text("F129", std::to_string(team.selfPower)), px, DETAIL_Y + 136);
+    kit::place(*this, pictures_.image(STAR_BG), DETAIL_X, DETAIL_Y);
+    kit::place(*this, starRow_, DETAIL_X + 8, DETAIL_Y + 4);
+    kit::place(*this, careerRow_, DETAIL_X, DETAIL_Y + 50);
+    name_ = kit::text("F4", "");
+    level_ = kit::text("F129", "");
+    power_ = kit::text("F129", "");
+    kit::place(*this, name_, DETAIL_X + 50, DETAIL_Y + 54);
+    double lx = kit::place(*this, kit::text("F4", kit::lanText("STR2024")), DETAIL_X + 250, DETAIL_Y + 54);
+    kit::place(*this, level_, lx, DETAIL_Y + 54);
+    lx = kit::place(*this, kit::text("F4", kit::lanText("STR2028")), DETAIL_X + 250, DETAIL_Y + 90);
+    kit::place(*this, power_, lx, DETAIL_Y + 90);
+    double px = kit::place(*this, kit::text("F4", "对方战力 "), DETAIL_X, DETAIL_Y + 136);
+    kit::place(*this, kit::text("F129", std::to_string(team.teamsFightPower)), px, DETAIL_Y + 136);
+    px = kit::place(*this, kit::text("F4", "我方战力 "), DETAIL_X + 250, DETAIL_Y + 136);
+    kit::place(*this, kit::text("F129", std::to_string(team.selfPower)), px, DETAIL_Y + 136);
     inviteBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     inviteBtn_->init2(pictures_.get(INVITE), "加为好友", FormatConfig::table().get("F121"));
-    shop_parts::place(*this, inviteBtn_, (PANEL_W - inviteBtn_->faceWidth()) / 2, PANEL_H - 64);
+    kit::place(*this, inviteBtn_, (PANEL_W - inviteBtn_->faceWidth()) / 2, PANEL_H - 64);
     // With no hero standing there is no selection to frame.
     const int first = firstHero(team);
     if (first >= 0) {
@@ -143,11 +136,11 @@ void CheckTeamTip::invite() {
 
 void CheckTeamTip::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
-    shop_parts::onTap(*inviteBtn_, [this] { invite(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*inviteBtn_, [this] { invite(); });
     for (size_t i = 0; i < pictureNodes_.size(); ++i) {
         const int index = pictureIndex_[i];
-        shop_parts::onTap(*pictureNodes_[i], [this, index] { clickPetHandler(index); });
+        kit::onTap(*pictureNodes_[i], [this, index] { clickPetHandler(index); });
     }
 }
 

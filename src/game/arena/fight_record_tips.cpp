@@ -2,6 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
@@ -42,7 +43,7 @@ void FightRecordTips::build() {
     bg->setHeight(BG_H);
     addChild(bg);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, BG_W - closeBtn_->width() - 4, 4);
+    kit::place(*this, closeBtn_, BG_W - closeBtn_->width() - 4, 4);
     Ref<GSprite> rows = makeRef<GSprite>();
     const std::vector<FightRecord> records = data.value_or(std::vector<FightRecord>{});
     TextFormat* value = FormatConfig::table().get("F10");
@@ -52,26 +53,26 @@ void FightRecordTips::build() {
         Ref<GBitmap> shade =
             GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
         shade->setTouchable(false);
-        shop_parts::place(*rows, shade, 0, y);
-        shop_parts::place(*rows, shop_parts::icon(r.imageID, 80), 10, y + 18);
+        kit::place(*rows, shade, 0, y);
+        kit::place(*rows, shop_parts::icon(r.imageID, 80), 10, y + 18);
         const bool won = r.rankState == 1 || (r.rankState == 0 && r.isSuccess);
-        const double x = shop_parts::place(*rows, pictures_.image(won ? WON : LOST), 100, y + 10, 6);
-        shop_parts::place(*rows, shop_parts::text("F10", r.name), x, y + 14);
+        const double x = kit::place(*rows, pictures_.image(won ? WON : LOST), 100, y + 10, 6);
+        kit::place(*rows, kit::text("F10", r.name), x, y + 14);
         const std::string rank = rankLine(r);
-        Ref<GTextField> rankText = shop_parts::text("F209", rank);
+        Ref<GTextField> rankText = kit::text("F209", rank);
         if (r.rankState != 0) rankText->setTextFormat(value, 6, static_cast<int32_t>(rank.size()));
-        const double end = shop_parts::place(*rows, rankText, 100, y + 50, 6);
-        if (r.rankState != 0) shop_parts::place(*rows, pictures_.image(r.rankState == 1 ? RISE : FALL), end, y + 46);
+        const double end = kit::place(*rows, rankText, 100, y + 50, 6);
+        if (r.rankState != 0) kit::place(*rows, pictures_.image(r.rankState == 1 ? RISE : FALL), end, y + 46);
         const std::string time = "挑战时间 " + r.time;
-        Ref<GTextField> timeText = shop_parts::text("F209", time);
+        Ref<GTextField> timeText = kit::text("F209", time);
         timeText->setTextFormat(value, 5, static_cast<int32_t>(time.size()));
-        shop_parts::place(*rows, timeText, 100, y + 82);
+        kit::place(*rows, timeText, 100, y + 82);
     }
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(records.size())));
-    shop_parts::place(*this, scroll_, (BG_W - LIST_W) / 2 + 11, 34);
+    kit::place(*this, scroll_, (BG_W - LIST_W) / 2 + 11, 34);
     setPosition(AppConfig::AppHALFW - BG_W / 2, AppConfig::AppHALFH - BG_H / 2);
     addToLayer(3);
     show();
@@ -79,7 +80,7 @@ void FightRecordTips::build() {
 
 void FightRecordTips::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     TitleUI::getInstance().data.pvpRecordRedBall = false;
     HightLadderUIView::getInstance().setRecordBtn(false);
 }

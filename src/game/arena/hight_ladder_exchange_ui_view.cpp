@@ -3,7 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
@@ -52,20 +52,20 @@ void HightLadderExchangeUIView::toInit() {
 
 void HightLadderExchangeUIView::build() {
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     closeBtn_->init("30.png");
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
     backBtn_ = plain_.image(BACK, true);
-    shop_parts::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
+    kit::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
     Ref<GBitmap> bar = pictures_.image(BAR);
     bar->setWidth(LIST_W - 100);
     const double barY = LIST_Y + LIST_H + 14;
-    shop_parts::place(*container, bar, LIST_X + 50, barY);
-    meritLine_ = shop_parts::text("F35", "");
+    kit::place(*container, bar, LIST_X + 50, barY);
+    meritLine_ = kit::text("F35", "");
     container->addChild(meritLine_);
     helpBtn_ = pictures_.image(HELP, true);
-    shop_parts::place(*container, helpBtn_, PANEL_X + PANEL_W - helpBtn_->width() - 16, barY);
+    kit::place(*container, helpBtn_, PANEL_X + PANEL_W - helpBtn_->width() - 16, barY);
     updateIntegrateShow();
     buildGrid();
     Scene::getInstance().layer[2]->addChild(container);
@@ -91,12 +91,11 @@ void HightLadderExchangeUIView::buildGrid() {
         const MeritGoods& g = *goods[i];
         const double x = COLUMN * static_cast<double>(i % 2), y = ROW * static_cast<double>(i / 2);
         Ref<GBitmap> cell = pictures_.image(CELL, true);
-        shop_parts::place(*backs, cell, x, y);
-        shop_parts::place(*icons, shop_parts::icon(g.imageID, ICON_SIDE), x + 14, y + 18);
-        shop_parts::place(*texts, shop_parts::text("F119", g.name), x + TEXT_X, y + 16);
-        shop_parts::place(*texts, shop_parts::text("F637", "价格：战功" + std::to_string(g.consumeIntegrate)),
-                          x + TEXT_X, y + 50);
-        shop_parts::place(*texts, shop_parts::text("F126", limitLine(g)), x + TEXT_X, y + 84);
+        kit::place(*backs, cell, x, y);
+        kit::place(*icons, shop_parts::icon(g.imageID, ICON_SIDE), x + 14, y + 18);
+        kit::place(*texts, kit::text("F119", g.name), x + TEXT_X, y + 16);
+        kit::place(*texts, kit::text("F637", "价格：战功" + std::to_string(g.consumeIntegrate)), x + TEXT_X, y + 50);
+        kit::place(*texts, kit::text("F126", limitLine(g)), x + TEXT_X, y + 84);
         cells_.push_back(cell);
         shownGoods_.push_back(goods[i]);
     }
@@ -108,7 +107,7 @@ void HightLadderExchangeUIView::buildGrid() {
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(goods.size())));
-    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    kit::place(*container, scroll_, LIST_X, LIST_Y);
     if (goods.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
     // Cells take taps as soon as they stand.
     for (size_t i = 0; i < cells_.size(); ++i) onListTap(*cells_[i], [this, i] { tapGoods(i); });
@@ -116,9 +115,9 @@ void HightLadderExchangeUIView::buildGrid() {
 
 void HightLadderExchangeUIView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*backBtn_, [this] { tapBack(); });
-    shop_parts::onTap(*helpBtn_, [this] { tapHelp(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*helpBtn_, [this] { tapHelp(); });
     initLoadOver();
 }
 
@@ -128,7 +127,7 @@ void HightLadderExchangeUIView::tapGoods(size_t index) {
 }
 
 void HightLadderExchangeUIView::tapHelp() {
-    Util::showCommonPopBoard0({.text = shop_parts::lanText("STR171"), .leftLabel = shop_parts::lanText("STR1041")});
+    Util::showCommonPopBoard0({.text = kit::lanText("STR171"), .leftLabel = kit::lanText("STR1041")});
 }
 
 void HightLadderExchangeUIView::tapBack() {

@@ -4,7 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
@@ -50,25 +50,25 @@ void HightLadderRankUIView::toInit() {
 void HightLadderRankUIView::build() {
     container = makeRef<display::Container>();
     sortNumberBitmapdata = pictures_.get(DIGITS);
-    Ref<GBitmap> panel = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    Ref<GBitmap> panel = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     closeBtn_->init("30.png");
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
     backBtn_ = plain_.image(BACK, true);
-    shop_parts::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
+    kit::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
     // The strip stands clear of the back button, centred on the panel, and darkened so that the light label and
     // number read on it.
     Ref<GBitmap> header = header_ = pictures_.image(HEADER);
     header->setWidth(HEADER_W);
     header->setColor(HEADER_TINT);
-    shop_parts::place(*container, header, PANEL_X + (PANEL_W - HEADER_W) / 2, PANEL_Y + 20);
+    kit::place(*container, header, PANEL_X + (PANEL_W - HEADER_W) / 2, PANEL_Y + 20);
     const int32_t own = data && data->selfInfo ? data->selfInfo->sortRank : 0;
     const std::string label = "我的排名", rank = label + " " + std::to_string(own);
-    Ref<GTextField> rankText = shop_parts::text("F627", rank);
+    Ref<GTextField> rankText = kit::text("F627", rank);
     rankText->setTextFormat(FormatConfig::table().get("F35"), static_cast<int32_t>(charCount(label)),
                             static_cast<int32_t>(charCount(rank)));
-    shop_parts::place(*container, rankText, PANEL_X + (PANEL_W - rankText->textWidth()) / 2,
-                      PANEL_Y + 20 + (header->height() - rankText->textHeight()) / 2);
+    kit::place(*container, rankText, PANEL_X + (PANEL_W - rankText->textWidth()) / 2,
+               PANEL_Y + 20 + (header->height() - rankText->textHeight()) / 2);
     buildList();
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();
@@ -85,23 +85,22 @@ void HightLadderRankUIView::buildList() {
     texts->setTouchable(false);
     static const std::vector<Ref<LadderEntry>> none;
     const std::vector<Ref<LadderEntry>>& teams = data ? data->teams : none;
-    const std::string power = shop_parts::lanText("STR2028");
+    const std::string power = kit::lanText("STR2028");
     for (size_t i = 0; i < teams.size(); ++i) {
         const LadderEntry& e = *teams[i];
         const double y = ROW_PITCH * static_cast<double>(i);
         Row row{.playerID = e.playerID, .frame = pictures_.image(FRAME, true), .digits = {}};
         row.frame->setWidth(ROW_W);
-        shop_parts::place(*frames, row.frame, 0, y);
+        kit::place(*frames, row.frame, 0, y);
         Ref<GBitmap> overlay = pictures_.image(OVERLAY);
         overlay->setWidth(ROW_W);
         overlay->setTouchable(false);
-        shop_parts::place(*frames, overlay, 0, y);
+        kit::place(*frames, overlay, 0, y);
         // The rank is the entry's own, whatever its place in the list.
         if (e.sortRank == 1) {
             Ref<GBitmap> badge = pictures_.image(FIRST);
             badge->setTouchable(false);
-            shop_parts::place(*frames, badge, (RANK_W - badge->width()) / 2,
-                              y + (row.frame->height() - badge->height()) / 2);
+            kit::place(*frames, badge, (RANK_W - badge->width()) / 2, y + (row.frame->height() - badge->height()) / 2);
             ++badges_;
             rankTexts.emplace_back();
         } else {
@@ -110,15 +109,14 @@ void HightLadderRankUIView::buildList() {
             Util::getImgNumbers(sortNumberBitmapdata, DIGIT_CELL, number, digits, row.digits);
             digits->setTouchable(false);
             const double w = DIGIT_CELL * static_cast<double>(number.size());
-            shop_parts::place(*frames, digits, (RANK_W - w) / 2, y + 38);
+            kit::place(*frames, digits, (RANK_W - w) / 2, y + 38);
             rankTexts.push_back(number);
         }
-        shop_parts::place(*avatars, shop_parts::icon(e.iconID, AVATAR), RANK_W + 6, y + 14);
-        shop_parts::place(*texts, shop_parts::text("F119", e.name), RANK_W + AVATAR + 20, y + 18);
-        shop_parts::place(*texts, shop_parts::text("F118", "LV" + std::to_string(e.expLV)), RANK_W + AVATAR + 20,
-                          y + 58);
-        shop_parts::place(*texts, shop_parts::text("F118", power + "：" + std::to_string(e.fightPower)),
-                          RANK_W + AVATAR + 120, y + 58);
+        kit::place(*avatars, shop_parts::icon(e.iconID, AVATAR), RANK_W + 6, y + 14);
+        kit::place(*texts, kit::text("F119", e.name), RANK_W + AVATAR + 20, y + 18);
+        kit::place(*texts, kit::text("F118", "LV" + std::to_string(e.expLV)), RANK_W + AVATAR + 20, y + 58);
+        kit::place(*texts, kit::text("F118", power + "：" + std::to_string(e.fightPower)), RANK_W + AVATAR + 120,
+                   y + 58);
         rows_.push_back(std::move(row));
     }
     content->addChild(frames);
@@ -129,7 +127,7 @@ void HightLadderRankUIView::buildList() {
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scrollLength_ = ROW_PITCH * static_cast<double>(rows_.size());
     scroll_->setScrollContainerH(static_cast<int32_t>(scrollLength_));
-    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    kit::place(*container, scroll_, LIST_X, LIST_Y);
     if (rows_.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
     // The row texts never change once made.
     texts->flatten();
@@ -138,8 +136,8 @@ void HightLadderRankUIView::buildList() {
 
 void HightLadderRankUIView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
     initLoadOver();
 }
 

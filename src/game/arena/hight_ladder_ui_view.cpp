@@ -8,7 +8,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/time_trigger.h"
@@ -121,9 +121,9 @@ Ref<GSimpleButton> HightLadderUIView::button(const std::string& picture, const s
 void HightLadderUIView::build() {
     container = makeRef<display::Container>();
     sortNumberBitmapdata = pictures_.get(DIGITS);
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() + 10, PANEL_Y - 16);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() + 10, PANEL_Y - 16);
     buildTabs();
     buildHeader();
     buildList();
@@ -144,31 +144,31 @@ void HightLadderUIView::buildTabs() {
     tabs_->addChild(shade);
     rankTab_ = button(RANK_TAB);
     exchangeTab_ = button(EXCHANGE_TAB);
-    shop_parts::place(*tabs_, rankTab_, (TAB_W - rankTab_->faceWidth()) / 2, 180);
-    shop_parts::place(*tabs_, exchangeTab_, (TAB_W - exchangeTab_->faceWidth()) / 2, 300);
+    kit::place(*tabs_, rankTab_, (TAB_W - rankTab_->faceWidth()) / 2, 180);
+    kit::place(*tabs_, exchangeTab_, (TAB_W - exchangeTab_->faceWidth()) / 2, 300);
     tabs_->setVisible(false);
-    shop_parts::place(*container, tabs_, AppConfig::App_LEFT - TAB_W, 0);
+    kit::place(*container, tabs_, AppConfig::App_LEFT - TAB_W, 0);
 }
 
 void HightLadderUIView::buildHeader() {
     Ref<GBitmap> strip = pictures_.image(HEADER);
     strip->setWidth(LIST_W);
-    shop_parts::place(*container, strip, LIST_X, HEADER_Y);
-    rankText_ = shop_parts::text("F119", "");
-    countsText_ = shop_parts::text("F119", "");
-    powerText_ = shop_parts::text("F119", "");
-    shop_parts::place(*container, rankText_, LIST_X + 20, HEADER_Y + 16);
-    shop_parts::place(*container, countsText_, LIST_X + 220, HEADER_Y + 16);
-    shop_parts::place(*container, powerText_, LIST_X + 420, HEADER_Y + 16);
+    kit::place(*container, strip, LIST_X, HEADER_Y);
+    rankText_ = kit::text("F119", "");
+    countsText_ = kit::text("F119", "");
+    powerText_ = kit::text("F119", "");
+    kit::place(*container, rankText_, LIST_X + 20, HEADER_Y + 16);
+    kit::place(*container, countsText_, LIST_X + 220, HEADER_Y + 16);
+    kit::place(*container, powerText_, LIST_X + 420, HEADER_Y + 16);
     const int32_t left = data.selfInfo ? data.selfInfo->curFightCounts : 0;
     if (left <= 0) {
         resetBtn_ = button(RESET);
-        shop_parts::place(*container, resetBtn_, LIST_X + 340, HEADER_Y + 8);
+        kit::place(*container, resetBtn_, LIST_X + 340, HEADER_Y + 8);
     }
     recordBtn_ = button(RECORDS);
     rewardBtn_ = button(RULES);
-    shop_parts::place(*container, recordBtn_, PANEL_X + 20, PANEL_Y + PANEL_H - 60);
-    shop_parts::place(*container, rewardBtn_, PANEL_X + 20 + recordBtn_->faceWidth() + 20, PANEL_Y + PANEL_H - 60);
+    kit::place(*container, recordBtn_, PANEL_X + 20, PANEL_Y + PANEL_H - 60);
+    kit::place(*container, rewardBtn_, PANEL_X + 20 + recordBtn_->faceWidth() + 20, PANEL_Y + PANEL_H - 60);
     updateIntegrateShow();
 }
 
@@ -200,20 +200,19 @@ void HightLadderUIView::buildList() {
         const double y = ROW_PITCH * static_cast<double>(i);
         Ref<GBitmap> bg = pictures_.image(ROW_BG);
         bg->setWidth(ROW_W);
-        shop_parts::place(*backs, bg, 0, y);
-        shop_parts::place(*backs, pictures_.image(row.kind == TYPE3 ? ROW_CRUSH : ROW_CHALLENGE), 0, y);
+        kit::place(*backs, bg, 0, y);
+        kit::place(*backs, pictures_.image(row.kind == TYPE3 ? ROW_CRUSH : ROW_CHALLENGE), 0, y);
         row.button = button(row.kind == TYPE3 ? CRUSH : CHALLENGE);
-        shop_parts::place(*backs, row.button, BUTTON_X, y + BUTTON_Y);
+        kit::place(*backs, row.button, BUTTON_X, y + BUTTON_Y);
         row.portrait = shop_parts::icon(e.iconID, 87 * PORTRAIT_SCALE, true);
-        shop_parts::place(*portraits, row.portrait, 90, y + 12);
-        shop_parts::place(*texts, shop_parts::text("F119", e.name), 200, y + 16);
-        shop_parts::place(*texts, shop_parts::text("F118", "LV" + std::to_string(e.expLV)), 200, y + 50);
-        shop_parts::place(
-            *texts, shop_parts::text("F118", shop_parts::lanText("STR2028") + "：" + std::to_string(e.fightPower)), 290,
-            y + 50);
+        kit::place(*portraits, row.portrait, 90, y + 12);
+        kit::place(*texts, kit::text("F119", e.name), 200, y + 16);
+        kit::place(*texts, kit::text("F118", "LV" + std::to_string(e.expLV)), 200, y + 50);
+        kit::place(*texts, kit::text("F118", kit::lanText("STR2028") + "：" + std::to_string(e.fightPower)), 290,
+                   y + 50);
         auto rank = makeRef<display::Container>();
         Util::getImgNumbers(sortNumberBitmapdata, DIGIT_CELL, std::to_string(e.sortRank), rank, row.rankDigits);
-        shop_parts::place(*texts, rank, 20, y + 40);
+        kit::place(*texts, rank, 20, y + 40);
         rows_.push_back(std::move(row));
     }
     content->addChild(backs);
@@ -224,7 +223,7 @@ void HightLadderUIView::buildList() {
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(rows_.size())));
-    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    kit::place(*container, scroll_, LIST_X, LIST_Y);
     if (rows_.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
 }
 
@@ -233,13 +232,13 @@ void HightLadderUIView::buildCooldown() {
     const double y = PANEL_Y + PANEL_H - 64;
     cdBack_ = pictures_.image(HEADER);
     cdBack_->setWidth(360);
-    shop_parts::place(*container, cdBack_, PANEL_X + PANEL_W - 380, y);
+    kit::place(*container, cdBack_, PANEL_X + PANEL_W - 380, y);
     clearBtn_ = button(CLEAR);
-    shop_parts::place(*container, clearBtn_, PANEL_X + PANEL_W - 380 + 230, y + 4);
-    cdCost_ = shop_parts::text("F119", std::to_string(data.selfInfo->CDMoney) + " 清除");
-    shop_parts::place(*container, cdCost_, PANEL_X + PANEL_W - 380 + 130, y + 14);
-    cdText_ = shop_parts::text("F629", cdText(cdMilliseconds(data.selfInfo->CD)));
-    shop_parts::place(*container, cdText_, PANEL_X + PANEL_W - 380 + 16, y + 14);
+    kit::place(*container, clearBtn_, PANEL_X + PANEL_W - 380 + 230, y + 4);
+    cdCost_ = kit::text("F119", std::to_string(data.selfInfo->CDMoney) + " 清除");
+    kit::place(*container, cdCost_, PANEL_X + PANEL_W - 380 + 130, y + 14);
+    cdText_ = kit::text("F629", cdText(cdMilliseconds(data.selfInfo->CD)));
+    kit::place(*container, cdText_, PANEL_X + PANEL_W - 380 + 16, y + 14);
 }
 
 void HightLadderUIView::setRecordBtn(bool on) {
@@ -265,15 +264,14 @@ void HightLadderUIView::showOverHandler() {
     tabSlide_->isBuff = false;
     tabSlide_->addMoveController(tabs_, AppConfig::App_LEFT, 0, static_cast<int>(TAB_SLIDE_MS),
                                  [this] { std::exchange(tabSlide_, nullptr)->dispose(); });
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*rankTab_, [this] {
-        NavigateManager::getInstance().setCurrentView(&HightLadderRankUIView::getInstance(), this);
-    });
-    shop_parts::onTap(*exchangeTab_, [this] { guideExchange(); });
-    if (resetBtn_) shop_parts::onTap(*resetBtn_, [] { HighLadderHandler::getInstance().resetNumTip(); });
-    if (clearBtn_) shop_parts::onTap(*clearBtn_, [this] { askClearCD(); });
-    shop_parts::onTap(*recordBtn_, [] { HighLadderHandler::getInstance().SendCheckFightRecord(); });
-    shop_parts::onTap(*rewardBtn_, [] { HighLadderHandler::getInstance().SendCheckReward(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*rankTab_,
+               [this] { NavigateManager::getInstance().setCurrentView(&HightLadderRankUIView::getInstance(), this); });
+    kit::onTap(*exchangeTab_, [this] { guideExchange(); });
+    if (resetBtn_) kit::onTap(*resetBtn_, [] { HighLadderHandler::getInstance().resetNumTip(); });
+    if (clearBtn_) kit::onTap(*clearBtn_, [this] { askClearCD(); });
+    kit::onTap(*recordBtn_, [] { HighLadderHandler::getInstance().SendCheckFightRecord(); });
+    kit::onTap(*rewardBtn_, [] { HighLadderHandler::getInstance().SendCheckReward(); });
     for (size_t i = 0; i < rows_.size(); ++i) {
         onListTap(*rows_[i].button, [this, i] { challenge(i); });
         onListTap(*rows_[i].portrait, [this, i] { lookUp(i); });

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 #include "game/arena/hight_ladder_ui_view.h"
 
@@ -37,12 +38,8 @@ void PVPExtrareward::build() {
     const PVPExtrarewardData record = data.value_or(PVPExtrarewardData{});
     glow_ = plain_.image(GLOW);
     glow_->setPivot(glow_->width() / 2, glow_->height() / 2);
-    shop_parts::place(*this, glow_, PANEL_W / 2, 0);
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = shop_parts::text("F61", "历史最高");
-    shop_parts::place(*this, title, (PANEL_W - title->textWidth()) / 2, 22);
+    kit::place(*this, glow_, PANEL_W / 2, 0);
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "历史最高", false);
     // Each number keeps its own pictures: drawing one releases the pictures held in its list.
     auto number = [this](int32_t value, std::vector<Ref<GBitmap>>& pictures) {
         auto box = makeRef<display::Container>();
@@ -50,26 +47,26 @@ void PVPExtrareward::build() {
         return box;
     };
     double y = FIRST_Y;
-    double x = shop_parts::place(*this, shop_parts::text("F614", "历史最高排名 "), LEFT, y, 4);
-    shop_parts::place(*this, number(record.maxRank, maxDigits_), x, y - 4);
+    double x = kit::place(*this, kit::text("F614", "历史最高排名 "), LEFT, y, 4);
+    kit::place(*this, number(record.maxRank, maxDigits_), x, y - 4);
     y += LINE_STEP;
-    x = shop_parts::place(*this, shop_parts::text("F615", "当前排名 "), LEFT, y, 4);
-    x = shop_parts::place(*this, number(record.newRank, newDigits_), x, y - 4, 8);
-    Ref<GTextField> rise = shop_parts::text("F613", "(   " + std::to_string(record.maxRank - record.newRank) + ")");
-    shop_parts::place(*this, rise, x, y);
+    x = kit::place(*this, kit::text("F615", "当前排名 "), LEFT, y, 4);
+    x = kit::place(*this, number(record.newRank, newDigits_), x, y - 4, 8);
+    Ref<GTextField> rise = kit::text("F613", "(   " + std::to_string(record.maxRank - record.newRank) + ")");
+    kit::place(*this, rise, x, y);
     // The mark fills the blank after the parenthesis, scaled down so that it leaves the figure clear.
-    const double from = shop_parts::text("F613", "(")->textWidth(), to = shop_parts::text("F613", "(   ")->textWidth();
+    const double from = kit::text("F613", "(")->textWidth(), to = kit::text("F613", "(   ")->textWidth();
     Ref<GBitmap> up = plain_.image(UP);
     const double scale = std::min(1.0, (to - from) / up->width());
     up->setScale(scale);
-    shop_parts::place(*this, up, x + from, y + (rise->textHeight() - up->height()) / 2);
+    kit::place(*this, up, x + from, y + (rise->textHeight() - up->height()) / 2);
     y += LINE_STEP;
-    x = shop_parts::place(*this, shop_parts::text("F614", "获得奖励 "), LEFT, y, 4);
-    x = shop_parts::place(*this, plain_.image(DIAMOND), x, y - 6, 4);
-    shop_parts::place(*this, shop_parts::text("F614", std::to_string(record.coin)), x, y);
+    x = kit::place(*this, kit::text("F614", "获得奖励 "), LEFT, y, 4);
+    x = kit::place(*this, plain_.image(DIAMOND), x, y - 6, 4);
+    kit::place(*this, kit::text("F614", std::to_string(record.coin)), x, y);
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     okBtn_->init2(plain_.get(BUTTON), "确定", FormatConfig::table().get("F8"));
-    shop_parts::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 70);
+    kit::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 70);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     show();
@@ -77,7 +74,7 @@ void PVPExtrareward::build() {
 
 void PVPExtrareward::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*okBtn_, [this] { hide(); });
+    kit::onTap(*okBtn_, [this] { hide(); });
 }
 
 void PVPExtrareward::update() {

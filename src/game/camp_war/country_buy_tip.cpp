@@ -7,6 +7,7 @@
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/util.h"
 #include "game/camp_war/country_fight_handler.h"
@@ -117,8 +118,8 @@ void countryBuyTip::toInit() {
 }
 
 Ref<GTextField> countryBuyTip::line(const std::string& format, const std::string& text, double x, double y, int wrap) {
-    Ref<GTextField> field = shop_parts::text(format, text, wrap);
-    shop_parts::place(*this, field, x < 0 ? (PANEL_W - field->textWidth()) / 2 : x, y);
+    Ref<GTextField> field = kit::text(format, text, wrap);
+    kit::place(*this, field, x < 0 ? (PANEL_W - field->textWidth()) / 2 : x, y);
     return field;
 }
 
@@ -134,43 +135,43 @@ void countryBuyTip::build() {
     bg->setHeight(PANEL_H);
     addChild(bg);
     close_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, close_, PANEL_W - close_->width() - 6, 6);
+    kit::place(*this, close_, PANEL_W - close_->width() - 6, 6);
     buyBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     buyBtn_->init2(pictures_.get(BUY), "购买", FormatConfig::table().get("F35"));
-    shop_parts::place(*this, buyBtn_, (PANEL_W - buyBtn_->faceWidth()) / 2, PANEL_H - 64);
+    kit::place(*this, buyBtn_, (PANEL_W - buyBtn_->faceWidth()) / 2, PANEL_H - 64);
     goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     goBtn_->init2(plain_.get(GO), "  " + std::to_string(shop.gotoP) + "前往", FormatConfig::table().get("F35"));
-    shop_parts::place(*this, goBtn_, (PANEL_W - goBtn_->faceWidth()) / 2, PANEL_H - 64);
+    kit::place(*this, goBtn_, (PANEL_W - goBtn_->faceWidth()) / 2, PANEL_H - 64);
     countPlate_ = pictures_.image(PLATE);
-    shop_parts::place(*this, countPlate_, (PANEL_W - countPlate_->width()) / 2, PANEL_H - 116);
+    kit::place(*this, countPlate_, (PANEL_W - countPlate_->width()) / 2, PANEL_H - 116);
 
     // A city the table lacks shows an empty name and description.
     const CountryData* city = DataConfig::getCountryFDataById(shop.cityid);
     line("F683", city ? city->city_name : "", -1, 16);
     line("F35", shortDescrip(city ? city->city_dis : ""), LEFT, 48, 270);
 
-    shop_parts::place(*this, shop_parts::icon(shop.ImageId, ITEM_SIDE), LEFT, 112);
+    kit::place(*this, shop_parts::icon(shop.ImageId, ITEM_SIDE), LEFT, 112);
     line("F35", shop.Name, LEFT + ITEM_SIDE + 12, 114);
-    const double x = shop_parts::place(*this, shop_parts::text("F35", "价格"), LEFT + ITEM_SIDE + 12, 148, 6);
+    const double x = kit::place(*this, kit::text("F35", "价格"), LEFT + ITEM_SIDE + 12, 148, 6);
     const std::string& currency = currencyPicture(shop.Valuetype);
-    const double x2 = shop_parts::place(*this, (plain_.get(currency) ? plain_ : pictures_).image(currency), x, 144, 6);
-    shop_parts::place(*this, shop_parts::text("F629", std::to_string(shop.Pay)), x2, 148);
+    const double x2 = kit::place(*this, (plain_.get(currency) ? plain_ : pictures_).image(currency), x, 144, 6);
+    kit::place(*this, kit::text("F629", std::to_string(shop.Pay)), x2, 148);
 
     refusal_ = line("F218", "无法购买", -1, PANEL_H - 150);
     unowned_ = line("F35", "尚未占领此城池", -1, PANEL_H - 120);
     limit_ = line("F35", "今日可购买" + std::to_string(shop.curbugnum) + "/" + std::to_string(shop.bugnum) + "个", -1,
                   PANEL_H - 146);
     // Dark on the light count plate, where white would not read.
-    countText_ = shop_parts::text("F119", std::to_string(count));
-    shop_parts::place(*this, countText_, (PANEL_W - countText_->textWidth()) / 2,
-                      countPlate_->y() + (countPlate_->height() - countText_->textHeight()) / 2);
+    countText_ = kit::text("F119", std::to_string(count));
+    kit::place(*this, countText_, (PANEL_W - countText_->textWidth()) / 2,
+               countPlate_->y() + (countPlate_->height() - countText_->textHeight()) / 2);
     buildDetails(192);
     // One picture for both; the plus is mirrored.
     minus_ = shop_parts::leftFace(pictures_.get(STEP), true);
     plus_ = shop_parts::leftFace(pictures_.get(STEP), true);
-    shop_parts::place(*this, minus_, countPlate_->x() - minus_->width() - 10, countPlate_->y());
+    kit::place(*this, minus_, countPlate_->x() - minus_->width() - 10, countPlate_->y());
     plus_->setScaleX(-1);
-    shop_parts::place(*this, plus_, countPlate_->x() + countPlate_->width() + 10 + plus_->width(), countPlate_->y());
+    kit::place(*this, plus_, countPlate_->x() + countPlate_->width() + 10 + plus_->width(), countPlate_->y());
     showState(shop.flag);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(5);
@@ -204,9 +205,9 @@ void countryBuyTip::buildDetails(double y) {
         add("F627", "英雄属性");
         const PetData none;
         const PetData& h = hero ? *hero : none;
-        valueLine(shop_parts::lanText("STR2009"), std::to_string(h.strength));
-        valueLine(shop_parts::lanText("STR2010"), std::to_string(h.intelligencete));
-        valueLine(shop_parts::lanText("STR2008"), std::to_string(h.physique));
+        valueLine(kit::lanText("STR2009"), std::to_string(h.strength));
+        valueLine(kit::lanText("STR2010"), std::to_string(h.intelligencete));
+        valueLine(kit::lanText("STR2008"), std::to_string(h.physique));
         valueLine("最大生命值 ", std::to_string(h.hp));
         return;
     }
@@ -285,11 +286,11 @@ void countryBuyTip::go() {
 }
 
 void countryBuyTip::showOverHandler() {
-    shop_parts::onTap(*close_, [this] { hide(); });
-    shop_parts::onTap(*minus_, [this] { minus(); });
-    shop_parts::onTap(*plus_, [this] { plus(); });
-    shop_parts::onTap(*buyBtn_, [this] { buy(); });
-    shop_parts::onTap(*goBtn_, [this] { go(); });
+    kit::onTap(*close_, [this] { hide(); });
+    kit::onTap(*minus_, [this] { minus(); });
+    kit::onTap(*plus_, [this] { plus(); });
+    kit::onTap(*buyBtn_, [this] { buy(); });
+    kit::onTap(*goBtn_, [this] { go(); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }

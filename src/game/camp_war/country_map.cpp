@@ -5,6 +5,7 @@
 #include "framework/config/string_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
@@ -53,8 +54,8 @@ const char* ownerFormat(int32_t owner) {
 // A name plate with the text centred on it, under a picture whose bottom centre is (cx, top).
 const Ref<GBitmap>& namePlate(display::Container& parent, const Ref<GBitmap>& plate, const Ref<GTextField>& name,
                               double cx, double top) {
-    shop_parts::place(parent, plate, cx - plate->width() / 2, top);
-    shop_parts::place(parent, name, cx - name->textWidth() / 2, top + (plate->height() - name->textHeight()) / 2);
+    kit::place(parent, plate, cx - plate->width() / 2, top);
+    kit::place(parent, name, cx - name->textWidth() / 2, top + (plate->height() - name->textHeight()) / 2);
     return plate;
 }
 }  // namespace
@@ -112,15 +113,15 @@ void CountryMap::build() {
     map_ = image(MAP);
     map_->setScaleX(1.28);
     map_->setScaleY(1.28);
-    shop_parts::place(*container, map_, 125, 70);
+    kit::place(*container, map_, 125, 70);
     goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     goBtn_->init2(plain_.get(GO), countryPojo ? "返回城市" : "随机前往", FormatConfig::table().get("F35"));
-    shop_parts::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
+    kit::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
     help_ = image(HELP, true);
-    shop_parts::place(*container, help_, AppConfig::App_RIGHT - 130, 16);
+    kit::place(*container, help_, AppConfig::App_RIGHT - 130, 16);
     // The close picture is a two-face strip: its left face alone.
     close_ = shop_parts::leftFace(plain_.get(CLOSE), true);
-    shop_parts::place(*container, close_, AppConfig::App_RIGHT - close_->width() - 10, 10);
+    kit::place(*container, close_, AppConfig::App_RIGHT - close_->width() - 10, 10);
     buildCities();
     buildInfo();
     Scene::getInstance().layer[2]->addChild(container);
@@ -133,55 +134,52 @@ void CountryMap::buildCities() {
     for (size_t i = 0; i < count; ++i) {
         const CountryPojo& city = *countryPojos[i];
         Ref<GBitmap> picture = image(cityPicture(i, city.cur_country), true);
-        shop_parts::place(*container, picture, SLOT_POS[i][0], SLOT_POS[i][1]);
+        kit::place(*container, picture, SLOT_POS[i][0], SLOT_POS[i][1]);
         cityImages_.push_back(picture);
-        plates_.push_back(namePlate(*container, image(PLATE),
-                                    shop_parts::text(ownerFormat(city.cur_country), city.city_name),
+        plates_.push_back(namePlate(*container, image(PLATE), kit::text(ownerFormat(city.cur_country), city.city_name),
                                     SLOT_POS[i][0] + picture->width() / 2, SLOT_POS[i][1] + picture->height()));
     }
     for (int camp = 1; camp <= 2; ++camp) {
         Ref<GBitmap> base = image(camp == 1 ? BASE1 : BASE2);
         const double x = camp == 1 ? 145 : 735;
         const double y = camp == 1 ? 335 : 80;
-        shop_parts::place(*container, base, x, y);
-        namePlate(*container, image(PLATE), shop_parts::text("F653", camp == 1 ? CAMP1_NAME : CAMP2_NAME),
+        kit::place(*container, base, x, y);
+        namePlate(*container, image(PLATE), kit::text("F653", camp == 1 ? CAMP1_NAME : CAMP2_NAME),
                   x + base->width() / 2, y + base->height());
     }
 }
 
 void CountryMap::buildInfo() {
     const std::string& campName = data.country == 1 ? CAMP1_NAME : CAMP2_NAME;
-    shop_parts::place(*container, shop_parts::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
+    kit::place(*container, kit::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
     auto line = [this](int row, const std::string& label, const std::string& value) {
-        const double x =
-            shop_parts::place(*container, shop_parts::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);
-        Ref<GTextField> text = shop_parts::text("F35", value);
-        shop_parts::place(*container, text, x, INFO_Y + INFO_GAP * row);
+        const double x = kit::place(*container, kit::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);
+        Ref<GTextField> text = kit::text("F35", value);
+        kit::place(*container, text, x, INFO_Y + INFO_GAP * row);
         return text;
     };
     line(0, "所在城池", countryPojo ? countryPojo->city_name : campName);
     rest_ = line(1, "休整时间", Util::formatDate3(timeRect));
     line(2, "挑战值", std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint));
-    regain_ = shop_parts::text("F35", Util::formatDate3(timeS) + "后恢复1点");
-    shop_parts::place(*container, regain_, infoX(), INFO_Y + INFO_GAP * 3);
+    regain_ = kit::text("F35", Util::formatDate3(timeS) + "后恢复1点");
+    kit::place(*container, regain_, infoX(), INFO_Y + INFO_GAP * 3);
     regain_->setVisible(timeS > 0);
     Ref<GBitmap> back = image(MONEY_BACK);
     back->setScaleX(0.6);
     const double y = AppConfig::AppH - 60;
-    shop_parts::place(*container, back, infoX(), y);
+    kit::place(*container, back, infoX(), y);
     Ref<GBitmap> icon = image(MONEY_ICON);
-    shop_parts::place(*container, icon, infoX() + 4, y + (back->height() - icon->height()) / 2);
-    money_ = shop_parts::text("F35", std::to_string(data.countryMenoy));
-    shop_parts::place(*container, money_, infoX() + icon->width() + 10,
-                      y + (back->height() - money_->textHeight()) / 2);
+    kit::place(*container, icon, infoX() + 4, y + (back->height() - icon->height()) / 2);
+    money_ = kit::text("F35", std::to_string(data.countryMenoy));
+    kit::place(*container, money_, infoX() + icon->width() + 10, y + (back->height() - money_->textHeight()) / 2);
 }
 
 void CountryMap::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*goBtn_, [this] { tapGoButton(); });
-    for (size_t i = 0; i < cityImages_.size(); ++i) shop_parts::onTap(*cityImages_[i], [this, i] { tapCity(i); });
-    shop_parts::onTap(*help_, [this] { showRules(); });
-    shop_parts::onTap(*close_, [this] { tapClose(); });
+    kit::onTap(*goBtn_, [this] { tapGoButton(); });
+    for (size_t i = 0; i < cityImages_.size(); ++i) kit::onTap(*cityImages_[i], [this, i] { tapCity(i); });
+    kit::onTap(*help_, [this] { showRules(); });
+    kit::onTap(*close_, [this] { tapClose(); });
     initLoadOver();
 }
 

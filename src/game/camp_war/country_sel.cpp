@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/home/home_view.h"
@@ -43,25 +44,25 @@ void CountrySel::build() {
     Ref<GBitmap> inner = pictures_.image(INNER);
     inner->setWidth(PANEL_W - 40);
     inner->setHeight(PANEL_H - 150);
-    shop_parts::place(*this, inner, 20, 60);
-    Ref<GTextField> title = shop_parts::text("F61", "选择阵容");
-    shop_parts::place(*this, title, (PANEL_W - title->textWidth()) / 2, 18);
+    kit::place(*this, inner, 20, 60);
+    Ref<GTextField> title = kit::text("F61", "选择阵容");
+    kit::place(*this, title, (PANEL_W - title->textWidth()) / 2, 18);
     Ref<GBitmap> headline = pictures_.image(HEADLINE);
-    shop_parts::place(*this, headline, (PANEL_W - headline->width()) / 2, 70);
+    kit::place(*this, headline, (PANEL_W - headline->width()) / 2, 70);
     for (int i = 0; i < 2; ++i) {
         Ref<GBitmap> camp = pictures_.image(i == 0 ? CAMP1 : CAMP2);
         const double x = FIRST_CAMP_X + CAMP_GAP * i;
-        shop_parts::place(*this, camp, x, CAMPS_Y);
+        kit::place(*this, camp, x, CAMPS_Y);
         toggles_[static_cast<size_t>(i)] = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
         toggles_[static_cast<size_t>(i)]->init("48.png");
         // Inside the card's upper right corner: above it the first toggle ran into the headline.
-        shop_parts::place(*this, toggles_[static_cast<size_t>(i)], x + camp->width() - TOGGLE_INSET - 40,
-                          CAMPS_Y + TOGGLE_INSET);
+        kit::place(*this, toggles_[static_cast<size_t>(i)], x + camp->width() - TOGGLE_INSET - 40,
+                   CAMPS_Y + TOGGLE_INSET);
     }
     choose(preselected(Util::getRandomValue(100)));
     joinBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     joinBtn_->init2(pictures_.get(JOIN), "选择加入", FormatConfig::table().get("F35"));
-    shop_parts::place(*this, joinBtn_, (PANEL_W - joinBtn_->faceWidth()) / 2, PANEL_H - 76);
+    kit::place(*this, joinBtn_, (PANEL_W - joinBtn_->faceWidth()) / 2, PANEL_H - 76);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(5);
     show();
@@ -82,7 +83,7 @@ void CountrySel::join() {
 void CountrySel::showOverHandler() {
     initLoadOver();
     HomeView::getInstance().isMoving = false;
-    shop_parts::onTap(*joinBtn_, [this] { join(); });
+    kit::onTap(*joinBtn_, [this] { join(); });
     for (int i = 0; i < 2; ++i) {
         // The toggle flips itself on a tap; the board puts the pair back to one selected.
         toggles_[static_cast<size_t>(i)]->addTouchListener([this, i](display::TouchEvent& touch) {

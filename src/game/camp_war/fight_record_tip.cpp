@@ -2,13 +2,12 @@
 
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 
 namespace {
@@ -46,10 +45,10 @@ void FightRecordTip::toInit() {
 
 void FightRecordTip::build() {
     // The shared slate panel and close button, as the arena's record board has.
-    board_parts::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
+    kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     Ref<GSimpleButton> close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     close->init("30.png");
-    shop_parts::place(*this, close, PANEL_W - close->faceWidth() - 4, 4);
+    kit::place(*this, close, PANEL_W - close->faceWidth() - 4, 4);
     closeBtn_ = close;
     Ref<GSprite> content = makeRef<GSprite>();
     // Backgrounds, then avatars and marks, then texts.
@@ -65,29 +64,29 @@ void FightRecordTip::build() {
         Ref<GBitmap> shade =
             GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
         shade->setTouchable(false);
-        shop_parts::place(*layers[0], shade, 0, y);
-        shop_parts::place(*layers[1], shop_parts::icon(r.Headimage, 80), 10, y + 12);
-        const double x = shop_parts::place(*layers[1], pictures_.image(r.isSuccessflag ? WON : LOST), 100, y + 10, 6);
-        shop_parts::place(*layers[2], shop_parts::text("F10", r.name), x, y + 14);
-        const double end = shop_parts::place(*layers[2], shop_parts::text("F209", resultLine(r)), 100, y + 46, 6);
+        kit::place(*layers[0], shade, 0, y);
+        kit::place(*layers[1], shop_parts::icon(r.Headimage, 80), 10, y + 12);
+        const double x = kit::place(*layers[1], pictures_.image(r.isSuccessflag ? WON : LOST), 100, y + 10, 6);
+        kit::place(*layers[2], kit::text("F10", r.name), x, y + 14);
+        const double end = kit::place(*layers[2], kit::text("F209", resultLine(r)), 100, y + 46, 6);
         if (r.isSuccessflag) {
-            shop_parts::place(*layers[1], pictures_.image(RISE), end, y + 42);
+            kit::place(*layers[1], pictures_.image(RISE), end, y + 42);
             ++arrows_;
         }
-        shop_parts::place(*layers[2], shop_parts::text("F209", "挑战时间 " + r.timer), 100, y + 76);
+        kit::place(*layers[2], kit::text("F209", "挑战时间 " + r.timer), 100, y + 76);
     }
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(records.size())));
-    shop_parts::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
+    kit::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(5);
     show();
 }
 
 void FightRecordTip::showOverHandler() {
-    home_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }

@@ -3,7 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/home/home_view.h"
@@ -19,7 +19,7 @@ constexpr double TITLE_W = 200, TITLE_H = 40;
 
 // A text centred on x.
 void centred(display::Container& board, const Ref<GTextField>& text, double cx, double y) {
-    shop_parts::place(board, text, cx - text->textWidth() / 2, y);
+    kit::place(board, text, cx - text->textWidth() / 2, y);
 }
 }  // namespace
 
@@ -54,43 +54,43 @@ void GetRewardTip::build() {
     const JoinReward reward = data.value_or(JoinReward{});
     const double cx = PANEL_W / 2;
     Ref<GBitmap> glow = pictures_.image(GLOW);
-    shop_parts::place(*this, glow, cx - glow->width() / 2, -glow->height() / 3);
+    kit::place(*this, glow, cx - glow->width() / 2, -glow->height() / 3);
     // The shared slate panel with a light title plate; the board has no close button of its own.
-    board_parts::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
+    kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     Ref<GBitmap> titlePlate =
         GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(TITLE_W), static_cast<int>(TITLE_H)));
-    shop_parts::place(*this, titlePlate, cx - TITLE_W / 2, 10);
-    Ref<GTextField> title = shop_parts::text("F61", "加入阵营");
+    kit::place(*this, titlePlate, cx - TITLE_W / 2, 10);
+    Ref<GTextField> title = kit::text("F61", "加入阵营");
     centred(*this, title, cx, 10 + (TITLE_H - title->textHeight()) / 2);
     Ref<GBitmap> plate = pictures_.image(PLATE);
     plate->setWidth(PANEL_W - 40);
     plate->setHeight(90);
-    shop_parts::place(*this, plate, 20, 56);
-    Ref<GTextField> welcome = shop_parts::text("F35", "欢迎加入");
-    Ref<GTextField> camp = shop_parts::text("F683", campName(reward.country));
+    kit::place(*this, plate, 20, 56);
+    Ref<GTextField> welcome = kit::text("F35", "欢迎加入");
+    Ref<GTextField> camp = kit::text("F683", campName(reward.country));
     const double w = welcome->textWidth() + 6 + camp->textWidth();
-    const double after = shop_parts::place(*this, welcome, cx - w / 2, 70, 6);
-    shop_parts::place(*this, camp, after, 70);
-    centred(*this, shop_parts::text("F35", slogan(reward.country)), cx, 106);
+    const double after = kit::place(*this, welcome, cx - w / 2, 70, 6);
+    kit::place(*this, camp, after, 70);
+    centred(*this, kit::text("F35", slogan(reward.country)), cx, 106);
 
-    centred(*this, shop_parts::text("F627", "加入奖励"), cx, 162);
-    const double x = shop_parts::place(*this, pictures_.image(GOLD), 50, 196, 6);
-    shop_parts::place(*this, shop_parts::text("F35", std::to_string(reward.monet)), x, 202);
-    const double x2 = shop_parts::place(*this, pictures_.image(DIAMOND), 180, 196, 6);
-    shop_parts::place(*this, shop_parts::text("F35", std::to_string(reward.vcion)), x2, 202);
+    centred(*this, kit::text("F627", "加入奖励"), cx, 162);
+    const double x = kit::place(*this, pictures_.image(GOLD), 50, 196, 6);
+    kit::place(*this, kit::text("F35", std::to_string(reward.monet)), x, 202);
+    const double x2 = kit::place(*this, pictures_.image(DIAMOND), 180, 196, 6);
+    kit::place(*this, kit::text("F35", std::to_string(reward.vcion)), x2, 202);
     // Up to three pictures from the left; places with no known item stay empty.
     const double side = ITEM_SIDE * ITEM_SCALE;
     const double left = cx - ITEM_GAP - side / 2;
     icons_ = std::min(items.size(), kShownItems);
     for (size_t i = 0; i < icons_; ++i) {
-        shop_parts::place(*this, shop_parts::icon(items[i], side), left + ITEM_GAP * static_cast<double>(i), 246);
+        kit::place(*this, shop_parts::icon(items[i], side), left + ITEM_GAP * static_cast<double>(i), 246);
     }
-    centred(*this, shop_parts::text("F627", "开启新系统"), cx, 340);
-    centred(*this, shop_parts::text("F683", "城战"), cx, 372);
+    centred(*this, kit::text("F627", "开启新系统"), cx, 340);
+    centred(*this, kit::text("F683", "城战"), cx, 372);
 
     goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     goBtn_->init2(pictures_.get(BUTTON), "立即前往", FormatConfig::table().get("F35"));
-    shop_parts::place(*this, goBtn_, cx - goBtn_->faceWidth() / 2, PANEL_H - 90);
+    kit::place(*this, goBtn_, cx - goBtn_->faceWidth() / 2, PANEL_H - 90);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(5);
     show();
@@ -101,7 +101,7 @@ void GetRewardTip::go() {
 }
 
 void GetRewardTip::showOverHandler() {
-    shop_parts::onTap(*goBtn_, [this] { go(); });
+    kit::onTap(*goBtn_, [this] { go(); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }

@@ -4,7 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/tween/move_controller.h"
@@ -103,24 +103,24 @@ Ref<GSimpleButton> OneCountryPK::button(const std::string& picture, const std::s
 void OneCountryPK::build() {
     container = makeRef<display::Container>();
     // A slate panel behind the city, the list and the buttons.
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     buildCity();
     buildList();
     buildCooldown();
     refreshBtn_ = button(REFRESH);
     recordBtn_ = button(RECORD);
-    shop_parts::place(*container, refreshBtn_, LIST_X + 40, LIST_Y + LIST_H + 20);
-    shop_parts::place(*container, recordBtn_, LIST_X + LIST_W - recordBtn_->faceWidth() - 40, LIST_Y + LIST_H + 20);
+    kit::place(*container, refreshBtn_, LIST_X + 40, LIST_Y + LIST_H + 20);
+    kit::place(*container, recordBtn_, LIST_X + LIST_W - recordBtn_->faceWidth() - 40, LIST_Y + LIST_H + 20);
     close_ = shop_parts::leftFace(plain_.get(CLOSE), true);
-    shop_parts::place(*container, close_, AppConfig::AppW - close_->width() - 10, 10);
+    kit::place(*container, close_, AppConfig::AppW - close_->width() - 10, 10);
     side_ = makeRef<GSprite>();
     auto shade = makeRef<display::Quad>(SIDE_W, AppConfig::AppH, 0x000000);
     shade->setAlpha(0.6);
     side_->addChild(shade);
     mapBtn_ = button(MAP);
-    shop_parts::place(*side_, mapBtn_, (SIDE_W - mapBtn_->faceWidth()) / 2, 180);
+    kit::place(*side_, mapBtn_, (SIDE_W - mapBtn_->faceWidth()) / 2, 180);
     side_->setVisible(false);
-    shop_parts::place(*container, side_, AppConfig::App_LEFT - SIDE_W, 0);
+    kit::place(*container, side_, AppConfig::App_LEFT - SIDE_W, 0);
     setRed(red_);
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();
@@ -133,24 +133,21 @@ void OneCountryPK::buildCity() {
     countryNameStr = row ? row->city_name : "";
     countryDespStr = shortDescrip(row ? row->city_dis : "");
     Ref<GBitmap> plate = pictures_.image(NAME_PLATE);
-    shop_parts::place(*container, plate, CITY_X + (CITY_W - plate->width()) / 2, CITY_Y);
-    Ref<GTextField> name = shop_parts::text("F683", countryNameStr);
-    shop_parts::place(*container, name, CITY_X + (CITY_W - name->textWidth()) / 2,
-                      CITY_Y + (plate->height() - name->textHeight()) / 2);
-    shop_parts::place(*container, shop_parts::text("F35", countryDespStr, 190), CITY_X + 10,
-                      CITY_Y + plate->height() + 12);
+    kit::place(*container, plate, CITY_X + (CITY_W - plate->width()) / 2, CITY_Y);
+    Ref<GTextField> name = kit::text("F683", countryNameStr);
+    kit::place(*container, name, CITY_X + (CITY_W - name->textWidth()) / 2,
+               CITY_Y + (plate->height() - name->textHeight()) / 2);
+    kit::place(*container, kit::text("F35", countryDespStr, 190), CITY_X + 10, CITY_Y + plate->height() + 12);
     Ref<GBitmap> values = plain_.image(VALUES_PLATE);
     values->setWidth(ROW_W);
-    shop_parts::place(*container, values, LIST_X, LIST_Y - 50);
+    kit::place(*container, values, LIST_X, LIST_Y - 50);
     double x = LIST_X + 14;
     const double y = LIST_Y - 50 + (values->height() - 20) / 2;
-    x = shop_parts::place(*container, shop_parts::text("F35", "我的战斗力 " + std::to_string(data.MeFightvalue)), x, y,
-                          30);
-    x = shop_parts::place(*container, shop_parts::text("F35", "当前连胜 " + std::to_string(data.MeWinnum)), x, y, 30);
-    shop_parts::place(
-        *container,
-        shop_parts::text("F35", "挑战值 " + std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint)), x,
-        y);
+    x = kit::place(*container, kit::text("F35", "我的战斗力 " + std::to_string(data.MeFightvalue)), x, y, 30);
+    x = kit::place(*container, kit::text("F35", "当前连胜 " + std::to_string(data.MeWinnum)), x, y, 30);
+    kit::place(*container,
+               kit::text("F35", "挑战值 " + std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint)), x,
+               y);
 }
 
 void OneCountryPK::buildList() {
@@ -160,22 +157,22 @@ void OneCountryPK::buildList() {
     auto backs = makeRef<GSprite>(), faces = makeRef<GSprite>(), texts = makeRef<GSprite>();
     texts->setTouchable(false);
     faces->setTouchable(false);
-    const std::string power = shop_parts::lanText("STR2028");
+    const std::string power = kit::lanText("STR2028");
     for (size_t i = 0; i < data.players.size(); ++i) {
         const CityPlayer& p = data.players[i];
         const double y = ROW_PITCH * static_cast<double>(i);
         Ref<GBitmap> bg = pictures_.image(p.playerType ? ROW_OWN : ROW_OTHER);
         bg->setWidth(ROW_W);
         bg->setHeight(ROW_H);
-        shop_parts::place(*backs, bg, 0, y);
+        kit::place(*backs, bg, 0, y);
         Row row{.playerid = p.playerid, .fight = button(p.playerType ? FIGHT_OWN : FIGHT_OTHER)};
-        shop_parts::place(*backs, row.fight, ROW_W - row.fight->faceWidth() - 16, y + 16);
-        shop_parts::place(*faces, pictures_.image(p.playerType ? MARK_OWN : MARK_OTHER), 8, y + 22);
-        shop_parts::place(*faces, shop_parts::icon(p.Headimage, AVATAR), 56, y + (ROW_H - AVATAR) / 2);
-        shop_parts::place(*texts, shop_parts::text("F119", p.Name), 140, y + 12);
-        shop_parts::place(*texts, shop_parts::text("F118", "LV" + std::to_string(p.Rank)), 140, y + 48);
-        shop_parts::place(*texts, shop_parts::text("F118", power + "：" + std::to_string(p.Fightvalue)), 220, y + 48);
-        shop_parts::place(*texts, shop_parts::text("F118", "连胜: " + std::to_string(p.Winnum)), 360, y + 12);
+        kit::place(*backs, row.fight, ROW_W - row.fight->faceWidth() - 16, y + 16);
+        kit::place(*faces, pictures_.image(p.playerType ? MARK_OWN : MARK_OTHER), 8, y + 22);
+        kit::place(*faces, shop_parts::icon(p.Headimage, AVATAR), 56, y + (ROW_H - AVATAR) / 2);
+        kit::place(*texts, kit::text("F119", p.Name), 140, y + 12);
+        kit::place(*texts, kit::text("F118", "LV" + std::to_string(p.Rank)), 140, y + 48);
+        kit::place(*texts, kit::text("F118", power + "：" + std::to_string(p.Fightvalue)), 220, y + 48);
+        kit::place(*texts, kit::text("F118", "连胜: " + std::to_string(p.Winnum)), 360, y + 12);
         rows_.push_back(std::move(row));
     }
     content->addChild(backs);
@@ -186,21 +183,21 @@ void OneCountryPK::buildList() {
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scrollLength_ = rows_.empty() ? ROW_PITCH : ROW_PITCH * static_cast<double>(rows_.size());
     scroll_->setScrollContainerH(static_cast<int32_t>(scrollLength_));
-    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    kit::place(*container, scroll_, LIST_X, LIST_Y);
 }
 
 void OneCountryPK::buildCooldown() {
     cdPlate_ = pictures_.image(CD_PLATE);
-    shop_parts::place(*container, cdPlate_, CD_X, CD_Y);
+    kit::place(*container, cdPlate_, CD_X, CD_Y);
     cdValue = data.cd;
     allFTimeIndex = 0;
-    cdText_ = shop_parts::text("F629", cdText(cdValue));
-    shop_parts::place(*container, cdText_, CD_X + 12, CD_Y + (cdPlate_->height() - cdText_->textHeight()) / 2);
+    cdText_ = kit::text("F629", cdText(cdValue));
+    kit::place(*container, cdText_, CD_X + 12, CD_Y + (cdPlate_->height() - cdText_->textHeight()) / 2);
     clearBtn_ = button(CLEAR);
-    const double x = shop_parts::place(*container, clearBtn_, CD_X, CD_Y + cdPlate_->height() + 8, 8);
+    const double x = kit::place(*container, clearBtn_, CD_X, CD_Y + cdPlate_->height() + 8, 8);
     // The label is fixed: the price is the server's.
-    cdLabel_ = shop_parts::text("F35", "10 清除");
-    shop_parts::place(*container, cdLabel_, x, CD_Y + cdPlate_->height() + 8 + (clearBtn_->height() - 20) / 2);
+    cdLabel_ = kit::text("F35", "10 清除");
+    kit::place(*container, cdLabel_, x, CD_Y + cdPlate_->height() + 8 + (clearBtn_->height() - 20) / 2);
     showCooldownRow(cdValue > 0);
 }
 
@@ -211,11 +208,11 @@ void OneCountryPK::showOverHandler() {
     sideSlide_->isBuff = false;
     sideSlide_->addMoveChangeController(side_, AppConfig::App_LEFT, 0, static_cast<int>(SIDE_SLIDE_MS), 1, 1,
                                         [this] { std::exchange(sideSlide_, nullptr)->dispose(); });
-    shop_parts::onTap(*close_, [this] { tapClose(); });
-    shop_parts::onTap(*mapBtn_, [this] { tapMap(); });
-    shop_parts::onTap(*refreshBtn_, [this] { tapRefresh(); });
-    shop_parts::onTap(*recordBtn_, [this] { tapRecord(); });
-    shop_parts::onTap(*clearBtn_, [this] { tapClear(); });
+    kit::onTap(*close_, [this] { tapClose(); });
+    kit::onTap(*mapBtn_, [this] { tapMap(); });
+    kit::onTap(*refreshBtn_, [this] { tapRefresh(); });
+    kit::onTap(*recordBtn_, [this] { tapRecord(); });
+    kit::onTap(*clearBtn_, [this] { tapClear(); });
     for (size_t i = 0; i < rows_.size(); ++i) onListTap(*rows_[i].fight, [this, i] { tapFight(i); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;

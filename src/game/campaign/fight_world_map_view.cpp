@@ -7,7 +7,7 @@
 #include "framework/resources/g_atlass.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
@@ -277,7 +277,7 @@ void FightWorldMapView::buildDescription() {
     despbg->setPosition(288, 448);
     despbg->setTouchable(false);
     container->addChild(despbg);
-    desp = board_parts::sharedText("F675", "", 610);
+    desp = kit::text("F675", "", 610);
     desp->setPosition(300, 456);
     desp->setTouchable(false);
     container->addChild(desp);

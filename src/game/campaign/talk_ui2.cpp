@@ -5,7 +5,7 @@
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/frames.h"
@@ -231,7 +231,7 @@ void TalkUI2::buildRewards() {
         icon->setTouchable(true);
         addChild(icon);
         rewardIcons_.push_back(icon);
-        board_parts::onTap(*icon, [code = shown[i]->itemCode] { DataConfig::getEquipByCode(code); });
+        kit::onTap(*icon, [code = shown[i]->itemCode] { DataConfig::getEquipByCode(code); });
     }
 }
 
@@ -305,10 +305,10 @@ bool TalkUI2::guideFightBtn() {
 }
 
 void TalkUI2::showOverHandler() {
-    board_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    board_parts::onTap(*fightBtn_, [this] { tapFight(); });
-    if (sweepBtn_) board_parts::onTap(*sweepBtn_, [this] { tapSweep(); });
-    if (resetBtn_) board_parts::onTap(*resetBtn_, [this] { tapReset(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*fightBtn_, [this] { tapFight(); });
+    if (sweepBtn_) kit::onTap(*sweepBtn_, [this] { tapSweep(); });
+    if (resetBtn_) kit::onTap(*resetBtn_, [this] { tapReset(); });
     initLoadOver();
 }
 

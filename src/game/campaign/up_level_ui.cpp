@@ -9,7 +9,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -227,9 +227,9 @@ void UpLevelUI::buildFeature(const LevelUp& up, const Ref<LoadFile>& result) {
 }
 
 void UpLevelUI::showOverHandler() {
-    board_parts::onTap(*confirmBtn_, [this] { tapConfirm(); });
-    board_parts::onTap(*closeBtn_, [this] { tapConfirm(); });
-    if (goBtn_) board_parts::onTap(*goBtn_, [this] { tapGo(); });
+    kit::onTap(*confirmBtn_, [this] { tapConfirm(); });
+    kit::onTap(*closeBtn_, [this] { tapConfirm(); });
+    if (goBtn_) kit::onTap(*goBtn_, [this] { tapGo(); });
     initLoadOver();
     TitleUI& bar = TitleUI::getInstance();
     bar.dealModelOpen();

@@ -7,7 +7,7 @@
 #include "framework/config/string_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
@@ -158,9 +158,9 @@ void WipeOut::build(const Ref<LoadFile>& result) {
 }
 
 void WipeOut::showOverHandler() {
-    board_parts::onTap(*closeBtn_, [this] { hide(); });
-    board_parts::onTap(*onceBtn_, [this] { tapSweep(1); });
-    board_parts::onTap(*tenBtn_, [this] { tapSweep(10); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*onceBtn_, [this] { tapSweep(1); });
+    kit::onTap(*tenBtn_, [this] { tapSweep(10); });
     initLoadOver();
 }
 

@@ -1,6 +1,7 @@
 #include "game/chat/chat_friend_tip.h"
 
 #include "framework/config/app_config.h"
+#include "framework/screens/board_kit.h"
 #include "game/chat/chat_parts.h"
 #include "game/chat/chat_view.h"
 #include "game/friends/friend_handler.h"
@@ -33,7 +34,7 @@ void ChatFriendTip::build() {
     const double w = back->width(), h = back->height();
     chat_parts::cardLines(*this, chat_parts::cardOf(card), w);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
+    kit::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
     const Ref<GTexture> face = pictures_.get(FACE);
     const double faceW = face && face->texture ? face->texture->width() : 150;
     const double gap = (w - 2 * faceW) / 3;
@@ -46,9 +47,9 @@ void ChatFriendTip::build() {
 }
 
 void ChatFriendTip::showOverHandler() {
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
-    shop_parts::onTap(*addBtn_, [this] { tapAddFriend(); });
-    shop_parts::onTap(*chatBtn_, [this] { tapPrivateChat(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*addBtn_, [this] { tapAddFriend(); });
+    kit::onTap(*chatBtn_, [this] { tapPrivateChat(); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }

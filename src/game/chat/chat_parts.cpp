@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/tools.h"
 #include "framework/widgets/util.h"
 #include "game/home/title_ui.h"
-#include "game/shop/shop_parts.h"
 #include "platform/utf8_text.h"
 
 namespace chat_parts {
@@ -18,18 +18,18 @@ constexpr int DIGIT_CELL = 13;
 Ref<GBitmap> avatarWithLevel(display::Container& parent, int32_t imageId, int32_t level, double x, double y) {
     Ref<GBitmap> face = GBitmap::getGBitmap(TitleUI::getIconGTexture(imageId));
     face->setTouchable(false);
-    shop_parts::place(parent, face, x, y);
+    kit::place(parent, face, x, y);
     const double bottom = y + face->height();
     if (Ref<GTexture> badge = Frames::getInstance().getIconLV()) {
         Ref<GBitmap> mark = GBitmap::getGBitmap(badge);
         mark->setTouchable(false);
-        shop_parts::place(parent, mark, x, bottom - mark->height());
+        kit::place(parent, mark, x, bottom - mark->height());
         if (Ref<GTexture> digits = Frames::getInstance().getIconLVNum()) {
             auto number = makeRef<display::Container>();
             std::vector<Ref<GBitmap>> glyphs;
             Util::getImgNumbers(digits, DIGIT_CELL, std::to_string(level), number, glyphs);
             number->setTouchable(false);
-            shop_parts::place(parent, number, mark->x() + mark->width() + 2, mark->y());
+            kit::place(parent, number, mark->x() + mark->width() + 2, mark->y());
         }
     }
     return face;
@@ -39,15 +39,14 @@ Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& fac
                             std::string_view format, double x, double y) {
     Ref<GBitmap> button = GBitmap::getGBitmap(face);
     button->setTouchable(true);
-    shop_parts::place(parent, button, x, y);
-    Ref<GTextField> text = shop_parts::text(format, label);
-    shop_parts::place(parent, text, x + (button->width() - text->width()) / 2,
-                      y + (button->height() - text->height()) / 2);
+    kit::place(parent, button, x, y);
+    Ref<GTextField> text = kit::text(format, label);
+    kit::place(parent, text, x + (button->width() - text->width()) / 2, y + (button->height() - text->height()) / 2);
     return button;
 }
 
 Ref<GTextField> fittedText(std::string_view format, const std::string& text, double maxWidth) {
-    Ref<GTextField> field = shop_parts::text(format, text);
+    Ref<GTextField> field = kit::text(format, text);
     size_t keep = charCount(text);
     while (keep > 0 && field->width() > maxWidth) {
         --keep;
@@ -67,15 +66,15 @@ Ref<GTexture> chatBubble(int w, int h) {
 
 void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,
                    const std::string& value, std::string_view valueFormat, double x, double y) {
-    const double after = shop_parts::place(parent, shop_parts::text(labelFormat, label), x, y);
-    shop_parts::place(parent, shop_parts::text(valueFormat, value), after, y);
+    const double after = kit::place(parent, kit::text(labelFormat, label), x, y);
+    kit::place(parent, kit::text(valueFormat, value), after, y);
 }
 
 void cardLines(display::Container& board, const CardLines& card, double w) {
     constexpr double BLOCK_X = 50, BLOCK_Y = 60, NAME_X = 160, LINE_GAP = 44;
     avatarWithLevel(board, card.imageId, card.level, BLOCK_X, BLOCK_Y);
-    shop_parts::place(board, fittedText("F118", card.name, w - NAME_X - 60), NAME_X, BLOCK_Y + 6);
-    shop_parts::place(board, shop_parts::text("F129", "VIP " + std::to_string(card.vipLevel)), NAME_X, BLOCK_Y + 44);
+    kit::place(board, fittedText("F118", card.name, w - NAME_X - 60), NAME_X, BLOCK_Y + 6);
+    kit::place(board, kit::text("F129", "VIP " + std::to_string(card.vipLevel)), NAME_X, BLOCK_Y + 44);
     const double lines = BLOCK_Y + 120;
     labelAndValue(board, "战力 ", "F131", std::to_string(card.fightingPower), "F118", BLOCK_X, lines);
     labelAndValue(board, "竞技场最高排名：", "F131", std::to_string(card.pvpscoremax), "F118", BLOCK_X,

@@ -5,7 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -169,28 +169,28 @@ void ChatView::toInit() {
 
 void ChatView::build() {
     container = makeRef<display::Container>();
-    panel_ = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
+    kit::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
     worldTab_ = pictures_.image(WORLD_TAB, true);
     privateTab_ = pictures_.image(PRIVATE_TAB, true);
-    shop_parts::place(*container, worldTab_, TAB_X, TAB_Y);
-    shop_parts::place(*container, privateTab_, TAB_X, TAB_Y + TAB_PITCH);
-    shop_parts::onTap(*worldTab_, [this] { tapTab(TYPE_WORLD); });
-    shop_parts::onTap(*privateTab_, [this] { tapTab(TYPE_PRIVATE); });
+    kit::place(*container, worldTab_, TAB_X, TAB_Y);
+    kit::place(*container, privateTab_, TAB_X, TAB_Y + TAB_PITCH);
+    kit::onTap(*worldTab_, [this] { tapTab(TYPE_WORLD); });
+    kit::onTap(*privateTab_, [this] { tapTab(TYPE_PRIVATE); });
 
     plate_ = pictures_.image(PLATE);
-    shop_parts::place(*container, plate_, PLATE_X, ROW_Y);
+    kit::place(*container, plate_, PLATE_X, ROW_Y);
     inputBG_ = pictures_.image(INPUT_BG, true);
-    shop_parts::place(*container, inputBG_, INPUT_BG_X, ROW_Y);
+    kit::place(*container, inputBG_, INPUT_BG_X, ROW_Y);
     sendBtn_ = pictures_.image(SEND, true);
-    shop_parts::place(*container, sendBtn_, SEND_X, ROW_Y);
-    sendLabel_ = shop_parts::text("F8", shop_parts::lanText("STR1173"));
+    kit::place(*container, sendBtn_, SEND_X, ROW_Y);
+    sendLabel_ = kit::text("F8", kit::lanText("STR1173"));
     container->addChild(sendLabel_);
     centreOn(*sendLabel_, *sendBtn_);
     greyBtn_ = pictures_.image(GREY);
-    shop_parts::place(*container, greyBtn_, SEND_X, ROW_Y);
-    greyLabel_ = shop_parts::text("F8", "");
+    kit::place(*container, greyBtn_, SEND_X, ROW_Y);
+    greyLabel_ = kit::text("F8", "");
     container->addChild(greyLabel_);
     greyBtn_->setVisible(false);
     greyLabel_->setVisible(false);
@@ -284,16 +284,15 @@ void ChatView::drawCounter() {
     if (diamond_) diamond_->removeFromParent();
     diamond_ = nullptr;
     const bool paid = freeCount <= 0;
-    counter_ =
-        shop_parts::text("F140", paid ? std::to_string(consumeCount) : "免费(" + std::to_string(freeCount) + ")");
+    counter_ = kit::text("F140", paid ? std::to_string(consumeCount) : "免费(" + std::to_string(freeCount) + ")");
     double x = plate_->x() + (plate_->width() - counter_->width()) / 2;
     if (paid) {
         diamond_ = pictures_.image(DIAMOND);
         const double pairW = diamond_->width() + 4 + counter_->width();
         x = plate_->x() + (plate_->width() - pairW) / 2;
-        x = shop_parts::place(*container, diamond_, x, plate_->y() + (plate_->height() - diamond_->height()) / 2, 4);
+        x = kit::place(*container, diamond_, x, plate_->y() + (plate_->height() - diamond_->height()) / 2, 4);
     }
-    shop_parts::place(*container, counter_, x, plate_->y() + (plate_->height() - counter_->height()) / 2);
+    kit::place(*container, counter_, x, plate_->y() + (plate_->height() - counter_->height()) / 2);
 }
 
 void ChatView::drawTarget() {
@@ -302,7 +301,7 @@ void ChatView::drawTarget() {
     target_ = chat_parts::fittedText("F120", name, TARGET_MAX_W);
     if (!name.empty()) target_->setText(target_->text() + ":");
     const double labelW = name.empty() ? 0 : target_->width();
-    shop_parts::place(*container, target_, INPUT_X, inputBG_->y() + (inputBG_->height() - target_->height()) / 2);
+    kit::place(*container, target_, INPUT_X, inputBG_->y() + (inputBG_->height() - target_->height()) / 2);
     placeInput(INPUT_X + labelW + TARGET_GAP, INPUT_WINDOW - labelW - TARGET_GAP);
 }
 
@@ -335,25 +334,25 @@ void ChatView::drawRows() {
         const double y = ROW_H * static_cast<double>(i);
         Ref<GBitmap> back = GBitmap::getGBitmap(bubble);
         back->setTouchable(false);
-        shop_parts::place(*bubbles, back, BUBBLE_X, y + (ROW_H - BUBBLE_H) / 2);
+        kit::place(*bubbles, back, BUBBLE_X, y + (ROW_H - BUBBLE_H) / 2);
         Ref<GBitmap> face = GBitmap::getGBitmap(TitleUI::getIconGTexture(line.imageId));
         face->setScale(AVATAR_SCALE);
         face->setTouchable(curTabIndex == TYPE_WORLD);
-        shop_parts::place(*faces, face, 6, y + 8);
+        kit::place(*faces, face, 6, y + 8);
         avatars_.push_back(face);
         const bool own = isOwn(line);
         const bool received = curTabIndex == TYPE_PRIVATE && !own;
         const std::string header = headerOf(line, curTabIndex);
         headers_.push_back(header);
         Ref<GTextField> title = chat_parts::fittedText(received ? "F129" : (own ? "F137" : "F138"), header, HEADER_W);
-        shop_parts::place(*texts, title, HEADER_X, y + HEADER_Y);
+        kit::place(*texts, title, HEADER_X, y + HEADER_Y);
         // Lines wrap inside the bubble (the list is narrower than a 640-point line), and another player's long line
         // is cut at the bubble's foot, never drawn over the next row.
-        Ref<GTextField> message = shop_parts::text(received ? "F131" : "F118", line.message, MESSAGE_WRAP);
+        Ref<GTextField> message = kit::text(received ? "F131" : "F118", line.message, MESSAGE_WRAP);
         message->setLeading(2);
         message->setAutoSize(display::AutoSize::None);
         message->setFieldSize(MESSAGE_WRAP, MESSAGE_H);
-        shop_parts::place(*texts, message, HEADER_X, y + MESSAGE_Y);
+        kit::place(*texts, message, HEADER_X, y + MESSAGE_Y);
         rowTexts_.emplace_back(title, message);
         shownLines_.push_back(line);
     }
@@ -433,10 +432,10 @@ void ChatView::tapClose() {
 
 void ChatView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*sendBtn_, [this] { tapSend(); });
-    shop_parts::onTap(*inputBG_, [this] { tapInput(); });
-    shop_parts::onTap(*input_, [this] { tapInput(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*sendBtn_, [this] { tapSend(); });
+    kit::onTap(*inputBG_, [this] { tapInput(); });
+    kit::onTap(*input_, [this] { tapInput(); });
     initLoadOver();
 }
 

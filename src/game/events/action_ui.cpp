@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_sprite.h"
@@ -87,7 +88,7 @@ void ActionUI::build() {
     Ref<GBitmap> ribbon = image(Frames::getInstance().getTopTitleBG());
     ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
     frame_->addChild(ribbon);
-    Ref<GTextField> title = shop_parts::text("F61", "公告");
+    Ref<GTextField> title = kit::text("F61", "公告");
     title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
     frame_->addChild(title);
     const std::pair<double, double> boxes[] = {{TITLE_Y, TITLE_H}, {DESP_Y, DESP_H}, {AWARD_Y, AWARD_H}};
@@ -96,7 +97,7 @@ void ActionUI::build() {
         box->setPosition(BOX_X, y);
         frame_->addChild(box);
     }
-    caption_ = shop_parts::text("F682", "活动奖励");
+    caption_ = kit::text("F682", "活动奖励");
     caption_->setPosition(BOX_X + (BOX_W - caption_->textWidth()) / 2, CAPTION_Y);
     frame_->addChild(caption_);
     goBtn_ = pictures_.image(GO, true);
@@ -114,7 +115,7 @@ void ActionUI::build() {
 }
 
 Ref<GTextField> ActionUI::entryLabel(size_t index, std::string_view format) const {
-    Ref<GTextField> label = shop_parts::text(format, data.actions[index].name);
+    Ref<GTextField> label = kit::text(format, data.actions[index].name);
     const display::Node& plate = *plates_[index];
     label->setPosition(plate.x() + LABEL_CENTRE - label->textWidth() / 2, plate.y() + LABEL_DY);
     return label;
@@ -194,7 +195,7 @@ void ActionUI::setCurSelectContent(size_t index) {
     labels_[index] = entryLabel(index, "F16");
     listContent_->addChild(labels_[index]);
 
-    contentTitle_ = shop_parts::text("F134", entry.name);
+    contentTitle_ = kit::text("F134", entry.name);
     contentTitle_->setPosition(BOX_X + (BOX_W - contentTitle_->textWidth()) / 2,
                                TITLE_Y + (TITLE_H - contentTitle_->textHeight()) / 2);
     addChild(contentTitle_);
@@ -202,7 +203,7 @@ void ActionUI::setCurSelectContent(size_t index) {
     display::Container* layer = sceneLayer(4);
     display::Stage* stage = layer ? layer->stage() : nullptr;
     despContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    despText_ = shop_parts::text("F134", Util::parseStr(entry.desp), static_cast<int>(DESP_W));
+    despText_ = kit::text("F134", Util::parseStr(entry.desp), static_cast<int>(DESP_W));
     despContent_->addChild(despText_);
     despScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
     despScroll_->isShowBar = false;
@@ -227,7 +228,7 @@ void ActionUI::setCurSelectContent(size_t index) {
         plate->setPosition(x + PLATE_DX, PLATE_DY);
         stripContent_->addChild(plate);
         countPlates_.push_back(plate);
-        Ref<GTextField> count = shop_parts::text("F42", std::to_string(award.count));
+        Ref<GTextField> count = kit::text("F42", std::to_string(award.count));
         const double plateW = plateTexture && plateTexture->texture ? plateTexture->texture->width() : 0;
         const double countW = count->textWidth();
         // Scaled as the plate, so that the shift ends the number at the plate's right edge.
@@ -312,8 +313,8 @@ void ActionUI::addListTaps() {
 }
 
 void ActionUI::showOverHandler() {
-    shop_parts::onTap(*closeBtn_, [this] { closeBtnHandler(); });
-    shop_parts::onTap(*goBtn_, [this] { goToBtnHandler(); });
+    kit::onTap(*closeBtn_, [this] { closeBtnHandler(); });
+    kit::onTap(*goBtn_, [this] { goToBtnHandler(); });
     addListTaps();
     initLoadOver();
     HomeView::getInstance().isMoving = false;

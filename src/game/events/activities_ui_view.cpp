@@ -6,7 +6,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -74,15 +74,15 @@ void ActivitiesUIView::toInit() {
 
 void ActivitiesUIView::build() {
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     Ref<GBitmap> ribbon = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
     ribbon->setTouchable(false);
-    shop_parts::place(*container, ribbon, (960 - ribbon->width()) / 2, PANEL_Y + 14);
-    Ref<GTextField> title = shop_parts::text("F61", "活动");
-    shop_parts::place(*container, title, (960 - title->textWidth()) / 2,
-                      ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
+    kit::place(*container, ribbon, (960 - ribbon->width()) / 2, PANEL_Y + 14);
+    Ref<GTextField> title = kit::text("F61", "活动");
+    kit::place(*container, title, (960 - title->textWidth()) / 2,
+               ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
     closeBtn_ = singles_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 10, PANEL_Y + 10);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 10, PANEL_Y + 10);
 
     row_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     const WorldBossState& boss = WorldBossView::getInstance().data;
@@ -99,15 +99,15 @@ void ActivitiesUIView::build() {
     scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollHorizontal>();
     scroll_->init(row_, ROW_W, ROW_H, Scene::getInstance().layer[2] ? Scene::getInstance().layer[2]->stage() : nullptr);
     scroll_->setScrollContainerW(static_cast<int32_t>(rowWidth()));
-    shop_parts::place(*container, scroll_, ROW_X, ROW_Y);
+    kit::place(*container, scroll_, ROW_X, ROW_Y);
 
     leftArrow_ = pieces_.image(ARROW, true);
     rightArrow_ = pieces_.image(ARROW, true);
     const double arrowY = ROW_Y + (ROW_H - leftArrow_->height()) / 2;
-    shop_parts::place(*container, leftArrow_, PANEL_X + 2, arrowY);
+    kit::place(*container, leftArrow_, PANEL_X + 2, arrowY);
     // The right arrow is the left one mirrored.
     rightArrow_->setScaleX(-1);
-    shop_parts::place(*container, rightArrow_, PANEL_X + PANEL_W - 2, arrowY);
+    kit::place(*container, rightArrow_, PANEL_X + PANEL_W - 2, arrowY);
     leftArrow_->setVisible(false);
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();
@@ -120,26 +120,26 @@ void ActivitiesUIView::buildCard(size_t index, bool open, const std::string& nam
     const double x = CARD_X + static_cast<double>(index) * CARD_PITCH;
     card.frame = pieces_.image(open ? OPEN_FRAME : LOCKED_FRAME, true);
     const double w = card.frame->width();
-    shop_parts::place(*row_, card.frame, x, 0);
+    kit::place(*row_, card.frame, x, 0);
     card.picture = pieces_.image(boss ? BOSS_CARD : CARD);
-    shop_parts::place(*row_, card.picture, x + (w - card.picture->width()) / 2, PICTURE_Y);
+    kit::place(*row_, card.picture, x + (w - card.picture->width()) / 2, PICTURE_Y);
     // Dark texts on the amber open frame, light ones on the slate locked frame.
-    card.name = shop_parts::text(open ? "F61" : "F16", name);
-    shop_parts::place(*row_, card.name, x + (w - card.name->textWidth()) / 2, NAME_Y);
-    card.count = shop_parts::text(open ? "F121" : "F681", count);
-    shop_parts::place(*row_, card.count, x + (w - card.count->textWidth()) / 2, COUNT_Y);
+    card.name = kit::text(open ? "F61" : "F16", name);
+    kit::place(*row_, card.name, x + (w - card.name->textWidth()) / 2, NAME_Y);
+    card.count = kit::text(open ? "F121" : "F681", count);
+    kit::place(*row_, card.count, x + (w - card.count->textWidth()) / 2, COUNT_Y);
     for (size_t i = 0; i < lines.size(); ++i) {
-        Ref<GTextField> line = shop_parts::text(open ? "F134" : "F140", lines[i]);
-        shop_parts::place(*row_, line, x + (w - line->textWidth()) / 2, LINES_Y + LINE_PITCH * static_cast<double>(i));
+        Ref<GTextField> line = kit::text(open ? "F134" : "F140", lines[i]);
+        kit::place(*row_, line, x + (w - line->textWidth()) / 2, LINES_Y + LINE_PITCH * static_cast<double>(i));
         card.lines.push_back(line);
     }
     card.go = pieces_.image(GO, true);
-    shop_parts::place(*row_, card.go, x + (w - card.go->width()) / 2,
-                      card.frame->height() - card.go->height() - GO_FROM_BOTTOM);
+    kit::place(*row_, card.go, x + (w - card.go->width()) / 2,
+               card.frame->height() - card.go->height() - GO_FROM_BOTTOM);
     if (!open) Util::setBlank(card.go.get());
     if (showDouble) {
         card.doubleBadge = singles_.image(DOUBLE);
-        shop_parts::place(*row_, card.doubleBadge, x + w - card.doubleBadge->width() - 6, 6);
+        kit::place(*row_, card.doubleBadge, x + w - card.doubleBadge->width() - 6, 6);
     }
     cards_.push_back(std::move(card));
 }
@@ -193,9 +193,9 @@ void ActivitiesUIView::tapClose() {
 
 void ActivitiesUIView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*leftArrow_, [this] { tapArrow(false); });
-    shop_parts::onTap(*rightArrow_, [this] { tapArrow(true); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*leftArrow_, [this] { tapArrow(false); });
+    kit::onTap(*rightArrow_, [this] { tapArrow(true); });
     for (size_t i = 0; i < cards_.size(); ++i) {
         onListTap(*cards_[i].frame, [this, i] { tapCard(i); });
         onListTap(*cards_[i].go, [this, i] { tapCard(i); });

@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_tab_button.h"
@@ -17,7 +18,6 @@
 #include "game/tasks/task_tips.h"
 
 namespace {
-using promotion_parts::still;
 
 const std::string BUY = "ui/game/icons/0.png";
 const std::string CLAIM = "ui/game/icons/1.png";
@@ -70,11 +70,11 @@ void AllFund::build() {
     strip_->setPosition(STRIP_X, STRIP_Y);
     panel.addChild(strip_);
     for (Ref<GBitmap>& ball : balls_) {
-        ball = tabPieces_.keep(still(TitleUI::getInstance().tipRedBallTexture));
+        ball = tabPieces_.keep(kit::picture(TitleUI::getInstance().tipRedBallTexture));
         panel.addChild(ball);
     }
 
-    banner_ = tabPieces_.keep(still(pictures_.get(BANNER)));
+    banner_ = tabPieces_.keep(kit::picture(pictures_.get(BANNER)));
     banner_->setPosition(BANNER_X, BANNER_Y);
     panel.addChild(banner_);
 
@@ -139,7 +139,7 @@ void AllFund::setContainer() {
     listHeight_ = static_cast<int32_t>(ROW_PITCH * static_cast<double>(page->RewardS.size()));
     scroll_->setScrollContainerH(listHeight_);
     scroll_->setContentY(0);
-    if (buy_) shop_parts::onTap(*buy_, [this] { buyTap(); });
+    if (buy_) kit::onTap(*buy_, [this] { buyTap(); });
     for (size_t i = 0; i < rows_.size(); ++i) {
         if (!rows_[i].claim) continue;
         const int32_t id = page->RewardS[i].id;
@@ -165,16 +165,15 @@ void AllFund::drawBanner(const FundPage& page) {
         panel.addChild(piece);
     };
     if (curTabIndex == 1) {
-        put(pagePieces_.keep(shop_parts::text("F117", "全服玩家共享豪华大礼人越多,奖励越多", static_cast<int>(NOTE_W))),
+        put(pagePieces_.keep(kit::text("F117", "全服玩家共享豪华大礼人越多,奖励越多", static_cast<int>(NOTE_W))),
             BANNER_X + NOTE_DX, BANNER_Y + NOTE_DY);
         return;
     }
-    Ref<GBitmap> emblem = pagePieces_.keep(still(pictures_.get(EMBLEM)));
+    Ref<GBitmap> emblem = pagePieces_.keep(kit::picture(pictures_.get(EMBLEM)));
     put(emblem, BANNER_X + EMBLEM_DX, BANNER_Y + EMBLEM_DY);
     const std::string total = std::to_string(page.CDiamond) + "钻石购买全民基金总计可获" +
                               std::to_string(static_cast<int64_t>(page.CDiamond) * 10) + "钻石";
-    put(pagePieces_.keep(shop_parts::text("F117", total, static_cast<int>(NOTE_W))), BANNER_X + NOTE_DX,
-        BANNER_Y + NOTE_DY);
+    put(pagePieces_.keep(kit::text("F117", total, static_cast<int>(NOTE_W))), BANNER_X + NOTE_DX, BANNER_Y + NOTE_DY);
 
     // "您已领取 n 钻石,还可领取 m 钻石", each piece right after the one before.
     double x = BANNER_X + CLAIMED_DX;
@@ -186,7 +185,7 @@ void AllFund::drawBanner(const FundPage& page) {
                                                           {"F117", "钻石,还可领取"},
                                                           {"F623", std::to_string(left)},
                                                           {"F117", "钻石"}}) {
-        x = shop_parts::place(panel, pagePieces_.keep(shop_parts::text(format, words)), x, y);
+        x = kit::place(panel, pagePieces_.keep(kit::text(format, words)), x, y);
     }
 
     if (!page.isBuy && TitleUI::getInstance().data.vipLevel >= page.vip) {
@@ -199,22 +198,20 @@ void AllFund::drawBanner(const FundPage& page) {
 void AllFund::drawRow(const FundReward& reward, size_t index) {
     const double top = ROW_PITCH * static_cast<double>(index);
     Row row;
-    Ref<GBitmap> background = pagePieces_.keep(still(pictures_.get(ROW)));
+    Ref<GBitmap> background = pagePieces_.keep(kit::picture(pictures_.get(ROW)));
     background->setPosition(0, top);
     layers_[BACKGROUNDS]->addChild(background);
 
     const bool fund = curTabIndex == 0;
     double x = LINE_DX;
-    x = shop_parts::place(*layers_[TEXTS],
-                          pagePieces_.keep(shop_parts::text("F205", fund ? "等级达到" : "购买人数达到")), x,
-                          top + LINE_DY);
-    x = shop_parts::place(*layers_[TEXTS],
-                          pagePieces_.keep(shop_parts::text("F647", std::to_string(reward.lev) + (fund ? "级" : ""))),
-                          x, top + LINE_DY);
-    shop_parts::place(*layers_[TEXTS], pagePieces_.keep(shop_parts::text("F205", fund ? "即可领取" : "即可获得")), x,
-                      top + LINE_DY);
-    Ref<GTextField> label = pagePieces_.keep(shop_parts::text("F685", "奖励:"));
-    const double rewardsX = shop_parts::place(*layers_[TEXTS], label, LINE_DX, top + REWARD_LABEL_DY, REWARD_GAP);
+    x = kit::place(*layers_[TEXTS], pagePieces_.keep(kit::text("F205", fund ? "等级达到" : "购买人数达到")), x,
+                   top + LINE_DY);
+    x = kit::place(*layers_[TEXTS],
+                   pagePieces_.keep(kit::text("F647", std::to_string(reward.lev) + (fund ? "级" : ""))), x,
+                   top + LINE_DY);
+    kit::place(*layers_[TEXTS], pagePieces_.keep(kit::text("F205", fund ? "即可领取" : "即可获得")), x, top + LINE_DY);
+    Ref<GTextField> label = pagePieces_.keep(kit::text("F685", "奖励:"));
+    const double rewardsX = kit::place(*layers_[TEXTS], label, LINE_DX, top + REWARD_LABEL_DY, REWARD_GAP);
 
     auto award = [&](const Ref<GTexture>& texture, int32_t count, double at, double scale) {
         Ref<TaskAwardElement> element =
@@ -233,7 +230,7 @@ void AllFund::drawRow(const FundReward& reward, size_t index) {
 
     const double right = background->width() - BUTTON_RIGHT;
     if (reward.isGet) {
-        row.stamp = pagePieces_.keep(still(pictures_.get(STAMP)));
+        row.stamp = pagePieces_.keep(kit::picture(pictures_.get(STAMP)));
         row.stamp->setPosition(right - row.stamp->width(), top + (background->height() - row.stamp->height()) / 2);
         layers_[BUTTONS]->addChild(row.stamp);
     } else if (reward.isCanGet) {

@@ -1,6 +1,7 @@
 #include "game/events/checkpoint_tip.h"
 
 #include "framework/config/app_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
@@ -51,14 +52,13 @@ void CheckpointTip::build() {
     addChild(panel);
     Ref<GBitmap> ribbon = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
     ribbon->setTouchable(false);
-    shop_parts::place(*this, ribbon, (W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
-    Ref<GTextField> title = shop_parts::text("F61", obj.ActionName);
-    shop_parts::place(*this, title, (W - title->textWidth()) / 2,
-                      ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
-    Ref<GTextField> line = shop_parts::text("F139", attemptsLine(obj));
-    shop_parts::place(*this, line, (W - line->textWidth()) / 2, LINE_Y);
+    kit::place(*this, ribbon, (W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
+    Ref<GTextField> title = kit::text("F61", obj.ActionName);
+    kit::place(*this, title, (W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
+    Ref<GTextField> line = kit::text("F139", attemptsLine(obj));
+    kit::place(*this, line, (W - line->textWidth()) / 2, LINE_Y);
     closeBtn_ = singles_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, W - closeBtn_->width() - 8, 8);
+    kit::place(*this, closeBtn_, W - closeBtn_->width() - 8, 8);
 
     const size_t inRow = std::min(count, PER_ROW);
     const double gridX = (W - static_cast<double>(inRow) * BUTTON_PITCH_X) / 2;
@@ -67,17 +67,17 @@ void CheckpointTip::build() {
         const double x = gridX + static_cast<double>(i % PER_ROW) * BUTTON_PITCH_X;
         const double y = GRID_Y + static_cast<double>(i / PER_ROW) * BUTTON_PITCH_Y;
         Ref<GBitmap> btn = pieces_.image(BUTTON, true);
-        shop_parts::place(*this, btn, x + (BUTTON_PITCH_X - btn->width()) / 2, y);
-        Ref<GTextField> label = shop_parts::text("F35", "难度" + std::to_string(d.id));
-        shop_parts::place(*this, label, btn->x() + (btn->width() - label->textWidth()) / 2,
-                          btn->y() + (btn->height() - label->textHeight()) / 2);
+        kit::place(*this, btn, x + (BUTTON_PITCH_X - btn->width()) / 2, y);
+        Ref<GTextField> label = kit::text("F35", "难度" + std::to_string(d.id));
+        kit::place(*this, label, btn->x() + (btn->width() - label->textWidth()) / 2,
+                   btn->y() + (btn->height() - label->textHeight()) / 2);
         buttons_.push_back(btn);
         Ref<GBitmap> lock;
         if (!d.isOpen) {
             Util::setBlank(btn.get());
             lock = pieces_.image(LOCK, true);
             // Over the button's left end, clear of its label.
-            shop_parts::place(*this, lock, btn->x() + 8, btn->y() + (btn->height() - lock->height()) / 2);
+            kit::place(*this, lock, btn->x() + 8, btn->y() + (btn->height() - lock->height()) / 2);
         }
         locks_.push_back(lock);
     }
@@ -93,10 +93,10 @@ void CheckpointTip::tapDifficulty(size_t index) {
 }
 
 void CheckpointTip::showOverHandler() {
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     for (size_t i = 0; i < buttons_.size(); ++i) {
-        shop_parts::onTap(*buttons_[i], [this, i] { tapDifficulty(i); });
-        if (locks_[i]) shop_parts::onTap(*locks_[i], [this, i] { tapDifficulty(i); });
+        kit::onTap(*buttons_[i], [this, i] { tapDifficulty(i); });
+        if (locks_[i]) kit::onTap(*locks_[i], [this, i] { tapDifficulty(i); });
     }
     initLoadOver();
     HomeView::getInstance().isMoving = false;

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
@@ -15,7 +16,6 @@
 #include "platform/utf8_text.h"
 
 namespace {
-using promotion_parts::still;
 
 const std::string ROW = "ui/game/icons/0.png";
 const std::string PLATE = "ui/game/icons/1.png";
@@ -83,10 +83,10 @@ void CumulativeRecharge::setContainer() {
 void CumulativeRecharge::drawRow(const ChargeGift& gift, size_t index) {
     const double top = ROW_PITCH * static_cast<double>(index);
     Row row;
-    Ref<GBitmap> background = rowPieces_.keep(still(pictures_.get(ROW)));
+    Ref<GBitmap> background = rowPieces_.keep(kit::picture(pictures_.get(ROW)));
     background->setPosition(0, top);
     layers_[PLATES]->addChild(background);
-    Ref<GBitmap> plate = rowPieces_.keep(still(pictures_.get(PLATE)));
+    Ref<GBitmap> plate = rowPieces_.keep(kit::picture(pictures_.get(PLATE)));
     plate->setPosition(PLATE_DX, top + (background->height() - plate->height()) / 2);
     layers_[PLATES]->addChild(plate);
 
@@ -122,7 +122,7 @@ void CumulativeRecharge::drawRow(const ChargeGift& gift, size_t index) {
     };
     row.claim = button(CLAIM);
     row.recharge = button(RECHARGE);
-    row.stamp = rowPieces_.keep(still(pictures_.get(STAMP)));
+    row.stamp = rowPieces_.keep(kit::picture(pictures_.get(STAMP)));
     row.stamp->setPosition(right - row.stamp->width(), top + (background->height() - row.stamp->height()) / 2);
     layers_[BUTTONS]->addChild(row.stamp);
     row.stamp->setVisible(gift.isGet);

@@ -1,5 +1,6 @@
 #include "game/events/double_bonus.h"
 
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_text_field.h"
 #include "game/events/splendid_activities_tip.h"
 
@@ -25,7 +26,7 @@ void DoubleBonus::build() {
     banner_->setPosition(area.x + BANNER_DX, area.y + BANNER_DY);
     container_->addChild(banner_);
     // Shown as sent: only its own newlines and the width break it; "$" stays a character here.
-    text_ = pieces_.keep(shop_parts::text("F12", container_->showDouble, static_cast<int>(TEXT_W)));
+    text_ = pieces_.keep(kit::text("F12", container_->showDouble, static_cast<int>(TEXT_W)));
     text_->setPosition(area.x + (area.width - TEXT_W) / 2, area.y + TEXT_Y);
     container_->addChild(text_);
 }

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
 #include "game/events/splendid_activities_tip.h"
@@ -11,7 +12,6 @@
 #include "game/shop/web_shop_handler.h"
 
 namespace {
-using promotion_parts::still;
 
 const std::string BUY = "ui/game/icons/0.png";
 const std::string CLAIM = "ui/game/icons/1.png";
@@ -51,19 +51,19 @@ void EverydayRecharge::build() {
     container_->addChild(buy_);
 
     const double explainY = ROW_Y + 2 * ROW_PITCH + EXPLAIN_DY;
-    Ref<GBitmap> explain = pieces_.keep(still(pictures_.get(EXPLAIN)));
+    Ref<GBitmap> explain = pieces_.keep(kit::picture(pictures_.get(EXPLAIN)));
     explain->setPosition(ROW_X + (SplendidActivitiesTip::CONTENT.width - 8 - explain->width()) / 2, explainY);
     container_->addChild(explain);
-    Ref<GTextField> text = pieces_.keep(shop_parts::text("F4", EXPLANATION, static_cast<int>(TEXT_W)));
+    Ref<GTextField> text = pieces_.keep(kit::text("F4", EXPLANATION, static_cast<int>(TEXT_W)));
     text->setPosition(explain->x() + (explain->width() - TEXT_W) / 2,
                       explainY + (explain->height() - text->textHeight()) / 2);
     container_->addChild(text);
 
     setButtons();
-    shop_parts::onTap(*rows_[0].claim, [] { WebShopHandler::getInstance().sendEverydayAward(); });
-    shop_parts::onTap(*rows_[1].claim, [] { WebShopHandler::getInstance().sendAllEverydayAward(); });
+    kit::onTap(*rows_[0].claim, [] { WebShopHandler::getInstance().sendEverydayAward(); });
+    kit::onTap(*rows_[1].claim, [] { WebShopHandler::getInstance().sendAllEverydayAward(); });
     for (const Ref<GBitmapSimpleButton>& road : {rows_[0].recharge, rows_[1].recharge, buy_}) {
-        shop_parts::onTap(*road, [] { SplendidActivitiesTip::toRecharge(); });
+        kit::onTap(*road, [] { SplendidActivitiesTip::toRecharge(); });
     }
     built_ = true;
 }
@@ -71,10 +71,10 @@ void EverydayRecharge::build() {
 void EverydayRecharge::buildRow(int index, const std::vector<RewardEntry>& items) {
     Row& row = rows_[index];
     const double top = ROW_Y + ROW_PITCH * index;
-    Ref<GBitmap> background = pieces_.keep(still(pictures_.get(ROW)));
+    Ref<GBitmap> background = pieces_.keep(kit::picture(pictures_.get(ROW)));
     background->setPosition(ROW_X, top);
     container_->addChild(background);
-    Ref<GBitmap> heading = pieces_.keep(still(pictures_.get(index == 0 ? HEAD0 : HEAD1)));
+    Ref<GBitmap> heading = pieces_.keep(kit::picture(pictures_.get(index == 0 ? HEAD0 : HEAD1)));
     heading->setPosition(ROW_X, top);
     container_->addChild(heading);
 

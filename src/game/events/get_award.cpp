@@ -1,6 +1,7 @@
 #include "game/events/get_award.h"
 
 #include "framework/config/app_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
@@ -55,7 +56,7 @@ void GetAward::build() {
     plate_ = pictures_.image(PLATE);
     plate_->setPosition((award_->width() - plate_->width()) / 2, award_->height() + PLATE_GAP);
     addChild(plate_);
-    timeText_ = shop_parts::text("F35", Util::formatDate3(TIMES));
+    timeText_ = kit::text("F35", Util::formatDate3(TIMES));
     addChild(timeText_);
     claim_ = pictures_.image(CLAIM, true);
     claim_->setPosition(plate_->x() + CLAIM_SHIFT, plate_->y());

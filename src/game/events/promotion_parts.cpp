@@ -16,12 +16,6 @@ Ref<display::Container> refOf(display::Container& container) {
     return std::static_pointer_cast<display::Container>(container.weak_from_this().lock());
 }
 
-Ref<GBitmap> still(const Ref<GTexture>& texture) {
-    Ref<GBitmap> image = GBitmap::getGBitmap(texture);
-    image->setTouchable(false);
-    return image;
-}
-
 std::vector<Ref<GSprite>> layers(display::Container& parent, int count, Pieces& pieces) {
     std::vector<Ref<GSprite>> out;
     for (int i = 0; i < count; ++i) {

@@ -27,8 +27,6 @@ class Pieces {
 
 // The owning reference of a container that lives in one.
 Ref<display::Container> refOf(display::Container& container);
-// An image that takes no touches.
-Ref<GBitmap> still(const Ref<GTexture>& texture);
 // So many pooled sprites stacked in the parent, bottom first.
 std::vector<Ref<GSprite>> layers(display::Container& parent, int count, Pieces& pieces);
 // The digits of a count as the banners show it: at least four, with leading zeros.

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_text_field.h"
@@ -27,12 +28,6 @@ constexpr double ROW_W = 713, ROW_H = 116, ROW_X = 6, BADGE_X = 14, BADGE_Y = 12
 constexpr double ICON_X = 125, ICON_Y = 15, REWARD_PITCH = 90, RIGHT_GAP = 24;
 constexpr double CLAIM_Y = 27, MARKER_DY = 12, TEXT1_DY = 25, TEXT2_DY = 50, TEXT2_DX = 25;
 constexpr double LABEL_SPAN = 93;
-
-Ref<GBitmap> still(const Ref<GTexture>& texture) {
-    Ref<GBitmap> picture = GBitmap::getGBitmap(texture);
-    picture->setTouchable(false);
-    return picture;
-}
 }  // namespace
 
 QianDaoTip& QianDaoTip::getInstance() {
@@ -59,11 +54,11 @@ void QianDaoTip::toInit() {
 }
 
 void QianDaoTip::build() {
-    addChild(still(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H))));
-    Ref<GBitmap> ribbon = still(Frames::getInstance().getTopTitleBG());
+    addChild(kit::picture(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H))));
+    Ref<GBitmap> ribbon = kit::picture(Frames::getInstance().getTopTitleBG());
     ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
     addChild(ribbon);
-    Ref<GTextField> title = shop_parts::text("F61", "签到");
+    Ref<GTextField> title = kit::text("F61", "签到");
     title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
     addChild(title);
     closeBtn_ = closePicture_.image(CLOSE, true);
@@ -94,7 +89,7 @@ void QianDaoTip::setQianDao() {
     rows_.assign(list.arr.size(), Row{});
     // A list without a day has nowhere to put the claim button or the marker.
     if (list.arr.empty()) {
-        Ref<GTextField> none = shop_parts::text("F139", "暂无签到奖励");
+        Ref<GTextField> none = kit::text("F139", "暂无签到奖励");
         none->setPosition((LIST_W - none->textWidth()) / 2, (LIST_H - none->textHeight()) / 2);
         layers_[3]->addChild(none);
         dragHeight_ = contentHeight(0);
@@ -116,14 +111,14 @@ void QianDaoTip::setQianDao() {
     }
     if (list.isGet) claimBtn_->setVisible(false);
     markerTop_ = list.isGet ? MARKER_DY : ROW_PITCH + MARKER_DY;
-    markerBadge_ = still(badge);
+    markerBadge_ = kit::picture(badge);
     markerBadge_->setPosition(right - markerBadge_->width(), markerTop_);
     layers_[1]->addChild(markerBadge_);
-    markerText1_ = shop_parts::text("F202", "次日登录");
+    markerText1_ = kit::text("F202", "次日登录");
     markerText1_->setPosition(markerBadge_->x() + (markerBadge_->width() - markerText1_->textWidth()) / 2,
                               markerTop_ + TEXT1_DY);
     layers_[3]->addChild(markerText1_);
-    markerText2_ = shop_parts::text("F202", "领取");
+    markerText2_ = kit::text("F202", "领取");
     markerText2_->setPosition(markerText1_->x() + TEXT2_DX, markerTop_ + TEXT2_DY);
     layers_[3]->addChild(markerText2_);
     bake();
@@ -133,13 +128,13 @@ void QianDaoTip::setQianDao() {
 
 void QianDaoTip::buildRow(Row& row, const SignInDay& day, double top) {
     row.shown = true;
-    row.panel = still(Util::getActionWhiteTopBG(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
+    row.panel = kit::picture(Util::getActionWhiteTopBG(static_cast<int>(ROW_W), static_cast<int>(ROW_H)));
     row.panel->setPosition(ROW_X, top);
     layers_[0]->addChild(row.panel);
-    row.badge = still(pictures_.get(BADGE));
+    row.badge = kit::picture(pictures_.get(BADGE));
     row.badge->setPosition(BADGE_X, top + BADGE_Y);
     layers_[0]->addChild(row.badge);
-    row.label = still(pictures_.get(LABEL));
+    row.label = kit::picture(pictures_.get(LABEL));
     row.label->setPosition(BADGE_X, top + LABEL_Y);
     layers_[0]->addChild(row.label);
     const std::string number = std::to_string(day.day);
@@ -159,12 +154,12 @@ void QianDaoTip::buildRow(Row& row, const SignInDay& day, double top) {
         layers_[1]->addChild(icon);
         row.icons.push_back(icon);
         // The plate spans the icon's lower edge, as under every other item icon.
-        Ref<GBitmap> plate = still(plateTexture);
+        Ref<GBitmap> plate = kit::picture(plateTexture);
         plate->setWidth(icon->width());
         plate->setPosition(icon->x(), icon->y() + icon->height() - plate->height());
         layers_[2]->addChild(plate);
         row.plates.push_back(plate);
-        Ref<GTextField> count = shop_parts::text("F113", std::to_string(reward.num));
+        Ref<GTextField> count = kit::text("F113", std::to_string(reward.num));
         count->setPosition(plate->x() + (plate->width() - count->textWidth()) / 2,
                            plate->y() + (plate->height() - count->textHeight()) / 2);
         layers_[3]->addChild(count);
@@ -260,7 +255,7 @@ void QianDaoTip::closeCHandler() {
 }
 
 void QianDaoTip::showOverHandler() {
-    shop_parts::onTap(*closeBtn_, [this] { closeCHandler(); });
+    kit::onTap(*closeBtn_, [this] { closeCHandler(); });
     // The claim button lies in the list: the end of its touch must reach the list too.
     if (claimBtn_ && claimBtn_->visible()) onListTap(*claimBtn_, [this] { LingQuCHandler(); });
     for (size_t i = 0; i < rows_.size(); ++i) {

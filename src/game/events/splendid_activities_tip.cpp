@@ -6,6 +6,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
@@ -19,7 +20,6 @@
 #include "game/shop/web_shop_handler.h"
 
 namespace {
-using promotion_parts::still;
 
 const std::string TAB = "ui/game/icons/icon0.png";
 const std::string CLOSE = "ui/game/icons/icon458.png";
@@ -67,11 +67,11 @@ void SplendidActivitiesTip::dropTabs() {
 
 void SplendidActivitiesTip::build() {
     dropTabs();
-    addChild(pieces_.keep(still(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H)))));
-    Ref<GBitmap> ribbon = pieces_.keep(still(Frames::getInstance().getTopTitleBG()));
+    addChild(pieces_.keep(kit::picture(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H)))));
+    Ref<GBitmap> ribbon = pieces_.keep(kit::picture(Frames::getInstance().getTopTitleBG()));
     ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + TITLE_DY);
     addChild(ribbon);
-    Ref<GTextField> title = pieces_.keep(shop_parts::text("F61", "精彩活动"));
+    Ref<GTextField> title = pieces_.keep(kit::text("F61", "精彩活动"));
     title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
     addChild(title);
     contentBG_ = pieces_.keep(files_.image(CONTENT_BG));
@@ -89,7 +89,7 @@ void SplendidActivitiesTip::build() {
         tab.button->setPosition(TAB_X, y);
         addChild(tab.button);
         // The icon only shows the selection; taps go to the label button.
-        tab.icon = pieces_.keep(still(texName[i]));
+        tab.icon = pieces_.keep(kit::picture(texName[i]));
         tab.icon->setPosition(ICON_X, y + (tab.button->faceHeight() - tab.icon->height()) / 2);
         addChild(tab.icon);
         tabs_.push_back(tab);
@@ -201,9 +201,9 @@ bool SplendidActivitiesTip::ballShown(size_t i) const {
 }
 
 void SplendidActivitiesTip::showOverHandler() {
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     for (size_t i = 0; i < tabs_.size(); ++i) {
-        shop_parts::onTap(*tabs_[i].button, [this, i] { tabTap(static_cast<int32_t>(i)); });
+        kit::onTap(*tabs_[i].button, [this, i] { tabTap(static_cast<int32_t>(i)); });
     }
     initLoadOver();
     HomeView::getInstance().isMoving = false;

@@ -5,7 +5,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/util.h"
@@ -39,7 +39,7 @@ constexpr int LAYERS = 4;
 
 Ref<GTextField> centred(const std::string& format, const std::string& text, double y, display::Container& parent,
                         int wrap = 0) {
-    Ref<GTextField> field = item_parts::text(format, text, 0, y, parent, wrap);
+    Ref<GTextField> field = kit::textAt(parent, format, text, 0, y, wrap);
     field->setPosition(MID_X - field->width() / 2, y);
     return field;
 }
@@ -97,19 +97,19 @@ void ExploreBossView::build() {
     }
     GBonePartAtlasManager::getInstance().generateTextureAtlas(packed);
     container = makeRef<display::Container>();
-    board_parts::stackLayers(*container, layers_, LAYERS);
+    kit::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
-    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    Ref<GBitmap> backdrop = item_parts::image(pictures_.get(BACKDROP), BOSS_X, BOSS_Y, back);
+    kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    Ref<GBitmap> backdrop = kit::pictureAt(back, pictures_.get(BACKDROP), BOSS_X, BOSS_Y);
     backdrop->setWidth(BOSS_W);
     backdrop->setHeight(BOSS_H);
     for (double y : {HEAD_Y, FOOT_Y}) {
-        Ref<GBitmap> band = item_parts::image(pictures_.get(BAND), MID_X - BAND_W / 2, y, back);
+        Ref<GBitmap> band = kit::pictureAt(back, pictures_.get(BAND), MID_X - BAND_W / 2, y);
         band->setWidth(BAND_W);
         band->setHeight(BAND_H);
     }
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
-    backBtn_ = item_parts::labelButton(pictures_.get(BACK), "", "F35");
+    backBtn_ = kit::labelButton(pictures_.get(BACK), "", "F35");
     backBtn_->setPosition(PANEL_X - 10, PANEL_Y - 20);
     back.addChild(backBtn_);
     fightBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
@@ -118,7 +118,7 @@ void ExploreBossView::build() {
     back.addChild(fightBtn_);
     if (data.isFinish) {
         fightBtn_->setVisible(false);
-        finished_ = item_parts::image(pictures_.get(FINISHED), SIDE_X, BOSS_Y + BOSS_H / 2 - 40, *layers_[3]);
+        finished_ = kit::pictureAt(*layers_[3], pictures_.get(FINISHED), SIDE_X, BOSS_Y + BOSS_H / 2 - 40);
     }
     onBand(HEADING, HEAD_Y, BAND_H, *layers_[3]);
     onBand(FOOT, FOOT_Y, BAND_H, *layers_[3], "F35");
@@ -145,12 +145,12 @@ void ExploreBossView::setBossInfo() {
             view.makeFigure();
         }));
     }
-    Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), MID_X - 110, NAME_Y, *layers_[1]);
+    Ref<GBitmap> nameBand = kit::pictureAt(*layers_[1], pictures_.get(BAND), MID_X - 110, NAME_Y);
     nameBand->setWidth(220);
     nameBand->setHeight(34);
     onBand(data.name, NAME_Y, 34, *layers_[3]);
     centred("F117", data.desp, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
-    Ref<GBitmap> layerBg = item_parts::image(pictures_.get(LAYER_BG), 0, PANEL_Y - 30, *layers_[1]);
+    Ref<GBitmap> layerBg = kit::pictureAt(*layers_[1], pictures_.get(LAYER_BG), 0, PANEL_Y - 30);
     layerBg->setPosition(MID_X - layerBg->width() / 2, PANEL_Y - 30);
     layerText_ = std::to_string(static_cast<int64_t>(data.layerNum) + 1);
     auto number = makeRef<display::Container>();
@@ -175,10 +175,10 @@ void ExploreBossView::makeFigure() {
 
 void ExploreBossView::showOverHandler() {
     BaseView::showOverHandler();
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
     // The button as built decides: a reply since then changes the record, not the screen.
-    if (fightBtn_->visible()) item_parts::onTap(*fightBtn_, [this] { tapFight(); });
+    if (fightBtn_->visible()) kit::onTap(*fightBtn_, [this] { tapFight(); });
     initLoadOver();
     // The home screen keeps its heroes quiet meanwhile.
     HomeView::getInstance().isMoving = false;

@@ -9,7 +9,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -164,7 +164,7 @@ void ExploreDefaultView::toInit() {
 
 void ExploreDefaultView::build() {
     container = makeRef<display::Container>();
-    Ref<GBitmap> panel = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    Ref<GBitmap> panel = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     scope_.push_back(panel);
     regionsLayer_ = makeRef<display::Container>();
     container->addChild(regionsLayer_);
@@ -185,12 +185,12 @@ void ExploreDefaultView::buildLeftPanel() {
     leftPanel_->setVisible(false);
     container->addChild(leftPanel_);
     display::Container& left = *leftPanel_;
-    Ref<GBitmap> back = item_parts::image(pictures_.get(LEFT_PANEL), LEFT_X, LEFT_Y, left);
+    Ref<GBitmap> back = kit::pictureAt(left, pictures_.get(LEFT_PANEL), LEFT_X, LEFT_Y);
     back->setWidth(LEFT_W);
     back->setHeight(LEFT_H);
     scope_.push_back(back);
-    scope_.push_back(item_parts::centred("F50", "探索层级", LEFT_MID, LEFT_Y + 24, left));
-    Ref<GBitmap> plate = item_parts::image(pictures_.get(LAYER_PLATE), 0, LEFT_Y + 64, left);
+    scope_.push_back(kit::centredAt(left, "F50", "探索层级", LEFT_MID, LEFT_Y + 24));
+    Ref<GBitmap> plate = kit::pictureAt(left, pictures_.get(LAYER_PLATE), 0, LEFT_Y + 64);
     plate->setPosition(LEFT_MID - plate->width() / 2, LEFT_Y + 64);
     scope_.push_back(plate);
     layerText_ = std::to_string(static_cast<int64_t>(data.curLayer) + 1);
@@ -206,13 +206,13 @@ void ExploreDefaultView::buildLeftPanel() {
     number->setPosition(LEFT_MID - digitsW / 2, plateMidY - digitsH / 2);
     left.addChild(number);
     // Dark on the amber plate; the yellow of the heading above would not read there.
-    Ref<GTextField> before = item_parts::text("F121", "第", 0, 0, left);
+    Ref<GTextField> before = kit::textAt(left, "F121", "第", 0, 0);
     before->setPosition(LEFT_MID - digitsW / 2 - before->width() - 12, plateMidY - before->height() / 2);
-    Ref<GTextField> after = item_parts::text("F121", "层", 0, 0, left);
+    Ref<GTextField> after = kit::textAt(left, "F121", "层", 0, 0);
     after->setPosition(LEFT_MID + digitsW / 2 + 12, plateMidY - after->height() / 2);
     scope_.push_back(before);
     scope_.push_back(after);
-    Ref<GBitmap> lord = item_parts::image(pictures_.get(LORD), 0, LEFT_Y + 166, left);
+    Ref<GBitmap> lord = kit::pictureAt(left, pictures_.get(LORD), 0, LEFT_Y + 166);
     lord->setPosition(LEFT_MID - lord->width() / 2, LEFT_Y + 166);
     scope_.push_back(lord);
     bossBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
@@ -235,9 +235,9 @@ void ExploreDefaultView::showOverHandler() {
     leftSlide_->isBuff = false;
     leftSlide_->addMoveController(leftPanel_, 0, 0, static_cast<int>(LEFT_SLIDE_MS),
                                   [this] { std::exchange(leftSlide_, nullptr)->dispose(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*helpBtn_, [this] { tapHelp(); });
-    item_parts::onTap(*bossBtn_, [this] { tapLayerBoss(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*helpBtn_, [this] { tapHelp(); });
+    kit::onTap(*bossBtn_, [this] { tapLayerBoss(); });
     initLoadOver();
 }
 
@@ -275,21 +275,21 @@ void ExploreDefaultView::buildRegion(int index) {
     r.layer->setPosition(REGION_X, REGION_Y + REGION_PITCH * index);
     regionsLayer_->addChild(r.layer);
     display::Container& layer = *r.layer;
-    Ref<GBitmap> back = own(item_parts::image(pictures_.get(REGION_BG[at]), 0, 0, layer));
+    Ref<GBitmap> back = own(kit::pictureAt(layer, pictures_.get(REGION_BG[at]), 0, 0));
     back->setWidth(REGION_W);
     back->setHeight(REGION_H);
-    own(item_parts::image(pictures_.get(EMBLEMS[at]), EMBLEM_X, EMBLEM_Y, layer));
-    own(item_parts::text("F50", REGION_NAMES[at], NAME_X, NAME_Y, layer));
-    r.exploring = own(item_parts::image(pictures_.get(EXPLORING), MARK_X, MARK_Y, layer));
+    own(kit::pictureAt(layer, pictures_.get(EMBLEMS[at]), EMBLEM_X, EMBLEM_Y));
+    own(kit::textAt(layer, "F50", REGION_NAMES[at], NAME_X, NAME_Y));
+    r.exploring = own(kit::pictureAt(layer, pictures_.get(EXPLORING), MARK_X, MARK_Y));
     r.exploring->setVisible(state == ExploreHandler::DAYE_STATE_2);
-    r.countdown = own(item_parts::text("F20", "", COUNT_X, COUNT_Y, layer));
+    r.countdown = own(kit::textAt(layer, "F20", "", COUNT_X, COUNT_Y));
     // The layer's text, the same for every region; a layer with no row has none.
     std::string desc;
     const int32_t layerRow = data.curLayer;
     if (layerRow >= 0 && static_cast<size_t>(layerRow) < object.size()) {
         desc = object[static_cast<size_t>(layerRow)]->farm_desc;
     }
-    r.text = own(item_parts::text("F117", desc, TEXT_X, TEXT_Y, layer, static_cast<int>(TEXT_W)));
+    r.text = own(kit::textAt(layer, "F117", desc, TEXT_X, TEXT_Y, static_cast<int>(TEXT_W)));
     r.text->setVisible(state != ExploreHandler::DAYE_STATE_2);
     const std::string label = state == ExploreHandler::DAYE_STATE_1 ? DISPATCH : VIEW_REWARD;
     r.button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
@@ -297,7 +297,7 @@ void ExploreDefaultView::buildRegion(int index) {
     r.button->setPosition(BUTTON_X, BUTTON_Y);
     layer.addChild(r.button);
     own(r.button);
-    item_parts::onTap(*r.button, [this, index] {
+    kit::onTap(*r.button, [this, index] {
         if (!initLoadFinished) return;
         const GSimpleButton* button = regions_[static_cast<size_t>(index)].button.get();
         if (!button) return;
@@ -307,7 +307,7 @@ void ExploreDefaultView::buildRegion(int index) {
             tapReward(index);
         }
     });
-    if (data.isDouble) r.doubled = own(item_parts::image(pictures_.get(DOUBLE), DOUBLE_X, DOUBLE_Y, layer));
+    if (data.isDouble) r.doubled = own(kit::pictureAt(layer, pictures_.get(DOUBLE), DOUBLE_X, DOUBLE_Y));
     r.icons = makeRef<display::Container>();
     r.icons->setPosition(ICON_X, ICON_Y);
     r.icons->setTouchable(false);
@@ -319,13 +319,13 @@ void ExploreDefaultView::buildRegion(int index) {
 void ExploreDefaultView::buildLock(display::Container& layer) {
     lockCover_ = makeRef<display::Container>();
     display::Container& cover = *lockCover_;
-    Ref<GBitmap> shade = own(item_parts::image(pictures_.get(COVER), 0, 0, cover));
+    Ref<GBitmap> shade = own(kit::pictureAt(cover, pictures_.get(COVER), 0, 0));
     shade->setWidth(REGION_W);
     shade->setHeight(REGION_H);
     shade->setTouchable(true);
-    Ref<GBitmap> lock = own(item_parts::image(pictures_.get(LOCK), 0, 0, cover));
+    Ref<GBitmap> lock = own(kit::pictureAt(cover, pictures_.get(LOCK), 0, 0));
     lock->setPosition(REGION_W / 2 - lock->width() - 20, (REGION_H - lock->height()) / 2);
-    Ref<GBitmap> lv = own(item_parts::image(Frames::getInstance().getIconLV(), REGION_W / 2 + 4, 0, cover));
+    Ref<GBitmap> lv = own(kit::pictureAt(cover, Frames::getInstance().getIconLV(), REGION_W / 2 + 4, 0));
     lv->setScale(1.6);
     lv->setPosition(REGION_W / 2, REGION_H / 2 - lv->height() / 2);
     auto digits = makeRef<display::Container>();
@@ -336,7 +336,7 @@ void ExploreDefaultView::buildLock(display::Container& layer) {
     digits->setScale(1.6);
     digits->setPosition(lv->x() + lv->width() + 6, lv->y() + 2);
     cover.addChild(digits);
-    item_parts::onTap(cover, [this] { tapLock(); });
+    kit::onTap(cover, [this] { tapLock(); });
     layer.addChild(lockCover_);
 }
 

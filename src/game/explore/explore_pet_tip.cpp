@@ -4,6 +4,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/frames.h"
@@ -75,7 +76,7 @@ void ExplorePetTip::toInit() {
 
 void ExplorePetTip::build() {
     removeChildren();
-    back_ = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
+    back_ = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
     back_->setWidth(W);
     back_->setHeight(H);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
@@ -120,10 +121,10 @@ void ExplorePetTip::buildRow(display::Container& content, const HeroRecord& hero
     row->setPosition(0, y);
     content.addChild(row);
     rowScope_.push_back(row);
-    rowScope_.push_back(item_parts::image(pictures_.get(ROW), 0, 0, *row));
+    rowScope_.push_back(kit::pictureAt(*row, pictures_.get(ROW), 0, 0));
     rowScope_.push_back(item_parts::icon(hero.imageID, ICON_X, ICON_Y, *row));
     // The level on the portrait's corner.
-    Ref<GBitmap> lv = item_parts::image(Frames::getInstance().getIconLV(), LEVEL_X, LEVEL_Y, *row);
+    Ref<GBitmap> lv = kit::pictureAt(*row, Frames::getInstance().getIconLV(), LEVEL_X, LEVEL_Y);
     rowScope_.push_back(lv);
     auto digits = makeRef<display::Container>();
     digits->setTouchable(false);
@@ -135,18 +136,18 @@ void ExplorePetTip::buildRow(display::Container& content, const HeroRecord& hero
     double nameX = TEXT_X;
     if (const int logo = careerLogo(hero.career); logo >= 0) {
         Ref<GBitmap> mark =
-            item_parts::image(pictures_.get(CAREER_LOGOS[static_cast<size_t>(logo)]), TEXT_X, LOGO_Y, *row);
+            kit::pictureAt(*row, pictures_.get(CAREER_LOGOS[static_cast<size_t>(logo)]), TEXT_X, LOGO_Y);
         rowScope_.push_back(mark);
         nameX += mark->width() + 6;
     }
-    rowScope_.push_back(item_parts::text("F35", hero.name, nameX, NAME_Y, *row));
+    rowScope_.push_back(kit::textAt(*row, "F35", hero.name, nameX, NAME_Y));
     // Up to five stars; past five the first ones turn to the upper star.
     const int stars = std::min(hero.starUP, MAX_STARS);
     for (int s = 0; s < stars; ++s) {
         const std::string& url = s < hero.starUP - MAX_STARS ? UPPER_STAR : STAR;
-        rowScope_.push_back(item_parts::image(pictures_.get(url), TEXT_X + STAR_PITCH * s, STAR_Y, *row));
+        rowScope_.push_back(kit::pictureAt(*row, pictures_.get(url), TEXT_X + STAR_PITCH * s, STAR_Y));
     }
-    rowScope_.push_back(item_parts::text("F18", POWER + std::to_string(hero.fightPower), POWER_X, POWER_Y, *row));
+    rowScope_.push_back(kit::textAt(*row, "F18", POWER + std::to_string(hero.fightPower), POWER_X, POWER_Y));
     Ref<GSelectButton> toggle = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
     // The picker flips it, so that a drag of the list never ticks a row.
     toggle->isOpenHandler = false;
@@ -241,7 +242,7 @@ std::vector<bool> ExplorePetTip::selected() const {
 }
 
 void ExplorePetTip::showOverHandler() {
-    item_parts::onTap(*startBtn_, [this] { tapStart(); });
+    kit::onTap(*startBtn_, [this] { tapStart(); });
     initLoadOver();
 }
 

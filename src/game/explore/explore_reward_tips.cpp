@@ -4,6 +4,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
@@ -113,20 +114,20 @@ void ExploreRewardTips::toInit() {
 
 void ExploreRewardTips::build() {
     removeChildren();
-    back_ = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
+    back_ = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
     back_->setWidth(W);
     back_->setHeight(H);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     list_ = item_parts::scrollList(content_, LIST_X, LIST_Y, LIST_W, LIST_H, LIST_H, *this);
     // The record that came while the pictures were loading is the one drawn.
     if (data) setSimpleContent(*data);
-    rulesBack_ = item_parts::image(pictures_.get(RULES_BACK), RULES_X, RULES_Y, *this);
+    rulesBack_ = kit::pictureAt(*this, pictures_.get(RULES_BACK), RULES_X, RULES_Y);
     rulesBack_->setWidth(RULES_W);
     rulesBack_->setHeight(RULES_H);
     const double firstY = RULES_Y + (RULES_H - RULE_PITCH * static_cast<double>(RULES.size())) / 2 + 4;
     for (size_t i = 0; i < RULES.size(); ++i) {
-        fixedScope_.push_back(item_parts::centred("F117", RULES[i], RULES_X + RULES_W / 2,
-                                                  firstY + RULE_PITCH * static_cast<double>(i), *this));
+        fixedScope_.push_back(kit::centredAt(*this, "F117", RULES[i], RULES_X + RULES_W / 2,
+                                             firstY + RULE_PITCH * static_cast<double>(i)));
     }
     collectBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     collectBtn_->init2(pictures_.get(BUTTON), COLLECT, AppConfig::getAppLanFormat().get("F121"));
@@ -165,9 +166,9 @@ void ExploreRewardTips::setSimpleContent(const JungleRewardRecord& record) {
         gridScope_.push_back(picture);
         // The currencies show no count.
         if (!currency) {
-            Ref<GBitmap> badge = item_parts::image(Util::getItemCountBG(), 0, 0, *cell);
+            Ref<GBitmap> badge = kit::pictureAt(*cell, Util::getItemCountBG(), 0, 0);
             gridScope_.push_back(badge);
-            Ref<GTextField> count = item_parts::text("F3", std::to_string(e.itemNum), 0, 0, *cell);
+            Ref<GTextField> count = kit::textAt(*cell, "F3", std::to_string(e.itemNum), 0, 0);
             gridScope_.push_back(count);
             const double badgeW = std::min(ICON_W, count->width() + 12);
             badge->setWidth(badgeW);
@@ -182,7 +183,7 @@ void ExploreRewardTips::setSimpleContent(const JungleRewardRecord& record) {
     }
     const size_t rows = (record.item.size() + COLUMNS - 1) / COLUMNS;
     const double lineY = ROW_H * static_cast<double>(rows) + LINE_GAP;
-    line_ = item_parts::text("F20", "", 0, lineY, *content_);
+    line_ = kit::textAt(*content_, "F20", "", 0, lineY);
     line_->setVisible(false);
     gridScope_.push_back(line_);
     contentH_ = ROW_H * static_cast<double>(rows) + LINE_SPACE;
@@ -191,7 +192,7 @@ void ExploreRewardTips::setSimpleContent(const JungleRewardRecord& record) {
 }
 
 void ExploreRewardTips::showOverHandler() {
-    item_parts::onTap(*collectBtn_, [this] { tapCollect(); });
+    kit::onTap(*collectBtn_, [this] { tapCollect(); });
     initLoadOver();
 }
 

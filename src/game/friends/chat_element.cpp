@@ -1,6 +1,6 @@
 #include "game/friends/chat_element.h"
 
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 #include "game/chat/chat_parts.h"
 #include "game/home/title_ui.h"
@@ -59,7 +59,7 @@ void ChatElement::initChatElement(const std::string& name, int32_t vipLevel, con
         addChild(icon_);
         x += ICON_SHIFT;
     }
-    header_ = board_parts::sharedText("F661", headerHtml(name, vipLevel), 0, true);
+    header_ = kit::text("F661", headerHtml(name, vipLevel), 0, true);
     // A long name is cut at the bubble's edge.
     header_->setAutoSize(display::AutoSize::None);
     header_->setFieldSize(BUBBLE_W - x - 20, header_->fieldHeight());
@@ -67,7 +67,7 @@ void ChatElement::initChatElement(const std::string& name, int32_t vipLevel, con
     header_->setPosition(x, HEADER_Y);
     addChild(header_);
     // A long note is cut at the bubble's height, never drawn over the next row.
-    message_ = board_parts::sharedText(kind == 1 ? "F669" : "F662", text, MESSAGE_WRAP);
+    message_ = kit::text(kind == 1 ? "F669" : "F662", text, MESSAGE_WRAP);
     message_->setAutoSize(display::AutoSize::None);
     message_->setFieldSize(MESSAGE_WRAP, MESSAGE_H);
     message_->setTouchable(false);

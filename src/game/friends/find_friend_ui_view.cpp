@@ -2,7 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -37,26 +37,26 @@ void FindFriendUIView::toInit() {
 
 void FindFriendUIView::build() {
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - 72, 16);
+    kit::place(*container, closeBtn_, AppConfig::App_RIGHT - 72, 16);
     backBtn_ = GBitmap::getGBitmap(Util::getGPanlBG(90, 44));
     backBtn_->setTouchable(true);
-    shop_parts::place(*container, backBtn_, PANEL_X + 20, PANEL_Y + 20);
-    Ref<GTextField> back = shop_parts::text("F35", "返回");
-    shop_parts::place(*container, back, backBtn_->x() + (90 - back->width()) / 2, backBtn_->y() + 8);
+    kit::place(*container, backBtn_, PANEL_X + 20, PANEL_Y + 20);
+    Ref<GTextField> back = kit::text("F35", "返回");
+    kit::place(*container, back, backBtn_->x() + (90 - back->width()) / 2, backBtn_->y() + 8);
     field_ = pictures_.image(FIELD, true);
-    shop_parts::place(*container, field_, LIST_X, PANEL_Y + 90);
+    kit::place(*container, field_, LIST_X, PANEL_Y + 90);
     findTxt = makeRef<display::TextField>(field_->width() - 24, 30);
     findTxt->setBaseFormat({.size = 22.0, .color = 0xFFFFFFu});
     findTxt->setInput(true);
     findTxt->setMultiline(false);
     findTxt->setMaxChars(MAX_CHARS);
     findTxt->setTouchable(true);
-    findTxt->setText(shop_parts::lanText("STR26"));
-    shop_parts::place(*container, findTxt, LIST_X + 12, field_->y() + (field_->height() - 30) / 2);
+    findTxt->setText(kit::lanText("STR26"));
+    kit::place(*container, findTxt, LIST_X + 12, field_->y() + (field_->height() - 30) / 2);
     searchBtn_ = pictures_.image(SEARCH, true);
-    shop_parts::place(*container, searchBtn_, LIST_X + LIST_W - searchBtn_->width(), field_->y());
+    kit::place(*container, searchBtn_, LIST_X + LIST_W - searchBtn_->width(), field_->y());
     list_ = makeRef<ScrollController>();
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
@@ -78,21 +78,20 @@ void FindFriendUIView::showResults() {
     for (size_t i = 0; i < found.findArr.size(); ++i) {
         const PlayerEntry& p = *found.findArr[i];
         const double y = ROW_H * static_cast<double>(i);
-        shop_parts::place(*content_, pictures_.image(PLATE), 0, y + 4);
+        kit::place(*content_, pictures_.image(PLATE), 0, y + 4);
         Ref<GBitmap> face = GBitmap::getGBitmap(TitleUI::getIconGTexture(p.imageId));
         face->setTouchable(false);
-        shop_parts::place(*content_, face, 16, y + 16);
-        double x = shop_parts::place(*content_, chat_parts::fittedText("F130", p.name, 150), 118, y + 10, 16);
-        x = shop_parts::place(*content_, shop_parts::text("F634", "VIP" + std::to_string(p.vipLevel)), x, y + 12, 12);
-        shop_parts::place(*content_, shop_parts::text("F142", "LV" + std::to_string(p.level)), x, y + 12);
-        shop_parts::place(*content_, shop_parts::text("F136", "战力" + std::to_string(p.fightingPower)), 118, y + 46);
-        shop_parts::place(*content_, shop_parts::text("F136", "竞技场最高排名：" + std::to_string(p.pvpscoremax)), 118,
-                          y + 78);
+        kit::place(*content_, face, 16, y + 16);
+        double x = kit::place(*content_, chat_parts::fittedText("F130", p.name, 150), 118, y + 10, 16);
+        x = kit::place(*content_, kit::text("F634", "VIP" + std::to_string(p.vipLevel)), x, y + 12, 12);
+        kit::place(*content_, kit::text("F142", "LV" + std::to_string(p.level)), x, y + 12);
+        kit::place(*content_, kit::text("F136", "战力" + std::to_string(p.fightingPower)), 118, y + 46);
+        kit::place(*content_, kit::text("F136", "竞技场最高排名：" + std::to_string(p.pvpscoremax)), 118, y + 78);
         Ref<GBitmap> add = pictures_.image(ADD, true);
-        shop_parts::place(*content_, add, LIST_W - add->width() - 20, y + 34);
-        Ref<GTextField> label = shop_parts::text("F135", "添加好友");
-        shop_parts::place(*content_, label, add->x() + (add->width() - label->width()) / 2,
-                          add->y() + (add->height() - label->height()) / 2);
+        kit::place(*content_, add, LIST_W - add->width() - 20, y + 34);
+        Ref<GTextField> label = kit::text("F135", "添加好友");
+        kit::place(*content_, label, add->x() + (add->width() - label->width()) / 2,
+                   add->y() + (add->height() - label->height()) / 2);
         addButtons_.push_back(add);
         ids_.push_back(p.id);
         onListTap(*add, [this, i] { tapAdd(i); });
@@ -101,7 +100,7 @@ void FindFriendUIView::showResults() {
 }
 
 void FindFriendUIView::tapField() {
-    if (findTxt && findTxt->text() == shop_parts::lanText("STR26")) findTxt->setText("");
+    if (findTxt && findTxt->text() == kit::lanText("STR26")) findTxt->setText("");
 }
 
 void FindFriendUIView::tapSearch() {
@@ -123,11 +122,11 @@ void FindFriendUIView::tapBack() {
 
 void FindFriendUIView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*backBtn_, [this] { tapBack(); });
-    shop_parts::onTap(*searchBtn_, [this] { tapSearch(); });
-    shop_parts::onTap(*field_, [this] { tapField(); });
-    shop_parts::onTap(*findTxt, [this] { tapField(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*searchBtn_, [this] { tapSearch(); });
+    kit::onTap(*field_, [this] { tapField(); });
+    kit::onTap(*findTxt, [this] { tapField(); });
     initLoadOver();
 }
 

@@ -1,6 +1,7 @@
 #include "game/friends/friend_tip.h"
 
 #include "framework/config/app_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/util.h"
 #include "game/chat/chat_handler.h"
@@ -41,7 +42,7 @@ void FriendTip::addButton(const std::string& label, double x, double y, bool vit
     Ref<GBitmap> button = chat_parts::labelledButton(*this, pictures_.get(FACE), label, "F135", x, y);
     if (vitality) {
         Ref<GBitmap> icon = pictures_.image(VITALITY);
-        shop_parts::place(*this, icon, x + 10, y + (button->height() - icon->height()) / 2);
+        kit::place(*this, icon, x + 10, y + (button->height() - icon->height()) / 2);
     }
     buttons_.emplace_back(label, button);
 }
@@ -53,7 +54,7 @@ void FriendTip::build() {
     const double w = back->width(), h = back->height();
     chat_parts::cardLines(*this, chat_parts::cardOf(data), w);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
+    kit::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
     const Ref<GTexture> face = pictures_.get(FACE);
     const double faceW = face && face->texture ? face->texture->width() : 150;
     const double gap = (w - 2 * faceW) / 3;
@@ -90,12 +91,12 @@ display::Node* FriendTip::button(const std::string& label) const {
 }
 
 void FriendTip::showOverHandler() {
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     for (const auto& [label, node] : buttons_) {
-        if (label == "聊天") shop_parts::onTap(*node, [this] { tapChat(); });
-        if (label == "赠送") shop_parts::onTap(*node, [this] { tapGive(); });
-        if (label == "删除好友") shop_parts::onTap(*node, [this] { tapDelete(); });
-        if (label == "添加好友") shop_parts::onTap(*node, [this] { tapAdd(); });
+        if (label == "聊天") kit::onTap(*node, [this] { tapChat(); });
+        if (label == "赠送") kit::onTap(*node, [this] { tapGive(); });
+        if (label == "删除好友") kit::onTap(*node, [this] { tapDelete(); });
+        if (label == "添加好友") kit::onTap(*node, [this] { tapAdd(); });
     }
     initLoadOver();
     HomeView::getInstance().isMoving = false;
@@ -125,8 +126,8 @@ void FriendTip::tapAdd() {
 void FriendTip::delFriendTip() {
     const std::string friendID = data.id;
     Util::showCommonPopBoard0({.text = DELETE_TEXT,
-                               .leftLabel = shop_parts::lanText("STR12"),
-                               .rightLabel = shop_parts::lanText("STR41"),
+                               .leftLabel = kit::lanText("STR12"),
+                               .rightLabel = kit::lanText("STR41"),
                                .rightHandler = [friendID] { FriendHandler::getInstance().SendDel(friendID); }});
 }
 

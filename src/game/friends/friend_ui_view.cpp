@@ -5,7 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -127,15 +127,15 @@ void FriendUIView::toInit() {
 
 void FriendUIView::build() {
     container = makeRef<display::Container>();
-    panel_ = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - CLOSE_FROM_RIGHT, CLOSE_Y);
+    kit::place(*container, closeBtn_, AppConfig::App_RIGHT - CLOSE_FROM_RIGHT, CLOSE_Y);
     friendTab_ = pictures_.image(FRIEND_TAB, true);
     searchTab_ = pictures_.image(SEARCH_TAB, true);
-    shop_parts::place(*container, friendTab_, TAB_X, TAB_Y);
-    shop_parts::place(*container, searchTab_, TAB_X, TAB_Y + TAB_PITCH);
-    shop_parts::onTap(*friendTab_, [this] { clickTabHandler(TYPE_FRIEND); });
-    shop_parts::onTap(*searchTab_, [this] { clickTabHandler(TYPE_SEARCH); });
+    kit::place(*container, friendTab_, TAB_X, TAB_Y);
+    kit::place(*container, searchTab_, TAB_X, TAB_Y + TAB_PITCH);
+    kit::onTap(*friendTab_, [this] { clickTabHandler(TYPE_FRIEND); });
+    kit::onTap(*searchTab_, [this] { clickTabHandler(TYPE_SEARCH); });
     list_ = makeRef<ScrollController>();
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
@@ -179,21 +179,21 @@ void FriendUIView::clearTab() {
 }
 
 void FriendUIView::addLine(const std::string& text, double x, double y, int wrap) {
-    shop_parts::place(*texts_, shop_parts::text("F136", text, wrap), x, y);
+    kit::place(*texts_, kit::text("F136", text, wrap), x, y);
 }
 
 FriendUIView::Row FriendUIView::makeRow(const PlayerEntry& p, int index, double y) {
     Row row;
     row.index = index;
     row.plate = pictures_.image(PLATE);
-    shop_parts::place(*plates_, row.plate, (LIST_W - row.plate->width()) / 2, y + (ROW_H - row.plate->height()) / 2);
+    kit::place(*plates_, row.plate, (LIST_W - row.plate->width()) / 2, y + (ROW_H - row.plate->height()) / 2);
     row.picture = GBitmap::getGBitmap(TitleUI::getIconGTexture(p.imageId));
     row.picture->setTouchable(true);
-    shop_parts::place(*faces_, row.picture, PICTURE_X, y + PICTURE_Y);
-    shop_parts::place(*texts_, chat_parts::fittedText("F130", p.name, NAME_W), TEXT_X, y + FIRST_LINE_Y);
-    const double vipAfter = shop_parts::place(*texts_, shop_parts::text("F634", "VIP" + number(p.vipLevel)),
-                                              TEXT_X + NAME_W + 16, y + FIRST_LINE_Y + 2, 12);
-    shop_parts::place(*texts_, shop_parts::text("F142", "LV" + number(p.level)), vipAfter, y + FIRST_LINE_Y + 2);
+    kit::place(*faces_, row.picture, PICTURE_X, y + PICTURE_Y);
+    kit::place(*texts_, chat_parts::fittedText("F130", p.name, NAME_W), TEXT_X, y + FIRST_LINE_Y);
+    const double vipAfter = kit::place(*texts_, kit::text("F634", "VIP" + number(p.vipLevel)), TEXT_X + NAME_W + 16,
+                                       y + FIRST_LINE_Y + 2, 12);
+    kit::place(*texts_, kit::text("F142", "LV" + number(p.level)), vipAfter, y + FIRST_LINE_Y + 2);
     return row;
 }
 
@@ -203,18 +203,16 @@ void FriendUIView::setFriend() {
     const FriendSection& f = friends();
     Ref<GBitmap> strip = pictures_.image(HEADER);
     strip->setWidth(LIST_W);
-    shop_parts::place(*container, strip, LIST_X, TOP_Y);
+    kit::place(*container, strip, LIST_X, TOP_Y);
     tabParts_.push_back(strip);
     auto headerRow = makeRef<display::Container>();
     headerRow->setTouchable(false);
-    double x = shop_parts::place(*headerRow, shop_parts::text("F131", "本日已接受体力赠送："), 0, 4, 4);
-    x = shop_parts::place(*headerRow, pictures_.image(VITALITY), x, 0, 4);
-    header_ =
-        shop_parts::text("F120", number(gifted(f.acceptEnergyCurNum)) + "/" + number(gifted(f.acceptEnergyMaxNum)));
-    x = shop_parts::place(*headerRow, header_, x, 4, 40);
-    shop_parts::place(*headerRow,
-                      shop_parts::text("F131", "好友  " + number(f.friendCurNum) + "/" + number(f.friendMaxNum)), x, 4);
-    shop_parts::place(*container, headerRow, LIST_X + 16, TOP_Y + (strip->height() - 30) / 2);
+    double x = kit::place(*headerRow, kit::text("F131", "本日已接受体力赠送："), 0, 4, 4);
+    x = kit::place(*headerRow, pictures_.image(VITALITY), x, 0, 4);
+    header_ = kit::text("F120", number(gifted(f.acceptEnergyCurNum)) + "/" + number(gifted(f.acceptEnergyMaxNum)));
+    x = kit::place(*headerRow, header_, x, 4, 40);
+    kit::place(*headerRow, kit::text("F131", "好友  " + number(f.friendCurNum) + "/" + number(f.friendMaxNum)), x, 4);
+    kit::place(*container, headerRow, LIST_X + 16, TOP_Y + (strip->height() - 30) / 2);
     tabParts_.push_back(headerRow);
 
     plates_ = makeRef<GSprite>();
@@ -224,8 +222,7 @@ void FriendUIView::setFriend() {
     SmallHelper& helper = smallhelper();
     {
         Row row = makeRow(helper, HELPER_INDEX, 0);
-        shop_parts::place(*texts_, shop_parts::text("F140", helper.welcome, WELCOME_WRAP), TEXT_X,
-                          LINE_PITCH + FIRST_LINE_Y + 8);
+        kit::place(*texts_, kit::text("F140", helper.welcome, WELCOME_WRAP), TEXT_X, LINE_PITCH + FIRST_LINE_Y + 8);
         applyHelperButton(row);
         rows_.push_back(std::move(row));
     }
@@ -236,15 +233,15 @@ void FriendUIView::setFriend() {
         addLine("战力" + number(p.fightingPower), TEXT_X, y + FIRST_LINE_Y + LINE_PITCH + 6);
         addLine("请求添加你为好友", TEXT_X, y + FIRST_LINE_Y + 2 * LINE_PITCH + 12);
         row.second = pictures_.image(REFUSE, true);
-        shop_parts::place(*plates_, row.second, REFUSE_X, y + ACTION_Y);
-        Ref<GTextField> refuse = shop_parts::text("F8", "拒绝");
-        shop_parts::place(*texts_, refuse, REFUSE_X + (row.second->width() - refuse->width()) / 2,
-                          y + ACTION_Y + (row.second->height() - refuse->height()) / 2);
+        kit::place(*plates_, row.second, REFUSE_X, y + ACTION_Y);
+        Ref<GTextField> refuse = kit::text("F8", "拒绝");
+        kit::place(*texts_, refuse, REFUSE_X + (row.second->width() - refuse->width()) / 2,
+                   y + ACTION_Y + (row.second->height() - refuse->height()) / 2);
         row.button = pictures_.image(ACTION, true);
-        shop_parts::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
-        row.label = shop_parts::text("F8", "同意");
-        shop_parts::place(*texts_, row.label, ACTION_X + (row.button->width() - row.label->width()) / 2,
-                          y + ACTION_Y + (row.button->height() - row.label->height()) / 2);
+        kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
+        row.label = kit::text("F8", "同意");
+        kit::place(*texts_, row.label, ACTION_X + (row.button->width() - row.label->width()) / 2,
+                   y + ACTION_Y + (row.button->height() - row.label->height()) / 2);
         rows_.push_back(std::move(row));
     }
     for (int j = 0; j < f.friendCurNum && j < static_cast<int>(f.friendArr.size()); ++j, y += ROW_H) {
@@ -274,10 +271,10 @@ void FriendUIView::applyHelperButton(Row& row) {
     if (!row.button) {
         row.button = pictures_.image(ACTION, true);
         const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
-        shop_parts::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
+        kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
         row.vitality = pictures_.image(VITALITY);
-        shop_parts::place(*plates_, row.vitality, ACTION_X + 6, y + ACTION_Y + (row.button->height() - 30) / 2);
-        row.label = shop_parts::text("F8", "");
+        kit::place(*plates_, row.vitality, ACTION_X + 6, y + ACTION_Y + (row.button->height() - 30) / 2);
+        row.label = kit::text("F8", "");
         texts_->addChild(row.label);
     }
     std::string label;
@@ -307,10 +304,10 @@ void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
     if (!row.button) {
         row.button = pictures_.image(ACTION, true);
         const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
-        shop_parts::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
+        kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
         row.vitality = pictures_.image(VITALITY);
-        shop_parts::place(*plates_, row.vitality, ACTION_X + 6, y + ACTION_Y + (row.button->height() - 30) / 2);
-        row.label = shop_parts::text("F8", "");
+        kit::place(*plates_, row.vitality, ACTION_X + 6, y + ACTION_Y + (row.button->height() - 30) / 2);
+        row.label = kit::text("F8", "");
         texts_->addChild(row.label);
     }
     std::string label;
@@ -344,7 +341,7 @@ void FriendUIView::setSearchFriend() {
     clearTab();
     placeList(SEARCH_LIST_Y, SEARCH_LIST_H);
     Ref<GBitmap> plate = pictures_.image(FIELD, true);
-    shop_parts::place(*container, plate, LIST_X, TOP_Y);
+    kit::place(*container, plate, LIST_X, TOP_Y);
     tabParts_.push_back(plate);
     searchField_ = makeRef<display::TextField>(plate->width() - 24, 30);
     searchField_->setBaseFormat({.size = 22.0, .color = 0xFFFFFFu});
@@ -352,32 +349,32 @@ void FriendUIView::setSearchFriend() {
     searchField_->setMultiline(false);
     searchField_->setTouchable(true);
     searchField_->setText(SEARCH_HINT);
-    shop_parts::place(*container, searchField_, LIST_X + 12, TOP_Y + (plate->height() - 30) / 2);
+    kit::place(*container, searchField_, LIST_X + 12, TOP_Y + (plate->height() - 30) / 2);
     tabParts_.push_back(searchField_);
-    shop_parts::onTap(*plate, [this] { tapField(); });
-    shop_parts::onTap(*searchField_, [this] { tapField(); });
+    kit::onTap(*plate, [this] { tapField(); });
+    kit::onTap(*searchField_, [this] { tapField(); });
     searchBtn_ = pictures_.image(SEARCH, true);
-    shop_parts::place(*container, searchBtn_, LIST_X + LIST_W - searchBtn_->width(), TOP_Y);
+    kit::place(*container, searchBtn_, LIST_X + LIST_W - searchBtn_->width(), TOP_Y);
     tabParts_.push_back(searchBtn_);
-    shop_parts::onTap(*searchBtn_, [this] { tapSearch(); });
+    kit::onTap(*searchBtn_, [this] { tapSearch(); });
 
     Ref<GBitmap> heading = pictures_.image(HEADING);
-    shop_parts::place(*container, heading, LIST_X, HEADING_Y);
+    kit::place(*container, heading, LIST_X, HEADING_Y);
     tabParts_.push_back(heading);
-    Ref<GTextField> title = shop_parts::text("F35", data.isSearched ? "搜索结果" : "推荐好友");
-    shop_parts::place(*container, title, LIST_X + (heading->width() - title->width()) / 2,
-                      HEADING_Y + (heading->height() - title->height()) / 2);
+    Ref<GTextField> title = kit::text("F35", data.isSearched ? "搜索结果" : "推荐好友");
+    kit::place(*container, title, LIST_X + (heading->width() - title->width()) / 2,
+               HEADING_Y + (heading->height() - title->height()) / 2);
     tabParts_.push_back(title);
     if (!data.isSearched) {
         changeBtn_ = pictures_.image(ACTION, true);
-        shop_parts::place(*container, changeBtn_, LIST_X + (LIST_W - changeBtn_->width()) / 2, CHANGE_Y);
+        kit::place(*container, changeBtn_, LIST_X + (LIST_W - changeBtn_->width()) / 2, CHANGE_Y);
         tabParts_.push_back(changeBtn_);
-        Ref<GTextField> label = shop_parts::text("F135", "换一组");
+        Ref<GTextField> label = kit::text("F135", "换一组");
         label->setTouchable(false);
-        shop_parts::place(*container, label, changeBtn_->x() + (changeBtn_->width() - label->width()) / 2,
-                          CHANGE_Y + (changeBtn_->height() - label->height()) / 2);
+        kit::place(*container, label, changeBtn_->x() + (changeBtn_->width() - label->width()) / 2,
+                   CHANGE_Y + (changeBtn_->height() - label->height()) / 2);
         tabParts_.push_back(label);
-        shop_parts::onTap(*changeBtn_, [this] { tapChange(); });
+        kit::onTap(*changeBtn_, [this] { tapChange(); });
     }
 
     plates_ = makeRef<GSprite>();
@@ -385,9 +382,9 @@ void FriendUIView::setSearchFriend() {
     texts_ = makeRef<GSprite>();
     const std::vector<Ref<PlayerEntry>>& players = searchList();
     if (players.empty()) {
-        Ref<GTextField> notice = shop_parts::text(
-            "F35", data.isSearched ? "没有搜索到符合条件的玩家" : "当前没有推荐好友，请搜索玩家昵称后添加");
-        shop_parts::place(*texts_, notice, (LIST_W - notice->width()) / 2, SEARCH_LIST_H / 2 - 20);
+        Ref<GTextField> notice =
+            kit::text("F35", data.isSearched ? "没有搜索到符合条件的玩家" : "当前没有推荐好友，请搜索玩家昵称后添加");
+        kit::place(*texts_, notice, (LIST_W - notice->width()) / 2, SEARCH_LIST_H / 2 - 20);
     }
     for (size_t i = 0; i < players.size(); ++i) {
         const PlayerEntry& p = *players[i];
@@ -396,11 +393,10 @@ void FriendUIView::setSearchFriend() {
         addLine("战力" + number(p.fightingPower), TEXT_X, y + FIRST_LINE_Y + LINE_PITCH + 10);
         addLine("竞技场最高排名：" + number(p.pvpscoremax), TEXT_X, y + FIRST_LINE_Y + 2 * LINE_PITCH + 16);
         row.button = pictures_.image(ADD, true);
-        shop_parts::place(*plates_, row.button, LIST_W - row.button->width() - 24, y + ACTION_Y + 4);
-        row.label =
-            shop_parts::text(p.sendRequest == 1 ? "F139" : "F135", p.sendRequest == 1 ? "已发送请求" : "添加好友");
-        shop_parts::place(*texts_, row.label, row.button->x() + (row.button->width() - row.label->width()) / 2,
-                          row.button->y() + (row.button->height() - row.label->height()) / 2);
+        kit::place(*plates_, row.button, LIST_W - row.button->width() - 24, y + ACTION_Y + 4);
+        row.label = kit::text(p.sendRequest == 1 ? "F139" : "F135", p.sendRequest == 1 ? "已发送请求" : "添加好友");
+        kit::place(*texts_, row.label, row.button->x() + (row.button->width() - row.label->width()) / 2,
+                   row.button->y() + (row.button->height() - row.label->height()) / 2);
         row.button->setVisible(p.sendRequest != 1);
         rows_.push_back(std::move(row));
     }
@@ -629,7 +625,7 @@ bool FriendUIView::guideClose() {
 
 void FriendUIView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
     initLoadOver();
 }
 

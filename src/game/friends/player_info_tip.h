@@ -40,7 +40,8 @@ class playerInfoTip : public BasePopBoard {
   private:
     void build();
     shop_parts::Pictures pictures_;
-    Ref<display::Container> closeBtn_, frame_;
+    Ref<display::Node> closeBtn_;
+    Ref<display::Container> frame_;
     Ref<GBitmap> sendBtn_;
     Ref<display::TextField> field_;
 };

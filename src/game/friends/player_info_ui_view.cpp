@@ -3,7 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -44,7 +44,7 @@ void playerInfoUIView::drawTitle() {
     // A long owner's name is cut, so that the title stays on the panel.
     title_ = chat_parts::fittedText("F35", data.name, PANEL_W - 300);
     title_->setText(title_->text() + "的留言板");
-    shop_parts::place(*container, title_, PANEL_X + (PANEL_W - title_->width()) / 2, PANEL_Y + 18);
+    kit::place(*container, title_, PANEL_X + (PANEL_W - title_->width()) / 2, PANEL_Y + 18);
 }
 
 void playerInfoUIView::initView(BaseView* previous) {
@@ -69,14 +69,14 @@ void playerInfoUIView::receiveBoard(NoteBoard&& board) {
 void playerInfoUIView::toInit() {
     TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     drawTitle();
     closeBtn_ = button("30.png", "");
-    shop_parts::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);
-    writeBtn_ = button("27.png", shop_parts::lanText("STR31"));
-    shop_parts::place(*container, writeBtn_, PANEL_X + PANEL_W / 2 - 220, BUTTON_Y);
-    blackBtn_ = button("37.png", shop_parts::lanText("STR68"));
-    shop_parts::place(*container, blackBtn_, PANEL_X + PANEL_W / 2 + 20, BUTTON_Y);
+    kit::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);
+    writeBtn_ = button("27.png", kit::lanText("STR31"));
+    kit::place(*container, writeBtn_, PANEL_X + PANEL_W / 2 - 220, BUTTON_Y);
+    blackBtn_ = button("37.png", kit::lanText("STR68"));
+    kit::place(*container, blackBtn_, PANEL_X + PANEL_W / 2 + 20, BUTTON_Y);
 
     list_ = makeRef<ScrollController>();
     list_->isShowBar = false;
@@ -88,8 +88,8 @@ void playerInfoUIView::toInit() {
     group_ = makeRef<display::Container>();
     deleteBtn_ = button("27.png", "删除");
     blockBtn_ = button("27.png", "禁言");
-    shop_parts::place(*group_, deleteBtn_, 0, 0);
-    shop_parts::place(*group_, blockBtn_, 0, 50);
+    kit::place(*group_, deleteBtn_, 0, 0);
+    kit::place(*group_, blockBtn_, 0, 50);
     group_->setVisible(false);
     container->addChild(group_);
     buildRows();
@@ -168,7 +168,7 @@ void playerInfoUIView::tapClose() {
 
 void playerInfoUIView::tapWrite() {
     playerInfoTip& tip = playerInfoTip::getInstance();
-    tip.setProperty({.name = data.name, .content = ""}, shop_parts::lanText("STR31"));
+    tip.setProperty({.name = data.name, .content = ""}, kit::lanText("STR31"));
     tip.init();
 }
 
@@ -178,11 +178,11 @@ void playerInfoUIView::tapBlacklist() {
 
 void playerInfoUIView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*writeBtn_, [this] { tapWrite(); });
-    shop_parts::onTap(*blackBtn_, [this] { tapBlacklist(); });
-    shop_parts::onTap(*deleteBtn_, [this] { tapDelete(); });
-    shop_parts::onTap(*blockBtn_, [this] { tapBlock(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*writeBtn_, [this] { tapWrite(); });
+    kit::onTap(*blackBtn_, [this] { tapBlacklist(); });
+    kit::onTap(*deleteBtn_, [this] { tapDelete(); });
+    kit::onTap(*blockBtn_, [this] { tapBlock(); });
     initLoadOver();
 }
 

@@ -1,11 +1,10 @@
 #include "game/friends/player_jin_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/chat/chat_parts.h"
 #include "game/friends/friend_handler.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 
 namespace {
@@ -33,8 +32,8 @@ void playerJinTip::receiveList(std::vector<BlackEntry>&& list) {
 
 void playerJinTip::toInit() {
     addMaskBG(3);
-    closeBtn_ = home_parts::addPanel(*this, PANEL_W, PANEL_H, "禁言名单").closeBtn;
-    addChild(board_parts::frame(LIST_W, LIST_H, 0x1D2A38, 0x4A627A));
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "禁言名单").closeBtn;
+    addChild(kit::plainBox(LIST_W, LIST_H, 0x1D2A38, 0x4A627A));
     children().back()->setPosition(LIST_X, LIST_Y);
     content_ = makeRef<GSprite>();
     list_ = makeRef<ScrollController>();
@@ -43,7 +42,7 @@ void playerJinTip::toInit() {
     list_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
     list_->setPosition(LIST_X, LIST_Y);
     addChild(list_);
-    removeBtn_ = board_parts::button("移除", "F8", REMOVE_W, REMOVE_H);
+    removeBtn_ = kit::button("移除", "F8", REMOVE_W, REMOVE_H);
     removeBtn_->setVisible(false);
     addChild(removeBtn_);
     buildRows();
@@ -56,7 +55,7 @@ void playerJinTip::buildRows() {
     for (const Ref<display::Container>& row : rows_) row->removeFromParent();
     rows_.clear();
     for (size_t i = 0; i < arr.size(); ++i) {
-        auto row = board_parts::frame(ROW_W, ROW_INNER_H, 0x27384A, 0x4A627A);
+        auto row = kit::plainBox(ROW_W, ROW_INNER_H, 0x27384A, 0x4A627A);
         row->setPosition(10, static_cast<double>(i) * ROW_H + (ROW_H - ROW_INNER_H) / 2);
         row->setTouchable(true);
         // Another player's long name stops at the row's edge.
@@ -68,7 +67,7 @@ void playerJinTip::buildRows() {
         if (initLoadFinished) onListTap(*row, [this, i] { tapRow(i); });
     }
     if (arr.empty()) {
-        Ref<GTextField> none = board_parts::sharedText("F139", "禁言名单为空");
+        Ref<GTextField> none = kit::text("F139", "禁言名单为空");
         none->setPosition((LIST_W - none->width()) / 2, LIST_H / 2 - 14);
         auto holder = makeRef<display::Container>();
         holder->addChild(none);
@@ -97,8 +96,8 @@ void playerJinTip::updataHandler(const std::string& playerID) {
 }
 
 void playerJinTip::showOverHandler() {
-    home_parts::onTap(*closeBtn_, [this] { hide(); });
-    home_parts::onTap(*removeBtn_, [this] { tapRemove(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*removeBtn_, [this] { tapRemove(); });
     for (size_t i = 0; i < rows_.size() && i < arr.size(); ++i) onListTap(*rows_[i], [this, i] { tapRow(i); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;

@@ -41,7 +41,8 @@ class playerJinTip : public BasePopBoard {
 
   private:
     void buildRows();
-    Ref<display::Container> closeBtn_, removeBtn_;
+    Ref<display::Node> closeBtn_;
+    Ref<display::Container> removeBtn_;
     Ref<ScrollController> list_;
     Ref<GSprite> content_;
     std::vector<Ref<display::Container>> rows_;

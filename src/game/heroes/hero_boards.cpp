@@ -7,7 +7,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
@@ -21,7 +21,6 @@
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
@@ -30,7 +29,6 @@
 #include "platform/log.h"
 
 namespace {
-using hero_parts::text;
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kRowFill = 0xEFE4C8;
 }  // namespace
 
@@ -65,17 +63,13 @@ void HeroStarUPTip::toInit() {
 }
 
 void HeroStarUPTip::build() {
-    closeBtn_ = home_parts::addPanel(*this, kStarW, kStarH, "").closeBtn;
-    if (Ref<GTexture> face = pictures_.get(STAR_CLOSE)) {
-        closeBtn_->removeChildren();
-        item_parts::image(face, 0, 0, *closeBtn_)->setTouchable(true);
-    }
-    auto inner = board_parts::frame(kStarW - 30, kStarH - 70, 0xFAF6EC, 0xC9B27A);
+    closeBtn_ = kit::boardFrame(*this, kStarW, kStarH, "", true, pictures_.get(STAR_CLOSE)).closeBtn;
+    auto inner = kit::plainBox(kStarW - 30, kStarH - 70, 0xFAF6EC, 0xC9B27A);
     inner->setPosition(15, 55);
     inner_ = inner;
     inner->setTouchable(false);
     addChild(inner);
-    auto title = board_parts::formatText("F61", "进化");
+    auto title = kit::label("F61", "进化");
     title->setTouchable(false);
     title->setPosition((kStarW - title->width()) / 2, 14);
     addChild(title);
@@ -90,8 +84,8 @@ void HeroStarUPTip::build() {
         const int raised = stars <= 5 ? 0 : std::min(stars - 5, 5);
         const double left = centreX - (kStarStep * (shown - 1) + kStarSize) / 2;
         for (int i = 0; i < shown; ++i) {
-            auto star = item_parts::image(pictures_.get(i < raised ? RAISED_STAR : PLAIN_STAR), left + kStarStep * i,
-                                          66 + kStarIcon + 4, *this);
+            auto star = kit::pictureAt(*this, pictures_.get(i < raised ? RAISED_STAR : PLAIN_STAR),
+                                       left + kStarStep * i, 66 + kStarIcon + 4);
             star->setWidth(kStarSize);
             star->setHeight(kStarSize);
             star->setTouchable(false);
@@ -100,16 +94,16 @@ void HeroStarUPTip::build() {
     };
     side(kStarW / 4 + 5, heroData.starUP);
     side(kStarW * 3 / 4 - 5, heroData.starUP + 1);
-    auto arrow = item_parts::image(pictures_.get(STAR_ARROW), 0, 0, *this);
+    auto arrow = kit::pictureAt(*this, pictures_.get(STAR_ARROW), 0, 0);
     arrow->setScale(1.5);
     arrow->setRotation(90);  // degrees: a quarter turn clockwise
     arrow->setPosition(kStarW / 2 + arrow->height() / 2, 66 + kStarIcon / 2 - arrow->width() / 2);
     double y = 190;
     for (const StarUpRecord::Growth& g : heroData.data) {
         const std::string label = hero_rules::growthLabel(g.type) + ": ";
-        auto name = text(*this, "F203", label, 40, y);
-        auto old = text(*this, "F617", std::to_string(g.oldVale) + " → ", 40 + name->width(), y);
-        text(*this, "F612", std::to_string(g.newVale), old->x() + old->width(), y);
+        auto name = kit::textAt(*this, "F203", label, 40, y);
+        auto old = kit::textAt(*this, "F617", std::to_string(g.oldVale) + " → ", 40 + name->width(), y);
+        kit::textAt(*this, "F612", std::to_string(g.newVale), old->x() + old->width(), y);
         y += 25;
     }
     setPosition(AppConfig::AppHALFW - kStarW / 2, AppConfig::AppHALFH - kStarH / 2);
@@ -118,7 +112,7 @@ void HeroStarUPTip::build() {
 }
 
 void HeroStarUPTip::showOverHandler() {
-    home_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     initLoadOver();
 }
 
@@ -256,11 +250,7 @@ void DropTip::toInit() {
 }
 
 void DropTip::build() {
-    closeBtn_ = home_parts::addPanel(*this, kDropW, kDropH, "").closeBtn;
-    if (Ref<GTexture> face = pictures_.get(DROP_CLOSE)) {
-        closeBtn_->removeChildren();
-        item_parts::image(face, 0, 0, *closeBtn_)->setTouchable(true);
-    }
+    closeBtn_ = kit::boardFrame(*this, kDropW, kDropH, "", true, pictures_.get(DROP_CLOSE)).closeBtn;
     buttons_.clear();
     auto rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
     // Backings and buttons, icons, then every text in one layer that is drawn as one.
@@ -274,17 +264,17 @@ void DropTip::build() {
         const RowText t = rowText(i);
         const bool card = obj.AllData[i].drop_type == GameConfig::FUN_UPCARD;
         const double top = static_cast<double>(i) * kDropRow;
-        auto backing = board_parts::frame(kDropW - 40, kDropRow - 8, kRowFill, kBorder);
+        auto backing = kit::plainBox(kDropW - 40, kDropRow - 8, kRowFill, kBorder);
         backing->setPosition(0, top);
         backs->addChild(backing);
         auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, top + 11, *icons);
         icon->setWidth(kDropIcon);
         icon->setHeight(kDropIcon);
-        text(*texts_, "F200", t.name, 100, top + 8);
-        text(*texts_, "F118", t.text, 100, top + 38);
-        auto label = text(*texts_, "F203", "获得途径:", 100, top + 66);
-        text(*texts_, "F118", t.source.substr(std::string("获得途径:").size()), 100 + label->width(), top + 66);
-        auto place = text(*texts_, "F118", t.place, 0, top + 8);
+        kit::textAt(*texts_, "F200", t.name, 100, top + 8);
+        kit::textAt(*texts_, "F118", t.text, 100, top + 38);
+        auto label = kit::textAt(*texts_, "F203", "获得途径:", 100, top + 66);
+        kit::textAt(*texts_, "F118", t.source.substr(std::string("获得途径:").size()), 100 + label->width(), top + 66);
+        auto place = kit::textAt(*texts_, "F118", t.place, 0, top + 8);
         place->setX(kDropW - 50 - place->width());
         if (card) cardCount_ = place;
         if (t.buttonShown) {
@@ -295,7 +285,7 @@ void DropTip::build() {
             buttons_.push_back(button);
             buttonRows_.push_back(i);
         } else {
-            text(*texts_, "F128", "暂未开启", kDropW - 150, top + 56);
+            kit::textAt(*texts_, "F128", "暂未开启", kDropW - 150, top + 56);
         }
     }
     texts_->flatten();
@@ -307,10 +297,10 @@ void DropTip::build() {
 }
 
 void DropTip::showOverHandler() {
-    home_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     for (size_t i = 0; i < buttons_.size(); ++i) {
         const size_t row = buttonRows_[i];
-        item_parts::onTap(*buttons_[i], [this, row] {
+        kit::onTap(*buttons_[i], [this, row] {
             if (!list_ || !list_->isMoving()) go(row);
         });
     }
@@ -401,12 +391,12 @@ void PartnerUIView::toInit() {
 
 void PartnerUIView::build() {
     container = makeRef<display::Container>();
-    auto panel = board_parts::frame(445, 538, kFill, kBorder);
+    auto panel = kit::plainBox(445, 538, kFill, kBorder);
     panel->setPosition(467, 90);
     panel->setTouchable(false);
     container->addChild(panel);
     backBtn_ = makeRef<display::Container>();
-    item_parts::image(pictures_.get(P_BACK), 0, 0, *backBtn_)->setTouchable(true);
+    kit::pictureAt(*backBtn_, pictures_.get(P_BACK), 0, 0)->setTouchable(true);
     backBtn_->setPosition(AppConfig::App_LEFT + 25, 13);
     container->addChild(backBtn_);
     auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
@@ -419,8 +409,8 @@ void PartnerUIView::build() {
     slots_->setPosition(kPartnerRowX, kPartnerRowY);
     container->addChild(slots_);
     setPartner();
-    text(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 556);
-    text(*container, "F211", "点击头像更换搭档 点击技能可提升技能等级", 500, 584);
+    kit::textAt(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 556);
+    kit::textAt(*container, "F211", "点击头像更换搭档 点击技能可提升技能等级", 500, 584);
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();
     toShow(AppConfig::App_RIGHT, 0, 0, 0);
@@ -434,12 +424,12 @@ void PartnerUIView::setPartner() {
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
         row->setPosition(0, k * kPartnerPitch);
-        item_parts::image(pictures_.get(P_ROW), 0, 0, *row);
+        kit::pictureAt(*row, pictures_.get(P_ROW), 0, 0);
         const int32_t open = levels && static_cast<size_t>(k) < levels->size() ? (*levels)[static_cast<size_t>(k)] : 0;
         const int32_t code = data->petothercode[static_cast<size_t>(k)];
         if (data->level < open) {
-            item_parts::image(pictures_.get(P_LOCK), 30, 30, *row);
-            text(*row, "F213", "主英雄" + std::to_string(open) + "级开启", 100, 38);
+            kit::pictureAt(*row, pictures_.get(P_LOCK), 30, 30);
+            kit::textAt(*row, "F213", "主英雄" + std::to_string(open) + "级开启", 100, 38);
         } else if (code > 0) {
             Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code);
             auto portrait = makeRef<display::Container>();
@@ -449,9 +439,9 @@ void PartnerUIView::setPartner() {
             face->setTouchable(true);
             portrait->setPosition(10, 4);
             row->addChild(portrait);
-            home_parts::onTap(*portrait, [this, k] { tapSlot(k); });
+            kit::onTap(*portrait, [this, k] { tapSlot(k); });
             auto skill = makeRef<display::Container>();
-            item_parts::image(pictures_.get(P_SKILL_PLACE), 0, 0, *skill)->setTouchable(true);
+            kit::pictureAt(*skill, pictures_.get(P_SKILL_PLACE), 0, 0)->setTouchable(true);
             if (partner && partner->skill.size() > 1) {
                 auto icon = item_parts::icon(partner->skill[1].imageID, 2, 2, *skill);
                 icon->setWidth(kSkillIcon);
@@ -460,9 +450,9 @@ void PartnerUIView::setPartner() {
             }
             skill->setPosition(100, 20);
             row->addChild(skill);
-            home_parts::onTap(*skill, [this, k] { tapSkill(k); });
+            kit::onTap(*skill, [this, k] { tapSkill(k); });
             if (partner) {
-                auto lv = item_parts::image(Frames::getInstance().getIconLV(), 170, 14, *row);
+                auto lv = kit::pictureAt(*row, Frames::getInstance().getIconLV(), 170, 14);
                 auto digits = makeRef<display::Container>();
                 std::vector<Ref<GBitmap>> cells;
                 Util::getImgNumbers(Frames::getInstance().getIconLVNum(), 13, std::to_string(partner->level), digits,
@@ -473,18 +463,18 @@ void PartnerUIView::setPartner() {
                 Util::getLineStarGTexture(partner->starUP, stars, 170, 60, row.get(), pictures_.get(P_UPPER_STAR),
                                           pictures_.get(P_STAR));
             }
-            text(*row, "F212", "属性加成", 270, 10);
+            kit::textAt(*row, "F212", "属性加成", 270, 10);
             const PetData* rowData = DataConfig::getPetByID(code);
-            text(*row, "F653", "物防 +" + std::to_string(rowData ? rowData->def : 0), 270, 40);
-            text(*row, "F653", "魔防 +" + std::to_string(rowData ? rowData->Mdef : 0), 270, 64);
+            kit::textAt(*row, "F653", "物防 +" + std::to_string(rowData ? rowData->def : 0), 270, 40);
+            kit::textAt(*row, "F653", "魔防 +" + std::to_string(rowData ? rowData->Mdef : 0), 270, 64);
         } else {
             auto slot = makeRef<display::Container>();
-            auto frame = item_parts::image(Frames::getInstance().getItemFrame0(), 0, 0, *slot);
+            auto frame = kit::pictureAt(*slot, Frames::getInstance().getItemFrame0(), 0, 0);
             frame->setWidth(kPortrait);
             frame->setHeight(kPortrait);
             frame->setTouchable(true);
             auto plus = makeRef<display::Container>();
-            auto face = item_parts::image(pictures_.get(P_PLUS), 0, 0, *plus);
+            auto face = kit::pictureAt(*plus, pictures_.get(P_PLUS), 0, 0);
             face->setPosition(-face->width() / 2, -face->height() / 2);
             plus->setPosition(kPortrait / 2, kPortrait / 2);
             plus->setTouchable(false);
@@ -492,10 +482,10 @@ void PartnerUIView::setPartner() {
             pluses_.push_back(plus);
             slot->setPosition(10, 4);
             row->addChild(slot);
-            home_parts::onTap(*slot, [this, k] { tapSlot(k); });
-            item_parts::image(pictures_.get(P_SKILL_PLACE), 100, 20, *row);
-            text(*row, "F213", "装备搭档提供", 180, 24);
-            text(*row, "F213", "技能和属性", 180, 50);
+            kit::onTap(*slot, [this, k] { tapSlot(k); });
+            kit::pictureAt(*row, pictures_.get(P_SKILL_PLACE), 100, 20);
+            kit::textAt(*row, "F213", "装备搭档提供", 180, 24);
+            kit::textAt(*row, "F213", "技能和属性", 180, 50);
         }
         slots_->addChild(row);
     }
@@ -553,8 +543,8 @@ void PartnerUIView::tapSkill(int k) {
 
 void PartnerUIView::showOverHandler() {
     BaseView::showOverHandler();
-    home_parts::onTap(*backBtn_, [] { NavigateManager::getInstance().back(); });
-    home_parts::onTap(*closeBtn_, [] {
+    kit::onTap(*backBtn_, [] { NavigateManager::getInstance().back(); });
+    kit::onTap(*closeBtn_, [] {
         NavigateManager::getInstance().setLastModel(&HeroUIView::getInstance());
         NavigateManager::getInstance().closeCurModel();
     });

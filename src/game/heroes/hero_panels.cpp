@@ -9,7 +9,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
@@ -25,7 +25,6 @@
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/value_name_config.h"
 #include "game/heroes/xian_zhi_handler.h"
-#include "game/home/home_parts.h"
 #include "game/items/descrip_control.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
@@ -34,7 +33,6 @@
 namespace {
 using hero_parts::levelTag;
 using hero_parts::rowButton;
-using hero_parts::text;
 constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
@@ -87,7 +85,7 @@ void HeroSidePanel::reload() {
 
 void HeroSidePanel::build() {
     removeChildren();
-    auto background = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
+    auto background = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
     background->setWidth(W);
     background->setHeight(H);
     buildFixed();
@@ -201,12 +199,12 @@ void HeroValueTip::buildFixed() {
     if (about_) about_->removeFromParent();
     about_ = makeRef<display::Container>();
     about_->setTouchable(false);
-    auto box = board_parts::frame(W - 2 * kRowsInset, kAboutH, ROW_FILL, BORDER);
+    auto box = kit::plainBox(W - 2 * kRowsInset, kAboutH, ROW_FILL, BORDER);
     box->setPosition(kRowsInset, kAboutTop);
     about_->addChild(box);
-    item_parts::image(picture(HERO_TITLE), INSET, kAboutTop + 6, *about_);
+    kit::pictureAt(*about_, picture(HERO_TITLE), INSET, kAboutTop + 6);
     if (data) {
-        auto about = board_parts::sharedText("F118", data->descrip, 267);
+        auto about = kit::text("F118", data->descrip, 267);
         about->setPosition(INSET + 5, kAboutTop + 46);
         about_->addChild(about);
     }
@@ -216,14 +214,14 @@ void HeroValueTip::buildFixed() {
 void HeroValueTip::showOverHandler() {
     // The arrow under the rows brings the last ones into view.
     arrow_ = makeRef<display::Container>();
-    auto face = item_parts::image(picture(HERO_ARROW), 0, 0, *arrow_);
+    auto face = kit::pictureAt(*arrow_, picture(HERO_ARROW), 0, 0);
     face->setTouchable(true);
     face->setRotation(-90);  // degrees: the left arrow turned to point down
     face->setY(face->width());
     arrow_->setScale(0.75);
     arrow_->setPosition((W - face->height() * 0.75) / 2, kRowsTop + kRowsH + 6);
     addChild(arrow_);
-    home_parts::onTap(*arrow_, [this] {
+    kit::onTap(*arrow_, [this] {
         if (list_) list_->moveContentYBySpeed(-30);
     });
     HeroSidePanel::showOverHandler();
@@ -247,7 +245,7 @@ void HeroValueTip::buildRows(display::Container& content) {
     // One plate behind the first four rows, one behind the other thirteen.
     constexpr double kFirstPlateH = 4 * LINE + 4, kGap = 6;
     auto plate = [&](double top, double height) {
-        auto backing = board_parts::frame(W - 2 * kRowsInset, height, ROW_FILL, BORDER);
+        auto backing = kit::plainBox(W - 2 * kRowsInset, height, ROW_FILL, BORDER);
         backing->setTouchable(false);
         backing->setPosition(0, top);
         content.addChild(backing);
@@ -260,11 +258,11 @@ void HeroValueTip::buildRows(display::Container& content) {
     double y = 2;
     for (size_t i = 0; i < FIGURE_ROWS.size(); ++i) {
         const FigureRowText row = figureRowText(FIGURE_ROWS[i], own, bonus);
-        auto label = text(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), 12, y);
-        auto figure = text(content, "F127", row.text.substr(row.labelEnd, row.ownEnd - row.labelEnd),
-                           label->x() + label->width(), y);
+        auto label = kit::textAt(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), 12, y);
+        auto figure = kit::textAt(content, "F127", row.text.substr(row.labelEnd, row.ownEnd - row.labelEnd),
+                                  label->x() + label->width(), y);
         if (row.ownEnd < row.text.size()) {
-            text(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
+            kit::textAt(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
         }
         y += LINE;
         if (i == 3) y += kGap + 4;
@@ -336,7 +334,7 @@ void HeroSkillTip::playEff() {
 
 void HeroSkillTip::nextGain() {
     if (arr.empty()) return;
-    auto gain = board_parts::formatText("F208", arr.front());
+    auto gain = kit::label("F208", arr.front());
     arr.erase(arr.begin());
     gain->setTouchable(false);
     gain->setPosition((W - gain->width()) / 2, floatLine_);
@@ -383,7 +381,7 @@ void HeroSkillTip::buildRows(display::Container& content) {
         skill.desp = hero_rules::skillDescription(skill, gear);
         auto block = makeRef<display::Container>();
         block->setPosition(10, y);
-        auto frame = item_parts::image(picture(SKILL_FRAME), 0, 0, *block);
+        auto frame = kit::pictureAt(*block, picture(SKILL_FRAME), 0, 0);
         frame->setWidth(W - 20);
         frame->setHeight(kBlockPitch - 10);
         auto icon = item_parts::icon(skill.imageID, 10, 10, *block);
@@ -391,16 +389,16 @@ void HeroSkillTip::buildRows(display::Container& content) {
         icon->setHeight(kSkillIcon);
         // The level digits show the skill's own level; the description counts the gear's levels too.
         levelTag(*block, skill.level, 10, 10 + kSkillIcon - 16);
-        text(*block, "F119", skill.name, 20 + kSkillIcon, 16);
+        kit::textAt(*block, "F119", skill.name, 20 + kSkillIcon, 16);
         descrip(*block, skill.desp, 10, 84, 267);
         const std::string limit = hero_rules::skillLimitText(skill, data->level);
-        text(*block, "F126", limit, 10, 150);
-        if (gear > 0) text(*block, "F126", "装备附加等级 +" + std::to_string(gear), 10, 172);
+        kit::textAt(*block, "F126", limit, 10, 150);
+        if (gear > 0) kit::textAt(*block, "F126", "装备附加等级 +" + std::to_string(gear), 10, 172);
         // The cost at the frame's bottom left, far enough in that the top bar's corner buttons leave it readable.
         constexpr double kCostX = 70;
-        item_parts::image(picture(COST_PLATE), kCostX, 192, *block);
-        item_parts::image(picture(COST_ICON), kCostX + 4, 199, *block);
-        text(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
+        kit::pictureAt(*block, picture(COST_PLATE), kCostX, 192);
+        kit::pictureAt(*block, picture(COST_ICON), kCostX + 4, 199);
+        kit::textAt(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
         const int slot = static_cast<int>(k) + 1;
         auto button = rowButton(*block, "提升", W - 20 - hero_parts::ROW_BUTTON_W - 10, 185, limit.empty());
         (k == 0 ? skillUP1 : skillUP2) = button;

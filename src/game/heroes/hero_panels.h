@@ -151,7 +151,7 @@ class HeroStarUPTip : public BasePopBoard {
   private:
     void build();
     item_parts::Pictures pictures_;
-    Ref<display::Container> closeBtn_;
+    Ref<display::Node> closeBtn_;
     Ref<display::Node> inner_;
     std::vector<Ref<GBitmap>> starRows_;
 };
@@ -277,7 +277,7 @@ class DropTip : public BasePopBoard {
   private:
     void build();
     item_parts::Pictures pictures_;
-    Ref<display::Container> closeBtn_;
+    Ref<display::Node> closeBtn_;
     std::vector<Ref<GBitmapSimpleButton>> buttons_;
     std::vector<size_t> buttonRows_;
     Ref<ScrollController> list_;

@@ -9,7 +9,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
@@ -25,7 +25,6 @@
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/value_name_config.h"
 #include "game/heroes/xian_zhi_handler.h"
-#include "game/home/home_parts.h"
 #include "game/items/descrip_control.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
@@ -36,7 +35,6 @@ using hero_parts::careerIndex;
 using hero_parts::levelTag;
 using hero_parts::rowButton;
 using hero_parts::scoreTag;
-using hero_parts::text;
 constexpr int kAttributeWrap = 234;
 constexpr double kButtonX = 102, kPortrait = 76;
 // The choosers' lists: gear and crystals under a 38-point top, heroes under the line-up header.
@@ -74,7 +72,7 @@ void ClothesTip::buildRows(display::Container& content) {
         auto row = makeRef<display::Container>();
         // Placed so that the first row's button lies where the tutorial frames it.
         row->setPosition(8, static_cast<double>(i) * pitch);
-        auto panel = item_parts::image(picture(spar ? SPAR_ROW : SKILL_FRAME), 0, 0, *row);
+        auto panel = kit::pictureAt(*row, picture(spar ? SPAR_ROW : SKILL_FRAME), 0, 0);
         if (!spar) {
             panel->setWidth(278);
             panel->setHeight(240);
@@ -82,7 +80,7 @@ void ClothesTip::buildRows(display::Container& content) {
         auto icon = item_parts::icon(item.imageID, 10, 10, *row);
         icon->setWidth(kPortrait - 6);
         icon->setHeight(kPortrait - 6);
-        text(*row, "F200", item.name, 90, 10);
+        kit::textAt(*row, "F200", item.name, 90, 10);
         if (!spar) scoreTag(*row, item.grade, 90, 40);
         // Gear lines run under the icon across the row, crystal lines beside it.
         const double lineX = spar ? 90 : 10;
@@ -90,7 +88,7 @@ void ClothesTip::buildRows(display::Container& content) {
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
             // One field, so that a long line wraps at 234 points with the value keeping its own format.
-            Ref<GTextField> field = item_parts::text("F118", line.name + line.rest, lineX, y, *row, kAttributeWrap);
+            Ref<GTextField> field = kit::textAt(*row, "F118", line.name + line.rest, lineX, y, kAttributeWrap);
             field->setTextFormat(FormatConfig::table().get("F208"), static_cast<int32_t>(charCount(line.name)),
                                  static_cast<int32_t>(charCount(line.name + line.rest)));
             y += std::max(LINE, field->height());
@@ -102,7 +100,7 @@ void ClothesTip::buildRows(display::Container& content) {
             }
         }
         if (!skillLine.empty()) {
-            text(*row, "F206", skillLine, 10, y);
+            kit::textAt(*row, "F206", skillLine, 10, y);
             y += LINE + 2;
         }
         if (!item.skillDescrip.empty()) descrip(*row, item.skillDescrip, 10, y, 270);
@@ -186,13 +184,13 @@ void ReplaceTip::buildFixed() {
     if (TeamUIView::getInstance().initState != 1) return;
     header_ = makeRef<display::Container>();
     header_->setTouchable(false);
-    auto plate = board_parts::frame(W - 2 * INSET + 4, 36, ROW_FILL, BORDER);
+    auto plate = kit::plainBox(W - 2 * INSET + 4, 36, ROW_FILL, BORDER);
     plate->setPosition(8, 10);
     header_->addChild(plate);
-    auto header = text(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", INSET, 16);
+    auto header = kit::textAt(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", INSET, 16);
     double x = header->x() + header->width() + 8;
     for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
-        auto logo = item_parts::image(picture(CAREER_LOGOS[k]), x, 10, *header_);
+        auto logo = kit::pictureAt(*header_, picture(CAREER_LOGOS[k]), x, 10);
         logo->setScale(0.8);
         x += 30;
     }
@@ -222,7 +220,7 @@ void ReplaceTip::buildRows(display::Container& content) {
         const double left = 8, top = static_cast<double>(i) * kHeroPitch;
         auto row = makeRef<display::Container>();
         row->setPosition(left, top);
-        item_parts::image(picture(ROW_PANEL), 0, 0, *row);
+        kit::pictureAt(*row, picture(ROW_PANEL), 0, 0);
         auto portrait = item_parts::icon(hero.imageID, 10, 10, *row);
         portrait->setWidth(kPortrait);
         portrait->setHeight(kPortrait);
@@ -231,13 +229,14 @@ void ReplaceTip::buildRows(display::Container& content) {
         Util::getLineStarGTexture(hero.starUP, stars, 10, 10 + kPortrait + 4, row.get(), picture(PET_UPPER_STAR),
                                   picture(PET_STAR));
         const int career = careerIndex(hero.career);
-        if (career >= 0) item_parts::image(picture(CAREER_LOGOS[career]), 240, 8, *row);
-        text(*texts, "F200", hero.name, left + 96, top + 12);
-        auto power = text(*texts, "F201", "战力", left + 96, top + 42);
-        text(*texts, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), top + 42);
+        if (career >= 0) kit::pictureAt(*row, picture(CAREER_LOGOS[career]), 240, 8);
+        kit::textAt(*texts, "F200", hero.name, left + 96, top + 12);
+        auto power = kit::textAt(*texts, "F201", "战力", left + 96, top + 42);
+        kit::textAt(*texts, "F202", " " + std::to_string(hero.fightPower), power->x() + power->width(), top + 42);
         double sy = 120;
         for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
-            text(*texts, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), left + 10, top + sy);
+            kit::textAt(*texts, "F200", hero.skill[k].name + " LV" + std::to_string(hero.skill[k].level), left + 10,
+                        top + sy);
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
@@ -246,10 +245,10 @@ void ReplaceTip::buildRows(display::Container& content) {
             if (!scrolling()) pick(i);
         });
         if (hero.petcode != 0) {
-            item_parts::image(Frames::getInstance().getInLieutenantImg(), 10 + kPortrait - 24, 8, *row);
-            text(*texts, "F203", "搭档中", left + 180, top + 42);
+            kit::pictureAt(*row, Frames::getInstance().getInLieutenantImg(), 10 + kPortrait - 24, 8);
+            kit::textAt(*texts, "F203", "搭档中", left + 180, top + 42);
             // The shade takes every touch on the row, so that its button cannot be tapped.
-            auto shade = board_parts::frame(278, 382, 0x000000, 0x000000);
+            auto shade = kit::plainBox(278, 382, 0x000000, 0x000000);
             shade->setAlpha(0.5);
             shade->setPosition(left, top);
             onListTap(*shade, [] {});
@@ -333,30 +332,30 @@ void BadgeTip::loadCur() {
 
 void BadgeTip::buildRows(display::Container& content) {
     if (items.empty()) {
-        text(content, "F119", "没有可装备的徽章", INSET, INSET);
+        kit::textAt(content, "F119", "没有可装备的徽章", INSET, INSET);
         return;
     }
-    text(content, "F203", "不可装备重复的徽章", INSET, 8);
+    kit::textAt(content, "F203", "不可装备重复的徽章", INSET, 8);
     for (size_t i = 0; i < items.size(); ++i) {
         const ItemRecord& item = *items[i];
         auto row = makeRef<display::Container>();
         row->setPosition(8, 38 + static_cast<double>(i) * 250);
-        auto card = item_parts::image(picture(BADGE_CARD), 0, 0, *row);
+        auto card = kit::pictureAt(*row, picture(BADGE_CARD), 0, 0);
         card->setWidth(278);
         card->setHeight(245);
         auto icon = item_parts::icon(item.imageID, 10, 10, *row);
         icon->setWidth(kPortrait - 6);
         icon->setHeight(kPortrait - 6);
-        text(*row, "F200", item.name, 90, 10);
+        kit::textAt(*row, "F200", item.name, 90, 10);
         double y = 40;
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-            auto name = text(*row, "F118", line.name, 90, y);
-            text(*row, "F208", line.rest, 90 + name->width(), y);
+            auto name = kit::textAt(*row, "F118", line.name, 90, y);
+            kit::textAt(*row, "F208", line.rest, 90 + name->width(), y);
             y += LINE;
         }
         y = std::max(y, 90.0);
-        text(*row, "F206", item.skillName, 10, y + 4);
+        kit::textAt(*row, "F206", item.skillName, 10, y + 4);
         descrip(*row, item.skillDescrip, 10, y + 30, 267);
         auto button = rowButton(*row, functionTxt, (278 - hero_parts::ROW_BUTTON_W) / 2,
                                 245 - hero_parts::ROW_BUTTON_H - 10, true);

@@ -1,7 +1,7 @@
 #include "game/heroes/hero_parts.h"
 
 #include "framework/config/game_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/util.h"
 #include "game/items/item_parts.h"
@@ -10,25 +10,8 @@
 namespace hero_parts {
 
 namespace {
-constexpr uint32_t kInertGrey = 0x666666;
 constexpr double kTagDigitCell = 13;
 }  // namespace
-
-Ref<display::TextField> text(display::Container& parent, std::string_view format, const std::string& value, double x,
-                             double y) {
-    auto field = board_parts::formatText(format, value);
-    field->setTouchable(false);
-    field->setPosition(x, y);
-    parent.addChild(field);
-    return field;
-}
-
-Ref<display::TextField> centred(display::Container& parent, std::string_view format, const std::string& value,
-                                double centreX, double y) {
-    auto field = text(parent, format, value, 0, y);
-    field->setX(centreX - field->width() / 2);
-    return field;
-}
 
 int careerIndex(int32_t career) {
     switch (career) {
@@ -52,7 +35,7 @@ const std::vector<Ref<HeroRecord>>& storeHeroes() {
 }
 
 void levelTag(display::Container& parent, int32_t level, double x, double y) {
-    auto label = item_parts::image(Frames::getInstance().getIconLV(), x, y, parent);
+    auto label = kit::pictureAt(parent, Frames::getInstance().getIconLV(), x, y);
     auto digits = makeRef<display::Container>();
     std::vector<Ref<GBitmap>> cells;
     Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kTagDigitCell), std::to_string(level),
@@ -63,7 +46,7 @@ void levelTag(display::Container& parent, int32_t level, double x, double y) {
 }
 
 void scoreTag(display::Container& parent, int32_t score, double x, double y) {
-    auto label = item_parts::image(Frames::getInstance().getIconScore(), x, y, parent);
+    auto label = kit::pictureAt(parent, Frames::getInstance().getIconScore(), x, y);
     auto digits = makeRef<display::Container>();
     std::vector<Ref<GBitmap>> cells;
     Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kTagDigitCell), std::to_string(score),
@@ -75,15 +58,9 @@ void scoreTag(display::Container& parent, int32_t score, double x, double y) {
 
 Ref<display::Container> rowButton(display::Container& parent, const std::string& text, double x, double y,
                                   bool active) {
-    auto button = board_parts::button(text, "F121", ROW_BUTTON_W, ROW_BUTTON_H);
-    // A grey button is inert: its owner sends nothing for it.
-    if (!active) {
-        button->addChild(board_parts::frame(ROW_BUTTON_W, ROW_BUTTON_H, kInertGrey, kInertGrey));
-        auto label = board_parts::formatText("F117", text);
-        label->setTouchable(false);
-        label->setPosition((ROW_BUTTON_W - label->width()) / 2, (ROW_BUTTON_H - label->height()) / 2);
-        button->addChild(label);
-    }
+    // A grey button is inert: its owner sends nothing for it. Its light label reads on the greyed face.
+    auto button = kit::button(text, active ? "F121" : "F117", ROW_BUTTON_W, ROW_BUTTON_H);
+    kit::setInert(*button, !active);
     button->setPosition(x, y);
     parent.addChild(button);
     return button;

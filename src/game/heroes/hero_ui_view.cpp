@@ -9,7 +9,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -25,7 +25,6 @@
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/xian_zhi_handler.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/item_parts.h"
@@ -35,8 +34,6 @@
 
 namespace {
 using hero_parts::careerIndex;
-using hero_parts::centred;
-using hero_parts::text;
 constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
 constexpr double kSlot = 85, kSlotH = 88, kButton = 50;
 constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
@@ -157,7 +154,7 @@ void HeroUIView::toInit() {
 
 void HeroUIView::build() {
     container = makeRef<display::Container>();
-    auto panel = board_parts::frame(kPanelW, kPanelH, kFill, kBorder);
+    auto panel = kit::plainBox(kPanelW, kPanelH, kFill, kBorder);
     panel->setPosition(kPanelX, kPanelY);
     panel->setTouchable(false);
     container->addChild(panel);
@@ -170,15 +167,15 @@ void HeroUIView::build() {
     // The left strip waits outside the screen's left edge and slides in once the screen has.
     strip_ = makeRef<display::Container>();
     // From the top of a taller screen to its foot.
-    Ref<display::Container> shade = board_parts::frame(110, 640 + AppConfig::App_TOP_2, 0x0B0D10, 0x0B0D10);
+    Ref<display::Container> shade = kit::plainBox(110, 640 + AppConfig::App_TOP_2, 0x0B0D10, 0x0B0D10);
     shade->setY(AppConfig::App_TOP);
     strip_->addChild(shade);
     backBtn_ = makeRef<display::Container>();
-    item_parts::image(pictures_.get(BACK), 10, 13, *backBtn_)->setTouchable(true);
+    kit::pictureAt(*backBtn_, pictures_.get(BACK), 10, 13)->setTouchable(true);
     strip_->addChild(backBtn_);
     partnerBtn_ = makeRef<display::Container>();
     partnerBtn_->setPosition(15, 100);
-    item_parts::image(pictures_.get(PARTNER), 0, 0, *partnerBtn_)->setTouchable(true);
+    kit::pictureAt(*partnerBtn_, pictures_.get(PARTNER), 0, 0)->setTouchable(true);
     if (TitleUI::getInstance().getModelOpen(GameConfig::FUN_OTHERPET) != -1) partnerBtn_->setAlpha(0.5);
     strip_->addChild(partnerBtn_);
     strip_->setPosition(AppConfig::App_LEFT - 120, 0);
@@ -193,7 +190,7 @@ void HeroUIView::build() {
     drawTabs();
     auto arrow = [&](bool right) {
         auto button = makeRef<display::Container>();
-        auto image = item_parts::image(pictures_.get(ARROW), 0, 0, *button);
+        auto image = kit::pictureAt(*button, pictures_.get(ARROW), 0, 0);
         image->setTouchable(true);
         if (right) {
             // Mirrored about its left edge, then moved back over its own box.
@@ -225,9 +222,9 @@ void HeroUIView::drawTabs() {
         if (!tab) continue;
         tab->removeChildren();
         const bool on = t == selectedTab_;
-        auto face = item_parts::image(pictures_.get(on ? TAB_ON : TAB_OFF), 0, 0, *tab);
+        auto face = kit::pictureAt(*tab, pictures_.get(on ? TAB_ON : TAB_OFF), 0, 0);
         face->setTouchable(true);
-        auto label = board_parts::formatText("F35", kTabs[t]);
+        auto label = kit::label("F35", kTabs[t]);
         label->setAlpha(on ? 1 : 0.7);
         label->setTouchable(false);
         label->setPosition((face->width() - label->width()) / 2, (face->height() - label->height()) / 2);
@@ -241,7 +238,7 @@ void HeroUIView::buildHeroParts() {
     if (!data) return;
     computeFigures();
     if (data->cutBGID >= 1 && data->cutBGID <= 5) {
-        item_parts::image(pictures_.get(BACKGROUNDS[data->cutBGID - 1]), kPanelX + 10, kPanelY + 10, *heroParts_);
+        kit::pictureAt(*heroParts_, pictures_.get(BACKGROUNDS[data->cutBGID - 1]), kPanelX + 10, kPanelY + 10);
     }
     // The model: a plain actor facing left, its parts packed first so that it draws from one texture.
     if (data->resID > 0) {
@@ -257,32 +254,32 @@ void HeroUIView::buildHeroParts() {
         loadedResID_ = data->resID;
     }
     auto hit = makeRef<display::Container>();
-    hit->addChild(board_parts::frame(kModelHitW, kModelHitH, 0, 0));
+    hit->addChild(kit::plainBox(kModelHitW, kModelHitH, 0, 0));
     hit->setAlpha(0.01);
     hit->setPosition(kModelX - kModelHitW / 2, kModelY - kModelHitH);
     tapOnceShown(hit, [this] { tapModel(); });
     heroParts_->addChild(hit);
     if (data->quality >= 3 && data->quality <= 5) {
-        item_parts::image(pictures_.get(PLATES[data->quality - 3]), kPlateX, kPlateY, *heroParts_);
+        kit::pictureAt(*heroParts_, pictures_.get(PLATES[data->quality - 3]), kPlateX, kPlateY);
     }
     const int career = careerIndex(data->career);
-    if (career >= 0) item_parts::image(pictures_.get(CAREERS[career]), kPlateX + 8, kPlateY + 5, *heroParts_);
-    centred(*heroParts_, "F200", data->name, kPlateX + 118, kPlateY + 8);
+    if (career >= 0) kit::pictureAt(*heroParts_, pictures_.get(CAREERS[career]), kPlateX + 8, kPlateY + 5);
+    kit::centredAt(*heroParts_, "F200", data->name, kPlateX + 118, kPlateY + 8);
     std::vector<Ref<GBitmap>> stars;
     const int shown = std::min(data->starUP, 5);
     const double starsX = kModelX - shown * 15;
     Util::getLineStarGTexture(data->starUP, stars, starsX, kPlateY + 46, heroParts_.get(), pictures_.get(UPPER_STAR),
                               pictures_.get(STAR));
-    item_parts::image(pictures_.get(LEVEL_PLATE), kPlateX, kLevelY, *heroParts_);
-    powerText_ = centred(*heroParts_, "F130", powerLine(), kPlateX + 110, kLevelY + 5);
-    item_parts::image(pictures_.get(EXP_LABEL), kPanelX + 40, kExpY, *heroParts_);
+    kit::pictureAt(*heroParts_, pictures_.get(LEVEL_PLATE), kPlateX, kLevelY);
+    powerText_ = kit::centredAt(*heroParts_, "F130", powerLine(), kPlateX + 110, kLevelY + 5);
+    kit::pictureAt(*heroParts_, pictures_.get(EXP_LABEL), kPanelX + 40, kExpY);
     auto bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
     bar->init(GProgressBar::TYPE3, static_cast<int32_t>(kBarW), nullptr, false);
     bar->setBar(parseInt64(data->exp), std::max<int64_t>(1, parseInt64(data->maxExp)), "");
     bar->setPosition(kPanelX + 100, kExpY + 6);
     heroParts_->addChild(bar);
     expBar_ = bar;
-    text(*heroParts_, "F117", data->exp + "/" + data->maxExp, kPanelX + 110 + kBarW, kExpY + 2);
+    kit::textAt(*heroParts_, "F117", data->exp + "/" + data->maxExp, kPanelX + 110 + kBarW, kExpY + 2);
     gearLayer_ = makeRef<display::Container>();
     heroParts_->addChild(gearLayer_);
     setClothes();
@@ -313,18 +310,18 @@ void HeroUIView::setClothes() {
         const EquipSlot& worn = data->equItemID[static_cast<size_t>(i)];
         auto slot = makeRef<display::Container>();
         slot->setPosition(kSlotAt[i].x, kSlotAt[i].y);
-        slot->addChild(board_parts::frame(kSlot, kSlotH, kSlotFill, kSlotBorder));
+        slot->addChild(kit::plainBox(kSlot, kSlotH, kSlotFill, kSlotBorder));
         if (worn.code > 0) {
             auto icon = item_parts::icon(worn.imageID, 0, 0, *slot);
             icon->setWidth(kSlot - 12);
             icon->setHeight(kSlotH - 12);
             icon->setPosition(6, 6);
         } else {
-            auto silhouette = item_parts::image(pictures_.get(SILHOUETTES[i]), 0, 0, *slot);
+            auto silhouette = kit::pictureAt(*slot, pictures_.get(SILHOUETTES[i]), 0, 0);
             silhouette->setAlpha(0.45);
             silhouette->setPosition((kSlot - silhouette->width()) / 2, (kSlotH - silhouette->height()) / 2);
         }
-        if (hero_rules::gearSlotDot(*data, i)) item_parts::image(pictures_.get(DOT), kSlot - 20, 0, *slot);
+        if (hero_rules::gearSlotDot(*data, i)) kit::pictureAt(*slot, pictures_.get(DOT), kSlot - 20, 0);
         tapOnceShown(slot, [this, i] { tapGearSlot(i); });
         gearLayer_->addChild(slot);
     }
@@ -336,10 +333,10 @@ void HeroUIView::disposeClothes() {
 
 void HeroUIView::setEvolution() {
     if (!evolutionLayer_ || !data) return;
-    item_parts::image(pictures_.get(LOWER_BACKING), kPanelX + 10, kEvolveY - 6, *evolutionLayer_)->setHeight(100);
+    kit::pictureAt(*evolutionLayer_, pictures_.get(LOWER_BACKING), kPanelX + 10, kEvolveY - 6)->setHeight(100);
     bool short_ = data->evolutionCurLV < data->evolutionMaxLV;
     if (data->starUP >= data->maxStar) {
-        text(*evolutionLayer_, "F128", "星级已满", kPanelX + 40, kEvolveY + 30);
+        kit::textAt(*evolutionLayer_, "F128", "星级已满", kPanelX + 40, kEvolveY + 30);
     } else {
         auto icon = makeRef<display::Container>();
         auto picture = item_parts::icon(data->imageID, 0, 0, *icon);
@@ -372,9 +369,9 @@ void HeroUIView::setEvolution() {
     starEnabled_ = !short_ && data->starUP < data->maxStar;
     starBtn_ = makeRef<display::Container>();
     starBtn_->setPosition(kPanelX + kPanelW - 150, kEvolveY + 14);
-    glow_ = item_parts::image(pictures_.get(GLOW), -8, -8, *starBtn_);
+    glow_ = kit::pictureAt(*starBtn_, pictures_.get(GLOW), -8, -8);
     glow_->setVisible(starEnabled_);
-    auto face = item_parts::image(pictures_.get(STAR_UP), 0, 0, *starBtn_);
+    auto face = kit::pictureAt(*starBtn_, pictures_.get(STAR_UP), 0, 0);
     face->setTouchable(true);
     // A greyed button still sends: the server decides.
     if (!starEnabled_) Util::setBlank(face.get());
@@ -384,8 +381,8 @@ void HeroUIView::setEvolution() {
 
 void HeroUIView::countLine(display::Container& parent, int32_t have, int32_t need, double centreX, double y) {
     // Only the part before the "/" turns red when it falls short.
-    auto first = board_parts::formatText(have < need ? "F126" : "F127", std::to_string(have));
-    auto rest = board_parts::formatText("F127", "/" + std::to_string(need));
+    auto first = kit::label(have < need ? "F126" : "F127", std::to_string(have));
+    auto rest = kit::label("F127", "/" + std::to_string(need));
     const double width = first->width() + rest->width();
     first->setPosition(centreX - width / 2, y);
     rest->setPosition(centreX - width / 2 + first->width(), y);
@@ -580,13 +577,13 @@ bool HeroUIView::guideClose() {
 
 void HeroUIView::showOverHandler() {
     BaseView::showOverHandler();
-    home_parts::onTap(*closeBtn_, [this] { closeScreen(); });
-    home_parts::onTap(*backBtn_, [this] { goBack(); });
-    home_parts::onTap(*partnerBtn_, [this] { tapPartner(); });
-    for (int t = 0; t < 3; ++t) home_parts::onTap(*tabs_[static_cast<size_t>(t)], [this, t] { tapTab(t); });
-    home_parts::onTap(*leftArrow_, [this] { browse(-1); });
-    home_parts::onTap(*rightArrow_, [this] { browse(1); });
-    for (auto& [node, action] : pendingTaps_) home_parts::onTap(*node, std::move(action));
+    kit::onTap(*closeBtn_, [this] { closeScreen(); });
+    kit::onTap(*backBtn_, [this] { goBack(); });
+    kit::onTap(*partnerBtn_, [this] { tapPartner(); });
+    for (int t = 0; t < 3; ++t) kit::onTap(*tabs_[static_cast<size_t>(t)], [this, t] { tapTab(t); });
+    kit::onTap(*leftArrow_, [this] { browse(-1); });
+    kit::onTap(*rightArrow_, [this] { browse(1); });
+    for (auto& [node, action] : pendingTaps_) kit::onTap(*node, std::move(action));
     pendingTaps_.clear();
     strip_->setVisible(true);
     stripMs_ = 0;
@@ -597,7 +594,7 @@ void HeroUIView::showOverHandler() {
 void HeroUIView::tapOnceShown(const Ref<display::Node>& node, std::function<void()> action) {
     // Parts built during the slide wait for its end, as the screen's other controls do.
     if (initLoadFinished) {
-        home_parts::onTap(*node, std::move(action));
+        kit::onTap(*node, std::move(action));
     } else {
         pendingTaps_.emplace_back(node, std::move(action));
     }
@@ -608,7 +605,7 @@ void HeroUIView::drawPartnerDot() {
     if (partnerDot_) partnerDot_->removeFromParent();
     partnerDot_ = nullptr;
     displayBall = data && hero_rules::partnerDot(*data);
-    if (displayBall) partnerDot_ = item_parts::image(pictures_.get(DOT), 60, 0, *partnerBtn_);
+    if (displayBall) partnerDot_ = kit::pictureAt(*partnerBtn_, pictures_.get(DOT), 60, 0);
 }
 
 void HeroUIView::update() {

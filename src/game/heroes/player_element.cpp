@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_frame_clip.h"
@@ -13,7 +13,6 @@
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/team_ui_view.h"
-#include "game/home/home_parts.h"
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
@@ -48,14 +47,14 @@ void PlayerElement::build() {
     shadow_ = shadow;
     // The "+" centred where the tutorial frames it.
     auto plus = makeRef<display::Container>();
-    auto face = item_parts::image(pictures_.get(PLUS), -kPlus / 2, -kPlus / 2, *plus);
+    auto face = kit::pictureAt(*plus, pictures_.get(PLUS), -kPlus / 2, -kPlus / 2);
     face->setWidth(kPlus);
     face->setHeight(kPlus);
     face->setTouchable(true);
     plus->setPosition(kPlusX + kPlus / 2, kPlusY + kPlus / 2);
     addChild(plus);
     plus_ = plus;
-    home_parts::onTap(*plus_, [this] { JiaHandler1(); });
+    kit::onTap(*plus_, [this] { JiaHandler1(); });
     palyerContainer = makeRef<display::Container>();
     palyerContainer->setVisible(false);
     addChild(palyerContainer);
@@ -71,7 +70,7 @@ void PlayerElement::build() {
     if (!TeamUIView::getInstance().initLoadFinished) model_->stopAction(true);
     palyerContainer->addChild(ring_);
     palyerContainer->addChild(model_);
-    auto hit = board_parts::frame(kHitW, kHitH, 0, 0);
+    auto hit = kit::plainBox(kHitW, kHitH, 0, 0);
     hit->setAlpha(0.01);
     hit->setPosition(-kHitW / 2, -kHitH + 10);
     palyerContainer->addChild(hit);

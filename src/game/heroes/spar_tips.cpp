@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
 #include "game/data/data_config.h"
@@ -11,12 +11,10 @@
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/value_name_config.h"
-#include "game/home/home_parts.h"
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 
 namespace {
-using hero_parts::text;
 constexpr double kRow = 120, kCell = 80, kHintH = 40;
 }  // namespace
 
@@ -50,7 +48,7 @@ void SparTips::buildRows(display::Container& content) {
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
         row->setPosition(8, 8 + k * kRow);
-        auto backing = item_parts::image(picture(SPAR_CELL), 0, 0, *row);
+        auto backing = kit::pictureAt(*row, picture(SPAR_CELL), 0, 0);
         backing->setWidth(W - 16);
         backing->setHeight(kRow - 6);
         const SparInfo rule =
@@ -66,43 +64,43 @@ void SparTips::buildRows(display::Container& content) {
             face->setHeight(kCell);
         } else {
             const bool locked = state == hero_rules::SparSlot::Locked;
-            face = item_parts::image(picture(locked ? SPAR_LOCKED : SPAR_OPEN), -kCell / 2, -kCell / 2, *cell);
+            face = kit::pictureAt(*cell, picture(locked ? SPAR_LOCKED : SPAR_OPEN), -kCell / 2, -kCell / 2);
             // An open slot invites with a pulse.
             if (!locked) pulses_.push_back(cell);
         }
         face->setTouchable(true);
         cell->setPosition(10 + kCell / 2, 14 + kCell / 2);
         row->addChild(cell);
-        home_parts::onTap(*cell, [this, k] { tapSlot(k); });
+        kit::onTap(*cell, [this, k] { tapSlot(k); });
         if (state == hero_rules::SparSlot::Filled) {
             const EquipData* item = asEquipData(DataConfig::getItemData(code));
-            text(*row, "F200", item ? item->name : std::to_string(code), 100, 10);
+            kit::textAt(*row, "F200", item ? item->name : std::to_string(code), 100, 10);
             double y = 36;
             if (item) {
                 for (const EquipAttribute& a : item->equip) {
                     // No percentages on this board.
                     const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value, true);
-                    auto name = text(*row, "F118", line.name, 100, y);
-                    text(*row, "F208", line.rest, 100 + name->width(), y);
+                    auto name = kit::textAt(*row, "F118", line.name, 100, y);
+                    kit::textAt(*row, "F208", line.rest, 100 + name->width(), y);
                     y += 20;
                 }
             }
         } else if (state == hero_rules::SparSlot::Locked) {
-            auto name = text(*row, "F200", rule.name, 100, 10);
-            text(*row, "F201", "(未开)", 100 + name->width(), 10);
+            auto name = kit::textAt(*row, "F200", rule.name, 100, 10);
+            kit::textAt(*row, "F201", "(未开)", 100 + name->width(), 10);
             if (hero_rules::sparHeroQuality(*hero) < rule.quality) {
-                text(*row, "F629", "英雄达到" + hero_rules::qualityWord(rule.quality) + "开启", 100, 40);
+                kit::textAt(*row, "F629", "英雄达到" + hero_rules::qualityWord(rule.quality) + "开启", 100, 40);
             } else {
-                text(*row, "F629", "需要达到星级", 100, 40);
+                kit::textAt(*row, "F629", "需要达到星级", 100, 40);
                 // The first five stars from the hero atlas, the rest the shared star.
                 for (int i = 0; i < rule.star; ++i) {
                     const Ref<GTexture> star = i < 5 ? picture(HERO_STAR) : Frames::getInstance().getStar();
-                    item_parts::image(star, 100 + i * 24, 66, *row);
+                    kit::pictureAt(*row, star, 100 + i * 24, 66);
                 }
             }
         } else {
-            text(*row, "F200", rule.name, 100, 10);
-            text(*row, "F118", "尚未装备对应晶石", 100, 40);
+            kit::textAt(*row, "F200", rule.name, 100, 10);
+            kit::textAt(*row, "F118", "尚未装备对应晶石", 100, 40);
         }
         content.addChild(row);
     }
@@ -115,7 +113,7 @@ display::Rect SparTips::listArea() const {
 void SparTips::buildFixed() {
     // The hint stays under the rows whatever the list's scroll, at the right, clear of the top bar's corner buttons.
     if (hint_) hint_->removeFromParent();
-    hint_ = text(*this, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
+    hint_ = kit::textAt(*this, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
     hint_->setX(W - hint_->width() - 14);
 }
 

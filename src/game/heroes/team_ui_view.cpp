@@ -9,7 +9,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -24,7 +24,6 @@
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/player_element.h"
 #include "game/heroes/xian_zhi_handler.h"
-#include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
@@ -116,14 +115,14 @@ void TeamUIView::loadFiles(bool again) {
 void TeamUIView::build() {
     container = makeRef<display::Container>();
     pContainer = container;
-    auto panel = board_parts::frame(kPanelW, kPanelH, kPanelFill, kPanelBorder);
+    auto panel = kit::plainBox(kPanelW, kPanelH, kPanelFill, kPanelBorder);
     panel->setPosition(kPanelX, kPanelY);
     panel->setTouchable(false);
     container->addChild(panel);
-    auto backdrop = item_parts::image(pictures_.get(BACKDROP), kPanelX + 12, kPanelY + 60, *container);
+    auto backdrop = kit::pictureAt(*container, pictures_.get(BACKDROP), kPanelX + 12, kPanelY + 60);
     backdrop->setTouchable(false);
     backBtn = makeRef<display::Container>();
-    item_parts::image(pictures_.get(BACK), 0, 0, *backBtn)->setTouchable(true);
+    kit::pictureAt(*backBtn, pictures_.get(BACK), 0, 0)->setTouchable(true);
     backBtn->setPosition(AppConfig::App_LEFT + 25, 13);
     backBtn->setVisible(false);
     container->addChild(backBtn);
@@ -148,8 +147,8 @@ void TeamUIView::build() {
 
 void TeamUIView::showOverHandler() {
     BaseView::showOverHandler();
-    home_parts::onTap(*backBtn, [this] { back(); });
-    home_parts::onTap(*closeBtn_, [this] { closeScreen(); });
+    kit::onTap(*backBtn, [this] { back(); });
+    kit::onTap(*closeBtn_, [this] { closeScreen(); });
     initLoadOver();
     playAction();
 }
@@ -184,7 +183,7 @@ void TeamUIView::initPlayerObj() {
         playerObj.push_back(element);
     }
     if (powerText_ && powerText_->parent()) powerText_->parent()->removeChild(powerText_.get());
-    auto power = board_parts::formatText("F122", "团队战斗力 " + std::to_string(teamPower));
+    auto power = kit::label("F122", "团队战斗力 " + std::to_string(teamPower));
     power->setTouchable(false);
     power->setPosition(kPanelX + (kPanelW - power->width()) / 2, kPanelY + 20);
     container->addChild(power);
@@ -218,7 +217,7 @@ void TeamUIView::chagePlayer(double x, double y, int fromSlot) {
     const int target = dropTarget(x, y, fromSlot);
     if (target < 0) return;
     if (!sameRank(fromSlot, target)) {
-        SystemPrompt::getInstance().addOneMessage(home_parts::lanText("STR2023"), 1, false);
+        SystemPrompt::getInstance().addOneMessage(kit::lanText("STR2023"), 1, false);
         return;
     }
     PlayerElement* other = nullptr;
@@ -304,7 +303,7 @@ void TeamUIView::setHalo(const HaloRecord& record) {
         auto texts = makeRef<display::Container>();
         for (const Ref<display::Container>& part : {cell, marks, texts}) part->setPosition(x, kHaloY);
         const bool open = level >= slot.openLevel;
-        auto frame = item_parts::image(pictures_.get(HALO_FRAME), 0, 0, *cell);
+        auto frame = kit::pictureAt(*cell, pictures_.get(HALO_FRAME), 0, 0);
         frame->setTouchable(true);
         if (slot.isHave) {
             auto icon = item_parts::icon(slot.imageID, 6, 6, *cell);
@@ -313,15 +312,15 @@ void TeamUIView::setHalo(const HaloRecord& record) {
         } else if (open) {
             // The open marker pulses in scale about its centre.
             auto marker = makeRef<display::Container>();
-            auto image = item_parts::image(pictures_.get(OPEN_MARKER), 0, 0, *marker);
+            auto image = kit::pictureAt(*marker, pictures_.get(OPEN_MARKER), 0, 0);
             image->setPosition(-image->width() / 2, -image->height() / 2);
             marker->setPosition(kHaloSize / 2, kHaloSize / 2);
             marks->addChild(marker);
             haloMarkers_.push_back(marker);
         } else {
             Util::setBlank(frame.get());
-            item_parts::image(pictures_.get(LOCK), (kHaloSize - 30) / 2, -12, *marks);
-            auto label = item_parts::image(Frames::getInstance().getIconLV(), 0, kHaloSize + 4, *texts);
+            kit::pictureAt(*marks, pictures_.get(LOCK), (kHaloSize - 30) / 2, -12);
+            auto label = kit::pictureAt(*texts, Frames::getInstance().getIconLV(), 0, kHaloSize + 4);
             auto digits = makeRef<display::Container>();
             std::vector<Ref<GBitmap>> cells;
             Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell),
@@ -331,7 +330,7 @@ void TeamUIView::setHalo(const HaloRecord& record) {
             digits->setPosition(label->x() + label->width(), kHaloSize + 6);
             texts->addChild(digits);
         }
-        home_parts::onTap(*cell, [this, i] { tapHalo(static_cast<int>(i)); });
+        kit::onTap(*cell, [this, i] { tapHalo(static_cast<int>(i)); });
         haloLayers_[0]->addChild(cell);
         haloLayers_[1]->addChild(marks);
         haloLayers_[2]->addChild(texts);

@@ -2,8 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
-#include "framework/screens/board_parts.h"
-#include "game/home/home_parts.h"
+#include "framework/screens/board_kit.h"
 #include "game/shop/web_shop_handler.h"
 #include "platform/utf8_text.h"
 
@@ -19,7 +18,7 @@ double addPiece(display::Container& board, const Ref<display::Node>& piece, doub
 }
 
 Ref<display::Node> word(std::string_view format, const std::string& text) {
-    auto field = board_parts::formatText(format, text);
+    auto field = kit::label(format, text);
     field->setTouchable(false);
     return field;
 }
@@ -49,7 +48,7 @@ void BuyAPTips::toInit() {
 }
 
 void BuyAPTips::build() {
-    closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "").closeBtn;
+    closeBtn = kit::boardFrame(*this, PANEL_W, PANEL_H, "").closeBtn;
     const EnergyOffer offer = data.value_or(EnergyOffer{});
     auto line = makeRef<display::Container>();
     double x = 0;
@@ -68,13 +67,13 @@ void BuyAPTips::build() {
     line->setX((PANEL_W - x + GAP) / 2);
     addChild(line);
     const std::string count = countText();
-    auto countLine = board_parts::sharedText("F209", count);
+    auto countLine = kit::text("F209", count);
     countLine->setTouchable(false);
     // The count pair stands out: from character 8 up to the one before the closing bracket.
     countLine->setTextFormat(FormatConfig::table().get("F629"), 8, static_cast<int32_t>(charCount(count)) - 1);
     countLine->setPosition((PANEL_W - countLine->width()) / 2, COUNT_Y);
     addChild(countLine);
-    buyBtn = board_parts::button("购买", "F121", BUY_W, BUY_H);
+    buyBtn = kit::button("购买", "F121", BUY_W, BUY_H);
     buyBtn->setPosition((PANEL_W - BUY_W) / 2, PANEL_H - BUY_H - 22);
     addChild(buyBtn);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
@@ -83,8 +82,8 @@ void BuyAPTips::build() {
 }
 
 void BuyAPTips::showOverHandler() {
-    home_parts::onTap(*closeBtn, [this] { hide(); });
-    home_parts::onTap(*buyBtn, [this] { buy(); });
+    kit::onTap(*closeBtn, [this] { hide(); });
+    kit::onTap(*buyBtn, [this] { buy(); });
     initLoadOver();
 }
 

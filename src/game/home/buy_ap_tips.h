@@ -28,6 +28,6 @@ class BuyAPTips : public DataBoard<EnergyOffer> {
     void build();
 
     shop_parts::Pictures pictures_;
-    Ref<display::Container> closeBtn;
+    Ref<display::Node> closeBtn;
     Ref<display::Container> buyBtn;
 };

@@ -4,12 +4,11 @@
 
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/home/home_parts.h"
 #include "game/home/player_information_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
@@ -33,10 +32,10 @@ display::Node* ChangePlayerIconTip::icon(int index) const {
 void ChangePlayerIconTip::toInit() {
     id = TOPCHANGE_ID;
     addMaskBG(4);
-    home_parts::addPanel(*this, PANEL_W, PANEL_H, "更换头像");
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "更换头像");
     // The panel's own close stays out of the way: the confirm button closes the picker.
     removeChildAt(numChildren() - 1);
-    Ref<display::Container> list = board_parts::frame(LIST_W, LIST_H, LIST_FILL, LIST_BORDER);
+    Ref<display::Container> list = kit::plainBox(LIST_W, LIST_H, LIST_FILL, LIST_BORDER);
     list->setPosition(LIST_X, LIST_Y);
     addChild(list);
     sortHeroDataByQuality();
@@ -74,7 +73,7 @@ void ChangePlayerIconTip::toInit() {
     scroll->setScrollContainerH(static_cast<int32_t>(rows * CELL));
     scroll->setPosition(LIST_X, LIST_Y);
     addChild(scroll);
-    confirmBtn = board_parts::button("确定", "F8", CONFIRM_W, CONFIRM_H);
+    confirmBtn = kit::button("确定", "F8", CONFIRM_W, CONFIRM_H);
     confirmBtn->setPosition((PANEL_W - CONFIRM_W) / 2, LIST_Y + LIST_H + 16);
     addChild(confirmBtn);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
@@ -89,7 +88,7 @@ void ChangePlayerIconTip::showOverHandler() {
             if (!scroll->isMoving()) pick(static_cast<int>(i));
         });
     }
-    home_parts::onTap(*confirmBtn, [this] { hide(); });
+    kit::onTap(*confirmBtn, [this] { hide(); });
     initLoadOver();
 }
 

@@ -1,11 +1,10 @@
 #include "game/home/fankui_view.h"
 
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
-#include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_to_net_manager.h"
 #include "platform/utf8_text.h"
@@ -18,6 +17,8 @@ constexpr uint32_t PANEL_FILL = 0xEFE8D6, CELL_FILL = 0xF7F2E4;
 constexpr double PANEL_PAD = 25;
 constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
+const std::string BACK_URL = "ui/game/icons/icon33.png";
+constexpr double BACK_W = 90, BACK_SCALE = 0.56;
 }  // namespace
 
 FankuiView& FankuiView::getInstance() {
@@ -26,7 +27,7 @@ FankuiView& FankuiView::getInstance() {
 }
 
 std::string FankuiView::counterText() const {
-    return home_parts::lanText("STR1149") + "  " + std::to_string(currentChar) + "  " + home_parts::lanText("STR1150");
+    return kit::lanText("STR1149") + "  " + std::to_string(currentChar) + "  " + kit::lanText("STR1150");
 }
 
 void FankuiView::chooseCategory(int cell) {
@@ -41,13 +42,13 @@ void FankuiView::chooseCategory(int cell) {
 }
 
 void FankuiView::clickField() {
-    if (infoTxt_ && infoTxt_->text() == home_parts::lanText("STR1148")) infoTxt_->setText("");
+    if (infoTxt_ && infoTxt_->text() == kit::lanText("STR1148")) infoTxt_->setText("");
 }
 
 void FankuiView::submit() {
     // A field never clicked still shows its placeholder, which is no feedback.
     const std::string typed = infoTxt_ ? infoTxt_->text() : "";
-    message = typed == home_parts::lanText("STR1148") ? std::string() : typed;
+    message = typed == kit::lanText("STR1148") ? std::string() : typed;
     for (size_t cell = 0; cell < chosen.size(); ++cell) {
         if (chosen[cell]) mesType = MESSAGE_TYPES[cell];
     }
@@ -67,15 +68,15 @@ void FankuiView::toInit() {
     const double width = AppConfig::AppW;
     // The backdrop covers the whole visible screen; the form keeps to the design area.
     Ref<display::Container> backdrop =
-        board_parts::frame(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, 0x1E232A, 0x1E232A);
+        kit::plainBox(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, 0x1E232A, 0x1E232A);
     backdrop->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(backdrop);
     // The form's dark letters stand on a light panel, which ends above the top bar's recruitment button.
     Ref<display::Container> panel =
-        board_parts::frame(width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, PANEL_FILL, FIELD_BORDER);
+        kit::plainBox(width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, PANEL_FILL, FIELD_BORDER);
     panel->setPosition(MARGIN - PANEL_PAD, TOP - 20);
     container->addChild(panel);
-    auto heading = board_parts::formatText("F614", home_parts::lanText("STR1143"));
+    auto heading = kit::label("F614", kit::lanText("STR1143"));
     heading->setTouchable(false);
     heading->setPosition(MARGIN, TOP);
     container->addChild(heading);
@@ -85,44 +86,47 @@ void FankuiView::toInit() {
         element->setPosition(MARGIN + cell * CELL_PITCH, TOP + 50);
         container->addChild(element);
         drawCategory(cell);
-        home_parts::onTap(*element, [this, cell] { chooseCategory(cell); });
+        kit::onTap(*element, [this, cell] { chooseCategory(cell); });
     }
-    textFrame = board_parts::frame(width - 150, FRAME_H, FIELD_FILL, FIELD_BORDER);
+    textFrame = kit::plainBox(width - 150, FRAME_H, FIELD_FILL, FIELD_BORDER);
     textFrame->setPosition(MARGIN, FRAME_Y);
-    infoTxt_ = home_parts::inputField(10, 10, width - 170, FRAME_H - 20, *textFrame);
-    infoTxt_->setText(home_parts::lanText("STR1148"));
+    infoTxt_ = kit::inputField(10, 10, width - 170, FRAME_H - 20, *textFrame);
+    infoTxt_->setText(kit::lanText("STR1148"));
     infoTxt_->setMaxChars(MAX_CHARS);
     container->addChild(textFrame);
-    miaoshuTxt = board_parts::formatText("F10", "");
+    miaoshuTxt = kit::label("F10", "");
     miaoshuTxt->setTouchable(false);
     miaoshuTxt->setPosition(MARGIN, FRAME_Y - 30);
     container->addChild(miaoshuTxt);
     currentChar = MAX_CHARS;
     drawCounter();
-    tijiaoBtn = board_parts::button(home_parts::lanText("STR1142"), "F8", SUBMIT_W, SUBMIT_H);
+    tijiaoBtn = kit::button(kit::lanText("STR1142"), "F8", SUBMIT_W, SUBMIT_H);
     tijiaoBtn->setPosition((width - SUBMIT_W) / 2, FRAME_Y + FRAME_H + 30);
     container->addChild(tijiaoBtn);
-    closeBtn = board_parts::button("X", "F8", 44, 44);
-    // At the screen's top right corner, where the resource row leaves room on any width.
-    closeBtn->setPosition(AppConfig::App_RIGHT - 56, 12);
-    container->addChild(closeBtn);
-    backBtn = board_parts::button("<", "F8", 44, 44);
-    backBtn->setPosition(AppConfig::App_RIGHT - 110, 12);
-    container->addChild(backBtn);
+    // At the screen's top right corner, where the resource row leaves room on any width: the red close and the
+    // shared back picture beside it.
+    closeBtn = kit::closeButton(*container, AppConfig::App_RIGHT - kit::CLOSE_SIZE - 12, 10);
+    Ref<GBitmap> back = GBitmap::getGBitmap(nullptr);
+    back->load(BACK_URL);
+    back->setTouchable(true);
+    // Shrunk into the room that the resource row leaves beside the close.
+    back->setScale(BACK_SCALE);
+    kit::place(*container, back, AppConfig::App_RIGHT - kit::CLOSE_SIZE - 12 - BACK_W * BACK_SCALE - 6, 16);
+    backBtn = back;
     // The layer of full screens, under the top bar's resource row that this screen shows.
     Scene::getInstance().layer[2]->addChild(container);
-    toShow(width, 0, 0, 0, home_parts::lanText("STR1141"));
+    toShow(width, 0, 0, 0, kit::lanText("STR1141"));
 }
 
 void FankuiView::drawCategory(int cell) {
     const Ref<display::Container>& element = PackElementPs[static_cast<size_t>(cell)];
     if (!element) return;
     element->removeChildren();
-    element->addChild(board_parts::frame(CELL_W, CELL_H, CELL_FILL, FIELD_BORDER));
-    auto box = board_parts::frame(BOX, BOX, chosen[static_cast<size_t>(cell)] ? BOX_ON : BOX_OFF, BOX_BORDER);
+    element->addChild(kit::plainBox(CELL_W, CELL_H, CELL_FILL, FIELD_BORDER));
+    auto box = kit::plainBox(BOX, BOX, chosen[static_cast<size_t>(cell)] ? BOX_ON : BOX_OFF, BOX_BORDER);
     box->setPosition(9, (CELL_H - BOX) / 2);
     element->addChild(box);
-    auto label = board_parts::formatText("F614", home_parts::lanText(LABEL_KEYS[cell]));
+    auto label = kit::label("F614", kit::lanText(LABEL_KEYS[cell]));
     label->setTouchable(false);
     label->setPosition(BOX + 18, (CELL_H - label->height()) / 2);
     element->addChild(label);
@@ -134,15 +138,15 @@ void FankuiView::drawCounter() {
 
 void FankuiView::showOverHandler() {
     BaseView::showOverHandler();
-    home_parts::onTap(*textFrame, [this] { clickField(); });
+    kit::onTap(*textFrame, [this] { clickField(); });
     infoTxt_->setOnChange([this] {
         currentChar = MAX_CHARS - static_cast<int>(charCount(infoTxt_->text()));
         drawCounter();
     });
-    home_parts::onTap(*tijiaoBtn, [this] { submit(); });
-    home_parts::onTap(*closeBtn, [] { NavigateManager::getInstance().closeCurModel(); });
+    kit::onTap(*tijiaoBtn, [this] { submit(); });
+    kit::onTap(*closeBtn, [] { NavigateManager::getInstance().closeCurModel(); });
     // The back button is listened to and does nothing, as the close button already leaves.
-    home_parts::onTap(*backBtn, [] {});
+    kit::onTap(*backBtn, [] {});
     initLoadOver();
 }
 

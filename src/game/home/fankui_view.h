@@ -50,6 +50,6 @@ class FankuiView : public BaseView {
     Ref<display::Container> textFrame;
     Ref<display::TextField> miaoshuTxt;
     Ref<display::Container> tijiaoBtn;
-    Ref<display::Container> closeBtn;
-    Ref<display::Container> backBtn;
+    Ref<display::Node> closeBtn;
+    Ref<display::Node> backBtn;
 };

@@ -1,9 +1,8 @@
 #include "game/home/gift_code_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "game/events/exercise_handler.h"
-#include "game/home/home_parts.h"
 
 namespace {
 constexpr double PANEL_W = 460, PANEL_H = 250, FIELD_W = 360, FIELD_H = 50;
@@ -17,7 +16,7 @@ LingQuLiPinMa& LingQuLiPinMa::getInstance() {
 std::string LingQuLiPinMa::codeToSend() const {
     if (!inputTxt) return "";
     // A field that was never clicked still shows the placeholder, which is no code.
-    return inputTxt->text() == home_parts::lanText("STR1152") ? std::string() : inputTxt->text();
+    return inputTxt->text() == kit::lanText("STR1152") ? std::string() : inputTxt->text();
 }
 
 void LingQuLiPinMa::claim() {
@@ -26,20 +25,20 @@ void LingQuLiPinMa::claim() {
 }
 
 void LingQuLiPinMa::clickField() {
-    if (inputTxt && inputTxt->text() == home_parts::lanText("STR1152")) inputTxt->setText("");
+    if (inputTxt && inputTxt->text() == kit::lanText("STR1152")) inputTxt->setText("");
 }
 
 void LingQuLiPinMa::toInit() {
     id = CODETIP_ID;
     addMaskBG(3);
-    closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, home_parts::lanText("STR1151")).closeBtn;
-    frame = board_parts::frame(FIELD_W, FIELD_H, 0xFFFFFF, 0x9C8F6E);
+    closeBtn = kit::boardFrame(*this, PANEL_W, PANEL_H, kit::lanText("STR1151")).closeBtn;
+    frame = kit::plainBox(FIELD_W, FIELD_H, 0xFFFFFF, 0x9C8F6E);
     frame->setPosition((PANEL_W - FIELD_W) / 2, 80);
-    inputTxt = home_parts::inputField(10, 7, FIELD_W - 20, FIELD_H - 14, *frame);
-    inputTxt->setText(home_parts::lanText("STR1152"));
+    inputTxt = kit::inputField(10, 7, FIELD_W - 20, FIELD_H - 14, *frame);
+    inputTxt->setText(kit::lanText("STR1152"));
     inputTxt->setMaxChars(MAX_CHARS);
     addChild(frame);
-    claimBtn = board_parts::button(home_parts::lanText("STR1153"), "F8", 150, 46);
+    claimBtn = kit::button(kit::lanText("STR1153"), "F8", 150, 46);
     claimBtn->setPosition((PANEL_W - 150) / 2, 165);
     addChild(claimBtn);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
@@ -48,9 +47,9 @@ void LingQuLiPinMa::toInit() {
 }
 
 void LingQuLiPinMa::showOverHandler() {
-    home_parts::onTap(*claimBtn, [this] { claim(); });
-    home_parts::onTap(*closeBtn, [this] { hide(); });
-    home_parts::onTap(*frame, [this] { clickField(); });
+    kit::onTap(*claimBtn, [this] { claim(); });
+    kit::onTap(*closeBtn, [this] { hide(); });
+    kit::onTap(*frame, [this] { clickField(); });
     initLoadOver();
 }
 

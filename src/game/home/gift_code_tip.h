@@ -29,5 +29,5 @@ class LingQuLiPinMa : public BasePopBoard {
     Ref<display::Container> frame;
     Ref<display::TextField> inputTxt;
     Ref<display::Container> claimBtn;
-    Ref<display::Container> closeBtn;
+    Ref<display::Node> closeBtn;
 };

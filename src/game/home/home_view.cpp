@@ -10,6 +10,7 @@
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
@@ -26,7 +27,6 @@
 #include "game/explore/explore_handler.h"
 #include "game/fight/engine/behavior_role.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/home/home_parts.h"
 #include "game/home/mobile_bind_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
@@ -247,12 +247,12 @@ void HomeView::showOverHandler() {
     BaseView::showOverHandler();
     initLoadOver();
     setExplorerRedBall();
-    home_parts::onTap(*exploreBtn, [this] { tapEntry(GameConfig::FUN_DESCOVER); });
-    home_parts::onTap(*clearBtn, [this] { tapEntry(GameConfig::FUN_CLEAN); });
+    kit::onTap(*exploreBtn, [this] { tapEntry(GameConfig::FUN_DESCOVER); });
+    kit::onTap(*clearBtn, [this] { tapEntry(GameConfig::FUN_CLEAN); });
     for (const Ref<BehaviorRole>& figure : owners) {
-        home_parts::onTap(*figure, [this, id = figure->id] { heroHandler(id); });
+        kit::onTap(*figure, [this, id = figure->id] { heroHandler(id); });
     }
-    if (bindPhoneBtn) home_parts::onTap(*bindPhoneBtn, [] { MobileBindTip::getInstance().init(); });
+    if (bindPhoneBtn) kit::onTap(*bindPhoneBtn, [] { MobileBindTip::getInstance().init(); });
     LoadingUI::getInstance().loadingComplete();
 }
 
@@ -267,7 +267,7 @@ void HomeView::showGetAward(bool show) {
     getAward->init();
     getAward->setPosition(TOP_ROW_X, TOP_ROW_Y);
     container->addChild(getAward);
-    home_parts::onTap(*getAward, [] { ExerciseHandler::getInstance().sendGetAward(); });
+    kit::onTap(*getAward, [] { ExerciseHandler::getInstance().sendGetAward(); });
 }
 
 void HomeView::showOpenSpecially(bool show) {
@@ -280,7 +280,7 @@ void HomeView::showOpenSpecially(bool show) {
         openSpecially->init();
         openSpecially->setPosition(TOP_ROW_X + TOP_ROW_PITCH, TOP_ROW_Y);
         container->addChild(openSpecially);
-        home_parts::onTap(*openSpecially, [] { TaskHandler::getInstance().sendQuestWindow(1); });
+        kit::onTap(*openSpecially, [] { TaskHandler::getInstance().sendQuestWindow(1); });
     }
     setNewTaskRed();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
@@ -61,7 +61,7 @@ void HomeView::setTalk(int index, int line) {
     talkBg->setPosition(speaker->x() - 30, speaker->y() - height - talkBg->height());
     talkBg->setVisible(true);
     const double w = talkBg->width() - 2 * TEXT_INSET;
-    heroTalk = board_parts::sharedText("F10", text, static_cast<int>(w));
+    heroTalk = kit::text("F10", text, static_cast<int>(w));
     heroTalk->setTouchable(false);
     heroTalk->setPosition(talkBg->x() + TEXT_INSET, talkBg->y() + TEXT_INSET - 2);
     if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(heroTalk);

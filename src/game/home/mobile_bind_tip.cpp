@@ -1,10 +1,9 @@
 #include "game/home/mobile_bind_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "game/home/customer_service_handler.h"
-#include "game/home/home_parts.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -14,7 +13,7 @@ constexpr double GET_CODE_X = 414, GET_CODE_W = 160, OK_W = 160, OK_H = 48;
 constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
 
 void addLabel(display::Container& board, std::string_view format, const std::string& text, double x, double y) {
-    auto label = board_parts::formatText(format, text);
+    auto label = kit::label(format, text);
     label->setTouchable(false);
     label->setPosition(x, y);
     board.addChild(label);
@@ -71,22 +70,22 @@ void MobileBindTip::drawGetCode() {
     if (!getIdentCodeBtn) return;
     const Ref<display::Container> parent = getIdentCodeBtn;
     parent->removeChildren();
-    parent->addChild(board_parts::button(getCodeLabel(), "F8", GET_CODE_W, FIELD_H));
+    parent->addChild(kit::button(getCodeLabel(), "F8", GET_CODE_W, FIELD_H));
     // Grey while it rests; it takes no touches then.
     parent->setAlpha(getCodeEnabled() ? 1.0 : 0.5);
 }
 
 Ref<display::TextField> MobileBindTip::addField(double x, double y) {
-    auto frame = board_parts::frame(FIELD_W, FIELD_H, FIELD_FILL, FIELD_BORDER);
+    auto frame = kit::plainBox(FIELD_W, FIELD_H, FIELD_FILL, FIELD_BORDER);
     frame->setPosition(x, y);
-    auto field = home_parts::inputField(8, 6, FIELD_W - 16, FIELD_H - 12, *frame);
+    auto field = kit::inputField(8, 6, FIELD_W - 16, FIELD_H - 12, *frame);
     addChild(frame);
     return field;
 }
 
 void MobileBindTip::toInit() {
     addMaskBG(3);
-    home_parts::addPanel(*this, PANEL_W, PANEL_H, "手机绑定").closeBtn->setVisible(false);
+    closeBtn = kit::boardFrame(*this, PANEL_W, PANEL_H, "手机绑定").closeBtn;
     addLabel(*this, "F614", "绑定手机号,即可领取奖励", LABEL_X, 70);
     addLabel(*this, "F10", "手机号填写错误可能导致无法读取", LABEL_X, 105);
     addLabel(*this, "F614", "输入手机号:", LABEL_X, PHONE_Y + 10);
@@ -97,7 +96,7 @@ void MobileBindTip::toInit() {
     getIdentCodeBtn->setPosition(GET_CODE_X, PHONE_Y);
     addChild(getIdentCodeBtn);
     drawGetCode();
-    okBtn = board_parts::button("确定", "F8", OK_W, OK_H);
+    okBtn = kit::button("确定", "F8", OK_W, OK_H);
     okBtn->setPosition((PANEL_W - OK_W) / 2, PANEL_H - OK_H - 20);
     addChild(okBtn);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
@@ -106,8 +105,10 @@ void MobileBindTip::toInit() {
 }
 
 void MobileBindTip::showOverHandler() {
-    home_parts::onTap(*getIdentCodeBtn, [this] { requestCode(); });
-    home_parts::onTap(*okBtn, [this] { confirm(); });
+    kit::onTap(*getIdentCodeBtn, [this] { requestCode(); });
+    kit::onTap(*okBtn, [this] { confirm(); });
+    // Besides a tap outside, the player expects the board's own close.
+    kit::onTap(*closeBtn, [this] { hide(); });
     initLoadOver();
 }
 
@@ -119,6 +120,7 @@ void MobileBindTip::onDispose() {
     inputIdentCode_ = nullptr;
     getIdentCodeBtn = nullptr;
     okBtn = nullptr;
+    closeBtn = nullptr;
     removeChildren();
     BasePopBoard::onDispose();
 }

@@ -43,4 +43,5 @@ class MobileBindTip : public BasePopBoard {
     Ref<display::TextField> inputIdentCode_;
     Ref<display::Container> getIdentCodeBtn;
     Ref<display::Container> okBtn;
+    Ref<display::Node> closeBtn;
 };

@@ -3,7 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/core_manager.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
@@ -11,7 +11,6 @@
 #include "game/fight/screen/pause_board.h"
 #include "game/home/customer_service_handler.h"
 #include "game/home/gift_code_tip.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/tasks/task_handler.h"
@@ -111,10 +110,10 @@ void OptionsTips::toInit() {
     addMaskBG(3);
     PauseBoard& file = PauseBoard::getInstance();
     setOption(file.getSound(FILE_MUSIC), file.getSound(FILE_EFFECTS), file.getSound(FILE_CHAT));
-    closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "系统设置").closeBtn;
+    closeBtn = kit::boardFrame(*this, PANEL_W, PANEL_H, "系统设置").closeBtn;
     buildSwitches();
     buildServiceButtons();
-    versionTxt = board_parts::formatText("F10", home_parts::lanText("STR1161") + AppConfig::AppVersion);
+    versionTxt = kit::label("F10", kit::lanText("STR1161") + AppConfig::AppVersion);
     versionTxt->setTouchable(false);
     versionTxt->setPosition(PANEL_W - versionTxt->width() - 24, PANEL_H - versionTxt->height() - 16);
     addChild(versionTxt);
@@ -129,7 +128,7 @@ void OptionsTips::buildSwitches() {
         auto& area = selectBtnContainer[static_cast<size_t>(row)];
         area = makeRef<display::Container>();
         area->setPosition(ROW_X, ROW_Y + row * ROW_PITCH);
-        auto label = board_parts::formatText("F614", ROW_LABELS[row]);
+        auto label = kit::label("F614", ROW_LABELS[row]);
         label->setTouchable(true);
         label->setPosition(0, (CHECK_SIZE - label->height()) / 2);
         area->addChild(label);
@@ -164,11 +163,11 @@ void OptionsTips::buildServiceButtons() {
                                             .userCentreTip = SelectServerUIView::getInstance().hasUseCenterTip});
     // The bind-account button of the layout is never shown, so it is not built.
     auto place = [this](Ref<display::Container>& btn, const std::string& label, Cell cell) {
-        btn = board_parts::button(label, "F8", CELL_W, CELL_H);
+        btn = kit::button(label, "F8", CELL_W, CELL_H);
         placeInCell(*btn, cell);
         addChild(btn);
     };
-    place(duiHuanBtn, home_parts::lanText("STR1151"), layout.giftCode);
+    place(duiHuanBtn, kit::lanText("STR1151"), layout.giftCode);
     place(serviceBtn, "客服专区", layout.service);
     place(layOutBtn, "注销", layout.logout);
     place(userBtn, "用户中心", layout.userCentre);
@@ -180,7 +179,7 @@ void OptionsTips::buildServiceButtons() {
 }
 
 void OptionsTips::showOverHandler() {
-    using home_parts::onTap;
+    using kit::onTap;
     onTap(*closeBtn, [this] { closeAndSend(); });
     for (int row = 0; row < 3; ++row)
         onTap(*selectBtnContainer[static_cast<size_t>(row)], [this, row] { flipSwitch(row); });

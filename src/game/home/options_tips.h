@@ -69,7 +69,7 @@ class OptionsTips : public BasePopBoard {
 
     std::array<Ref<GSelectButton>, 3> selectBtn{};
     std::array<Ref<display::Container>, 3> selectBtnContainer{};
-    Ref<display::Container> closeBtn;
+    Ref<display::Node> closeBtn;
     // Gift code, customer service, log out, user centre.
     Ref<display::Container> duiHuanBtn, serviceBtn, layOutBtn, userBtn;
     Ref<display::Node> userDot;

@@ -4,7 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/core_manager.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_progress_bar.h"
@@ -13,7 +13,6 @@
 #include "game/friends/find_friend_ui_view.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/gift_code_tip.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
@@ -29,7 +28,7 @@ constexpr double BUTTON_Y = 362, BUTTON_W = 150, BUTTON_H = 46, BUTTON_INSET = 7
 constexpr int32_t COUNT_FROM = 8, COUNT_TAIL = 3, LEVEL_FROM = 22;
 
 Ref<GTextField> line(display::Container& board, std::string_view format, const std::string& text, double x, double y) {
-    Ref<GTextField> field = board_parts::sharedText(format, text);
+    Ref<GTextField> field = kit::text(format, text);
     field->setTouchable(false);
     field->setPosition(x, y);
     board.addChild(field);
@@ -76,7 +75,7 @@ void PlayerInformationTip::toInit() {
     id = PLAYINFO_ID;
     addMaskBG(3);
     if (auto& find = FindFriendUIView::getInstance().findTxt) find->setVisible(false);
-    closeBtn = home_parts::addPanel(*this, PANEL_W, PANEL_H, "玩家信息").closeBtn;
+    closeBtn = kit::boardFrame(*this, PANEL_W, PANEL_H, "玩家信息").closeBtn;
     changeTopit();
     buildTexts();
     buildButtons();
@@ -86,7 +85,7 @@ void PlayerInformationTip::toInit() {
 }
 
 void PlayerInformationTip::buildTexts() {
-    changeText = board_parts::formatText("F629", "更换头像");
+    changeText = kit::label("F629", "更换头像");
     changeText->setTouchable(true);
     centre(*changeText, CHANGE_Y);
     addChild(changeText);
@@ -99,7 +98,7 @@ void PlayerInformationTip::buildTexts() {
     Ref<GTextField> powerLabel = line(*this, "F614", "战力", PANEL_W / 2 + 40, LEVEL_Y);
     line(*this, "F615", std::to_string(linePower()), powerLabel->x() + powerLabel->width() + VALUE_GAP, LEVEL_Y);
 
-    Ref<display::Container> plate = board_parts::frame(BAR_W + 12, 26, 0x1D2A38, 0x9C8F6E);
+    Ref<display::Container> plate = kit::plainBox(BAR_W + 12, 26, 0x1D2A38, 0x9C8F6E);
     plate->setPosition((PANEL_W - BAR_W - 12) / 2, BAR_Y - 6);
     addChild(plate);
     expBar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
@@ -122,8 +121,8 @@ void PlayerInformationTip::buildTexts() {
 }
 
 void PlayerInformationTip::buildButtons() {
-    giftBtn = board_parts::button("礼品兑换", "F8", BUTTON_W, BUTTON_H);
-    optionBtn = board_parts::button("系统设置", "F8", BUTTON_W, BUTTON_H);
+    giftBtn = kit::button("礼品兑换", "F8", BUTTON_W, BUTTON_H);
+    optionBtn = kit::button("系统设置", "F8", BUTTON_W, BUTTON_H);
     giftBtn->setPosition(BUTTON_INSET, BUTTON_Y);
     optionBtn->setPosition(PANEL_W - BUTTON_INSET - BUTTON_W, BUTTON_Y);
     // iOS has no gift code: the settings button takes the middle.
@@ -147,7 +146,7 @@ void PlayerInformationTip::changeTopit() {
     portrait->setPosition((PANEL_W - PORTRAIT_SIZE) / 2, PORTRAIT_Y);
     portrait->setTouchable(true);
     addChild(portrait);
-    if (initLoadFinished) home_parts::onTap(*portrait, [] { ChangePlayerIconTip::getInstance().init(); });
+    if (initLoadFinished) kit::onTap(*portrait, [] { ChangePlayerIconTip::getInstance().init(); });
 }
 
 void PlayerInformationTip::setShowOptionTip(bool show) {
@@ -162,14 +161,14 @@ void PlayerInformationTip::setShowOptionTip(bool show) {
 }
 
 void PlayerInformationTip::showOverHandler() {
-    home_parts::onTap(*closeBtn, [this] { hide(); });
-    home_parts::onTap(*optionBtn, [this] {
+    kit::onTap(*closeBtn, [this] { hide(); });
+    kit::onTap(*optionBtn, [this] {
         hide();
         OptionsTips::getInstance().init();
     });
-    home_parts::onTap(*giftBtn, [] { LingQuLiPinMa::getInstance().init(); });
-    home_parts::onTap(*portrait, [] { ChangePlayerIconTip::getInstance().init(); });
-    home_parts::onTap(*changeText, [] { ChangePlayerIconTip::getInstance().init(); });
+    kit::onTap(*giftBtn, [] { LingQuLiPinMa::getInstance().init(); });
+    kit::onTap(*portrait, [] { ChangePlayerIconTip::getInstance().init(); });
+    kit::onTap(*changeText, [] { ChangePlayerIconTip::getInstance().init(); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }

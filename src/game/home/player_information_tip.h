@@ -43,7 +43,8 @@ class PlayerInformationTip : public BasePopBoard {
 
     Ref<GBitmap> portrait;
     Ref<display::Node> changeText;
-    Ref<display::Container> closeBtn, optionBtn, giftBtn;
+    Ref<display::Node> closeBtn;
+    Ref<display::Container> optionBtn, giftBtn;
     Ref<GProgressBar> expBar;
     Ref<GBitmap> optionDot_;
 };

@@ -1,6 +1,7 @@
 // The top bar's gates (grey buttons of locked features), its dots (something waits there), the taps of its buttons
 // and the tutorial's hooks.
 #include "framework/config/game_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/g_bitmap.h"
@@ -17,7 +18,6 @@
 #include "game/friends/friend_handler.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_handler.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
@@ -302,9 +302,9 @@ void TitleUI::removeSupplyRedBall() {
 void TitleUI::addListeners() {
     for (Button which : {B::PlayerBlock, B::Life, B::Money, B::Gold, B::Announce, B::Mail, B::SignIn, B::Friends,
                          B::Chat, B::WorldMap, B::Activities, B::Arena, B::CampWar, B::Supply, B::Shop}) {
-        home_parts::onTap(*button(which), [this, which] { tap(which); });
+        kit::onTap(*button(which), [this, which] { tap(which); });
     }
-    for (int i = 0; i < MENU_BUTTONS; ++i) home_parts::onTap(*menuBtns_[i], [this, i] { tapMenu(i); });
+    for (int i = 0; i < MENU_BUTTONS; ++i) kit::onTap(*menuBtns_[i], [this, i] { tapMenu(i); });
 }
 
 void TitleUI::tap(Button which) {

@@ -2,6 +2,7 @@
 // picture with each command, and the mask under the open menu on the world map.
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/tween/move_and_back_controller.h"
@@ -9,7 +10,6 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
-#include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 
 namespace {
@@ -72,7 +72,7 @@ void TitleUI::placeToggle(bool open) {
     toggle_->setPosition(AppConfig::App_RIGHT - TOGGLE_FROM_RIGHT + TOGGLE_W / 2, TOGGLE_Y + TOGGLE_H / 2);
     if (!open) isShowOpenBall();
     if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(toggle_);
-    home_parts::onTap(*toggle_, [this] { tap(Button::Toggle); });
+    kit::onTap(*toggle_, [this] { tap(Button::Toggle); });
 }
 
 void TitleUI::isShowOpenBall() {

@@ -2,6 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/util.h"
@@ -70,7 +71,7 @@ void ToolTip::setDisplay(bool show, const std::string& text, double x, double y)
     }
     display::Container* layer = Scene::getInstance().layer[3].get();
     if (field_ || !layer) return;
-    field_ = item_parts::text("F1", text.empty() ? "什么都没有" : text, 0, 0, *layer);
+    field_ = kit::textAt(*layer, "F1", text.empty() ? "什么都没有" : text, 0, 0);
     field_->setX(x != -1 ? x : AppConfig::AppHALFW - field_->width() / 2);
     field_->setY(y != -1 ? y : AppConfig::AppHALFH);
 }

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_progress_bar.h"
@@ -68,10 +69,10 @@ void ExpTip::build() {
     Ref<GBitmap> panel =
         GBitmap::getGBitmap(Util::getActionTopBG(static_cast<int>(BOARD_W), static_cast<int>(BOARD_H)));
     addChild(panel);
-    Ref<GBitmap> plate = item_parts::image(Frames::getInstance().getTopTitleBG(), 0, -14, *this);
+    Ref<GBitmap> plate = kit::pictureAt(*this, Frames::getInstance().getTopTitleBG(), 0, -14);
     plate->setX((BOARD_W - plate->width()) / 2);
-    item_parts::centred("F61", "经验药水", BOARD_W / 2, -6, *this);
-    Ref<GBitmap> close = item_parts::image(pictures_.get(CLOSE), 0, 6, *this);
+    kit::centredAt(*this, "F61", "经验药水", BOARD_W / 2, -6);
+    Ref<GBitmap> close = kit::pictureAt(*this, pictures_.get(CLOSE), 0, 6);
     close->setX(BOARD_W - close->width() - 6);
     closeBtn_ = close;
     grid_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
@@ -82,26 +83,26 @@ void ExpTip::build() {
         Row row;
         row.root = CorePool::getInstance().getInstanceFromPool<GSprite>();
         row.root->setPosition((i % 2) * (ROW_W + 10), (i / 2) * (ROW_H + 6));
-        Ref<GBitmap> cell = item_parts::image(pictures_.get(CELL), 0, 0, *row.root);
+        Ref<GBitmap> cell = kit::pictureAt(*row.root, pictures_.get(CELL), 0, 0);
         cell->setTouchable(true);
         Ref<GBitmap> icon = item_parts::icon(hero.imageID, 8, 10, *row.root);
         icon->setTouchable(true);
         std::vector<Ref<GBitmap>> logos;
         GameConfig::setCareerLogobyGTexture(row.root, logos, careers, 100, 12, hero.career);
         if (hero.isInTeam != -1) {
-            item_parts::image(Frames::getInstance().getInTeamImg(), 8, 10, *row.root)->setScale(0.7);
+            kit::pictureAt(*row.root, Frames::getInstance().getInTeamImg(), 8, 10)->setScale(0.7);
         } else if (hero.petcode > 0) {
-            item_parts::image(Frames::getInstance().getInLieutenantImg(), 8, 10, *row.root)->setScale(0.7);
+            kit::pictureAt(*row.root, Frames::getInstance().getInLieutenantImg(), 8, 10)->setScale(0.7);
         }
-        item_parts::text("F209", shortName(hero.name), 140, 14, *row.root);
-        row.level = item_parts::text("F209", "LV " + std::to_string(hero.level), 140, 44, *row.root);
+        kit::textAt(*row.root, "F209", shortName(hero.name), 140, 14);
+        row.level = kit::textAt(*row.root, "F209", "LV " + std::to_string(hero.level), 140, 44);
         row.bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
         row.bar->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
         row.bar->setBar(parseInt64(hero.exp), parseInt64(hero.maxExp));
         row.bar->setPosition(140, 76);
         row.root->addChild(row.bar);
         row.gainY = 44;
-        row.gain = item_parts::text("F215", "", ROW_W - 70, row.gainY, *row.root);
+        row.gain = kit::textAt(*row.root, "F215", "", ROW_W - 70, row.gainY);
         row.gain->setVisible(false);
         for (display::Node* node : {static_cast<display::Node*>(cell.get()), static_cast<display::Node*>(icon.get())}) {
             node->addTouchListener([this, i](display::TouchEvent& touch) {
@@ -120,7 +121,7 @@ void ExpTip::build() {
 
 void ExpTip::showOverHandler() {
     isActive = true;
-    item_parts::onTap(*closeBtn_, [this] {
+    kit::onTap(*closeBtn_, [this] {
         stopHold();
         hide();
     });

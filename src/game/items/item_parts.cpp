@@ -7,7 +7,7 @@
 #include "framework/resources/g_atlass.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
@@ -16,31 +16,8 @@
 
 namespace item_parts {
 
-Ref<GTextField> text(std::string_view format, const std::string& value, double x, double y, display::Container& parent,
-                     int wrapWidth) {
-    Ref<GTextField> field = board_parts::sharedText(format, value, wrapWidth);
-    field->setTouchable(false);
-    field->setPosition(x, y);
-    parent.addChild(field);
-    return field;
-}
-
-Ref<GTextField> centred(std::string_view format, const std::string& value, double centreX, double y,
-                        display::Container& parent) {
-    Ref<GTextField> field = text(format, value, 0, y, parent);
-    field->setX(centreX - field->width() / 2);
-    return field;
-}
-
-Ref<GBitmap> image(const Ref<GTexture>& texture, double x, double y, display::Container& parent) {
-    Ref<GBitmap> bitmap = GBitmap::getGBitmap(texture);
-    bitmap->setPosition(x, y);
-    parent.addChild(bitmap);
-    return bitmap;
-}
-
 Ref<GBitmap> icon(int32_t imageID, double x, double y, display::Container& parent) {
-    return image(TitleUI::getIconGTexture(imageID), x, y, parent);
+    return kit::pictureAt(parent, TitleUI::getIconGTexture(imageID), x, y);
 }
 
 std::string hundredths(int32_t value) {
@@ -87,18 +64,6 @@ Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display
     button->init2(strip);
     button->setPosition(x, y);
     parent.addChild(button);
-    return button;
-}
-
-Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, std::string_view format) {
-    Ref<GSprite> button = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    Ref<GBitmap> picture = image(face, 0, 0, *button);
-    picture->setTouchable(true);
-    if (!label.empty()) {
-        Ref<GTextField> caption = text(format, label, 0, 0, *button);
-        caption->setPosition((picture->width() - caption->width()) / 2, (picture->height() - caption->height()) / 2);
-    }
-    button->setTouchGroup(true);
     return button;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small shapes that the item screens and boards share: a file group whose pictures are taken by url, texts in the
-// built-in formats, icons by id, and the attribute line of a piece of equipment.
+// Small shapes that the item screens and boards share: a file group whose pictures are taken by url, icons by id, the
+// attribute line of a piece of equipment, strip buttons and list areas; the rest is the board kit's.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,7 +9,6 @@
 
 #include "display/container.h"
 #include "framework/resources/picture_group.h"
-#include "framework/screens/board_parts.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_text_field.h"
@@ -22,14 +21,6 @@ namespace item_parts {
 // One group of files whose pictures are taken by url.
 using Pictures = PictureGroup;
 
-// A text of a built-in format on the parent at (x, y); with a wrap width it wraps and keeps that width.
-Ref<GTextField> text(std::string_view format, const std::string& value, double x, double y, display::Container& parent,
-                     int wrapWidth = 0);
-// The same, centred on x.
-Ref<GTextField> centred(std::string_view format, const std::string& value, double centreX, double y,
-                        display::Container& parent);
-// An image of the texture (an empty one for none) on the parent.
-Ref<GBitmap> image(const Ref<GTexture>& texture, double x, double y, display::Container& parent);
 // An item or hero icon by its icon id.
 Ref<GBitmap> icon(int32_t imageID, double x, double y, display::Container& parent);
 
@@ -48,11 +39,8 @@ std::string parseStr(std::string_view text);
 // The pieces between the "$" marks; a trailing "$" gives an empty last piece.
 std::vector<std::string> splitDollar(std::string_view text);
 
-using board_parts::onTap;
 // A button of a two-face strip picture (free on the left, pressed on the right) at (x, y) on the parent.
 Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent);
-// A plain button face with a centred label, for boards whose art has no label of its own.
-Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, std::string_view format);
 
 // A list area without a scroll bar over the content, at (x, y) on the parent.
 Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y, double width, double height,

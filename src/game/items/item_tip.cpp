@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
@@ -27,7 +28,7 @@ void place(BasePopBoard& board, double width, double height) {
 }
 
 Ref<display::Node> closeButton(const Ref<GTexture>& texture, double boardW, display::Container& parent) {
-    Ref<GBitmap> close = item_parts::image(texture, 0, 4, parent);
+    Ref<GBitmap> close = kit::pictureAt(parent, texture, 0, 4);
     close->setX(boardW - close->width() - 4);
     return close;
 }
@@ -75,27 +76,27 @@ void ItemTip::toInit() {
 
 void ItemTip::build() {
     const ItemRecord record = data.value_or(ItemRecord{});
-    item_parts::image(pictures_.get(TIP_BG), 0, 0, *this);
+    kit::pictureAt(*this, pictures_.get(TIP_BG), 0, 0);
     closeBtn_ = closeButton(pictures_.get(CLOSE_PICTURE), BOARD_W, *this);
     item_parts::icon(record.imageID, ICON_X, ICON_Y, *this);
-    item_parts::text("F200", record.name, NAME_X, NAME_Y, *this);
-    item_parts::centred("F204", "物品属性", BOARD_W / 2, HEADING_Y, *this);
+    kit::textAt(*this, "F200", record.name, NAME_X, NAME_Y);
+    kit::centredAt(*this, "F204", "物品属性", BOARD_W / 2, HEADING_Y);
     double y = AREA_Y;
     if (record.mainType == GameConfig::TYPE_ANTIQUE) {
         for (const item_parts::AttributeLine& line : attributeLines(record)) {
-            Ref<GTextField> field = item_parts::text("F118", line.name + line.rest, AREA_X, y, *this, TEXT_W);
+            Ref<GTextField> field = kit::textAt(*this, "F118", line.name + line.rest, AREA_X, y, TEXT_W);
             field->setTextFormat(FormatConfig::table().get("F120"), static_cast<int32_t>(charCount(line.name)),
                                  static_cast<int32_t>(charCount(line.name + line.rest)));
             y += field->height();
         }
-        Ref<GTextField> skill = item_parts::text("F118", record.skillName, AREA_X, y, *this, TEXT_W);
+        Ref<GTextField> skill = kit::textAt(*this, "F118", record.skillName, AREA_X, y, TEXT_W);
         y += std::max(skill->height(), LINE_H);
         skillText_ = CorePool::getInstance().getInstanceFromPool<DescripControl>();
         skillText_->init(record.skillDescrip, SKILL_START_X, y, LINE_H, SKILL_LIMIT, LINE_H,
                          FormatConfig::table().get("F118"), FormatConfig::table().get("F208"));
         addChild(skillText_);
         if (showsScore(record)) {
-            item_parts::image(Frames::getInstance().getIconScore(), ICON_X, ICON_Y, *this);
+            kit::pictureAt(*this, Frames::getInstance().getIconScore(), ICON_X, ICON_Y);
             auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
             std::vector<Ref<GBitmap>> cells;
             Util::getImgNumbers(Frames::getInstance().getIconLVNum(), DIGIT_CELL, std::to_string(record.grade), digits,
@@ -106,7 +107,7 @@ void ItemTip::build() {
     } else {
         const std::vector<std::string> pieces = item_parts::splitDollar(record.descrip);
         for (size_t i = 0; i < pieces.size(); ++i) {
-            Ref<GTextField> field = item_parts::text("F118", pieces[i], AREA_X, y, *this, TEXT_W);
+            Ref<GTextField> field = kit::textAt(*this, "F118", pieces[i], AREA_X, y, TEXT_W);
             // A blank line after the first piece.
             y += i == 0 ? 2 * field->height() + GAP_AFTER_FIRST : field->height();
         }
@@ -115,7 +116,7 @@ void ItemTip::build() {
 }
 
 void ItemTip::showOverHandler() {
-    item_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     initLoadOver();
 }
 
@@ -145,22 +146,22 @@ void ItemSmallTip::toInit() {
 
 void ItemSmallTip::build() {
     const ItemRecord record = data.value_or(ItemRecord{});
-    item_parts::image(pictures_.get(SMALL_BG), 0, 0, *this);
+    kit::pictureAt(*this, pictures_.get(SMALL_BG), 0, 0);
     Ref<GBitmap> strip = GBitmap::getGBitmap(Util::getTopBG4(BOARD_W - 20, 100));
     strip->setPosition(10, 10);
     addChild(strip);
     closeBtn_ = closeButton(pictures_.get(CLOSE_PICTURE), BOARD_W, *this);
     item_parts::icon(record.imageID, ICON_X, ICON_Y, *this);
-    item_parts::text("F200", record.name, NAME_X, NAME_Y, *this);
+    kit::textAt(*this, "F200", record.name, NAME_X, NAME_Y);
     double y = 130;
     for (const std::string& piece : item_parts::splitDollar(record.descrip)) {
-        y += item_parts::text("F118", piece, AREA_X, y, *this, TEXT_W - 20)->height();
+        y += kit::textAt(*this, "F118", piece, AREA_X, y, TEXT_W - 20)->height();
     }
     place(*this, BOARD_W, BOARD_H);
 }
 
 void ItemSmallTip::showOverHandler() {
-    item_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     initLoadOver();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
@@ -15,7 +16,6 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/xian_zhi_handler.h"
-#include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/items/descrip_control.h"
 #include "game/items/exp_tip.h"
@@ -102,7 +102,7 @@ void replacePartner() {
 }
 
 void levelTag(const Ref<GTexture>& label, int32_t value, double x, double y, display::Container& parent) {
-    item_parts::image(label, x, y, parent);
+    kit::pictureAt(parent, label, x, y);
     auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
     std::vector<Ref<GBitmap>> cells;
     Util::getImgNumbers(Frames::getInstance().getIconLVNum(), DIGIT_CELL, std::to_string(value), digits, cells);
@@ -134,13 +134,13 @@ PackTip& PackTip::getInstance() {
 std::string PackTip::getCareerLogoIndex(int32_t career) {
     switch (career) {
         case 1:
-            return home_parts::lanText("STR1205");
+            return kit::lanText("STR1205");
         case 2:
-            return home_parts::lanText("STR1206");
+            return kit::lanText("STR1206");
         case 4:
-            return home_parts::lanText("STR1207");
+            return kit::lanText("STR1207");
         case 8:
-            return home_parts::lanText("STR1208");
+            return kit::lanText("STR1208");
         default:
             return "全职业通用";
     }
@@ -179,7 +179,7 @@ void PackTip::toInit() {
 
 void PackTip::build() {
     frame_ = makeRef<display::Container>();
-    item_parts::image(pictures_.get(PANEL_BG), 0, 0, *frame_);
+    kit::pictureAt(*frame_, pictures_.get(PANEL_BG), 0, 0);
     innerPanel_ = GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(PANEL_W - 24), 270));
     innerPanel_->setPosition(12, SKILL_Y0 - 10);
     innerPanel_->setVisible(false);
@@ -207,8 +207,8 @@ void PackTip::build() {
 }
 
 void PackTip::showOverHandler() {
-    item_parts::onTap(*functionBtn, [this] { tapFirst(); });
-    item_parts::onTap(*functionBtn1, [this] { tapSecond(); });
+    kit::onTap(*functionBtn, [this] { tapFirst(); });
+    kit::onTap(*functionBtn1, [this] { tapSecond(); });
     loaded_ = true;
     initLoadOver();
     showRecord();
@@ -244,7 +244,7 @@ void PackTip::showRecord() {
         buildItem(*data.item);
     }
     placeButtons();
-    item_parts::onTap(*icon, [this] {
+    kit::onTap(*icon, [this] {
         if (data.hero && lineUpOpen()) openHeroScreen(data.hero);
     });
 }
@@ -252,12 +252,12 @@ void PackTip::showRecord() {
 void PackTip::buildHero(const HeroRecord& hero) {
     innerPanel_->setVisible(true);
     FormatTable& formats = FormatConfig::table();
-    name_ = item_parts::text("F200", hero.name, NAME_X, NAME_Y, *content_);
-    sub_ = item_parts::text("F118", "", NAME_X, SUB_Y, *content_);
-    title_ = item_parts::centred("F204", "英雄属性", PANEL_W / 2, TITLE_Y, *content_);
-    descrip_ = item_parts::text("F118", "", DESC_X, DESC_Y, *content_, static_cast<int>(DESC_W));
+    name_ = kit::textAt(*content_, "F200", hero.name, NAME_X, NAME_Y);
+    sub_ = kit::textAt(*content_, "F118", "", NAME_X, SUB_Y);
+    title_ = kit::centredAt(*content_, "F204", "英雄属性", PANEL_W / 2, TITLE_Y);
+    descrip_ = kit::textAt(*content_, "F118", "", DESC_X, DESC_Y, static_cast<int>(DESC_W));
     const std::string power = "战力 " + std::to_string(hero.fightPower);
-    power_ = item_parts::text("F201", power, NAME_X, POWER_Y, *content_);
+    power_ = kit::textAt(*content_, "F201", power, NAME_X, POWER_Y);
     power_->setTextFormat(formats.get("F202"), 3, static_cast<int32_t>(charCount(power)));
     std::vector<Ref<GBitmap>> stars;
     Util::getLineStarGTexture(hero.starUP, stars, ICON_X, ICON_Y + 90, content_.get(), pictures_.get(UPPER_STAR),
@@ -267,11 +267,11 @@ void PackTip::buildHero(const HeroRecord& hero) {
     for (size_t i = 0; i < CAREERS.size(); ++i) careers[i] = pictures_.get(CAREERS[i]);
     GameConfig::setCareerLogobyGTexture(content_, logos, careers, PANEL_W - 56, NAME_Y, hero.career);
     if (PackHandler::getIsInTeam(hero.isInTeam)) {
-        item_parts::image(Frames::getInstance().getInTeamImg(), NAME_X, SUB_Y, *content_);
-        item_parts::text("F203", "队伍中", NAME_X + 50, SUB_Y, *content_);
+        kit::pictureAt(*content_, Frames::getInstance().getInTeamImg(), NAME_X, SUB_Y);
+        kit::textAt(*content_, "F203", "队伍中", NAME_X + 50, SUB_Y);
     } else if (hero.petcode > 0) {
-        item_parts::image(Frames::getInstance().getInLieutenantImg(), NAME_X, SUB_Y, *content_);
-        item_parts::text("F203", "搭档中", NAME_X + 50, SUB_Y, *content_);
+        kit::pictureAt(*content_, Frames::getInstance().getInLieutenantImg(), NAME_X, SUB_Y);
+        kit::textAt(*content_, "F203", "搭档中", NAME_X + 50, SUB_Y);
     }
     for (size_t k = 0; k < hero.skill.size() && k < HeroRecord::SKILLITEM_MAX; ++k) {
         HeroSkillEntry& skill = data.hero->skill[k];
@@ -279,7 +279,7 @@ void PackTip::buildHero(const HeroRecord& hero) {
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 22, y, *content_);
         icon->setScale(0.7);
         levelTag(Frames::getInstance().getIconLV(), skill.level, 22, y, *content_);
-        item_parts::text("F205", skill.name, 90, y + 10, *content_);
+        kit::textAt(*content_, "F205", skill.name, 90, y + 10);
         // The gear's bonus levels replace the text read with the record.
         skill.desp = skillTextWithGear(hero, skill);
         Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
@@ -293,15 +293,15 @@ void PackTip::buildHero(const HeroRecord& hero) {
 void PackTip::buildItem(ItemRecord& item) {
     innerPanel_->setVisible(false);
     FormatTable& formats = FormatConfig::table();
-    name_ = item_parts::text("F200", item.name, NAME_X, NAME_Y, *content_);
+    name_ = kit::textAt(*content_, "F200", item.name, NAME_X, NAME_Y);
     if (isSell) {
         count_ = 1;
         countMax_ = std::max(1, item.counts);
         PackUIView::getInstance().showBackBtn(true);
-        Ref<GBitmap> bg = item_parts::image(pictures_.get(COUNT_BG), 0, COUNT_Y, *content_);
+        Ref<GBitmap> bg = kit::pictureAt(*content_, pictures_.get(COUNT_BG), 0, COUNT_Y);
         bg->setX((PANEL_W - bg->width()) / 2);
-        Ref<GBitmap> minus = item_parts::image(pictures_.get(COUNT_ARROW), bg->x() - 50, COUNT_Y, *content_);
-        Ref<GBitmap> plus = item_parts::image(pictures_.get(COUNT_ARROW), 0, COUNT_Y, *content_);
+        Ref<GBitmap> minus = kit::pictureAt(*content_, pictures_.get(COUNT_ARROW), bg->x() - 50, COUNT_Y);
+        Ref<GBitmap> plus = kit::pictureAt(*content_, pictures_.get(COUNT_ARROW), 0, COUNT_Y);
         // Mirrored about its left edge, so that edge goes on its far side.
         Util::mirror(plus.get(), true);
         plus->setX(bg->x() + bg->width() + 10 + minus->width());
@@ -309,9 +309,9 @@ void PackTip::buildItem(ItemRecord& item) {
         minus->setTouchable(true);
         minusBtn_ = minus;
         plusBtn_ = plus;
-        countText_ = item_parts::text("F130", "1", 0, COUNT_Y + 6, *content_);
+        countText_ = kit::textAt(*content_, "F130", "1", 0, COUNT_Y + 6);
         setCountText();
-        item_parts::centred("F119", "出售数量", PANEL_W / 2, COUNT_Y - 34, *content_);
+        kit::centredAt(*content_, "F119", "出售数量", PANEL_W / 2, COUNT_Y - 34);
         for (bool add : {false, true}) {
             display::Node& button = add ? *plusBtn_ : *minusBtn_;
             button.addTouchListener([this, add](display::TouchEvent& touch) {
@@ -320,24 +320,24 @@ void PackTip::buildItem(ItemRecord& item) {
             });
         }
     }
-    sub_ = item_parts::text("F118", subLine(), NAME_X, SUB_Y, *content_);
-    power_ = item_parts::text("F201", "", NAME_X, POWER_Y, *content_);
+    sub_ = kit::textAt(*content_, "F118", subLine(), NAME_X, SUB_Y);
+    power_ = kit::textAt(*content_, "F201", "", NAME_X, POWER_Y);
     double y = DESC_Y;
     if (type == TYPE1 && item.mainType == GameConfig::TYPE_ANTIQUE) {
-        title_ = item_parts::centred("F204", getCareerLogoIndex(item.profession), PANEL_W / 2, TITLE_Y, *content_);
-        descrip_ = item_parts::text("F118", isSell ? "" : item.descrip, DESC_X, y, *content_, static_cast<int>(DESC_W));
+        title_ = kit::centredAt(*content_, "F204", getCareerLogoIndex(item.profession), PANEL_W / 2, TITLE_Y);
+        descrip_ = kit::textAt(*content_, "F118", isSell ? "" : item.descrip, DESC_X, y, static_cast<int>(DESC_W));
         if (isSell) return;
         y += descrip_->height() + 6;
         for (const ItemAttribute& a : item.equip) {
             const item_parts::AttributeLine line = item_parts::attributeLine(a.valueType, a.value);
             Ref<GTextField> field =
-                item_parts::text("F118", line.name + line.rest, DESC_X, y, *content_, static_cast<int>(DESC_W));
+                kit::textAt(*content_, "F118", line.name + line.rest, DESC_X, y, static_cast<int>(DESC_W));
             field->setTextFormat(formats.get("F208"), static_cast<int32_t>(charCount(line.name)),
                                  static_cast<int32_t>(charCount(line.name + line.rest)));
             y += field->height();
         }
         if (!item.skillName.empty()) {
-            y += item_parts::text("F118", item.skillName, DESC_X, y, *content_)->height();
+            y += kit::textAt(*content_, "F118", item.skillName, DESC_X, y)->height();
             Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
             run->init(item.skillDescrip, 35, y, LINE_H, 270, LINE_H, formats.get("F118"), formats.get("F208"));
             content_->addChild(run);
@@ -346,14 +346,14 @@ void PackTip::buildItem(ItemRecord& item) {
             const SkillData* skill = DataConfig::getSkillBySkillID(item.up_skill);
             const std::string line =
                 "技能:" + (skill ? skill->skillName : std::string()) + " +" + std::to_string(item.up_level) + "级";
-            item_parts::text("F118", line, DESC_X, y + LINE_H, *content_);
+            kit::textAt(*content_, "F118", line, DESC_X, y + LINE_H);
         }
         return;
     }
-    title_ = item_parts::centred("F204", type == TYPE1 ? getCareerLogoIndex(item.profession) : "道具属性", PANEL_W / 2,
-                                 TITLE_Y, *content_);
-    descrip_ = item_parts::text("F118", "", DESC_X, y, *content_, static_cast<int>(DESC_W));
-    item_parts::text("F118", item_parts::parseStr(item.descrip), DESC_X, y, *content_, 234);
+    title_ = kit::centredAt(*content_, "F204", type == TYPE1 ? getCareerLogoIndex(item.profession) : "道具属性",
+                            PANEL_W / 2, TITLE_Y);
+    descrip_ = kit::textAt(*content_, "F118", "", DESC_X, y, static_cast<int>(DESC_W));
+    kit::textAt(*content_, "F118", item_parts::parseStr(item.descrip), DESC_X, y, 234);
 }
 
 std::string PackTip::subLine() const {

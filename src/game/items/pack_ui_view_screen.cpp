@@ -8,7 +8,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -100,8 +100,8 @@ void PackUIView::toInit() {
 void PackUIView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
-    for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) item_parts::image(pictures_.get(SHADE), LIST_X, y, *container);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) kit::pictureAt(*container, pictures_.get(SHADE), LIST_X, y);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
     tabs_->init([this](int32_t index) { selectTab(index); }, {pictures_.get(PROP_TAB), pictures_.get(GEAR_TAB)});
@@ -115,9 +115,9 @@ void PackUIView::build() {
     shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.7);
     strip_->addChild(shade);
-    backBtn_ = item_parts::image(pictures_.get(BACK), 20, 90, *strip_);
+    backBtn_ = kit::pictureAt(*strip_, pictures_.get(BACK), 20, 90);
     backBtn_->setVisible(false);
-    combinePicture_ = item_parts::image(pictures_.get(COMBINE), 15, 230, *strip_);
+    combinePicture_ = kit::pictureAt(*strip_, pictures_.get(COMBINE), 15, 230);
     combineBtn_ = combinePicture_;
     combineOpen_ = TitleUI::getInstance().getModelOpen(GameConfig::USE_EQU_COMP) == -1;
     if (!combineOpen_) combinePicture_->setGray();
@@ -135,9 +135,9 @@ void PackUIView::showOverHandler() {
     auto slide = CorePool::getInstance().getInstanceFromPool<MoveController>();
     slide->addMoveController(strip_, 0, 0, STRIP_SLIDE_MS, [] {});
     stripSlide_ = slide;
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*backBtn_, [this] { tapBack(); });
-    item_parts::onTap(*combineBtn_, [this] { tapCombine(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*combineBtn_, [this] { tapCombine(); });
     initLoadOver();
 }
 
@@ -151,12 +151,12 @@ void PackUIView::buildGrid() {
         const double x = (n % COLUMNS) * CELL, y = (n / COLUMNS) * CELL;
         Ref<GBitmap> icon = item_parts::icon(item.imageID, x + 6, y + 6, *grid_);
         icon->setTouchable(true);
-        Ref<GBitmap> badge = item_parts::image(Frames::getInstance().getCountImg(), x + 6, y + 66, *grid_);
+        Ref<GBitmap> badge = kit::pictureAt(*grid_, Frames::getInstance().getCountImg(), x + 6, y + 66);
         badge->setTouchable(false);
-        Ref<GTextField> count = item_parts::text("F117", std::to_string(item.counts), 0, y + 68, *grid_);
+        Ref<GTextField> count = kit::textAt(*grid_, "F117", std::to_string(item.counts), 0, y + 68);
         count->setX(badge->x() + (badge->width() - count->width()) / 2);
         if (curTabIndex == TYPE_ZB) {
-            item_parts::image(Frames::getInstance().getIconScore(), x + 6, y + 6, *grid_)->setTouchable(false);
+            kit::pictureAt(*grid_, Frames::getInstance().getIconScore(), x + 6, y + 6)->setTouchable(false);
             std::vector<Ref<GBitmap>> cells;
             // Made, not taken: the grid's release drops its children without disposing them, so a pooled one would
             // stay taken for good.

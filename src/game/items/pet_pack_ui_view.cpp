@@ -6,7 +6,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -97,8 +97,8 @@ void PetPackUIView::toInit() {
 void PetPackUIView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
-    for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) item_parts::image(pictures_.get(SHADE), LIST_X, y, *container);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) kit::pictureAt(*container, pictures_.get(SHADE), LIST_X, y);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
     std::vector<Ref<GTexture>> faces;
@@ -115,7 +115,7 @@ void PetPackUIView::build() {
     shade->setAlpha(0.7);
     strip_->addChild(shade);
     // Where the tutorial frames it: 10 points in from the left edge, 100 down.
-    sacrificeBtn_ = item_parts::image(pictures_.get(SACRIFICE), 10, 100, *strip_);
+    sacrificeBtn_ = kit::pictureAt(*strip_, pictures_.get(SACRIFICE), 10, 100);
     sacrificeBtn_->setTouchable(true);
     if (TitleUI::getInstance().getModelOpen(GameConfig::FUN_OFFER) != -1) sacrificeBtn_->setGray();
     strip_->setVisible(false);
@@ -132,11 +132,11 @@ void PetPackUIView::showOverHandler() {
     // No bounce: it would pull the strip back out past the left edge, the sacrifice button out of its frame.
     stripSlide_->isBuff = false;
     stripSlide_->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*sacrificeBtn_, [this] { tapSacrifice(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*sacrificeBtn_, [this] { tapSacrifice(); });
     initLoadOver();
     if (isHave) {
-        dot_ = item_parts::image(pictures_.get(DOT), sacrificeBtn_->width() - 20, 0, *strip_);
+        dot_ = kit::pictureAt(*strip_, pictures_.get(DOT), sacrificeBtn_->width() - 20, 0);
         dot_->setX(sacrificeBtn_->x() + sacrificeBtn_->width() - 20);
         dot_->setY(sacrificeBtn_->y());
         dot_->setTouchable(false);
@@ -161,7 +161,7 @@ void PetPackUIView::buildList() {
         Util::getLineStarGTexture(hero.starUP, stars, x + 8, y + 80, grid_.get(), pictures_.get(UPPER_STAR),
                                   pictures_.get(STAR));
         for (const Ref<GBitmap>& star : stars) star->setScale(0.6);
-        item_parts::image(Frames::getInstance().getIconLV(), x + 6, y + 2, *grid_)->setTouchable(false);
+        kit::pictureAt(*grid_, Frames::getInstance().getIconLV(), x + 6, y + 2)->setTouchable(false);
         std::vector<Ref<GBitmap>> cells;
         // Made, not taken: the grid's release drops its children without disposing them, so a pooled one would
         // stay taken for good.
@@ -172,14 +172,14 @@ void PetPackUIView::buildList() {
         digits->setTouchable(false);
         grid_->addChild(digits);
         if (PackHandler::getIsInTeam(hero.isInTeam)) {
-            Ref<GBitmap> mark = item_parts::image(Frames::getInstance().getInTeamImg(), x + 4, y + 30, *grid_);
+            Ref<GBitmap> mark = kit::pictureAt(*grid_, Frames::getInstance().getInTeamImg(), x + 4, y + 30);
             mark->setScale(0.7);
             mark->setTouchable(false);
             if (upgradeHint(hero, items ? *items : noItems, petother)) {
-                item_parts::image(pictures_.get(DOT), x + 76, y + 2, *grid_)->setTouchable(false);
+                kit::pictureAt(*grid_, pictures_.get(DOT), x + 76, y + 2)->setTouchable(false);
             }
         } else if (hero.petcode > 0) {
-            Ref<GBitmap> mark = item_parts::image(Frames::getInstance().getInLieutenantImg(), x + 66, y + 2, *grid_);
+            Ref<GBitmap> mark = kit::pictureAt(*grid_, Frames::getInstance().getInLieutenantImg(), x + 66, y + 2);
             mark->setScale(0.7);
             mark->setTouchable(false);
         }

@@ -4,8 +4,8 @@
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
-#include "game/home/home_parts.h"
 #include "game/items/descrip_control.h"
 #include "platform/numbers.h"
 #include "platform/utf8_text.h"
@@ -26,7 +26,7 @@ RewardTip& RewardTip::getInstance() {
 }
 
 std::vector<std::pair<std::string, std::string>> RewardTip::attributeLines(const PetData& hero) {
-    using home_parts::lanText;
+    using kit::lanText;
     return {{lanText("STR2009"), std::to_string(hero.strength)},
             {lanText("STR2010"), std::to_string(hero.intelligencete)},
             {lanText("STR2008"), std::to_string(hero.physique)},
@@ -45,28 +45,28 @@ void RewardTip::toInit() {
 void RewardTip::build() {
     const PetData hero = data.value_or(PetData{});
     // The shared background is drawn at the board's own size, so that the board is centred on it.
-    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    Ref<GBitmap> bg = kit::pictureAt(*this, pictures_.get(BOARD_BG), 0, 0);
     bg->setWidth(BOARD_W);
     bg->setHeight(BOARD_H);
     Ref<GBitmap> header = GBitmap::getGBitmap(Util::getTopBG3(BOARD_W - 30, 60));
     header->setPosition(15, 50);
     addChild(header);
-    Ref<GBitmap> plate = item_parts::image(pictures_.get(TITLE_PLATE), 0, 0, *this);
+    Ref<GBitmap> plate = kit::pictureAt(*this, pictures_.get(TITLE_PLATE), 0, 0);
     plate->setX((BOARD_W - plate->width()) / 2);
-    Ref<GBitmap> close = item_parts::image(pictures_.get(CLOSE_PICTURE), 0, 4, *this);
+    Ref<GBitmap> close = kit::pictureAt(*this, pictures_.get(CLOSE_PICTURE), 0, 4);
     close->setX(BOARD_W - close->width() - 4);
     closeBtn_ = close;
     std::vector<Ref<GBitmap>> logos;
     GameConfig::setCareerLogo(std::static_pointer_cast<display::Container>(shared_from_this()), logos, 30, 62,
                               hero.career);
-    item_parts::text("F119", hero.name, 80, 66, *this);
+    kit::textAt(*this, "F119", hero.name, 80, 66);
     double y = 124;
     // Light, so that the values in their dark format read.
     Ref<GBitmap> attributes = GBitmap::getGBitmap(Util::getActionWhiteTopBG(BOARD_W - 30, 110));
     attributes->setPosition(15, y - 6);
     addChild(attributes);
     for (const auto& [label, value] : attributeLines(hero)) {
-        Ref<GTextField> line = item_parts::text("F207", label + value, 30, y, *this);
+        Ref<GTextField> line = kit::textAt(*this, "F207", label + value, 30, y);
         line->setTextFormat(FormatConfig::table().get("F127"), static_cast<int32_t>(charCount(label)) - 1,
                             static_cast<int32_t>(charCount(label + value)));
         y += 25;
@@ -80,7 +80,7 @@ void RewardTip::build() {
         addChild(panel);
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 24, y + 8, *this);
         icon->setScale(0.6);
-        item_parts::text("F205", skill.name, 90, y + 20, *this);
+        kit::textAt(*this, "F205", skill.name, 90, y + 20);
         Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
         run->init(skill.desp, RUN_X, y + 70, RUN_LINE, RUN_LIMIT, RUN_LINE);
         addChild(run);
@@ -93,7 +93,7 @@ void RewardTip::build() {
 }
 
 void RewardTip::showOverHandler() {
-    item_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     initLoadOver();
 }
 
@@ -136,18 +136,18 @@ void SkillInfoTips::toInit() {
 
 void SkillInfoTips::build() {
     // At the board's own size: it stands left of the purchase board, which must stay in view.
-    Ref<GBitmap> bg = item_parts::image(pictures_.get(BOARD_BG), 0, 0, *this);
+    Ref<GBitmap> bg = kit::pictureAt(*this, pictures_.get(BOARD_BG), 0, 0);
     bg->setWidth(BOARD_W);
     bg->setHeight(BOARD_H);
     double y = 20;
     for (size_t k = 0; k < data.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = data.skill[k];
-        item_parts::image(pictures_.get(SKILL_FRAME), 10, y, *this);
+        kit::pictureAt(*this, pictures_.get(SKILL_FRAME), 10, y);
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 20, y + 10, *this);
         icon->setScale(0.6);
-        item_parts::text("F205", skill.name, 90, y + 10, *this);
-        item_parts::text("F629", "每级成长", 90, y + 36, *this);
-        item_parts::text("F209", growthLine(skill), 90, y + 58, *this);
+        kit::textAt(*this, "F205", skill.name, 90, y + 10);
+        kit::textAt(*this, "F629", "每级成长", 90, y + 36);
+        kit::textAt(*this, "F209", growthLine(skill), 90, y + 58);
         Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
         run->init(skill.desp, 48, y + 90, RUN_LINE, RUN_LIMIT, RUN_LINE);
         addChild(run);

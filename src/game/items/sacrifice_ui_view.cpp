@@ -4,7 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -122,11 +122,11 @@ void SacrificeUIView::build() {
     reorder();
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    Ref<GBitmap> leftBg = item_parts::image(pictures_.get(LEFT_BG), LEFT_X, LEFT_Y, *container);
+    Ref<GBitmap> leftBg = kit::pictureAt(*container, pictures_.get(LEFT_BG), LEFT_X, LEFT_Y);
     leftBg->setWidth(LEFT_W);
     leftBg->setHeight(LEFT_H);
-    board_parts::panelBackground(*container, LIST_X - 15, LEFT_Y, LIST_W + 30, LEFT_H, true);
-    backBtn_ = item_parts::image(pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6, *container);
+    kit::panelBackground(*container, LIST_X - 15, LEFT_Y, LIST_W + 30, LEFT_H, true);
+    backBtn_ = kit::pictureAt(*container, pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     setPet();
     setLeft();
@@ -136,8 +136,8 @@ void SacrificeUIView::build() {
 
 void SacrificeUIView::showOverHandler() {
     BaseView::showOverHandler();
-    item_parts::onTap(*backBtn_, [this] { tapBack(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
     initLoadOver();
 }
 
@@ -156,7 +156,7 @@ void SacrificeUIView::setPet() {
     }
     const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);
     list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * CELL, *container);
-    if (shown.empty()) emptyText_ = item_parts::centred("F132", "尚无可献祭英雄", LIST_X + LIST_W / 2, 300, *container);
+    if (shown.empty()) emptyText_ = kit::centredAt(*container, "F132", "尚无可献祭英雄", LIST_X + LIST_W / 2, 300);
 }
 
 void SacrificeUIView::disposePet() {
@@ -182,46 +182,46 @@ void SacrificeUIView::setLeft() {
     container->addChild(left_);
     display::Container& left = *left_;
     if (indexID == -1 || !obj1) {
-        Ref<GBitmap> placeholder = item_parts::image(pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100, left);
-        Ref<GBitmap> frame = item_parts::image(Frames::getInstance().getItemFrame0(), TARGET_X, TARGET_Y, left);
+        Ref<GBitmap> placeholder = kit::pictureAt(left, pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100);
+        Ref<GBitmap> frame = kit::pictureAt(left, Frames::getInstance().getItemFrame0(), TARGET_X, TARGET_Y);
         frame->setTouchable(true);
-        item_parts::image(pictures_.get(ADD), TARGET_X + 28, TARGET_Y + 28, left)->setTouchable(false);
-        item_parts::onTap(*frame, [this] { clearTarget(); });
+        kit::pictureAt(left, pictures_.get(ADD), TARGET_X + 28, TARGET_Y + 28)->setTouchable(false);
+        kit::onTap(*frame, [this] { clearTarget(); });
         // The three lines stand below the placeholder, not over its lower edge.
         double y = placeholder->y() + placeholder->height() + 16;
         for (const char* line : {"从右侧英雄图鉴列表中选择目标英雄开始献祭", "献祭需要辅助英雄与祭品",
                                  "辅助英雄献祭后不会消失，但消耗掉祭品"}) {
-            item_parts::centred("F136", line, LEFT_X + LEFT_W / 2, y, left);
+            kit::centredAt(left, "F136", line, LEFT_X + LEFT_W / 2, y);
             y += 34;
         }
         return;
     }
     SacrificePet& target = *obj1;
     const PetData* hero = DataConfig::getPetByID(target.code);
-    targetFrame_ = item_parts::image(pictures_.get(SELECTED_FRAME), TARGET_X - 6, TARGET_Y - 6, left);
+    targetFrame_ = kit::pictureAt(left, pictures_.get(SELECTED_FRAME), TARGET_X - 6, TARGET_Y - 6);
     // The name stands above the frame, clear of it.
-    targetName_ = item_parts::centred("F132", hero ? hero->name : "", TARGET_X + 43, 0, left);
+    targetName_ = kit::centredAt(left, "F132", hero ? hero->name : "", TARGET_X + 43, 0);
     targetName_->setY(targetFrame_->y() - targetName_->textHeight() - 4);
     Ref<GBitmap> icon = item_parts::icon(target.imageID, TARGET_X, TARGET_Y, left);
     icon->setTouchable(true);
     if (!target.isCan) icon->setGray();
-    item_parts::onTap(*icon, [this] { clearTarget(); });
+    kit::onTap(*icon, [this] { clearTarget(); });
     for (size_t i = 0; i < target.needPets.size() && i < 3; ++i) {
         const SacrificeNeedPet& pet = target.needPets[i];
         const double x = LEFT_X + 30 + i * ASSIST_PITCH;
         Ref<GBitmap> face = item_parts::icon(pet.imageID, x, ASSIST_Y, left);
         face->setTouchable(true);
         const int32_t code = pet.code;
-        item_parts::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
+        kit::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
         const PetData* row = DataConfig::getPetByID(pet.code);
-        item_parts::text("F140", row ? row->name : "", x, ASSIST_Y + 90, left, 87);
+        kit::textAt(left, "F140", row ? row->name : "", x, ASSIST_Y + 90, 87);
         std::vector<Ref<GBitmap>> stars;
         Util::getLineStarGTexture(pet.star, stars, x, ASSIST_Y + 116, &left, pictures_.get(UPPER_STAR),
                                   pictures_.get(STAR));
         for (const Ref<GBitmap>& star : stars) star->setScale(0.6);
         if (!pet.isCan) {
             face->setGray();
-            item_parts::image(pictures_.get(UNMET), x + 20, ASSIST_Y + 134, left)->setTouchable(false);
+            kit::pictureAt(left, pictures_.get(UNMET), x + 20, ASSIST_Y + 134)->setTouchable(false);
         }
     }
     // Only the first three consumed items are drawn, in column order; all of them count in the needs.
@@ -234,16 +234,16 @@ void SacrificeUIView::setLeft() {
         const bool enough = item.num >= item.numMax;
         if (!enough) face->setGray();
         const int32_t code = item.code;
-        item_parts::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
-        item_parts::centred(enough ? "F125" : "F126", std::to_string(item.num) + "/" + std::to_string(item.numMax),
-                            x + 35, ITEM_Y + 74, left);
+        kit::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
+        kit::centredAt(left, enough ? "F125" : "F126", std::to_string(item.num) + "/" + std::to_string(item.numMax),
+                       x + 35, ITEM_Y + 74);
     }
-    item_parts::centred("F136", "献祭不会消耗协助英雄", LEFT_X + LEFT_W / 2, 520, left);
-    Ref<GSprite> button = item_parts::labelButton(pictures_.get(BUTTON), "献祭", "F121");
+    kit::centredAt(left, "F136", "献祭不会消耗协助英雄", LEFT_X + LEFT_W / 2, 520);
+    Ref<GSprite> button = kit::labelButton(pictures_.get(BUTTON), "献祭", "F121");
     button->setPosition(LEFT_X + LEFT_W / 2 - button->width() / 2, 560);
     left.addChild(button);
     sacrificeBtn_ = button;
-    item_parts::onTap(*button, [this] { tapSacrifice(); });
+    kit::onTap(*button, [this] { tapSacrifice(); });
 }
 
 void SacrificeUIView::selectTarget(SacrificePet& entry) {

@@ -3,10 +3,10 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/home/home_parts.h"
 
 namespace {
 constexpr const char* OK_PICTURE = "ui/game/icons/icon27.png";
@@ -51,12 +51,12 @@ void ShowsTip::toInit() {
 }
 
 void ShowsTip::build() {
-    Ref<GBitmap> background = item_parts::image(pictures_.get(BOARD_PICTURE), 0, 0, *this);
+    Ref<GBitmap> background = kit::pictureAt(*this, pictures_.get(BOARD_PICTURE), 0, 0);
     background->setWidth(BOARD_W);
     background->setHeight(BOARD_H);
     buildRows();
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    okBtn_->init2(pictures_.get(OK_PICTURE), home_parts::lanText("STR1019"), FormatConfig::table().get("F8"));
+    okBtn_->init2(pictures_.get(OK_PICTURE), kit::lanText("STR1019"), FormatConfig::table().get("F8"));
     okBtn_->setPosition((BOARD_W - okBtn_->faceWidth()) / 2, BOARD_H - okBtn_->faceHeight() - OK_BOTTOM);
     addChild(okBtn_);
     setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
@@ -74,18 +74,18 @@ void ShowsTip::buildRows() {
     for (size_t i = 0; i < DataInfo.AllData.size(); ++i) {
         const ReceivedReward& entry = DataInfo.AllData[i];
         const double y = i * ROW_PITCH;
-        item_parts::image(pictures_.get(ROW_PICTURE), 0, y, *rows);
+        kit::pictureAt(*rows, pictures_.get(ROW_PICTURE), 0, y);
         item_parts::icon(entry.imageID, 8, y + 4, *rows);
         auto [first, second] = rowTexts(entry);
-        item_parts::text("F119", first, 110, y + (second.empty() ? 32 : 16), *rows);
-        if (!second.empty()) item_parts::text("F118", second, 110, y + 52, *rows);
+        kit::textAt(*rows, "F119", first, 110, y + (second.empty() ? 32 : 16));
+        if (!second.empty()) kit::textAt(*rows, "F118", second, 110, y + 52);
     }
     list_ = item_parts::scrollList(rows, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_PITCH * DataInfo.AllData.size(), *this);
 }
 
 void ShowsTip::showOverHandler() {
     isActive = true;
-    item_parts::onTap(*okBtn_, [this] { hide(); });
+    kit::onTap(*okBtn_, [this] { hide(); });
     initLoadOver();
 }
 

@@ -5,7 +5,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -277,17 +277,17 @@ void SynthesisUIView::loadTab() {
 void SynthesisUIView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    Ref<GBitmap> leftBg = item_parts::image(pictures_.get(LEFT_BG), LEFT_X, LEFT_Y, *container);
+    Ref<GBitmap> leftBg = kit::pictureAt(*container, pictures_.get(LEFT_BG), LEFT_X, LEFT_Y);
     leftBg->setWidth(LEFT_W);
     leftBg->setHeight(LEFT_H);
-    board_parts::panelBackground(*container, LIST_X - 10, LEFT_Y, LIST_W + 20, LEFT_H, true);
-    backBtn_ = item_parts::image(pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6, *container);
+    kit::panelBackground(*container, LIST_X - 10, LEFT_Y, LIST_W + 20, LEFT_H, true);
+    backBtn_ = kit::pictureAt(*container, pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     tabs_ = makeRef<display::Container>();
     for (int t = 0; t < 2; ++t) {
-        tabFaces_[t] = item_parts::image(pictures_.get(TABS[t]), 0, t * 110.0, *tabs_);
+        tabFaces_[t] = kit::pictureAt(*tabs_, pictures_.get(TABS[t]), 0, t * 110.0);
         tabFaces_[t]->setTouchable(true);
-        item_parts::onTap(*tabFaces_[t], [this, t] { selectTab(t); });
+        kit::onTap(*tabFaces_[t], [this, t] { selectTab(t); });
     }
     tabs_->setPosition(LIST_X + LIST_W + 15, LEFT_Y + 80);
     container->addChild(tabs_);
@@ -298,8 +298,8 @@ void SynthesisUIView::build() {
 
 void SynthesisUIView::showOverHandler() {
     BaseView::showOverHandler();
-    item_parts::onTap(*backBtn_, [this] { tapBack(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
     initLoadOver();
 }
 
@@ -321,11 +321,11 @@ void SynthesisUIView::drawList() {
         ++n;
         Ref<GBitmap> icon = item_parts::icon(item->imageID, x + 6, y + 2, *grid_);
         icon->setTouchable(true);
-        Ref<GBitmap> badge = item_parts::image(Frames::getInstance().getCountImg(), x + 6, y + 62, *grid_);
+        Ref<GBitmap> badge = kit::pictureAt(*grid_, Frames::getInstance().getCountImg(), x + 6, y + 62);
         badge->setTouchable(false);
         const bool rune = isBadge(*item) || isCrystal(*item);
-        item_parts::image(rune ? Frames::getInstance().getIconLV() : Frames::getInstance().getIconScore(), x + 6, y + 2,
-                          *grid_)
+        kit::pictureAt(*grid_, rune ? Frames::getInstance().getIconLV() : Frames::getInstance().getIconScore(), x + 6,
+                       y + 2)
             ->setTouchable(false);
         std::vector<Ref<GBitmap>> cells;
         auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
@@ -335,7 +335,7 @@ void SynthesisUIView::drawList() {
         digits->setTouchable(false);
         grid_->addChild(digits);
         Ref<GTextField> count =
-            item_parts::text(left < item->counts ? "F124" : "F117", std::to_string(left), 0, y + 64, *grid_);
+            kit::textAt(*grid_, left < item->counts ? "F124" : "F117", std::to_string(left), 0, y + 64);
         count->setX(badge->x() + (badge->width() - count->width()) / 2);
         const int32_t gameID = item->gameID;
         onListTap(*icon, [this, gameID] {
@@ -352,38 +352,38 @@ void SynthesisUIView::drawLeft() {
     left_ = makeRef<display::Container>();
     container->addChild(left_);
     display::Container& left = *left_;
-    Ref<GBitmap> ring = item_parts::image(pictures_.get(RING), 0, 0, left);
+    Ref<GBitmap> ring = kit::pictureAt(left, pictures_.get(RING), 0, 0);
     ring->setPosition(CENTRE_X - ring->width() / 2, CENTRE_Y - ring->height() / 2);
     const int quality = centreQuality();
-    Ref<GBitmap> centre = item_parts::image(pictures_.get(CENTRES[quality == 0 ? 0 : quality - 1]), 0, 0, left);
+    Ref<GBitmap> centre = kit::pictureAt(left, pictures_.get(CENTRES[quality == 0 ? 0 : quality - 1]), 0, 0);
     centre->setPosition(CENTRE_X - centre->width() / 2, CENTRE_Y - centre->height() / 2);
     for (int s = 0; s < SLOTS; ++s) {
         const auto [cx, cy] = SLOT_AT[s];
         Ref<GBitmap> face;
         if (newArray[s] == 0) {
-            face = item_parts::image(Frames::getInstance().getItemFrame0(), cx - 43, cy - 43, left);
-            item_parts::image(pictures_.get(PLUS), cx - 16, cy - 16, left)->setTouchable(false);
+            face = kit::pictureAt(left, Frames::getInstance().getItemFrame0(), cx - 43, cy - 43);
+            kit::pictureAt(left, pictures_.get(PLUS), cx - 16, cy - 16)->setTouchable(false);
         } else {
             Ref<ItemRecord> item = PackUIView::getInstance().findGoods(newArray[s]);
             face = item_parts::icon(item ? item->imageID : 0, cx - 43, cy - 43, left);
         }
         face->setTouchable(true);
-        item_parts::onTap(*face, [this, s] { emptySlot(s); });
+        kit::onTap(*face, [this, s] { emptySlot(s); });
     }
-    item_parts::image(pictures_.get(COST_ICON), CENTRE_X - 50, 490, left);
-    item_parts::text("F117", costText(), CENTRE_X - 10, 494, left);
-    Ref<GSprite> oneClickBtn = item_parts::labelButton(pictures_.get(ONE_CLICK), "一键添加", "F121");
+    kit::pictureAt(left, pictures_.get(COST_ICON), CENTRE_X - 50, 490);
+    kit::textAt(left, "F117", costText(), CENTRE_X - 10, 494);
+    Ref<GSprite> oneClickBtn = kit::labelButton(pictures_.get(ONE_CLICK), "一键添加", "F121");
     // Right of the top bar's recruitment and shop buttons, which stand over the bottom left in this mode.
     oneClickBtn->setPosition(LEFT_X + 120, 530);
     left.addChild(oneClickBtn);
-    item_parts::onTap(*oneClickBtn, [this] { oneClick(); });
-    Ref<GSprite> combineBtn = item_parts::labelButton(pictures_.get(COMBINE), "合成", "F121");
+    kit::onTap(*oneClickBtn, [this] { oneClick(); });
+    Ref<GSprite> combineBtn = kit::labelButton(pictures_.get(COMBINE), "合成", "F121");
     combineBtn->setPosition(LEFT_X + LEFT_W - combineBtn->width() - 40, 530);
     left.addChild(combineBtn);
-    item_parts::onTap(*combineBtn, [this] { combine(); });
+    kit::onTap(*combineBtn, [this] { combine(); });
     // The explanation stands under the list: the left half is full, and its foot lies under the top bar's buttons.
-    Ref<GTextField> first = item_parts::text("F140", LINE1[curTabIndex], LIST_X, EXPLAIN_Y, left, EXPLAIN_W);
-    item_parts::text("F140", LINE2[curTabIndex], LIST_X, EXPLAIN_Y + first->height() + 4, left, EXPLAIN_W);
+    Ref<GTextField> first = kit::textAt(left, "F140", LINE1[curTabIndex], LIST_X, EXPLAIN_Y, EXPLAIN_W);
+    kit::textAt(left, "F140", LINE2[curTabIndex], LIST_X, EXPLAIN_Y + first->height() + 4, EXPLAIN_W);
 }
 
 void SynthesisUIView::tapBack() {

@@ -1,13 +1,12 @@
 #include "game/login/announcement_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
-#include "game/login/login_parts.h"
 #include "platform/numbers.h"
 
 AnnouncementTip& AnnouncementTip::getInstance() {
@@ -18,23 +17,15 @@ AnnouncementTip& AnnouncementTip::getInstance() {
 void AnnouncementTip::toInit() {
     id = ANNOUNCE_ID;
     addMaskBG(3);
-    panel_ = board_parts::frame(PANEL_W, PANEL_H, 0xF2EEE2, 0x9C8F6E);
-    addChild(panel_);
-    // The shared title ribbon straddles the panel's top edge, the title on it.
-    titleBG_ = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
-    titleBG_->setTouchable(false);
-    titleBG_->setPosition((PANEL_W - titleBG_->width()) / 2, -16);
-    addChild(titleBG_);
-    auto title = login_parts::centredText("F61", "公 告", PANEL_W / 2, 0);
-    title->setY(titleBG_->y() + (titleBG_->height() - title->textHeight()) / 2);
-    addChild(title);
+    // The bulletin closes only through its button.
+    panel_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "公 告", false).page;
     // A long notice is dragged inside its area.
     Ref<GSprite> scrollContainer = makeRef<GSprite>();
     // "$" breaks the lines of server texts.
     std::string text = tipStr;
     for (char& c : text)
         if (c == '$') c = '\n';
-    tips_ = login_parts::formatText("F205", text);
+    tips_ = kit::label("F205", text);
     tips_->setAutoSize(display::AutoSize::Vertical);
     tips_->setFieldSize(510, tips_->fieldHeight());
     tips_->setWordWrap(true);
@@ -47,7 +38,7 @@ void AnnouncementTip::toInit() {
     scrollController_->setPosition(15, 80);
     addChild(scrollController_);
     if (isShowBtn == 0) {
-        cancleBtn_ = board_parts::button("确定", "F8", 184, 42);
+        cancleBtn_ = kit::button("确定", "F8", 184, 42);
         cancleBtn_->setPosition(PANEL_W / 2 - 92, PANEL_H - 62);
         addChild(cancleBtn_);
     }
@@ -76,8 +67,6 @@ void AnnouncementTip::onDispose() {
     tipStr.clear();
     isShowBtn = 1;
     panel_ = nullptr;
-    if (titleBG_) titleBG_->dispose();
-    titleBG_ = nullptr;
     tips_ = nullptr;
     if (scrollController_) scrollController_->dispose();
     scrollController_ = nullptr;

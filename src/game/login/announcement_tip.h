@@ -31,8 +31,7 @@ class AnnouncementTip : public BasePopBoard {
     void onDispose() override;
 
   private:
-    Ref<display::Container> panel_;
-    Ref<class GBitmap> titleBG_;
+    Ref<class GBitmap> panel_;
     Ref<display::TextField> tips_;
     Ref<ScrollController> scrollController_;
     Ref<display::Container> cancleBtn_;

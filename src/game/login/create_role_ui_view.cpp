@@ -3,7 +3,7 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/g_bitmap_text_field.h"
@@ -50,12 +50,12 @@ void CreateRoleUIView::toInit() {
 void CreateRoleUIView::build() {
     container = makeRef<display::Container>();
     selectIconSp_ = makeRef<display::Container>();
-    selectIconSp_->addChild(board_parts::frame(kFieldW, kFieldH, 0x3A4452, 0xC9A45C));
+    selectIconSp_->addChild(kit::plainBox(kFieldW, kFieldH, 0x3A4452, 0xC9A45C));
     selectIconSp_->setPosition(AppConfig::AppHALFW - kFieldW / 2, kFieldY);
     selectIconSp_->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended) tapField();
     });
-    inputText_ = login_parts::formatText("F108", "");
+    inputText_ = kit::label("F108", "");
     inputText_->setAutoSize(display::AutoSize::None);
     inputText_->setFieldSize(kInputW, kInputH);
     display::TextFormat centred;

@@ -13,6 +13,7 @@
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
@@ -115,7 +116,7 @@ void LoginPlatformUIView::build(const Ref<LoadFile>& files) {
     protoTexture_ = files->result<GTexture>(3);
     if (!protoBtn_) makeProtoBtn();
     Ref<GSimpleButton> login = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    login->init("32.png", login_parts::lanText("STR1123"), FormatConfig::table().get("F8"));
+    login->init("32.png", kit::lanText("STR1123"), FormatConfig::table().get("F8"));
     login->setPosition(AppConfig::AppHALFW - kLoginW / 2, kLoginY);
     login->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended) tapLogin();

@@ -1,5 +1,6 @@
 #include "game/login/pre_load_ui.h"
 
+#include "framework/screens/board_kit.h"
 #include "game/login/login_parts.h"
 
 #include "display/text_field.h"
@@ -11,7 +12,6 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
-#include "framework/screens/board_parts.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
@@ -35,7 +35,7 @@ void PreLoadUI::init() {
     LoadingStartView::getInstance().removeTouchEveryHandler();
     if (initstate != 0) return;
     initstate = 1;
-    loadText_ = login_parts::formatText("F35", login_parts::lanText(LOADING_TEXT));
+    loadText_ = kit::label("F35", kit::lanText(LOADING_TEXT));
     loadText_->setPosition(static_cast<int>(AppConfig::AppHALFW - loadText_->width() * 0.5), AppConfig::AppHALFH - 20);
     if (Scene::getInstance().layer[4]) Scene::getInstance().layer[4]->addChild(loadText_);
     preGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();

@@ -8,7 +8,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr double kButtonW = 160, kButtonH = 48, kArrowW = 48, kArrowH = 80;
 
 void onEnd(const Ref<display::Container>& button, std::function<void()> action) {
-    if (button) board_parts::onTap(*button, std::move(action));
+    if (button) kit::onTap(*button, std::move(action));
 }
 }  // namespace
 
@@ -84,7 +84,7 @@ void ProtoTip::build(const Ref<GTexture>& panel) {
 
     // A page taller than the area is dragged inside it.
     Ref<GSprite> scrollContainer = makeRef<GSprite>();
-    tips_ = login_parts::formatText("F205", "");
+    tips_ = kit::label("F205", "");
     tips_->setAutoSize(display::AutoSize::Vertical);
     tips_->setFieldSize(630, tips_->fieldHeight());
     tips_->setWordWrap(true);
@@ -99,17 +99,17 @@ void ProtoTip::build(const Ref<GTexture>& panel) {
     progress_gt_ = login_parts::centredText("F61", "", PANEL_W / 2, 40 + AREA_H + 10);
     addChild(progress_gt_);
 
-    lastPageBtn_ = board_parts::button("◀", "F8", kArrowW, kArrowH);
+    lastPageBtn_ = kit::button("◀", "F8", kArrowW, kArrowH);
     lastPageBtn_->setPosition(-kArrowW / 2, PANEL_H / 2 - kArrowH / 2);
-    nextPageBtn_ = board_parts::button("▶", "F8", kArrowW, kArrowH);
+    nextPageBtn_ = kit::button("▶", "F8", kArrowW, kArrowH);
     nextPageBtn_->setPosition(PANEL_W - kArrowW / 2, PANEL_H / 2 - kArrowH / 2);
     addChild(lastPageBtn_);
     addChild(nextPageBtn_);
 
     const double rowY = PANEL_H - kButtonH - 24;
-    cancelBtn_ = board_parts::button("关闭", "F8", kButtonW, kButtonH);
+    cancelBtn_ = kit::button("关闭", "F8", kButtonW, kButtonH);
     if (!isReaded) {
-        agreeBtn_ = board_parts::button("同意", "F8", kButtonW, kButtonH);
+        agreeBtn_ = kit::button("同意", "F8", kButtonW, kButtonH);
         agreeBtn_->setPosition(PANEL_W / 2 - kButtonW - 20, rowY);
         addChild(agreeBtn_);
         cancelBtn_->setPosition(PANEL_W / 2 + 20, rowY);
@@ -141,7 +141,7 @@ void ProtoTip::showPage() {
     if (tips_ && scrollController_) scrollController_->setScrollContainerH(toInt32(tips_->textHeight()));
     if (progress_gt_) {
         progress_gt_->setText(counterText());
-        login_parts::centreOn(*progress_gt_, PANEL_W / 2);
+        kit::centreOn(*progress_gt_, PANEL_W / 2);
     }
 }
 

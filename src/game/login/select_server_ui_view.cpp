@@ -13,7 +13,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
@@ -113,8 +113,8 @@ void SelectServerUIView::build() {
     loadingTex_->setVisible(false);
     container->addChild(loadingTex_);
 
-    versionTex_ = login_parts::centredText("F106", login_parts::lanText(kVersionLabel) + AppConfig::AppVersion,
-                                           AppConfig::AppHALFW, 0);
+    versionTex_ =
+        login_parts::centredText("F106", kit::lanText(kVersionLabel) + AppConfig::AppVersion, AppConfig::AppHALFW, 0);
     // Its whole height stands above the bottom edge.
     versionTex_->setY(AppConfig::AppH - versionTex_->height() - kVersionMargin);
     container->addChild(versionTex_);
@@ -125,7 +125,7 @@ void SelectServerUIView::showSelected() {
     if (!serverText_) return;
     serverText_->setText(getServerName());
     login_parts::colourServerState(*serverText_, getServerOpenState());
-    login_parts::centreOn(*serverText_, kServerBtnW / 2);
+    kit::centreOn(*serverText_, kServerBtnW / 2);
 }
 
 void SelectServerUIView::restoreLastServer() {
@@ -146,7 +146,7 @@ void SelectServerUIView::switchList() {
         return;
     }
     list_ = makeRef<display::Container>();
-    list_->addChild(board_parts::frame(kListW + 20, kListH + 20, 0x2B3440, 0x8A96A8));
+    list_->addChild(kit::plainBox(kListW + 20, kListH + 20, 0x2B3440, 0x8A96A8));
     list_->setPosition(AppConfig::AppHALFW - kListW / 2 - 10, kServerBtnY - kListH - 30);
     Ref<GSprite> rows = makeRef<GSprite>();
     for (size_t i = 0; i < data.servers.size(); ++i) {

@@ -4,13 +4,12 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/chat/chat_parts.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/mail/mail_handler.h"
@@ -47,7 +46,7 @@ Ref<display::Container> mail_parts::faceButton(const Ref<GTexture>& face, const 
     auto button = makeRef<display::Container>();
     button->addChild(picture(face, w, h, true));
     if (!label.empty()) {
-        Ref<GTextField> text = board_parts::sharedText("F8", label);
+        Ref<GTextField> text = kit::text("F8", label);
         text->setTouchable(false);
         text->setPosition((w - text->width()) / 2, (h - text->height()) / 2);
         button->addChild(text);
@@ -59,7 +58,7 @@ Ref<display::Container> mail_parts::faceButton(const Ref<GTexture>& face, const 
 namespace {
 
 Ref<GTextField> text(const std::string& format, const std::string& value) {
-    Ref<GTextField> field = board_parts::sharedText(format, value);
+    Ref<GTextField> field = kit::text(format, value);
     field->setTouchable(false);
     return field;
 }
@@ -133,12 +132,8 @@ void MailTip::toInit() {
 }
 
 void MailTip::build() {
-    Ref<display::Container> drawnClose = home_parts::addPanel(*this, PANEL_W, PANEL_H, "邮件").closeBtn;
-    closeBtn_ = mail_parts::faceButton(pictures_.get(CLOSE), "", drawnClose->width(), drawnClose->height());
-    closeBtn_->setPosition(drawnClose->x(), drawnClose->y());
-    drawnClose->removeFromParent();
-    addChild(closeBtn_);
-    addChild(board_parts::frame(LIST_W, LIST_H, 0x1D2A38, ROW_BORDER));
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "邮件", true, pictures_.get(CLOSE)).closeBtn;
+    addChild(kit::plainBox(LIST_W, LIST_H, 0x1D2A38, ROW_BORDER));
     children().back()->setPosition(LIST_X, LIST_Y);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
@@ -182,8 +177,7 @@ Ref<display::Container> MailTip::makeRow(const MailRecord& mail, size_t index) {
         }
     }
     auto view = mail_parts::faceButton(pictures_.get(ROW_BUTTON),
-                                       home_parts::lanText("STR7").empty() ? "查看" : home_parts::lanText("STR7"),
-                                       VIEW_W, VIEW_H);
+                                       kit::lanText("STR7").empty() ? "查看" : kit::lanText("STR7"), VIEW_W, VIEW_H);
     view->setPosition(ROW_W - VIEW_W - 10, (ROW_INNER_H - VIEW_H) / 2);
     row->addChild(view);
     return row;
@@ -208,7 +202,7 @@ void MailTip::addTaps() {
             if (!scroll_->isMoving()) openRow(i);
         });
     }
-    if (claimAllBtn_) home_parts::onTap(*claimAllBtn_, [this] { claimAll(); });
+    if (claimAllBtn_) kit::onTap(*claimAllBtn_, [this] { claimAll(); });
 }
 
 void MailTip::clearRows() {
@@ -246,7 +240,7 @@ void MailTip::claimAll() {
 }
 
 void MailTip::showOverHandler() {
-    home_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     initLoadOver();
     // A list that came during the opening is drawn now, so that the rows match the records they open.
     if (redrawPending_) {

@@ -77,7 +77,8 @@ class MailTip : public BasePopBoard {
     std::vector<Ref<display::Container>> rows_;
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;
-    Ref<display::Container> closeBtn_, claimAllBtn_;
+    Ref<display::Node> closeBtn_;
+    Ref<display::Container> claimAllBtn_;
     PictureGroup pictures_;
     bool redrawPending_ = false;
 };

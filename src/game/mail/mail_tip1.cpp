@@ -4,12 +4,11 @@
 
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/chat/chat_parts.h"
-#include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "game/login/login_parts.h"
 #include "game/mail/mail_handler.h"
@@ -27,7 +26,7 @@ const std::string CLAIM = "ui/game/icons/icon461.png";
 constexpr uint32_t PANEL_FILL = 0x27384A, PANEL_BORDER = 0x4A627A;
 
 display::Container& inset(display::Container& board, double y, double h) {
-    auto panel = board_parts::frame(PANEL_W - 2 * INSET, h, PANEL_FILL, PANEL_BORDER);
+    auto panel = kit::plainBox(PANEL_W - 2 * INSET, h, PANEL_FILL, PANEL_BORDER);
     panel->setPosition(INSET, y);
     board.addChild(panel);
     return *panel;
@@ -73,7 +72,7 @@ void MailTip1::build() {
     closeBtn_->setPosition(PANEL_W - CLOSE_SIZE - 8, 8);
     addChild(closeBtn_);
     // The body scrolls within a capped panel, so that the attachments and "领取" stay reachable.
-    Ref<GTextField> body = board_parts::sharedText("F10", data ? data->content : "", static_cast<int>(BODY_W));
+    Ref<GTextField> body = kit::text("F10", data ? data->content : "", static_cast<int>(BODY_W));
     body->setTouchable(false);
     const double bodyH = std::min(std::ceil(body->height()) + 19, data && data->appendix ? BODY_MAX_H : TOTAL_H);
     inset(*this, TITLE_H, bodyH);
@@ -96,7 +95,7 @@ void MailTip1::build() {
 void MailTip1::buildAttachments(double top) {
     const double height = TITLE_H + TOTAL_H - top;
     display::Container& panel = inset(*this, top, height);
-    Ref<GTextField> heading = board_parts::sharedText("F10", "附件");
+    Ref<GTextField> heading = kit::text("F10", "附件");
     heading->setTouchable(false);
     heading->setPosition((panel.width() - heading->width()) / 2, 4);
     panel.addChild(heading);
@@ -113,7 +112,7 @@ void MailTip1::buildAttachments(double top) {
         icon->setPosition(10, i * ENTRY_PITCH + 2);
         icon->setTouchable(false);
         listContent_->addChild(icon);
-        Ref<GTextField> label = board_parts::sharedText("F10", entries[i].second);
+        Ref<GTextField> label = kit::text("F10", entries[i].second);
         label->setTouchable(false);
         label->setPosition(20 + ICON_SIDE, i * ENTRY_PITCH + (ICON_SIDE - label->height()) / 2);
         listContent_->addChild(label);
@@ -126,7 +125,7 @@ void MailTip1::buildAttachments(double top) {
     listScroll_->setScrollContainerH(static_cast<int32_t>((entries.size() + 1) * ENTRY_PITCH));
     listScroll_->setPosition(INSET, top + HEADING_H + 4);
     addChild(listScroll_);
-    const std::string label = home_parts::lanText("STR1153").empty() ? "领取" : home_parts::lanText("STR1153");
+    const std::string label = kit::lanText("STR1153").empty() ? "领取" : kit::lanText("STR1153");
     claimBtn_ = mail_parts::faceButton(shop_parts::leftFace(pictures_.get(CLAIM), false)->getGTextrue(), label, CLAIM_W,
                                        CLAIM_H);
     claimBtn_->setScale(0.9);
@@ -141,8 +140,8 @@ void MailTip1::claim() {
 }
 
 void MailTip1::showOverHandler() {
-    home_parts::onTap(*closeBtn_, [this] { hide(); });
-    if (claimBtn_) home_parts::onTap(*claimBtn_, [this] { claim(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    if (claimBtn_) kit::onTap(*claimBtn_, [this] { claim(); });
     initLoadOver();
 }
 

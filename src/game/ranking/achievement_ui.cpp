@@ -3,7 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
@@ -105,9 +105,9 @@ void AchievementUI::toInit() {
 void AchievementUI::build() {
     container = makeRef<display::Container>();
     container->setVisible(false);
-    panel_ = board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
     tabs_->init([this](int32_t index) { clickTabHandler(index); },
                 {pictures_.get(TAB_PERSON), pictures_.get(TAB_SERVER)}, 14);
@@ -122,7 +122,7 @@ void AchievementUI::build() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
-    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    kit::place(*container, scroll_, LIST_X, LIST_Y);
 
     // The strip slides on its own once the screen is in, so it stands outside the container.
     strip_ = makeRef<display::Container>();
@@ -214,31 +214,30 @@ void AchievementUI::drawServerPage() {
     for (size_t i = 0; i < ServerAim.size(); ++i) {
         const AllServerAim& aim = ServerAim[i];
         Ref<GBitmap> back = pictures_.image(ROW, true);
-        shop_parts::place(*backs, back, 0, y);
+        kit::place(*backs, back, 0, y);
         onListTap(*back, [this, i] { tapServerRow(i); });
         serverRows_.push_back(back);
-        shop_parts::place(*texts, shop_parts::icon(aim.imageId, ICON_SIDE), 12, y + 12);
-        shop_parts::place(*texts, shop_parts::text("F644", aim.name), TEXT_X, y + 10);
-        shop_parts::place(*texts, shop_parts::text("F659", aim.content, 330), TEXT_X, y + 40);
+        kit::place(*texts, shop_parts::icon(aim.imageId, ICON_SIDE), 12, y + 12);
+        kit::place(*texts, kit::text("F644", aim.name), TEXT_X, y + 10);
+        kit::place(*texts, kit::text("F659", aim.content, 330), TEXT_X, y + 40);
         const AllServerAim::State state = aim.state();
         const std::string who =
             state == AllServerAim::State::Unfinished ? std::string("尚无人完成") : "完成人：" + aim.sAimname;
-        shop_parts::place(*texts, shop_parts::text("F653", who), TEXT_X, y + 72);
+        kit::place(*texts, kit::text("F653", who), TEXT_X, y + 72);
         const std::string& url = state == AllServerAim::State::Unfinished ? UNFINISHED
                                  : state == AllServerAim::State::Done     ? DONE
                                                                           : FINISHED;
         Ref<GBitmap> mark = pictures_.image(url);
         const double mx = PersonAchElement::ROW_W - mark->width() - 20,
                      my = y + (PersonAchElement::ROW_H - mark->height()) / 2;
-        shop_parts::place(*texts, mark, mx, my);
+        kit::place(*texts, mark, mx, my);
         const char* label = state == AllServerAim::State::Unfinished  ? "查看奖励"
                             : state == AllServerAim::State::ToCollect ? "领取奖励"
                             : state == AllServerAim::State::ToWorship ? "膜拜"
                                                                       : nullptr;
         if (label) {
-            Ref<GTextField> t = shop_parts::text("F135", label);
-            shop_parts::place(*texts, t, mx + (mark->width() - t->textWidth()) / 2,
-                              my + (mark->height() - t->height()) / 2);
+            Ref<GTextField> t = kit::text("F135", label);
+            kit::place(*texts, t, mx + (mark->width() - t->textWidth()) / 2, my + (mark->height() - t->height()) / 2);
         }
         y += ROW_PITCH;
     }
@@ -285,8 +284,8 @@ void AchievementUI::showOverHandler() {
     shown = true;
     strip_->setVisible(true);
     stripFrames_ = 0;
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*rankBtn_, [this] {
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*rankBtn_, [this] {
         rankPulse_->clicked();
         tapRankings();
     });

@@ -1,5 +1,6 @@
 #include "game/ranking/person_ach_element.h"
 
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/ranking/achievement_ui.h"
@@ -45,26 +46,25 @@ void PersonAchElement::pressed(bool on) {
 void PersonAchElement::build() {
     const double homeX = x(), homeY = y();
     back_ = pictures_.image(ROW, true);
-    shop_parts::place(*this, back_, 0, 0);
+    kit::place(*this, back_, 0, 0);
     back_->addTouchListener([this](display::TouchEvent& touch) { touchBackground(touch.phase); });
 
     Ref<GBitmap> face = shop_parts::icon(entry_.imageId, ICON_SIDE);
-    shop_parts::place(*this, face, 12, (ROW_H - ICON_SIDE) / 2);
-    shop_parts::place(*this, shop_parts::text("F644", entry_.name), TEXT_X, 10);
-    shop_parts::place(*this, shop_parts::text("F659", entry_.content, 330), TEXT_X, 40);
-    double x = shop_parts::place(*this, shop_parts::text("F653", "奖励:"), TEXT_X, 72, 6);
+    kit::place(*this, face, 12, (ROW_H - ICON_SIDE) / 2);
+    kit::place(*this, kit::text("F644", entry_.name), TEXT_X, 10);
+    kit::place(*this, kit::text("F659", entry_.content, 330), TEXT_X, 40);
+    double x = kit::place(*this, kit::text("F653", "奖励:"), TEXT_X, 72, 6);
 
     if (entry_.isFinish) {
         claimBtn_ = pictures_.image(CLAIM, true);
-        shop_parts::place(*this, claimBtn_, ROW_W - claimBtn_->width() - BUTTON_RIGHT,
-                          (ROW_H - claimBtn_->height()) / 2);
+        kit::place(*this, claimBtn_, ROW_W - claimBtn_->width() - BUTTON_RIGHT, (ROW_H - claimBtn_->height()) / 2);
         onListTap(*claimBtn_, [this] { tapClaim(); });
     } else {
-        Ref<GTextField> progress = shop_parts::text("F661", entry_.progress);
-        shop_parts::place(*this, progress, ROW_W - progress->textWidth() - BUTTON_RIGHT - 20, 10);
+        Ref<GTextField> progress = kit::text("F661", entry_.progress);
+        kit::place(*this, progress, ROW_W - progress->textWidth() - BUTTON_RIGHT - 20, 10);
         if (entry_.achSkipTask != -1) {
             goBtn_ = pictures_.image(GO, true);
-            shop_parts::place(*this, goBtn_, ROW_W - goBtn_->width() - BUTTON_RIGHT, 44);
+            kit::place(*this, goBtn_, ROW_W - goBtn_->width() - BUTTON_RIGHT, 44);
             onListTap(*goBtn_, [this] { tapGo(); });
         }
     }
@@ -96,12 +96,11 @@ void PersonAchElement::build() {
                     break;
             }
             if (picture) {
-                x = shop_parts::place(*this, picture, x, 68, 2);
+                x = kit::place(*this, picture, x, 68, 2);
                 ++awardPictures_;
             }
             if (award.value) {
-                x = shop_parts::place(*this, shop_parts::text("F653", "×" + std::to_string(*award.value)), x, 72,
-                                      AWARD_GAP);
+                x = kit::place(*this, kit::text("F653", "×" + std::to_string(*award.value)), x, 72, AWARD_GAP);
                 ++awardCounts_;
             }
         }

@@ -3,7 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
@@ -67,18 +67,18 @@ void RankingUI::toInit() {
 
 void RankingUI::build() {
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
     backBtn_ = pictures_.image(BACK, true);
-    shop_parts::place(*container, backBtn_, PANEL_X + 16, PANEL_Y + 12);
+    kit::place(*container, backBtn_, PANEL_X + 16, PANEL_Y + 12);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
     tabs_->init([this](int32_t index) { clickTabHandler(index); },
                 {pictures_.get(TAB_LEVEL), pictures_.get(TAB_PET), pictures_.get(TAB_MAIN)}, 14);
     tabs_->setPosition(TABS_X, TABS_Y);
     tabs_->setSelect(curTabIndex);
     container->addChild(tabs_);
-    shop_parts::place(*container, pictures_.image(OWN), OWN_X, OWN_Y);
+    kit::place(*container, pictures_.image(OWN), OWN_X, OWN_Y);
     ownLayer_ = makeRef<display::Container>();
     ownLayer_->setTouchable(false);
     container->addChild(ownLayer_);
@@ -86,7 +86,7 @@ void RankingUI::build() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
-    shop_parts::place(*container, scroll_, LIST_X, LIST_Y);
+    kit::place(*container, scroll_, LIST_X, LIST_Y);
     Scene::getInstance().layer[2]->addChild(container);
 
     // Asked for in this order; the queue writes one a frame.
@@ -119,15 +119,14 @@ void RankingUI::setInfo() {
     if (list) {
         // The own line: four texts side by side, centred on their background.
         const std::string rank = ownRankText(*list), value = std::to_string(list->Value);
-        std::vector<Ref<GTextField>> parts{shop_parts::text("F653", "我的排行："), shop_parts::text("F661", rank),
-                                           shop_parts::text("F653", LABELS[curTabIndex]),
-                                           shop_parts::text("F661", value)};
+        std::vector<Ref<GTextField>> parts{kit::text("F653", "我的排行："), kit::text("F661", rank),
+                                           kit::text("F653", LABELS[curTabIndex]), kit::text("F661", value)};
         double width = 0;
         for (const Ref<GTextField>& p : parts) width += p->textWidth();
         constexpr double ow = OWN_W, oh = OWN_H;
         double x = OWN_X + (ow - width) / 2;
         for (const Ref<GTextField>& p : parts) {
-            shop_parts::place(*ownLayer_, p, x, OWN_Y + (oh - p->height()) / 2);
+            kit::place(*ownLayer_, p, x, OWN_Y + (oh - p->height()) / 2);
             x += p->textWidth();
         }
         ownLine_ = "我的排行：" + rank + LABELS[curTabIndex] + value;
@@ -141,10 +140,10 @@ void RankingUI::setInfo() {
     for (size_t i = 0; i < n; ++i) {
         const RankEntry& e = list->entries[i];
         const double y = ROW_PITCH * static_cast<double>(i);
-        shop_parts::place(*backs, pictures_.image(ROW), 0, y);
+        kit::place(*backs, pictures_.image(ROW), 0, y);
         if (i == 0) {
             Ref<GBitmap> badge = pictures_.image(FIRST);
-            shop_parts::place(*backs, badge, 20, y + (ROW_PITCH - 6 - badge->height()) / 2);
+            kit::place(*backs, badge, 20, y + (ROW_PITCH - 6 - badge->height()) / 2);
             marks_.emplace_back();
         } else {
             const std::string mark = std::to_string(i + 1);
@@ -153,15 +152,15 @@ void RankingUI::setInfo() {
             std::vector<Ref<GBitmap>> cellList;
             Util::getImgNumbers(pictures_.get(DIGITS), static_cast<int>(DIGIT_CELL), mark, cells, cellList);
             digits_.insert(digits_.end(), cellList.begin(), cellList.end());
-            shop_parts::place(*numbers, cells, 50 - DIGIT_CELL * static_cast<double>(mark.size()) / 2, y + 28);
+            kit::place(*numbers, cells, 50 - DIGIT_CELL * static_cast<double>(mark.size()) / 2, y + 28);
             marks_.push_back(mark);
         }
         const std::string value = std::to_string(e.Value);
         const std::string first = curTabIndex == TYPE_PET      ? e.extrname + " 战力 " + value
                                   : curTabIndex == TYPE_COMMON ? "通关普通关卡数 " + value
                                                                : "先知等级 " + value;
-        shop_parts::place(*texts, shop_parts::text("F644", first), TEXT_X, y + 14);
-        shop_parts::place(*texts, shop_parts::text("F659", e.name), TEXT_X, y + 48);
+        kit::place(*texts, kit::text("F644", first), TEXT_X, y + 14);
+        kit::place(*texts, kit::text("F659", e.name), TEXT_X, y + 48);
     }
     rowCount_ = n;
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(n)));
@@ -186,8 +185,8 @@ void RankingUI::tapBack() {
 
 void RankingUI::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
     initLoadOver();
 }
 

@@ -5,13 +5,13 @@
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/widgets/util.h"
 #include "game/arena/arena_messages.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/data/data_config.h"
-#include "game/home/home_parts.h"
 #include "game/items/descrip_control.h"
 #include "game/items/reward_tip.h"
 #include "game/recruit/exchange_view.h"
@@ -57,7 +57,7 @@ std::string ExchangeTips::dailyLine(const ExchangeEntry& entry) {
     // An entry without a daily limit has no daily line.
     if (entry.MaxNum == -1) return "";
     return "每日可兑换" + std::to_string(entry.MaxNum - entry.CurNum) + "/" + std::to_string(entry.MaxNum) +
-           home_parts::lanText("STR2002");
+           kit::lanText("STR2002");
 }
 
 std::string ExchangeTips::priceText(const ExchangeEntry& entry) {
@@ -81,26 +81,26 @@ void ExchangeTips::toInit() {
 
 void ExchangeTips::build() {
     meritKind = NavigateManager::getInstance().getCurrentView() == &HightLadderExchangeUIView::getInstance();
-    Ref<GBitmap> bg = item_parts::image(pictures_.get(BACKGROUND), 0, 0, *this);
+    Ref<GBitmap> bg = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
     bg->setWidth(BOARD_W);
     bg->setHeight(BOARD_H);
-    Ref<GBitmap> close = item_parts::image(pictures_.get(CLOSE), 0, 6, *this);
+    Ref<GBitmap> close = kit::pictureAt(*this, pictures_.get(CLOSE), 0, 6);
     close->setX(BOARD_W - close->width() - 6);
     closeBtn_ = close;
     item_parts::icon(curInfo.imageID, PAD, PAD, *this);
-    item_parts::text("F200", curInfo.name, 120, PAD + 10, *this);
-    Ref<GTextField> label = item_parts::text("F118", "价格:", 120, PAD + 50, *this);
-    Ref<GBitmap> priceIcon = item_parts::image(pictures_.get(PRICE_ICON), label->x() + label->width(), PAD + 44, *this);
+    kit::textAt(*this, "F200", curInfo.name, 120, PAD + 10);
+    Ref<GTextField> label = kit::textAt(*this, "F118", "价格:", 120, PAD + 50);
+    Ref<GBitmap> priceIcon = kit::pictureAt(*this, pictures_.get(PRICE_ICON), label->x() + label->width(), PAD + 44);
     priceIcon->setVisible(!meritKind);
     const double priceX = curInfo.price ? priceIcon->x() + priceIcon->width() + 4 : label->x() + label->width();
-    item_parts::text("F127", priceText(curInfo), priceX, PAD + 52, *this);
+    kit::textAt(*this, "F127", priceText(curInfo), priceX, PAD + 52);
     double y = 130;
     if (meritKind) {
         if (curInfo.MaxNum != -1) maxNum = curInfo.MaxNum - curInfo.CurNum;
-        Ref<GBitmap> countBg = item_parts::image(pictures_.get(COUNT_BG), 0, y, *this);
+        Ref<GBitmap> countBg = kit::pictureAt(*this, pictures_.get(COUNT_BG), 0, y);
         countBg->setX((BOARD_W - countBg->width()) / 2);
-        Ref<GBitmap> minus = item_parts::image(pictures_.get(ARROW), countBg->x() - 50, y, *this);
-        Ref<GBitmap> plus = item_parts::image(pictures_.get(ARROW), 0, y, *this);
+        Ref<GBitmap> minus = kit::pictureAt(*this, pictures_.get(ARROW), countBg->x() - 50, y);
+        Ref<GBitmap> plus = kit::pictureAt(*this, pictures_.get(ARROW), 0, y);
         // Mirrored about its left edge, so that edge goes on its far side.
         Util::mirror(plus.get(), true);
         plus->setX(countBg->x() + countBg->width() + 10 + minus->width());
@@ -108,11 +108,11 @@ void ExchangeTips::build() {
         plus->setTouchable(true);
         minusBtn_ = minus;
         plusBtn_ = plus;
-        countText_ = item_parts::centred("F119", "1", BOARD_W / 2, y + 6, *this);
-        item_parts::text("F118", home_parts::lanText("STR2362") + ": " + std::to_string(curInfo.consumeIntegrate), PAD,
-                         y + 50, *this);
+        countText_ = kit::centredAt(*this, "F119", "1", BOARD_W / 2, y + 6);
+        kit::textAt(*this, "F118", kit::lanText("STR2362") + ": " + std::to_string(curInfo.consumeIntegrate), PAD,
+                    y + 50);
         const std::string daily = dailyLine(curInfo);
-        if (!daily.empty()) item_parts::text("F118", daily, PAD + 170, y + 50, *this);
+        if (!daily.empty()) kit::textAt(*this, "F118", daily, PAD + 170, y + 50);
         y += 90;
     }
     const bool heroCard = DataConfig::getPrefixByCode(curInfo.code) == DataConfig::PET_CARD_PREFIX;
@@ -126,7 +126,7 @@ void ExchangeTips::build() {
         MoveBoard::show(true, L, 0);
     }
     buildDetails(y);
-    Ref<GSprite> buy = item_parts::labelButton(pictures_.get(BUY), "兑换", "F121");
+    Ref<GSprite> buy = kit::labelButton(pictures_.get(BUY), "兑换", "F121");
     buy->setPosition((BOARD_W - buy->width()) / 2, BOARD_H - buy->height() - 20);
     addChild(buy);
     buyBtn_ = buy;
@@ -139,15 +139,15 @@ void ExchangeTips::buildDetails(double y) {
     if (!row) return;
     if (row->mainType == GameConfig::TYPE_PET) {
         const PetData* hero = asPetData(row);
-        item_parts::centred("F204", "英雄属性", BOARD_W / 2, y, *this);
+        kit::centredAt(*this, "F204", "英雄属性", BOARD_W / 2, y);
         y += 34;
-        const std::pair<std::string, int32_t> lines[] = {{home_parts::lanText("STR2009"), hero->strength},
-                                                         {home_parts::lanText("STR2010"), hero->intelligencete},
-                                                         {home_parts::lanText("STR2008"), hero->physique},
+        const std::pair<std::string, int32_t> lines[] = {{kit::lanText("STR2009"), hero->strength},
+                                                         {kit::lanText("STR2010"), hero->intelligencete},
+                                                         {kit::lanText("STR2008"), hero->physique},
                                                          {"最大生命值 ", hero->hp}};
         for (size_t i = 0; i < 4; ++i) {
             const std::string text = lines[i].first + std::to_string(lines[i].second);
-            Ref<GTextField> line = item_parts::text("F207", text, PAD, y, *this);
+            Ref<GTextField> line = kit::textAt(*this, "F207", text, PAD, y);
             const int32_t label = i == 3 ? 5 : 2;
             line->setTextFormat(formats.get("F127"), label, static_cast<int32_t>(charCount(text)));
             y += 26;
@@ -155,28 +155,28 @@ void ExchangeTips::buildDetails(double y) {
         return;
     }
     if (DataConfig::getPrefixByCode(curInfo.code) == DataConfig::GIFT_PREFIX) {
-        item_parts::centred("F204", "礼包内含", BOARD_W / 2, y, *this);
+        kit::centredAt(*this, "F204", "礼包内含", BOARD_W / 2, y);
         y += 34;
         const ItemData* gift = asItemData(row);
         for (size_t i = 0; gift && i < gift->LiBao.size(); ++i) {
             const double x = PAD + (i % 3) * 110, top = y + (i / 3) * 100;
             item_parts::icon(gift->LiBao[i].imageID, x, top, *this);
-            item_parts::text("F117", "x" + std::to_string(gift->LiBao[i].counts), x + 60, top + 66, *this);
+            kit::textAt(*this, "F117", "x" + std::to_string(gift->LiBao[i].counts), x + 60, top + 66);
         }
         return;
     }
-    item_parts::centred("F204", "物品属性", BOARD_W / 2, y, *this);
+    kit::centredAt(*this, "F204", "物品属性", BOARD_W / 2, y);
     y += 34;
     if (const EquipData* equip = asEquipData(row)) {
         for (const EquipAttribute& a : equip->equip) {
             const item_parts::AttributeLine line = item_parts::attributeLine(a.valueType, a.value);
             Ref<GTextField> field =
-                item_parts::text("F118", line.name + line.rest, PAD, y, *this, static_cast<int>(BOARD_W - 2 * PAD));
+                kit::textAt(*this, "F118", line.name + line.rest, PAD, y, static_cast<int>(BOARD_W - 2 * PAD));
             field->setTextFormat(formats.get("F208"), static_cast<int32_t>(charCount(line.name)),
                                  static_cast<int32_t>(charCount(line.name + line.rest)));
             y += field->height();
         }
-        y += item_parts::text("F118", equip->skillName, PAD, y, *this)->height();
+        y += kit::textAt(*this, "F118", equip->skillName, PAD, y)->height();
         Ref<DescripControl> skill = CorePool::getInstance().getInstanceFromPool<DescripControl>();
         skill->init(equip->skillDescrip, PAD, y, LINE_H, 270, LINE_H, formats.get("F118"), formats.get("F208"));
         addChild(skill);
@@ -190,14 +190,14 @@ void ExchangeTips::buildDetails(double y) {
         runs_.push_back(text);
         return;
     }
-    item_parts::text("F118", item_parts::parseStr(row->descrip), PAD, y, *this, static_cast<int>(BOARD_W - 2 * PAD));
+    kit::textAt(*this, "F118", item_parts::parseStr(row->descrip), PAD, y, static_cast<int>(BOARD_W - 2 * PAD));
 }
 
 void ExchangeTips::showOverHandler() {
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*buyBtn_, [this] { tapBuy(); });
-    if (minusBtn_) item_parts::onTap(*minusBtn_, [this] { tapCount(false); });
-    if (plusBtn_) item_parts::onTap(*plusBtn_, [this] { tapCount(true); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*buyBtn_, [this] { tapBuy(); });
+    if (minusBtn_) kit::onTap(*minusBtn_, [this] { tapCount(false); });
+    if (plusBtn_) kit::onTap(*plusBtn_, [this] { tapCount(true); });
     initLoadOver();
 }
 

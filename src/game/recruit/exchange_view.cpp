@@ -4,7 +4,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -61,14 +61,14 @@ void ExchangeView::toInit() {
 void ExchangeView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
-    backBtn_ = item_parts::image(pictures_.get(BACK), 20, PANEL_Y, *container);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
+    backBtn_ = kit::pictureAt(*container, pictures_.get(BACK), 20, PANEL_Y);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
-    item_parts::image(pictures_.get(BOTTOM), PANEL_X + 10, BOTTOM_Y, *container);
-    serum_ = item_parts::text("F119", "拥有血清:" + std::to_string(data.playerCrystal), PANEL_X + 30, BOTTOM_Y + 14,
-                              *container);
-    countDown_ = item_parts::text("F118", "下次刷新" + data.countDown, PANEL_X + 280, BOTTOM_Y + 16, *container);
-    Ref<GSprite> refresh = item_parts::labelButton(pictures_.get(REFRESH), "", "F121");
+    kit::pictureAt(*container, pictures_.get(BOTTOM), PANEL_X + 10, BOTTOM_Y);
+    serum_ =
+        kit::textAt(*container, "F119", "拥有血清:" + std::to_string(data.playerCrystal), PANEL_X + 30, BOTTOM_Y + 14);
+    countDown_ = kit::textAt(*container, "F118", "下次刷新" + data.countDown, PANEL_X + 280, BOTTOM_Y + 16);
+    Ref<GSprite> refresh = kit::labelButton(pictures_.get(REFRESH), "", "F121");
     refresh->setPosition(PANEL_X + PANEL_W - 150, BOTTOM_Y + 4);
     container->addChild(refresh);
     refreshBtn_ = refresh;
@@ -80,9 +80,9 @@ void ExchangeView::build() {
 
 void ExchangeView::showOverHandler() {
     BaseView::showOverHandler();
-    item_parts::onTap(*backBtn_, [this] { tapBack(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*refreshBtn_, [this] { tapRefresh(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*refreshBtn_, [this] { tapRefresh(); });
     initLoadOver();
 }
 
@@ -100,18 +100,18 @@ void ExchangeView::setExchangeItem() {
         if (!goods.yesData) continue;
         Ref<GSprite> cell = CorePool::getInstance().getInstanceFromPool<GSprite>();
         cell->setPosition((i % 2) * CELL_W + CELL_W / 2, (i / 2) * CELL_H + CELL_H / 2);
-        Ref<GBitmap> bg = item_parts::image(pictures_.get(CELL_BG), -CELL_W / 2 + 4, -CELL_H / 2 + 4, *cell);
+        Ref<GBitmap> bg = kit::pictureAt(*cell, pictures_.get(CELL_BG), -CELL_W / 2 + 4, -CELL_H / 2 + 4);
         bg->id = goods.pos;
         bg->setTouchable(true);
         item_parts::icon(goods.imageID, -CELL_W / 2 + 14, -CELL_H / 2 + 16, *cell)->setTouchable(false);
-        item_parts::text("F119", goods.name, -50, -44, *cell);
-        item_parts::text("F118", "价格:", -50, -8, *cell);
-        item_parts::image(pictures_.get(SERUM), 4, -12, *cell)->setTouchable(false);
-        item_parts::text("F127", std::to_string(goods.price), 40, -6, *cell);
-        Ref<GBitmap> mark = item_parts::image(pictures_.get(RECOMMEND), CELL_W / 2 - 60, -CELL_H / 2 + 6, *cell);
+        kit::textAt(*cell, "F119", goods.name, -50, -44);
+        kit::textAt(*cell, "F118", "价格:", -50, -8);
+        kit::pictureAt(*cell, pictures_.get(SERUM), 4, -12)->setTouchable(false);
+        kit::textAt(*cell, "F127", std::to_string(goods.price), 40, -6);
+        Ref<GBitmap> mark = kit::pictureAt(*cell, pictures_.get(RECOMMEND), CELL_W / 2 - 60, -CELL_H / 2 + 6);
         mark->setVisible(goods.showRecommend);
         mark->setTouchable(false);
-        Ref<GTextField> bought = item_parts::text("F126", goods.isGetAward ? BOUGHT : "", -50, 24, *cell);
+        Ref<GTextField> bought = kit::textAt(*cell, "F126", goods.isGetAward ? BOUGHT : "", -50, 24);
         const int32_t pos = goods.pos;
         bg->addTouchListener([this, pos, cell = cell.get()](display::TouchEvent& touch) {
             if (touch.phase == display::TouchPhase::Began) cell->setScale(0.95);

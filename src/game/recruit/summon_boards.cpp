@@ -6,6 +6,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/tween/scale_center_show_controller.h"
@@ -14,7 +15,6 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
 #include "game/fight/engine/role.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
@@ -84,13 +84,13 @@ void SommonTips::build() {
     Ref<GBitmap> panel =
         GBitmap::getGBitmap(Util::getActionTopBG(static_cast<int>(BOARD_W), static_cast<int>(BOARD_H)));
     addChild(panel);
-    item_parts::centred("F132", HEADINGS[std::clamp(type, 0, 2)], BOARD_W / 2, 24, *this);
+    kit::centredAt(*this, "F132", HEADINGS[std::clamp(type, 0, 2)], BOARD_W / 2, 24);
     TextFormat* label = FormatConfig::table().get("F121");
     againBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
     againBtn_->init2(pictures_.get(AGAIN), "再次购买", label);
     againBtn_->setPosition(BOARD_W / 2 - againBtn_->faceWidth() - 30, BOARD_H - 70);
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
-    okBtn_->init2(pictures_.get(OK), home_parts::lanText("STR1019"), label);
+    okBtn_->init2(pictures_.get(OK), kit::lanText("STR1019"), label);
     okBtn_->setPosition(BOARD_W / 2 + 30, BOARD_H - 70);
     addChild(againBtn_);
     addChild(okBtn_);
@@ -111,10 +111,10 @@ void SommonTips::build() {
         }
         icon->setPosition(x, y);
         auto marks = makeRef<display::Container>();
-        Ref<GBitmap> badge = item_parts::image(Frames::getInstance().getCountImg(), -43, 24, *marks);
-        Ref<GTextField> num = item_parts::text("F117", std::to_string(r.reward.num), 0, 26, *marks);
+        Ref<GBitmap> badge = kit::pictureAt(*marks, Frames::getInstance().getCountImg(), -43, 24);
+        Ref<GTextField> num = kit::textAt(*marks, "F117", std::to_string(r.reward.num), 0, 26);
         num->setX(badge->x() + (badge->width() - num->width()) / 2);
-        item_parts::image(Frames::getInstance().getIconLV(), -43, -43, *marks);
+        kit::pictureAt(*marks, Frames::getInstance().getIconLV(), -43, -43);
         std::vector<Ref<GBitmap>> cells;
         auto digit = CorePool::getInstance().getInstanceFromPool<GSprite>();
         Util::getImgNumbers(Frames::getInstance().getIconLVNum(), 13, "1", digit, cells);
@@ -141,13 +141,13 @@ void SommonTips::setSpend() {
     auto [picture, count] = againCost(type, SupplyView::getInstance().data);
     // Room for a four-digit price before the button.
     const double x = againBtn_->x() - 100, y = againBtn_->y() + 6;
-    if (picture) costIcon_ = item_parts::image(pictures_.get(picture), x, y, *this);
-    costText_ = item_parts::text("F117", count, x + 40, y + 4, *this);
+    if (picture) costIcon_ = kit::pictureAt(*this, pictures_.get(picture), x, y);
+    costText_ = kit::textAt(*this, "F117", count, x + 40, y + 4);
 }
 
 void SommonTips::showOverHandler() {
-    item_parts::onTap(*okBtn_, [this] { tapOK(); });
-    item_parts::onTap(*againBtn_, [this] { tapAgain(); });
+    kit::onTap(*okBtn_, [this] { tapOK(); });
+    kit::onTap(*againBtn_, [this] { tapAgain(); });
     initLoadOver();
     if (icons_.empty()) return;
     reveal_ = CorePool::getInstance().getInstanceFromPool<ScaleCenterShowController>();
@@ -275,12 +275,11 @@ void ShowHeroTip::toInit() {
 void ShowHeroTip::build() {
     GBonePartAtlasManager::getInstance().generateTextureAtlas(std::vector<int32_t>{data.figure});
     // The whole visible screen, wider or taller than the design area included.
-    Ref<GBitmap> background =
-        item_parts::image(pictures_.get(BACKGROUND), AppConfig::App_LEFT, AppConfig::App_TOP, *this);
+    Ref<GBitmap> background = kit::pictureAt(*this, pictures_.get(BACKGROUND), AppConfig::App_LEFT, AppConfig::App_TOP);
     background->setWidth(AppConfig::App_RIGHT - AppConfig::App_LEFT);
     background->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2);
     background->setTouchable(true);
-    item_parts::centred("F3", statusText(), AppConfig::AppHALFW, 120, *this);
+    kit::centredAt(*this, "F3", statusText(), AppConfig::AppHALFW, 120);
     if (!effectUrl().empty()) {
         effect_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
         effect_->init(effectUrl());
@@ -293,18 +292,18 @@ void ShowHeroTip::build() {
     std::vector<Ref<GBitmap>> stars;
     const int32_t shown = std::min(data.starLv, 5);
     for (int32_t i = 0; i < shown; ++i) {
-        item_parts::image(pictures_.get(STAR), HERO_X - 70 + i * 30, HERO_Y - 200, *this);
+        kit::pictureAt(*this, pictures_.get(STAR), HERO_X - 70 + i * 30, HERO_Y - 200);
     }
     // A sixth to tenth star lies over the first to fifth.
     for (int32_t i = 5; i < std::min(data.starLv, 10); ++i) {
-        item_parts::image(pictures_.get(STAR_HIGH), HERO_X - 70 + (i - 5) * 30, HERO_Y - 200, *this);
+        kit::pictureAt(*this, pictures_.get(STAR_HIGH), HERO_X - 70 + (i - 5) * 30, HERO_Y - 200);
     }
     TextFormat* label = FormatConfig::table().get("F121");
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
-    okBtn_->init2(pictures_.get(OK), home_parts::lanText("STR1019"), label);
+    okBtn_->init2(pictures_.get(OK), kit::lanText("STR1019"), label);
     addChild(okBtn_);
     if (!Mark && SommonTips::getInstance().data.size <= 1) {
-        item_parts::image(pictures_.get(BACKING), HERO_AGAIN_X - 120, HERO_BUTTONS_Y - 10, *this);
+        kit::pictureAt(*this, pictures_.get(BACKING), HERO_AGAIN_X - 120, HERO_BUTTONS_Y - 10);
         againBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
         againBtn_->init2(pictures_.get(AGAIN), "再次购买", label);
         againBtn_->setPosition(HERO_AGAIN_X, HERO_BUTTONS_Y);
@@ -319,8 +318,8 @@ void ShowHeroTip::build() {
             icon = r.Itemnum > 0 ? ITEM1 : DIAMOND;
             count = std::to_string(r.Itemnum > 0 ? r.Itemnum : r.needDiamon);
         }
-        if (icon) item_parts::image(pictures_.get(icon), HERO_AGAIN_X - 110, HERO_BUTTONS_Y + 6, *this);
-        item_parts::text("F117", count, HERO_AGAIN_X - 70, HERO_BUTTONS_Y + 12, *this);
+        if (icon) kit::pictureAt(*this, pictures_.get(icon), HERO_AGAIN_X - 110, HERO_BUTTONS_Y + 6);
+        kit::textAt(*this, "F117", count, HERO_AGAIN_X - 70, HERO_BUTTONS_Y + 12);
         okBtn_->setPosition(HERO_OK_X, HERO_BUTTONS_Y);
     } else {
         okBtn_->setPosition(AppConfig::AppHALFW - okBtn_->faceWidth() / 2.0, HERO_BUTTONS_Y);
@@ -331,8 +330,8 @@ void ShowHeroTip::build() {
 }
 
 void ShowHeroTip::showOverHandler() {
-    item_parts::onTap(*okBtn_, [this] { tapOK(); });
-    if (againBtn_) item_parts::onTap(*againBtn_, [this] { tapAgain(); });
+    kit::onTap(*okBtn_, [this] { tapOK(); });
+    if (againBtn_) kit::onTap(*againBtn_, [this] { tapAgain(); });
     initLoadOver();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -153,22 +154,22 @@ void SupplyView::build() {
     Scene::getInstance().layer[2]->addChild(container);
     for (int s = 0; s < 3; ++s) {
         const double centre = BUTTON_X0 + 60 + s * PITCH;
-        Ref<GBitmap> bg = item_parts::image(pictures_.get(COLUMN_BG), 0, COLUMN_Y, *container);
+        Ref<GBitmap> bg = kit::pictureAt(*container, pictures_.get(COLUMN_BG), 0, COLUMN_Y);
         bg->setX(centre - bg->width() / 2);
-        emblems_[s] = item_parts::image(pictures_.get(EMBLEMS[s]), 0, COLUMN_Y + 130, *container);
+        emblems_[s] = kit::pictureAt(*container, pictures_.get(EMBLEMS[s]), 0, COLUMN_Y + 130);
         emblems_[s]->setX(centre - emblems_[s]->width() / 2);
-        item_parts::centred("F119", TITLES[s], centre, COLUMN_Y + 30, *container);
-        item_parts::centred("F118", SUBTITLES[s], centre, COLUMN_Y + 62, *container);
+        kit::centredAt(*container, "F119", TITLES[s], centre, COLUMN_Y + 30);
+        kit::centredAt(*container, "F118", SUBTITLES[s], centre, COLUMN_Y + 62);
         buttons_[s] = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
         buttons_[s]->init2(pictures_.get(BUTTON), BUY, FormatConfig::table().get("F121"));
         buttons_[s]->setPosition(BUTTON_X0 + s * PITCH, BUTTON_Y);
         container->addChild(buttons_[s]);
         // Under the button, on the dark screen: light letters. The cost stands on the light column: dark ones.
-        countdowns_[s] = item_parts::text("F117", "", 0, BUTTON_Y + 58, *container);
+        countdowns_[s] = kit::textAt(*container, "F117", "", 0, BUTTON_Y + 58);
         countdowns_[s]->setX(centre - 60);
     }
     for (int n = 0; n < 2; ++n) {
-        notices_[n] = item_parts::image(pictures_.get(NOTICES[n]), 0, BUTTON_Y - 100, *container);
+        notices_[n] = kit::pictureAt(*container, pictures_.get(NOTICES[n]), 0, BUTTON_Y - 100);
         notices_[n]->setX(BUTTON_X0 + 60 + (n + 1) * PITCH - notices_[n]->width() / 2);
     }
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
@@ -178,7 +179,7 @@ void SupplyView::build() {
     shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.7);
     strip_->addChild(shade);
-    exchangeBtn_ = item_parts::image(pictures_.get(EXCHANGE), 12, 120, *strip_);
+    exchangeBtn_ = kit::pictureAt(*strip_, pictures_.get(EXCHANGE), 12, 120);
     exchangeBtn_->setTouchable(true);
     strip_->setVisible(false);
     strip_->setX(AppConfig::App_LEFT - STRIP_W);
@@ -194,9 +195,9 @@ void SupplyView::showOverHandler() {
     strip_->setVisible(true);
     stripSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
     stripSlide_->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
-    for (int s = 0; s < 3; ++s) item_parts::onTap(*buttons_[s], [this, s] { tapSummon(s); });
-    item_parts::onTap(*exchangeBtn_, [this] { tapExchange(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    for (int s = 0; s < 3; ++s) kit::onTap(*buttons_[s], [this, s] { tapSummon(s); });
+    kit::onTap(*exchangeBtn_, [this] { tapExchange(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
     initLoadOver();
     if (onDotClear) onDotClear();
 }
@@ -217,10 +218,10 @@ void SupplyView::setRefreshBtn() {
         const double centre = BUTTON_X0 + 60 + s * PITCH;
         const char* item = s == 0 ? ITEM0 : s == 1 ? ITEM1 : ITEM2;
         if (c.costIcon != 0) {
-            costIcons_[s] = item_parts::image(pictures_.get(c.costIcon == 1 ? item : DIAMOND), centre - 60,
-                                              BUTTON_Y - 44, *container);
+            costIcons_[s] =
+                kit::pictureAt(*container, pictures_.get(c.costIcon == 1 ? item : DIAMOND), centre - 60, BUTTON_Y - 44);
         }
-        costTexts_[s] = item_parts::text("F118", c.cost, centre - 16, BUTTON_Y - 38, *container);
+        costTexts_[s] = kit::textAt(*container, "F118", c.cost, centre - 16, BUTTON_Y - 38);
     }
 }
 

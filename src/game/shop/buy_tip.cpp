@@ -4,6 +4,7 @@
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
 #include "game/heroes/value_name_config.h"
@@ -128,7 +129,7 @@ void BuyTip::build() {
     background_->setScale(SCALE);
     addChild(background_);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, background_->width() - closeBtn_->width() - 8, 8);
+    kit::place(*this, closeBtn_, background_->width() - closeBtn_->width() - 8, 8);
     buildHead();
     buildSelector();
     if (objType == GameConfig::TYPE_PET) {
@@ -153,106 +154,106 @@ void BuyTip::build() {
 
 void BuyTip::buildHead() {
     Ref<GBitmap> icon = shop_parts::icon(curInfo->icon, 87 * ICON_SCALE);
-    shop_parts::place(*this, icon, LEFT, HEAD_Y);
+    kit::place(*this, icon, LEFT, HEAD_Y);
     const char* nameFormat = objType == GameConfig::TYPE_ANTIQUE ? "F204" : "F119";
-    shop_parts::place(*this, shop_parts::text(nameFormat, curInfo->name), NAME_X, HEAD_Y + 6);
-    double x = shop_parts::place(*this, shop_parts::text("F119", "价格:"), NAME_X, HEAD_Y + 44, 6);
-    x = shop_parts::place(*this, pictures_.image(priceImage(curInfo->type)), x, HEAD_Y + 40, 6);
-    shop_parts::place(*this, shop_parts::text("F119", std::to_string(curInfo->dis)), x, HEAD_Y + 44);
+    kit::place(*this, kit::text(nameFormat, curInfo->name), NAME_X, HEAD_Y + 6);
+    double x = kit::place(*this, kit::text("F119", "价格:"), NAME_X, HEAD_Y + 44, 6);
+    x = kit::place(*this, pictures_.image(priceImage(curInfo->type)), x, HEAD_Y + 40, 6);
+    kit::place(*this, kit::text("F119", std::to_string(curInfo->dis)), x, HEAD_Y + 44);
 }
 
 void BuyTip::buildSelector() {
     const double w = background_->width();
-    Ref<GTextField> line = shop_parts::text(curInfo->total_num > 0 ? "F129" : "F119", countLine());
-    shop_parts::place(*this, line, (w - line->textWidth()) / 2, COUNT_LINE_Y);
+    Ref<GTextField> line = kit::text(curInfo->total_num > 0 ? "F129" : "F119", countLine());
+    kit::place(*this, line, (w - line->textWidth()) / 2, COUNT_LINE_Y);
     Ref<GBitmap> field = pictures_.image(FIELD);
-    shop_parts::place(*this, field, (w - field->width()) / 2, SELECTOR_Y);
-    countText_ = shop_parts::text("F119", "1");
+    kit::place(*this, field, (w - field->width()) / 2, SELECTOR_Y);
+    countText_ = kit::text("F119", "1");
     minusBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     minusBtn_->init2(pictures_.get(STEP));
-    shop_parts::place(*this, minusBtn_, field->x() - minusBtn_->faceWidth() - 14, SELECTOR_Y);
+    kit::place(*this, minusBtn_, field->x() - minusBtn_->faceWidth() - 14, SELECTOR_Y);
     plusBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     plusBtn_->isReversex = 0;
     plusBtn_->init2(pictures_.get(STEP));
-    shop_parts::place(*this, plusBtn_, field->x() + field->width() + 14, SELECTOR_Y);
+    kit::place(*this, plusBtn_, field->x() + field->width() + 14, SELECTOR_Y);
     addChild(countText_);
     showCount();
     // At 1 the minus is grey; with a maximum of 1 so is the plus.
     minusBtn_->setGray();
     if (maxNum <= 1) plusBtn_->setGray();
     buyBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    buyBtn_->init2(pictures_.get(BUY), shop_parts::lanText("STR10"), FormatConfig::table().get("F121"));
-    shop_parts::place(*this, buyBtn_, (w - buyBtn_->faceWidth()) / 2, BUY_Y);
+    buyBtn_->init2(pictures_.get(BUY), kit::lanText("STR10"), FormatConfig::table().get("F121"));
+    kit::place(*this, buyBtn_, (w - buyBtn_->faceWidth()) / 2, BUY_Y);
 }
 
 double BuyTip::buildHero(double y) {
-    shop_parts::place(*this, shop_parts::text("F204", "英雄属性"), LEFT, y);
+    kit::place(*this, kit::text("F204", "英雄属性"), LEFT, y);
     y += LINE_STEP + 4;
-    const std::pair<std::string, int32_t> lines[] = {{shop_parts::lanText("STR2009"), data.strength},
-                                                     {shop_parts::lanText("STR2010"), data.intelligencete},
-                                                     {shop_parts::lanText("STR2008"), data.physique},
+    const std::pair<std::string, int32_t> lines[] = {{kit::lanText("STR2009"), data.strength},
+                                                     {kit::lanText("STR2010"), data.intelligencete},
+                                                     {kit::lanText("STR2008"), data.physique},
                                                      {"最大生命值 ", data.hp}};
     for (const auto& [label, value] : lines) {
-        const double x = shop_parts::place(*this, shop_parts::text("F207", label), LEFT, y);
-        shop_parts::place(*this, shop_parts::text("F127", std::to_string(value)), x, y);
+        const double x = kit::place(*this, kit::text("F207", label), LEFT, y);
+        kit::place(*this, kit::text("F127", std::to_string(value)), x, y);
         y += LINE_STEP;
     }
     return y;
 }
 
 double BuyTip::buildGift(double y) {
-    shop_parts::place(*this, shop_parts::text("F204", "礼包内含"), LEFT, y);
+    kit::place(*this, kit::text("F204", "礼包内含"), LEFT, y);
     y += LINE_STEP + 4;
     for (size_t i = 0; i < data.LiBao.size(); ++i) {
         const GiftPackContent& c = data.LiBao[i];
         const double x = LEFT + GIFT_ACROSS * static_cast<double>(i % 3);
         const double top = y + GIFT_DOWN * static_cast<double>(i / 3);
         Ref<GBitmap> icon = shop_parts::icon(c.imageID, 87 * GIFT_SCALE);
-        shop_parts::place(*this, icon, x, top);
-        Ref<GTextField> counts = shop_parts::text("F141", "x" + std::to_string(c.counts));
-        shop_parts::place(*this, counts, x + icon->width() - counts->textWidth(), top + icon->height() - 18);
+        kit::place(*this, icon, x, top);
+        Ref<GTextField> counts = kit::text("F141", "x" + std::to_string(c.counts));
+        kit::place(*this, counts, x + icon->width() - counts->textWidth(), top + icon->height() - 18);
     }
     return y + GIFT_DOWN * static_cast<double>((data.LiBao.size() + 2) / 3);
 }
 
 double BuyTip::buildEquipment(double y) {
-    shop_parts::place(*this, shop_parts::text("F204", "物品属性"), LEFT, y);
+    kit::place(*this, kit::text("F204", "物品属性"), LEFT, y);
     y += LINE_STEP + 4;
     for (const EquipAttribute& a : data.equip) {
         const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
-        Ref<GTextField> text = shop_parts::text("F207", line.text(), static_cast<int>(WRAP));
+        Ref<GTextField> text = kit::text("F207", line.text(), static_cast<int>(WRAP));
         text->setTextFormat(FormatConfig::table().get("F208"), static_cast<int32_t>(charCount(line.name)),
                             static_cast<int32_t>(charCount(line.text())));
-        shop_parts::place(*this, text, LEFT, y);
+        kit::place(*this, text, LEFT, y);
         y += text->textHeight() + 4;
     }
-    shop_parts::place(*this, shop_parts::text("F204", data.skillName), LEFT, y);
+    kit::place(*this, kit::text("F204", data.skillName), LEFT, y);
     y += LINE_STEP;
     FormatTable& formats = FormatConfig::table();
     Ref<DescripControl> skill = CorePool::getInstance().getInstanceFromPool<DescripControl>();
     skill->init(data.skillDescrip, 0, 0, SKILL_LINE, SKILL_RIGHT, SKILL_LINE, formats.get("F118"), formats.get("F208"));
-    shop_parts::place(*this, skill, LEFT, y);
+    kit::place(*this, skill, LEFT, y);
     y += skill->height() + 6;
     Ref<DescripControl> descrip = CorePool::getInstance().getInstanceFromPool<DescripControl>();
     descrip->init(cutDescrip(data.descrip), 0, 0, SKILL_LINE, DESCRIP_RIGHT, SKILL_LINE, formats.get("F127"),
                   formats.get("F127"));
-    shop_parts::place(*this, descrip, LEFT, y);
+    kit::place(*this, descrip, LEFT, y);
     blocks_ = {skill, descrip};
     return y + descrip->height();
 }
 
 double BuyTip::buildProp(double y) {
-    shop_parts::place(*this, shop_parts::text("F204", "物品属性"), LEFT, y);
+    kit::place(*this, kit::text("F204", "物品属性"), LEFT, y);
     y += LINE_STEP + 4;
-    Ref<GTextField> text = shop_parts::text("F118", Util::parseStr(data.descrip), static_cast<int>(WRAP));
-    shop_parts::place(*this, text, LEFT, y);
+    Ref<GTextField> text = kit::text("F118", Util::parseStr(data.descrip), static_cast<int>(WRAP));
+    kit::place(*this, text, LEFT, y);
     return y + text->textHeight();
 }
 
 void BuyTip::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
-    shop_parts::onTap(*buyBtn_, [this] { buy(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*buyBtn_, [this] { buy(); });
     auto hold = [this](GSimpleButton& button, std::function<void()> press) {
         button.addTouchListener([this, press = std::move(press)](display::TouchEvent& touch) {
             if (touch.phase == display::TouchPhase::Began) press();

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
 #include "game/shop/web_shop_handler.h"
@@ -36,36 +37,32 @@ void HandOfMidasHelpTips::toInit() {
 }
 
 void HandOfMidasHelpTips::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
 
     Ref<display::Container> question = makeRef<display::Container>();
-    double x = shop_parts::place(*question, shop_parts::text("F614", "是否交易"), 0, 0, 4);
-    x = shop_parts::place(*question, shop_parts::text("F615", std::to_string(data.canCounts)), x, 0, 4);
-    x = shop_parts::place(*question, shop_parts::text("F614", "次"), x, 0);
-    shop_parts::place(*this, question, (PANEL_W - x) / 2, QUESTION_Y);
+    double x = kit::place(*question, kit::text("F614", "是否交易"), 0, 0, 4);
+    x = kit::place(*question, kit::text("F615", std::to_string(data.canCounts)), x, 0, 4);
+    x = kit::place(*question, kit::text("F614", "次"), x, 0);
+    kit::place(*this, question, (PANEL_W - x) / 2, QUESTION_Y);
 
-    x = shop_parts::place(*this, shop_parts::text("F629", "需要消耗"), LEFT, COST_Y + 6, 8);
-    x = shop_parts::place(*this, pictures_.image(DIAMOND), x, COST_Y, 4);
-    Ref<GTextField> full = shop_parts::text("F629", std::to_string(fullPrice(data)));
+    x = kit::place(*this, kit::text("F629", "需要消耗"), LEFT, COST_Y + 6, 8);
+    x = kit::place(*this, pictures_.image(DIAMOND), x, COST_Y, 4);
+    Ref<GTextField> full = kit::text("F629", std::to_string(fullPrice(data)));
     const double fullX = x;
-    x = shop_parts::place(*this, full, x, COST_Y + 6, 20);
+    x = kit::place(*this, full, x, COST_Y + 6, 20);
     Ref<GBitmap> strike = pictures_.image(STRIKE);
     strike->setWidth(full->textWidth() + 8);
-    shop_parts::place(*this, strike, fullX - 4, COST_Y + 6 + full->textHeight() / 2 - strike->height() / 2);
-    x = shop_parts::place(*this, pictures_.image(DIAMOND), x, COST_Y, 4);
-    shop_parts::place(*this, shop_parts::text("F629", std::to_string(data.minDiamon)), x, COST_Y + 6);
+    kit::place(*this, strike, fullX - 4, COST_Y + 6 + full->textHeight() / 2 - strike->height() / 2);
+    x = kit::place(*this, pictures_.image(DIAMOND), x, COST_Y, 4);
+    kit::place(*this, kit::text("F629", std::to_string(data.minDiamon)), x, COST_Y + 6);
 
-    x = shop_parts::place(*this, shop_parts::text("F629", "至少获得"), LEFT, GAIN_Y + 6, 8);
-    x = shop_parts::place(*this, pictures_.image(GOLD), x, GAIN_Y, 4);
-    shop_parts::place(*this, shop_parts::text("F629", std::to_string(data.minGold)), x, GAIN_Y + 6);
+    x = kit::place(*this, kit::text("F629", "至少获得"), LEFT, GAIN_Y + 6, 8);
+    x = kit::place(*this, pictures_.image(GOLD), x, GAIN_Y, 4);
+    kit::place(*this, kit::text("F629", std::to_string(data.minGold)), x, GAIN_Y + 6);
 
     tradeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     tradeBtn_->init2(pictures_.get(FACE), "交易", FormatConfig::table().get("F121"));
-    shop_parts::place(*this, tradeBtn_, (PANEL_W - tradeBtn_->faceWidth()) / 2, BUTTON_Y);
+    kit::place(*this, tradeBtn_, (PANEL_W - tradeBtn_->faceWidth()) / 2, BUTTON_Y);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(4);
     show();
@@ -74,8 +71,8 @@ void HandOfMidasHelpTips::build() {
 void HandOfMidasHelpTips::showOverHandler() {
     initLoadOver();
     HomeView::getInstance().isMoving = false;
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
-    shop_parts::onTap(*tradeBtn_, [this] { confirm(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*tradeBtn_, [this] { confirm(); });
 }
 
 void HandOfMidasHelpTips::confirm() {

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/util.h"
 #include "game/events/exercise_handler.h"
@@ -57,28 +58,24 @@ void HandOfMidasTips::toInit() {
 }
 
 void HandOfMidasTips::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
     Ref<GBitmap> icon = shop_parts::icon(114, 44);
-    Ref<GTextField> title = shop_parts::text("F129", "金币黑市");
+    Ref<GTextField> title = kit::text("F129", "金币黑市");
     const double titleX = (PANEL_W - icon->width() - 8 - title->textWidth()) / 2;
-    shop_parts::place(*this, title, shop_parts::place(*this, icon, titleX, TITLE_Y - 10, 8), TITLE_Y);
-    countLine_ = shop_parts::text("F209", "");
+    kit::place(*this, title, kit::place(*this, icon, titleX, TITLE_Y - 10, 8), TITLE_Y);
+    countLine_ = kit::text("F209", "");
     addChild(countLine_);
     writeCount();
-    Ref<GTextField> slogan = shop_parts::text("F209", "用少量钻石换取大量金币");
-    shop_parts::place(*this, slogan, (PANEL_W - slogan->textWidth()) / 2, SLOGAN_Y);
+    Ref<GTextField> slogan = kit::text("F209", "用少量钻石换取大量金币");
+    kit::place(*this, slogan, (PANEL_W - slogan->textWidth()) / 2, SLOGAN_Y);
     middle_ = makeRef<display::Container>();
     middle_->setTouchable(false);
     addChild(middle_);
     if (data.canCounts <= 0) {
         for (const char* line : {"今日交易次数已用完", "提升VIP等级可以增加交易次数"}) {
-            Ref<GTextField> text = shop_parts::text("F205", line);
+            Ref<GTextField> text = kit::text("F205", line);
             const double y = MIDDLE_Y + (middle_->numChildren() ? 34 : 0);
-            shop_parts::place(*middle_, text, (PANEL_W - text->textWidth()) / 2, y);
+            kit::place(*middle_, text, (PANEL_W - text->textWidth()) / 2, y);
         }
     } else {
         showPrice(data.needDiamon, data.needGold);
@@ -93,7 +90,7 @@ void HandOfMidasTips::build() {
     double width = 0;
     for (const auto& b : buttons_) width += b->faceWidth();
     double x = (PANEL_W - width - gap * static_cast<double>(buttons_.size() - 1)) / 2;
-    for (const auto& b : buttons_) x = shop_parts::place(*this, b, x, BUTTON_Y, gap);
+    for (const auto& b : buttons_) x = kit::place(*this, b, x, BUTTON_Y, gap);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(4);
     show();
@@ -115,32 +112,32 @@ void HandOfMidasTips::clearMiddle() {
 
 void HandOfMidasTips::showPrice(int32_t diamonds, int32_t gold) {
     Ref<display::Container> row = makeRef<display::Container>();
-    double x = shop_parts::place(*row, pictures_.image(DIAMOND), 0, 0, 6);
-    x = shop_parts::place(*row, shop_parts::text("F129", std::to_string(diamonds)), x, 6, 16);
+    double x = kit::place(*row, pictures_.image(DIAMOND), 0, 0, 6);
+    x = kit::place(*row, kit::text("F129", std::to_string(diamonds)), x, 6, 16);
     Ref<GBitmap> between = pictures_.image(BETWEEN);
     between->setScale(0.5);
-    x = shop_parts::place(*row, between, x, 6, 16);
-    x = shop_parts::place(*row, pictures_.image(GOLD), x, 0, 6);
-    x = shop_parts::place(*row, shop_parts::text("F129", std::to_string(gold)), x, 6);
-    shop_parts::place(*middle_, row, (PANEL_W - x) / 2, MIDDLE_Y);
+    x = kit::place(*row, between, x, 6, 16);
+    x = kit::place(*row, pictures_.image(GOLD), x, 0, 6);
+    x = kit::place(*row, kit::text("F129", std::to_string(gold)), x, 6);
+    kit::place(*middle_, row, (PANEL_W - x) / 2, MIDDLE_Y);
 }
 
 void HandOfMidasTips::showResult(const TradeResult& result) {
     Ref<display::Container> row = makeRef<display::Container>();
     double x = 0;
     if (result.hasMultiple) {
-        x = shop_parts::place(*row, pictures_.image(MARK), x, 0, 4);
+        x = kit::place(*row, pictures_.image(MARK), x, 0, 4);
         Ref<display::Container> number = makeRef<display::Container>();
         Util::getImgNumbers(pictures_.get(DIGITS), DIGIT_CELL, std::to_string(result.multiple), number, digits_);
-        x = shop_parts::place(*row, number, x, 4, 24);
+        x = kit::place(*row, number, x, 4, 24);
     }
-    x = shop_parts::place(*row, shop_parts::text("F209", "使用"), x, 6, 6);
-    x = shop_parts::place(*row, pictures_.image(DIAMOND), x, 0, 6);
-    x = shop_parts::place(*row, shop_parts::text("F629", std::to_string(result.needDiamonOnce)), x, 6, 20);
-    x = shop_parts::place(*row, shop_parts::text("F209", "获得"), x, 6, 6);
-    x = shop_parts::place(*row, pictures_.image(GOLD), x, 0, 6);
-    x = shop_parts::place(*row, shop_parts::text("F629", std::to_string(result.needGoldOnce)), x, 6);
-    shop_parts::place(*middle_, row, (PANEL_W - x) / 2, MIDDLE_Y);
+    x = kit::place(*row, kit::text("F209", "使用"), x, 6, 6);
+    x = kit::place(*row, pictures_.image(DIAMOND), x, 0, 6);
+    x = kit::place(*row, kit::text("F629", std::to_string(result.needDiamonOnce)), x, 6, 20);
+    x = kit::place(*row, kit::text("F209", "获得"), x, 6, 6);
+    x = kit::place(*row, pictures_.image(GOLD), x, 0, 6);
+    x = kit::place(*row, kit::text("F629", std::to_string(result.needGoldOnce)), x, 6);
+    kit::place(*middle_, row, (PANEL_W - x) / 2, MIDDLE_Y);
 }
 
 void HandOfMidasTips::setInfo(const GoldExchange& record) {
@@ -192,10 +189,10 @@ void HandOfMidasTips::update() {
 void HandOfMidasTips::showOverHandler() {
     initLoadOver();
     HomeView::getInstance().isMoving = false;
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     for (const Ref<GSimpleButton>& button : buttons_) {
         const std::string label = button->buttonText;
-        shop_parts::onTap(*button, [this, label] {
+        kit::onTap(*button, [this, label] {
             if (label == VIEW_VIP) return viewVip();
             if (tip) return;
             label == TRADE ? trade() : tradeAll();

@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
 
 namespace {
@@ -26,22 +27,20 @@ void HelpTip::toInit() {
 }
 
 void HelpTip::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "", false);
     const std::pair<std::string, std::string> rows[] = {
         {DIAMOND, "这个怎么来的？土豪都知道！"}, {PURIFY, "每天净化怪物获得"}, {BOSS, "每天挑战世界BOSS获得"}};
     double y = FIRST_ROW_Y;
     for (const auto& [picture, line] : rows) {
         Ref<GBitmap> icon = pictures_.image(picture);
-        const double x = shop_parts::place(*this, icon, ROW_X, y, TEXT_GAP);
-        Ref<GTextField> text = shop_parts::text("F4", line);
-        shop_parts::place(*this, text, x, y + (icon->height() - text->textHeight()) / 2);
+        const double x = kit::place(*this, icon, ROW_X, y, TEXT_GAP);
+        Ref<GTextField> text = kit::text("F4", line);
+        kit::place(*this, text, x, y + (icon->height() - text->textHeight()) / 2);
         y += ROW_PITCH;
     }
     closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     closeBtn_->init2(pictures_.get(BUTTON), "关闭", FormatConfig::table().get("F8"));
-    shop_parts::place(*this, closeBtn_, (PANEL_W - closeBtn_->faceWidth()) / 2, y + 16);
+    kit::place(*this, closeBtn_, (PANEL_W - closeBtn_->faceWidth()) / 2, y + 16);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     show();
@@ -49,7 +48,7 @@ void HelpTip::build() {
 
 void HelpTip::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
 }
 
 void HelpTip::onDispose() {

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/shop/web_shop_handler.h"
@@ -23,9 +24,9 @@ PackAgeTip& PackAgeTip::getInstance() {
 }
 
 std::string PackAgeTip::buttonLabel(int kind) {
-    if (kind == TYPE2) return shop_parts::lanText("STR1064");
-    if (kind == TYPE3) return shop_parts::lanText("STR1041");
-    return shop_parts::lanText("STR10");
+    if (kind == TYPE2) return kit::lanText("STR1064");
+    if (kind == TYPE3) return kit::lanText("STR1041");
+    return kit::lanText("STR10");
 }
 
 void PackAgeTip::initTip(const GiftContents& record, int kind) {
@@ -48,27 +49,27 @@ void PackAgeTip::build() {
     bg->setHeight(LIST_Y + LIST_H + BUTTON_ROOM);
     addChild(bg);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, bg->width() - closeBtn_->width() - 6, 6);
+    kit::place(*this, closeBtn_, bg->width() - closeBtn_->width() - 6, 6);
     Ref<GSprite> rows = makeRef<GSprite>();
     for (size_t i = 0; i < curInfo.LiBao.size(); ++i) {
         const GiftPackContent& c = curInfo.LiBao[i];
         const double y = ROW_PITCH * static_cast<double>(i);
         Ref<GBitmap> back = pictures_.image(ROW);
         back->setWidth(LIST_W);
-        shop_parts::place(*rows, back, 0, y);
-        shop_parts::place(*rows, shop_parts::icon(c.imageID, ICON_SIDE), 12, y + (back->height() - ICON_SIDE) / 2);
-        shop_parts::place(*rows, shop_parts::text("F119", c.name), 112, y + 26);
-        shop_parts::place(*rows, shop_parts::text("F118", "数量  " + std::to_string(c.counts)), 112, y + 62);
+        kit::place(*rows, back, 0, y);
+        kit::place(*rows, shop_parts::icon(c.imageID, ICON_SIDE), 12, y + (back->height() - ICON_SIDE) / 2);
+        kit::place(*rows, kit::text("F119", c.name), 112, y + 26);
+        kit::place(*rows, kit::text("F118", "数量  " + std::to_string(c.counts)), 112, y + 62);
     }
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(
         static_cast<int32_t>(std::max(ROW_PITCH, ROW_PITCH * static_cast<double>(curInfo.LiBao.size()))));
-    shop_parts::place(*this, scroll_, (bg->width() - LIST_W) / 2, LIST_Y);
+    kit::place(*this, scroll_, (bg->width() - LIST_W) / 2, LIST_Y);
     actionBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     actionBtn_->init2(pictures_.get(ACTION), buttonLabel(type), FormatConfig::table().get("F121"));
-    shop_parts::place(*this, actionBtn_, (bg->width() - actionBtn_->faceWidth()) / 2, LIST_Y + LIST_H + 10);
+    kit::place(*this, actionBtn_, (bg->width() - actionBtn_->faceWidth()) / 2, LIST_Y + LIST_H + 10);
     setPosition(AppConfig::AppHALFW - bg->width() / 2, AppConfig::AppHALFH - bg->height() / 2);
     addToLayer(3);
     show();
@@ -76,8 +77,8 @@ void PackAgeTip::build() {
 
 void PackAgeTip::showOverHandler() {
     initLoadOver();
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
-    shop_parts::onTap(*actionBtn_, [this] { act(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*actionBtn_, [this] { act(); });
 }
 
 void PackAgeTip::act() {

@@ -6,6 +6,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/tween/move_controller.h"
@@ -42,7 +43,7 @@ RechargeView& RechargeView::getInstance() {
 }
 
 std::string RechargeView::cardTitle(const RechargePackage& p) {
-    const std::string diamonds = std::to_string(p.gold) + shop_parts::lanText("STR73");
+    const std::string diamonds = std::to_string(p.gold) + kit::lanText("STR73");
     switch (p.isCard) {
         case 1:
             return "月卡礼包=" + diamonds;
@@ -56,7 +57,7 @@ std::string RechargeView::cardTitle(const RechargePackage& p) {
 }
 
 std::string RechargeView::cardSecondLine(const RechargePackage& p, const RechargeList& list) {
-    const std::string daily = "每日可领取" + std::to_string(DAILY_DIAMONDS) + shop_parts::lanText("STR73");
+    const std::string daily = "每日可领取" + std::to_string(DAILY_DIAMONDS) + kit::lanText("STR73");
     switch (p.isCard) {
         case 1:
             return list.monthCard > 0 ? "剩余" + std::to_string(list.monthCard) + "天" : daily;
@@ -100,7 +101,7 @@ void RechargeView::toInit() {
 
 void RechargeView::build() {
     container = makeRef<display::Container>();
-    shop_parts::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
+    kit::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
     buildBanner();
     buildStrip();
     buildList();
@@ -114,15 +115,15 @@ void RechargeView::buildBanner() {
     banner_ = pictures_.image(BANNER);
     banner_->setWidth(LIST_W);
     banner_->setHeight(BANNER_H);
-    shop_parts::place(*container, banner_, LIST_X, BANNER_Y);
+    kit::place(*container, banner_, LIST_X, BANNER_Y);
     progress_ = makeRef<display::Container>();
     progress_->setTouchable(false);
-    shop_parts::place(*container, progress_, LIST_X + 20, BANNER_Y + 12);
+    kit::place(*container, progress_, LIST_X + 20, BANNER_Y + 12);
     Ref<GBitmap> frame = pictures_.image(FRAME);
-    shop_parts::place(*container, frame, LIST_X + (LIST_W - frame->width()) / 2, BANNER_Y + 56);
+    kit::place(*container, frame, LIST_X + (LIST_W - frame->width()) / 2, BANNER_Y + 56);
     bar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
     bar_->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
-    shop_parts::place(*container, bar_, LIST_X + (LIST_W - BAR_W) / 2, BANNER_Y + 60);
+    kit::place(*container, bar_, LIST_X + (LIST_W - BAR_W) / 2, BANNER_Y + 60);
     setUpInfo();
 }
 
@@ -144,11 +145,11 @@ void RechargeView::buildStrip() {
     Ref<GBitmap> strip = pictures_.image(STRIP);
     strip->setWidth(LIST_W);
     strip->setHeight(STRIP_H);
-    shop_parts::place(*container, strip, LIST_X, STRIP_Y);
+    kit::place(*container, strip, LIST_X, STRIP_Y);
     double x = LIST_X + 150;
     for (const RewardEntry& reward : data.AllItem) {
         Ref<GBitmap> icon = shop_parts::icon(reward.imageID, REWARD_SIDE, true);
-        shop_parts::place(*container, icon, x, STRIP_Y + (STRIP_H - REWARD_SIDE) / 2);
+        kit::place(*container, icon, x, STRIP_Y + (STRIP_H - REWARD_SIDE) / 2);
         rewardIcons_.push_back(icon);
         rewardCodes_.push_back(reward.code);
         x += REWARD_PITCH;
@@ -166,23 +167,23 @@ void RechargeView::buildList() {
         Card card;
         card.getId = p.getId;
         card.background = pictures_.image(CARD, true);
-        shop_parts::place(*backs, card.background, x, y);
-        shop_parts::place(*backs, pictures_.image(PICTURE), x + 14, y + 14);
+        kit::place(*backs, card.background, x, y);
+        kit::place(*backs, pictures_.image(PICTURE), x + 14, y + 14);
         if (p.isShowInfo == 1) {
             Ref<GBitmap> mark = pictures_.image(MARK);
-            shop_parts::place(*marks, mark, x + card.background->width() - mark->width() - 4, y);
+            kit::place(*marks, mark, x + card.background->width() - mark->width() - 4, y);
         }
         const double textX = x + 120;
-        card.title = shop_parts::text("F624", cardTitle(p));
-        card.second = shop_parts::text("F120", cardSecondLine(p, data));
-        card.bonus = shop_parts::text("F629", cardBonus(p));
-        card.limit = shop_parts::text("F629", cardLimit(p));
-        shop_parts::place(*texts, card.title, textX, y + 16);
-        shop_parts::place(*texts, card.second, textX, y + 50);
-        shop_parts::place(*texts, card.bonus, textX, y + 84);
+        card.title = kit::text("F624", cardTitle(p));
+        card.second = kit::text("F120", cardSecondLine(p, data));
+        card.bonus = kit::text("F629", cardBonus(p));
+        card.limit = kit::text("F629", cardLimit(p));
+        kit::place(*texts, card.title, textX, y + 16);
+        kit::place(*texts, card.second, textX, y + 50);
+        kit::place(*texts, card.bonus, textX, y + 84);
         // A diamond package's limit stands 4 points after its bonus, which may be empty; a card's price opens the line.
         const double bonusW = card.bonus->text().empty() ? 0 : card.bonus->textWidth();
-        shop_parts::place(*texts, card.limit, p.isCard == 0 ? textX + bonusW + 4 : textX, y + 84);
+        kit::place(*texts, card.limit, p.isCard == 0 ? textX + bonusW + 4 : textX, y + 84);
         cards_.push_back(std::move(card));
     }
     content->addChild(backs);
@@ -210,9 +211,9 @@ void RechargeView::buildLeftStrip() {
     leftStrip_->addChild(shade);
     vipBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     vipBtn_->init2(pictures_.get(VIP_BUTTON));
-    shop_parts::place(*leftStrip_, vipBtn_, (LEFT_STRIP_W - vipBtn_->faceWidth()) / 2, 200);
+    kit::place(*leftStrip_, vipBtn_, (LEFT_STRIP_W - vipBtn_->faceWidth()) / 2, 200);
     leftStrip_->setVisible(false);
-    shop_parts::place(*container, leftStrip_, AppConfig::App_LEFT - LEFT_STRIP_W, 0);
+    kit::place(*container, leftStrip_, AppConfig::App_LEFT - LEFT_STRIP_W, 0);
 }
 
 void RechargeView::setVipBtnRedBall() {
@@ -231,12 +232,12 @@ void RechargeView::showOverHandler() {
     stripSlide_->isBuff = false;
     stripSlide_->addMoveController(leftStrip_, AppConfig::App_LEFT, 0, static_cast<int>(STRIP_SLIDE_MS),
                                    [this] { std::exchange(stripSlide_, nullptr)->dispose(); });
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*vipBtn_, [this] { tapVip(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*vipBtn_, [this] { tapVip(); });
     for (size_t i = 0; i < cards_.size(); ++i) {
         onListTap(*cards_[i].background, [this, i] { tapCard(i); });
     }
-    for (size_t i = 0; i < rewardIcons_.size(); ++i) shop_parts::onTap(*rewardIcons_[i], [this, i] { tapReward(i); });
+    for (size_t i = 0; i < rewardIcons_.size(); ++i) kit::onTap(*rewardIcons_[i], [this, i] { tapReward(i); });
     initLoadOver();
     setVipBtnRedBall();
 }
@@ -299,22 +300,21 @@ namespace vip_progress {
 
 void draw(display::Container& row, GProgressBar& bar, const Figures& f, const Ref<GTexture>& diamond) {
     row.removeChildren();
-    const std::string current = shop_parts::lanText("STR1187") + std::to_string(f.vipLevel);
-    Ref<GTextField> level = shop_parts::text("F655", current);
+    const std::string current = kit::lanText("STR1187") + std::to_string(f.vipLevel);
+    Ref<GTextField> level = kit::text("F655", current);
     // From the third character on, the level stands out.
     level->setTextFormat(FormatConfig::table().get("F644"), 2, static_cast<int32_t>(charCount(current)));
     if (f.topLevel) {
         // Only the level, centred 63 points right of the screen's middle.
-        shop_parts::place(row, level, AppConfig::AppHALFW + 63 - row.x() - level->textWidth() / 2, 0);
+        kit::place(row, level, AppConfig::AppHALFW + 63 - row.x() - level->textWidth() / 2, 0);
     } else {
-        double x = shop_parts::place(row, level, 0, 0, 24);
-        const std::string more = shop_parts::lanText("STR1189") + std::to_string(f.getVip_money - f.getChargeVcoin);
-        x = shop_parts::place(row, shop_parts::text("F655", more), x, 0, 5);
+        double x = kit::place(row, level, 0, 0, 24);
+        const std::string more = kit::lanText("STR1189") + std::to_string(f.getVip_money - f.getChargeVcoin);
+        x = kit::place(row, kit::text("F655", more), x, 0, 5);
         Ref<GBitmap> icon = GBitmap::getGBitmap(diamond);
         icon->setTouchable(false);
-        x = shop_parts::place(row, icon, x, -4, 10);
-        shop_parts::place(row, shop_parts::text("F655", shop_parts::lanText("STR1190") + std::to_string(f.nextLevel)),
-                          x, 0);
+        x = kit::place(row, icon, x, -4, 10);
+        kit::place(row, kit::text("F655", kit::lanText("STR1190") + std::to_string(f.nextLevel)), x, 0);
     }
     const int64_t value = f.getChargeVcoin >= f.getVip_money ? f.getVip_money : f.getChargeVcoin;
     bar.setBar(value, f.getVip_money);

@@ -4,8 +4,6 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
-#include "game/home/home_parts.h"
 #include "game/home/title_ui.h"
 #include "platform/utf8_text.h"
 
@@ -46,22 +44,6 @@ Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable) {
     Ref<GBitmap> picture = GBitmap::getGBitmap(face);
     picture->setTouchable(tappable);
     return picture;
-}
-
-Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth) {
-    Ref<GTextField> field = board_parts::sharedText(format, content, wrapWidth);
-    field->setTouchable(false);
-    return field;
-}
-
-double place(display::Container& parent, const Ref<display::Node>& piece, double x, double y, double gap) {
-    piece->setPosition(x, y);
-    parent.addChild(piece);
-    return x + piece->width() + gap;
-}
-
-std::string lanText(std::string_view key) {
-    return home_parts::lanText(key);
 }
 
 Ref<GBitmap> icon(int32_t iconId, double side, bool tappable) {

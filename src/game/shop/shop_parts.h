@@ -1,6 +1,6 @@
 #pragma once
-// The shapes the shop's screens and boards share: a group of pictures loaded together, texts in a format, pieces set
-// in a row, and a tap.
+// The shapes the shop's screens and boards share: a group of pictures loaded together, a two-face strip's free face
+// and an icon by id; the rest is the board kit's.
 #include <functional>
 #include <map>
 #include <string>
@@ -9,7 +9,6 @@
 
 #include "display/container.h"
 #include "framework/resources/picture_group.h"
-#include "framework/screens/board_parts.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
@@ -40,13 +39,6 @@ class Pictures {
 
 // The left face of a two-face button picture, as one image.
 Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable);
-// A text in a built-in format that takes no touches; wrapped within wrapWidth when it is given.
-Ref<GTextField> text(std::string_view format, const std::string& content, int wrapWidth = 0);
-// Puts the piece at (x, y) in the parent and returns the x just after it plus the gap.
-double place(display::Container& parent, const Ref<display::Node>& piece, double x, double y, double gap = 0);
-using board_parts::onTap;
-// A text of the current language's string table.
-std::string lanText(std::string_view key);
 // The icon picture of an icon id from the shared icon atlases, sized to side x side.
 Ref<GBitmap> icon(int32_t iconId, double side, bool tappable = false);
 

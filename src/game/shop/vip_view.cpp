@@ -5,7 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_progress_bar.h"
@@ -79,66 +79,66 @@ void VipView::toInit() {
 
 void VipView::build() {
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
 
     Ref<GBitmap> banner = pictures_.image(BANNER);
     banner->setWidth(PANEL_W - 100);
     banner->setHeight(BANNER_H);
-    shop_parts::place(*container, banner, PANEL_X + 50, BANNER_Y);
+    kit::place(*container, banner, PANEL_X + 50, BANNER_Y);
     progress_ = makeRef<display::Container>();
     progress_->setTouchable(false);
     // Clear of the back button over the banner's left corner.
-    shop_parts::place(*container, progress_, PANEL_X + 110, BANNER_Y + 12);
+    kit::place(*container, progress_, PANEL_X + 110, BANNER_Y + 12);
     Ref<GBitmap> frame = pictures_.image(FRAME);
-    shop_parts::place(*container, frame, PANEL_X + (PANEL_W - frame->width()) / 2, BANNER_Y + 56);
+    kit::place(*container, frame, PANEL_X + (PANEL_W - frame->width()) / 2, BANNER_Y + 56);
     bar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
     bar_->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
-    shop_parts::place(*container, bar_, PANEL_X + (PANEL_W - BAR_W) / 2, BANNER_Y + 60);
+    kit::place(*container, bar_, PANEL_X + (PANEL_W - BAR_W) / 2, BANNER_Y + 60);
 
     auto dark = makeRef<display::Quad>(PANEL_W - 100, LINES_Y + LINES_H - REWARD_TITLE_Y + 10, 0x141a22);
     dark->setAlpha(0.7);
     dark->setTouchable(false);
-    shop_parts::place(*container, dark, PANEL_X + 50, REWARD_TITLE_Y - 4);
+    kit::place(*container, dark, PANEL_X + 50, REWARD_TITLE_Y - 4);
     for (double y : {REWARD_TITLE_Y, PRIVILEGE_TITLE_Y}) {
         Ref<GBitmap> back = pictures_.image(TITLE_BG);
-        shop_parts::place(*container, back, AppConfig::AppHALFW - back->width() / 2, y);
+        kit::place(*container, back, AppConfig::AppHALFW - back->width() / 2, y);
     }
-    rewardTitle_ = shop_parts::text("F50", "");
-    privilegeTitle_ = shop_parts::text("F50", "");
+    rewardTitle_ = kit::text("F50", "");
+    privilegeTitle_ = kit::text("F50", "");
     container->addChild(rewardTitle_);
     container->addChild(privilegeTitle_);
     rewards_ = makeRef<display::Container>();
-    shop_parts::place(*container, rewards_, PANEL_X + 90, REWARD_Y);
+    kit::place(*container, rewards_, PANEL_X + 90, REWARD_Y);
 
     const double claimX = PANEL_X + PANEL_W - 220, claimY = REWARD_Y + 14;
     lingquBtn = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     lingquBtn->init2(pictures_.get(CLAIM), "领取", FormatConfig::table().get("F121"));
-    shop_parts::place(*container, lingquBtn, claimX, claimY);
+    kit::place(*container, lingquBtn, claimX, claimY);
     lingquGrey = pictures_.image(CLAIM);
     lingquGrey->setGray();
     lingquGrey->setVisible(false);
-    shop_parts::place(*container, lingquGrey, claimX, claimY);
-    lingedInfo = shop_parts::text("F32", "已领取");
+    kit::place(*container, lingquGrey, claimX, claimY);
+    lingedInfo = kit::text("F32", "已领取");
     lingedInfo->setVisible(false);
-    shop_parts::place(*container, lingedInfo, claimX + 20, claimY + 10);
+    kit::place(*container, lingedInfo, claimX + 20, claimY + 10);
 
     leftArrow_ = plain_.image(ARROW, true);
-    shop_parts::place(*container, leftArrow_, PANEL_X + 6, PANEL_Y + PANEL_H / 2);
+    kit::place(*container, leftArrow_, PANEL_X + 6, PANEL_Y + PANEL_H / 2);
     rightArrow_ = plain_.image(ARROW, true);
     Util::mirror(rightArrow_.get(), true);
-    shop_parts::place(*container, rightArrow_, PANEL_X + PANEL_W - 6, PANEL_Y + PANEL_H / 2);
+    kit::place(*container, rightArrow_, PANEL_X + PANEL_W - 6, PANEL_Y + PANEL_H / 2);
 
     lineContent_ = makeRef<GSprite>();
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(lineContent_, LINES_W, LINES_H, Scene::getInstance().displayStage);
-    shop_parts::place(*container, scroll_, AppConfig::AppHALFW - LINES_W / 2, LINES_Y);
+    kit::place(*container, scroll_, AppConfig::AppHALFW - LINES_W / 2, LINES_Y);
 
     // The buttons stand over the banner's corners.
     closeBtn_ = shop_parts::leftFace(plain_.get(CLOSE), true);
-    shop_parts::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y - 14);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y - 14);
     backBtn_ = plain_.image(BACK, true);
-    shop_parts::place(*container, backBtn_, PANEL_X + 6, PANEL_Y - 14);
+    kit::place(*container, backBtn_, PANEL_X + 6, PANEL_Y - 14);
 
     setUpInfo();
     const int32_t first = firstPosition(data, TitleUI::getInstance().getMyVipLevel());
@@ -177,9 +177,9 @@ void VipView::setVip(int32_t position) {
     const VipLevelEntry& entry = data.vip[static_cast<size_t>(position)];
     for (size_t i = 0; i < entry.arr.size(); ++i) {
         Ref<GBitmap> icon = shop_parts::icon(entry.arr[i].imageID, REWARD_SIDE, true);
-        shop_parts::place(*rewards_, icon, REWARD_PITCH * static_cast<double>(i), 0);
+        kit::place(*rewards_, icon, REWARD_PITCH * static_cast<double>(i), 0);
         const int32_t code = entry.arr[i].code;
-        shop_parts::onTap(*icon, [code] { DataConfig::getEquipByCode(code); });
+        kit::onTap(*icon, [code] { DataConfig::getEquipByCode(code); });
         rewardIcons_.push_back(icon);
     }
     const bool reached = data.vipLevel >= entry.lev;
@@ -198,8 +198,8 @@ void VipView::txtInfo(int32_t position) {
     if (!lineContent_) return;
     if (hasEntry(position)) {
         for (const std::string& text : privilegeLines(data.vip[static_cast<size_t>(position)].description)) {
-            Ref<GTextField> line = shop_parts::text("F622", text);
-            shop_parts::place(*lineContent_, line, 0, LINE_PITCH * static_cast<double>(lines_.size()));
+            Ref<GTextField> line = kit::text("F622", text);
+            kit::place(*lineContent_, line, 0, LINE_PITCH * static_cast<double>(lines_.size()));
             lines_.push_back(line);
         }
     }
@@ -238,11 +238,11 @@ void VipView::tapClose() {
 
 void VipView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*backBtn_, [this] { tapBack(); });
-    shop_parts::onTap(*leftArrow_, [this] { browse(-1); });
-    shop_parts::onTap(*rightArrow_, [this] { browse(1); });
-    shop_parts::onTap(*lingquBtn, [this] { claim(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*leftArrow_, [this] { browse(-1); });
+    kit::onTap(*rightArrow_, [this] { browse(1); });
+    kit::onTap(*lingquBtn, [this] { claim(); });
     initLoadOver();
 }
 

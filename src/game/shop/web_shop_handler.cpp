@@ -3,6 +3,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/util.h"
@@ -12,7 +13,6 @@
 #include "game/events/everyday_recharge.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/home/buy_ap_tips.h"
-#include "game/home/home_parts.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/item_detail_boards.h"
@@ -265,8 +265,8 @@ void WebShopHandler::routeGift(const GiftContents& gift) {
 
 void WebShopHandler::showRechargePrompt(const RechargePrompt& prompt) {
     Util::showCommonPopBoard0({.text = prompt.desp,
-                               .leftLabel = home_parts::lanText("STR1014"),
-                               .rightLabel = home_parts::lanText("STR0"),
+                               .leftLabel = kit::lanText("STR1014"),
+                               .rightLabel = kit::lanText("STR0"),
                                .rightHandler =
                                    [] {
                                        ShowsTip::getInstance().hide();

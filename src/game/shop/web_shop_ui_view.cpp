@@ -5,7 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -94,9 +94,9 @@ void WebShopUIView::toInit() {
 
 void WebShopUIView::build() {
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
+    kit::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
     buildBalances();
     redraw();
     Scene::getInstance().layer[2]->addChild(container);
@@ -109,14 +109,14 @@ void WebShopUIView::buildBalances() {
     bottomBar_->setWidth(BOTTOM_W);
     // Right-aligned beside the help button, clear of the bar's recruitment and shop buttons at the lower left.
     const double barX = PANEL_X + PANEL_W - BOTTOM_W - HELP_ROOM;
-    shop_parts::place(*container, bottomBar_, barX, BOTTOM_Y);
+    kit::place(*container, bottomBar_, barX, BOTTOM_Y);
     helpBtn_ = pictures_.image(HELP, true);
-    shop_parts::place(*container, helpBtn_, barX + BOTTOM_W + 8, BOTTOM_Y + (bottomBar_->height() - 44) / 2);
+    kit::place(*container, helpBtn_, barX + BOTTOM_W + 8, BOTTOM_Y + (bottomBar_->height() - 44) / 2);
 
     bossIcon_ = pictures_.image(BOSS, true);
     purifyIcon_ = pictures_.image(PURIFY, true);
-    bossText_ = shop_parts::text("F35", "0");
-    purifyText_ = shop_parts::text("F35", "0");
+    bossText_ = kit::text("F35", "0");
+    purifyText_ = kit::text("F35", "0");
     writeBalances();
 }
 
@@ -129,10 +129,10 @@ void WebShopUIView::writeBalances() {
                         COIN_GAP + purifyText_->textWidth();
     double x = bottomBar_->x() + (bottomBar_->width() - rowW) / 2;
     const double midY = bottomBar_->y() + bottomBar_->height() / 2;
-    x = shop_parts::place(*container, bossIcon_, x, midY - bossIcon_->height() / 2, COIN_GAP);
-    x = shop_parts::place(*container, bossText_, x, midY - bossText_->textHeight() / 2, COIN_SPACE);
-    x = shop_parts::place(*container, purifyIcon_, x, midY - purifyIcon_->height() / 2, COIN_GAP);
-    shop_parts::place(*container, purifyText_, x, midY - purifyText_->textHeight() / 2);
+    x = kit::place(*container, bossIcon_, x, midY - bossIcon_->height() / 2, COIN_GAP);
+    x = kit::place(*container, bossText_, x, midY - bossText_->textHeight() / 2, COIN_SPACE);
+    x = kit::place(*container, purifyIcon_, x, midY - purifyIcon_->height() / 2, COIN_GAP);
+    kit::place(*container, purifyText_, x, midY - purifyText_->textHeight() / 2);
 }
 
 void WebShopUIView::redraw() {
@@ -151,11 +151,11 @@ void WebShopUIView::buildStrip() {
     strip_ = pictures_.image(STRIP);
     strip_->setWidth(GRID_W);
     strip_->setHeight(STRIP_H);
-    shop_parts::place(*container, strip_, GRID_X, STRIP_Y);
+    kit::place(*container, strip_, GRID_X, STRIP_Y);
     double x = GRID_X + 30;
     for (const Ref<ShopAward>& award : data.award) {
         Ref<GBitmap> icon = shop_parts::icon(award->icon, AWARD_SIDE, true);
-        shop_parts::place(*container, icon, x, STRIP_Y + (STRIP_H - AWARD_SIDE) / 2);
+        kit::place(*container, icon, x, STRIP_Y + (STRIP_H - AWARD_SIDE) / 2);
         awardIcons_.push_back(icon);
         shownAwards_.push_back(award);
         x += AWARD_PITCH;
@@ -174,9 +174,9 @@ void WebShopUIView::buildGrid() {
     for (size_t i = 0; i < data.goods.size(); ++i) {
         Cell cell = makeCell(*data.goods[i], i);
         const double x = CELL_W * static_cast<double>(i % 2), y = CELL_H * static_cast<double>(i / 2);
-        shop_parts::place(*backs, cell.background, x, y);
-        if (cell.mark) shop_parts::place(*middle, cell.mark, x + CELL_W - cell.mark->width() - 8, y - 4);
-        shop_parts::place(*middle, cell.icon, x + ICON_X, y + ICON_Y);
+        kit::place(*backs, cell.background, x, y);
+        if (cell.mark) kit::place(*middle, cell.mark, x + CELL_W - cell.mark->width() - 8, y - 4);
+        kit::place(*middle, cell.icon, x + ICON_X, y + ICON_Y);
         for (auto* part : {&cell.name, &cell.priceLabel, &cell.price, &cell.description}) {
             (*part)->setPosition((*part)->x() + x, (*part)->y() + y);
             texts->addChild(*part);
@@ -206,15 +206,15 @@ WebShopUIView::Cell WebShopUIView::makeCell(const GoodsEntry& goods, size_t) {
     if (goods.isRec != 0) cell.mark = pictures_.image(MARK);
     cell.icon = shop_parts::icon(goods.icon, ICON_SIDE);
     if (goods.num == 0) cell.icon->setGray();
-    cell.name = shop_parts::text("F119", goods.name);
+    cell.name = kit::text("F119", goods.name);
     cell.name->setPosition(TEXT_X, 16);
-    cell.priceLabel = shop_parts::text("F637", "价格:");
+    cell.priceLabel = kit::text("F637", "价格:");
     cell.priceLabel->setPosition(TEXT_X, 50);
     cell.priceImage = pictures_.image(priceImage(goods.type));
     cell.priceImage->setPosition(TEXT_X + cell.priceLabel->textWidth() + 4, 46);
-    cell.price = shop_parts::text("F637", std::to_string(goods.dis));
+    cell.price = kit::text("F637", std::to_string(goods.dis));
     cell.price->setPosition(cell.priceImage->x() + cell.priceImage->width() + 4, 50);
-    cell.description = shop_parts::text("F118", "");
+    cell.description = kit::text("F118", "");
     cell.description->setPosition(TEXT_X, 86);
     if (goods.total_num != -1) {
         writeCount(cell, goods);
@@ -232,10 +232,10 @@ void WebShopUIView::writeCount(Cell& cell, const GoodsEntry& goods) {
 
 void WebShopUIView::showOverHandler() {
     BaseView::showOverHandler();
-    shop_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    shop_parts::onTap(*helpBtn_, [this] { tapHelp(); });
-    shop_parts::onTap(*bossIcon_, [this] { tapCoin(0); });
-    shop_parts::onTap(*purifyIcon_, [this] { tapCoin(1); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*helpBtn_, [this] { tapHelp(); });
+    kit::onTap(*bossIcon_, [this] { tapCoin(0); });
+    kit::onTap(*purifyIcon_, [this] { tapCoin(1); });
     listenToList();
     initLoadOver();
 }
@@ -244,7 +244,7 @@ void WebShopUIView::listenToList() {
     for (size_t i = 0; i < cells_.size(); ++i) {
         onListTap(*cells_[i].background, [this, i] { tapGoods(i); });
     }
-    for (size_t i = 0; i < awardIcons_.size(); ++i) shop_parts::onTap(*awardIcons_[i], [this, i] { tapAward(i); });
+    for (size_t i = 0; i < awardIcons_.size(); ++i) kit::onTap(*awardIcons_[i], [this, i] { tapAward(i); });
 }
 
 void WebShopUIView::tapGoods(size_t index) {
@@ -293,9 +293,9 @@ void WebShopUIView::updateWebshop(int32_t goodsId, int32_t left) {
 }
 
 void WebShopUIView::ChongHandler() {
-    Util::showCommonPopBoard0({.text = shop_parts::lanText("STR5"),
-                               .leftLabel = shop_parts::lanText("STR1041"),
-                               .rightLabel = shop_parts::lanText("STR1"),
+    Util::showCommonPopBoard0({.text = kit::lanText("STR5"),
+                               .leftLabel = kit::lanText("STR1041"),
+                               .rightLabel = kit::lanText("STR1"),
                                .rightHandler = [] {
                                    NavigateManager::getInstance().setCurrentView(&RechargeView::getInstance(),
                                                                                  &HomeView::getInstance());

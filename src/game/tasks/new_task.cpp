@@ -2,6 +2,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
@@ -124,27 +125,21 @@ void NewTask::toInit() {
 }
 
 void NewTask::build() {
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = shop_parts::text("F61", "开服特训");
-    shop_parts::place(*this, title, (PANEL_W - title->textWidth()) / 2, 18);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "开服特训", true, pictures_.get(CLOSE)).closeBtn;
 
-    double x = shop_parts::place(*this, shop_parts::text("F614", "活动结束时间:"), LIST_X, 58, 6);
-    countdowns_[0] = shop_parts::text("F615", countdownText(0));
-    shop_parts::place(*this, countdowns_[0], x, 58);
-    x = shop_parts::place(*this, shop_parts::text("F614", "领奖结束时间:"), LIST_X + 330, 58, 6);
-    countdowns_[1] = shop_parts::text("F615", countdownText(1));
-    shop_parts::place(*this, countdowns_[1], x, 58);
+    double x = kit::place(*this, kit::text("F614", "活动结束时间:"), LIST_X, 58, 6);
+    countdowns_[0] = kit::text("F615", countdownText(0));
+    kit::place(*this, countdowns_[0], x, 58);
+    x = kit::place(*this, kit::text("F614", "领奖结束时间:"), LIST_X + 330, 58, 6);
+    countdowns_[1] = kit::text("F615", countdownText(1));
+    kit::place(*this, countdowns_[1], x, 58);
 
     drawTabs();
     content_ = makeRef<GSprite>();
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
-    shop_parts::place(*this, scroll_, LIST_X, LIST_Y);
+    kit::place(*this, scroll_, LIST_X, LIST_Y);
     setRight();
     selRed();
     setRedBit();
@@ -161,23 +156,23 @@ void NewTask::drawTabs() {
         typeTabs_[i]->setTouchGroup(true);
         Ref<GBitmap> face = pictures_.image(i == type_ ? TYPE_ON : TYPE_OFF, true);
         typeTabs_[i]->addChild(face);
-        Ref<GTextField> label = shop_parts::text("F19", types[static_cast<size_t>(i)]);
-        shop_parts::place(*typeTabs_[i], label, (face->width() - label->textWidth()) / 2, 12);
+        Ref<GTextField> label = kit::text("F19", types[static_cast<size_t>(i)]);
+        kit::place(*typeTabs_[i], label, (face->width() - label->textWidth()) / 2, 12);
         typeDots_[i] = pictures_.image(DOT);
-        shop_parts::place(*typeTabs_[i], typeDots_[i], face->width() - 16, -4);
-        shop_parts::place(*this, typeTabs_[i], TYPE_X + TYPE_PITCH * i, TABS_Y);
-        shop_parts::onTap(*typeTabs_[i], [this, i] { selectType(i); });
+        kit::place(*typeTabs_[i], typeDots_[i], face->width() - 16, -4);
+        kit::place(*this, typeTabs_[i], TYPE_X + TYPE_PITCH * i, TABS_Y);
+        kit::onTap(*typeTabs_[i], [this, i] { selectType(i); });
     }
     for (int i = 0; i < DAYS; ++i) {
         dayTabs_[i] = makeRef<GSprite>();
         dayTabs_[i]->setTouchGroup(true);
         Ref<GBitmap> face = pictures_.image(i == day_ ? DAY_ON : DAY_OFF, true);
         dayTabs_[i]->addChild(face);
-        Ref<GTextField> label = shop_parts::text("F19", DAY_LABELS[i]);
-        shop_parts::place(*dayTabs_[i], label, (face->width() - label->textWidth()) / 2, 16);
+        Ref<GTextField> label = kit::text("F19", DAY_LABELS[i]);
+        kit::place(*dayTabs_[i], label, (face->width() - label->textWidth()) / 2, 16);
         dayDots_[i] = pictures_.image(DOT);
-        shop_parts::place(*dayTabs_[i], dayDots_[i], face->width() - 18, -2);
-        shop_parts::place(*this, dayTabs_[i], DAY_X, TABS_Y + DAY_PITCH * i);
+        kit::place(*dayTabs_[i], dayDots_[i], face->width() - 18, -2);
+        kit::place(*this, dayTabs_[i], DAY_X, TABS_Y + DAY_PITCH * i);
     }
 }
 
@@ -196,9 +191,8 @@ void NewTask::drawAward(display::Container& row, const TaskAward& award, double 
     }
     // Any other award keeps its place and shows nothing.
     if (!picture) return;
-    shop_parts::place(row, picture, x, y - 4);
-    if (award.value)
-        shop_parts::place(row, shop_parts::text("F653", "x" + std::to_string(*award.value)), x + AWARD_SIDE + 4, y);
+    kit::place(row, picture, x, y - 4);
+    if (award.value) kit::place(row, kit::text("F653", "x" + std::to_string(*award.value)), x + AWARD_SIDE + 4, y);
 }
 
 void NewTask::setRight() {
@@ -210,12 +204,12 @@ void NewTask::setRight() {
     for (const Achievement& task : typeList(type_)) {
         auto row = makeRef<GSprite>();
         row->addChild(pictures_.image(ROW));
-        shop_parts::place(*row, shop_parts::text("F644", task.content, 420), 16, 12);
+        kit::place(*row, kit::text("F644", task.content, 420), 16, 12);
         if (!task.isFinish) {
-            Ref<GTextField> progress = shop_parts::text("F661", task.progress);
-            shop_parts::place(*row, progress, LIST_W - 20 - progress->textWidth(), 12);
+            Ref<GTextField> progress = kit::text("F661", task.progress);
+            kit::place(*row, progress, LIST_W - 20 - progress->textWidth(), 12);
         }
-        double x = shop_parts::place(*row, shop_parts::text("F653", "奖励:"), 16, 62, 8);
+        double x = kit::place(*row, kit::text("F653", "奖励:"), 16, 62, 8);
         for (const TaskAward& award : task.Award) {
             drawAward(*row, award, x, 62);
             x += AWARD_PITCH;
@@ -223,7 +217,7 @@ void NewTask::setRight() {
         const int32_t taskId = task.id;
         if (!task.isFinish || !task.isGet) {
             Ref<GBitmap> button = pictures_.image(task.isFinish ? CLAIM : GO, true);
-            shop_parts::place(*row, button, LIST_W - 20 - button->width(), 48);
+            kit::place(*row, button, LIST_W - 20 - button->width(), 48);
             const bool finished = task.isFinish;
             // These act at the end of a touch that began on them, also after a drag of the list.
             onListTap(*button, [this, taskId, finished] {
@@ -235,9 +229,9 @@ void NewTask::setRight() {
             });
         } else {
             Ref<GBitmap> stamp = pictures_.image(STAMP);
-            shop_parts::place(*row, stamp, LIST_W - 20 - stamp->width(), 40);
+            kit::place(*row, stamp, LIST_W - 20 - stamp->width(), 40);
         }
-        shop_parts::place(*content_, row, 0, y);
+        kit::place(*content_, row, 0, y);
         y += ROW_PITCH;
     }
     rows_ = typeList(type_).size();
@@ -300,8 +294,8 @@ void NewTask::go(int32_t taskID) {
 }
 
 void NewTask::showOverHandler() {
-    for (int i = 0; i < DAYS; ++i) shop_parts::onTap(*dayTabs_[i], [this, i] { selectDay(i); });
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    for (int i = 0; i < DAYS; ++i) kit::onTap(*dayTabs_[i], [this, i] { selectDay(i); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     initLoadOver();
     HomeView::getInstance().isMoving = false;
 }

@@ -1,6 +1,7 @@
 #include "game/tasks/task_tips.h"
 
 #include "framework/config/app_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/g_sprite.h"
@@ -86,20 +87,14 @@ void TaskTips::toInit() {
 
 void TaskTips::build() {
     id = TASK_ID;
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = shop_parts::text("F61", "任务");
-    shop_parts::place(*this, title, (PANEL_W - title->textWidth()) / 2, 20);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    shop_parts::place(*this, closeBtn_, PANEL_W - closeBtn_->width() - 8, 8);
-    shop_parts::onTap(*closeBtn_, [this] { hide(); });
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "任务", true, pictures_.get(CLOSE)).closeBtn;
+    kit::onTap(*closeBtn_, [this] { hide(); });
 
     content_ = makeRef<GSprite>();
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
-    shop_parts::place(*this, scroll_, LIST_X, LIST_Y);
+    kit::place(*this, scroll_, LIST_X, LIST_Y);
     drawRows();
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
@@ -133,8 +128,8 @@ void TaskTips::drawReward(GSprite& icons, GSprite& texts, const DailyReward& rew
             return;
     }
     if (picture->width() > 0) picture->setScale(REWARD_SIDE / std::max(picture->width(), picture->height()));
-    shop_parts::place(icons, picture, x, y - 4);
-    shop_parts::place(texts, shop_parts::text("F653", "X" + std::to_string(reward.count())), x + REWARD_SIDE + 4, y);
+    kit::place(icons, picture, x, y - 4);
+    kit::place(texts, kit::text("F653", "X" + std::to_string(reward.count())), x + REWARD_SIDE + 4, y);
 }
 
 void TaskTips::drawRows() {
@@ -149,18 +144,18 @@ void TaskTips::drawRows() {
     for (const DailyTask& task : order) {
         const int32_t taskId = task.ID;
         Ref<GBitmap> back = pictures_.image(ROW, true);
-        shop_parts::place(*backs, back, 0, y);
+        kit::place(*backs, back, 0, y);
         onListTap(*back, [this, taskId] {
             if (!moving()) tapRow(taskId);
         });
-        shop_parts::place(*buttons, shop_parts::icon(task.taskImageID, ICON_SIDE), 14, y + 16);
-        shop_parts::place(*texts, shop_parts::text("F644", task.name), TEXT_X, y + 12);
-        shop_parts::place(*texts, shop_parts::text("F659", task.descrip, 380), TEXT_X, y + 44);
+        kit::place(*buttons, shop_parts::icon(task.taskImageID, ICON_SIDE), 14, y + 16);
+        kit::place(*texts, kit::text("F644", task.name), TEXT_X, y + 12);
+        kit::place(*texts, kit::text("F659", task.descrip, 380), TEXT_X, y + 44);
         if (!task.isFinish) {
-            Ref<GTextField> mark = shop_parts::text("F661", task.taskMark);
-            shop_parts::place(*texts, mark, MARK_RIGHT - mark->textWidth(), y + 14);
+            Ref<GTextField> mark = kit::text("F661", task.taskMark);
+            kit::place(*texts, mark, MARK_RIGHT - mark->textWidth(), y + 14);
         }
-        shop_parts::place(*texts, shop_parts::text("F653", "奖励："), TEXT_X, y + 80);
+        kit::place(*texts, kit::text("F653", "奖励："), TEXT_X, y + 80);
         double x = REWARD_X;
         for (const DailyReward& reward : task.reward) {
             drawReward(*icons, *texts, reward, x, y + 80);
@@ -168,7 +163,7 @@ void TaskTips::drawRows() {
         }
         if (task.isFinish || hasGoButton(task)) {
             Ref<GBitmap> button = pictures_.image(task.isFinish ? CLAIM : GO, true);
-            shop_parts::place(*buttons, button, BUTTON_X, y + (ROW_PITCH - 10 - button->height()) / 2);
+            kit::place(*buttons, button, BUTTON_X, y + (ROW_PITCH - 10 - button->height()) / 2);
             const bool finished = task.isFinish;
             onListTap(*button, [this, taskId, finished] {
                 if (moving()) return;

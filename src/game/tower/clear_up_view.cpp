@@ -9,7 +9,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -122,15 +122,15 @@ void ClearUpView::build() {
     lastID = data.curLayer;
     TitleUI::getInstance().data.clearRedBall = false;
     container = makeRef<display::Container>();
-    board_parts::stackLayers(*container, layers_, LAYERS);
+    kit::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
-    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
     buildStrip();
     buildLower();
     buildBottom();
     if (data.isDouble) {
-        doubleMark_ = item_parts::image(pictures_.get(DOUBLE), PANEL_X - 12, PANEL_Y - 12, *layers_[3]);
+        doubleMark_ = kit::pictureAt(*layers_[3], pictures_.get(DOUBLE), PANEL_X - 12, PANEL_Y - 12);
     }
     LoadingUI::getInstance().loadingComplete();
     setTopAnimation();
@@ -139,7 +139,7 @@ void ClearUpView::build() {
 }
 
 void ClearUpView::buildStrip() {
-    Ref<GBitmap> backdrop = item_parts::image(pictures_.get(STRIP_BG), STRIP_X, STRIP_Y, *layers_[0]);
+    Ref<GBitmap> backdrop = kit::pictureAt(*layers_[0], pictures_.get(STRIP_BG), STRIP_X, STRIP_Y);
     backdrop->setTouchable(false);
     backdrop->setWidth(STRIP_W);
     backdrop->setHeight(STRIP_H);
@@ -154,11 +154,11 @@ void ClearUpView::buildStrip() {
 }
 
 void ClearUpView::buildLower() {
-    Ref<GBitmap> band = item_parts::image(pictures_.get(BAND), LOWER_X, LOWER_Y, *layers_[0]);
+    Ref<GBitmap> band = kit::pictureAt(*layers_[0], pictures_.get(BAND), LOWER_X, LOWER_Y);
     band->setTouchable(false);
     band->setWidth(LOWER_W);
     band->setHeight(LOWER_H);
-    Ref<GTextField> title = item_parts::text("F50", REWARD_TITLE, 0, LOWER_Y + 8, *layers_[3]);
+    Ref<GTextField> title = kit::textAt(*layers_[3], "F50", REWARD_TITLE, 0, LOWER_Y + 8);
     title->setPosition(MID_X - title->width() / 2, LOWER_Y + 8);
     setReward();
 }
@@ -185,7 +185,7 @@ void ClearUpView::setReward() {
         Ref<GBitmap> icon =
             item_parts::icon(data.reward[i]->imageID, x + REWARD_PITCH * static_cast<double>(i), ICONS_Y, *layers_[1]);
         icon->setTouchable(true);
-        item_parts::onTap(*icon, [this, i] { tapReward(i); });
+        kit::onTap(*icon, [this, i] { tapReward(i); });
         rewardIcons_.push_back(icon);
     }
 }
@@ -210,13 +210,13 @@ void ClearUpView::setBtnState() {
     cdGlass_ = nullptr;
     cdText_ = nullptr;
     if (data.timeCD > 0) {
-        cdBox_ = item_parts::image(pictures_.get(CD_BOX), CD_X, BOTTOM_Y, *layers_[0]);
+        cdBox_ = kit::pictureAt(*layers_[0], pictures_.get(CD_BOX), CD_X, BOTTOM_Y);
         cdBox_->setTouchable(false);
-        cdGlass_ = item_parts::image(pictures_.get(HOURGLASS), CD_X + 12, BOTTOM_Y + 6, *layers_[1]);
+        cdGlass_ = kit::pictureAt(*layers_[1], pictures_.get(HOURGLASS), CD_X + 12, BOTTOM_Y + 6);
         cdGlass_->setTouchable(false);
         cdGlass_->setVisible(false);
         // The time stands after the box's hourglass, centred in its height.
-        cdText_ = item_parts::text("F35", "00:00:00", CD_X + 64, BOTTOM_Y, *layers_[3]);
+        cdText_ = kit::textAt(*layers_[3], "F35", "00:00:00", CD_X + 64, BOTTOM_Y);
         cdText_->setPosition(CD_X + 64, BOTTOM_Y + (cdBox_->height() - cdText_->height()) / 2);
         cdText_->setText("");
         cdBox_->setVisible(false);
@@ -235,7 +235,7 @@ void ClearUpView::setBtnState() {
     actionBtn_ = button(ACTION, actionLabel_);
     actionBtn_->setPosition(ACTION_X, BOTTOM_Y);
     layers_[0]->addChild(actionBtn_);
-    item_parts::onTap(*actionBtn_, [this] { tapAction(); });
+    kit::onTap(*actionBtn_, [this] { tapAction(); });
 }
 
 bool ClearUpView::countdownShown() const {
@@ -347,7 +347,7 @@ void ClearUpView::setTopAnimation() {
         moves_[k] = move;
     }
     // The plate under the centre shows the current floor.
-    Ref<GBitmap> plateBg = item_parts::image(pictures_.get(PLATE), 0, PLATE_Y, *layers_[1]);
+    Ref<GBitmap> plateBg = kit::pictureAt(*layers_[1], pictures_.get(PLATE), 0, PLATE_Y);
     plateBg->setTouchable(false);
     plateBg->setPosition(MID_X - plateBg->width() / 2, PLATE_Y);
     digits_.push_back(plateBg);
@@ -413,9 +413,9 @@ void ClearUpView::update() {
 
 void ClearUpView::showOverHandler() {
     BaseView::showOverHandler();
-    item_parts::onTap(*resetBtn_, [this] { tapReset(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*fightBtn_, [this] { tapFight(); });
+    kit::onTap(*resetBtn_, [this] { tapReset(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*fightBtn_, [this] { tapFight(); });
     initLoadOver();
     // The home screen keeps its heroes quiet meanwhile.
     HomeView::getInstance().isMoving = false;

@@ -3,6 +3,7 @@
 #include "display/image.h"
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
@@ -47,10 +48,10 @@ void CheckBossRewardTip::toInit() {
 }
 
 double CheckBossRewardTip::heading(display::Container& parent, const std::string& label, double y) {
-    Ref<GBitmap> plate = item_parts::image(pictures_.get(PLATE), 0, y, parent);
+    Ref<GBitmap> plate = kit::pictureAt(parent, pictures_.get(PLATE), 0, y);
     plate->setPosition((INNER_W - plate->width()) / 2, y);
     // Dark on the amber plate, where yellow would not read.
-    Ref<GTextField> text = item_parts::text("F121", label, 0, y, parent);
+    Ref<GTextField> text = kit::textAt(parent, "F121", label, 0, y);
     text->setPosition((INNER_W - text->width()) / 2, y + (plate->height() - text->height()) / 2);
     return y + HEAD_H;
 }
@@ -71,23 +72,14 @@ void CheckBossRewardTip::itemRow(display::Container& parent, const std::vector<B
         plate->setTouchable(false);
         plate->setPosition(x, y + ICON + 2);
         parent.addChild(plate);
-        Ref<GTextField> count = item_parts::text("F117", std::to_string(items[i].num), 0, 0, parent);
+        Ref<GTextField> count = kit::textAt(parent, "F117", std::to_string(items[i].num), 0, 0);
         count->setPosition(x + (ICON - count->width()) / 2, y + ICON + 2 + (COUNT_H - count->height()) / 2);
     }
 }
 
 void CheckBossRewardTip::build() {
     const BossRewardRecord record = data.value_or(BossRewardRecord{});
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getTopBG(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H)));
-    panel->setTouchable(true);
-    addChild(panel);
-    Ref<GTextField> title = item_parts::text("F61", TITLE, 0, 16, *this);
-    title->setPosition((PANEL_W - title->width()) / 2, 18);
-    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    Ref<GBitmap> close = item_parts::image(pictures_.get(CLOSE), 0, 0, *closeBtn_);
-    close->setTouchable(true);
-    closeBtn_->setPosition(PANEL_W - close->width() - 10, 10);
-    addChild(closeBtn_);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, TITLE, true, pictures_.get(CLOSE)).closeBtn;
 
     codes_.clear();
     itemIcons_.clear();
@@ -98,17 +90,17 @@ void CheckBossRewardTip::build() {
         bar->setTouchable(false);
         bar->setPosition(0, y + 4);
         content->addChild(bar);
-        Ref<GTextField> line = item_parts::text("F35", *info, 0, 0, *content);
+        Ref<GTextField> line = kit::textAt(*content, "F35", *info, 0, 0);
         line->setPosition((INNER_W - line->width()) / 2, y + 4 + (BAR_H - line->height()) / 2);
         y += BAR_H + 8;
     }
     y = heading(*content, "击杀奖励", KILL_Y);
     // Dark text: the panel is light.
-    item_parts::text("F206", "给予当前BOSS最后一击的玩家将会获得", 10, y + 4, *content);
+    kit::textAt(*content, "F206", "给予当前BOSS最后一击的玩家将会获得", 10, y + 4);
     itemRow(*content, record.KillDataArr, y + ITEMS_DROP + 4);
     y = heading(*content, "排名奖励", RANK_Y) + 10;
     for (const BossRewardBand& band : record.RankDataArr) {
-        Ref<GTextField> label = item_parts::text("F205", band.nameInfo, 0, y, *content);
+        Ref<GTextField> label = kit::textAt(*content, "F205", band.nameInfo, 0, y);
         label->setPosition((INNER_W - label->width()) / 2, y);
         itemRow(*content, band.rewardArr, y + ITEMS_DROP + 4);
         y += BAND_PITCH;
@@ -128,7 +120,7 @@ void CheckBossRewardTip::tapItem(size_t index) {
 
 void CheckBossRewardTip::showOverHandler() {
     initLoadOver();
-    item_parts::onTap(*closeBtn_, [this] { hide(); });
+    kit::onTap(*closeBtn_, [this] { hide(); });
     // The home screen keeps its heroes quiet meanwhile.
     HomeView::getInstance().isMoving = false;
 }
@@ -142,7 +134,6 @@ void CheckBossRewardTip::onDispose() {
     pictures_.dispose();
     if (scroll_) scroll_->dispose();
     scroll_ = nullptr;
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     codes_.clear();
     itemIcons_.clear();

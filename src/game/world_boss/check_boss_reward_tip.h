@@ -42,7 +42,7 @@ class CheckBossRewardTip : public DataBoard<BossRewardRecord> {
     void itemRow(display::Container& parent, const std::vector<BossRewardItem>& items, double y);
 
     item_parts::Pictures pictures_;
-    Ref<GSprite> closeBtn_;
+    Ref<GBitmap> closeBtn_;
     Ref<ScrollController> scroll_;
     std::vector<int32_t> codes_;
     std::vector<Ref<GBitmap>> itemIcons_;

@@ -3,7 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/scroll_controller.h"
@@ -74,14 +74,14 @@ void WorldBossRank::toInit() {
 
 void WorldBossRank::build() {
     container = makeRef<display::Container>();
-    board_parts::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    backBtn_ = item_parts::labelButton(pictures_.get(BACK), "", "F35");
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    backBtn_ = kit::labelButton(pictures_.get(BACK), "", "F35");
     backBtn_->setPosition(PANEL_X - 10, PANEL_Y - 20);
     container->addChild(backBtn_);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, *container);
     const std::string rank = data.Myrank ? std::to_string(*data.Myrank) : "0";
-    ownRank_ = item_parts::text("F3", "我的排行：" + rank, PANEL_X + 40, OWN_Y, *container);
-    ownHurt_ = item_parts::text("F3", "造成伤害 " + data.MyHurt.value_or("0"), PANEL_X + 320, OWN_Y, *container);
+    ownRank_ = kit::textAt(*container, "F3", "我的排行：" + rank, PANEL_X + 40, OWN_Y);
+    ownHurt_ = kit::textAt(*container, "F3", "造成伤害 " + data.MyHurt.value_or("0"), PANEL_X + 320, OWN_Y);
 
     rowTexts_.clear();
     Ref<GSprite> content = makeRef<GSprite>();
@@ -90,7 +90,7 @@ void WorldBossRank::build() {
     scroll_ =
         item_parts::scrollList(content, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H * static_cast<double>(count), *container);
     if (count == 0) {
-        Ref<GTextField> empty = item_parts::text("F35", EMPTY, 0, 0, *container);
+        Ref<GTextField> empty = kit::textAt(*container, "F35", EMPTY, 0, 0);
         empty->setPosition(PANEL_X + (PANEL_W - empty->width()) / 2, PANEL_Y + (PANEL_H - empty->height()) / 2);
     }
     Scene::getInstance().layer[2]->addChild(container);
@@ -99,10 +99,10 @@ void WorldBossRank::build() {
 }
 
 void WorldBossRank::buildRow(display::Container& parent, const BossHurtRow& row, double y) {
-    Ref<GBitmap> bg = item_parts::image(pictures_.get(ROW_BG), 0, y, parent);
+    Ref<GBitmap> bg = kit::pictureAt(parent, pictures_.get(ROW_BG), 0, y);
     bg->setWidth(LIST_W);
     if (row.rank == 1) {
-        firstPlace_ = item_parts::image(pictures_.get(FIRST), 24, y + (ROW_H - 64) / 2 - 4, parent);
+        firstPlace_ = kit::pictureAt(parent, pictures_.get(FIRST), 24, y + (ROW_H - 64) / 2 - 4);
     } else {
         auto digits = makeRef<display::Container>();
         digits_.emplace_back();
@@ -116,16 +116,15 @@ void WorldBossRank::buildRow(display::Container& parent, const BossHurtRow& row,
     Ref<GBitmap> avatar = item_parts::icon(row.imageID, 110, y + (ROW_H - ICON) / 2 - 4, parent);
     avatar->setWidth(ICON);
     avatar->setHeight(ICON);
-    Ref<GTextField> name =
-        item_parts::text("F35", row.name + "  VIP " + std::to_string(row.vipLv), 220, y + 18, parent);
-    Ref<GTextField> hurt = item_parts::text("F50", "造成伤害：" + row.hurt, 220, y + 56, parent);
+    Ref<GTextField> name = kit::textAt(parent, "F35", row.name + "  VIP " + std::to_string(row.vipLv), 220, y + 18);
+    Ref<GTextField> hurt = kit::textAt(parent, "F50", "造成伤害：" + row.hurt, 220, y + 56);
     rowTexts_.emplace_back(name, hurt);
 }
 
 void WorldBossRank::showOverHandler() {
     BaseView::showOverHandler();
-    item_parts::onTap(*backBtn_, [this] { tapBack(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*backBtn_, [this] { tapBack(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
     initLoadOver();
     // The home screen keeps its heroes quiet meanwhile.
     HomeView::getInstance().isMoving = false;

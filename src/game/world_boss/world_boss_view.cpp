@@ -9,7 +9,7 @@
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -148,7 +148,7 @@ Ref<GSimpleButton> WorldBossView::button(const std::string& picture) {
 
 void WorldBossView::build() {
     container = makeRef<display::Container>();
-    board_parts::stackLayers(*container, layers_, LAYERS);
+    kit::stackLayers(*container, layers_, LAYERS);
     // The group holds the skeleton of the boss at the opening; a refresh meanwhile brings another, which
     // setBossInfo loads and packs on its own.
     figureID_ = loadedRole_;
@@ -171,11 +171,11 @@ void WorldBossView::build() {
 
 void WorldBossView::buildBoss() {
     display::Container& back = *layers_[0];
-    board_parts::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    Ref<GBitmap> backdrop = item_parts::image(pictures_.get(BACKDROP), BOSS_X, BOSS_Y, back);
+    kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    Ref<GBitmap> backdrop = kit::pictureAt(back, pictures_.get(BACKDROP), BOSS_X, BOSS_Y);
     backdrop->setWidth(BOSS_W);
     backdrop->setHeight(BOSS_H);
-    Ref<GBitmap> base = item_parts::image(pictures_.get(BAR_BASE), BOSS_X, BAR_Y, *layers_[1]);
+    Ref<GBitmap> base = kit::pictureAt(*layers_[1], pictures_.get(BAR_BASE), BOSS_X, BAR_Y);
     base->setWidth(BOSS_W);
     lifeBar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
     lifeBar_->init(GProgressBar::TYPE2, static_cast<int32_t>(BAR_W));
@@ -183,17 +183,17 @@ void WorldBossView::buildBoss() {
     lifeBar_->setTouchable(false);
     layers_[1]->addChild(lifeBar_);
     // The name's band: the colour band shrunk to a strip at the top of the backdrop.
-    Ref<GBitmap> nameBand = item_parts::image(pictures_.get(BAND), BOSS_X + 80, BOSS_Y + 10, back);
+    Ref<GBitmap> nameBand = kit::pictureAt(back, pictures_.get(BAND), BOSS_X + 80, BOSS_Y + 10);
     nameBand->setWidth(BOSS_W - 160);
     nameBand->setHeight(36);
     // Dark on the amber band, where yellow would not read; set in the band's middle once named.
-    name_ = item_parts::text("F121", "", 0, BOSS_Y + 10, *layers_[3]);
-    desp_ = item_parts::text("F117", "", BOSS_X, DESP_Y, *layers_[3], static_cast<int>(DESP_W));
+    name_ = kit::textAt(*layers_[3], "F121", "", 0, BOSS_Y + 10);
+    desp_ = kit::textAt(*layers_[3], "F117", "", BOSS_X, DESP_Y, static_cast<int>(DESP_W));
 }
 
 void WorldBossView::buildRows() {
     for (const auto& [y, h] : {std::pair{BAND1_Y, BAND1_H}, std::pair{BAND2_Y, BAND2_H}}) {
-        Ref<GBitmap> band = item_parts::image(pictures_.get(BAND), TEXT_X, y, *layers_[0]);
+        Ref<GBitmap> band = kit::pictureAt(*layers_[0], pictures_.get(BAND), TEXT_X, y);
         band->setWidth(TEXT_W);
         band->setHeight(h);
         timerBand_ = band;
@@ -209,7 +209,7 @@ void WorldBossView::buildRows() {
         std::pair{"", BAND2_Y + 12},
         std::pair{"", BAND2_Y + 12 + ROW_PITCH}};
     for (int r = 0; r < ROW_COUNT; ++r) {
-        Ref<GTextField> label = item_parts::text("F3", rows[r].first, TEXT_X + 20, rows[r].second, *layers_[3]);
+        Ref<GTextField> label = kit::textAt(*layers_[3], "F3", rows[r].first, TEXT_X + 20, rows[r].second);
         rows_[static_cast<size_t>(r)] = label;
     }
     // The cooldown's value stands after its label; the challenge return is one line of its own.
@@ -218,7 +218,7 @@ void WorldBossView::buildRows() {
 
 void WorldBossView::buildButtons() {
     display::Container& back = *layers_[0];
-    Ref<GBitmap> group = item_parts::image(pictures_.get(GROUP), GROUP_X, GROUP_Y, back);
+    Ref<GBitmap> group = kit::pictureAt(back, pictures_.get(GROUP), GROUP_X, GROUP_Y);
     group->setWidth(GROUP_W);
     buttonGroup_ = group;
     teamBtn_ = button(TEAM);
@@ -311,7 +311,7 @@ void WorldBossView::drawDamageLines() {
     for (const Ref<GTextField>& line : damage_) line->removeFromParent();
     damage_.clear();
     if (data.size == 0 || data.arr.empty()) {
-        Ref<GTextField> line = item_parts::text("F35", NO_RANK, 0, LINES_Y, *layers_[3]);
+        Ref<GTextField> line = kit::textAt(*layers_[3], "F35", NO_RANK, 0, LINES_Y);
         line->setPosition(TEXT_X + (TEXT_W - line->width()) / 2, LINES_Y);
         damage_.push_back(line);
         return;
@@ -321,7 +321,7 @@ void WorldBossView::drawDamageLines() {
         const BossHurtRow& row = *data.arr[i];
         const std::string text = std::to_string(row.rank) + "  " + row.name + "  伤害：" + row.hurt;
         damage_.push_back(
-            item_parts::text("F35", text, TEXT_X + 20, LINES_Y + LINE_PITCH * static_cast<double>(i), *layers_[3]));
+            kit::textAt(*layers_[3], "F35", text, TEXT_X + 20, LINES_Y + LINE_PITCH * static_cast<double>(i)));
     }
 }
 
@@ -371,11 +371,11 @@ void WorldBossView::showOverHandler() {
     stripSlide_->isBuff = false;
     stripSlide_->addMoveController(sideStrip_, AppConfig::App_LEFT, 0, static_cast<int>(STRIP_SLIDE_MS),
                                    [this] { std::exchange(stripSlide_, nullptr)->dispose(); });
-    item_parts::onTap(*closeBtn_, [this] { tapClose(); });
-    item_parts::onTap(*rankBtn_, [this] { tapRank(); });
-    item_parts::onTap(*teamBtn_, [this] { tapTeam(); });
-    item_parts::onTap(*rewardBtn_, [this] { tapReward(); });
-    item_parts::onTap(*fightBtn_, [this] { tapFight(); });
+    kit::onTap(*closeBtn_, [this] { tapClose(); });
+    kit::onTap(*rankBtn_, [this] { tapRank(); });
+    kit::onTap(*teamBtn_, [this] { tapTeam(); });
+    kit::onTap(*rewardBtn_, [this] { tapReward(); });
+    kit::onTap(*fightBtn_, [this] { tapFight(); });
     initLoadOver();
     // The home screen keeps its heroes quiet meanwhile.
     HomeView::getInstance().isMoving = false;

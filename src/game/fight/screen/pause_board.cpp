@@ -8,7 +8,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
-#include "framework/screens/board_parts.h"
+#include "framework/screens/board_kit.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_select_button.h"
 #include "framework/widgets/g_simple_button.h"
@@ -129,9 +129,9 @@ void PauseBoard::build(const Ref<LoadFile>& result) {
 }
 
 void PauseBoard::showOverHandler() {
-    board_parts::onTap(*giveUpBtn_, [this] { tapGiveUp(); });
-    board_parts::onTap(*resumeBtn_, [this] { tapResume(); });
-    for (int i = 0; i < 4; ++i) board_parts::onTap(*switches_[static_cast<size_t>(i)], [this, i] { tapSwitch(i); });
+    kit::onTap(*giveUpBtn_, [this] { tapGiveUp(); });
+    kit::onTap(*resumeBtn_, [this] { tapResume(); });
+    for (int i = 0; i < 4; ++i) kit::onTap(*switches_[static_cast<size_t>(i)], [this, i] { tapSwitch(i); });
     initLoadOver();
 }
 
