@@ -40,6 +40,15 @@ class Road : public Journey {
         out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
     }
     bool current(BaseView& view) { return NavigateManager::getInstance().getCurrentView() == &view; }
+    // How bright the page arrow that shows this label is drawn.
+    double arrowAlpha(const std::string& label) {
+        double alpha = -1;
+        forEachShown(stage(), [&](display::Node& node) {
+            if (textOf(node) == label) alpha = node.worldAlpha();
+        });
+        if (alpha < 0) stop("no arrow " + label);
+        return alpha;
+    }
     void untilCurrent(BaseView& view, const std::string& what) {
         until([&] { return current(view); }, what);
     }
@@ -69,6 +78,8 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     until([&] { return shows("同意"); }, "the agreement board");
     frames(20);
     EXPECT_TRUE(shows("1/"));
+    EXPECT_LT(arrowAlpha("◀"), 0.5) << "the first page cannot go back";
+    EXPECT_GT(arrowAlpha("▶"), 0.9) << "more pages follow";
     shot("road_agreement");
     // Nothing logs in before the player agrees.
     EXPECT_EQ(server().http().loginRequests, 0);
@@ -77,6 +88,9 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
         frames(2);
     }
     EXPECT_EQ(ProtoTip::getInstance().pageIndex + 1, ProtoTip::getInstance().pageMax);
+    EXPECT_GT(arrowAlpha("◀"), 0.9);
+    EXPECT_LT(arrowAlpha("▶"), 0.5) << "the last page has no next";
+    shot("road_agreement_last_page");
     tapText("同意");
     untilCurrent(SelectServerUIView::getInstance(), "the server selection");
     EXPECT_TRUE(ProtoTip::accepted());
