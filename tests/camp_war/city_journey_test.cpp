@@ -186,6 +186,8 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_FALSE(city.cooldownShown());
     EXPECT_FALSE(city.dotShown());
     frames(20);
+    EXPECT_GE(contrastOf("中央城"), 3) << "the cyan city name stands on a dark plate";
+    EXPECT_GE(contrastOf("当前连胜 0"), 3);
     shot("city_screen");
 
     tapNode(*city.fightButton(0), "the first row's fight button");

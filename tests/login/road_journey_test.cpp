@@ -104,6 +104,7 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     tapText("烈焰 推荐");
     frames(2);
     EXPECT_EQ(SelectServerUIView::getInstance().getServerID(), "2");
+    EXPECT_GE(contrastOf("版本号:1.0.0"), 3) << "the version line stands on a light plate";
     shot("road_servers");
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);

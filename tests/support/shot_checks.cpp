@@ -353,7 +353,7 @@ std::vector<Text*> shownTexts(display::Stage& stage, Scene& scene, const platfor
 
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
-        {"placeholder", true},   {"clipped", false},  {"overlap", true},
+        {"placeholder", true},   {"clipped", true},   {"overlap", true},
         {"over-picture", false}, {"contrast", false}, {"off-screen-control", false},
     };
     return list;
