@@ -126,9 +126,9 @@ Rect core(const Rect& r) {
     return {r.x + 1, r.y + r.height * 0.15, std::max(0.0, r.width - 2), std::max(0.0, r.height * 0.7)};
 }
 
-class Scene {
+class Contents {
   public:
-    explicit Scene(display::Stage& stage) : stage_(stage) {
+    explicit Contents(display::Stage& stage) : stage_(stage) {
         for (const auto& [character, texture] : GBitmapTextField::subTextures) glyphs_[texture.get()] = character;
         screen_ = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
         walk(stage, screen_, true, true);
@@ -320,7 +320,7 @@ bool coveredBetween(const std::vector<Picture>& pictures, int after, int before,
 }
 
 // The frame again with every text hidden: the pixels behind the texts.
-platform::Bitmap behindTexts(Scene& scene, const std::function<platform::Bitmap()>& redraw) {
+platform::Bitmap behindTexts(Contents& scene, const std::function<platform::Bitmap()>& redraw) {
     std::vector<Node*> hidden;
     for (const Text& t : scene.texts) {
         for (Node* n : t.hide) {
@@ -333,7 +333,7 @@ platform::Bitmap behindTexts(Scene& scene, const std::function<platform::Bitmap(
 }
 
 // The texts that left pixels in the frame, each marked when something opaque drawn later covers a part of it.
-std::vector<Text*> shownTexts(display::Stage& stage, Scene& scene, const platform::Bitmap& frame,
+std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const platform::Bitmap& frame,
                               const platform::Bitmap& without) {
     std::vector<Text*> shown;
     for (Text& t : scene.texts) {
@@ -369,7 +369,7 @@ bool isFailing(const std::string& check) {
 
 std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& frame,
                              const std::function<platform::Bitmap()>& redrawWithoutTexts) {
-    Scene scene(stage);
+    Contents scene(stage);
     std::vector<Finding> out;
     static const std::regex unfilled(R"(\{[^{}]*\})");
     for (const Text& t : scene.texts) {
@@ -436,7 +436,7 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
 
 std::optional<double> contrastOf(display::Stage& stage, const platform::Bitmap& frame,
                                  const std::function<platform::Bitmap()>& redrawWithoutTexts, const std::string& text) {
-    Scene scene(stage);
+    Contents scene(stage);
     const platform::Bitmap without = behindTexts(scene, redrawWithoutTexts);
     if (without.width != frame.width || without.height != frame.height) return std::nullopt;
     for (const Text* t : shownTexts(stage, scene, frame, without)) {
