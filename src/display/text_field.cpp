@@ -155,8 +155,18 @@ void TextField::relayout() {
         for (char32_t c : toCodepoints(composing_)) chars.push_back({c, baseSize, baseColor, baseBold});
     }
 
-    // Lines: "\n", "\r" and "\r\n" break; with wrapping, so does any character that would pass the width.
+    // Lines: "\n", "\r" and "\r\n" break; with wrapping, so does a character that would pass the width, at the
+    // last place where the shared rule lets a line end.
     const double wrapWidth = wrap_ && autoSize_ != AutoSize::Horizontal ? std::max(0.0, boxW_ - 2 * kGutter) : -1;
+    auto append = [](Line& line, Glyph g) {
+        const platform::FontFace& face = platform::fontFace(faceSize(g.size), g.bold);
+        g.advance = face.advance(g.c);
+        g.x = line.width;
+        line.width += g.advance;
+        line.height = std::max(line.height, double(face.lineHeight()));
+        line.ascent = std::max(line.ascent, double(face.ascent()));
+        line.glyphs.push_back(g);
+    };
     lines_.clear();
     lines_.emplace_back();
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -166,16 +176,18 @@ void TextField::relayout() {
             lines_.emplace_back();
             continue;
         }
-        const platform::FontFace& face = platform::fontFace(faceSize(g.size), g.bold);
-        g.advance = face.advance(g.c);
-        Line& line = lines_.back();
-        if (wrapWidth >= 0 && !line.glyphs.empty() && line.width + g.advance > wrapWidth) lines_.emplace_back();
-        Line& cur = lines_.back();
-        g.x = cur.width;
-        cur.width += g.advance;
-        cur.height = std::max(cur.height, double(face.lineHeight()));
-        cur.ascent = std::max(cur.ascent, double(face.ascent()));
-        cur.glyphs.push_back(g);
+        g.advance = platform::fontFace(faceSize(g.size), g.bold).advance(g.c);
+        if (Line& line = lines_.back(); wrapWidth >= 0 && !line.glyphs.empty() && line.width + g.advance > wrapWidth) {
+            const size_t n = line.glyphs.size();
+            const size_t k = lineBreakIndex(n, [&](size_t j) { return j < n ? line.glyphs[j].c : g.c; });
+            std::vector<Glyph> kept(line.glyphs.begin(), line.glyphs.begin() + static_cast<std::ptrdiff_t>(k));
+            std::vector<Glyph> carried(line.glyphs.begin() + static_cast<std::ptrdiff_t>(k), line.glyphs.end());
+            line = Line{};
+            for (const Glyph& c : kept) append(line, c);
+            lines_.emplace_back();
+            for (const Glyph& c : carried) append(lines_.back(), c);
+        }
+        append(lines_.back(), g);
     }
     const platform::FontFace& baseFace = platform::fontFace(faceSize(baseSize), baseBold);
     const double leading = base_.leading.value_or(0);
@@ -198,6 +210,33 @@ void TextField::relayout() {
         boxH_ = (empty ? baseFace.lineHeight() : textH_) + 2 * kGutter;
     }
     rasterDirty_ = true;
+}
+
+std::vector<std::string> TextField::lineTexts() const {
+    std::vector<std::string> out;
+    for (const Line& line : lines_) {
+        std::vector<char32_t> chars;
+        for (const Glyph& g : line.glyphs) chars.push_back(g.c);
+        out.push_back(fromCodepoints(chars));
+    }
+    return out;
+}
+
+Rect TextField::inkBounds() const {
+    const TextAlign align = base_.align.value_or(TextAlign::Left);
+    const double inner = boxW_ - 2 * kGutter;
+    Rect ink;
+    bool any = false;
+    for (const Line& line : lines_) {
+        if (line.glyphs.empty()) continue;
+        double x = kGutter;
+        if (align == TextAlign::Center) x += std::max(0.0, (inner - line.width) / 2);
+        if (align == TextAlign::Right) x += std::max(0.0, inner - line.width);
+        const Rect r{x, kGutter + line.y, line.width, line.height};
+        ink = any ? ink.united(r) : r;
+        any = true;
+    }
+    return ink;
 }
 
 Rect TextField::localBounds() const {

@@ -63,7 +63,8 @@ class TextField : public Node {
     const std::vector<TextRun>& runs() const { return runs_; }
 
     bool wordWrap() const { return wrap_; }
-    void setWordWrap(bool on);  // lines break between any two characters at the field's width
+    // Lines break at the field's width, where the shared rule of text_markup.h lets a line end.
+    void setWordWrap(bool on);
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize mode);
     bool multiline() const { return multiline_; }
@@ -73,6 +74,10 @@ class TextField : public Node {
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    // The characters of each laid-out line.
+    std::vector<std::string> lineTexts() const;
+    // Where the laid-out lines stand in the field's own space, alignment included; empty without text.
+    Rect inkBounds() const;
 
     // Input: a focused input field takes typed text and keys. The veto sees the text that would result and may
     // refuse it; the limit counts characters (0: none).

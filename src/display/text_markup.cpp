@@ -1,6 +1,7 @@
 #include "display/text_markup.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "platform/numbers.h"
 
@@ -154,6 +155,35 @@ std::vector<StyledSpan> parseMarkup(const std::string& html) {
     }
     flush();
     return spans;
+}
+
+namespace {
+
+bool inWordRun(char32_t c) {
+    return c > U' ' && c < 0x7F;  // ASCII letters, digits and signs; a blank ends a run
+}
+
+bool isClosing(char32_t c) {
+    static constexpr std::u32string_view closing = U"。，、；：？！）】」』》〉”’…·％～";
+    return closing.find(c) != std::u32string_view::npos;
+}
+
+bool isOpening(char32_t c) {
+    static constexpr std::u32string_view opening = U"（【「『《〈“‘";
+    return opening.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (inWordRun(before) && inWordRun(after)) return false;
+    return !isClosing(after) && !isOpening(before);
+}
+
+size_t lineBreakIndex(size_t count, const std::function<char32_t(size_t)>& at) {
+    size_t k = count;
+    while (k > 0 && !mayBreakBetween(at(k - 1), at(k))) --k;
+    return k == 0 ? count : k;
 }
 
 }  // namespace display

@@ -1,6 +1,9 @@
 #pragma once
-// The HTML subset of text fields: <font color size face>, <b>, <br>, and the usual entities.
+// The HTML subset of text fields: <font color size face>, <b>, <br>, and the usual entities; and the line-break rule
+// that every wrapping layout shares.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,5 +19,13 @@ struct StyledSpan {
 
 // Unknown tags are dropped and their text kept; a tag left open runs to the end; stray closers are ignored.
 std::vector<StyledSpan> parseMarkup(const std::string& html);
+
+// A line may end between these two characters: not inside a run of digits, Latin letters and their signs ("VIP",
+// "140%"), not before closing punctuation ("。", "）") and not after opening punctuation ("（", "“").
+bool mayBreakBetween(char32_t before, char32_t after);
+// A line of `count` characters has no room for the character after it: the index of the first character that goes
+// to the next line (`count` when the line may end right there). A line that is one unbreakable run breaks at
+// `count` all the same. `at(i)` gives the character i of the line, and `at(count)` the one that did not fit.
+size_t lineBreakIndex(size_t count, const std::function<char32_t(size_t)>& at);
 
 }  // namespace display

@@ -355,6 +355,8 @@ TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     EXPECT_EQ(CheckPvpRewardTip::bandLabel(rules.data->ranklistInfo[0]), "1");
     EXPECT_EQ(CheckPvpRewardTip::bandLabel(rules.data->ranklistInfo[2]), "11-50");
     EXPECT_EQ(CheckPvpRewardTip::contentHeight(3), 330 + 3 * 74);
+    EXPECT_GE(contrastOf("每日排名奖励规则："), 3) << "the heading is dark on a light panel";
+    EXPECT_GE(contrastOf("以上奖励，每天晚上9点，通过邮箱发放。"), 3);
     shot("arena_rules");
 }
 

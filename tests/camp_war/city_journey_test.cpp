@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/node.h"
+#include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
@@ -155,6 +157,18 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_TRUE(shop.refusalShown());
     EXPECT_TRUE(shows("尚未占领此城池"));
     EXPECT_TRUE(shows("1前往"));
+    {
+        // The cost of going reads with its currency: the city coin stands in the label's leading blanks.
+        const display::Rect button = shop.goButton()->boundsIn(nullptr);
+        bool coin = false;
+        forEachShown(stage(), [&](display::Node& node) {
+            if (pictureFileOf(node) != "ui/game/icons/icon623.png") return;
+            const display::Rect r = node.boundsIn(nullptr);
+            coin = coin ||
+                   (r.x >= button.x && r.right() <= button.right() && r.y >= button.y && r.bottom() <= button.bottom());
+        });
+        EXPECT_TRUE(coin);
+    }
     shot("city_shop_go");
     waitMs(400);
     tapNode(*shop.goButton(), "go");
@@ -178,6 +192,8 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_FALSE(city.cooldownShown());
     EXPECT_FALSE(city.dotShown());
     frames(20);
+    EXPECT_GE(contrastOf("中央城"), 3) << "the cyan city name stands on a dark plate";
+    EXPECT_GE(contrastOf("当前连胜 0"), 3);
     shot("city_screen");
 
     tapNode(*city.fightButton(0), "the first row's fight button");

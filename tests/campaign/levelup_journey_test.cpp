@@ -49,6 +49,7 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     EXPECT_DOUBLE_EQ(board.rewardY(3), 90);
     EXPECT_DOUBLE_EQ(board.rewardExtent(), 160);
     frames(10);
+    EXPECT_GE(contrastOf("LV36"), 3) << "the pulsing new level stays readable on its row";
     shot("levelup_board");
 
     // A level-up pushed while the board is open changes neither the board nor where its go-to leads.

@@ -2,6 +2,7 @@
 // player card and the private tab.
 #include <gtest/gtest.h>
 
+#include "display/text_field.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/system_anouncement.h"
@@ -143,6 +144,10 @@ TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
     EXPECT_LE(header->width(), 475);
     EXPECT_NE(textOf(*header).find("…"), std::string::npos);
     EXPECT_LE(message->height(), 60);
+    const auto* shown = dynamic_cast<const display::TextField*>(message);
+    ASSERT_TRUE(shown);
+    EXPECT_LE(shown->textHeight() + 4, 50) << "only whole lines show in the bubble";
+    EXPECT_TRUE(textOf(*message).ends_with("…")) << "and the last says that the line goes on";
     EXPECT_EQ(chat().info1.back().fromName.find("\xE4\xB8尾"), std::string::npos) << "the broken sequence is mended";
     shot("chat_long_line");
 
@@ -155,6 +160,16 @@ TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
     EXPECT_NE(chat().targetLabel().find("…"), std::string::npos);
     EXPECT_EQ(chat().targetLabel().back(), ':');
     EXPECT_GE(chat().inputWindowWidth(), 200);
+    EXPECT_DOUBLE_EQ(chat().input()->x(), 0)
+        << "the hint starts clear of the label, though it is wider than the window";
+    {
+        const display::Rect panel = chat().panel()->boundsIn(nullptr);
+        for (display::Node* part : {chat().sendButton(), chat().inputBackground()}) {
+            const display::Rect r = part->boundsIn(nullptr);
+            EXPECT_TRUE(r.x >= panel.x && r.right() <= panel.right() && r.bottom() <= panel.bottom())
+                << "the input row lies inside the panel";
+        }
+    }
     shot("chat_long_target");
     tapNode(chat().tabButton(ChatView::TYPE_WORLD), "the world tab");
 

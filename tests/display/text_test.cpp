@@ -41,7 +41,7 @@ TEST_F(Text, IsMeasuredAsSoonAsItIsSetUnderAnyFontName) {
     EXPECT_EQ(renderer.draws.size(), 0u);  // nothing was drawn for that
 }
 
-TEST_F(Text, WrapsBetweenAnyTwoCharactersAndBreaksAtNewlines) {
+TEST_F(Text, WrapsAtTheWidthAndBreaksAtNewlines) {
     auto f = field("中文中文中文", 64 + 4, 40);  // room for three characters of 20
     f->setWordWrap(true);
     EXPECT_EQ(f->numLines(), 2);
@@ -57,6 +57,30 @@ TEST_F(Text, WrapsBetweenAnyTwoCharactersAndBreaksAtNewlines) {
     leading.leading = 8;
     f->setBaseFormat(leading);
     EXPECT_NEAR(f->textHeight(), 4 * oneLine + 3 * 8, 1e-9);
+}
+
+TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuation) {
+    // Room for five characters of 20: the first break falls where the comment's bar stands.
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"攻击提升140%", {"攻击提升", "140%"}},      // 攻击提升1|40%
+        {"提升等级VIP", {"提升等级", "VIP"}},        // 提升等级VI|P
+        {"造成伤害了。好", {"造成伤害", "了。好"}},  // 造成伤害了|。
+        {"一二三四（五", {"一二三四", "（五"}},      // an opening bracket does not end a line
+        {"abcdefghijklmnopqrstuvwxyz", {}},          // one run longer than a line is cut where it must
+    };
+    for (const Case& c : cases) {
+        auto f = field(c.text, 100 + 4, 40);
+        f->setWordWrap(true);
+        if (c.lines.empty()) {
+            EXPECT_GT(f->numLines(), 1) << c.text;
+            EXPECT_LE(f->textWidth(), 100) << c.text;
+        } else {
+            EXPECT_EQ(f->lineTexts(), c.lines) << c.text;
+        }
+    }
 }
 
 TEST_F(Text, AutoSizeFollowsTheText) {

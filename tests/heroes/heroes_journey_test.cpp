@@ -416,6 +416,9 @@ TEST_F(Heroes, ABadgeGoesIntoAHaloSlotAndComesOut) {
     until([&] { return picker.initLoadFinished; }, "the badge picker");
     EXPECT_TRUE(shows("勇气徽章"));
     EXPECT_TRUE(shows("不可装备重复的徽章"));
+    // The badge's skill reads with its figure, through the same fill as a hero's skills.
+    EXPECT_TRUE(shows("佩戴者的物理攻击提升10%。"));
+    EXPECT_FALSE(shows("提升X%"));
     shot("heroes_badges");
     frames(15);
     tapText("装备");

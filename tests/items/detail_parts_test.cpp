@@ -54,6 +54,22 @@ TEST(DescripRun, ALineEndsAfterTheCharacterThatCrossesTheLimit) {
     EXPECT_EQ(laidOut("ab{c", 30), "a@20,5 b@30,5 c@20,25 ");
 }
 
+TEST(DescripRun, ALineEndsNeitherInsideANumberNorBeforeClosingPunctuation) {
+    struct Case {
+        const char* text;
+        double limit;
+        const char* layout;
+    } cases[] = {
+        // "1" crosses the limit, but "140%" is one run: it moves down whole, and is cut only where it must be.
+        {"伤害140%", 40, "伤@20,5 害@30,5 1@20,25 4@30,25 0@40,25 %@20,45 "},
+        // "。" may not start a line: the character before it goes down with it.
+        {"伤害了。", 40, "伤@20,5 害@30,5 了@20,25 。@30,25 "},
+        // "$" is the tables' line break, as "\n" is.
+        {"甲$乙\n丙", 1000, "甲@20,5 乙@20,25 丙@20,45 "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(laidOut(c.text, c.limit), c.layout) << c.text;
+}
+
 TEST(ItemTexts, AttributeAmountsAndGrowthLines) {
     EXPECT_EQ(item_parts::attributeLine(2, 350).rest, " +3.5%");
     EXPECT_EQ(item_parts::attributeLine(5, 1250).rest, " +12.5%");

@@ -3,6 +3,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/screens/system_prompt.h"
+#include "game/data/description_text.h"
 #include "game/items/pack_handler.h"
 #include "game/items/pack_ui_view.h"
 #include "platform/clock.h"
@@ -183,9 +184,9 @@ TEST_F(Store, LogoutEmptiesTheInventory) {
 }
 
 TEST(SkillText, FillsTheFirstXYAndZForTheLevel) {
-    EXPECT_EQ(PackHandler::fillSkillText("造成X点伤害，持续Y秒，X", 1000, 200, 300, 0, 0, 0, 4),
+    EXPECT_EQ(description_text::fillFigures("造成X点伤害，持续Y秒，X", 1000, 200, 300, 0, 0, 0, 4),
               "造成16点伤害，持续3秒，X");
-    EXPECT_EQ(PackHandler::fillSkillText("X", 950, 320, 0, 0, 0, 0, 3), "15");
+    EXPECT_EQ(description_text::fillFigures("X", 950, 320, 0, 0, 0, 0, 3), "15");
 }
 
 }  // namespace

@@ -43,6 +43,15 @@ class Road : public Journey {
         out.put(static_cast<char>(text.size() >> 8)).put(static_cast<char>(text.size() & 0xFF)) << text;
     }
     bool current(BaseView& view) { return NavigateManager::getInstance().getCurrentView() == &view; }
+    // How bright the page arrow that shows this label is drawn.
+    double arrowAlpha(const std::string& label) {
+        double alpha = -1;
+        forEachShown(stage(), [&](display::Node& node) {
+            if (textOf(node) == label) alpha = node.worldAlpha();
+        });
+        if (alpha < 0) stop("no arrow " + label);
+        return alpha;
+    }
     void untilCurrent(BaseView& view, const std::string& what) {
         until([&] { return current(view); }, what);
     }
@@ -75,6 +84,8 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     const LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
     EXPECT_TRUE(layout::coveredOrClear(*login.loginBtn(), ProtoTip::getInstance(), "the login button"));
     EXPECT_TRUE(layout::coveredOrClear(*login.protoBtn(), ProtoTip::getInstance(), "the agreement button"));
+    EXPECT_LT(arrowAlpha("◀"), 0.5) << "the first page cannot go back";
+    EXPECT_GT(arrowAlpha("▶"), 0.9) << "more pages follow";
     shot("road_agreement");
     // The login's burst plays at twice its sheet's scale.
     const Ref<GFrameClip>& burst = LoginPlatformUIView::getInstance().burstClip();
@@ -87,6 +98,9 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
         frames(2);
     }
     EXPECT_EQ(ProtoTip::getInstance().pageIndex + 1, ProtoTip::getInstance().pageMax);
+    EXPECT_GT(arrowAlpha("◀"), 0.9);
+    EXPECT_LT(arrowAlpha("▶"), 0.5) << "the last page has no next";
+    shot("road_agreement_last_page");
     tapText("同意");
     untilCurrent(SelectServerUIView::getInstance(), "the server selection");
     EXPECT_TRUE(ProtoTip::accepted());
@@ -104,6 +118,7 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     tapText("烈焰 推荐");
     frames(2);
     EXPECT_EQ(SelectServerUIView::getInstance().getServerID(), "2");
+    EXPECT_GE(contrastOf("版本号:1.0.0"), 3) << "the version line stands on a light plate";
     shot("road_servers");
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);

@@ -6,6 +6,7 @@
 
 #include "board_fixture.h"
 #include "framework/pool/core_pool.h"
+#include "framework/screens/base_view.h"
 #include "framework/screens/system_anouncement.h"
 #include "framework/screens/system_prompt.h"
 
@@ -184,6 +185,38 @@ TEST_F(Prompts, WhilePausedToastsRiseAndTheMarqueeStands) {
     scene.enterFrameHandler();
     EXPECT_EQ(SystemAnouncement::getInstance().textField()->x(), 352);
     scene.slots = {};
+}
+
+// A view and a board that show at once, with nothing to load.
+struct PlainView : BaseView {
+    void toInit() override {}
+};
+struct PlainBoard : BasePopBoard {
+    void toInit() override {
+        addChild(makeRef<display::Quad>(200, 100, 0x334455));
+        addToLayer(3);
+        show(false);
+    }
+};
+
+TEST_F(Prompts, ToastsOfAScreenEndWhenAnotherScreenOrBoardComesUp) {
+    PlainView next;
+    prompt.addOneMessage("暂无比赛记录", 1, false);
+    prompt.addOneMessage("排队的");
+    wait(SystemElement::TICK_MS);
+    prompt.addOneMessage("同一步的", 1, false);  // raised in the step that opens the newcomer: it is the newcomer's
+    NavigateManager::getInstance().setCurrentView(&next);
+    EXPECT_EQ(onScreen(), (Texts{"同一步的"}));
+
+    wait(SystemElement::TICK_MS);
+    PlainBoard board;
+    board.init();
+    EXPECT_TRUE(onScreen().empty()) << "the board covers the screen whose toast it was";
+    prompt.addOneMessage("板上的", 1, false);
+    wait(SystemElement::TICK_MS * 10);
+    EXPECT_EQ(onScreen(), (Texts{"板上的"})) << "a toast of the board lives its time over it";
+    board.dispose();
+    NavigateManager::getInstance().disposeCurView();
 }
 
 }  // namespace

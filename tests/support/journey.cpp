@@ -35,6 +35,7 @@
 #include "platform/tcp_socket.h"
 #include "platform/window.h"
 #include "sandbox/sandbox.h"
+#include "support/shot_checks.h"
 
 namespace fs = std::filesystem;
 
@@ -559,11 +560,13 @@ void Journey::shot(const std::string& name) {
     platform::Bitmap picture = stage().shot();
     if (picture.empty()) stop("shot " + name + ": nothing was drawn (no renderer)");
     const char* dir = std::getenv("LASTLANE_SHOTS");
-    if (!dir || !*dir) return;
-    fs::create_directories(dir);
-    const std::vector<uint8_t> png = platform::encodePng(picture);
-    const fs::path file = fs::path(dir) / (name + ".png");
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) stop("cannot write " + file.string());
+    if (dir && *dir) {
+        fs::create_directories(dir);
+        const std::vector<uint8_t> png = platform::encodePng(picture);
+        const fs::path file = fs::path(dir) / (name + ".png");
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!out) stop("cannot write " + file.string());
+    }
+    lookAtShot(name, picture);
 }

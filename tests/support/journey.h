@@ -22,6 +22,9 @@ class Node;
 class Stage;
 class TextField;
 }  // namespace display
+namespace platform {
+struct Bitmap;
+}
 namespace sandbox {
 class Sandbox;
 struct Request;
@@ -96,8 +99,10 @@ class Journey : public ::testing::Test {
     // How many such requests the sandbox has received so far.
     int sent(int module, int command) const;
 
-    // Draws one frame and writes it as $LASTLANE_SHOTS/<name>.png.
+    // Draws one frame, writes it as $LASTLANE_SHOTS/<name>.png and runs the look checks of shot_checks.h on it.
     void shot(const std::string& name);
+    // Draws one frame: the contrast of the text that reads so against the pixels behind it (3 or more is readable).
+    double contrastOf(const std::string& text);
 
     // Lets errors whose message contains this text pass; they are still recorded in errors().
     void allowError(const std::string& part);
@@ -119,6 +124,7 @@ class Journey : public ::testing::Test {
     display::Point tapPointOf(const display::Node& node, const std::string& what);
     display::Node* findToTap(const std::function<int(const display::Node&)>& match, const std::string& what);
     void reportProblem(const std::string& kind, const std::string& message);
+    void lookAtShot(const std::string& name, const platform::Bitmap& picture);
 
     std::unique_ptr<sandbox::Sandbox> sandbox_;
     std::string storageDir_;

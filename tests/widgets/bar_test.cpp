@@ -39,6 +39,20 @@ TEST(Bar, SlicesFollowTheValue) {
     bar->dispose();
 }
 
+TEST(Bar, ATextWiderThanTheBarShrinksToFitBetweenItsCorners) {
+    auto bar = bar200();
+    bar->setBar(30, 120);
+    EXPECT_DOUBLE_EQ(bar->barTextSp->scaleX(), 1) << "six cells of 15 fit";
+    bar->setBar(2'500'000'000, 5'000'000'000);  // 21 cells: 315 points
+    const display::Rect text = bar->barTextSp->boundsIn(bar.get());
+    EXPECT_LE(text.width, 200 - 2 * GProgressBar::CORNER_W + 1e-9);
+    EXPECT_NEAR(text.x + text.width / 2, 100, 1e-9) << "centred on the bar";
+    EXPECT_NEAR(text.y + text.height / 2, GProgressBar::TEXT_Y + 10, 1e-9) << "about the same middle line";
+    bar->setBar(1, 10);
+    EXPECT_DOUBLE_EQ(bar->barTextSp->scaleX(), 1) << "a short text again is drawn at full size";
+    bar->dispose();
+}
+
 TEST(Bar, SixtyFourBitValuesAndAZeroMaximum) {
     auto bar = bar200();
     bar->setBar(5'000'000'000'000, 10'000'000'000'000);

@@ -280,6 +280,20 @@ TEST_F(BitmapText, WrappingBreaksOnEstimatesCutWhenSetAndExactWhenMoved) {
     EXPECT_DOUBLE_EQ(t->height(), 2 * (32 * s + 2)) << "the gap is added unscaled";
 }
 
+TEST_F(BitmapText, WrappingKeepsNumbersWholeAndClosingPunctuationOffALinesStart) {
+    auto number = wrapping(80);
+    number->setText("中中12");  // "2" passes 80: "12" goes down together
+    expectNear(ys(*number), {0, 0, 34, 34}, "number ys");
+    expectNear(xs(*number), {0, 31, 0, 15}, "number xs");
+    number->setX(0);
+    expectNear(ys(*number), {0, 0, 34, 34}, "number ys when moved");
+
+    auto stop = wrapping(62);
+    stop->setText("中文。");  // "。" may not start the line: "文" goes down with it
+    expectNear(ys(*stop), {0, 34, 34}, "stop ys");
+    expectNear(xs(*stop), {0, 0, 31}, "stop xs");
+}
+
 TEST_F(BitmapText, LineBreaksAndNarrowWrapWidths) {
     auto t = wrapping(1000);
     t->setText("中\n\n文");

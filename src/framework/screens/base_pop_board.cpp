@@ -6,6 +6,7 @@
 #include "framework/screens/base_view.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
 #include "platform/timers.h"
 
@@ -119,6 +120,7 @@ void BasePopBoard::lockClosing() {
 }
 
 void BasePopBoard::show(bool tween) {
+    SystemPrompt::endScreenToasts();
     isTween = tween;
     lockClosing();
     showState = SHOW_ING;

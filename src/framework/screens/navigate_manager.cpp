@@ -1,6 +1,7 @@
 #include "framework/screens/navigate_manager.h"
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/system_prompt.h"
 
 NavigateManager& NavigateManager::getInstance() {
     static NavigateManager instance;
@@ -10,6 +11,7 @@ NavigateManager& NavigateManager::getInstance() {
 void NavigateManager::setCurrentView(BaseView* view, BaseView* previous) {
     if (lockV || view == previous) return;
     disposeCurView();
+    SystemPrompt::endScreenToasts();
     curView = view;
     if (view) view->initView(previous);
 }

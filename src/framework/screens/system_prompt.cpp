@@ -114,6 +114,15 @@ void SystemPrompt::show() {
     record->dispose();
 }
 
+void SystemPrompt::endScreenToasts() {
+    display::Container* layer = BasePopBoard::sceneLayer(SystemElement::LAYER);
+    if (!layer) return;
+    const std::vector<Ref<display::Node>> children = layer->children();
+    for (const Ref<display::Node>& child : children) {
+        if (auto* toast = dynamic_cast<SystemElement*>(child.get()); toast && toast->tickCount > 0) toast->dispose();
+    }
+}
+
 void SystemPrompt::stopQueue() {
     platform::timers::cancel(queueTimer_);
     queueTimer_ = 0;

@@ -65,6 +65,9 @@ class SystemPrompt : public BaseObject {
     void addOneMessage(const std::string& text, double size = 1, bool queued = true);
     // The next queued toast, or the end of the queue run.
     void show();
+    // Another screen or board has come up: the toasts that were rising over what was there end. Those started in
+    // this same step (their first tick still to come) were raised for the newcomer and go on.
+    static void endScreenToasts();
 
     size_t waiting() const { return queue_.size(); }
     bool queueRunning() const { return queueRun_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/text_markup.h"
 #include "platform/utf8_text.h"
 
 GBitmapTextField::~GBitmapTextField() = default;
@@ -168,23 +169,39 @@ void GBitmapLineTextField::layout(bool wholeEstimates) {
     double p = 0;
     int32_t n = 0;
     size_t next = 0;
+    // The glyphs of the line being laid, so that a run that may not be cut moves down whole.
+    std::vector<std::pair<char32_t, Ref<GBitmap>>> line;
+    auto place = [&](const Ref<GBitmap>& glyph) {
+        glyph->setPosition(p + x_, n * (TARGET_SIZE_HEIGHT + lineGap_) * s + y_);
+        p += glyph->width();
+    };
     for (const std::string& character : charactersOf(text_)) {
         if (character == "\n") {
             ++n;
             p = 0;
+            line.clear();
             continue;
         }
         const bool narrow = character.size() == 1 && SPEC_CHAR.find(character[0]) != std::string::npos;
         double estimate = (narrow ? (TARGET_SIZE_WIDTH >> 1) : TARGET_SIZE_WIDTH) * s;
         if (wholeEstimates) estimate = std::trunc(estimate);
+        const char32_t c = toCodepoints(character).front();
         if (p + estimate > wrapWidth_) {
+            const size_t count = line.size();
+            const size_t k =
+                count == 0 ? 0
+                           : display::lineBreakIndex(count, [&](size_t j) { return j < count ? line[j].first : c; });
             ++n;
             p = 0;
+            std::vector<std::pair<char32_t, Ref<GBitmap>>> carried(line.begin() + static_cast<std::ptrdiff_t>(k),
+                                                                   line.end());
+            line = carried;
+            for (const auto& [_, glyph] : carried) place(glyph);
         }
         if (!wholeEstimates && next >= textComp_.size()) break;
         Ref<GBitmap> glyph = wholeEstimates ? makeGlyph(character) : textComp_[next++];
-        glyph->setPosition(p + x_, n * (TARGET_SIZE_HEIGHT + lineGap_) * s + y_);
-        p += glyph->width();
+        place(glyph);
+        line.emplace_back(c, glyph);
     }
     lines = n + 1;
 }

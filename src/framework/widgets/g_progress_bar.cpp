@@ -47,7 +47,7 @@ void GProgressBar::setUp(int32_t width) {
     if (barData) cutSlices(barData, bar, false);
     if (isShowText) {
         barTextSp = CorePool::getInstance().getInstanceFromPool<GSprite>();
-        barTextSp->setY(-5);
+        barTextSp->setY(TEXT_Y);
         addChild(barTextSp);
     }
 }
@@ -99,8 +99,18 @@ void GProgressBar::setBar(int64_t value, int64_t max, const std::string& text) {
         }
     }
     shownText_ = shown;
+    barTextSp->setScale(1);
     if (barTextData) Util::getImgNumbers(barTextData, kDigitCell, shown, barTextSp, barText);
     barTextSp->setX((barW >> 1) - (toInt32(barTextSp->width()) >> 1));
+    barTextSp->setY(TEXT_Y);
+    // A text wider than the bar between its corners shrinks to fit there, about the same centre.
+    const double width = barTextSp->width(), height = barTextSp->height(), room = barW - 2 * CORNER_W;
+    if (width > room && room > 0) {
+        const double s = room / width;
+        barTextSp->setScale(s);
+        barTextSp->setX((barW - width * s) / 2);
+        barTextSp->setY(TEXT_Y + height * (1 - s) / 2);
+    }
 }
 
 void GProgressBar::setPreViewBar(int64_t value, int64_t max, const std::string&) {

@@ -18,6 +18,7 @@ class GProgressBar : public GSprite {
     static constexpr int CORNER_W = 5;
     static constexpr int kLibraryBarWidth = 100;  // the library's bar pictures count as this wide
     static constexpr int kDigitCell = 15;
+    static constexpr double TEXT_Y = -5;  // the digits' top, above the slices
     static inline const std::string DEFAULT_TEXT = "default";
 
     Ref<GTexture> barData;

@@ -73,8 +73,11 @@ void CheckPvpRewardTip::build() {
     Ref<GSprite> content = makeRef<GSprite>();
     content->setTouchable(false);
     const double lowerH = 134 + BAND_PITCH * static_cast<double>(rules.ranklistInfo.size());
-    Ref<GBitmap> upper = GBitmap::getGBitmap(Util::getTopBG2(static_cast<int>(PANEL_IN_W), static_cast<int>(UPPER_H)));
-    Ref<GBitmap> lower = GBitmap::getGBitmap(Util::getTopBG2(static_cast<int>(PANEL_IN_W), static_cast<int>(lowerH)));
+    // Light panels: every text on them is dark.
+    Ref<GBitmap> upper =
+        GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(PANEL_IN_W), static_cast<int>(UPPER_H)));
+    Ref<GBitmap> lower =
+        GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(PANEL_IN_W), static_cast<int>(lowerH)));
     kit::place(*content, upper, 0, 0);
     kit::place(*content, lower, 0, UPPER_H + 8);
 

@@ -142,6 +142,21 @@ void countryBuyTip::build() {
     goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     goBtn_->init2(plain_.get(GO), "  " + std::to_string(shop.gotoP) + "前往", FormatConfig::table().get("F35"));
     kit::place(*this, goBtn_, (PANEL_W - goBtn_->faceWidth()) / 2, PANEL_H - 64);
+    // The label's two leading blanks mark the picture of the currency that going costs: it ends where they end.
+    if (const Ref<GTextField>& label = goBtn_->getButtonTextComp()) {
+        const std::string& coin = currencyPicture(WebShopUIView::TYPE_CITY_VCOIN);
+        goCoin_ = (plain_.get(coin) ? plain_ : pictures_).image(coin);
+        Ref<GTextField> rest = kit::text("F35", std::to_string(shop.gotoP) + "前往");
+        auto laidWidth = [](const display::TextField& field) { return field.textWidth(); };
+        const double blanks = laidWidth(*label) - laidWidth(*rest);
+        rest->dispose();
+        const display::Rect at = label->boundsIn(this);
+        const double side = at.height * 0.8;
+        goCoin_->setWidth(side);
+        goCoin_->setHeight(side);
+        goCoin_->setTouchable(false);
+        kit::place(*this, goCoin_, at.x + 2 + blanks - side - 2, at.y + (at.height - side) / 2);
+    }
     countPlate_ = pictures_.image(PLATE);
     kit::place(*this, countPlate_, (PANEL_W - countPlate_->width()) / 2, PANEL_H - 116);
 
@@ -256,6 +271,7 @@ void countryBuyTip::showState(int32_t flag) {
     refusal_->setVisible(!buying);
     unowned_->setVisible(!buying);
     goBtn_->setVisible(going);
+    if (goCoin_) goCoin_->setVisible(going);
     for (display::Node* n :
          {static_cast<display::Node*>(buyBtn_.get()), static_cast<display::Node*>(minus_.get()),
           static_cast<display::Node*>(plus_.get()), static_cast<display::Node*>(countPlate_.get()),
@@ -308,6 +324,7 @@ void countryBuyTip::onDispose() {
     answered_ = 0;
     if (buyBtn_) std::exchange(buyBtn_, nullptr)->dispose();
     if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
+    if (goCoin_) std::exchange(goCoin_, nullptr)->dispose();
     close_ = countPlate_ = minus_ = plus_ = nullptr;
     refusal_ = unowned_ = limit_ = countText_ = nullptr;
     for (const Ref<display::Node>& n : details_) n->dispose();

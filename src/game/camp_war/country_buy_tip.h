@@ -68,6 +68,7 @@ class countryBuyTip : public BasePopBoard {
     int32_t shownCity_ = 0;
     Ref<GBitmap> close_, countPlate_, minus_, plus_;
     Ref<GSimpleButton> buyBtn_, goBtn_;
+    Ref<GBitmap> goCoin_;  // over the go label's leading blanks
     Ref<GTextField> refusal_, unowned_, limit_, countText_;
     std::vector<Ref<display::Node>> details_;
 };

@@ -34,6 +34,7 @@ constexpr double REWARD_HEAD_Y = 206, AREA_X = 35, AREA_Y = 240, AREA_W = 274, A
                  REWARD_INSET = 15;
 constexpr double CURRENCY_Y = 330, FEATURE_HEAD_Y = 372, FEATURE_Y = 406;
 constexpr double PULSE_STEP = 0.2, LIGHT_STEP = 2;
+constexpr uint32_t STEADY_LEVEL_COLOR = 0x0B6B00;
 
 TextFormat* format(const char* key) {
     return AppConfig::getAppLanFormat().get(key);
@@ -158,6 +159,14 @@ void UpLevelUI::buildRows(const LevelUp& up) {
         text("F647", labels[i], ROW_X, ROW_Y + ROW_PITCH * i, *this);
     }
     Ref<GTextField> before = text("F205", own("LV", up.expLv) + " → ", VALUE_X, ROW_Y, *this);
+    // The new level pulses over a steady darker copy, so that it stays readable on the light row at any phase.
+    Ref<GTextField> steady = text("F609", own("LV", up.expCurLv), VALUE_X + before->width(), ROW_Y, *this);
+    static TextFormat steadyFormat = [] {
+        TextFormat f = *format("F609");
+        f.color = STEADY_LEVEL_COLOR;
+        return f;
+    }();
+    steady->setTextFormat(&steadyFormat);
     newLevel_ = text("F609", own("LV", up.expCurLv), VALUE_X + before->width(), ROW_Y, *this);
     newLevel_->setAlpha(0.5);
     Ref<GTextField> energy = text("F205", std::to_string(up.energyBack) + " → ", VALUE_X, ROW_Y + ROW_PITCH, *this);

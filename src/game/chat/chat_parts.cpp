@@ -55,6 +55,16 @@ Ref<GTextField> fittedText(std::string_view format, const std::string& text, dou
     return field;
 }
 
+void cutToHeight(GTextField& field, const std::string& text, double height) {
+    // The laid-out lines, not the box (which GTextField's textHeight gives); the box has a gutter of 2 about them.
+    const display::TextField& laid = field;
+    size_t keep = charCount(text);
+    while (keep > 0 && laid.textHeight() + 4 > height) {
+        --keep;
+        field.setText(charSubstr(text, 0, keep) + "…");
+    }
+}
+
 Ref<GTexture> chatBubble(int w, int h) {
     const Ref<platform::Bitmap> source = Frames::getInstance().getChatImg();
     if (!source) return nullptr;

@@ -23,6 +23,8 @@ Ref<GTexture> chatBubble(int w, int h);
 // A text in a format that takes no touches, shortened by whole characters with "…" until it fits maxWidth: a long
 // name from another player never runs over what stands beside it.
 Ref<GTextField> fittedText(std::string_view format, const std::string& text, double maxWidth);
+// Cuts a wrapping text to the lines that fit in this height, the last ending in "…".
+void cutToHeight(GTextField& field, const std::string& text, double height);
 // A label in one format followed by a value in another, on the parent at (x, y).
 void labelAndValue(display::Container& parent, const std::string& label, std::string_view labelFormat,
                    const std::string& value, std::string_view valueFormat, double x, double y);

@@ -31,7 +31,8 @@ constexpr double PANEL_W = 780, PANEL_H = 552, PANEL_X = (960 - PANEL_W) / 2, PA
 constexpr double TAB_X = PANEL_X + 14, TAB_Y = PANEL_Y + 30, TAB_PITCH = 104;
 constexpr double LIST_X = PANEL_X + 136, LIST_Y = PANEL_Y + 20;
 constexpr double ROW_Y = LIST_Y + ChatView::LIST_H + 12;
-constexpr double PLATE_X = LIST_X - 10, INPUT_BG_X = PLATE_X + 128, INPUT_X = INPUT_BG_X + 10;
+// The counter plate stands in the tab column, so that the input and the send button fit inside the panel.
+constexpr double PLATE_X = PANEL_X + 8, INPUT_BG_X = LIST_X, INPUT_X = INPUT_BG_X + 10;
 constexpr double SEND_X = INPUT_BG_X + 470;
 constexpr double AVATAR_SCALE = 0.8, BUBBLE_X = 90, BUBBLE_W = 515, BUBBLE_H = 101;
 constexpr double HEADER_X = BUBBLE_X + 22, HEADER_Y = 14, MESSAGE_Y = 50, MESSAGE_H = 50;
@@ -319,6 +320,11 @@ void ChatView::resetInput() {
 
 void ChatView::followInput() {
     if (!input_) return;
+    // The hint is not typed text: it starts at the window's start, clear of the target label, whatever its width.
+    if (input_->text() == HINT) {
+        input_->setX(0);
+        return;
+    }
     const double room = inputWindowW_ - INPUT_MARGIN;
     const double width = input_->textWidth();
     input_->setX(width > room ? room - width : 0);
@@ -347,11 +353,12 @@ void ChatView::drawRows() {
         Ref<GTextField> title = chat_parts::fittedText(received ? "F129" : (own ? "F137" : "F138"), header, HEADER_W);
         kit::place(*texts, title, HEADER_X, y + HEADER_Y);
         // Lines wrap inside the bubble (the list is narrower than a 640-point line), and another player's long line
-        // is cut at the bubble's foot, never drawn over the next row.
+        // ends in "…" at the bubble's foot, never drawn over the next row nor cut through a line.
         Ref<GTextField> message = kit::text(received ? "F131" : "F118", line.message, MESSAGE_WRAP);
         message->setLeading(2);
         message->setAutoSize(display::AutoSize::None);
         message->setFieldSize(MESSAGE_WRAP, MESSAGE_H);
+        chat_parts::cutToHeight(*message, line.message, MESSAGE_H);
         kit::place(*texts, message, HEADER_X, y + MESSAGE_Y);
         rowTexts_.emplace_back(title, message);
         shownLines_.push_back(line);

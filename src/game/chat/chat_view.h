@@ -82,6 +82,7 @@ class ChatView : public BaseView {
     display::Node* sendButton() const { return sendBtn_.get(); }
     display::Node* greyButton() const { return greyBtn_.get(); }
     display::Node* closeButton() const { return closeBtn_.get(); }
+    display::Node* panel() const { return panel_.get(); }
     display::Node* avatar(size_t row) const { return row < avatars_.size() ? avatars_[row].get() : nullptr; }
     display::Node* tabButton(int tab) const { return tab == TYPE_WORLD ? worldTab_.get() : privateTab_.get(); }
     const std::vector<std::string>& headers() const { return headers_; }

@@ -2,6 +2,7 @@
 
 #include "framework/config/game_config.h"
 #include "game/data/data_config.h"
+#include "game/data/description_text.h"
 #include "game/data/table_rows.h"
 
 using table_rows::findFirst;
@@ -59,7 +60,7 @@ void DataConfig::parseEquipDatas(std::string_view text) {
         for (const auto& skill : SkillDatas) {
             if (skill && skill->skillIDCell == skillCell) {
                 r.skillName = skill->skillName;
-                r.skillDescrip = skill->skillDescrip;
+                r.skillDescrip = description_text::skill(*skill, 1);
             }
         }
         if (c.integer("skill_id") == -1) {

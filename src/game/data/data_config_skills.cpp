@@ -2,23 +2,12 @@
 #include <string>
 
 #include "game/data/data_config.h"
+#include "game/data/description_text.h"
 #include "game/data/table_rows.h"
 #include "platform/numbers.h"
 
 using table_rows::findFirst;
 using table_rows::parseInto;
-
-namespace {
-
-// Puts a value in place of the first letter; later ones stay.
-void fillFirst(std::string& text, char letter, double initial, double grow, int level) {
-    size_t at = text.find(letter);
-    if (at == std::string::npos) return;
-    double value = std::trunc(initial / 100) + (level - 1) * std::trunc(grow / 100);
-    text.replace(at, 1, std::to_string(toInt32(value)));
-}
-
-}  // namespace
 
 void DataConfig::parseSkillDatas(std::string_view text) {
     parseInto(SkillDatas, text, "id", [](SkillData& r, const TableRecord& c) {
@@ -116,7 +105,7 @@ PetData* DataConfig::setSkill(PetData* hero) {
         const SkillData* row = getSkillBySkillID(entry.id);
         if (!row) continue;
         entry.name = row->skillName;
-        entry.desp = row->skillDescrip;
+        entry.desp = description_text::skill(*row, entry.level);
         entry.imageID = row->imageID;
         entry.type = row->type;
         entry.xGrow = row->xGrow;
@@ -125,9 +114,6 @@ PetData* DataConfig::setSkill(PetData* hero) {
         entry.y_desc = row->y_desc;
         entry.zGrow = row->zGrow;
         entry.z_desc = row->z_desc;
-        fillFirst(entry.desp, 'X', row->xInitial, row->xGrow, entry.level);
-        fillFirst(entry.desp, 'Y', row->yInitial, row->yGrow, entry.level);
-        fillFirst(entry.desp, 'Z', row->zInitial, row->zGrow, entry.level);
     }
     return hero;
 }

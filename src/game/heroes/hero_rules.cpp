@@ -5,11 +5,11 @@
 
 #include "framework/config/game_config.h"
 #include "game/data/data_config.h"
+#include "game/data/description_text.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/heroes/value_name_config.h"
 #include "game/home/title_ui.h"
-#include "game/items/pack_handler.h"
 #include "game/items/pack_ui_view.h"
 #include "platform/numbers.h"
 
@@ -97,8 +97,7 @@ std::string skillLimitText(const HeroSkillEntry& skill, int32_t heroLevel) {
 std::string skillDescription(const HeroSkillEntry& skill, int32_t gearLevels) {
     const SkillData* row = DataConfig::getSkillByID(skill.id);
     if (!row) return "";
-    return PackHandler::fillSkillText(row->skillDescrip, row->xInitial, row->xGrow, row->yInitial, row->yGrow,
-                                      row->zInitial, row->zGrow, skill.level + gearLevels);
+    return description_text::skill(*row, skill.level + gearLevels);
 }
 
 std::vector<std::string> skillGainTexts(const HeroSkillEntry& skill) {

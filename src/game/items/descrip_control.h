@@ -1,6 +1,7 @@
 #pragma once
 // The rich text run of skill and item descriptions: one bitmap-font glyph per character, the characters between "{"
-// and "}" and every "+" in the highlight format, lines wrapped at a right limit between any two characters.
+// and "}" and every "+" in the highlight format, lines wrapped at a right limit where the shared line-break rule
+// lets a line end, and at every "\n".
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@ class DescripControl : public GSprite {
         double x = 0;
         double y = 0;
         bool highlighted = false;
+        double advance = 0;
     };
     // The layout alone. `place` puts one character at the pen and gives its advance; it runs once per placed
     // character, in order.

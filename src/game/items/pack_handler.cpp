@@ -6,6 +6,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/system_prompt.h"
 #include "game/data/data_config.h"
+#include "game/data/description_text.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
@@ -44,8 +45,7 @@ HeroSkillEntry makeSkill(const SkillWire& w) {
         s.y_desc = row->y_desc;
         s.zGrow = row->zGrow;
         s.z_desc = row->z_desc;
-        s.desp = PackHandler::fillSkillText(row->skillDescrip, row->xInitial, row->xGrow, row->yInitial, row->yGrow,
-                                            row->zInitial, row->zGrow, w.level);
+        s.desp = description_text::skill(*row, w.level);
     }
     return s;
 }
@@ -74,23 +74,6 @@ void PackHandler::Skilldata(HeroRecord& hero, const std::vector<SkillWire>& skil
 void PackHandler::Partnerdata(HeroRecord& hero, int32_t petcode, const std::vector<int32_t>& petothercode) {
     hero.petcode = petcode;
     hero.petothercode = petothercode;
-}
-
-std::string PackHandler::fillSkillText(std::string text, double xInitial, double xGrow, double yInitial, double yGrow,
-                                       double zInitial, double zGrow, int32_t level) {
-    // Table values are hundredths; each part drops its fraction before the sum.
-    auto fill = [&](char mark, double initial, double grow) {
-        const size_t at = text.find(mark);
-        if (at == std::string::npos) return;
-        // The level is the server's: worked out in 64 bits and wrapped, never overflowed.
-        const auto value =
-            static_cast<int32_t>(int64_t{toInt32(initial / 100)} + (int64_t{level} - 1) * int64_t{toInt32(grow / 100)});
-        text.replace(at, 1, std::to_string(value));
-    };
-    fill('X', xInitial, xGrow);
-    fill('Y', yInitial, yGrow);
-    fill('Z', zInitial, zGrow);
-    return text;
 }
 
 void PackHandler::getItemData(ItemRecord& r, const ItemWire& wire) {

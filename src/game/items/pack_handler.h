@@ -33,9 +33,6 @@ class PackHandler : public MessageHanlder {
     static void Skilldata(HeroRecord& hero, const std::vector<SkillWire>& skills);
     // A hero's partner link and its four partner slots.
     static void Partnerdata(HeroRecord& hero, int32_t petcode, const std::vector<int32_t>& petothercode);
-    // The description with its first X, Y and Z filled for a level.
-    static std::string fillSkillText(std::string text, double xInitial, double xGrow, double yInitial, double yGrow,
-                                     double zInitial, double zGrow, int32_t level);
 
   private:
     void applyItemChange(const ItemChange& change);

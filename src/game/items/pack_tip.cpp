@@ -11,6 +11,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
+#include "game/data/description_text.h"
 #include "game/heroes/attribute_handler.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
@@ -121,8 +122,7 @@ std::string skillTextWithGear(const HeroRecord& hero, const HeroSkillEntry& skil
     }
     const SkillData* row = DataConfig::getSkillByID(skill.id);
     if (!row) return skill.desp;
-    return PackHandler::fillSkillText(row->skillDescrip, row->xInitial, row->xGrow, row->yInitial, row->yGrow,
-                                      row->zInitial, row->zGrow, skill.level + bonus);
+    return description_text::skill(*row, skill.level + bonus);
 }
 }  // namespace
 
@@ -325,7 +325,8 @@ void PackTip::buildItem(ItemRecord& item) {
     double y = DESC_Y;
     if (type == TYPE1 && item.mainType == GameConfig::TYPE_ANTIQUE) {
         title_ = kit::centredAt(*content_, "F204", getCareerLogoIndex(item.profession), PANEL_W / 2, TITLE_Y);
-        descrip_ = kit::textAt(*content_, "F118", isSell ? "" : item.descrip, DESC_X, y, static_cast<int>(DESC_W));
+        descrip_ = kit::textAt(*content_, "F118", isSell ? "" : description_text::lineBreaks(item.descrip), DESC_X, y,
+                               static_cast<int>(DESC_W));
         if (isSell) return;
         y += descrip_->height() + 6;
         for (const ItemAttribute& a : item.equip) {

@@ -22,6 +22,7 @@
 
 namespace {
 constexpr double kButtonW = 160, kButtonH = 48, kArrowW = 48, kArrowH = 80;
+constexpr double kSpentArrowAlpha = 0.35;
 
 void onEnd(const Ref<display::Container>& button, std::function<void()> action) {
     if (button) kit::onTap(*button, std::move(action));
@@ -139,6 +140,10 @@ void ProtoTip::showPage() {
     if (tips_ && pageIndex < static_cast<int>(pageStrArr.size())) tips_->setText(pageStrArr[pageIndex]);
     // The offset stays; the area springs it back within the new page's bounds.
     if (tips_ && scrollController_) scrollController_->setScrollContainerH(toInt32(tips_->textHeight()));
+    // An arrow that cannot turn the page looks it, so that the first page shows that more follow and the last that
+    // none does.
+    if (lastPageBtn_) lastPageBtn_->setAlpha(pageIndex > 0 ? 1 : kSpentArrowAlpha);
+    if (nextPageBtn_) nextPageBtn_->setAlpha(pageIndex + 1 < pageMax ? 1 : kSpentArrowAlpha);
     if (progress_gt_) {
         progress_gt_->setText(counterText());
         kit::centreOn(*progress_gt_, PANEL_W / 2);

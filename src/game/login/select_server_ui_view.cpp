@@ -17,9 +17,12 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
+#include "framework/widgets/g_texture.h"
 #include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/login_handler.h"
 #include "game/login/login_parts.h"
@@ -31,6 +34,7 @@ constexpr double kServerBtnW = 300, kServerBtnH = 56, kServerBtnY = 420;
 constexpr double kEnterW = 220, kEnterH = 64, kEnterY = 500;
 constexpr double kListW = 340, kListH = 190;
 constexpr const char* kVersionLabel = "STR1161";  // "版本号:"
+constexpr int kPlatePad = 12;
 constexpr double kVersionMargin = 6;
 }  // namespace
 
@@ -117,6 +121,13 @@ void SelectServerUIView::build() {
         login_parts::centredText("F106", kit::lanText(kVersionLabel) + AppConfig::AppVersion, AppConfig::AppHALFW, 0);
     // Its whole height stands above the bottom edge.
     versionTex_->setY(AppConfig::AppH - versionTex_->height() - kVersionMargin);
+    // Dark text is lost on the road's grey: the line stands on a light plate.
+    versionPlate_ = Util::getActionWhiteTopBG(static_cast<int>(versionTex_->width()) + 2 * kPlatePad,
+                                              static_cast<int>(versionTex_->height()));
+    Ref<GBitmap> plate = GBitmap::getGBitmap(versionPlate_);
+    plate->setTouchable(false);
+    plate->setPosition(versionTex_->x() - kPlatePad, versionTex_->y());
+    container->addChild(plate);
     container->addChild(versionTex_);
     Scene::getInstance().layer[1]->addChild(container);
 }
@@ -316,6 +327,7 @@ void SelectServerUIView::onDispose() {
     userCenterBtn_ = enterBtn_ = serverBtn_ = nullptr;
     userCenterDot_ = nullptr;
     serverText_ = loadingTex_ = versionTex_ = nullptr;
+    if (versionPlate_) std::exchange(versionPlate_, nullptr)->dispose();
     LoginPlatformUIView::getInstance().disposeProtoBtn();
     BaseView::onDispose();
 }

@@ -99,6 +99,7 @@ class SelectServerUIView : public DataView<SelectServerData> {
     Ref<display::TextField> serverText_;
     Ref<display::TextField> loadingTex_;
     Ref<display::TextField> versionTex_;
+    Ref<class GTexture> versionPlate_;  // the light plate's own texture
     Ref<display::Container> list_;
     Ref<class ScrollController> scroll_;
     std::vector<Ref<display::Container>> serverListButton_;

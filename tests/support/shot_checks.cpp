@@ -1,0 +1,495 @@
+#include "support/shot_checks.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <tuple>
+#include <typeinfo>
+
+#include "display/container.h"
+#include "display/image.h"
+#include "display/stage.h"
+#include "display/text_field.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_texture.h"
+#include "framework/widgets/scroll_controller.h"
+#include "support/journey.h"
+
+namespace fs = std::filesystem;
+
+namespace shot_checks {
+namespace {
+
+using display::Node;
+using display::Rect;
+
+constexpr double kMinContrast = 3.0;
+constexpr int kInkDiff = 40;  // summed channel difference that marks a pixel as drawn by a text
+
+struct Text {
+    Node* node = nullptr;
+    std::vector<Node*> hide;  // what the redraw without texts hides
+    std::string text;
+    Rect ink;                 // stage coordinates
+    Rect clip;                // the clips above it and the screen
+    std::optional<Rect> box;  // a text field's own box, which cuts what passes it
+    bool byScreen = false;    // the clip is the screen's edge alone
+    bool inScroll = false;    // the nearest clip is a scroll area's window, which shows part of a row at its edge
+    int order = 0;
+    bool shown = false;
+    bool under = false;  // something opaque drawn later covers a part of it
+};
+
+struct Picture {
+    Node* node = nullptr;
+    Rect bounds;  // inside its clips
+    int order = 0;
+    double alpha = 1;
+};
+
+struct Control {
+    Node* node = nullptr;
+    Rect bounds;
+    bool byScreen = false;  // no clip but the screen's: a control inside a scroll window may pass its edge
+};
+
+std::string demangled(const Node& node) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : typeid(node).name();
+}
+
+// The nearest owner that is more than a plain display class: the screen, board or part that built the node.
+std::string ownerOf(const Node& node) {
+    static const std::vector<std::string> plain = {
+        "display::Container", "display::Stage", "display::Image", "display::Quad",
+        "display::TextField", "GSprite",        "GBitmap",        "GTextField"};
+    const auto& layers = Scene::getInstance().layer;
+    std::string layer;
+    for (const Node* n = node.parent(); n; n = n->parent()) {
+        for (size_t i = 0; i < layers.size(); ++i) {
+            if (layers[i].get() == n) layer = ", layer " + std::to_string(i);
+        }
+        std::string name = demangled(*n);
+        if (std::find(plain.begin(), plain.end(), name) == plain.end()) return name + layer;
+    }
+    return "the stage";
+}
+
+std::string quoted(const std::string& text) {
+    std::string out;
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size() && chars < 24; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80) ++chars;
+        out += c == '\n' ? std::string("⏎") : std::string(1, text[i]);
+    }
+    while (out.size() < text.size() && (static_cast<unsigned char>(text[out.size()]) & 0xC0) == 0x80) {
+        out += text[out.size()];
+    }
+    return "\"" + out + (chars >= 24 ? "…" : "") + "\"";
+}
+
+std::string nameOf(const Text& t) {
+    return quoted(t.text) + " (" + ownerOf(*t.node) + ")";
+}
+
+std::string nameOfPicture(const Node& node) {
+    std::string file = pictureFileOf(node);
+    return (file.empty() ? demangled(node) : file) + " (" + ownerOf(node) + ")";
+}
+
+bool blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+}
+
+bool containsRect(const Rect& outer, const Rect& inner, double tolerance) {
+    return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
+           inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
+}
+
+// The body of a line: line boxes hold some air above and below their glyphs.
+Rect core(const Rect& r) {
+    return {r.x + 1, r.y + r.height * 0.15, std::max(0.0, r.width - 2), std::max(0.0, r.height * 0.7)};
+}
+
+class Contents {
+  public:
+    explicit Contents(display::Stage& stage) : stage_(stage) {
+        for (const auto& [character, texture] : GBitmapTextField::subTextures) glyphs_[texture.get()] = character;
+        screen_ = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+        walk(stage, screen_, true, true);
+        walk(stage.overlay(), screen_, true, true);
+    }
+
+    std::vector<Text> texts;
+    std::vector<Picture> pictures;
+    std::vector<Control> controls;
+    Rect screen_;
+
+  private:
+    const std::string* glyphOf(const Node& node) const {
+        auto* bitmap = dynamic_cast<const GBitmap*>(&node);
+        if (!bitmap || !bitmap->getGTextrue()) return nullptr;
+        auto found = glyphs_.find(bitmap->getGTextrue().get());
+        return found == glyphs_.end() ? nullptr : &found->second;
+    }
+
+    void walk(Node& node, Rect clip, bool byScreen, bool touchable, bool inScroll = false) {
+        if (!node.visible() || node.alpha() <= 0) return;
+        ++order_;
+        touchable = touchable && node.touchable();
+        if (touchable && node.hasTouchListeners() && &node != &stage_ && &node != &stage_.overlay()) {
+            controls.push_back({&node, node.boundsIn(nullptr), byScreen});
+        }
+        if (auto* field = dynamic_cast<display::TextField*>(&node)) {
+            if (!blank(field->text()) && node.worldAlpha() > 0) {
+                const display::Matrix m = field->globalMatrix();
+                Text t;
+                t.node = field;
+                t.hide = {field};
+                t.text = field->text();
+                t.ink = m.applyBounds(field->inkBounds());
+                t.clip = clip;
+                t.byScreen = byScreen;
+                t.inScroll = inScroll;
+                t.order = order_;
+                if (field->autoSize() == display::AutoSize::None) {
+                    t.box = m.applyBounds({0, 0, field->fieldWidth(), field->fieldHeight()});
+                }
+                texts.push_back(std::move(t));
+            }
+            return;
+        }
+        auto* container = dynamic_cast<display::Container*>(&node);
+        if (!container) {
+            if (glyphOf(node)) return;  // gathered with its run by the container
+            auto* quad = dynamic_cast<display::Quad*>(&node);
+            auto* image = dynamic_cast<display::Image*>(&node);
+            if (quad && (!image || image->texture())) {
+                Rect b = node.boundsIn(nullptr).intersection(clip);
+                if (!b.empty()) pictures.push_back({&node, b, order_, node.worldAlpha()});
+            }
+            return;
+        }
+        if (container->clipRect()) {
+            clip = clip.intersection(container->globalMatrix().applyBounds(*container->clipRect()));
+            byScreen = false;
+            inScroll = isScrollArea(container) || isScrollArea(container->parent());
+        }
+        gatherGlyphRuns(*container, clip, byScreen, inScroll);
+        const std::vector<Ref<Node>> children = container->children();
+        for (const Ref<Node>& child : children) walk(*child, clip, byScreen, touchable, inScroll);
+    }
+
+    // Bitmap-font texts are runs of glyph images among a container's children, one run per line.
+    static bool isScrollArea(const Node* node) {
+        return dynamic_cast<const ScrollController*>(node) || dynamic_cast<const ScrollHorizontal*>(node);
+    }
+
+    void gatherGlyphRuns(display::Container& container, const Rect& clip, bool byScreen, bool inScroll) {
+        Text run;
+        auto end = [&] {
+            if (!run.hide.empty() && !blank(run.text)) texts.push_back(run);
+            run = Text{};
+        };
+        for (const Ref<Node>& child : container.children()) {
+            const std::string* character = child->visible() && child->alpha() > 0 ? glyphOf(*child) : nullptr;
+            if (!character) {
+                end();
+                continue;
+            }
+            const Rect b = child->boundsIn(nullptr);
+            if (!run.hide.empty()) {
+                const bool sameLine = std::abs(b.y - run.ink.y) < run.ink.height / 2 && b.x >= run.ink.x;
+                if (!sameLine) end();
+            }
+            if (run.hide.empty()) {
+                run = Text{};
+                run.node = child.get();
+                run.ink = b;
+                run.clip = clip;
+                run.byScreen = byScreen;
+                run.inScroll = inScroll;
+                run.order = order_ + 1;
+            } else {
+                run.ink = run.ink.united(b);
+            }
+            run.hide.push_back(child.get());
+            run.text += *character;
+        }
+        end();
+    }
+
+    display::Stage& stage_;
+    std::map<const GTexture*, std::string> glyphs_;
+    int order_ = 0;
+};
+
+// Window pixels of a stage rectangle, cut to the frame.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+PixelRect toPixels(display::Stage& stage, const Rect& r, const platform::Bitmap& frame) {
+    const double s = stage.deviceScale();
+    const display::Point origin = stage.windowToStage({0, 0});
+    auto px = [&](double v, double o) { return (v - o) * s; };
+    PixelRect p{static_cast<int>(std::floor(px(r.x, origin.x))), static_cast<int>(std::floor(px(r.y, origin.y))),
+                static_cast<int>(std::ceil(px(r.right(), origin.x))),
+                static_cast<int>(std::ceil(px(r.bottom(), origin.y)))};
+    p.x0 = std::clamp(p.x0, 0, frame.width);
+    p.x1 = std::clamp(p.x1, 0, frame.width);
+    p.y0 = std::clamp(p.y0, 0, frame.height);
+    p.y1 = std::clamp(p.y1, 0, frame.height);
+    return p;
+}
+
+int difference(uint32_t a, uint32_t b) {
+    return std::abs(platform::red(a) - platform::red(b)) + std::abs(platform::green(a) - platform::green(b)) +
+           std::abs(platform::blue(a) - platform::blue(b));
+}
+
+double luminance(uint32_t p) {
+    auto lin = [](uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(platform::red(p)) + 0.7152 * lin(platform::green(p)) + 0.0722 * lin(platform::blue(p));
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+int drawnPixels(const PixelRect& r, const platform::Bitmap& with, const platform::Bitmap& without) {
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) n += difference(with.at(x, y), without.at(x, y)) > kInkDiff;
+    }
+    return n;
+}
+
+// The contrast of a text's strokes against the pixels behind them: the strokes are the pixels that the text changed
+// most, the backdrop is the frame without texts over the same rectangle.
+double strokeContrast(const PixelRect& r, const platform::Bitmap& with, const platform::Bitmap& without) {
+    std::vector<std::pair<int, double>> changed;
+    std::vector<double> behind;
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) {
+            behind.push_back(luminance(without.at(x, y)));
+            const int d = difference(with.at(x, y), without.at(x, y));
+            if (d > kInkDiff) changed.emplace_back(d, luminance(with.at(x, y)));
+        }
+    }
+    if (changed.empty()) return 21;
+    std::sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    changed.resize(std::max<size_t>(1, changed.size() * 3 / 10));
+    std::vector<double> strokes;
+    for (const auto& c : changed) strokes.push_back(c.second);
+    const double a = median(strokes), b = median(behind);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::string fixed1(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+bool coveredBetween(const std::vector<Picture>& pictures, int after, int before, const Rect& area) {
+    return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+        return p.order > after && p.order < before && p.alpha >= 0.9 && containsRect(p.bounds, area, 0.5);
+    });
+}
+
+// The frame again with every text hidden: the pixels behind the texts.
+platform::Bitmap behindTexts(Contents& scene, const std::function<platform::Bitmap()>& redraw) {
+    std::vector<Node*> hidden;
+    for (const Text& t : scene.texts) {
+        for (Node* n : t.hide) {
+            if (n->visible()) n->setVisible(false), hidden.push_back(n);
+        }
+    }
+    platform::Bitmap without = redraw();
+    for (Node* n : hidden) n->setVisible(true);
+    return without;
+}
+
+// The texts that left pixels in the frame, each marked when something opaque drawn later covers a part of it.
+std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const platform::Bitmap& frame,
+                              const platform::Bitmap& without) {
+    std::vector<Text*> shown;
+    for (Text& t : scene.texts) {
+        const PixelRect r = toPixels(stage, t.ink.intersection(t.clip), frame);
+        t.shown = !r.empty() && drawnPixels(r, frame, without) >= 3;
+        const Rect body = core(t.ink);
+        t.under = std::any_of(scene.pictures.begin(), scene.pictures.end(), [&](const Picture& p) {
+            const Rect both = p.bounds.intersection(body);
+            return p.order > t.order && p.alpha >= 0.9 && both.width > 2 && both.height > 2;
+        });
+        if (t.shown) shown.push_back(&t);
+    }
+    return shown;
+}
+
+}  // namespace
+
+const std::vector<Check>& checks() {
+    static const std::vector<Check> list = {
+        {"placeholder", true},   {"clipped", true},   {"overlap", true},
+        {"over-picture", false}, {"contrast", false}, {"off-screen-control", false},
+    };
+    return list;
+}
+
+bool isFailing(const std::string& check) {
+    if (const char* mode = std::getenv("LASTLANE_SHOT_CHECKS"); mode && std::string(mode) == "fail") return true;
+    for (const Check& c : checks()) {
+        if (check == c.name) return c.failing;
+    }
+    return true;
+}
+
+std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& frame,
+                             const std::function<platform::Bitmap()>& redrawWithoutTexts) {
+    Contents scene(stage);
+    std::vector<Finding> out;
+    static const std::regex unfilled(R"(\{[^{}]*\})");
+    for (const Text& t : scene.texts) {
+        if (std::regex_search(t.text, unfilled)) out.push_back({"placeholder", nameOf(t) + " holds an unfilled {…}"});
+    }
+
+    const platform::Bitmap without = behindTexts(scene, redrawWithoutTexts);
+    if (without.width != frame.width || without.height != frame.height) return out;
+    const std::vector<Text*> shown = shownTexts(stage, scene, frame, without);
+
+    for (const Text* t : shown) {
+        const Rect& ink = t->ink;
+        if (!t->inScroll && !containsRect(t->clip, ink, 1.5)) {
+            out.push_back(
+                {"clipped", nameOf(*t) + (t->byScreen ? " runs past the screen's edge" : " is cut by a clip")});
+        } else if (t->box && (ink.right() > t->box->right() + 1.5 || ink.bottom() > t->box->bottom() + 3)) {
+            out.push_back({"clipped", nameOf(*t) + " is cut by its own box"});
+        }
+        if (t->under) continue;  // the pixels behind it are not all its backdrop's
+        const PixelRect r = toPixels(stage, ink.intersection(t->clip), frame);
+        if (const double ratio = strokeContrast(r, frame, without); ratio < kMinContrast) {
+            out.push_back({"contrast", nameOf(*t) + " has a contrast of " + fixed1(ratio) + ":1 against its backdrop"});
+        }
+    }
+
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Text& a = *shown[i];
+            const Text& b = *shown[j];
+            const Rect both = core(a.ink).intersection(core(b.ink)).intersection(a.clip).intersection(b.clip);
+            if (both.width < 2 || both.height < 2) continue;
+            // A shadow or an outline is a copy of its text a few points off.
+            if (a.text == b.text && std::abs(a.ink.x - b.ink.x) <= 3 && std::abs(a.ink.y - b.ink.y) <= 3) continue;
+            const Text& first = a.order < b.order ? a : b;
+            const Text& last = a.order < b.order ? b : a;
+            if (coveredBetween(scene.pictures, first.order, last.order, both)) continue;
+            out.push_back({"overlap", nameOf(first) + " and " + nameOf(last) + " overlap"});
+        }
+    }
+
+    for (const Text* t : shown) {
+        if (t->under) continue;
+        const Rect body = core(t->ink).intersection(t->clip);
+        for (const Picture& p : scene.pictures) {
+            if (p.order > t->order || p.alpha < 0.3) continue;
+            const Rect both = body.intersection(p.bounds);
+            if (both.width <= 3 || both.height <= 3) continue;
+            if (containsRect(p.bounds, body, 2)) continue;  // its backdrop
+            if (coveredBetween(scene.pictures, p.order, t->order, both)) continue;
+            out.push_back({"over-picture", nameOf(*t) + " lies over " + nameOfPicture(*p.node)});
+        }
+    }
+
+    for (const Control& c : scene.controls) {
+        const Rect& s = scene.screen_;
+        if (!c.byScreen || c.bounds.intersection(s).empty()) continue;
+        if (c.bounds.width >= s.width * 0.9 && c.bounds.height >= s.height * 0.9) continue;  // a mask or a backdrop
+        if (!containsRect(s, c.bounds, 1)) {
+            out.push_back({"off-screen-control", nameOfPicture(*c.node) + " lies partly off the screen"});
+        }
+    }
+    return out;
+}
+
+std::optional<double> contrastOf(display::Stage& stage, const platform::Bitmap& frame,
+                                 const std::function<platform::Bitmap()>& redrawWithoutTexts, const std::string& text) {
+    Contents scene(stage);
+    const platform::Bitmap without = behindTexts(scene, redrawWithoutTexts);
+    if (without.width != frame.width || without.height != frame.height) return std::nullopt;
+    for (const Text* t : shownTexts(stage, scene, frame, without)) {
+        if (t->text == text && !t->under)
+            return strokeContrast(toPixels(stage, t->ink.intersection(t->clip), frame), frame, without);
+    }
+    return std::nullopt;
+}
+
+std::vector<Finding> unexcused(const std::string& shot, std::vector<Finding> findings) {
+    std::erase_if(findings, [&](const Finding& f) {
+        return std::any_of(allowed().begin(), allowed().end(), [&](const Allowed& a) {
+            return f.check == a.check && shot.find(a.shot) != std::string::npos &&
+                   f.what.find(a.finding) != std::string::npos;
+        });
+    });
+    // One line for each distinct finding.
+    std::sort(findings.begin(), findings.end(),
+              [](const Finding& a, const Finding& b) { return std::tie(a.check, a.what) < std::tie(b.check, b.what); });
+    findings.erase(
+        std::unique(findings.begin(), findings.end(),
+                    [](const Finding& a, const Finding& b) { return a.check == b.check && a.what == b.what; }),
+        findings.end());
+    return findings;
+}
+
+}  // namespace shot_checks
+
+double Journey::contrastOf(const std::string& text) {
+    const platform::Bitmap picture = stage().shot();
+    const std::optional<double> ratio = shot_checks::contrastOf(
+        stage(), picture, [this] { return stage().shot(); }, text);
+    if (!ratio) stop("no uncovered text \"" + text + "\" shows");
+    return *ratio;
+}
+
+void Journey::lookAtShot(const std::string& name, const platform::Bitmap& picture) {
+    using namespace shot_checks;
+    const std::vector<Finding> findings = unexcused(name, inspect(stage(), picture, [this] { return stage().shot(); }));
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string where = test ? std::string(test->test_suite_name()) + "." + test->name() : "";
+    const char* dir = std::getenv("LASTLANE_SHOTS");
+    std::ofstream log;
+    if (dir && *dir && !findings.empty()) log.open(fs::path(dir) / "shot-checks.txt", std::ios::app);
+    std::string failures;
+    for (const Finding& f : findings) {
+        const std::string line = "shot check [" + f.check + "] " + name + ": " + f.what;
+        if (log) log << line << "  | " << where << "\n";
+        if (isFailing(f.check)) {
+            failures += line + "\n";
+        } else {
+            std::fprintf(stderr, "%s (reporting)\n", line.c_str());
+        }
+    }
+    if (!failures.empty()) stop(failures);
+}

@@ -1,0 +1,22 @@
+// Cases that the look checks of shot() find but the game means to show.
+#include "support/shot_checks.h"
+
+namespace shot_checks {
+
+const std::vector<Allowed>& allowed() {
+    static const std::vector<Allowed> list = {
+        // {check, shot, part of the finding, reason}
+        {"overlap", "", "(GuidePlayer)", "the tutorial's speech board stands over the screen it explains"},
+        {"overlap", "_sliding", "", "a board caught in the middle of its slide passes over what it will cover"},
+        {"off-screen-control", "", "FightPlayerElement", "fighters walk onto the field from beyond its edges"},
+        {"off-screen-control", "_sliding", "", "a screen caught in the middle of its slide-in"},
+        {"over-picture", "", "(GameRoot, layer 5) lies over", "a toast floats over whatever the screen shows"},
+        {"over-picture", "road_agreement", "(ProtoTip) lies over", "the page arrows stand across the panel's edges"},
+        {"contrast", "road_agreement", "(ProtoTip) has", "a page arrow that cannot turn the page is drawn faint"},
+        {"clipped", "", "(GameRoot, layer 6) is cut by a clip",
+         "the scrolling announcement runs through its narrow window"},
+    };
+    return list;
+}
+
+}  // namespace shot_checks
