@@ -32,6 +32,12 @@ class PackJourney : public ItemsJourney {
         until([this] { return pack.initLoadFinished; }, "the item pack");
         EXPECT_EQ(pack.preView, &HomeView::getInstance());
     }
+    // Taps the close button of the detail board on top, after the 300 ms in which it takes no closing.
+    void closeBoard(const std::function<bool()>& closed, const std::string& what) {
+        waitMs(300);
+        tapPicture("ui/game/icons/icon458.png");
+        until(closed, what + " closes");
+    }
     void untilPanel() {
         until([this] { return panel.initLoadFinished && panel.data.item; }, "the side panel");
     }
@@ -90,7 +96,7 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     tapText("确定");
     EXPECT_EQ(rewards.initState, ShowsTip::INITED) << "refused in the first 300 ms";
     waitMs(300);
-    tapAt(436 + 49, 516 + 25);  // where the tutorial frames the OK button
+    tapText("确定");
     until([&] { return rewards.initState == ShowsTip::NO_INIT; }, "the list closes");
     // A stack that is gone opens nothing, whatever the cells hold.
     const size_t before = pack.cellIDs().size();
@@ -104,17 +110,18 @@ TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
     until([] { return RewardTip::getInstance().initLoadFinished; }, "the hero card's preview");
     EXPECT_TRUE(shows("最大生命值 "));
     shot("items_hero_card");
-    RewardTip::getInstance().dispose();
+    closeBoard([] { return RewardTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the preview");
     DataConfig::getEquipByCode(10030001);
     until([] { return ItemSmallTip::getInstance().initLoadFinished; }, "the prop's board");
     EXPECT_TRUE(shows("体力药水"));
-    ItemSmallTip::getInstance().dispose();
+    shot("items_prop");
+    closeBoard([] { return ItemSmallTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the prop's board");
     DataConfig::getEquipByCode(20030002);
     until([] { return ItemTip::getInstance().initLoadFinished; }, "the equipment board");
     EXPECT_TRUE(shows("物品属性"));
     EXPECT_TRUE(shows("战甲"));
     shot("items_equipment");
-    ItemTip::getInstance().dispose();
+    closeBoard([] { return ItemTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the equipment board");
     DataConfig::getEquipByCode(11030001);
     frames(2);
     EXPECT_FALSE(ItemTip::getInstance().initState) << "a gift pack's board is the shop's";
@@ -135,7 +142,7 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     shot("items_hero_pack");
     heroes.selectTab(3);
     for (const Ref<HeroRecord>& hero : heroes.shown()) EXPECT_EQ(hero->career, 1);
-    heroes.tapClose();
+    tapPicture("ui/game/icons/icon30.png");
     frames(30);
     EXPECT_FALSE(heroes.initState);
 }

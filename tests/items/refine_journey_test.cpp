@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -27,7 +28,8 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     PackUIView& pack = PackUIView::getInstance();
     pack.open(&HomeView::getInstance());
     until([&] { return pack.initLoadFinished; }, "the item pack");
-    pack.tapCombine();
+    waitMs(250);  // the left strip slides in
+    tapPicture("icon11_pack.png");
     SynthesisUIView& screen = SynthesisUIView::getInstance();
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_EQUIP_VIEW);
     until([&] { return screen.initLoadFinished; }, "the combination screen");
@@ -47,6 +49,13 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     EXPECT_EQ(screen.com_level, 0) << "the picks are emptied";
     EXPECT_EQ(pack.findGoods(20010001), nullptr);
     shot("items_combination_result");
+    // The piece's board closes by its own button, and the screen's back button leads to the pack.
+    waitMs(300);
+    tapPicture("ui/game/icons/icon458.png");
+    until([] { return ItemTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the piece's board closes");
+    tapPicture("ui/game/icons/icon33.png");
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &pack && pack.initLoadFinished; },
+          "the pack again");
 }
 
 TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
@@ -96,7 +105,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     EXPECT_EQ(screen.stateOf(*target).heroLevel, 1);
     EXPECT_EQ(target->level, 10) << "the target's level gate stays";
     shot("items_sacrifice_hero");
-    EXPECT_TRUE(board.guideOK());
+    tapNode(*board.okButton(), "the hero board's OK button");
     until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen");
     EXPECT_EQ(screen.indexID, -1);
     EXPECT_EQ(screen.preView, &HomeView::getInstance());
@@ -107,6 +116,11 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
     until([&] { return board.guideFinOK(); }, "the hero board again");
     EXPECT_TRUE(shows("拥有该英雄,已转化为进化度"));
+    tapNode(*board.okButton(), "the hero board's OK button");
+    until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen again");
+    // Its back button leads to where it was opened from.
+    tapPicture("ui/game/icons/icon33.png");
+    until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home again");
 }
 
 }  // namespace

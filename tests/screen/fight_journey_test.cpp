@@ -10,11 +10,13 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/map_point.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/heroes/hero_ui_view.h"
@@ -42,10 +44,11 @@ class Fight : public VeteranJourney {
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
-        tapAt(357 + 160 * tile, 254);
+        until([&] { return map.stageTiles().size() > static_cast<size_t>(tile); }, "the stage tiles");
+        tapNode(*map.stageTiles()[static_cast<size_t>(tile)], "stage tile " + std::to_string(tile));
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
-        tapAt(752, 455);  // the board's fight button
+        tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
         const sandbox::Request& enter = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
         const int stage = sandbox::FieldReader(enter.fields).i32();
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
@@ -56,8 +59,8 @@ class Fight : public VeteranJourney {
         until([&] { return talk.initLoadFinished; }, "the dialogue board", kFightFrames);
         EXPECT_TRUE(shows(firstPage));
         for (int i = 0; i < pages; ++i) {
-            waitMs(350);      // a tap inside the first 300 ms does not close the board
-            tapAt(480, 520);  // the panel, below its text
+            waitMs(350);  // a tap inside the first 300 ms does not close the board
+            tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
         }
         until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
     }
@@ -86,13 +89,15 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
 
     // Manual mode: a tap on hero 2's icon selects that hero and asks for its skill.
-    tapAt(288 + 128, 568);
+    tapNode(*view.icons.at(1), "hero 2's icon");
     EXPECT_EQ(view.curSelectIndex, 1);
     shot("fight_manual");
     // The auto switch: icons then answer with a toast.
-    tapAt(682 + 60, 14 + 30);
+    tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
+                                                            : *FightView::getInstance().autoFightBtn,
+            "the auto switch");
     EXPECT_FALSE(view.getPveHandFightState());
-    tapAt(288, 568);
+    tapNode(*view.icons.at(0), "hero 1's icon");
     EXPECT_TRUE(shows("自动战斗时无法手动操作"));
 
     until([&] { return view.curFCounts == 2; }, "the second wave", kFightFrames);
@@ -143,7 +148,7 @@ TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     EXPECT_TRUE(shows("重新登陆"));
     shot("fight_connection_lost");
     // The board closes only by its buttons.
-    tapAt(40, 40);
+    tapOutsideBoards();
     frames(20);
     ASSERT_TRUE(shows("网络已经中断"));
 
