@@ -87,8 +87,15 @@ TEST_F(Campaign, AfterADropTipClosesTheFirstTapOnTheStageBoardFights) {
     until(tipOpen, "the drop's tip");
     waitMs(300);  // a board takes no closing in its first 300 ms
     shot("stage_board_drop_tip");
+    auto closed = [&] { return !tipOpen() && BasePopBoard::openBoards().back().get() == &board; };
     tapPicture("ui/game/icons/icon458.png");
-    until([&] { return !tipOpen() && BasePopBoard::openBoards().back().get() == &board; }, "the tip closes");
+    until(closed, "the tip closes by its button");
+    // Again, closed this time by a tap beside it.
+    tapNode(*board.rewardIcon(0), "the first drop");
+    until(tipOpen, "the drop's tip again");
+    waitMs(300);
+    tapOutsideBoards();
+    until(closed, "the tip closes by a tap beside it");
     tapNode(*board.fightButton(), "the fight button");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
 }
