@@ -47,7 +47,7 @@ TEST_F(SeededResult, OneRunWritesItsResult) {
          ++i) {
         if (talk.initLoadFinished) {
             waitMs(350);
-            tapAt(480, 520);
+            if (talk.initLoadFinished) tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
         } else {
             frames(10);
         }

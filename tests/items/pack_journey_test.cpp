@@ -2,6 +2,7 @@
 // detail boards of each kind and the hero pack's side panel.
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
@@ -61,12 +62,15 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
     EXPECT_TRUE(shows("出售数量"));
     shot("items_pack_sale");
     // Held for 500 ms, then one more every frame, up to the stack.
-    panel.pressCount(true);
+    ASSERT_NE(panel.plusButton(), nullptr);
+    const display::Rect plus = panel.plusButton()->boundsIn(nullptr);
+    const display::Point finger{plus.x + plus.width / 2, plus.y + plus.height / 2};
+    stage().touch(display::TouchPhase::Began, finger);
     waitMs(499);
     EXPECT_EQ(panel.saleCount(), 2);
     waitMs(200);
     EXPECT_GT(panel.saleCount(), 2);
-    panel.releaseCount();
+    stage().touch(display::TouchPhase::Ended, finger);
     const int32_t count = panel.saleCount();
     frames(3);
     EXPECT_EQ(panel.saleCount(), count) << "the release stops it";

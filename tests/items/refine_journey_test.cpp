@@ -91,7 +91,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isCan);
     EXPECT_EQ(SacrificeUIView::obj().pets.front().get(), target) << "a possible target comes first";
-    tapAt(490 + 45, 125 + 45);  // the first target, where the tutorial frames it
+    tapNode(*screen.firstTargetIcon(), "the first target");
     EXPECT_EQ(screen.indexID, 9);
     EXPECT_TRUE(shows("10/5"));
     shot("items_sacrifice");
@@ -110,7 +110,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     EXPECT_EQ(screen.indexID, -1);
     EXPECT_EQ(screen.preView, &HomeView::getInstance());
     // Again, now that the store holds the hero: the board says so.
-    tapAt(490 + 45, 125 + 45);
+    tapNode(*screen.firstTargetIcon(), "the first target");
     ASSERT_EQ(screen.indexID, 9);
     tapText("献祭");
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);

@@ -261,7 +261,7 @@ TEST_F(Fight, ALostStagesPartnerAdviceOpensTheHeroScreenForThatHero) {
     fightToTheResult();
     frames(45);  // past the stars' pop-in, after which the panels take taps
     ASSERT_TRUE(shows("选择搭档"));
-    tapAt(610, 315);  // the right panel's picture
+    tapNode(*FightAccountView::getInstance().advicePanels().at(1), "the right advice panel");
     HeroUIView& heroes = HeroUIView::getInstance();
     until([&] { return NavigateManager::getInstance().getCurrentView() == &heroes && heroes.initLoadFinished; },
           "the hero screen");
@@ -308,7 +308,7 @@ TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
     fightToTheResult();
     // No target can be sacrificed, so the left panel sends the player to recruitment.
     EXPECT_TRUE(shows("更强补给"));
-    tapAt(250 + 60, 300);  // inside the left advice panel
+    tapNode(*FightAccountView::getInstance().advicePanels().at(0), "the left advice panel");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     until([] { return SupplyView::getInstance().guideFinOK(); }, "the recruitment screen");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &SupplyView::getInstance());
@@ -334,7 +334,7 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
     enterAsVeteran();
     fightToTheResult();
     EXPECT_TRUE(shows("更强英雄"));
-    tapAt(250 + 60, 300);  // inside the left advice panel
+    tapNode(*FightAccountView::getInstance().advicePanels().at(0), "the left advice panel");
     SacrificeUIView& sacrifice = SacrificeUIView::getInstance();
     until([&] { return sacrifice.guideFinOk(); }, "the sacrifice screen");
     EXPECT_EQ(sacrifice.preView, &HomeView::getInstance()) << "it leads back home";

@@ -55,6 +55,8 @@ class FightAccountView : public DataView<FightAccountData> {
     bool wonLayout() const { return victory_; }
     // The confirm button, which the tutorial frames.
     const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
+    // The two advice panels of a loss, left then right; empty after a win.
+    const std::vector<Ref<display::Node>>& advicePanels() const { return advicePanels_; }
 
   protected:
     void onDispose() override;
