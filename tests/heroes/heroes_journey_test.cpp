@@ -27,6 +27,12 @@ class Heroes : public VeteranJourney {
         NavigateManager::getInstance().setCurrentView(&view, NavigateManager::getInstance().getCurrentView());
         until([&] { return view.initLoadFinished; }, "the screen has slid in");
     }
+    // A gear slot of the hero screen: 0 to 2 down the left column, 3 to 5 down the right.
+    void tapGearSlot(int slot) {
+        const Ref<display::Container>& slots = HeroUIView::getInstance().gearSlots();
+        if (!slots || slot >= slots->numChildren()) stop("no gear slot " + std::to_string(slot));
+        tapNode(*slots->childAt(slot), "gear slot " + std::to_string(slot));
+    }
     // A press on one point, a slide to another and a release there, through the stage's touches.
     void drag(double fromX, double fromY, double toX, double toY) {
         stage().touch(display::TouchPhase::Began, toStage(fromX, fromY));
@@ -62,7 +68,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     tapAt(198, 392);
     EXPECT_EQ(ClothesTip::getInstance().equipType, 1);
     // Slot 2 (body armour) is empty; the pack holds a piece of that kind.
-    tapAt(542, 356);
+    tapGearSlot(2);
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
     EXPECT_TRUE(shows("战甲"));
@@ -91,7 +97,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([&] { return values.contentY() <= rowsY - 84; }, "the last rows scrolled in");
 
     // The filled slot opens the side panel on the piece; "卸下" takes it off.
-    tapAt(542, 356);
+    tapGearSlot(2);
     PackTip& panel = PackTip::getInstance();
     until([&] { return panel.initLoadFinished; }, "the side panel on the piece");
     shot("heroes_gear_side_panel");
@@ -104,7 +110,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
     until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
     // The close button leads home.
-    tapAt(AppConfig::App_RIGHT - 50, 38);
+    tapPicture("ui/game/icons/icon30.png");
     until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
     EXPECT_EQ(HeroValueTip::getInstance().initState, 0);
 }
@@ -142,7 +148,7 @@ TEST_F(Heroes, AGearRowAboveTheHerosLevelSendsNothing) {
     ASSERT_TRUE(hero);
     screen.data = hero;
     open(screen);
-    tapAt(542, 356);
+    tapGearSlot(2);
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
     EXPECT_TRUE(shows("战甲"));
@@ -202,7 +208,7 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     EXPECT_EQ(team.proData->gameID, 4);
     EXPECT_TRUE(shows("团队战斗力 6530"));
     // Closed while the side panel is still opening: the panels go with the screen.
-    tapAt(AppConfig::App_RIGHT - 50, 38);
+    tapPicture("ui/game/icons/icon30.png");
     until([&] { return team.initState == 0; }, "the line-up screen closed");
     EXPECT_EQ(PackTip::getInstance().initState, 0);
     EXPECT_EQ(chooser.initState, 0);
