@@ -273,12 +273,12 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     until([&] { return shows("2/5"); }, "the card count of the reply");
     EXPECT_EQ(drop.initState, 1) << "the list stays open after a card";
     frames(20);  // past the board's first 300 ms, within which it does not close
-    drop.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return drop.initState == 0; }, "the list closed");
 
     // The star-up button sends whatever its look; the reply opens the result board.
     const int32_t stars = hero->starUP;
-    tapAt(820, 509);
+    tapPicture("icon12_hero.png");
     const sandbox::Request& star = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UP_QIAN_LEVEL);
     EXPECT_EQ(ints(star), std::vector<int32_t>{1});
     HeroStarUPTip& result = HeroStarUPTip::getInstance();
@@ -288,12 +288,12 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
     shot("heroes_star_up");
     frames(15);
-    result.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return result.initState == 0; }, "the board closed");
 
     // The right arrow shows the next stored hero.
     const size_t at = static_cast<size_t>(screen.temporary);
-    tapAt(896, 252);
+    tapPicture("icon407_hero.png");
     until([&] { return screen.initChangeState == 0 && screen.data != hero; }, "the next hero");
     EXPECT_EQ(screen.data, screen.obj[(at + 1) % screen.obj.size()]);
     EXPECT_TRUE(shows(screen.data->name));
@@ -431,7 +431,7 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_TRUE(shows("装备搭档提供"));
     // Back to the hero screen, on the same hero.
     frames(15);
-    tapAt(AppConfig::App_LEFT + 70, 40);
+    tapPicture("ui/game/icons/icon33.png");
     until([&] { return NavigateManager::getInstance().getCurrentView() == &screen && screen.initLoadFinished; },
           "the hero screen again");
     EXPECT_EQ(screen.data, main);
