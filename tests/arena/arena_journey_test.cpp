@@ -271,7 +271,7 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     ExchangeTips& board = ExchangeTips::getInstance();
     until([&] { return board.initLoadFinished; }, "the quantity board");
     EXPECT_TRUE(board.meritKind);
-    board.tapCount(true);
+    tapNode(*board.countButton(true), "plus");
     tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
     sandbox::FieldReader in(buy.fields);
@@ -328,13 +328,15 @@ TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     EXPECT_TRUE(shows("4800"));
     EXPECT_EQ(team.curSelectIndex, 0);
     EXPECT_TRUE(team.stars().empty()) << "the first hero has no stars";
-    team.clickPetHandler(2);
+    ASSERT_NE(team.portrait(2), nullptr);
+    tapNode(*team.portrait(2), "portrait 2");
     EXPECT_EQ(team.curSelectIndex, 2);
     EXPECT_EQ(team.lastSelectIndex, 0);
     EXPECT_EQ(team.stars().size(), 2u);
     EXPECT_TRUE(shows("1700"));
     shot("arena_team");
-    team.clickPetHandler(0);
+    ASSERT_NE(team.portrait(0), nullptr);
+    tapNode(*team.portrait(0), "portrait 0");
     EXPECT_TRUE(team.stars().empty()) << "the row is cleared at every selection";
     waitMs(300);
     tapPicture("icon458checkTeam.png");

@@ -131,15 +131,15 @@ TEST_F(RecruitJourney, TheArenaMeritExchangeBuysTheChosenCount) {
     merit.isGoToExchange = true;
     HighLadderHandler::getInstance().sendOpenLadder();
     until([&] { return merit.initLoadFinished; }, "the merit exchange");
-    merit.tapGoods(0);
+    tapNode(*merit.cellAt(0), "the first good");
     ExchangeTips& board = ExchangeTips::getInstance();
     until([&] { return board.initLoadFinished; }, "the purchase board");
     EXPECT_TRUE(board.meritKind);
     EXPECT_TRUE(shows("战功50"));
     EXPECT_TRUE(shows("每日可兑换5/5个"));
-    for (int i = 0; i < 7; ++i) board.tapCount(true);
+    for (int i = 0; i < 7; ++i) tapNode(*board.countButton(true), "plus");
     EXPECT_EQ(board.num, 5) << "no more than the daily limit leaves";
-    board.tapCount(false);
+    tapNode(*board.countButton(false), "minus");
     shot("recruit_merit_board");
     tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
