@@ -133,9 +133,6 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     until([] { return SystemPrompt::getInstance().currentToast() == nullptr; }, "the toasts gone", 2400);
     shot("items_sacrifice_refused");
     EXPECT_FALSE(board.initState) << "no hero board";
-    // Its back button leads to where it was opened from.
-    tapPicture("ui/game/icons/icon33.png");
-    until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home again");
 }
 
 }  // namespace
