@@ -101,16 +101,33 @@ Rect Container::boundsIn(const Node* space) const {
     return out;
 }
 
+namespace {
+// A shown node under the point, touchable or not: what a touch group is made of.
+Node* shownAt(Node& node, Point local) {
+    if (!node.visible()) return nullptr;
+    auto* container = dynamic_cast<Container*>(&node);
+    if (!container) return node.hitTest(local, HitMode::Any);
+    if (container->clipRect() && !container->clipRect()->contains(local)) return nullptr;
+    for (int i = container->numChildren() - 1; i >= 0; --i) {
+        Node* child = container->childAt(i);
+        Matrix m = child->transformationMatrix();
+        if (!m.invertible()) continue;
+        if (Node* hit = shownAt(*child, m.inverted().apply(local))) return hit;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Node* Container::hitTest(Point local, HitMode mode) {
     if (mode == HitMode::Touch && (!visible() || !touchable())) return nullptr;
     if (clip_ && !clip_->contains(local)) return nullptr;
+    // A touch group is one target over all it shows: its pictures and texts need not take touches of their own.
+    if (mode == HitMode::Touch && touchGroup_) return shownAt(*this, local) ? this : nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         Node* child = children_[static_cast<size_t>(i)].get();
         Matrix m = child->transformationMatrix();
         if (!m.invertible()) continue;
-        if (Node* hit = child->hitTest(m.inverted().apply(local), mode)) {
-            return mode == HitMode::Touch && touchGroup_ ? this : hit;
-        }
+        if (Node* hit = child->hitTest(m.inverted().apply(local), mode)) return hit;
     }
     return nullptr;
 }

@@ -139,6 +139,9 @@ Node* Node::hitTest(Point local, HitMode mode) {
 }
 
 ListenerId Node::addTouchListener(TouchListener listener) {
+    // A node that listens wants its touches: pictures start untouchable, and a control built from one would never
+    // hear its tap. An owner that disables a control switches touches off after this.
+    touchable_ = true;
     ListenerId id = gNextListener++;
     listeners_.push_back({id, std::move(listener)});
     return id;

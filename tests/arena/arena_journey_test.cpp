@@ -87,8 +87,7 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
     HightLadderUIView& arena = HightLadderUIView::getInstance();
     ASSERT_FALSE(arena.rows().empty());
     const LadderEntry first = *arena.rows().front().entry;
-    // The first row's button, where the tutorial frames it.
-    tapAt(750 + 115 / 2, 178 + 52 / 2);
+    tapNode(*arena.rows().front().button, "the first row's challenge button");
     const sandbox::Request& challenge = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT);
     EXPECT_EQ(sandbox::FieldReader(challenge.fields).i32(), first.sortRank);
     FightView& fight = FightView::getInstance();
@@ -274,7 +273,7 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     ExchangeTips& board = ExchangeTips::getInstance();
     until([&] { return board.initLoadFinished; }, "the quantity board");
     EXPECT_TRUE(board.meritKind);
-    board.tapCount(true);
+    tapNode(*board.countButton(true), "plus");
     tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
     sandbox::FieldReader in(buy.fields);
@@ -283,7 +282,7 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     until([this] { return shows("我的战功：200"); }, "the merit after the purchase");
     EXPECT_EQ(HightLadderUIView::getInstance().data.rewards[0]->CurNum, 2);
     // Leaving resets the go-to, so the next ladder opens the arena.
-    exchange.tapBack();
+    tapPicture("ui/game/icons/icon33.png");
     frames(2);
     EXPECT_FALSE(exchange.isGoToExchange);
     openArena();
@@ -308,7 +307,7 @@ TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) 
     until([&] { return exchange.initLoadFinished; }, "the merit exchange");
     EXPECT_EQ(exchange.cellCount(), 0u);
     EXPECT_TRUE(ToolTip::getInstance().shown());
-    exchange.tapBack();
+    tapPicture("ui/game/icons/icon33.png");
     until([&] { return view.initLoadFinished; }, "the arena again");
     // The red close, through the real hit test, leaves the arena.
     tapPicture("icon30_highladder.png");
@@ -333,16 +332,18 @@ TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     EXPECT_TRUE(shows("4800"));
     EXPECT_EQ(team.curSelectIndex, 0);
     EXPECT_TRUE(team.stars().empty()) << "the first hero has no stars";
-    team.clickPetHandler(2);
+    ASSERT_NE(team.portrait(2), nullptr);
+    tapNode(*team.portrait(2), "portrait 2");
     EXPECT_EQ(team.curSelectIndex, 2);
     EXPECT_EQ(team.lastSelectIndex, 0);
     EXPECT_EQ(team.stars().size(), 2u);
     EXPECT_TRUE(shows("1700"));
     shot("arena_team");
-    team.clickPetHandler(0);
+    ASSERT_NE(team.portrait(0), nullptr);
+    tapNode(*team.portrait(0), "portrait 0");
     EXPECT_TRUE(team.stars().empty()) << "the row is cleared at every selection";
     waitMs(300);
-    team.hide();
+    tapPicture("icon458checkTeam.png");
     until([&] { return team.initState == BasePopBoard::NO_INIT; }, "the line-up board closes");
 
     tapPicture("icon433_highladder.png");
@@ -398,7 +399,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     EXPECT_EQ(rank.scrollLength(), HightLadderRankUIView::ROW_PITCH * static_cast<double>(rank.rowCount()));
     // The first place has the badge and no digits; every other row its own rank, whatever the order.
     arena.data.teams[1]->sortRank = 1;
-    rank.tapBack();
+    tapNode(*rank.backButton(), "the back button");
     until([&] { return arena.initLoadFinished; }, "the arena");
     waitMs(400);
     tapPicture("icon000_highladder.png");
@@ -425,7 +426,9 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     CheckTeamTip& team = CheckTeamTip::getInstance();
     until([&] { return team.initLoadFinished; }, "the line-up board");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &rank) << "the ranking stays current";
-    team.dispose();
+    waitMs(300);  // a board takes no closing in its first 300 ms
+    tapPicture("icon458checkTeam.png");
+    until([&] { return team.initState == BasePopBoard::NO_INIT; }, "the line-up board closes");
 
     // A touch that moves less than the list's threshold is a tap; one that drags it further is none.
     auto drag = [&](double by) {
@@ -445,11 +448,13 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     drag(20);
     EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO), looks + 1) << "a short move is a tap";
     until([&] { return team.initLoadFinished; }, "the line-up board again");
-    team.dispose();
+    waitMs(300);  // a board takes no closing in its first 300 ms
+    tapPicture("icon458checkTeam.png");
+    until([&] { return team.initState == BasePopBoard::NO_INIT; }, "the line-up board closes");
     drag(80);
     EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO), looks + 1) << "a drag sends nothing";
 
-    rank.tapBack();
+    tapNode(*rank.backButton(), "the back button");
     until([&] { return arena.initLoadFinished; }, "the arena rebuilt");
     EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW), views) << "built from the stored record";
 
@@ -462,7 +467,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     EXPECT_TRUE(ToolTip::getInstance().shown());
     EXPECT_TRUE(shows("内容为空"));
     shot("arena_ranking_empty");
-    rank.tapClose();
+    tapPicture("ui/game/icons/icon30.png");
     until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &HomeView::getInstance());
     EXPECT_FALSE(ToolTip::getInstance().shown());

@@ -5,6 +5,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/camp_war/country_map.h"
 #include "game/camp_war/country_messages.h"
@@ -150,7 +151,7 @@ TEST_F(CampWar, TheWarMapCountsItsSecondsByFramesAndDropsTheHours) {
     map.updateM(90);
     EXPECT_EQ(map.moneyText()->text(), "90");
 
-    map.tapGoButton();
+    tapNode(*map.goButton(), "the go button");
     const sandbox::Request& back = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);
     EXPECT_EQ(sandbox::FieldReader(back.fields).i8(), 1) << "back to the own city asks with the camp";
 }

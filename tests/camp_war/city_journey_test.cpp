@@ -146,7 +146,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     waitMs(400);
     for (int i = 0; i < 7; ++i) tapNode(*shop.plusButton(), "plus");
     EXPECT_EQ(shop.count, 5) << "capped by the day's limit, not by what is left of it";
-    tapAt(20, 20);
+    tapOutsideBoards();
     until([&] { return shop.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the board");
     EXPECT_EQ(sent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM), 1) << "and sends nothing";
 
@@ -241,7 +241,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     shot("city_records");
     EXPECT_TRUE(city.dotShown()) << "opening the records leaves the dot alone";
     waitMs(400);
-    tapAt(20, 20);
+    tapOutsideBoards();
     until([&] { return records.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the records");
 }
 

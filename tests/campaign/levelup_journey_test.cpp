@@ -2,6 +2,8 @@
 // that the board names even when a later level-up arrives while it is open.
 #include <gtest/gtest.h>
 
+#include "framework/widgets/g_simple_button.h"
+
 #include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
@@ -55,7 +57,7 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     // A level-up pushed while the board is open changes neither the board nor where its go-to leads.
     pushLevelUp(36, 37, GameConfig::FUN_FRIEND, 0);
     EXPECT_EQ(board.builtFeature(), GameConfig::FUN_CLEAN);
-    board.tapGo();
+    tapNode(*board.goButton(), "the go-to button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
     EXPECT_FALSE(board.hasUp) << "closing clears the pending flag";
     EXPECT_EQ(TitleUI::getInstance().isTipMark, 1) << "the purification go-to ran";
@@ -100,7 +102,7 @@ TEST_F(LevelUp, ALevelHintHoldsTheScreenOnlyWhileItsFrameStands) {
     map.reloadView();
     until([&] { return board.initLoadFinished; }, "the level-up board at level 8");
     waitMs(300);
-    tapAt(60, 600);
+    tapOutsideBoards();
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the board");
 }
 

@@ -5,6 +5,9 @@
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_sprite.h"
 #include "game/campaign/chapter_point.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/map_point.h"
@@ -12,6 +15,7 @@
 #include "game/campaign/up_level_ui.h"
 #include "game/campaign/wipe_out.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_tip.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
@@ -32,12 +36,15 @@ class Campaign : public BooksJourney {
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
     }
-    // The centre of stage tile i and of chapter tile i.
-    void tapStage(int i) { tapAt(357 + 160 * (i % 4), 254 + 123 * (i / 4)); }
+    // Stage tile i and chapter tile i of the map.
+    void tapStage(int i) {
+        if (static_cast<size_t>(i) >= map.stageTiles().size()) stop("no stage tile " + std::to_string(i));
+        tapNode(*map.stageTiles()[static_cast<size_t>(i)], "stage tile " + std::to_string(i));
+    }
     void tapChapter(int i) {
-        until([&] { return !map.chapterTiles().empty(); }, "the chapter tiles");
+        until([&] { return map.chapterTiles().size() > static_cast<size_t>(i); }, "the chapter tiles");
         frames(30);  // the list eases back to its top
-        tapAt(133, 182 + 124 * i);
+        tapNode(*map.chapterTiles()[static_cast<size_t>(i)], "chapter tile " + std::to_string(i));
         frames(15);
     }
     void openBoardOfStage(int i) {
@@ -60,13 +67,38 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
     EXPECT_FALSE(TalkUI2::getInstance().initState == BasePopBoard::INITED);
-    tapAt(812, 99);
+    tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
     EXPECT_TRUE(shows("通关德玛城邦后开启"));
     EXPECT_EQ(map.curSelectType, 0);
     tapChapter(0);
     EXPECT_EQ(map.shownChapter(), 0);
     EXPECT_EQ(map.tempSelectID, 0);
     shot("map_first_chapter");
+}
+
+TEST_F(Campaign, AfterADropTipClosesTheFirstTapOnTheStageBoardFights) {
+    openMap();
+    openBoardOfStage(1);
+    TalkUI2& board = TalkUI2::getInstance();
+    ASSERT_GT(board.rewardIcons(), 0);
+    tapNode(*board.rewardIcon(0), "the first drop");
+    auto tipOpen = [] {
+        return ItemSmallTip::getInstance().initLoadFinished || ItemTip::getInstance().initLoadFinished;
+    };
+    until(tipOpen, "the drop's tip");
+    waitMs(300);  // a board takes no closing in its first 300 ms
+    shot("stage_board_drop_tip");
+    auto closed = [&] { return !tipOpen() && BasePopBoard::openBoards().back().get() == &board; };
+    tapPicture("ui/game/icons/icon458.png");
+    until(closed, "the tip closes by its button");
+    // Again, closed this time by a tap beside it.
+    tapNode(*board.rewardIcon(0), "the first drop");
+    until(tipOpen, "the drop's tip again");
+    waitMs(300);
+    tapOutsideBoards();
+    until(closed, "the tip closes by a tap beside it");
+    tapNode(*board.fightButton(), "the fight button");
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
 }
 
 TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollected) {
@@ -127,7 +159,7 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_TRUE(map.chapterTiles()[1]->hasRewardBadge());
     EXPECT_TRUE(map.isMapRewardNotGet());
     shot("map_chest_ready");
-    tapAt(488, 157);
+    tapNode(*map.chest(), "the chest");
     const sandbox::Request& chest = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::GET_WORLDMAP_AWARD);
     sandbox::FieldReader chestIn(chest.fields);
     EXPECT_EQ(chestIn.i32(), 2);
@@ -144,7 +176,7 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
 
 TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     openMap();
-    tapAt(812, 99);
+    tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
     until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
     tapChapter(0);
     openBoardOfStage(0);
@@ -153,7 +185,7 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     EXPECT_EQ(board.attemptsText(), "剩余挑战次数 0/3");
     EXPECT_TRUE(board.resetShown());
     shot("stage_board_spent");
-    board.tapReset();
+    tapNode(*board.resetButton(), "the reset button");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM_TIP);
     until([&] { return shows("确认"); }, "the reset confirmation");
     waitMs(400);

@@ -6,9 +6,11 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/fight/engine/fight_manager.h"
@@ -40,7 +42,7 @@ class Pause : public VeteranJourney {
         readOpeningDialogue(kFightFrames);
     }
     void tapPause() {
-        tapAt(776 + 30, 14 + 30);
+        tapNode(*FightView::getInstance().pauseBtn, "the pause button");
         until([&] { return board.initLoadFinished; }, "the pause board");
     }
     // A switch's centre in design coordinates: the board stands centred, its parts from its top-left corner.
@@ -106,7 +108,10 @@ TEST_F(Pause, TheLeftEdgeOfThePauseButtonPausesAndKeepsTheMode) {
     enterFight();
     ASSERT_TRUE(view.getPveHandFightState());
     // The auto/manual cell, 120 wide from x 682, reaches under the pause button at 776.
-    tapAt(780, 44);
+    {
+        const display::Rect pause = view.pauseBtn->boundsIn(Engine::getInstance().root().get());
+        tapAt(pause.x + 4, pause.y + pause.height / 2);
+    }
     until([&] { return board.initLoadFinished; }, "the pause board");
     EXPECT_TRUE(view.getPveHandFightState()) << "the tap did not switch to auto";
 }

@@ -2,9 +2,11 @@
 // player card and the private tab.
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
 #include "display/text_field.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/screens/engine.h"
 #include "framework/screens/system_anouncement.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/scroll_controller.h"
@@ -26,7 +28,10 @@ class ChatJourney : public HomeJourney {
         until([] { return chat().initLoadFinished; }, "the chat screen");
     }
     void type(const std::string& text) {
-        tapNode(chat().inputBackground(), "the input field");
+        // The field stands over the middle of its background: a tap there gives it the focus.
+        const display::Rect box = chat().inputBackground()->boundsIn(Engine::getInstance().root().get());
+        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+        EXPECT_EQ(stage().focus(), chat().input());
         EXPECT_EQ(chat().input()->text(), "");
         chat().input()->typeText(text);
     }
@@ -87,7 +92,7 @@ TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFi
     tapNode(chat().sendButton(), "the send button");
     until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog");
     waitMs(400);
-    tapAt(20, 320);
+    tapOutsideBoards();
     until([this] { return !shows("每次发言需要消耗5钻石，是否继续？"); }, "the dialog closes on an outside tap");
     until([] { return chat().input()->parent()->visible(); }, "the field after an outside tap");
     EXPECT_EQ(sent(C::TYPE_CHAT, C::CMD_CHAT), before);
@@ -253,7 +258,7 @@ TEST_F(ChatJourney, AnAvatarOpensTheCardWhosePrivateChatSendsToThatPlayer) {
     EXPECT_FALSE(chat().input()->parent()->visible());
     waitMs(300);
     const int invites = sent(C::TYPE_FRIEND, C::FRIEND_SEND);
-    tapAt(20, 320);
+    tapOutsideBoards();
     until([] { return ChatFriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes outside");
     EXPECT_TRUE(chat().input()->parent()->visible());
     EXPECT_EQ(sent(C::TYPE_FRIEND, C::FRIEND_SEND), invites);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/net/command_config.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/fight/engine/fight_config.h"
@@ -37,14 +38,16 @@ TEST_F(SeededResult, OneRunWritesItsResult) {
     openFirstStageFight();
     readOpeningDialogue(kFightFrames);
     TalkUI& talk = TalkUI::getInstance();
-    tapAt(682 + 60, 14 + 30);  // auto
+    tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
+                                                            : *FightView::getInstance().autoFightBtn,
+            "the auto switch");
     ASSERT_FALSE(FightView::getInstance().getPveHandFightState());
     // The last wave opens with a dialogue of its own.
     for (int i = 0; i < kFightFrames / 10 && sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD) == 0;
          ++i) {
         if (talk.initLoadFinished) {
             waitMs(350);
-            tapAt(480, 520);
+            if (talk.initLoadFinished) tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
         } else {
             frames(10);
         }

@@ -9,7 +9,11 @@
 
 #include "framework/net/command_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_sprite.h"
+#include "game/campaign/chapter_point.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/map_point.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/fight/effects/buff_tip_effect.h"
 #include "game/fight/effects/crit_effect.h"
@@ -52,16 +56,17 @@ class Showcase : public VeteranJourney {
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
-        tapAt(812, 99);
+        tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
         until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
         until([&] { return !map.chapterTiles().empty(); }, "the chapter tiles");
         frames(30);
-        tapAt(133, 182);
+        tapNode(*map.chapterTiles().front(), "the first chapter");
         frames(15);
-        tapAt(357 + 160, 254);
+        until([&] { return map.stageTiles().size() > 1; }, "the stage tiles");
+        tapNode(*map.stageTiles()[1], "the second stage");
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
-        tapAt(752, 455);
+        tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
         until([&] { return view.initLoadFinished; }, "the fight screen");
         until([&] { return fight.fightState == FightConfig::F_START_ONE; }, "the wave", kFightFrames);
     }
@@ -117,7 +122,9 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
     IntelligentRole* lord = monster(kLord);
     ASSERT_TRUE(lord);
     EXPECT_GE(fight.getSummonPojos().size(), 2u) << "the set-up registers both summons";
-    tapAt(682 + 60, 14 + 30);  // auto
+    tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
+                                                            : *FightView::getInstance().autoFightBtn,
+            "the auto switch");
     ASSERT_FALSE(view.getPveHandFightState());
 
     // The aura takes hold with the wave's skills: the lord's own attack is raised, once.
@@ -203,7 +210,9 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
 TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
     enterShowcase();
     until([&] { return fight.monsters.size() == 5; }, "five monsters", 400);
-    tapAt(682 + 60, 14 + 30);  // auto
+    tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
+                                                            : *FightView::getInstance().autoFightBtn,
+            "the auto switch");
     FighterState* gunner = nullptr;
     for (const Ref<IntelligentRole>& r : fight.owners)
         if (r->intellPojo().resID == kGunnerRole) gunner = r->state.get();

@@ -271,7 +271,7 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_EQ(lockedIds.i32(), 2);
     until([] { return TalkUI2::getInstance().initLoadFinished; }, "its pre-fight panel");
     waitMs(300);
-    TalkUI2::getInstance().tapClose();
+    tapNode(*TalkUI2::getInstance().closeButton(), "the panel's close button");
     until([] { return TalkUI2::getInstance().initState == BasePopBoard::NO_INIT; }, "the panel closes");
     tapNode(picker.closeButton(), "the picker's close button");
     until([&] { return picker.initState == BasePopBoard::NO_INIT; }, "the picker closes");
@@ -404,7 +404,7 @@ TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
     frames(5);
     EXPECT_TRUE(current(screen));
     frames(40);
-    tapAt(776 + 30, 14 + 30);  // the pause button
+    tapNode(*FightView::getInstance().pauseBtn, "the pause button");
     until([this] { return shows("放弃战斗"); }, "the pause board");
     waitMs(300);
     tapText("放弃战斗");

@@ -58,7 +58,7 @@ TEST_F(ExploreRegions, HoursAreNotWrappedAndALeftScreenKeepsCountingSilently) {
     frames(1);
     EXPECT_EQ(screen().countdownText(2).substr(0, 6), "25:00:") << "the hours pass 23";
     // Home; the trigger goes on and its end sends nothing while the screen is closed.
-    screen().tapClose();
+    tapPicture("icon14_explore.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
     const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID13), TimeManager::VALID_VALUE);
@@ -82,7 +82,7 @@ TEST_F(ExploreRegions, TheSecondRegionIsLockedBelowItsLevelAndTheOthersWork) {
     tapNode(screen().lockCover(), "the lock");
     EXPECT_TRUE(shows("40" + ExploreDefaultView::OPENS_AT));
     EXPECT_FALSE(picker().initLoadFinished);
-    // The dispatch of the second region refuses the same way, by a queued toast.
+    // The cover takes every tap meant for the button under it; the dispatch itself refuses the same way.
     screen().tapDispatch(1);
     EXPECT_EQ(picker().initState, BasePopBoard::NO_INIT);
     openPicker(0);
@@ -132,7 +132,7 @@ TEST_F(ExploreRegions, ALogoutRemovesTheCountdownsWithoutRunningTheirEnds) {
     EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID14), TimeManager::VALID_VALUE);
     const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     const int checks = sent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD);
-    screen().tapClose();
+    tapPicture("icon14_explore.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
     LoginPlatformUIView::getInstance().clearAllData();
     for (int id :

@@ -189,7 +189,7 @@ TEST_F(FriendsJourney, SearchAddsAPlayerAndTheGroupChangesWhileNoSearchIsShown) 
     EXPECT_FALSE(friends().searchField()->visible());
     EXPECT_TRUE(shows("添加好友"));
     waitMs(400);
-    tapAt(40, 600);
+    tapOutsideBoards();
     until([] { return FriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
     EXPECT_TRUE(friends().searchField()->visible());
 

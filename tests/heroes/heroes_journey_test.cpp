@@ -30,6 +30,12 @@ class Heroes : public VeteranJourney {
         NavigateManager::getInstance().setCurrentView(&view, NavigateManager::getInstance().getCurrentView());
         until([&] { return view.initLoadFinished; }, "the screen has slid in");
     }
+    // A gear slot of the hero screen: 0 to 2 down the left column, 3 to 5 down the right.
+    void tapGearSlot(int slot) {
+        const Ref<display::Container>& slots = HeroUIView::getInstance().gearSlots();
+        if (!slots || slot >= slots->numChildren()) stop("no gear slot " + std::to_string(slot));
+        tapNode(*slots->childAt(slot), "gear slot " + std::to_string(slot));
+    }
     // A press on one point, a slide to another and a release there, through the stage's touches.
     void drag(double fromX, double fromY, double toX, double toY) {
         stage().touch(display::TouchPhase::Began, toStage(fromX, fromY));
@@ -87,7 +93,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     tapAt(198, 392);
     EXPECT_EQ(ClothesTip::getInstance().equipType, 1);
     // Slot 2 (body armour) is empty; the pack holds a piece of that kind.
-    tapAt(542, 356);
+    tapGearSlot(2);
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
     EXPECT_TRUE(shows("战甲"));
@@ -117,7 +123,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([&] { return values.contentY() <= rowsY - 84; }, "the last rows scrolled in");
 
     // The filled slot opens the side panel on the piece; "卸下" takes it off.
-    tapAt(542, 356);
+    tapGearSlot(2);
     PackTip& panel = PackTip::getInstance();
     until([&] { return panel.initLoadFinished; }, "the side panel on the piece");
     shot("heroes_gear_side_panel");
@@ -131,7 +137,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 1) << "back in the pack";
     until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
     // The close button leads home.
-    tapAt(AppConfig::App_RIGHT - 50, 38);
+    tapPicture("ui/game/icons/icon30.png");
     until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
     EXPECT_EQ(HeroValueTip::getInstance().initState, 0);
 }
@@ -169,7 +175,7 @@ TEST_F(Heroes, AGearRowAboveTheHerosLevelSendsNothing) {
     ASSERT_TRUE(hero);
     screen.data = hero;
     open(screen);
-    tapAt(542, 356);
+    tapGearSlot(2);
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the gear chooser");
     EXPECT_TRUE(shows("战甲"));
@@ -240,7 +246,7 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     EXPECT_EQ(team.proData->gameID, 4);
     EXPECT_TRUE(shows("团队战斗力 6530"));
     // Closed while the side panel is still opening: the panels go with the screen.
-    tapAt(AppConfig::App_RIGHT - 50, 38);
+    tapPicture("ui/game/icons/icon30.png");
     until([&] { return team.initState == 0; }, "the line-up screen closed");
     EXPECT_EQ(PackTip::getInstance().initState, 0);
     EXPECT_EQ(chooser.initState, 0);
@@ -320,12 +326,12 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
           "the evolution points redrawn");
     EXPECT_EQ(drop.initState, 1) << "the list stays open after a card";
     frames(20);  // past the board's first 300 ms, within which it does not close
-    drop.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return drop.initState == 0; }, "the list closed");
 
     // The star-up button sends whatever its look; the reply opens the result board.
     const int32_t stars = hero->starUP;
-    tapAt(820, 509);
+    tapPicture("icon12_hero.png");
     const sandbox::Request& star = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UP_QIAN_LEVEL);
     EXPECT_EQ(ints(star), std::vector<int32_t>{1});
     HeroStarUPTip& result = HeroStarUPTip::getInstance();
@@ -336,7 +342,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(result.starsInside());
     shot("heroes_star_up");
     frames(15);
-    result.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return result.initState == 0; }, "the board closed");
     // The widest rows: five stars before and five (one raised) after.
     result.heroData.starUP = 5;
@@ -350,7 +356,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
 
     // The right arrow shows the next stored hero.
     const size_t at = static_cast<size_t>(screen.temporary);
-    tapAt(896, 252);
+    tapPicture("icon407_hero.png");
     until([&] { return screen.initChangeState == 0 && screen.data != hero; }, "the next hero");
     EXPECT_EQ(screen.data, screen.obj[(at + 1) % screen.obj.size()]);
     EXPECT_TRUE(shows(screen.data->name));
@@ -491,7 +497,7 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_TRUE(shows("装备搭档提供"));
     // Back to the hero screen, on the same hero.
     frames(15);
-    tapAt(AppConfig::App_LEFT + 70, 40);
+    tapPicture("ui/game/icons/icon33.png");
     until([&] { return NavigateManager::getInstance().getCurrentView() == &screen && screen.initLoadFinished; },
           "the hero screen again");
     EXPECT_EQ(screen.data, main);

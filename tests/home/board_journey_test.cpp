@@ -1,6 +1,7 @@
 // The settings, gift-code and phone-binding boards over a real connection: what each tap sends, and how they look.
 #include <gtest/gtest.h>
 
+#include "display/container.h"
 #include "framework/config/app_config.h"
 #include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
@@ -70,7 +71,7 @@ TEST_F(Boards, AGiftCodeIsClaimedAsTyped) {
     until([] { return LingQuLiPinMa::getInstance().initLoadFinished; }, "the gift-code board");
     shot("board_gift_code");
     waitMs(300);
-    tapAt(20, 620);
+    tapOutsideBoards();
     frames(30);
     EXPECT_TRUE(LingQuLiPinMa::getInstance().initLoadFinished) << "its id is exempt: a tap outside leaves it open";
     tapText("请输入礼品码");
@@ -128,7 +129,7 @@ TEST_F(Boards, TheEnergyOfferShowsThePurchasesLeftAndTheBuyButtonSendsAfterClosi
     shot("board_energy_purchase");
     // A board refuses to close in its first 300 ms. "购买" is also a word of the question: tap the button under it.
     waitMs(300);
-    tapAt(480, 409);
+    tapNode(*BuyAPTips::getInstance().buyButton(), "the buy button");
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_BUY_ENERGY);
     EXPECT_FALSE(BuyAPTips::getInstance().initLoadFinished) << "it sends once it has closed";
     EXPECT_EQ(server().home.energyPacksBought[""], 4);

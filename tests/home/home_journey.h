@@ -34,12 +34,11 @@ class HomeJourney : public Journey {
     static TitleUI& bar() { return TitleUI::getInstance(); }
     static HomeView& home() { return HomeView::getInstance(); }
     static bool current(const BaseView& view) { return NavigateManager::getInstance().getCurrentView() == &view; }
-    // Taps the centre of a node of the bar or the home screen.
+    using Journey::tapNode;
+    // Taps the centre of a node of the bar or the home screen, through the checks of the driver's tapNode.
     void tapNode(const display::Node* node, const std::string& what) {
         if (!node) stop(what + " does not exist");
-        // The root's children see the design area.
-        const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
-        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+        Journey::tapNode(*node, what);
     }
     void tapButton(TitleUI::Button which, const std::string& what) { tapNode(bar().button(which), what); }
 

@@ -2,6 +2,7 @@
 // the avatar, and every button of the bar.
 #include <gtest/gtest.h>
 
+#include "display/container.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/board_kit.h"
@@ -68,7 +69,7 @@ TEST_F(HomeJourney, EnergyCountsDownAsksForTheRefillAndABoughtPackShows) {
     until([] { return BuyAPTips::getInstance().initLoadFinished; }, "the energy purchase board");
     waitMs(300);
     EXPECT_TRUE(shows("(今日可购买次数10/10)"));
-    tapAt(480, 409);
+    tapNode(*BuyAPTips::getInstance().buyButton(), "the buy button");
     untilSent(C::TYPE_VALUEADD, C::CMD_BUY_ENERGY);
     until([this] { return shows("120/60"); }, "the bought energy on the bar");
     EXPECT_TRUE(shows("1230"));
@@ -156,7 +157,7 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     EXPECT_FALSE(shows("级开启")) << "at level 35 every feature is open";
     // The purification entry opens its tower, whose close leads home.
     until([] { return ClearUpView::getInstance().initLoadFinished; }, "the purification tower");
-    ClearUpView::getInstance().tapClose();
+    tapPicture("ui/game/icons/icon30.png");
     until([] { return current(home()) && home().initLoadFinished && bar().menuState() == 3; }, "home after the tower");
 
     // The toggle closes the menu, and the closed toggle sums up the menu's dots.

@@ -3,16 +3,19 @@
 // light, the phone binding, a reconnection and a logout.
 #include <gtest/gtest.h>
 
+#include "display/container.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/scene.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_messages.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/events/get_award.h"
+#include "game/heroes/hero_ui_view.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/mobile_bind_tip.h"
 #include "game/home/options_tips.h"
@@ -152,6 +155,33 @@ TEST_F(HomeJourney, ThePhoneBindingButtonOpensTheBoardAndACheckedCodeTakesItAway
     NavigateManager::getInstance().setCurrentView(&home(), nullptr);
     until([] { return home().initLoadFinished; }, "home rebuilt");
     EXPECT_EQ(home().bindButton(), nullptr) << "no later build offers it again";
+}
+
+TEST_F(HomeJourney, TheHeroesSpeechStaysUnderThePhoneBindingBoard) {
+    loginAs("veteran");
+    tapNode(home().bindButton(), "the binding button");
+    MobileBindTip& board = MobileBindTip::getInstance();
+    until([&] { return board.initLoadFinished; }, "the phone-binding board");
+    // The board does not stop the chatter: a hero speaks while it is open.
+    home().run(2);
+    ASSERT_TRUE(home().bubbleShown());
+    ASSERT_FALSE(home().bubbleText().empty());
+    display::Container& layer = *Scene::getInstance().layer[3];
+    int speech = -1;
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        if (textOf(*layer.childAt(i)) == home().bubbleText()) speech = i;
+    }
+    ASSERT_NE(speech, -1) << "the speech stands on the board's layer";
+    EXPECT_LT(speech, layer.childIndex(&board)) << "the speech is drawn over the board";
+    shot("home_speech_under_phone_binding");
+}
+
+TEST_F(HomeJourney, ATappedHeroOpensTheHeroScreen) {
+    loginAs("veteran");
+    until([] { return home().figure(0) && home().figure(0)->height() > 0; }, "the first hero's figure");
+    tapNode(home().figure(0), "the first hero");
+    until([] { return current(HeroUIView::getInstance()) && HeroUIView::getInstance().initLoadFinished; },
+          "the hero screen");
 }
 
 TEST_F(HomeJourney, AReconnectionToastsAndKeepsThePlayersState) {

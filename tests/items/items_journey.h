@@ -52,8 +52,7 @@ class ItemsJourney : public Journey {
     void tapBarButton(TitleUI::Button which, const std::string& what) {
         const display::Node* node = TitleUI::getInstance().button(which);
         if (!node) stop(what + " does not exist");
-        const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
-        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+        tapNode(*node, what);
     }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);

@@ -2,6 +2,7 @@
 // detail boards of each kind and the hero pack's side panel.
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
@@ -32,6 +33,12 @@ class PackJourney : public ItemsJourney {
         until([this] { return pack.initLoadFinished; }, "the item pack");
         EXPECT_EQ(pack.preView, &HomeView::getInstance());
     }
+    // Taps the close button of the detail board on top, after the 300 ms in which it takes no closing.
+    void closeBoard(const std::function<bool()>& closed, const std::string& what) {
+        waitMs(300);
+        tapPicture("ui/game/icons/icon458.png");
+        until(closed, what + " closes");
+    }
     void untilPanel() {
         until([this] { return panel.initLoadFinished && panel.data.item; }, "the side panel");
     }
@@ -57,12 +64,15 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
     EXPECT_TRUE(shows("出售数量"));
     shot("items_pack_sale");
     // Held for 500 ms, then one more every frame, up to the stack.
-    panel.pressCount(true);
+    ASSERT_NE(panel.plusButton(), nullptr);
+    const display::Rect plus = panel.plusButton()->boundsIn(nullptr);
+    const display::Point finger{plus.x + plus.width / 2, plus.y + plus.height / 2};
+    stage().touch(display::TouchPhase::Began, finger);
     waitMs(499);
     EXPECT_EQ(panel.saleCount(), 2);
     waitMs(200);
     EXPECT_GT(panel.saleCount(), 2);
-    panel.releaseCount();
+    stage().touch(display::TouchPhase::Ended, finger);
     const int32_t count = panel.saleCount();
     frames(3);
     EXPECT_EQ(panel.saleCount(), count) << "the release stops it";
@@ -102,7 +112,7 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     tapText("确定");
     EXPECT_EQ(rewards.initState, ShowsTip::INITED) << "refused in the first 300 ms";
     waitMs(300);
-    tapAt(436 + 49, 516 + 25);  // where the tutorial frames the OK button
+    tapText("确定");
     until([&] { return rewards.initState == ShowsTip::NO_INIT; }, "the list closes");
     // A stack that is gone opens nothing, whatever the cells hold.
     const size_t before = pack.cellIDs().size();
@@ -116,17 +126,18 @@ TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
     until([] { return RewardTip::getInstance().initLoadFinished; }, "the hero card's preview");
     EXPECT_TRUE(shows("最大生命值 "));
     shot("items_hero_card");
-    RewardTip::getInstance().dispose();
+    closeBoard([] { return RewardTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the preview");
     DataConfig::getEquipByCode(10030001);
     until([] { return ItemSmallTip::getInstance().initLoadFinished; }, "the prop's board");
     EXPECT_TRUE(shows("体力药水"));
-    ItemSmallTip::getInstance().dispose();
+    shot("items_prop");
+    closeBoard([] { return ItemSmallTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the prop's board");
     DataConfig::getEquipByCode(20030002);
     until([] { return ItemTip::getInstance().initLoadFinished; }, "the equipment board");
     EXPECT_TRUE(shows("物品属性"));
     EXPECT_TRUE(shows("战甲"));
     shot("items_equipment");
-    ItemTip::getInstance().dispose();
+    closeBoard([] { return ItemTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the equipment board");
     DataConfig::getEquipByCode(11030001);
     frames(2);
     EXPECT_FALSE(ItemTip::getInstance().initState) << "a gift pack's board is the shop's";
@@ -147,7 +158,7 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     shot("items_hero_pack");
     heroes.selectTab(3);
     for (const Ref<HeroRecord>& hero : heroes.shown()) EXPECT_EQ(hero->career, 1);
-    heroes.tapClose();
+    tapPicture("ui/game/icons/icon30.png");
     frames(30);
     EXPECT_FALSE(heroes.initState);
 }

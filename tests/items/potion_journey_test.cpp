@@ -2,6 +2,7 @@
 // and the release one more.
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
 #include "game/home/home_view.h"
 #include "game/items/exp_tip.h"
 #include "game/items/pack_tip.h"
@@ -26,18 +27,21 @@ TEST_F(PotionJourney, ATapSendsOneAndAHoldFollowsTheRepliesUntilRelease) {
     EXPECT_NE(board.heroes.front()->isInTeam, -1) << "line-up heroes first";
     EXPECT_TRUE(shows("经验药水"));
     shot("items_potions");
-    tapAt(100 + 25 + 250, 60 + 70 + 90);  // a short tap on the first hero's row
+    tapNode(*board.rowNode(0), "the first hero's row");
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
     frames(5);
     EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD), 1) << "a short tap: one, at the release";
     EXPECT_EQ(board.gainText(0), "+50");
-    board.press(0);
+    // A press held on that row, through the stage's touches.
+    const display::Rect row = board.rowNode(0)->boundsIn(nullptr);
+    const display::Point finger{row.x + row.width / 2, row.y + row.height / 2};
+    stage().touch(display::TouchPhase::Began, finger);
     waitMs(999);
     EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD), 1);
     waitMs(200);
     const int held = sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
     EXPECT_GE(held, 3) << "one at 1000 ms, then one after each reply";
-    board.release();
+    stage().touch(display::TouchPhase::Ended, finger);
     frames(10);
     const int after = sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
     EXPECT_GE(after, held + 1);

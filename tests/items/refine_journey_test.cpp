@@ -7,6 +7,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -35,7 +36,8 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     PackUIView& pack = PackUIView::getInstance();
     pack.open(&HomeView::getInstance());
     until([&] { return pack.initLoadFinished; }, "the item pack");
-    pack.tapCombine();
+    waitMs(250);  // the left strip slides in
+    tapPicture("icon11_pack.png");
     SynthesisUIView& screen = SynthesisUIView::getInstance();
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_EQUIP_VIEW);
     until([&] { return screen.initLoadFinished; }, "the combination screen");
@@ -58,6 +60,13 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     EXPECT_EQ(screen.com_level, 0) << "the picks are emptied";
     EXPECT_EQ(pack.findGoods(20010001), nullptr);
     shot("items_combination_result");
+    // The piece's board closes by its own button, and the screen's back button leads to the pack.
+    waitMs(300);
+    tapPicture("ui/game/icons/icon458.png");
+    until([] { return ItemTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the piece's board closes");
+    tapPicture("ui/game/icons/icon33.png");
+    until([&] { return NavigateManager::getInstance().getCurrentView() == &pack && pack.initLoadFinished; },
+          "the pack again");
 }
 
 TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
@@ -93,7 +102,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isCan);
     EXPECT_EQ(SacrificeUIView::obj().pets.front().get(), target) << "a possible target comes first";
-    tapAt(490 + 45, 125 + 45);  // the first target, where the tutorial frames it
+    tapNode(*screen.firstTargetIcon(), "the first target");
     EXPECT_EQ(screen.indexID, 9);
     EXPECT_TRUE(shows("10/5"));
     ASSERT_NE(screen.targetName(), nullptr);
@@ -109,12 +118,12 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     EXPECT_EQ(screen.stateOf(*target).heroLevel, 1);
     EXPECT_EQ(target->level, 10) << "the target's level gate stays";
     shot("items_sacrifice_hero");
-    EXPECT_TRUE(board.guideOK());
+    tapNode(*board.okButton(), "the hero board's OK button");
     until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen");
     EXPECT_EQ(screen.indexID, -1);
     EXPECT_EQ(screen.preView, &HomeView::getInstance());
     // Again, now that the store holds the hero: the board says so.
-    tapAt(490 + 45, 125 + 45);
+    tapNode(*screen.firstTargetIcon(), "the first target");
     ASSERT_EQ(screen.indexID, 9);
     tapText("献祭");
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
@@ -123,9 +132,9 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     // Both sacrifices took their souls from the pack; a third, with none left, is refused with the server's word.
     EXPECT_EQ(PackUIView::getInstance().findCodeCount(10060001), 0);
     EXPECT_EQ(sandbox::stackCount(server().account("veteran").player, 10060001), 0);
-    EXPECT_TRUE(board.guideOK());
+    tapNode(*board.okButton(), "the hero board's OK button");
     until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen again");
-    tapAt(490 + 45, 125 + 45);
+    tapNode(*screen.firstTargetIcon(), "the first target");
     ASSERT_EQ(screen.indexID, 9);
     frames(30);
     tapText("献祭");

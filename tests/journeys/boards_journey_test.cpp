@@ -4,6 +4,7 @@
 #include "display/text_field.h"
 #include "framework/config/string_config.h"
 #include "framework/screens/board_kit.h"
+#include "framework/screens/engine.h"
 #include "framework/screens/move_board.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
@@ -96,14 +97,17 @@ TEST_F(Boards, AnOutsideTapClosesTheBoardButNotTheSidePanel) {
     tapText("领体力");
     until([] { return notice()->showState == BasePopBoard::SHOWED; }, "the board is open");
     shot("boards_board_over_panel");
-    tapAt(480, 320);
+    {
+        const display::Rect box = notice()->boundsIn(Engine::getInstance().root().get());
+        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+    }
     frames(20);
     EXPECT_EQ(notice()->showState, BasePopBoard::SHOWED) << "a tap on the board's own content closes nothing";
 
-    tapAt(850, 580);
+    tapOutsideBoards();
     until([] { return notice()->showState == BasePopBoard::SHOW_NO; }, "the board has closed");
     EXPECT_FALSE(shows("今日体力已领取"));
-    tapAt(850, 580);
+    tapOutsideBoards();
     frames(20);
     EXPECT_EQ(panel()->showState, BasePopBoard::SHOWED) << "a side panel never closes on an outside tap";
     shot("boards_panel_stays");

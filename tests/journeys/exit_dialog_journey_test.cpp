@@ -44,7 +44,7 @@ TEST_F(ExitDialog, BackKeyTwiceGivesOneDialogThatCancelClosesAndConfirmEnds) {
     pressBack();
     waitForTheDialog();
     ASSERT_EQ(TopUI::openTops().size(), 1u);
-    tapAt(40, 600);
+    tapOutsideBoards();
     waitForTheDialog();
     EXPECT_TRUE(TopUI::openTops().empty());
     EXPECT_TRUE(app().running());

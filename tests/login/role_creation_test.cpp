@@ -1,6 +1,7 @@
 // Role creation: the name rules, the glyph rule, the refused names and the answers of the role module.
 #include <gtest/gtest.h>
 
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/system_prompt.h"
@@ -73,6 +74,20 @@ TEST_F(RoleCreation, CharactersTheFontLacksTurnIntoQuestionMarksOnTheNextFrame) 
     view.setRandomName("a英z雄z");
     view.update();
     EXPECT_EQ(view.name(), "a英?雄?");
+}
+
+TEST_F(RoleCreation, ATapAnywhereOnTheFieldsFrameTypesIntoTheName) {
+    empty();
+    // Near both ends of the 320-point frame, outside the 200-point text box in its middle, and at its centre.
+    for (double x : {AppConfig::AppHALFW - 150, AppConfig::AppHALFW, AppConfig::AppHALFW + 150}) {
+        stage.setFocus(nullptr);
+        tap(x, 328);
+        platform::InputEvent typed;
+        typed.kind = platform::InputEvent::Kind::TextInput;
+        typed.text = "a";
+        EXPECT_TRUE(stage.handleInput(typed)) << "no field takes the typing after a tap at x " << x;
+    }
+    EXPECT_EQ(view.name(), "aaa");
 }
 
 TEST_F(RoleCreation, AnEmptyNameOrThePromptIsRefusedWithAToast) {

@@ -62,7 +62,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     EXPECT_TRUE(shows("恭喜你在本周竞技场中获得第12名"));
     shot("mail_detail");
     waitMs(300);
-    tapAt(20, 620);
+    tapOutsideBoards();
     frames(30);
     EXPECT_TRUE(MailTip1::getInstance().initLoadFinished) << "a tap outside leaves the detail";
     EXPECT_TRUE(MailTip::getInstance().initLoadFinished) << "and the list beneath it";

@@ -121,6 +121,13 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
     EXPECT_EQ(screen().curTabIndex, AchievementUI::TYPE_PERSON);
 }
 
+TEST_F(AchievementScreen, TheCloseButtonTakesATapAtItsCentre) {
+    loginAs("veteran");
+    openAchievements();
+    tapPicture("icon458_achieve.png");
+    until([] { return current(home()); }, "home again");
+}
+
 TEST_F(AchievementScreen, EmptyListsShowEmptyPagesAndTheBallFollowsTheTab) {
     loginAs("veteran");
     sandbox::taskState(server(), "veteran").personal = {

@@ -4,6 +4,7 @@
 
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
@@ -22,6 +23,11 @@ namespace {
 class RecruitJourney : public ItemsJourney {
   protected:
     SupplyView& supply = SupplyView::getInstance();
+    void tapCell(const ExchangeView& exchange, int32_t pos) {
+        display::Node* cell = exchange.cellAt(pos);
+        if (!cell) stop("no exchange cell at position " + std::to_string(pos));
+        tapNode(*cell, "the exchange cell at position " + std::to_string(pos));
+    }
     // By the top bar's recruit button, as the player opens it.
     void openRecruitment() {
         NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
@@ -40,8 +46,7 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_TRUE(shows("2/5"));
     waitMs(250);  // the exchange strip slides in
     shot("recruit_screen");
-    // The first summon button, where the tutorial frames it.
-    tapAt(210 + 60, 495 + 25);
+    tapNode(*supply.button(0), "the first summon button");
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     EXPECT_EQ(ints(summon), (std::vector<int32_t>{0}));
     ShowHeroTip& hero = ShowHeroTip::getInstance();
@@ -50,8 +55,7 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_TRUE(hero.hasBuyAgain());
     until([&] { return hero.heroRunning(); }, "the hero running on the board");
     shot("recruit_hero");
-    // Its OK button, where the tutorial frames it beside buy again.
-    tapAt(540 + 65, 498 + 25);
+    tapNode(*hero.okButton(), "the hero board's OK button");
     EXPECT_FALSE(hero.initState);
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     frames(3);
@@ -63,7 +67,7 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
     sandbox::recruitState("veteran").nextIsHero = {false, false, true, false, false, false, true, false, false, false};
     enterAs("veteran", [](sandbox::PlayerState& p) { p.gold = 5000; });
     openRecruitment();
-    tapAt(210 + 2 * 272 + 60, 495 + 25);  // the third supply's button
+    tapNode(*supply.button(2), "the third summon button");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     SommonTips& results = SommonTips::getInstance();
     ShowHeroTip& hero = ShowHeroTip::getInstance();
@@ -93,7 +97,7 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     until([&] { return exchange.initLoadFinished; }, "the exchange");
     EXPECT_EQ(exchange.cellPositions(), (std::vector<int32_t>{1, 2, 3, 4, 5})) << "position 6 holds nothing";
     EXPECT_TRUE(shows("拥有血清:400"));
-    exchange.tapCell(1);
+    tapCell(exchange, 1);
     ExchangeTips& board = ExchangeTips::getInstance();
     until([&] { return board.initLoadFinished; }, "the purchase board");
     until([] { return SkillInfoTips::getInstance().initLoadFinished; }, "the hero card's skills beside it");
@@ -106,10 +110,10 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     until([&] { return exchange.cellBought(1); }, "the bought mark");
     EXPECT_TRUE(shows("已兑换"));
     EXPECT_TRUE(shows("拥有血清:100"));
-    exchange.tapCell(1);
+    tapCell(exchange, 1);
     frames(2);
     EXPECT_FALSE(board.initState) << "bought today: the toast, no board";
-    exchange.tapRefresh();
+    tapPicture("icon3_exchange.png");
     frames(2);
     EXPECT_TRUE(shows("是否消耗20钻石刷新？"));
     shot("recruit_refresh");
@@ -117,7 +121,7 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     tapText("确定");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_FRESH);
     until([&] { return !exchange.cellBought(1); }, "the new offer");
-    exchange.tapBack();
+    tapPicture("ui/game/icons/icon33.png");
     until([this] { return supply.guideFinOK(); }, "back on the recruitment screen");
 }
 
@@ -128,15 +132,15 @@ TEST_F(RecruitJourney, TheArenaMeritExchangeBuysTheChosenCount) {
     merit.isGoToExchange = true;
     HighLadderHandler::getInstance().sendOpenLadder();
     until([&] { return merit.initLoadFinished; }, "the merit exchange");
-    merit.tapGoods(0);
+    tapNode(*merit.cellAt(0), "the first good");
     ExchangeTips& board = ExchangeTips::getInstance();
     until([&] { return board.initLoadFinished; }, "the purchase board");
     EXPECT_TRUE(board.meritKind);
     EXPECT_TRUE(shows("战功50"));
     EXPECT_TRUE(shows("每日可兑换5/5个"));
-    for (int i = 0; i < 7; ++i) board.tapCount(true);
+    for (int i = 0; i < 7; ++i) tapNode(*board.countButton(true), "plus");
     EXPECT_EQ(board.num, 5) << "no more than the daily limit leaves";
-    board.tapCount(false);
+    tapNode(*board.countButton(false), "minus");
     shot("recruit_merit_board");
     tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);

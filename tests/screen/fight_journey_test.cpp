@@ -10,11 +10,13 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/map_point.h"
 #include "game/campaign/player_module_handler.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
@@ -43,10 +45,11 @@ class Fight : public VeteranJourney {
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
-        tapAt(357 + 160 * tile, 254);
+        until([&] { return map.stageTiles().size() > static_cast<size_t>(tile); }, "the stage tiles");
+        tapNode(*map.stageTiles()[static_cast<size_t>(tile)], "stage tile " + std::to_string(tile));
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
-        tapAt(752, 455);  // the board's fight button
+        tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
         const sandbox::Request& enter = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
         const int stage = sandbox::FieldReader(enter.fields).i32();
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
@@ -57,8 +60,8 @@ class Fight : public VeteranJourney {
         until([&] { return talk.initLoadFinished; }, "the dialogue board", kFightFrames);
         EXPECT_TRUE(shows(firstPage));
         for (int i = 0; i < pages; ++i) {
-            waitMs(350);      // a tap inside the first 300 ms does not close the board
-            tapAt(480, 520);  // the panel, below its text
+            waitMs(350);  // a tap inside the first 300 ms does not close the board
+            tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
         }
         until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
     }
@@ -87,13 +90,15 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
 
     // Manual mode: a tap on hero 2's icon selects that hero and asks for its skill.
-    tapAt(288 + 128, 568);
+    tapNode(*view.icons.at(1), "hero 2's icon");
     EXPECT_EQ(view.curSelectIndex, 1);
     shot("fight_manual");
     // The auto switch: icons then answer with a toast.
-    tapAt(682 + 60, 14 + 30);
+    tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
+                                                            : *FightView::getInstance().autoFightBtn,
+            "the auto switch");
     EXPECT_FALSE(view.getPveHandFightState());
-    tapAt(288, 568);
+    tapNode(*view.icons.at(0), "hero 1's icon");
     EXPECT_TRUE(shows("自动战斗时无法手动操作"));
 
     until([&] { return view.curFCounts == 2; }, "the second wave", kFightFrames);
@@ -158,7 +163,7 @@ TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     EXPECT_TRUE(shows("重新登陆"));
     shot("fight_connection_lost");
     // The board closes only by its buttons.
-    tapAt(40, 40);
+    tapOutsideBoards();
     frames(20);
     ASSERT_TRUE(shows("网络已经中断"));
 
@@ -291,7 +296,7 @@ TEST_F(Fight, ALostStagesPartnerAdviceOpensTheHeroScreenForThatHero) {
     fightToTheResult();
     frames(45);  // past the stars' pop-in, after which the panels take taps
     ASSERT_TRUE(shows("选择搭档"));
-    tapAt(610, 315);  // the right panel's picture
+    tapNode(*FightAccountView::getInstance().advicePanels().at(1), "the right advice panel");
     HeroUIView& heroes = HeroUIView::getInstance();
     until([&] { return NavigateManager::getInstance().getCurrentView() == &heroes && heroes.initLoadFinished; },
           "the hero screen");
@@ -338,7 +343,7 @@ TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
     fightToTheResult();
     // No target can be sacrificed, so the left panel sends the player to recruitment.
     EXPECT_TRUE(shows("更强补给"));
-    tapAt(250 + 60, 300);  // inside the left advice panel
+    tapNode(*FightAccountView::getInstance().advicePanels().at(0), "the left advice panel");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     until([] { return SupplyView::getInstance().guideFinOK(); }, "the recruitment screen");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &SupplyView::getInstance());
@@ -364,7 +369,7 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
     enterAsVeteran();
     fightToTheResult();
     EXPECT_TRUE(shows("更强英雄"));
-    tapAt(250 + 60, 300);  // inside the left advice panel
+    tapNode(*FightAccountView::getInstance().advicePanels().at(0), "the left advice panel");
     SacrificeUIView& sacrifice = SacrificeUIView::getInstance();
     until([&] { return sacrifice.guideFinOk(); }, "the sacrifice screen");
     EXPECT_EQ(sacrifice.preView, &HomeView::getInstance()) << "it leads back home";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/net/command_config.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/fighter_state.h"
@@ -157,7 +158,9 @@ TEST_F(FightRules, ByHandAHeroIsSentToTheGroundAndAtAnEnemyThenItsSkillHoldsTheF
 TEST_F(FightRules, ThreeWavesOnAutoRegroupDropToTheChestAndSendOneWin) {
     fightStage({.waves = 3, .zombieLife = 300, .zombieAttack = 15, .badge = true, .drops = true});
     EXPECT_EQ(fight.BadgeList.size(), 1u) << "the set-up's badge";
-    tapAt(682 + 60, 14 + 30);
+    tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
+                                                            : *FightView::getInstance().autoFightBtn,
+            "the auto switch");
     ASSERT_FALSE(view.getPveHandFightState());
     until([&] { return fight.isFightBack; }, "the regroup after the first wave", kFightFrames);
     shot("fight_regroup");

@@ -76,7 +76,7 @@ TEST_F(TalkBoard, ASecondDialogueWhileOneIsOpenIsNotShownAndAnOutsideTapEndsIt) 
     open({"新的话"}, 7);
     EXPECT_EQ(talk.shownPages().talk.front().desp, "原来的话");
     waitMs(350);
-    tapAt(480, 80);  // above the panel
+    tapOutsideBoards();
     untilClosed();
     EXPECT_EQ(ended, (std::vector<int32_t>{42})) << "the open dialogue's callback, once";
     EXPECT_FALSE(shows("新的话"));

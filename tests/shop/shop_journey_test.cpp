@@ -166,7 +166,7 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     until([] { return HelpTip::getInstance().initLoadFinished; }, "the help board again");
     EXPECT_TRUE(shows("这个怎么来的？土豪都知道！"));
     waitMs(300);
-    tapAt(40, 600);
+    tapOutsideBoards();
     until([] { return HelpTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the help board closes beside");
     tapOn(shop.coinIcon(0), "the world-boss coin");
     EXPECT_EQ(toast(), "每天挑战世界BOSS获得");

@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include <cxxabi.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/base_pop_board.h"
 #include "framework/screens/engine.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
@@ -103,6 +105,61 @@ bool isShown(const display::Node& node) {
     }
     display::Stage* stage = display::currentStage();
     return stage && n == static_cast<const display::Node*>(&stage->overlay()) && n->visible();
+}
+
+std::string typeName(const display::Node& node) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : typeid(node).name();
+}
+
+// A short name for a node in a failure: its class, what it or its first part shows, and where it stands.
+std::string describe(display::Node& node) {
+    std::string shows;
+    walk(node, false, [&](display::Node& n) {
+        if (!shows.empty()) return;
+        if (std::string text = textOf(n); !text.empty()) shows = "\"" + text + "\"";
+        if (std::string file = pictureFileOf(n); shows.empty() && !file.empty()) shows = file;
+    });
+    const display::Rect b = node.boundsIn(nullptr);
+    char at[96];
+    std::snprintf(at, sizeof at, " at (%.0f, %.0f) %.0f x %.0f", b.x, b.y, b.width, b.height);
+    return typeName(node) + (shows.empty() ? "" : " " + shows) + at;
+}
+
+// A visible node with an area of its own under (or at) this one, which the hit test can stop at: a touchable one,
+// or any inside a touch group.
+bool hasHittablePart(const display::Node& node, bool inGroup = false) {
+    if (!node.visible() || (!inGroup && !node.touchable())) return false;
+    if (auto* container = dynamic_cast<const display::Container*>(&node)) {
+        for (const Ref<display::Node>& child : container->children()) {
+            if (hasHittablePart(*child, inGroup || container->touchGroup())) return true;
+        }
+        return false;
+    }
+    const display::Rect b = node.localBounds();
+    return b.width != 0 && b.height != 0;
+}
+
+// A layer of the scene (a child of its root): a screen that switches a whole layer off, as the fight does while it
+// takes no orders, disables what stands on it on purpose.
+bool isSceneLayer(const display::Node& node) {
+    const display::Container* root = node.parent();
+    return root && root->parent() && !root->parent()->parent();
+}
+
+// Why no touch can reach this node's listeners, or "" when one can.
+std::string whyUnreachable(display::Node& node) {
+    for (display::Node* n = node.parent(); n && n->parent(); n = n->parent()) {
+        if (!n->touchable()) return isSceneLayer(*n) ? "" : "its parent " + describe(*n) + " takes no touches";
+        auto* group = dynamic_cast<display::Container*>(n);
+        if (group && group->touchGroup())
+            return "its parent " + describe(*n) + " groups the touches of its children, so they reach only it";
+    }
+    if (!node.touchable()) return "it takes no touches";
+    if (!hasHittablePart(node)) return "nothing in it takes touches";
+    return "";
 }
 
 }  // namespace
@@ -279,10 +336,39 @@ void Journey::reportProblem(const std::string& kind, const std::string& message)
 
 // ---- frames and settling
 
+void Journey::checkListenersReachable() {
+    // A second of frames: long enough for a board's opening and a screen's slide-in.
+    constexpr int kGraceFrames = 60;
+    std::set<NodeUse> seen;
+    auto look = [&](display::Node& node) {
+        // The stage and the scene's root hear every touch that bubbles up, whatever lies under them.
+        if (!node.parent() || dynamic_cast<display::Stage*>(node.parent()) || !node.hasTouchListeners() ||
+            !isShown(node))
+            return;
+        const NodeUse use{&node, node.useNumber()};
+        seen.insert(use);
+        if (reachedOnce_.count(use) || reportedUnreachable_.count(use)) return;
+        const std::string why = whyUnreachable(node);
+        if (why.empty()) {
+            reachedOnce_.insert(use);
+            unreachableFor_.erase(use);
+            return;
+        }
+        if (++unreachableFor_[use] < kGraceFrames) return;
+        reportedUnreachable_.insert(use);
+        reportProblem("a control no touch can reach", describe(node) + " listens for touches, but " + why);
+    };
+    walk(stage(), true, look);
+    walk(stage().overlay(), true, look);
+    // Counting starts again for nodes that left the screen.
+    std::erase_if(unreachableFor_, [&](const auto& entry) { return !seen.count(entry.first); });
+}
+
 void Journey::frame() {
     if (!started_) stop("frame() before start()");
     app().frame(false, false);
     settle();
+    checkListenersReachable();
     clockCarry_ += 1000.0 / std::max(1, Engine::getInstance().getFrameRate());
     const auto step = static_cast<int64_t>(std::floor(clockCarry_));
     clockCarry_ -= static_cast<double>(step);
@@ -489,6 +575,31 @@ void Journey::tapNode(const display::Node& node, const std::string& what) {
     frame();
     stage().touch(display::TouchPhase::Ended, p);
     frame();
+}
+
+void Journey::tapOutsideBoards() {
+    display::Stage& s = stage();
+    const std::vector<Ref<BasePopBoard>>& boards = BasePopBoard::openBoards();
+    const display::Rect board = boards.empty() ? display::Rect{} : boards.back()->boundsIn(nullptr);
+    const double w = s.stageWidth(), h = s.stageHeight(), in = 16;
+    const display::Point spots[] = {{in, h - in}, {w - in, h - in}, {in, in},        {w - in, in},
+                                    {in, h / 2},  {w - in, h / 2},  {w / 2, h - in}, {w / 2, in}};
+    for (const display::Point& p : spots) {
+        if (!boards.empty() && board.contains(p)) continue;
+        // Only what stands under every screen may hear it: the stage and the scene's root.
+        bool control = false;
+        for (display::Node* n = s.hitAt(p); n && n->parent() && !dynamic_cast<display::Stage*>(n->parent());
+             n = n->parent()) {
+            control = control || n->hasTouchListeners();
+        }
+        if (control) continue;
+        s.touch(display::TouchPhase::Began, p);
+        frame();
+        s.touch(display::TouchPhase::Ended, p);
+        frame();
+        return;
+    }
+    stop("no spot beside the top board where no control listens");
 }
 
 void Journey::tapText(const std::string& text) {

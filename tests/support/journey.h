@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -86,6 +88,9 @@ class Journey : public ::testing::Test {
     void tapPicture(const std::string& file);
     // Taps the centre of this node, with the checks of tapText.
     void tapNode(const display::Node& node, const std::string& what);
+    // Taps a spot beside the top board, as a player taps to close one: a point near the screen's edges that the board
+    // does not cover and where no control listens; fails when there is none.
+    void tapOutsideBoards();
     // A visible text field on screen shows this text (a part of its text is enough).
     bool shows(const std::string& text);
 
@@ -125,6 +130,14 @@ class Journey : public ::testing::Test {
     display::Node* findToTap(const std::function<int(const display::Node&)>& match, const std::string& what);
     void reportProblem(const std::string& kind, const std::string& message);
     void lookAtShot(const std::string& name, const platform::Bitmap& picture);
+    // After every frame: a shown node that listens for touches and that no touch can reach fails the journey once it
+    // has stayed so for a second from the start of its use. A control switched off after it has been reachable
+    // (a button that waits out a countdown) is not one of them.
+    void checkListenersReachable();
+    using NodeUse = std::pair<const display::Node*, uint32_t>;
+    std::set<NodeUse> reachedOnce_;
+    std::map<NodeUse, int> unreachableFor_;
+    std::set<NodeUse> reportedUnreachable_;
 
     std::unique_ptr<sandbox::Sandbox> sandbox_;
     std::string storageDir_;

@@ -7,7 +7,9 @@
 #include <mutex>
 
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/map_point.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
@@ -47,10 +49,11 @@ void VeteranJourney::openFirstStageFight() {
     map.open(nullptr);
     until([&] { return map.initLoadFinished; }, "the world map");
     frames(20);
-    tapAt(357, 254);  // the first stage tile
+    until([&] { return !map.stageTiles().empty(); }, "the stage tiles");
+    tapNode(*map.stageTiles().front(), "the first stage tile");
     until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
     waitMs(300);
-    tapAt(752, 455);  // the board's fight button
+    tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
     until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
 }
 
@@ -58,8 +61,9 @@ void VeteranJourney::readOpeningDialogue(int maxFrames) {
     TalkUI& talk = TalkUI::getInstance();
     until([&] { return talk.initLoadFinished; }, "the opening dialogue", maxFrames);
     for (int page = 0; page < 2; ++page) {
-        waitMs(350);      // a tap inside the first 300 ms does not close the board
-        tapAt(480, 520);  // the dialogue's panel
+        waitMs(350);  // a tap inside the first 300 ms does not close the board
+        if (!talk.initLoadFinished) break;
+        tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
     }
     until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
 }

@@ -69,7 +69,7 @@ TEST_F(TaskBoards, AnEmptyListStillOpensTheBoard) {
     EXPECT_TRUE(shows("任务"));
     EXPECT_EQ(daily().rowCount(), 0U);
     // This board closes by its own button only.
-    tapAt(10, 10);
+    tapOutsideBoards();
     frames(10);
     EXPECT_TRUE(daily().initLoadFinished);
     tapPicture("icon458_task.png");

@@ -3,6 +3,8 @@
 // sweep's end with the screen closed, a give-up, and states that open the screen only when they ask.
 #include <gtest/gtest.h>
 
+#include "framework/widgets/g_simple_button.h"
+
 #include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
@@ -113,7 +115,7 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     EXPECT_TRUE(shows("经验药水"));
     shot("tower_reward_detail");
     waitMs(400);
-    tapAt(40, 600);
+    tapOutsideBoards();
     until([] { return ItemSmallTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the detail closed");
 
     tapPicture("ui/game/icons/icon30.png");
@@ -157,8 +159,7 @@ TEST_F(Tower, TheLevelUpBoardsGoButtonLeadsToTheTower) {
     until([&] { return board.initLoadFinished; }, "the level-up board");
     ASSERT_TRUE(board.goButtonShown());
     waitMs(300);
-    // The board stands on its centre.
-    tapAt(board.x(), board.y() - UpLevelUI::H / 2 + UpLevelUI::BUTTON_Y + 25);
+    tapNode(*board.goButton(), "the go-to button");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     until([] { return tower().initLoadFinished; }, "the tower from the level-up board");
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
@@ -392,7 +393,7 @@ TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
     EXPECT_EQ(FightManager::getInstance().playerPojos.size(), heroes);
     EXPECT_TRUE(current(fight));
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
-    tapAt(776 + 30, 14 + 30);
+    tapNode(*FightView::getInstance().pauseBtn, "the pause button");
     until([] { return PauseBoard::getInstance().initLoadFinished; }, "the pause board");
     waitMs(400);
     shot("tower_pause");

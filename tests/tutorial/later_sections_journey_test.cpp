@@ -3,6 +3,8 @@
 // them are the player's own. The last tap sends every record of the run. Every frame is shot at the journey's size.
 #include <gtest/gtest.h>
 
+#include "framework/widgets/g_simple_button.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -109,7 +111,7 @@ class LaterRoad : public TutorialJourney {
         FightWorldMapView& map = FightWorldMapView::getInstance();
         until([&] { return map.initLoadFinished && !map.stageTiles().empty(); }, "the world map", 1200);
         waitMs(500);
-        tapAt(357, 254);  // the first stage tile
+        Journey::tapNode(*map.stageTiles().front(), "the first stage tile");
         TalkUI2& board = TalkUI2::getInstance();
         until([&] { return board.initLoadFinished; }, "the stage board");
         waitMs(500);
@@ -204,7 +206,7 @@ class LaterRoad : public TutorialJourney {
         // Level 15 opens nothing of the road: the board closes as its button does, and the gate stays armed.
         EXPECT_EQ(guide().guideID, Guide::G60);
         waitMs(500);
-        UpLevelUI::getInstance().tapConfirm();
+        tapNode(*UpLevelUI::getInstance().confirmButton(), "the level-up board's button");
         frames(30);
 
         // Level 17: home, where exploration begins.

@@ -15,7 +15,14 @@
 
 namespace {
 
-class Resume : public TutorialJourney {};
+class Resume : public TutorialJourney {
+  protected:
+    // The tutorial's mask lies over the whole screen: a tap on a bar button under it lands on the button's rectangle.
+    void tapOverMask(TitleUI::Button which) {
+        const display::Rect box = TitleUI::getInstance().button(which)->boundsIn(Engine::getInstance().root().get());
+        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+    }
+};
 
 TEST_F(Resume, ARoleWithAnUnplacedRecruitIsLedToTheLineUp) {
     server().account("new").hasRole = true;
@@ -35,11 +42,12 @@ TEST_F(Resume, ARoleWithAnUnplacedRecruitIsLedToTheLineUp) {
     frames(20);
     shot("tutorial_resume_team");
     // The mask swallows a tap on the recruitment button beside the frame.
-    tapButton(TitleUI::Button::Supply, "the recruitment button");
+    tapOverMask(TitleUI::Button::Supply);
     frames(5);
     EXPECT_EQ(guide().guideID, Guide::G10);
     EXPECT_FALSE(current(TeamUIView::getInstance()));
-    tapButton(TitleUI::Button::Team, "the line-up button");
+    // Inside the frame the tutorial takes the tap and passes it on.
+    tapOverMask(TitleUI::Button::Team);
     until([] { return TeamUIView::getInstance().initLoadFinished; }, "the line-up");
     until([] { return Guide::getInstance().guideID == Guide::G12; }, "the slot's frame");
 }

@@ -354,7 +354,7 @@ TEST_F(ControlsGallery, EveryWidgetOnOneScreenAndAListThatTellsATapFromADrag) {
     tapText("确定");
     EXPECT_GT(view.pulsing->scaleX(), 1);
     // A feature not open yet stays dark through a tap.
-    tapAt(545 + 40, 190 + 40);
+    tapNode(*view.locked, "the locked button");
     EXPECT_EQ(view.locked->upState->color(), 0x333333u);
     EXPECT_EQ(view.locked->pulse(), nullptr);
     // The tab strip answers.

@@ -92,7 +92,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     until([&] { return shows(sweepTicket); }, "the item's detail");
     waitMs(500);
     shot("world_boss_reward_detail");
-    tapAt(945, 630);
+    tapOutsideBoards();
     until([&] { return !shows(sweepTicket); }, "the detail closed");
     EXPECT_NE(rewards.initState, BasePopBoard::NO_INIT);
     // A drag brings the ranking bands into view.

@@ -25,6 +25,13 @@ class CheckTeamTip : public BasePopBoard {
     void invite();
 
     const std::vector<Ref<GBitmap>>& stars() const { return stars_; }
+    // The portrait of the hero in a place, for a tap; null for an empty place.
+    GBitmap* portrait(int index) const {
+        for (size_t i = 0; i < pictureIndex_.size() && i < pictureNodes_.size(); ++i) {
+            if (pictureIndex_[i] == index) return pictureNodes_[i].get();
+        }
+        return nullptr;
+    }
     const Ref<GTextField>& nameText() const { return name_; }
 
     void toInit() override;

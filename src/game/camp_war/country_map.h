@@ -47,6 +47,7 @@ class CountryMap : public DataView<WarMap> {
 
     // The controls, by name.
     void tapGoButton();
+    const Ref<GSimpleButton>& goButton() const { return goBtn_; }
     void tapCity(size_t slot);
     void showRules();
     void tapClose();

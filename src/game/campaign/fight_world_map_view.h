@@ -105,6 +105,8 @@ class FightWorldMapView : public BaseView {
     const Ref<GBitmap>& currentMarker() const { return fightImg; }
     const Ref<GBitmap>& requestMarker() const { return openPointFightImg; }
     const Ref<GBitmap>& chest() const { return reward; }
+    // The tab of a kind: 0 normal, 1 hard.
+    const Ref<GSprite>& tab(int32_t kind) const { return kind == TYPE_BASE ? genBtn : hardBtn; }
     const Ref<GBitmap>& doubleBadge() const { return doubleBit; }
     bool chestPulsing() const;
 

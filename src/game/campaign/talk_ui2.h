@@ -50,9 +50,12 @@ class TalkUI2 : public BasePopBoard {
     std::string nameText() const;
     std::string ticketText() const;
     int rewardIcons() const { return static_cast<int>(rewardIcons_.size()); }
+    display::Node* rewardIcon(size_t i) const { return i < rewardIcons_.size() ? rewardIcons_[i].get() : nullptr; }
     // 8 for the first reward-row label, 10 for the second.
     int rewardLabel() const { return rewardLabel_; }
     const Ref<GBitmapSimpleButton>& fightButton() const { return fightBtn_; }
+    const Ref<GBitmapSimpleButton>& resetButton() const { return resetBtn_; }
+    const Ref<GBitmapSimpleButton>& closeButton() const { return closeBtn_; }
 
     void toInit() override;
     void showOverHandler() override;

@@ -44,6 +44,8 @@ class UpLevelUI : public BasePopBoard {
     // What the board shows, for tests.
     bool goButtonShown() const;
     bool confirmShown() const;
+    const Ref<GBitmapSimpleButton>& goButton() const { return goBtn_; }
+    const Ref<GBitmapSimpleButton>& confirmButton() const { return confirmBtn_; }
     int32_t builtFeature() const { return builtModelCode_; }
     double rewardExtent() const { return rewardExtent_; }
     size_t rewardIcons() const { return rewardIcons_.size(); }

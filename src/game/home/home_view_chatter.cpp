@@ -64,7 +64,9 @@ void HomeView::setTalk(int index, int line) {
     heroTalk = kit::text("F10", text, static_cast<int>(w));
     heroTalk->setTouchable(false);
     heroTalk->setPosition(talkBg->x() + TEXT_INSET, talkBg->y() + TEXT_INSET - 2);
-    if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(heroTalk);
+    // Right above its bubble, which the home screen put on the layer before any board opened over it: on top of the
+    // layer it would draw over those boards.
+    if (display::Container* layer = talkBg->parent()) layer->addChildAt(heroTalk, layer->childIndex(talkBg.get()) + 1);
     platform::timers::cancel(ltimeb);
     ltimeb = platform::timers::after(TALK_SHOW_MS, [this] { removeTalk(); });
 }

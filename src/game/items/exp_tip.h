@@ -41,6 +41,8 @@ class ExpTip : public BasePopBoard {
     std::string levelText(size_t row) const;
     std::string gainText(size_t row) const;
 
+    // The row of a hero, for a tap; null past the last.
+    display::Node* rowNode(size_t row) const { return row < rows_.size() ? rows_[row].root.get() : nullptr; }
     // A press on a row and the end of that touch anywhere.
     void press(size_t row);
     void release();

@@ -51,6 +51,8 @@ class PackTip : public MoveBoard {
     // The taps, as the buttons do them when a touch ends.
     void tapFirst();
     void tapSecond();
+    // The sale count's plus button, for a press; null until the sale shows.
+    display::Node* plusButton() const { return plusBtn_.get(); }
     void pressCount(bool add);
     void releaseCount();
 

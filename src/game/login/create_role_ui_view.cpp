@@ -1,6 +1,7 @@
 #include "game/login/create_role_ui_view.h"
 
 #include "display/container.h"
+#include "display/stage.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/screens/board_kit.h"
@@ -53,6 +54,9 @@ void CreateRoleUIView::build() {
     selectIconSp_->addChild(kit::plainBox(kFieldW, kFieldH, 0x3A4452, 0xC9A45C));
     selectIconSp_->setPosition(AppConfig::AppHALFW - kFieldW / 2, kFieldY);
     selectIconSp_->addTouchListener([this](display::TouchEvent& touch) {
+        // To a finger the whole frame is the field, not only the text box in its middle.
+        if (touch.phase == display::TouchPhase::Began && inputText_ && inputText_->stage())
+            inputText_->stage()->setFocus(inputText_.get());
         if (touch.phase == display::TouchPhase::Ended) tapField();
     });
     inputText_ = kit::label("F108", "");

@@ -106,8 +106,6 @@ void AchievementUI::build() {
     container = makeRef<display::Container>();
     container->setVisible(false);
     panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
     tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
     tabs_->init([this](int32_t index) { clickTabHandler(index); },
                 {pictures_.get(TAB_PERSON), pictures_.get(TAB_SERVER)}, 14);
@@ -123,6 +121,9 @@ void AchievementUI::build() {
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
     kit::place(*container, scroll_, LIST_X, LIST_Y);
+    // Above the list, whose touch area reaches under the close button's centre.
+    closeBtn_ = pictures_.image(CLOSE, true);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
 
     // The strip slides on its own once the screen is in, so it stands outside the container.
     strip_ = makeRef<display::Container>();

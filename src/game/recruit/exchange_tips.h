@@ -45,6 +45,8 @@ class ExchangeTips : public MoveBoard {
     void tapBuy();
     void tapClose();
     void tapCount(bool add);
+    // The count's buttons, for a tap; null where the board shows no count.
+    display::Node* countButton(bool add) const { return (add ? plusBtn_ : minusBtn_).get(); }
 
     void toInit() override;
     void showOverHandler() override;

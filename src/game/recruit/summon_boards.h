@@ -77,6 +77,7 @@ class ShowHeroTip : public BasePopBoard {
 
     void setData(const ShownHero& record, int32_t kind, bool sacrifice = false);
     bool hasBuyAgain() const { return againBtn_ != nullptr; }
+    const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
     std::string statusText() const;
     // The hero stands on the board in its running action.
     bool heroRunning() const;

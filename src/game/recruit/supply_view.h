@@ -46,6 +46,7 @@ class SupplyView : public BaseView {
     };
     static Column columnOf(int supply, const SupplyRecord& r);
     std::string buttonLabel(int supply) const;
+    const Ref<GBitmapSimpleButton>& button(int supply) const { return buttons_.at(static_cast<size_t>(supply)); }
     std::string countdownText(int supply) const;
 
     void tapSummon(int supply);

@@ -42,6 +42,7 @@ void GuidePlayer::init(int y) {
 
 void GuidePlayer::buildBubble(int y) {
     picture_ = GBitmap::getGBitmap(pictures_.get(BUBBLE_URL));
+    picture_->setTouchable(true);
     addChild(picture_);
     text_ = Util::getGBitmapTextField(TEXT_X, TEXT_Y, FormatConfig::table().get("F2"), selfRef(*this), Util::MORE_LINE,
                                       TEXT_W, 2);

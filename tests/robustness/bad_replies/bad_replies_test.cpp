@@ -30,7 +30,9 @@
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/map_point.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/events/activities_ui_view.h"
 #include "game/fight/screen/fight_view.h"
@@ -191,10 +193,11 @@ class BadReplies : public HomeJourney {
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
-        tapAt(357, 254);  // the first stage tile
+        until([&] { return !map.stageTiles().empty(); }, "the stage tiles");
+        tapNode(*map.stageTiles().front(), "the first stage tile");
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
-        tapAt(752, 455);  // the board's fight button
+        tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
         frames(40);
         server().onSend = nullptr;

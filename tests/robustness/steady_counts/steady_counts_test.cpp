@@ -135,8 +135,7 @@ class SteadyCounts : public VeteranJourney {
 
     void tapButton(display::Node* node, const std::string& what) {
         if (!node) stop(what + " does not exist");
-        const display::Rect box = node->boundsIn(Engine::getInstance().root().get());
-        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+        tapNode(*node, what);
     }
 
     // The first stage of the map, lost at the sandbox's short time limit, and its result confirmed.
@@ -145,8 +144,9 @@ class SteadyCounts : public VeteranJourney {
         FightAccountView& account = FightAccountView::getInstance();
         for (int i = 0; i < kFightFrames && !account.initLoadFinished; ++i) {
             if (TalkUI::getInstance().initLoadFinished) {
-                waitMs(350);      // a tap inside the first 300 ms does not close the board
-                tapAt(480, 520);  // the dialogue's panel
+                waitMs(350);  // a tap inside the first 300 ms does not close the board
+                TalkUI& talk = TalkUI::getInstance();
+                if (talk.initLoadFinished) tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
             } else {
                 frame();
             }

@@ -27,7 +27,8 @@ void Role::setUpDup(const std::string& path, double x, double y, std::function<v
     pojo->posy = y;
     isShowShadow = withShadow;
     playOverBuffActionHandler = std::move(endOfBuff);
-    setMouseEnable(false);
+    // The sprite alone: whether its figure is one touch target stays the screen's choice, also across the load.
+    setMouseEnabled(false);
 }
 
 std::string Role::skeletonUrl(int32_t resID) {
@@ -58,7 +59,7 @@ void Role::initLoadOver(const Ref<LoadFile>& file) {
 void Role::initFigure(const Ref<LoadFile>& file) {
     Ref<SkeletonExtendFactory> factory = file->result<SkeletonExtendFactory>();
     if (!factory) return;
-    setMouseEnable(true);
+    setMouseEnabled(true);
     clip = CorePool::getInstance().getGBoneClip<GBoneClip>();
     clip->playOnceFunc = [] {};
     Handle<Role> self(this);

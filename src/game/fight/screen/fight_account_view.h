@@ -55,6 +55,8 @@ class FightAccountView : public DataView<FightAccountData> {
     bool wonLayout() const { return victory_; }
     // The confirm button, which the tutorial frames.
     const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
+    // The two advice panels of a loss, left then right; empty after a win.
+    const std::vector<Ref<display::Node>>& advicePanels() const { return advicePanels_; }
     // Where the banner, its title and the rating's stars stand on screen (none before the victory layout).
     display::Rect bannerBounds() const;
     display::Rect titleBounds() const;
