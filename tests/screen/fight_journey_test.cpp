@@ -285,7 +285,7 @@ TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     hero.skills = {101};
     player.heroes = {hero};
     sandbox::FieldWriter w;
-    sandbox::writeStageFightSetup(w, player, 0);
+    sandbox::writeStageFightSetup(w, server(), player, 0);
     server().pushToAll(sandbox::wire::LOGIN, sandbox::wire::CREATE_FIGHT, w);
     FightView& view = FightView::getInstance();
     until([&] { return view.initLoadFinished; }, "the fight screen after its loading screen", 1200);
@@ -315,7 +315,6 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
     sandbox::PlayerState& player = server().account("veteran").player;
     for (sandbox::HeroState& h : player.heroes) h.stars = 5;
     player.heroes.push_back({.code = 6,
-                             .fightPower = 900,
                              .isInTeam = -1,
                              .level = 10,
                              .quality = 4,
@@ -323,7 +322,6 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
                              .iconID = 106,
                              .stars = 5,
                              .skills = {},
-                             .attributes = {},
                              .gear = {}});
     player.items.push_back({.code = 10060001, .counts = 5});
     enterAsVeteran();

@@ -10,15 +10,14 @@ namespace sandbox {
 
 struct HeroState {
     int32_t code = 0;  // the hero's instance id is its code
-    int32_t fightPower = 0;
     int32_t isInTeam = -1;
     int32_t level = 1;
+    int64_t exp = 0;  // towards the next level
     int32_t quality = 2;
     int32_t resID = 0;
     int32_t iconID = 0;
     int32_t stars = 1;
     std::vector<int32_t> skills;  // up to two skill ids
-    std::vector<std::pair<int32_t, int32_t>> attributes;
     std::vector<int32_t> gear;                  // up to ten item codes, 0 for an empty slot
     int32_t petcode = 0;                        // the hero it serves as a partner, 0 for none
     std::vector<int32_t> partners{0, 0, 0, 0};  // partner hero codes by slot

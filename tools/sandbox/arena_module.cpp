@@ -7,6 +7,8 @@
 namespace sandbox {
 
 namespace {
+// A won challenge pays gold; ladder fights give no experience.
+const FightRewards kArenaWin{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
 ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
     return sandbox.arena.players[session.account];
 }
@@ -206,7 +208,7 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
     me.records.insert(me.records.begin(), record);
     me.fighting.clear();
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
+    writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, kArenaWin);
     const bool newBest = me.best < oldBest;
     w.flag(newBest);
     if (newBest) {
@@ -327,7 +329,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.i32();  // fight time
             in.end();
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, result != 1, 0);
+            writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, result != 1, 0, kArenaWin);
             session.send(wire::PVP, command, w);
             return true;
         }

@@ -7,6 +7,8 @@
 namespace sandbox {
 
 namespace {
+// The lord of the layer pays like a hard stage.
+const FightRewards kLordRewards{.gold = 1000, .playerExp = 50, .heroExp = 200, .drops = {{10020014, 2}}};
 constexpr int JUNGLE_FIGHT = 1, JUNGLE_FIGHT_AWARD = 2, JUNGLE_DAYE_VIEW = 3, JUNGLE_ACHIEVE_AWARD = 4,
               JUNGLE_START_DAYE = 5, JUNGLE_VIEW_BOSS = 6, JUNGLE_SEND_PET_AWARD = 7, GUA_AWARD_PROMPT = 8;
 constexpr int32_t IDLE = 1, EXPLORING = 2, ENDED = 3;
@@ -247,7 +249,7 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
             s.fighting = false;
             if (won) s.lordBeaten = true;
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
+            writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, kLordRewards);
             session.send(wire::JUNGLE, JUNGLE_FIGHT_AWARD, w);
             return true;
         }

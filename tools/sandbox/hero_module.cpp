@@ -48,7 +48,6 @@ bool equip(Sandbox& sandbox, Session& session, int command, int32_t heroID, int3
     const int index = slotIndex(requestSlot);
     if (!h || index < 0) return true;  // refused: no reply, the overlay times out
     int32_t& worn = gearAt(*h, index);
-    if (worn == 0) h->fightPower += kGearPower;
     worn = item;
     pushHero(session, *h);
     session.send(wire::PET, command, FieldWriter().i32(heroID).i8(index + 1).i32(item).i16(equipmentIcon(item)));
@@ -77,7 +76,6 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             const int index = slotIndex(slot);
             if (!h || index < 0) return true;
             int32_t& worn = gearAt(*h, index);
-            if (worn != 0) h->fightPower -= kGearPower;
             worn = 0;
             session.send(wire::PET, command, FieldWriter().i32(hero).i8(index + 1));
             pushHeroAttributes(session, *h);

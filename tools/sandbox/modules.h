@@ -276,7 +276,6 @@ std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 void pushHeroAttributes(Session& session, const HeroState& h);
 // What each worn piece adds to physical attack, in the attribute lists and in fights.
 constexpr int32_t kGearAttack = 15;
-constexpr int32_t kGearPower = 40;
 int32_t wornPieces(const HeroState& h);
 // The icon id of a piece of the sample equipment.
 int32_t equipmentIcon(int32_t code);
@@ -313,12 +312,11 @@ void pushTutorialSection(Session& session, const PlayerState& p);
 // The first free summon of supply 0 or 1 on the road: adds and pushes its hero, false when the draw is ordinary.
 bool roadSummon(Session& session, PlayerState& p, int32_t supply);
 const char* roadHeroName(int32_t supply);
-void roadStageCleared(Session& session, PlayerState& p, int32_t stage, bool first);
 void roadLevelUp(Session& session, PlayerState& p);
 
 // A stage's fight: its set-up, result and closing dialogue. Tests shorten the waves' time limit to lose a fight.
 inline int32_t stageTimeLimit = 90;
-void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
+void writeStageFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID);
 // One fighter record of a set-up, after its code; heroOf gives an account's hero in the hero layout.
 struct Fighter {
     int32_t code = 0;
@@ -336,6 +334,15 @@ struct Fighter {
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
 Fighter heroOf(const HeroState& h);
+// A hero's figures by level and stars, as its fights, its attribute lists and its power all take them.
+struct HeroFigures {
+    int32_t attack = 0, defence = 0, life = 0, strength = 0, intellect = 0, physique = 0;
+};
+HeroFigures heroFigures(const HeroState& h);
+std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h);
+// The one power figure: a hero's, and the line-up's sum wherever a reply shows the player's.
+int32_t heroPower(const HeroState& h);
+int32_t teamPower(const PlayerState& p);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // Pieces of the fight messages that other fight kinds share.
@@ -343,8 +350,27 @@ void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
 void writeZombieWave(FieldWriter& w, int wave, bool last);
 // The hard stage 1-2 is the showcase: one wave of monsters that charm, freeze, stun, summon and carry an aura.
 constexpr int32_t kShowcaseStage = 1102;
-void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
-void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
+void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID);
+// What a won fight gives: gold, the player's and each line-up hero's experience, and items by code and count.
+struct FightRewards {
+    int32_t gold = 0, playerExp = 0, heroExp = 0;
+    std::vector<std::pair<int32_t, int32_t>> drops;
+};
+// A stage's rewards: its gold from the stage table, experience by chapter, the drops that its lists announce.
+FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID);
+// An activity stage's rewards at a difficulty, as its award view shows them.
+FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t point);
+// The reward entries of a stage's list records: a count, then code and count.
+void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageID);
+// The experience the player needs for the next level, and a hero for its next.
+int64_t playerLevelNeed(const PlayerState& p);
+int64_t heroLevelNeed(int32_t level);
+// The player's experience of a win; past the level's need, one level and its push.
+void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t gained);
+// A result's answer. A win gives its rewards first, with the pack, hero and level-up pushes, so that the player
+// base block and the hero entries show what the books now hold.
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won,
+                           int32_t stars, const FightRewards& rewards);
 // A count, then eleven ints of statistics for each fighter: a fight's award request carries them, and the sandbox
 // takes the fight on trust. Whatever count the client claims, the reads end at the request's end. Gives the count.
 int32_t skipFightRecords(FieldReader& in);

@@ -13,10 +13,6 @@ namespace {
 constexpr int32_t kTicket = 10020014;
 constexpr int32_t kResetCost = 50;
 constexpr int32_t kSweepsPerDay = 20;
-// What a clear brings the player, as the chapter lists announce it.
-constexpr int32_t kPlayerExpPerClear = 10;
-constexpr int32_t kLevelUpDiamonds = 20, kLevelUpGold = 3000, kLevelUpEnergy = 10, kLineUpPlaces = 4;
-constexpr int32_t kNoFeature = -1;
 
 struct Found {
     ChapterState* chapter = nullptr;
@@ -71,41 +67,12 @@ void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
     removeWaitPanel(session);
 }
 
-void writeStageUpdate(FieldWriter& w, int kind, const StageState& s) {
+void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const StageState& s) {
     w.i8(kind).i32(s.id).flag(s.open).i32(dailyLimit(s.id)).i32(s.used).i32(s.clears).i32(s.clears > 0 ? 0 : -1);
-    w.i8(s.stars).i32(2).i32(10020001).i32(1).i32(20010001).i32(1);
+    w.i8(s.stars);
+    writeStageRewardList(w, sandbox, s.id);
 }
 
-// The player's experience of a clear; past the level's need, the level-up that the client keeps for its map.
-void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p) {
-    int64_t exp = std::stoll(p.exp) + kPlayerExpPerClear;
-    const int64_t need = std::stoll(p.maxExp);
-    if (exp < need) {
-        p.exp = std::to_string(exp);
-        return;
-    }
-    exp -= need;
-    const int32_t before = p.level;
-    const int32_t energyBefore = p.life;
-    p.level += 1;
-    p.exp = std::to_string(exp);
-    p.maxExp = std::to_string(need + 500);
-    p.life += kLevelUpEnergy;
-    p.gold += kLevelUpDiamonds;
-    p.money += kLevelUpGold;
-    int32_t feature = kNoFeature;
-    for (auto [code, level] : p.unlocks) {
-        if (level == p.level) {
-            feature = code;
-            break;
-        }
-    }
-    FieldWriter w;
-    w.i32(before).i32(p.level).i32(energyBefore).i32(p.life).i8(kLineUpPlaces).i32(kLevelUpDiamonds).i32(kLevelUpGold);
-    w.i8(feature).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(2);
-    roadLevelUp(session, p);
-    session.send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
-}
 }  // namespace
 
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID) {
@@ -168,15 +135,13 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     }
     FieldWriter changed;
     changed.i32(static_cast<int32_t>(updates.size()));
-    for (auto [kind, s] : updates) writeStageUpdate(changed, kind, *s);
+    for (auto [kind, s] : updates) writeStageUpdate(changed, sandbox, kind, *s);
     session.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, changed);
     if (at + 1 == stages.size() && first) {
         FieldWriter chest;
         chest.i8(f.kind).i32(f.chapter->id).i8(f.chapter->chest).i32(next ? next->id : 0).flag(next && next->open);
         session.send(wire::PLAYER, wire::UPDATE_WORLDMAP_STAR, chest);
     }
-    roadStageCleared(session, p, stageID, first);
-    gainExperience(sandbox, session, p);
     return true;
 }
 

@@ -89,7 +89,6 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
             }
             if (!owned) {
                 HeroState added{.code = code,
-                                .fightPower = 800,
                                 .isInTeam = -1,
                                 .level = 1,
                                 .quality = target->second.quality,
@@ -97,7 +96,6 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                                 .iconID = 100 + code,  // the hero table's icon of the code
                                 .stars = 1,
                                 .skills = {},
-                                .attributes = {},
                                 .gear = {}};
                 owned = &giveHero(session, p, added);
             }
