@@ -34,7 +34,11 @@ struct ReplyRecorder : MessageHanlder {
 
 class SandboxRig : public ::testing::Test {
   protected:
-    SandboxRig() : server(sandbox::Options{.packageDir = std::getenv("LASTLANE_PACKAGE") ? std::getenv("LASTLANE_PACKAGE") : "", .cipher = testCipher(), .seed = 7, .booksFile = {}}) {}
+    SandboxRig()
+        : server(sandbox::Options{.packageDir = std::getenv("LASTLANE_PACKAGE") ? std::getenv("LASTLANE_PACKAGE") : "",
+                                  .cipher = testCipher(),
+                                  .seed = 7,
+                                  .booksFile = {}}) {}
 
     void SetUp() override {
         ASSERT_TRUE(FrameCipher::configure(testCipher()));

@@ -2,6 +2,8 @@
 // result with stars, bars and drops, OK and the closing dialogue; and a lost stage with its advice panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
@@ -20,6 +22,7 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/options_tips.h"
+#include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/login/select_server_ui_view.h"
@@ -114,7 +117,29 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     EXPECT_TRUE(shows("获得3星评价可扫荡关卡"));
     until([&] { return account.dropsRevealed(); }, "the drops", 200);
     waitMs(1500);
-    EXPECT_TRUE(shows("300"));
+    // The result shows what the stage's board promised, and the bar and the pack hold what the books now hold.
+    const sandbox::FightRewards promised = sandbox::stageRewards(server(), stage);
+    const sandbox::PlayerState& books = server().account("veteran").player;
+    EXPECT_TRUE(shows(std::to_string(promised.gold))) << "the stage table's gold";
+    EXPECT_TRUE(shows(std::to_string(promised.playerExp)));
+    ASSERT_EQ(account.data.drops.size(), promised.drops.size());
+    TitleUI& bar = TitleUI::getInstance();
+    EXPECT_EQ(bar.data.money.value_or(-1), books.money);
+    EXPECT_EQ(bar.data.expLevel.value_or(-1), books.level);
+    const auto& items = *PackUIView::getInstance().data.items;
+    for (auto [code, count] : promised.drops) {
+        int32_t kept = 0, shown = 0;
+        for (const sandbox::ItemState& i : books.items) kept += i.code == code ? i.counts : 0;
+        for (const auto& i : items) shown += i->code == code ? i->counts : 0;
+        EXPECT_GT(kept, 0) << code;
+        EXPECT_EQ(shown, kept) << "item " << code << " in the pack as in the books";
+    }
+    for (const auto& entry : account.data.team) {
+        const auto hero = std::find_if(books.heroes.begin(), books.heroes.end(),
+                                       [&](const sandbox::HeroState& h) { return h.code == entry.code; });
+        ASSERT_NE(hero, books.heroes.end());
+        EXPECT_EQ(entry.curLevel, hero->level) << "the level the hero is shown going to is its level";
+    }
     shot("fight_result_won");
 
     tapText("确定");

@@ -17,7 +17,7 @@ struct HeroState {
     int32_t resID = 0;
     int32_t iconID = 0;
     int32_t stars = 1;
-    std::vector<int32_t> skills;  // up to two skill ids
+    std::vector<int32_t> skills;                // up to two skill ids
     std::vector<int32_t> gear;                  // up to ten item codes, 0 for an empty slot
     int32_t petcode = 0;                        // the hero it serves as a partner, 0 for none
     std::vector<int32_t> partners{0, 0, 0, 0};  // partner hero codes by slot

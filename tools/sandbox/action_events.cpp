@@ -197,8 +197,12 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             writeLineUpFighters(w, p);
             for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
             const FightRewards rewards = activityRewards(sandbox, e.activityStage, e.fightPoint);
-            w.i8(static_cast<int32_t>(rewards.drops.size()));
-            for (auto [code, count] : rewards.drops) w.i32(code).i32(count);
+            // The drops as the difficulty promises them, with an empty entry between, as the server may send.
+            w.i8(static_cast<int32_t>(rewards.drops.size()) + 1);
+            for (size_t i = 0; i < rewards.drops.size(); ++i) {
+                if (i == 1) w.i32(0);
+                w.i32(rewards.drops[i].first).i32(rewards.drops[i].second);
+            }
             session.send(wire::ACTION, wire::CMD_ACTION_FIGHT, w);
             return true;
         }

@@ -1,10 +1,10 @@
 #include "sandbox/books.h"
 
+#include <zlib.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <zlib.h>
 
 namespace sandbox {
 

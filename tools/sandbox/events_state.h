@@ -92,7 +92,7 @@ struct ChargeGiftState {
 struct FundOffer {
     int32_t vip = 2;
     int32_t price = 500;
-    int32_t buyers = 1234;
+    int32_t buyers = 1086;
     std::vector<FundRowState> rows;
     std::vector<WelfareRowState> welfare;
     std::vector<ChargeGiftState> gifts;

@@ -75,7 +75,7 @@ void pushRanking(Session& session, const PlayerState& p, int command) {
         w.i32(n + 3).i32(100);
     }
     if (command == CMD_PET_RANK) w.text(p.name);
-    w.i32(command == CMD_PET_RANK ? 12000 : command == CMD_LEVEL_RANK ? p.level : 40);
+    w.i32(command == CMD_PET_RANK ? teamPower(p) : command == CMD_LEVEL_RANK ? p.level : 40);
     session.push(wire::LIST, command, w);
 }
 

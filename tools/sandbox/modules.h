@@ -81,12 +81,13 @@ struct WorldBossSandbox {
     std::map<std::string, bool> fighting;
     std::map<std::string, int64_t> hurtOf;
     int32_t lastLifeLost = -1;
+    // The top five of the server, each within what some twenty challenges of at most fightLife can deal.
     std::vector<BossDamageRow> table{
-        {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 8123456789},
-        {.name = "夜莺", .roleID = "20002", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 512345678},
-        {.name = "老刀", .roleID = "20003", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 45678901},
-        {.name = "阿飞", .roleID = "20004", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 1234567},
-        {.name = "小雨", .roleID = "20005", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 98765}};
+        {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
+        {.name = "夜莺", .roleID = "20002", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
+        {.name = "老刀", .roleID = "20003", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
+        {.name = "阿飞", .roleID = "20004", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
+        {.name = "小雨", .roleID = "20005", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
     std::string info1 = "每次挑战按造成的伤害获得BOSS币";
     std::string info2 = "每10000点伤害可得1枚BOSS币，每次最多50枚";
     std::vector<BossRewardSample> killRewards{
@@ -369,8 +370,8 @@ int64_t heroLevelNeed(int32_t level);
 void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t gained);
 // A result's answer. A win gives its rewards first, with the pack, hero and level-up pushes, so that the player
 // base block and the hero entries show what the books now hold.
-void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won,
-                           int32_t stars, const FightRewards& rewards);
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,
+                           const FightRewards& rewards);
 // A count, then eleven ints of statistics for each fighter: a fight's award request carries them, and the sandbox
 // takes the fight on trust. Whatever count the client claims, the reads end at the request's end. Gives the count.
 int32_t skipFightRecords(FieldReader& in);

@@ -120,7 +120,7 @@ HeroFigures heroFigures(const HeroState& h) {
 std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h) {
     const HeroFigures f = heroFigures(h);
     // Attribute codes: attacks, defences, the three singles, critical, attack speed and life.
-    return {{1, f.attack},     {4, f.defence},    {7, f.strength}, {10, f.attack}, {13, f.defence},
+    return {{1, f.attack},     {4, f.defence},   {7, f.strength}, {10, f.attack}, {13, f.defence},
             {16, f.intellect}, {21, f.physique}, {22, 80},        {24, 100},      {26, f.life}};
 }
 
@@ -287,7 +287,8 @@ FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID) {
     r.heroExp = r.playerExp * kHeroExpPerPlayerExp;
     // A ticket for every win, so that a cleared stage can be swept; the boss stages and hard stages add gear.
     r.drops = {{kTicket, 1}, {kPotion, 1}};
-    if (hardStage(stageID) || stageID % 1000 == 4 || stageID == kFirstStage) r.drops.push_back({kChapterGear[chapter - 1], 1});
+    if (hardStage(stageID) || stageID % 1000 == 4 || stageID == kFirstStage)
+        r.drops.push_back({kChapterGear[chapter - 1], 1});
     return r;
 }
 
@@ -364,8 +365,8 @@ int32_t gainHeroExperience(Session& session, HeroState& h, int32_t cap, int32_t 
 }
 }  // namespace
 
-void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won,
-                           int32_t stars, const FightRewards& rewards) {
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,
+                           const FightRewards& rewards) {
     // What the answer says was given is in the books first, with the pushes that tell the client so. The player's
     // level comes first: it is the heroes' cap, and it may bring a hero (so the line-up is taken after it).
     if (won) {

@@ -28,7 +28,6 @@ class Tables {
   private:
     std::map<int32_t, StageRow> stages_;
     std::map<int32_t, ItemRow> items_;
-
 };
 
 }  // namespace sandbox

@@ -21,8 +21,8 @@ struct RoadHero {
     const char* name;
 };
 constexpr RoadHero kSupply0Hero{1, 3, 101, "律政佳人"};  // career 2: the first place
-constexpr RoadHero kLevel3Hero{3, 2, 103, "小恶魔"};   // career 1: the third place
-constexpr RoadHero kSupply1Hero{4, 3, 104, "火莲"};  // career 8: the fourth place
+constexpr RoadHero kLevel3Hero{3, 2, 103, "小恶魔"};     // career 1: the third place
+constexpr RoadHero kSupply1Hero{4, 3, 104, "火莲"};      // career 8: the fourth place
 
 const HeroState* heroOfCode(const PlayerState& p, int32_t code) {
     for (const HeroState& h : p.heroes)

@@ -37,7 +37,7 @@ void sendCity(Sandbox& sandbox, Session& session) {
     for (const WarPlayer& o : players) {
         w.text(o.id).i16(o.icon).i8(2).text(o.name).i16(o.level).i32(o.power).i32(o.streak).flag(o.ownCamp).flag(false);
     }
-    w.i32(me.streak).i32(p.level * 100).i32(me.points).i32(me.maxPoints).i32(cooldownLeft(sandbox, me)).i32(me.city);
+    w.i32(me.streak).i32(teamPower(p)).i32(me.points).i32(me.maxPoints).i32(cooldownLeft(sandbox, me)).i32(me.city);
     session.send(wire::WAR, wire::CITY_INFO, w);
 }
 

@@ -26,7 +26,7 @@ std::vector<BossDamageRow> rankedTable(const WorldBossSandbox& boss, const std::
     if (own != boss.hurtOf.end() && own->second > 0) {
         rows.push_back({.name = p.name,
                         .roleID = p.playerID,
-                        .power = 5000,
+                        .power = teamPower(p),
                         .level = p.level,
                         .imageID = p.imageID,
                         .vip = p.vip,
