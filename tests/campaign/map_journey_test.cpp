@@ -47,7 +47,8 @@ class Campaign : public VeteranJourney {
 };
 
 TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyToasts) {
-    veteran().hard[0].stages[0].open = false;  // the hard map stays closed
+    veteran().hard[0].stages[0].open = false;    // the hard map stays closed
+    veteran().normal[2].stages[3].open = false;  // and the stage to play next is locked
     openMap();
     // Every open chapter is cleared, so the last chapter shows; its fourth stage is still locked.
     EXPECT_EQ(map.shownChapter(), 2);
@@ -66,6 +67,22 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     EXPECT_EQ(map.shownChapter(), 0);
     EXPECT_EQ(map.tempSelectID, 0);
     shot("map_first_chapter");
+}
+
+TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
+    openMap();
+    tapAt(812, 99);
+    until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
+    frames(20);
+    // The first hard chapter is cleared; the second holds the stage to play next.
+    EXPECT_EQ(map.shownChapter(), 1);
+    ASSERT_EQ(map.stageTiles().size(), 2u);
+    EXPECT_FALSE(map.stageTiles()[0]->locked());
+    EXPECT_FALSE(map.stageTiles()[1]->locked());
+    EXPECT_TRUE(map.currentMarker()->visible());
+    shot("map_hard");
+    openBoardOfStage(1);
+    EXPECT_EQ(TalkUI2::getInstance().nameText(), "2-2（困难）");
 }
 
 TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollected) {

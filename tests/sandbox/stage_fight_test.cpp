@@ -42,7 +42,7 @@ TEST_F(StageFight, ASetUpIsRefusedForALockedStageSpentAttemptsOrTooLittleEnergy)
         std::string body;
     };
     const Case cases[] = {
-        {"locked", 3004, 59, "关卡尚未开启"},
+        {"locked", 3101, 59, "关卡尚未开启"},
         {"spent", 1101, 59, "今日挑战次数已用完"},
         {"tired", 3001, 5, "体力不足"},
     };
@@ -60,6 +60,7 @@ TEST_F(StageFight, ASetUpIsRefusedForALockedStageSpentAttemptsOrTooLittleEnergy)
 }
 
 TEST_F(StageFight, AWinPushesTheStagesAndTheLevelUpBeforeItsAnswerAndIsTakenOnce) {
+    stage(false, 3, 3).open = false;
     enter(3003);
     ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 6}}));
     const int energy = player().life;

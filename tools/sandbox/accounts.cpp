@@ -33,8 +33,10 @@ std::vector<ChapterState> chapters(bool hard, int cleared) {
         for (int i = 1; i <= count; ++i) {
             const int32_t id = chapter * 1000 + (hard ? 100 : 0) + i;
             const bool beaten = chapter < cleared || (chapter == cleared && i < count);
+            // The stage after the last one beaten is open: the one to play next.
+            const bool next = chapter == cleared && (i == 1 || i == count);
             c.stages.push_back({.id = id,
-                                .open = c.open && (beaten || i == 1 || chapter < cleared),
+                                .open = c.open && (beaten || next || chapter < cleared),
                                 .used = beaten ? 1 : 0,
                                 .clears = beaten ? 3 : 0,
                                 .stars = beaten ? 3 - (i % 2) : 0});

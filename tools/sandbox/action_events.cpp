@@ -136,10 +136,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                 return true;
             }
             e.signedToday = true;
-            for (const EventReward& r : e.days.front().rewards) {
-                if (r.icon == 114) p.money += r.num;
-                if (r.icon == 124) p.gold += r.num;
-            }
+            grantRewards(session, p, e.days.front().rewards);
             session.send(wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(code));
             pushTopBar(sandbox, session);
             session.push(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM, FieldWriter().i32(0));

@@ -22,6 +22,9 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// What a reward list says is given goes into the books: items through the pack's pushes, gold coins and diamonds
+// (code 0, told apart by name) into the balances; the caller sends the top-bar refresh.
+void grantRewards(Session& session, PlayerState& player, const std::vector<EventReward>& rewards);
 // The pieces of a code the account holds, and a change of them pushed as the pack module pushes it: an add, an
 // update, or a delete when none are left.
 int32_t stackCount(const PlayerState& player, int32_t code);
