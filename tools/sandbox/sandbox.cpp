@@ -55,7 +55,9 @@ Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(option
         std::ifstream in(options_.booksFile, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         try {
-            for (auto& [name, kept] : readBooks(text)) accounts_[name] = std::move(kept);
+            std::map<std::string, Account> kept = readBooks(text);
+            logf("sandbox: going on from the books {} ({} accounts)", options_.booksFile, kept.size());
+            for (auto& [name, account] : kept) accounts_[name] = std::move(account);
         } catch (const std::runtime_error& error) {
             throw std::runtime_error("the books " + options_.booksFile + " are " + error.what() +
                                      "; move the file away, or start afresh");
