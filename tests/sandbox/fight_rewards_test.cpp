@@ -238,4 +238,13 @@ TEST_F(FightRewards, ANewRoleOpensEveryFeatureByPlayingTheSampleStages) {
     EXPECT_GT(countOf(p, 10020014), 0) << "the wins bring sweep tickets";
 }
 
+TEST_F(FightRewards, AnActivitysRewardsFollowItsDifficultyHeldToTheThreeItOffers) {
+    const sandbox::FightRewards one = sandbox::activityRewards(server, 9001, 1);
+    EXPECT_EQ(one.gold, 500) << "the activity stage's money column";
+    EXPECT_EQ(sandbox::activityRewards(server, 9001, 2).playerExp, 2 * one.playerExp);
+    // A client's word past the range neither overflows nor pays more than the hardest.
+    EXPECT_EQ(sandbox::activityRewards(server, 9001, 2147483647).playerExp, 3 * one.playerExp);
+    EXPECT_EQ(sandbox::activityRewards(server, 9001, -5).heroExp, one.heroExp);
+}
+
 }  // namespace

@@ -293,6 +293,8 @@ FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID) {
 }
 
 FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t point) {
+    // The difficulty is the client's word: held to the three that the activities offer.
+    point = std::clamp(point, 1, 3);
     FightRewards r;
     const StageRow* row = sandbox.tables.stage(stageID);
     r.gold = row ? row->money : 0;
