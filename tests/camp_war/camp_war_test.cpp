@@ -20,6 +20,7 @@
 #include "game/login/pre_load_ui.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/fight_field.h"
 #include "support/journey.h"
 
 namespace {
@@ -148,6 +149,7 @@ TEST_F(CampWar, AWarFightSetUpIsTheArenasWithTheCampWarKindAndBand) {
     enemy.level = 5;
     enemy.resID = 102;
     enemy.iconID = 102;
+    enemy.isInTeam = 0;  // the defender's place in its line-up: a hero out of the line-up has none to stand on
     auto setUp = [&] {
         sandbox::FieldWriter w;
         w.i32(1).i32(90).i32(1).i32(100).i8(0);
@@ -168,6 +170,7 @@ TEST_F(CampWar, AWarFightSetUpIsTheArenasWithTheCampWarKindAndBand) {
     setUp();
     frames(2);
     EXPECT_EQ(FightCountsManager::getInstance().getPojos().size(), enemies) << "a running fight is not rebuilt";
+    until([&] { return fight_field::enemyInView(stage()); }, "the defender on the field", 40 * 10);
     shot("war_fight");
 }
 

@@ -12,6 +12,7 @@
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
+#include "support/fight_field.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(ExploreLord, TheLordIsFoughtWithItsDropsAndShowsBeatenAfterTheWin) {
         }
     }
     EXPECT_EQ(units, 6u);
-    waitMs(3000);
+    until([&] { return fight_field::enemyInView(stage()); }, "the lord's guards on the field", 40 * 20);
     shot("explore_lord_fight");
 
     const sandbox::Request& award = untilSent(C::TYPE_JUNGLE, C::JUNGLE_FIGHT_AWARD, 60 * 80);

@@ -6,8 +6,10 @@
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "game/fight/engine/role.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
+#include "game/heroes/player_element.h"
 #include "game/heroes/spar_tips.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/home/home_view.h"
@@ -169,6 +171,17 @@ TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
     untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_VIEW_HALO);
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
     EXPECT_TRUE(shows(teamPowerText(server())));
+    // The home screen loaded these skeletons already, so each figure is built inside getDupRole: it still faces left.
+    int models = 0;
+    for (const Ref<PlayerElement>& slot : team.playerObj) {
+        if (!slot->palyerContainer) continue;
+        for (int i = 0; i < slot->palyerContainer->numChildren(); ++i)
+            if (auto* model = dynamic_cast<Role*>(slot->palyerContainer->childAt(i)); model && model->getClipRole()) {
+                ++models;
+                EXPECT_LT(model->getClipRole()->scaleX(), 0) << "slot " << slot->curPosID << " faces right";
+            }
+    }
+    EXPECT_EQ(models, 4);
     shot("heroes_line_up");
     // Slot 1's hero dragged onto slot 3, the other rank: refused.
     drag(614, 340, 790, 330);

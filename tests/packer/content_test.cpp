@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "display/skeleton/skeleton_data.h"
@@ -139,6 +140,8 @@ TEST(Content, BitmapFontCarriesEveryCharacterTheGameShows) {
 
 TEST(Content, RolesFitOnePackAndStayInTheirBox) {
     std::vector<skeleton::SkeletonData> roles;
+    // Each figure's size against the common rig, from the height its config gives.
+    std::map<std::string, double> sizeOf;
     for (const auto& entry : fs::directory_iterator(package() / "role")) {
         if (entry.path().extension() != ".fca") continue;
         auto file = readSkeletonFile(readBytes(entry.path()));
@@ -146,8 +149,12 @@ TEST(Content, RolesFitOnePackAndStayInTheirBox) {
         auto role = skeleton::decodeSkeleton(file->skeletonData);
         ASSERT_TRUE(role) << entry.path();
         EXPECT_EQ(role->name, entry.path().stem().string());
+        sizeOf[role->name] = file->config["height"] / 112.0;
         roles.push_back(std::move(*role));
     }
+    // The world boss of the boss table towers over the fighters it meets.
+    EXPECT_GE(sizeOf["c601"], 1.5);
+    EXPECT_EQ(sizeOf["c201"], 1);
     ASSERT_GE(roles.size(), 2u);
 
     // All of them at once in the shared pack, as the part-atlas packing places them.
@@ -165,18 +172,19 @@ TEST(Content, RolesFitOnePackAndStayInTheirBox) {
 
     const char* shots = std::getenv("LASTLANE_SHOTS");
     for (const auto& role : roles) {
+        const double k = sizeOf[role.name];
         const pack::PoseBounds rest = pack::poseBounds(role, "", 0);
         EXPECT_NEAR(rest.bottom, 0, 3) << role.name << ": the feet stand on the registration point";
-        EXPECT_NEAR(-rest.top, 110, 15) << role.name;
+        EXPECT_NEAR(-rest.top, 110 * k, 15 * k) << role.name;
         for (const auto& animation : role.animations)
             for (int frame = 0; frame <= animation.frames; ++frame) {
                 const pack::PoseBounds b = pack::poseBounds(role, animation.name, frame);
                 // Lying down after "die" reaches back a body's length.
-                EXPECT_GE(b.left, animation.name == "die" ? -135 : -90)
+                EXPECT_GE(b.left, (animation.name == "die" ? -135 : -90) * k)
                     << role.name << " " << animation.name << " " << frame;
-                EXPECT_LE(b.right, 110) << role.name << " " << animation.name << " " << frame;
-                EXPECT_GE(b.top, -160) << role.name << " " << animation.name << " " << frame;
-                EXPECT_LE(b.bottom, 12) << role.name << " " << animation.name << " " << frame;
+                EXPECT_LE(b.right, 110 * k) << role.name << " " << animation.name << " " << frame;
+                EXPECT_GE(b.top, -160 * k) << role.name << " " << animation.name << " " << frame;
+                EXPECT_LE(b.bottom, 12 * k) << role.name << " " << animation.name << " " << frame;
             }
         if (shots) {
             const Bytes png = pack::drawRoleContactSheet(role);

@@ -18,6 +18,7 @@
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
+#include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_view.h"
@@ -140,6 +141,20 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
         ASSERT_NE(hero, books.heroes.end());
         EXPECT_EQ(entry.curLevel, hero->level) << "the level the hero is shown going to is its level";
     }
+    // The stars stand on the banner below its title, clear of the banner's edge and of one another.
+    const display::Rect banner = account.bannerBounds(), title = account.titleBounds();
+    const std::vector<display::Rect> stars = account.starBounds();
+    ASSERT_FALSE(stars.empty());
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const display::Rect& star = stars[i];
+        EXPECT_GE(star.y, title.y + title.height * 0.8) << "star " << i << " over the title";
+        EXPECT_LE(star.y + star.height, banner.y + banner.height) << "star " << i << " off the banner";
+        EXPECT_GE(star.x, banner.x);
+        EXPECT_LE(star.x + star.width, banner.x + banner.width);
+        if (i > 0) {
+            EXPECT_GE(star.x, stars[i - 1].x + stars[i - 1].width * 0.9) << "stars " << i - 1 << " and " << i;
+        }
+    }
     shot("fight_result_won");
 
     tapText("确定");
@@ -255,7 +270,8 @@ TEST_F(Fight, AResultDecidedAsTheConnectionDropsReachesTheServerOnce) {
 TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     sandbox::stageTimeLimit = 3;
     enterAsVeteran();
-    enterStage(0);
+    const int stage = enterStage(0);
+    const int32_t money = server().account("veteran").player.money;
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
     const sandbox::Request& award =
         untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
@@ -268,11 +284,32 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     EXPECT_TRUE(shows("更强补给"));
     // The veteran's first line-up hero has an open, empty partner slot and no star-up within reach.
     EXPECT_TRUE(shows("选择搭档"));
-    EXPECT_FALSE(shows("300")) << "no rewards of a win on a loss";
+    EXPECT_FALSE(shows(std::to_string(sandbox::stageRewards(server(), stage).gold))) << "no rewards of a win on a loss";
+    EXPECT_EQ(server().account("veteran").player.money, money) << "nor any in the books";
     shot("fight_result_lost");
     tapText("确定");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND), 0);
+}
+
+TEST_F(Fight, GivingUpWhileTheOpeningDialogueShowsTakesTheDialogueAway) {
+    enterAsVeteran();
+    enterStage(0);
+    TalkUI& talk = TalkUI::getInstance();
+    until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
+    // The pause button lies above the dialogue's mask.
+    tapNode(*FightView::getInstance().pauseBtn, "the pause button");
+    until([] { return PauseBoard::getInstance().initLoadFinished; }, "the pause board");
+    EXPECT_TRUE(talk.initLoadFinished) << "the dialogue waits under the board";
+    shot("fight_pause_board");
+    waitMs(350);
+    tapText("放弃战斗");
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
+    until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the world map");
+    EXPECT_EQ(talk.initState, 0) << "the fight's dialogue stays over the world map";
+    EXPECT_FALSE(shows("前面的街口全是丧尸，跟紧我！"));
+    EXPECT_FALSE(Scene::getInstance().getPauseGame());
+    shot("fight_given_up_on_map");
 }
 
 TEST_F(Fight, ALostStagesPartnerAdviceOpensTheHeroScreenForThatHero) {

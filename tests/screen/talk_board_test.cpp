@@ -2,9 +2,12 @@
 // outside tap, and a second dialogue offered while one is open.
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
+#include "framework/config/format_config.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/talk_ui.h"
+#include "platform/bitmap.h"
 #include "support/journey.h"
 
 namespace {
@@ -34,6 +37,15 @@ TEST_F(TalkBoard, PagesTurnAndTheLastClosesWithTheSpeakersID) {
     untilOpen();
     waitMs(350);
     EXPECT_TRUE(shows("第一页"));
+    // The name and the line are drawn in F4, near black: the panel under them must be light.
+    const display::Point clear = toStage(480 + 200, 450 + 40);  // inside the panel, right of the text
+    const uint32_t under = stage().shot().at(static_cast<int>(clear.x), static_cast<int>(clear.y));
+    const uint32_t ink = FormatConfig::table().get("F4")->color;
+    const auto luma = [](int r, int g, int b) { return 0.299 * r + 0.587 * g + 0.114 * b; };
+    EXPECT_GT(luma(platform::red(under), platform::green(under), platform::blue(under)) -
+                  luma(ink >> 16 & 0xFF, ink >> 8 & 0xFF, ink & 0xFF),
+              120)
+        << "dark text on a dark panel";
     shot("talk_board");
     tapText("第一页");
     EXPECT_TRUE(shows("第二页"));

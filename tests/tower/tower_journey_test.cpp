@@ -27,6 +27,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
+#include "support/fight_field.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(Tower, ALostFightLeavesTheStripStill) {
     Journey::tapNode(*tower().fightButton(), "the fight button");
     FightView& fight = FightView::getInstance();
     until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
-    waitMs(1200);
+    until([&] { return fight_field::enemyInView(stage()); }, "the tower's monsters on the field", 40 * 10);
     shot("tower_fight");
     sandbox::FieldReader in(untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, kFightFrames).fields);
     EXPECT_EQ(in.i8(), FightConfig::F_RESULT_FAIL);

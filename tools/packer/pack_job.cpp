@@ -188,10 +188,11 @@ void planSheets(Plan& plan, const std::string& path, const std::string& text) {
 
 void planRoles(Plan& plan, const std::string& path, const std::string& text) {
     for (const auto& [line, content] : contentLines(text)) {
-        const auto c = splitColumns(content, 3);
-        if (c.size() < 3) throw ContentError(path, line, "expected: id kind look");
+        const auto c = splitColumns(content, 4);
+        if (c.size() < 3) throw ContentError(path, line, "expected: id kind look [size %]");
         RoleSpec item;
         item.id = parseNumber(path, line, c[0], 1, 999999999, "role id"), item.kind = c[1], item.look = c[2];
+        if (c.size() == 4) item.sizePercent = parseNumber(path, line, c[3], 50, 300, "size in per cent");
         if (!isRoleLook(item.kind, item.look))
             throw ContentError(path, line, "unknown role look \"" + item.kind + " " + item.look + "\"");
         plan.add("role/c" + std::to_string(item.id) + ".fca",

@@ -226,6 +226,10 @@ std::vector<Animation> animations(bool zombie) {
 
 }  // namespace
 
+float scaleOf(const RoleSpec& entry) {
+    return static_cast<float>(entry.sizePercent) / 100.0f;
+}
+
 bool isRoleLook(const std::string& kind, const std::string& look) {
     return looks().count(kind + "/" + look) != 0;
 }
@@ -236,7 +240,7 @@ SkeletonData buildRole(const RoleSpec& entry) {
     data.name = "c" + std::to_string(entry.id);
     const float hipY = -34;
     data.bones = {
-        bone("root", -1, {}, "", 0),
+        bone("root", -1, {0, 0, 0, scaleOf(entry), scaleOf(entry)}, "", 0),
         bone("hip", Root, {0, hipY, 0, 1, 1}, "", 0),
         bone("legBack", Hip, {-4, 0, 0, 1, 1}, "leg", 1),
         bone("legFront", Hip, {4, 0, 0, 1, 1}, "leg", 3),
@@ -247,6 +251,11 @@ SkeletonData buildRole(const RoleSpec& entry) {
         bone("weapon", ArmFront, {0, 25, 60, 1, 1}, "weapon", 6),
     };
     data.animations = animations(look.zombie);
+    // The root's own moves (leaps, the fall) grow with the figure, as its bones do under the root's scale.
+    for (Animation& animation : data.animations)
+        for (Track& track : animation.tracks)
+            if (track.bone == Root)
+                for (Key& k : track.keys) k.pose.x *= scaleOf(entry), k.pose.y *= scaleOf(entry);
 
     // The part atlas: five small pictures packed with a pixel of gap.
     MaxRectsBinPack packer;
@@ -276,6 +285,8 @@ std::map<std::string, int32_t> roleConfig(const RoleSpec& entry) {
                                              {"height", 112}, {"mattack", 3},          {"ma0", 330},  {"ma1", 620},
                                              {"ma2", 900},    {"jump", zombie ? 0 : 1}};
     if (!zombie) config["mj0"] = 1;
+    for (const char* key : {"topy", "width", "height"})
+        config[key] = static_cast<int32_t>(std::lround(config[key] * scaleOf(entry)));
     return config;
 }
 

@@ -12,6 +12,8 @@ struct RoleSpec {
     int id = 0;
     std::string kind;  // "hero" or "zombie"
     std::string look;
+    // The figure's size against the common rig: a boss stands taller, at scale 1 on its screens.
+    int sizePercent = 100;
 };
 
 bool isRoleLook(const std::string& kind, const std::string& look);

@@ -247,7 +247,8 @@ void HeroUIView::buildHeroParts() {
     if (data->resID > 0) {
         GBonePartAtlasManager::getInstance().generateTextureAtlas(getRoleID({}));
         model_ = Role::getDupRole(Role::skeletonUrl(data->resID), kModelX, kModelY);
-        model_->setDefaultDirect(Util::L);
+        // A cached skeleton builds the figure at once, so the facing must reach a built figure too.
+        model_->setDirect(Util::L);
         model_->setGenerateActionBack(guarded(Handle<Role>(model_.get()), [](Role& role) {
             role.setDirectShow();
             role.setStand();

@@ -66,7 +66,8 @@ void PlayerElement::build() {
     if (palyerResID < 0) return;
     // The hero's model, facing left and still until the screen has slid in.
     model_ = Role::getDupRole(Role::skeletonUrl(palyerResID), 0, 0, nullptr, false, false);
-    model_->setDefaultDirect(Util::L);
+    // The skeleton may be cached and the figure built already: setDirect mirrors it either way.
+    model_->setDirect(Util::L);
     if (!TeamUIView::getInstance().initLoadFinished) model_->stopAction(true);
     palyerContainer->addChild(ring_);
     palyerContainer->addChild(model_);

@@ -212,8 +212,8 @@ class FightManager : public BaseObject, public FightWorld {
     void clearOrders(FighterState& fighter) override;
     void playIsAttackAction(FighterState& fighter) override;
     void dealIsAttackCore(FighterState& fighter, const Attack& attack) override;
-    bool hasDisplay(const FighterState&) const override { return false; }
-    void redrawLifeBar(FighterState&) override {}
+    bool hasDisplay(const FighterState& fighter) const override;
+    void redrawLifeBar(FighterState& fighter) override;
     void addEffect(FighterState& fighter, int clipID, int direction, bool follow) override;
     int playLoopEffect(FighterState& fighter, int clipID, int direction) override;
     void stopLoopEffect(FighterState& fighter, int token) override;
@@ -222,10 +222,10 @@ class FightManager : public BaseObject, public FightWorld {
     void shock() override;
     // A floating text of an effect kind over a fighter.
     void addTextEffect(FighterState& fighter, int kind, const std::string& text);
-    void paintTint(FighterState&, uint32_t) override {}
-    void setDisplayAlpha(FighterState&, double) override {}
-    void setDisplayVisible(FighterState&, bool) override {}
-    void stopAction(FighterState&, bool) override {}
+    void paintTint(FighterState& fighter, uint32_t colour) override;
+    void setDisplayAlpha(FighterState& fighter, double alpha) override;
+    void setDisplayVisible(FighterState& fighter, bool visible) override;
+    void stopAction(FighterState& fighter, bool stop) override;
     void addThrowfly(FighterState& fighter, int distance) override;
     void addMoveToEffect(FighterState& source, FighterState& target, int direction, int distance, int kind) override;
     void setForbiddenSkillState(FighterState& hero, bool forbidden) override;

@@ -70,3 +70,29 @@ void FightManager::setForbiddenSkillState(FighterState& hero, bool forbidden) {
     IntelligentRole* role = roleOf(hero);
     if (role && host) host->setForbiddenSkillState(forbidden, *role);
 }
+
+// What shows of a fighter goes to its figure; a fighter with no figure (no screen, or not loaded yet) shows nothing.
+bool FightManager::hasDisplay(const FighterState& fighter) const {
+    IntelligentRole* role = roleOf(fighter);
+    return role && role->hasFigure();
+}
+
+void FightManager::redrawLifeBar(FighterState& fighter) {
+    if (IntelligentRole* role = roleOf(fighter)) role->setLifeBar(false);
+}
+
+void FightManager::paintTint(FighterState& fighter, uint32_t colour) {
+    if (IntelligentRole* role = roleOf(fighter)) role->paintTint(colour);
+}
+
+void FightManager::setDisplayAlpha(FighterState& fighter, double alpha) {
+    if (IntelligentRole* role = roleOf(fighter)) role->setAlpha(alpha);
+}
+
+void FightManager::setDisplayVisible(FighterState& fighter, bool visible) {
+    if (IntelligentRole* role = roleOf(fighter)) role->setVisible(visible);
+}
+
+void FightManager::stopAction(FighterState& fighter, bool stop) {
+    if (IntelligentRole* role = roleOf(fighter)) role->stopAction(stop);
+}

@@ -8,6 +8,7 @@
 
 class Attack;
 class AttackRecord;
+class ColorController;
 class FighterState;
 class GBitmap;
 class FightWorld;
@@ -117,6 +118,11 @@ class IntelligentRole : public BehaviorRole {
     // The shadow, life bar and ring; they live on the ground and bar layers, not on the fighter.
     void buildDisplayParts();
     void releaseFighterDisplay();
+    // The figure is built: tints, opacity and the stop reach it.
+    bool hasFigure() const { return initLoadO && getClipRole() != nullptr; }
+    // Colours every image of the figure; white takes the tint off.
+    void paintTint(uint32_t colour);
+    Ref<ColorController> tint;
     Ref<GBitmap> fightShadow;
     Ref<GBitmap> lifeBarBG;
     Ref<GBitmap> lifeBar2;

@@ -1,8 +1,11 @@
 // What shows of a fighter besides its figure: the shadow, the life bar, the selection ring, the zoom, and the
 // paced queues of floating numbers, texts and hit effects.
 #include "framework/config/app_config.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/scene.h"
+#include "framework/tween/color_controller.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bone_clip.h"
 #include "framework/widgets/util.h"
 #include "game/fight/engine/buff_records.h"
 #include "game/fight/engine/fight_config.h"
@@ -194,7 +197,28 @@ void IntelligentRole::updateQueues() {
     }
 }
 
+void IntelligentRole::paintTint(uint32_t colour) {
+    if (tint) {
+        tint->dispose();
+        tint = nullptr;
+    }
+    display::Container* figure = getClipRole();
+    if (colour == FighterState::NO_COLOUR || !figure) return;
+    tint = CorePool::getInstance().getInstanceFromPool<ColorController>();
+    tint->addController(clip->getDisplay());
+    if (colour == FighterState::POISON_COLOUR)
+        tint->addPoisonBuff();
+    else if (colour == FighterState::BURN_COLOUR)
+        tint->addBurnBuff();
+    else
+        tint->addIceBuff();
+}
+
 void IntelligentRole::releaseFighterDisplay() {
+    if (tint) {
+        tint->dispose();
+        tint = nullptr;
+    }
     drop(fightShadow);
     drop(lifeBarBG);
     drop(lifeBar2);

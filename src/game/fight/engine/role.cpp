@@ -119,6 +119,12 @@ void Role::playClip(int which, bool loop) {
         return;
     }
     if (!clip || which < 0 || which >= ACTION_COUNT) return;
+    // A stopped figure (frozen, or held under the mask) keeps its pose; the recorded action starts when it resumes.
+    if (actionStop) {
+        clipPending_ = true;
+        return;
+    }
+    clipPending_ = false;
     if (skeleton::AnimationState* animation = clip->getAnimation()) animation->play(ACTION_NAME[which], loop ? 0 : 1);
 }
 
@@ -169,6 +175,8 @@ void Role::stopAction(bool stop) {
     if (!clip) return;
     if (stop)
         clip->stop();
+    else if (clipPending_)
+        playClip(action, actionloop);
     else
         clip->play();
 }
@@ -256,6 +264,7 @@ void Role::onDispose() {
     vajj.clear();
     isChest = false;
     actionStop = false;
+    clipPending_ = false;
     isUpdateAction = true;
     figureless = false;
     endPending_ = false;

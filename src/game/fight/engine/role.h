@@ -121,4 +121,6 @@ class Role : public GSprite {
   private:
     std::function<void()> generateActionBack_;
     bool endPending_ = false;
+    // An action was set while the figure was stopped.
+    bool clipPending_ = false;
 };

@@ -64,7 +64,8 @@ const std::string kExpIcon = "ui/game/icons/icon50.png";
 constexpr int kWinSound = 211, kLossSound = 212, kHomeMusic = 101;
 constexpr int kStarPopInMs = 1000;
 constexpr int kMarkRise = 4, kMarkFrames = 24;
-constexpr double kColumnsY = 250, kBannerY = 100, kRewardY = 430, kDropsY = 520;
+constexpr double kTitleRise = 32, kStarDrop = 38;
+constexpr double kColumnsY = 250, kBannerY = 92, kRewardY = 430, kDropsY = 520;
 
 std::string mapUrl() {
     return "map/map" + std::to_string(FightAccountView::MAP_INDEX) + ".jpg";
@@ -190,8 +191,11 @@ void FightAccountView::buildVictory(bool worldBoss) {
     Ref<GBitmap> banner = GBitmap::getGBitmap(pic(kIcons + "icon16_faccount.png"));
     banner->setPosition(480 - banner->width() / 2, kBannerY - banner->height() / 2);
     base->addChild(banner);
+    banner_ = banner;
     Ref<GBitmap> title = GBitmap::getGBitmap(pic(kIcons + "icon4_faccount.png"));
-    title->setPosition(480 - title->width() / 2, kBannerY - title->height() / 2 - 10);
+    title_ = title;
+    // The title fills the banner's upper half and the stars its lower half, so neither covers the other.
+    title->setPosition(480 - title->width() / 2, kBannerY - title->height() / 2 - kTitleRise);
     base->addChild(title);
 
     FightView& fight = FightView::getInstance();
@@ -293,9 +297,10 @@ void FightAccountView::buildStars() {
         star->setPivot(star->width() / 2, star->height() / 2);
         const double offset = (i - (n - 1) / 2.0) * STAR_SPACING;
         const bool middle = n % 2 == 1 && i == n / 2;
-        star->setPosition(480 + offset, kBannerY + 40 - (middle ? 6 : 0));
+        star->setPosition(480 + offset, kBannerY + kStarDrop - (middle ? 6 : 0));
         star->setScale(1.3);
         icons.addChild(star);
+        stars_.push_back(star);
         starPopIn_->addDisplay(star);
     }
 }
@@ -552,6 +557,20 @@ bool FightAccountView::guideFightBtn() {
     return true;
 }
 
+display::Rect FightAccountView::bannerBounds() const {
+    return banner_ ? banner_->boundsIn(nullptr) : display::Rect{};
+}
+
+display::Rect FightAccountView::titleBounds() const {
+    return title_ ? title_->boundsIn(nullptr) : display::Rect{};
+}
+
+std::vector<display::Rect> FightAccountView::starBounds() const {
+    std::vector<display::Rect> bounds;
+    for (const Ref<GBitmap>& star : stars_) bounds.push_back(star->boundsIn(nullptr));
+    return bounds;
+}
+
 void FightAccountView::onDispose() {
     if (okBtn_) okBtn_->removeTouchListeners();
     for (const Ref<display::Node>& p : advicePanels_) p->removeTouchListeners();
@@ -568,6 +587,9 @@ void FightAccountView::onDispose() {
     if (okBtn_) okBtn_->dispose();
     okBtn_.reset();
     light_.reset();
+    banner_.reset();
+    title_.reset();
+    stars_.clear();
     layers_.clear();
     pics_.clear();
     requested_.clear();

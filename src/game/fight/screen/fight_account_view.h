@@ -55,6 +55,10 @@ class FightAccountView : public DataView<FightAccountData> {
     bool wonLayout() const { return victory_; }
     // The confirm button, which the tutorial frames.
     const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
+    // Where the banner, its title and the rating's stars stand on screen (none before the victory layout).
+    display::Rect bannerBounds() const;
+    display::Rect titleBounds() const;
+    std::vector<display::Rect> starBounds() const;
 
   protected:
     void onDispose() override;
@@ -89,6 +93,9 @@ class FightAccountView : public DataView<FightAccountData> {
     std::map<std::string, Ref<GTexture>> pics_;
     std::vector<Ref<display::Container>> layers_;
     Ref<GBitmap> light_;
+    Ref<GBitmap> banner_;
+    Ref<GBitmap> title_;
+    std::vector<Ref<GBitmap>> stars_;
     Ref<GBitmapSimpleButton> okBtn_;
     Ref<ScaleCenterShowController> starPopIn_;
     Ref<ScaleCenterShowController> dropPopIn_;

@@ -48,6 +48,8 @@ const std::string kFightAtlas = "ui/game/icons/fightView_p.apj";
 constexpr int kBackgroundMusic = 100;
 constexpr int kHomeMusic = 101;
 constexpr int kFightRate = 40;
+// The fight's own dialogues lie on this layer; the closing dialogue and the tutorial's lie elsewhere.
+constexpr int kTalkLayer = 4;
 constexpr int kHomeRate = 60;
 constexpr double kButtonScale = 1.2;
 constexpr double kIconX0 = 288, kIconStep = 128, kIconY = 568;
@@ -485,11 +487,13 @@ void FightView::showTalk(const std::vector<std::string>& pages, std::function<vo
     if (!record || record->talk.empty()) return onEnd();
     Scene::getInstance().pauseGame();
     TalkUI& talk = TalkUI::getInstance();
-    talk.layer = 4;
-    talk.jumpBackCall = [onEnd](int32_t) {
+    talk.layer = kTalkLayer;
+    talk.jumpBackCall = [this, onEnd](int32_t) {
+        fightTalk_ = false;
         Scene::getInstance().unPauseGame();
         if (onEnd) onEnd();
     };
+    fightTalk_ = true;
     talk.initData(*record);
 }
 
@@ -498,6 +502,12 @@ void FightView::showTalk(const std::vector<std::string>& pages, std::function<vo
 void FightView::onDispose() {
     removeTouches();
     hideMaskDesp();
+    // A fight given up from the pause board while its dialogue shows takes the dialogue with it.
+    if (fightTalk_) {
+        fightTalk_ = false;
+        TalkUI& talk = TalkUI::getInstance();
+        if (talk.initState != 0 && talk.layer == kTalkLayer) talk.dispose();
+    }
     FightManager& fight = FightManager::getInstance();
     fight.dispose();
     MoveSignHandler::getInstance().dispose();

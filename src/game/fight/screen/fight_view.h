@@ -175,6 +175,8 @@ class FightView : public BaseView, public FightHost {
 
   private:
     FightView();
+    // A dialogue of this fight is open (the fight's own dialogue board, not the tutorial's).
+    bool fightTalk_ = false;
     void sendResultMessage(const FightResultReport& report);
     void buildHud(const Ref<LoadFile>& result);
     void buildUiTexture(const Ref<LoadFile>& result, size_t hudStart);

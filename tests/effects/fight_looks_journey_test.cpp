@@ -1,0 +1,192 @@
+// What the fighters' statuses look like on the real fight screen: the red flash of a hit and the redrawn life bar,
+// the red tint of a tapped zombie, the poison tint, invisibility, hiding, the frozen pose and a summon that dies.
+// The statuses come through the real buff engine onto fighters of a pushed stage; the looks are read off the
+// figures' own nodes.
+#include <gtest/gtest.h>
+
+#include "display/image.h"
+#include "framework/config/app_config.h"
+#include "framework/net/command_config.h"
+#include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_bone_clip.h"
+#include "game/fight/engine/buff_effect.h"
+#include "game/fight/engine/fight_config.h"
+#include "game/fight/engine/fight_manager.h"
+#include "game/fight/engine/fighter_state.h"
+#include "game/fight/engine/intelligent_pojo.h"
+#include "game/fight/engine/intelligent_role.h"
+#include "game/fight/engine/skill_pojo.h"
+#include "game/fight/screen/fight_view.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/veteran_journey.h"
+
+namespace {
+
+constexpr int32_t kStage = 1001;
+constexpr int kFightFrames = 40 * 60;
+constexpr int kLongMs = 6000;
+
+class FightLooks : public VeteranJourney {
+  protected:
+    FightManager& fight = FightManager::getInstance();
+    Ref<SkillPojo> from = makeRef<SkillPojo>();
+
+    // The veteran's line-up against three tough zombies, one in each lane, that hardly hurt.
+    void fightZombies() {
+        enterAsVeteran();
+        sandbox::FieldWriter w;
+        for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
+        w.i32(1).i32(kStage).i16(1).i32(300).i32(1).i32(0);
+        w.i8(0);
+        sandbox::writeLineUpFighters(w, server().account("veteran").player);
+        w.i8(3);
+        for (int place = 0; place < 3; ++place) {
+            sandbox::Fighter z;
+            z.code = 231 + place;
+            z.name = "腐尸";
+            z.level = 5;
+            z.place = place;
+            z.resID = 201 + place % 2;
+            z.monster = true;
+            z.attack = 5;
+            z.defence = 10;
+            z.life = 900000;
+            z.speed = 40;
+            z.skills = {{9101, 1}};
+            sandbox::writeFighter(w, z);
+        }
+        w.i8(0);
+        server().account("veteran").player.fightStage = kStage;
+        server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
+        until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 1200);
+        until([&] { return fight.monsters.size() == 3; }, "the zombies", 40 * 20);
+        until(
+            [&] {
+                for (const Ref<IntelligentRole>& r : fight.allRoles)
+                    if (!r->hasFigure()) return false;
+                return true;
+            },
+            "the figures");
+        from->active = false;
+        from->type = SkillPojo::SKILL_ISKILL;
+    }
+
+    // Every image of the figure carries the colour.
+    static bool painted(const IntelligentRole& role, uint32_t colour) {
+        const display::Container* figure = role.getClipRole();
+        if (!figure || figure->numChildren() == 0) return false;
+        for (int i = 0; i < figure->numChildren(); ++i) {
+            const auto* image = dynamic_cast<const display::Image*>(figure->childAt(i));
+            if (image && image->color() != colour) return false;
+        }
+        return true;
+    }
+    static bool playing(const IntelligentRole& role) {
+        return role.clip && role.clip->getAnimation() && role.clip->getAnimation()->isPlaying();
+    }
+
+    // A timed effect of the type, from the fighter onto itself, through the buff engine.
+    Ref<BuffEffect> give(IntelligentRole& role, int type, int ms = kLongMs) {
+        Ref<EffectPojo> e = makeRef<EffectPojo>();
+        e->active = false;
+        e->type = type;
+        e->lastTime = ms;
+        e->attackRate = 1000;
+        Ref<BuffEffect> buff = makeRef<BuffEffect>();
+        buff->active = false;
+        buff->skill = from;
+        buff->init(*role.state, *role.state, *e);
+        EXPECT_TRUE(buff->isHit);
+        return buff;
+    }
+    IntelligentRole& zombie(size_t i) { return *fight.monsters.at(i); }
+};
+
+TEST_F(FightLooks, AHitFlashesTheFigureRedFor300MsAndShowsItsLifeBar) {
+    fightZombies();
+    IntelligentRole* hit = nullptr;
+    until(
+        [&] {
+            for (const Ref<IntelligentRole>& m : fight.monsters)
+                if (m->state->colorController == FighterState::BURN_EFFECT) hit = m.get();
+            return hit != nullptr;
+        },
+        "a zombie hit", kFightFrames);
+    EXPECT_TRUE(painted(*hit, FighterState::BURN_COLOUR)) << "the flash is not on the figure";
+    ASSERT_TRUE(hit->lifeBar);
+    frames(1);
+    EXPECT_TRUE(hit->lifeBar->visible()) << "the life bar of a hit fighter shows";
+    EXPECT_LT(hit->lifeBar->width(), IntelligentRole::BAR_W) << "the bar was not redrawn for the lost life";
+    shot("fight_look_red_flash");
+    until([&] { return hit->state->colorController == FighterState::NO_EFFECT; }, "the flash's end", 14);
+    EXPECT_TRUE(painted(*hit, FighterState::NO_COLOUR));
+}
+
+TEST_F(FightLooks, ATappedZombieIsTintedRedForHalfASecond) {
+    fightZombies();
+    // Manual mode: a tap on a hero's figure selects it, a tap on a zombie's orders the attack and tints it.
+    IntelligentRole& hero = *fight.owners.front();
+    until([&] { return fight.fightState >= FightConfig::F_START_ONE && !fight.isMaskShow(); }, "the fight under way",
+          kFightFrames);
+    tapAt(hero.state->intellPojo->posx, hero.state->intellPojo->posy - 30);
+    ASSERT_EQ(FightView::getInstance().getCurSelectRole(), &hero);
+    IntelligentRole& target = zombie(1);
+    // A flash of a hit just before would hold the tint back: wait for a figure with no tint.
+    until([&] { return target.state->colorController == FighterState::NO_EFFECT && !fight.isMaskShow(); },
+          "the zombie untinted");
+    tapAt(target.state->intellPojo->posx, target.state->intellPojo->posy - 30);
+    EXPECT_EQ(target.state->colorController, FighterState::BURN_EFFECT);
+    EXPECT_TRUE(painted(target, FighterState::BURN_COLOUR)) << "the tapped zombie is not red";
+    shot("fight_look_tapped");
+    until([&] { return target.state->colorController == FighterState::NO_EFFECT; }, "the tint's end", 22);
+    EXPECT_TRUE(painted(target, FighterState::NO_COLOUR));
+}
+
+TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
+    fightZombies();
+    until(
+        [&] {
+            for (const Ref<IntelligentRole>& m : fight.monsters)
+                if (m->state->intellPojo->posx < AppConfig::App_LEFT + 150) return false;
+            return fight.fightState >= FightConfig::F_START_ONE;
+        },
+        "the zombies on the field", kFightFrames);
+    IntelligentRole& poisoned = zombie(0);
+    IntelligentRole& invisible = zombie(1);
+    IntelligentRole& frozen = zombie(2);
+    IntelligentRole& hidden = *fight.owners.back();
+    // A flash may be on a figure; poison replaces it.
+    give(poisoned, FightConfig::ATT_POSION_EFFECT);
+    give(invisible, FightConfig::ATT_INVISIBLE);
+    give(frozen, FightConfig::ATT_ICE_EFFECT);
+    give(hidden, FightConfig::ATT_HIDE);
+    EXPECT_TRUE(painted(poisoned, FighterState::POISON_COLOUR)) << "poison is not green on the figure";
+    EXPECT_DOUBLE_EQ(invisible.alpha(), 0.2);
+    EXPECT_FALSE(hidden.visible());
+    EXPECT_FALSE(playing(frozen)) << "the frozen figure still moves";
+    const std::string pose = frozen.clip->getAnimation()->current();
+    const double at = frozen.clip->getAnimation()->time();
+    frames(10);
+    EXPECT_EQ(frozen.clip->getAnimation()->time(), at) << "the frozen figure moved";
+    EXPECT_FALSE(playing(frozen)) << "a hit set the frozen figure going again (" << pose << ")";
+    shot("fight_look_statuses");
+
+    until([&] { return poisoned.state->buffEffect.empty(); }, "the buffs' end", 40 * 8);
+    EXPECT_TRUE(painted(poisoned, FighterState::NO_COLOUR));
+    EXPECT_DOUBLE_EQ(invisible.alpha(), 1);
+    EXPECT_TRUE(hidden.visible());
+    EXPECT_TRUE(playing(frozen));
+}
+
+TEST_F(FightLooks, ASummonThatDiesIsHiddenAtOnce) {
+    fightZombies();
+    IntelligentRole& summon = zombie(0);
+    summon.state->isSummon = true;
+    summon.state->setSummonDie();
+    EXPECT_FALSE(summon.visible()) << "the dying summon still shows";
+    EXPECT_EQ(summon.action, Role::DIE);
+    shot("fight_look_summon_gone");
+}
+
+}  // namespace
