@@ -128,7 +128,7 @@ bool open() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    d.frameBytes = std::max(1, channels * int(SDL_AUDIO_BITSIZE(format) / 8));
+    d.frameBytes = std::max(1, channels * (SDL_AUDIO_BITSIZE(format) / 8));
     d.bytesPerMs = double(frequency) * d.frameBytes / 1000.0;
     d.open = d.bytesPerMs > 0;
     return d.open;

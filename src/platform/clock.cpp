@@ -86,7 +86,7 @@ bool isManual() {
 
 int localOffsetSeconds(int64_t wallMs) {
     if (fixedOffset()) return *fixedOffset();
-    std::time_t t = std::time_t(floorDiv(wallMs, 1000));
+    std::time_t t = floorDiv(wallMs, 1000);
     std::tm tm{};
     if (!localtime_r(&t, &tm)) return 0;
     return int(tm.tm_gmtoff);

@@ -49,7 +49,7 @@ std::optional<Bytes> inflateBytes(std::span<const uint8_t> in, size_t maxSize, Z
 Bytes deflateBytes(std::span<const uint8_t> in, int level, ZFormat format) {
     z_stream z{};
     deflateInit2(&z, level, Z_DEFLATED, windowBits(format), 9, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&z, uLong(in.size())));
+    Bytes out(deflateBound(&z, in.size()));
     z.next_in = const_cast<Bytef*>(in.data());
     z.avail_in = uInt(in.size());
     z.next_out = out.data();

@@ -114,9 +114,9 @@ void TcpSocket::connect(const std::string& host, int port) {
         host, std::to_string(port), [state](const asio::error_code& ec, asio::ip::tcp::resolver::results_type results) {
             if (state->closedForGood) return;
             if (ec) return state->fail(ec.message());
-            asio::async_connect(state->socket, results, [state](const asio::error_code& ec, const auto&) {
+            asio::async_connect(state->socket, results, [state](const asio::error_code& connected, const auto&) {
                 if (state->closedForGood) return;
-                if (ec) return state->fail(ec.message());
+                if (connected) return state->fail(connected.message());
                 asio::error_code ignored;
                 state->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
                 state->isConnected = true;

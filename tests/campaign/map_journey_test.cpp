@@ -15,11 +15,11 @@
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
-#include "support/veteran_journey.h"
+#include "support/books_journey.h"
 
 namespace {
 
-class Campaign : public VeteranJourney {
+class Campaign : public BooksJourney {
   protected:
     FightWorldMapView& map = FightWorldMapView::getInstance();
 
@@ -87,6 +87,7 @@ TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
 
 TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollected) {
     veteran().hard[0].chest = 0;  // only the second normal chapter's chest is ready
+    veteran().exp = "0";          // far from a level-up, whose energy would lengthen the sweeps
     openMap();
     openBoardOfStage(1);
     TalkUI2& board = TalkUI2::getInstance();
@@ -110,6 +111,11 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     until([&] { return sweep.blockCount() == 1; }, "the first summary block");
     EXPECT_TRUE(shows("扫荡1次收获结算"));
     EXPECT_TRUE(sweep.buttonsTakeTaps());
+    // The sweep's energy, coins, ticket and rewards are on the bar and in the pack before the answer's block.
+    expectBarHoldsBooks("one sweep");
+    EXPECT_EQ(packCount(10020014), 11);
+    EXPECT_EQ(booksCount(10020014), 11);
+    EXPECT_EQ(packCount(10020001), booksCount(10020001));
     tapText("扫荡10次");
     const sandbox::Request& ten = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
     sandbox::FieldReader tenIn(ten.fields);
@@ -141,6 +147,11 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_FALSE(map.chestPulsing());
     EXPECT_FALSE(map.chapterTiles()[1]->hasRewardBadge());
     EXPECT_FALSE(map.isMapRewardNotGet()) << "the bar's dot goes";
+    // The chest gives what it shows: the chapter's gift pack, in the pack.
+    until([&] { return packCount(11030002) == 1; }, "the chest's reward in the pack");
+    EXPECT_EQ(booksCount(11030002), 1);
+    until([&] { return shows("进阶礼包"); }, "the received-rewards list");
+    shot("map_chest_collected");
 }
 
 TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
@@ -167,10 +178,13 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     EXPECT_EQ(board.attemptsText(), "剩余挑战次数 3/3");
     EXPECT_FALSE(board.resetShown());
     EXPECT_EQ(map.getDataByID(1101, 1)->curCount, 0) << "the map's record is the board's";
+    expectBarHoldsBooks("a reset");
+    EXPECT_EQ(veteran().gold, 1280 - 50);
 
     // At VIP 0 the same button offers the privileges instead.
     TitleUI::getInstance().data.vipLevel = 0;
     map.getDataByID(1101, 1)->curCount = 3;
+    veteran().hard[0].stages[0].used = 3;
     board.tapReset();
     until([&] { return shows("查看特权"); }, "the privilege dialog");
     waitMs(400);

@@ -121,6 +121,15 @@ TEST_F(FightLooks, AHitFlashesTheFigureRedFor300MsAndShowsItsLifeBar) {
     shot("fight_look_red_flash");
     until([&] { return hit->state->colorController == FighterState::NO_EFFECT; }, "the flash's end", 14);
     EXPECT_TRUE(painted(*hit, FighterState::NO_COLOUR));
+    // The next flash from its first frame: 300 ms are twelve fight steps.
+    until([&] { return hit->state->colorController == FighterState::BURN_EFFECT; }, "the next hit", kFightFrames);
+    int lit = 0;
+    while (hit->state->colorController == FighterState::BURN_EFFECT && lit < 40) {
+        frames(1);
+        ++lit;
+    }
+    EXPECT_GE(lit, 11) << "the flash ended early";
+    EXPECT_LE(lit, 13) << "the flash outlasted 300 ms";
 }
 
 TEST_F(FightLooks, ATappedZombieIsTintedRedForHalfASecond) {
@@ -139,7 +148,10 @@ TEST_F(FightLooks, ATappedZombieIsTintedRedForHalfASecond) {
     EXPECT_EQ(target.state->colorController, FighterState::BURN_EFFECT);
     EXPECT_TRUE(painted(target, FighterState::BURN_COLOUR)) << "the tapped zombie is not red";
     shot("fight_look_tapped");
-    until([&] { return target.state->colorController == FighterState::NO_EFFECT; }, "the tint's end", 22);
+    // 500 ms of fight time are twenty steps.
+    frames(18);
+    EXPECT_EQ(target.state->colorController, FighterState::BURN_EFFECT) << "the tint ended before 500 ms";
+    until([&] { return target.state->colorController == FighterState::NO_EFFECT; }, "the tint's end", 4);
     EXPECT_TRUE(painted(target, FighterState::NO_COLOUR));
 }
 
@@ -164,6 +176,12 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
     EXPECT_TRUE(painted(poisoned, FighterState::POISON_COLOUR)) << "poison is not green on the figure";
     EXPECT_DOUBLE_EQ(invisible.alpha(), 0.2);
     EXPECT_FALSE(hidden.visible());
+    ASSERT_TRUE(hidden.fightShadow && hidden.lifeBar);
+    EXPECT_FALSE(hidden.fightShadow->visible()) << "the hidden fighter's shadow still shows";
+    hidden.state->intellPojo->setCurLife(hidden.state->intellPojo->maxLife() / 2);
+    fight.redrawLifeBar(*hidden.state);
+    frames(1);
+    EXPECT_FALSE(hidden.lifeBar->visible()) << "the hidden fighter's life bar shows";
     EXPECT_FALSE(playing(frozen)) << "the frozen figure still moves";
     const std::string pose = frozen.clip->getAnimation()->current();
     const double at = frozen.clip->getAnimation()->time();
@@ -176,6 +194,7 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
     EXPECT_TRUE(painted(poisoned, FighterState::NO_COLOUR));
     EXPECT_DOUBLE_EQ(invisible.alpha(), 1);
     EXPECT_TRUE(hidden.visible());
+    EXPECT_TRUE(hidden.fightShadow->visible());
     EXPECT_TRUE(playing(frozen));
 }
 
@@ -185,8 +204,39 @@ TEST_F(FightLooks, ASummonThatDiesIsHiddenAtOnce) {
     summon.state->isSummon = true;
     summon.state->setSummonDie();
     EXPECT_FALSE(summon.visible()) << "the dying summon still shows";
+    ASSERT_TRUE(summon.fightShadow);
+    EXPECT_FALSE(summon.fightShadow->visible()) << "the dying summon's shadow still shows";
     EXPECT_EQ(summon.action, Role::DIE);
     shot("fight_look_summon_gone");
+}
+
+TEST_F(FightLooks, IceHoldsAFigureThroughThePauseMaskAndAThawUnderItWaitsForTheMask) {
+    fightZombies();
+    until([&] { return fight.fightState >= FightConfig::F_START_ONE && !fight.isMaskShow(); }, "the fight under way",
+          kFightFrames);
+    IntelligentRole& iced = zombie(0);
+    IntelligentRole& thawing = zombie(1);
+    IntelligentRole& free = zombie(2);
+    give(iced, FightConfig::ATT_ICE_EFFECT);
+    Ref<BuffEffect> ice = give(thawing, FightConfig::ATT_ICE_EFFECT);
+    ASSERT_FALSE(playing(iced));
+    IntelligentRole& caster = *fight.owners.front();
+    fight.tempIntelligentRole = Handle<IntelligentRole>(&caster);
+    fight.addPauseMask(caster);
+    ASSERT_TRUE(fight.isMaskShow());
+    EXPECT_FALSE(playing(free)) << "the mask does not hold the others";
+    // The thaw comes while the mask still holds everyone but the caster.
+    ice->dispose();
+    EXPECT_FALSE(thawing.state->isFreeze);
+    EXPECT_FALSE(playing(thawing)) << "a thaw under the mask set the figure going";
+    fight.removePauseMaskByRole(caster.state.get());
+    ASSERT_FALSE(fight.isMaskShow());
+    EXPECT_FALSE(playing(iced)) << "the mask's end set a frozen figure going";
+    const double at = iced.clip->getAnimation()->time();
+    frames(10);
+    EXPECT_EQ(iced.clip->getAnimation()->time(), at) << "the frozen figure moved after the mask";
+    EXPECT_TRUE(playing(thawing));
+    EXPECT_TRUE(playing(free));
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ TEST_F(BuffEngine, DurationsCountWholeSteps) {
         int lastTime, stepsToEnd;
     } cases[] = {{1000, 40}, {1010, 41}, {25, 1}, {0, 1}};
     for (const Case& c : cases) {
-        TestWorld w;
-        auto src = w.fighter(C::GROUP_OWN, true);
-        auto aim = w.fighter(C::GROUP_OTHER, false);
+        TestWorld world;
+        auto src = world.fighter(C::GROUP_OWN, true);
+        auto aim = world.fighter(C::GROUP_OTHER, false);
         startBuff(*src, *aim, *effect(C::ATT_PHYSICS_ATTACK_BASE, 10, c.lastTime), skill(SkillPojo::SKILL_ISKILL));
         EXPECT_EQ(aim->intellPojo->phyAttack, 10);
-        w.steps(c.stepsToEnd - 1);
+        world.steps(c.stepsToEnd - 1);
         EXPECT_EQ(aim->intellPojo->phyAttack, 10) << c.lastTime;
-        w.steps(1);
+        world.steps(1);
         EXPECT_EQ(aim->intellPojo->phyAttack, 0) << c.lastTime;
     }
 }
@@ -57,17 +57,17 @@ TEST_F(BuffEngine, HitRollByRateAndConstitution) {
         {500, 200, 1000, 700, false}, {500, 1000, -1000, 0, false}, {2000, 0, 0, 999, true},
     };
     for (const Case& c : cases) {
-        TestWorld w;
-        auto src = w.fighter(C::GROUP_OWN, true);
-        auto aim = w.fighter(C::GROUP_OTHER, false);
+        TestWorld world;
+        auto src = world.fighter(C::GROUP_OWN, true);
+        auto aim = world.fighter(C::GROUP_OTHER, false);
         src->intellPojo->physical = c.lead;
         auto e = effect(C::ATT_PHYSICS_ATTACK_BASE, 10, 1000);
         e->attackRate = c.rate;
         e->attackParam = c.param;
-        w.rolls = {c.roll};
+        world.rolls = {c.roll};
         auto buff = startBuff(*src, *aim, *e, skill(SkillPojo::SKILL_ISKILL));
         EXPECT_EQ(aim->intellPojo->phyAttack, c.hits ? 10 : 0) << c.rate << " " << c.param << " " << c.roll;
-        EXPECT_EQ(w.queue.size(), c.hits ? 1u : 0u);
+        EXPECT_EQ(world.queue.size(), c.hits ? 1u : 0u);
         EXPECT_EQ(buff->active, !c.hits);
     }
     // Aura buffs always hit, and enter the source's aura list.
@@ -149,8 +149,8 @@ TEST_F(BuffEngine, RefusalByTypeAndImmunity) {
         {0, 10, true, "物理免疫"}, {0, 20, true, "魔法免疫"}, {0, 25, false, nullptr},
     };
     for (const Case& c : cases) {
-        TestWorld w;
-        auto f = w.fighter(C::GROUP_OTHER, false);
+        TestWorld world;
+        auto f = world.fighter(C::GROUP_OTHER, false);
         f->setIsImmune(c.immune);
         EXPECT_EQ(f->getLostBuffByID(c.type), c.refused) << c.immune << " " << c.type;
         if (c.refused) {

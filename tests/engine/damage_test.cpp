@@ -181,17 +181,17 @@ TEST_F(DamageStep, ReflectionNeverKillsNorHeals) {
         {0, 100, 0, 40, 0},
     };
     for (const Case& c : cases) {
-        TestWorld w;
-        auto src = w.fighter(FightConfig::GROUP_OWN, true, c.maxLife);
-        auto aim = w.fighter(FightConfig::GROUP_OTHER, false, 1000);
+        TestWorld world;
+        auto src = world.fighter(FightConfig::GROUP_OWN, true, c.maxLife);
+        auto aim = world.fighter(FightConfig::GROUP_OTHER, false, 1000);
         src->intellPojo->phyAttack = 100;
         src->intellPojo->setCurLife(c.life);
         src->intellPojo->setExtraLife(c.shield);
         aim->intellPojo->Physics_R = c.rebound;
-        w.defaultRoll = 999;
+        world.defaultRoll = 999;
         startBuff(*src, *aim, *effect(FightConfig::ATT_PHYSICS_SKILL_A), skill(SkillPojo::SKILL_GENERAL));
         EXPECT_EQ(src->intellPojo->curLife(), c.after) << c.life << "/" << c.maxLife << " shield " << c.shield;
-        EXPECT_EQ(w.dieCalls, 0);
+        EXPECT_EQ(world.dieCalls, 0);
     }
 }
 

@@ -77,9 +77,9 @@ TEST_F(EffectTypes, AttributeRowsAddAtStartAndTicksAndTakeBackOnce) {
          true},
     };
     for (const Row& r : rows) {
-        TestWorld w;
-        auto src = w.fighter(C::GROUP_OWN, true);
-        auto aim = w.fighter(C::GROUP_OTHER, false);
+        TestWorld world;
+        auto src = world.fighter(C::GROUP_OWN, true);
+        auto aim = world.fighter(C::GROUP_OTHER, false);
         IntelligentPojo& changed = r.onSource ? *src->intellPojo : *aim->intellPojo;
         IntelligentPojo& other = r.onSource ? *aim->intellPojo : *src->intellPojo;
         r.field.set(changed, 100);
@@ -89,26 +89,26 @@ TEST_F(EffectTypes, AttributeRowsAddAtStartAndTicksAndTakeBackOnce) {
         startBuff(*src, *aim, *e, skill(SkillPojo::SKILL_ISKILL));
         // Integer fields keep the truncated sum at every change.
         EXPECT_DOUBLE_EQ(r.field.get(changed), r.field.whole ? 107 : 107.6) << r.type;
-        w.steps(40);
+        world.steps(40);
         EXPECT_DOUBLE_EQ(r.field.get(changed), r.field.whole ? 114 : 115.2) << r.type;
-        w.steps(79);
+        world.steps(79);
         EXPECT_DOUBLE_EQ(r.field.get(changed), r.field.whole ? 121 : 122.8) << r.type;
-        w.steps(1);
+        world.steps(1);
         EXPECT_DOUBLE_EQ(r.field.get(changed), r.field.whole ? 113 : 115.2) << r.type;
         EXPECT_DOUBLE_EQ(r.field.get(other), 100) << r.type;
-        EXPECT_EQ(w.queue.size(), 0u) << r.type;
+        EXPECT_EQ(world.queue.size(), 0u) << r.type;
     }
 }
 
 TEST_F(EffectTypes, RowsThatDoNothing) {
     for (int type : {C::ATT_NONE, C::ATT_THE_CHARGE, C::ATT_TAUNT, 52, C::ATT_SEPERATE_PARAM, C::ATT_TAUNT_FIGHT_LINE,
                      C::ATT_LOSTBUFF, 75, -1}) {
-        TestWorld w;
-        auto src = w.fighter(C::GROUP_OWN, true);
-        auto aim = w.fighter(C::GROUP_OTHER, false);
+        TestWorld world;
+        auto src = world.fighter(C::GROUP_OWN, true);
+        auto aim = world.fighter(C::GROUP_OTHER, false);
         for (int c = 1; c <= 34; ++c) aim->intellPojo->setAttribute(c, c == 26 ? 1000 : 10);
         startBuff(*src, *aim, *effect(type, 5, 100, 5), skill(SkillPojo::SKILL_ISKILL));
-        w.steps(5);
+        world.steps(5);
         for (int c = 1; c <= 34; ++c) {
             EXPECT_EQ(aim->intellPojo->attribute(c), c == 26 ? 1000 : 10) << type << " code " << c;
             EXPECT_EQ(src->intellPojo->attribute(c), c == 26   ? 1000
@@ -135,9 +135,9 @@ TEST_F(EffectTypes, LifeRows) {
         {C::ATT_CUR_PER, -0.25, 500, 1000, 0, 375, 0, -125},
     };
     for (const Case& c : cases) {
-        TestWorld w;
-        auto src = w.fighter(C::GROUP_OWN, true);
-        auto aim = w.fighter(C::GROUP_OWN, true);
+        TestWorld world;
+        auto src = world.fighter(C::GROUP_OWN, true);
+        auto aim = world.fighter(C::GROUP_OWN, true);
         aim->intellPojo->setMaxLife(c.maxLife);
         aim->intellPojo->setCurLife(c.life);
         aim->intellPojo->setExtraLife(c.shield);
@@ -146,12 +146,12 @@ TEST_F(EffectTypes, LifeRows) {
         EXPECT_EQ(aim->intellPojo->extraLife(), c.shieldAfter) << c.type << " " << c.v;
         ASSERT_EQ(aim->topShowQueue.size(), 1u);
         EXPECT_EQ(aim->topShowQueue[0], c.shown);
-        EXPECT_EQ(w.hitReactions, 0);
-        w.steps(1);
+        EXPECT_EQ(world.hitReactions, 0);
+        world.steps(1);
         EXPECT_EQ(aim->intellPojo->curLife(), c.lifeAfter) << "no revert";
         // Row 21 credits the healed fighter; 31 and 32 name no healer.
         int credited = c.type == C::ATT_HP_CUR && c.shown > 0 ? c.shown : 0;
-        EXPECT_EQ(w.recordOf(*aim).RecoveryOutputMax, credited) << c.type;
+        EXPECT_EQ(world.recordOf(*aim).RecoveryOutputMax, credited) << c.type;
     }
 }
 
@@ -282,14 +282,14 @@ TEST_F(EffectTypes, StatusRowsSwitchOnAndOff) {
         {C::ATT_NO_LOSTLIFE, 0, [](const FighterState& f) { return f.isNoLostLife; }},
     };
     for (const Row& r : rows) {
-        TestWorld w;
-        auto src = w.fighter(C::GROUP_OWN, true);
-        auto aim = w.fighter(C::GROUP_OTHER, false);
+        TestWorld world;
+        auto src = world.fighter(C::GROUP_OWN, true);
+        auto aim = world.fighter(C::GROUP_OTHER, false);
         startBuff(*src, *aim, *effect(r.type, r.parame0, 1000), skill(SkillPojo::SKILL_ISKILL));
         EXPECT_TRUE(r.on(*aim)) << r.type;
-        w.steps(39);
+        world.steps(39);
         EXPECT_TRUE(r.on(*aim)) << r.type;
-        w.steps(1);
+        world.steps(1);
         EXPECT_FALSE(r.on(*aim)) << r.type;
         EXPECT_EQ(aim->groupType(), C::GROUP_OTHER) << r.type;
     }

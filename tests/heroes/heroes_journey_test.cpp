@@ -6,6 +6,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "game/fight/engine/role.h"
 #include "game/heroes/hero_panels.h"
 #include "game/heroes/hero_ui_view.h"
@@ -50,6 +51,16 @@ class Heroes : public VeteranJourney {
         stage().touch(display::TouchPhase::Ended, toStage(toX, toY));
         frame();
     }
+    // The first skeleton actor under the node, depth first.
+    static Role* findRole(display::Container& node) {
+        for (int i = 0; i < node.numChildren(); ++i) {
+            display::Node* child = node.childAt(i);
+            if (auto* role = dynamic_cast<Role*>(child)) return role;
+            if (auto* inner = dynamic_cast<display::Container*>(child))
+                if (Role* role = findRole(*inner)) return role;
+        }
+        return nullptr;
+    }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);
         std::vector<int32_t> values;
@@ -66,6 +77,12 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     screen.data = hero;
     open(screen);
     EXPECT_TRUE(shows(firstHeroLine(server())));
+    // The home screen's walkers loaded this hero's skeleton, so the model is built at once: it still faces left.
+    Role* model = nullptr;
+    for (const auto& layer : Scene::getInstance().layer)
+        if (!model && layer) model = findRole(*layer);
+    ASSERT_TRUE(model && model->getClipRole()) << "no hero model on the screen";
+    EXPECT_LT(model->getClipRole()->scaleX(), 0) << "the hero's model faces right";
     // A tap on a locked spar slot first: the gear list after it still has gear rows.
     tapText("晶石");
     until([] { return SparTips::getInstance().initLoadFinished; }, "the spar slots");
@@ -89,6 +106,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(in.i32(), 20030002);
     EXPECT_EQ(in.i8(), 3);
     until([&] { return hero->equItemID[2].code == 20030002; }, "the slot filled");
+    EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 0) << "the piece left the pack";
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
     EXPECT_TRUE(shows("力量"));
     EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
@@ -113,6 +131,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(out.i32(), 1);
     EXPECT_EQ(out.i8(), 3);
     until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
+    EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 1) << "back in the pack";
     until([&] { return shows(firstHeroLine(server())); }, "the power without the piece");
     // The close button leads home.
     tapAt(AppConfig::App_RIGHT - 50, 38);
@@ -248,6 +267,10 @@ TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
 }
 
 TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
+    // The first hero holds what its fourth star takes.
+    sandbox::PlayerState& veteran = server().account("veteran").player;
+    veteran.heroes[0].evolution = 30;
+    veteran.items.push_back({10060001, 30});
     enterAsVeteran();
     HeroUIView& screen = HeroUIView::getInstance();
     Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(1);

@@ -16,23 +16,24 @@ class SandboxHeroes : public SandboxFrames {
 };
 
 TEST_F(SandboxHeroes, AGearChangePushesTheHeroBeforeTheReplyAndItsPowerAfter) {
-    // Body armour into hero 1's empty slot 3: the hero record, the reply with the piece's own icon, the attributes.
+    // Body armour into hero 1's empty slot 3: the piece leaves the pack, then the hero record, the reply with the
+    // piece's own icon, the attributes.
     pet(1, FieldWriter().i32(1).i32(20030002).i8(3));
-    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{4, 4}, {5, 1}, {4, 21}}));
-    FieldReader reply(out[1].fields);
+    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{4, 3}, {4, 4}, {5, 1}, {4, 21}}));
+    FieldReader reply(out[2].fields);
     EXPECT_EQ(reply.i32(), 1);
     EXPECT_EQ(reply.i8(), 3);
     EXPECT_EQ(reply.i32(), 20030002);
     EXPECT_EQ(reply.i16(), 322) << "the equipment table's picture of the piece";
-    FieldReader attributes(out[2].fields);
+    FieldReader attributes(out[3].fields);
     EXPECT_EQ(attributes.i32(), 1);
     EXPECT_EQ(attributes.i32(), sandbox::heroPower(server.account("veteran").player.heroes[0]))
         << "power with a third piece";
-    // Taken off again: the reply, then the power without it.
+    // Taken off again: back into the pack, the reply, then the power without it.
     out.clear();
     pet(2, FieldWriter().i32(1).i8(3));
-    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{5, 2}, {4, 21}}));
-    FieldReader back(out[1].fields);
+    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{4, 3}, {5, 2}, {4, 21}}));
+    FieldReader back(out[2].fields);
     back.i32();
     EXPECT_EQ(back.i32(), sandbox::heroPower(server.account("veteran").player.heroes[0]));
 }

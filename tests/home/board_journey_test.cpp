@@ -104,6 +104,8 @@ TEST_F(Boards, BindingAPhoneRestsTheCodeButtonFifteenSecondsAndChecksTheCode) {
 TEST_F(Boards, TheEnergyOfferShowsThePurchasesLeftAndTheBuyButtonSendsAfterClosing) {
     connect();
     server().home.energyPacksBought[""] = 3;
+    server().account("").player.playerID = "buyer";
+    server().account("").player.gold = 80;  // one pack's diamonds
     WebShopHandler::getInstance().sendOpenBuyVig();
     WebShopHandler::getInstance().sendOpenBuyVig();
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_BUY_ENERGY_TOP);
@@ -118,6 +120,7 @@ TEST_F(Boards, TheEnergyOfferShowsThePurchasesLeftAndTheBuyButtonSendsAfterClosi
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_BUY_ENERGY);
     EXPECT_FALSE(BuyAPTips::getInstance().initLoadFinished) << "it sends once it has closed";
     EXPECT_EQ(server().home.energyPacksBought[""], 4);
+    EXPECT_EQ(server().account("").player.gold, 80 - 50);
 }
 
 }  // namespace

@@ -70,12 +70,17 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
     waitMs(1100);
     until([this] { return !pack.tabLoading(); }, "the rebuild");
     EXPECT_EQ(pack.findGoods(10050001)->counts, 40 - count);
+    // Paid at the table's price, and the bar holds the sandbox's coins.
+    const sandbox::PlayerState& books = server().account("veteran").player;
+    EXPECT_EQ(books.money, 56800 + 5 * count);
+    EXPECT_EQ(TitleUI::getInstance().data.money, books.money);
     EXPECT_TRUE(pack.backBtnShown()) << "it stays after a sale and leads back";
 }
 
 TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     enterAs("veteran");
     openPack();
+    const int32_t potions = pack.findCodeCount(10020001);
     tapPicture("201.png");  // the beginner's gift pack
     untilPanel();
     tapText("使用");
@@ -85,7 +90,12 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     until([&] { return rewards.guideOK(); }, "the rewards list");
     EXPECT_TRUE(shows("经验药水"));
     EXPECT_TRUE(shows("数量  5"));
-    EXPECT_TRUE(shows("钻石 100"));
+    EXPECT_TRUE(shows("铁剑"));
+    EXPECT_TRUE(shows("体力药水"));
+    // What the list shows is in the pack, as the sandbox's books hold it.
+    EXPECT_EQ(pack.findCodeCount(10020001), potions + 5);
+    EXPECT_EQ(pack.findCodeCount(11030001), 1);
+    EXPECT_EQ(sandbox::stackCount(server().account("veteran").player, 10020001), potions + 5);
     shot("items_rewards_list");
     tapText("确定");
     EXPECT_EQ(rewards.initState, ShowsTip::INITED) << "refused in the first 300 ms";

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
 #include "game/home/home_view.h"
 #include "game/items/item_tip.h"
 #include "game/items/pet_pack_ui_view.h"
@@ -13,6 +14,7 @@
 #include "game/items/synthesis_ui_view.h"
 #include "game/recruit/summon_boards.h"
 #include "items/items_journey.h"
+#include "sandbox/modules.h"
 
 namespace {
 
@@ -105,6 +107,21 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
     until([&] { return board.guideFinOK(); }, "the hero board again");
     EXPECT_TRUE(shows("拥有该英雄,已转化为进化度"));
+    // Both sacrifices took their souls from the pack; a third, with none left, is refused with the server's word.
+    EXPECT_EQ(PackUIView::getInstance().findCodeCount(10060001), 0);
+    EXPECT_EQ(sandbox::stackCount(server().account("veteran").player, 10060001), 0);
+    EXPECT_TRUE(board.guideOK());
+    until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen again");
+    tapAt(490 + 45, 125 + 45);
+    ASSERT_EQ(screen.indexID, 9);
+    frames(30);
+    tapText("献祭");
+    untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
+    until([&] { return shows("献祭所需材料不足"); }, "the refusal");
+    // The toasts of the earlier taps rise away first.
+    until([] { return SystemPrompt::getInstance().currentToast() == nullptr; }, "the toasts gone", 2400);
+    shot("items_sacrifice_refused");
+    EXPECT_FALSE(board.initState) << "no hero board";
 }
 
 }  // namespace

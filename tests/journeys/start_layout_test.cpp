@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartLayout,
                          ::testing::Values(Screen{960, 640, 1, 0, 0, 0, 960, 0, 0, 1136, -88},
                                            Screen{1136, 640, 1, 88, 0, -88, 1048, 0, 0, 1136, -88},
                                            Screen{2048, 1536, 2048 / 960.0, 0, 86, 0, 960, -40, 80, 1136, -88}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
                          });
 
 }  // namespace

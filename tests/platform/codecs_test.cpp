@@ -188,10 +188,10 @@ TEST(JsonValue, WritesWhatItReadsAndRefusesBrokenText) {
 
     // Nesting that a reply could use to exhaust the stack is refused; a reasonable depth still reads.
     auto nested = [](size_t depth, const char* inside) {
-        std::string text(depth, '[');
-        text.append(inside);
-        text.append(depth, ']');
-        return text;
+        std::string deep(depth, '[');
+        deep.append(inside);
+        deep.append(depth, ']');
+        return deep;
     };
     EXPECT_FALSE(parseJson(nested(1'000'000, "")));
     EXPECT_FALSE(parseJson(nested(500'000, "{\"a\":1}")));

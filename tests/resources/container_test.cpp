@@ -31,9 +31,9 @@ Bytes storedZlib(const Bytes& data) {
 }
 
 Bytes deflated(const Bytes& data) {
-    uLongf size = compressBound(uLong(data.size()));
+    uLongf size = compressBound(data.size());
     Bytes out(size);
-    compress(out.data(), &size, data.data(), uLong(data.size()));
+    compress(out.data(), &size, data.data(), data.size());
     out.resize(size);
     return out;
 }

@@ -20,10 +20,9 @@
 namespace loadtest {
 
 inline std::string deflated(const std::string& data) {
-    uLongf size = compressBound(uLong(data.size()));
+    uLongf size = compressBound(data.size());
     std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-             uLong(data.size()));
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()), data.size());
     out.resize(size);
     return out;
 }

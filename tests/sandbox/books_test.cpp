@@ -1,10 +1,9 @@
-// The sandbox's books in a file: a start over them goes on where the last stopped, a start without them begins from
-// the sample accounts, and a file that is cut or corrupt is refused whole.
+// The sandbox's books: what each action costs, what it refuses and how, what it gives, and what it pushes before
+// its answer, read back from the frames it writes to the veteran's session.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <functional>
 
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -12,137 +11,317 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using sandbox::FieldReader;
 using sandbox::FieldWriter;
 
-class Books : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("sandbox-books-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    sandbox::Options options() const {
-        return {.packageDir = testPackage(), .cipher = {}, .seed = 7, .booksFile = (dir / "books.json").string()};
-    }
-    // A stage won through the dispatcher, as a client's two requests bring it.
-    static void winStage(sandbox::Sandbox& server, int32_t stage) {
-        sandbox::Session session;
-        session.id = 1;
-        session.account = "veteran";
-        session.write = [](std::vector<uint8_t>) {};
-        auto request = [&](int command, const FieldWriter& fields) {
-            server.handle(session, {.session = 1,
-                                    .account = "veteran",
-                                    .module = sandbox::wire::PLAYER,
-                                    .command = command,
-                                    .counter = 0,
-                                    .fields = fields.bytes()});
-        };
-        request(sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage));
-        request(sandbox::wire::MAP_NPC_FIGHT_AWARD, FieldWriter().i32(stage).i8(2).i8(3).i32(0).i32(0).i32(30000));
-    }
-    std::string fileText() const {
-        std::ifstream in(dir / "books.json", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void writeFile(const std::string& text) const { std::ofstream(dir / "books.json", std::ios::binary) << text; }
-    fs::path dir;
+// The balances of a top-bar refresh (8/4).
+struct TopBar {
+    int32_t diamonds = 0, gold = 0, energy = 0;
 };
 
-TEST_F(Books, ASandboxStartedOverItsBooksGoesOnWhereTheLastStopped) {
-    sandbox::PlayerState played;
-    {
-        sandbox::Sandbox first(options());
-        first.account("player").hasRole = true;
-        first.account("player").player = sandbox::newPlayer("新人");
-        first.account("player").player.level = 9;
-        winStage(first, 3003);
-        played = first.account("veteran").player;
-        ASSERT_EQ(played.level, 36) << "the win was taken";
+class Books : public SandboxFrames {
+  protected:
+    sandbox::PlayerState& veteran() { return server.account("veteran").player; }
+    void ask(int module, int command, const FieldWriter& fields = {}) {
+        out.clear();
+        request(session, module, command, fields);
     }
-    sandbox::Sandbox second(options());
-    const sandbox::PlayerState& kept = second.account("veteran").player;
-    EXPECT_EQ(kept.level, played.level);
-    EXPECT_EQ(kept.exp, played.exp);
-    EXPECT_EQ(kept.money, played.money);
-    EXPECT_EQ(kept.life, played.life);
-    ASSERT_EQ(kept.items.size(), played.items.size());
-    for (size_t i = 0; i < kept.items.size(); ++i) {
-        EXPECT_EQ(kept.items[i].code, played.items[i].code);
-        EXPECT_EQ(kept.items[i].counts, played.items[i].counts);
+    int32_t stack(int32_t code) { return sandbox::stackCount(veteran(), code); }
+    sandbox::HeroState& hero(int32_t code) {
+        for (sandbox::HeroState& h : veteran().heroes) {
+            if (h.code == code) return h;
+        }
+        throw std::runtime_error("no such hero");
     }
-    ASSERT_EQ(kept.heroes.size(), played.heroes.size());
-    EXPECT_EQ(kept.heroes[0].level, played.heroes[0].level);
-    EXPECT_EQ(kept.heroes[0].exp, played.heroes[0].exp);
-    EXPECT_EQ(kept.normal[2].stages[2].clears, played.normal[2].stages[2].clears);
-    ASSERT_TRUE(second.hasAccount("player")) << "an account made in the first start";
-    EXPECT_TRUE(second.account("player").hasRole);
-    EXPECT_EQ(second.account("player").player.level, 9);
-    EXPECT_TRUE(second.account("player").player.tutorialRoad);
+    size_t indexOf(int module, int command) const {
+        for (size_t i = 0; i < out.size(); ++i) {
+            if (out[i].module == module && out[i].command == command) return i;
+        }
+        return out.size();
+    }
+    bool has(int module, int command) const { return indexOf(module, command) < out.size(); }
+    // The body of the refusal dialog, empty when there was none.
+    std::string refusal() const {
+        const size_t at = indexOf(6, 2);
+        if (at == out.size()) return {};
+        FieldReader dialog(out[at].fields);
+        dialog.i8();
+        return dialog.text();
+    }
+    TopBar topBar() const {
+        const size_t at = indexOf(8, 4);
+        if (at == out.size()) throw std::runtime_error("no top-bar refresh");
+        FieldReader in(out[at].fields);
+        in.text();
+        in.i16();
+        in.i32();
+        in.text();
+        in.i16();
+        in.i8();
+        TopBar bar;
+        bar.diamonds = in.i32();
+        bar.gold = in.i32();
+        for (int i = 0; i < 4; ++i) in.i32();
+        in.text();
+        in.text();
+        bar.energy = in.i32();
+        return bar;
+    }
+    // Item pushes (4/3) as code and the count they leave, 0 for a delete.
+    std::vector<std::pair<int32_t, int32_t>> itemPushes() const {
+        std::vector<std::pair<int32_t, int32_t>> list;
+        for (const SandboxFrame& f : out) {
+            if (f.module != 4 || f.command != 3) continue;
+            FieldReader in(f.fields);
+            const int32_t op = in.i8();
+            const int32_t code = in.i32();
+            if (op == 0) in.i32();
+            list.push_back({code, op == 2 ? 0 : in.i32()});
+        }
+        return list;
+    }
+};
+
+TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
+    veteran().exp = "0";  // no level-up, whose energy and coins would blur the sums
+    const int32_t gold = veteran().money, tickets = stack(10020014), potions = stack(10020001);
+    ask(3, 35, FieldWriter().i32(3002).i32(2));
+    const size_t answer = indexOf(3, 35);
+    ASSERT_LT(answer, out.size());
+    EXPECT_LT(indexOf(8, 4), answer) << "the sweep board reads the new energy when the answer comes";
+    EXPECT_LT(indexOf(4, 3), answer);
+    const TopBar bar = topBar();
+    EXPECT_EQ(bar.gold, gold + 2 * 120);
+    EXPECT_EQ(bar.energy, 59 - 2 * 6);
+    EXPECT_EQ(bar.diamonds, veteran().gold);
+    auto pushes = itemPushes();
+    EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020014, tickets - 2}), pushes.end());
+    EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020001, potions + 2}), pushes.end());
+    EXPECT_EQ(stack(20010001), 1) << "every other sweep brings a sword";
+
+    // Without tickets nothing is swept, spent or pushed: the answer's count of 0 is the refusal.
+    veteran().items.erase(std::remove_if(veteran().items.begin(), veteran().items.end(),
+                                         [](const sandbox::ItemState& i) { return i.code == 10020014; }),
+                          veteran().items.end());
+    ask(3, 35, FieldWriter().i32(3002).i32(1));
+    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 35}}));
+    FieldReader none(out[0].fields);
+    none.i32();
+    none.i32();
+    EXPECT_EQ(none.i32(), 0);
+    EXPECT_EQ(veteran().money, gold + 2 * 120);
 }
 
-TEST_F(Books, AStartWithoutThemOrWithoutAFileBeginsFromTheSampleAccounts) {
-    {
-        sandbox::Sandbox first(options());
-        winStage(first, 3003);
-    }
-    ASSERT_TRUE(fs::exists(dir / "books.json"));
-    // What a fresh start does: the file is gone.
-    fs::remove(dir / "books.json");
-    sandbox::Sandbox fresh(options());
-    EXPECT_EQ(fresh.account("veteran").player.level, sandbox::veteranPlayer().level);
-    // A sandbox with no books file, as the tests start it, reads none and writes none.
-    {
-        sandbox::Sandbox first(options());
-        winStage(first, 3003);
-    }
-    sandbox::Options memory = options();
-    memory.booksFile.clear();
-    sandbox::Sandbox inMemory(memory);
-    EXPECT_EQ(inMemory.account("veteran").player.level, sandbox::veteranPlayer().level);
-    winStage(inMemory, 3003);
-}
-
-TEST_F(Books, ACutOrCorruptFileIsRefusedWithAWordAndNothingOfItIsTaken) {
-    {
-        sandbox::Sandbox first(options());
-        winStage(first, 3003);
-    }
-    const std::string good = fileText();
-    ASSERT_FALSE(good.empty());
-    std::string changedDigit = good;
-    const size_t level = changedDigit.find("\"level\": 36");
-    ASSERT_NE(level, std::string::npos);
-    changedDigit[level + 10] = '7';
-    std::string wrongType = good;
-    wrongType.replace(level, 11, "\"level\": \"x\"");
+TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
+    sandbox::HeroState& h = hero(1);  // three stars: 30 points and 30 souls for the fourth
     struct Case {
-        const char* what;
-        std::string text;
+        int32_t points, souls;
+        const char* refusal;
+    };
+    const Case cases[] = {{15, 0, "进化度不足"}, {30, 29, "献祭之魂不足"}};
+    for (const Case& c : cases) {
+        h.evolution = c.points;
+        veteran().items.push_back({sandbox::kStarMaterial, c.souls});
+        ask(5, 23, FieldWriter().i32(1));
+        EXPECT_EQ(refusal(), c.refusal);
+        EXPECT_FALSE(has(5, 23));
+        EXPECT_EQ(h.stars, 3);
+        std::erase_if(veteran().items, [](const sandbox::ItemState& i) { return i.code == sandbox::kStarMaterial; });
+    }
+    h.evolution = 35;
+    veteran().items.push_back({sandbox::kStarMaterial, 30});
+    ask(5, 23, FieldWriter().i32(1));
+    EXPECT_EQ(refusal(), "");
+    EXPECT_EQ(h.stars, 4);
+    EXPECT_EQ(h.evolution, 5);
+    EXPECT_EQ(stack(sandbox::kStarMaterial), 0);
+    EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{sandbox::kStarMaterial, 0}}));
+    EXPECT_LT(indexOf(4, 4), indexOf(5, 23)) << "the hero with its new star before the result board";
+}
+
+TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {
+    ASSERT_EQ(stack(20030002), 1);
+    ask(5, 1, FieldWriter().i32(1).i32(20030002).i8(3));
+    EXPECT_EQ(stack(20030002), 0);
+    EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{20030002, 0}}));
+    // The same piece cannot go onto a second hero.
+    ask(5, 1, FieldWriter().i32(2).i32(20030002).i8(3));
+    EXPECT_EQ(refusal(), "背包中没有这件装备");
+    EXPECT_EQ(hero(2).gear.size() > 2 ? hero(2).gear[2] : 0, 0);
+    // A piece of the wrong kind does not fit.
+    ask(5, 1, FieldWriter().i32(2).i32(20020002).i8(3));
+    EXPECT_EQ(refusal(), "这件装备不能穿在这个装备栏");
+    // Replaced, the worn sword goes back into the pack.
+    ask(5, 1, FieldWriter().i32(1).i32(20010002).i8(1));
+    EXPECT_EQ(stack(20010002), 0);
+    EXPECT_EQ(stack(20010001), 1);
+    ask(5, 2, FieldWriter().i32(1).i8(3));
+    EXPECT_EQ(stack(20030002), 1);
+    EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{20030002, 1}}));
+    ask(5, 2, FieldWriter().i32(1).i8(3));
+    EXPECT_EQ(refusal(), "这个装备栏是空的");
+}
+
+TEST_F(Books, ASkillRaiseCostsGoldCoinsAndStopsAtTheHerosLevel) {
+    const int32_t gold = veteran().money;
+    ask(5, 3, FieldWriter().i32(1).i8(1));
+    EXPECT_EQ(topBar().gold, gold - sandbox::kSkillRaiseGold);
+    EXPECT_LT(indexOf(8, 4), indexOf(5, 3));
+    hero(5).skillLevels[0] = 12;  // past the hero's level 12
+    ask(5, 3, FieldWriter().i32(5).i8(1));
+    EXPECT_EQ(refusal(), "技能已达到最高等级");
+    veteran().money = 100;
+    ask(5, 3, FieldWriter().i32(1).i8(2));
+    EXPECT_EQ(refusal(), "金币不足");
+    EXPECT_EQ(hero(1).skillLevels[1], 3);
+}
+
+TEST_F(Books, AChapterChestIsClaimedOnceAndOnlyWithThreeStarsEverywhere) {
+    // The third chapter has unbeaten stages, the second is three stars everywhere and waits.
+    veteran().normal[2].chest = 1;
+    ask(3, 11, FieldWriter().i32(3));
+    EXPECT_EQ(refusal(), "全部关卡3星通关后才能领取");
+    FieldReader first(out[indexOf(3, 11)].fields);
+    first.i8();
+    first.i32();
+    EXPECT_EQ(first.i8(), 0) << "the map is told the chest is not earned";
+    EXPECT_EQ(stack(10010010), 0);
+
+    ask(3, 11, FieldWriter().i32(2));
+    EXPECT_EQ(refusal(), "");
+    EXPECT_EQ(stack(11030002), 1) << "the chapter table's reward";
+    EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{11030002, 1}}));
+    EXPECT_TRUE(has(4, 13)) << "the received-rewards list";
+    EXPECT_EQ(veteran().normal[1].chest, 2);
+    ask(3, 11, FieldWriter().i32(2));
+    EXPECT_EQ(refusal(), "该章节奖励已领取");
+    EXPECT_EQ(stack(11030002), 1);
+}
+
+TEST_F(Books, AThirdStarOnTheLastStageEarnsTheChest) {
+    sandbox::ChapterState& third = veteran().normal[2];
+    for (sandbox::StageState& s : third.stages) s = {s.id, true, 0, 1, 3};
+    third.stages.back().stars = 2;
+    ask(3, 6, FieldWriter().i32(third.stages.back().id));
+    ask(3, 5, FieldWriter().i32(third.stages.back().id).i8(2).i8(3).i32(0).i32(100).i32(30000));
+    EXPECT_EQ(third.chest, 1);
+    const size_t at = indexOf(3, 12);
+    ASSERT_LT(at, out.size());
+    FieldReader star(out[at].fields);
+    EXPECT_EQ(star.i8(), 0);
+    EXPECT_EQ(star.i32(), 3);
+    EXPECT_EQ(star.i8(), 1);
+    EXPECT_EQ(star.i32(), 3) << "the last chapter names itself, as the client applies it only with a chapter";
+}
+
+TEST_F(Books, AHardStageIsBoughtBackForDiamondsAsOftenAsTheVipLevelAllows) {
+    const int32_t diamonds = veteran().gold;
+    ask(3, 19, FieldWriter().i32(1102));
+    EXPECT_EQ(refusal(), "挑战次数尚未用完");
+    for (int i = 0; i < veteran().vip; ++i) {
+        veteran().hard[0].stages[0].used = 3;
+        ask(3, 19, FieldWriter().i32(1101));
+        EXPECT_EQ(refusal(), "");
+        EXPECT_EQ(topBar().diamonds, diamonds - 50 * (i + 1));
+        EXPECT_TRUE(has(3, 10)) << "the stage update";
+    }
+    veteran().hard[0].stages[0].used = 3;
+    ask(3, 18, FieldWriter().i32(1101));
+    EXPECT_EQ(refusal(), "今日重置次数已用完");
+    veteran().resetsToday.clear();
+    veteran().gold = 10;
+    ask(3, 19, FieldWriter().i32(1101));
+    EXPECT_TRUE(has(14, 17)) << "the recharge prompt";
+    EXPECT_EQ(veteran().hard[0].stages[0].used, 3);
+}
+
+TEST_F(Books, ShopPurchasesArePaidInTheirCurrencyAndPutIntoThePack) {
+    const int32_t potions = stack(10030001), diamonds = veteran().gold;
+    ask(14, 2, FieldWriter().i32(1).i32(2));
+    EXPECT_EQ(topBar().diamonds, diamonds - 100);
+    EXPECT_EQ(stack(10030001), potions + 2);
+    EXPECT_LT(indexOf(8, 4), indexOf(14, 2));
+    struct Case {
+        int32_t goods;
+        std::function<void(sandbox::PlayerState&)> poorer;
+        const char* refusal;
     };
     const Case cases[] = {
-        {"cut in half", good.substr(0, good.size() / 2)},
-        {"cut by its last byte", good.substr(0, good.size() - 2)},
-        {"empty", ""},
-        {"not text", std::string("\x00\xff\x13", 3)},
-        {"a changed digit", changedDigit},
-        {"a field of the wrong type", wrongType},
-        {"another format", "{\"format\": \"other\", \"version\": 1, \"sum\": 0, \"accounts\": {}}"},
+        {3, [](sandbox::PlayerState& p) { p.money = 10; }, "金币不足"},
+        {4, [](sandbox::PlayerState& p) { p.bossMoney = 10; }, "BOSS徽章不足"},
+        {1, [](sandbox::PlayerState&) {}, "今日已达购买上限"},
     };
+    ask(14, 2, FieldWriter().i32(1).i32(3));  // the day's five
     for (const Case& c : cases) {
-        writeFile(c.text);
-        try {
-            sandbox::Sandbox refused(options());
-            ADD_FAILURE() << c.what << ": taken";
-        } catch (const std::runtime_error& error) {
-            const std::string word = error.what();
-            EXPECT_NE(word.find((dir / "books.json").string()), std::string::npos) << c.what << ": " << word;
-            EXPECT_NE(word.find("afresh"), std::string::npos) << c.what << ": " << word;
-        }
+        c.poorer(veteran());
+        ask(14, 2, FieldWriter().i32(c.goods).i32(1));
+        EXPECT_EQ(refusal(), c.refusal);
+        EXPECT_FALSE(has(14, 2));
     }
-    // The refused file is left for the player to look at.
-    EXPECT_EQ(fileText(), cases[std::size(cases) - 1].text);
+    veteran().gold = 0;
+    ask(14, 2, FieldWriter().i32(2).i32(1));
+    EXPECT_TRUE(has(14, 17));
+    EXPECT_EQ(stack(10010005), 1);
+}
+
+TEST_F(Books, APackageMarkedOnceIsNotSoldTwice) {
+    auto order = [&] {
+        FieldWriter w;
+        for (int i = 0; i < 15; ++i) w.text(i == 7 ? "101" : "x");
+        ask(23, 1, w);
+    };
+    order();
+    FieldReader id(out.at(0).fields);
+    const std::string first = id.text();
+    ask(23, 4, FieldWriter().text("paid:" + first));
+    EXPECT_EQ(veteran().gold, 1280 + 60);
+    order();
+    EXPECT_EQ(refusal(), "该充值项目限购一次，您已经购买过了");
+    EXPECT_FALSE(has(23, 1));
+}
+
+TEST_F(Books, SummonsAndTheSerumRefreshChargeDiamondsAndRefuseWithoutThem) {
+    sandbox::recruitState("veteran").free1At = server.now() + 1000;
+    const int32_t diamonds = veteran().gold;
+    ask(7, 3, FieldWriter().i32(1));
+    EXPECT_EQ(topBar().diamonds, diamonds - 280);
+    EXPECT_LT(indexOf(8, 4), indexOf(7, 3));
+    ask(7, 18);
+    EXPECT_EQ(topBar().diamonds, diamonds - 300);
+    veteran().gold = 5;
+    ask(7, 18);
+    EXPECT_TRUE(has(14, 17));
+    EXPECT_FALSE(has(7, 19));
+    ask(7, 3, FieldWriter().i32(2));
+    EXPECT_TRUE(has(14, 17));
+    EXPECT_FALSE(has(7, 3));
+}
+
+TEST_F(Books, OpeningAPackGivesItsContentsAndSellingPaysTheTablesPrice) {
+    const int32_t gold = veteran().money, swords = stack(20010001), potions = stack(10020001);
+    ask(4, 12, FieldWriter().i32(11030001).i32(1));
+    EXPECT_EQ(stack(11030001), 1);
+    EXPECT_EQ(stack(10020001), potions + 5);
+    EXPECT_EQ(stack(20010001), swords + 1);
+    EXPECT_TRUE(has(4, 13));
+    ask(4, 2, FieldWriter().i32(20030002).i32(1));
+    EXPECT_EQ(topBar().gold, gold + 150);
+    EXPECT_EQ(stack(20030002), 0);
+    ask(4, 2, FieldWriter().i32(20030002).i32(1));
+    EXPECT_EQ(refusal(), "物品数量不足");
+    ask(4, 12, FieldWriter().i32(10050001).i32(1));
+    EXPECT_EQ(refusal(), "该物品不能直接使用");
+}
+
+TEST_F(Books, ASacrificeWithoutItsMaterialIsRefusedAndAnOwnedTargetGivesPoints) {
+    ask(9, 9, FieldWriter().i32(9));
+    EXPECT_EQ(refusal(), "献祭所需材料不足");
+    veteran().items.push_back({10060001, 10});
+    ask(9, 9, FieldWriter().i32(9));
+    EXPECT_EQ(refusal(), "");
+    EXPECT_EQ(stack(10060001), 5);
+    ask(9, 9, FieldWriter().i32(9));
+    EXPECT_EQ(hero(9).evolution, 10) << "a hero owned already turns into evolution points";
 }
 
 }  // namespace

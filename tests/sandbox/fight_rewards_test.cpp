@@ -155,7 +155,7 @@ TEST_F(FightRewards, TheExperienceNamedIsAddedAndAHeroNearItsLevelRisesOnce) {
     p.maxExp = "350";
     sandbox::HeroState& first = p.heroes[0];
     ASSERT_EQ(first.level, 32);
-    first.exp = sandbox::heroLevelNeed(32) - 10;
+    first.exp = sandbox::heroExpNeeded(32) - 10;
     fight(3003);
     const WinAnswer a = readWin(lastOf(3, sandbox::wire::MAP_NPC_FIGHT_AWARD)->fields);
     EXPECT_EQ(a.dropExp, sandbox::stageRewards(server, 3003).playerExp);
@@ -182,7 +182,7 @@ TEST_F(FightRewards, TheExperienceNamedIsAddedAndAHeroNearItsLevelRisesOnce) {
     in.i8();
     EXPECT_EQ(in.i16(), 33);
     EXPECT_EQ(in.text(), std::to_string(first.exp));
-    EXPECT_EQ(in.text(), std::to_string(sandbox::heroLevelNeed(33)));
+    EXPECT_EQ(in.text(), std::to_string(sandbox::heroExpNeeded(33)));
 
     // A hero at the player's level stops there.
     first.level = p.level;
@@ -190,7 +190,7 @@ TEST_F(FightRewards, TheExperienceNamedIsAddedAndAHeroNearItsLevelRisesOnce) {
     p.life = 60;
     fight(3003);
     EXPECT_EQ(first.level, p.level);
-    EXPECT_LT(first.exp, sandbox::heroLevelNeed(first.level));
+    EXPECT_LT(first.exp, sandbox::heroExpNeeded(first.level));
 }
 
 TEST_F(FightRewards, ANewRoleOpensEveryFeatureByPlayingTheSampleStages) {

@@ -52,8 +52,9 @@ struct Reply {
 };
 
 struct Case {
-    Case(const char* sender, int module, int command, std::function<void()> send, std::optional<Reply> reply = {})
-        : sender(sender), module(module), command(command), send(std::move(send)), reply(reply) {}
+    Case(const char* who, int moduleNumber, int commandNumber, std::function<void()> sendIt,
+         std::optional<Reply> answer = {})
+        : sender(who), module(moduleNumber), command(commandNumber), send(std::move(sendIt)), reply(answer) {}
     const char* sender;
     int module, command;
     std::function<void()> send;
@@ -114,7 +115,9 @@ inline std::string lastOrder(sandbox::Sandbox& server) {
 inline void prepareVeteran(sandbox::Sandbox& sandbox) {
     auto& items = sandbox.account("veteran").player.items;
     items.push_back({20040001, 5});
-    items.push_back({10060001, 5});
+    // Souls for the sacrifice and for the first hero's fourth star, whose points it holds.
+    items.push_back({10060001, 35});
+    sandbox.account("veteran").player.heroes[0].evolution = 30;
     sandbox.shop.lifeCard["veteran"] = 1;
 }
 

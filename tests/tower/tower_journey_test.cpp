@@ -453,11 +453,11 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     shot("tower_complete");
     // One reward stands centred; four or more start at the row's left edge, 113 apart.
     const auto pushRewards = [this](int count) {
-        sandbox::FieldWriter w;
-        w.flag(false).flag(false).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(0).i32(0).i32(60).flag(false);
-        w.i32(count);
-        for (int i = 0; i < count; ++i) w.i32(10020001).text("经验药水").i16(211).i8(2).i32(5);
-        server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, w);
+        sandbox::FieldWriter view;
+        view.flag(false).flag(false).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(0).i32(0).i32(60).flag(false);
+        view.i32(count);
+        for (int i = 0; i < count; ++i) view.i32(10020001).text("经验药水").i16(211).i8(2).i32(5);
+        server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, view);
     };
     pushRewards(1);
     until([] { return tower().rewardXs().size() == 1; }, "one reward");

@@ -57,9 +57,9 @@ class ObjectWriter {
 }  // namespace
 
 Bytes zlibCompress(const Bytes& data) {
-    uLongf size = compressBound(uLong(data.size()));
+    uLongf size = compressBound(data.size());
     Bytes out(size);
-    if (compress2(out.data(), &size, data.data(), uLong(data.size()), 9) != Z_OK)
+    if (compress2(out.data(), &size, data.data(), data.size(), 9) != Z_OK)
         throw std::runtime_error("zlib compression failed");
     out.resize(size);
     return out;

@@ -1,5 +1,7 @@
 #include "sandbox/accounts.h"
 
+#include "sandbox/modules.h"
+
 namespace sandbox {
 
 namespace {
@@ -39,9 +41,10 @@ std::vector<ChapterState> chapters(bool hard, int cleared) {
                                 .open = c.open && (beaten || next || chapter < cleared),
                                 .used = beaten ? 1 : 0,
                                 .clears = beaten ? 3 : 0,
-                                .stars = beaten ? 3 - (i % 2) : 0});
+                                .stars = beaten ? (chapter == 2 ? 3 : 3 - (i % 2)) : 0});
         }
-        if (chapter < cleared) c.chest = chapter == 1 ? 2 : 1;
+        // A chest is earned by three stars on every stage; the second chapter's is, and waits.
+        if (chestEarned(c)) c.chest = 1;
         list.push_back(c);
     }
     return list;

@@ -2,6 +2,7 @@
 // What the sandbox keeps of a player: enough for every screen to have something to show. The ids are those of the
 // sample tables.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ struct HeroState {
     int32_t code = 0;  // the hero's instance id is its code
     int32_t isInTeam = -1;
     int32_t level = 1;
-    int64_t exp = 0;  // towards the next level
+    int32_t exp = 0;  // experience within the level
     int32_t quality = 2;
     int32_t resID = 0;
     int32_t iconID = 0;
@@ -22,7 +23,8 @@ struct HeroState {
     int32_t petcode = 0;                        // the hero it serves as a partner, 0 for none
     std::vector<int32_t> partners{0, 0, 0, 0};  // partner hero codes by slot
     std::vector<int32_t> skillLevels{3, 3};
-    std::string name{};  // as the hero table has it, for the replies that carry a name
+    std::string name{};     // as the hero table has it, for the replies that carry a name
+    int32_t evolution = 0;  // evolution points toward the next star
 };
 
 // A halo slot of the line-up: the level that opens it and the badge in it (0 for none).
@@ -103,6 +105,8 @@ struct PlayerState {
     std::vector<ChapterState> normal;
     std::vector<ChapterState> hard;
     int32_t sweepsToday = 0;
+    // Hard stages bought back today, by stage.
+    std::map<int32_t, int32_t> resetsToday;
     // The stage of the fight under way, 0 for none; it stands over a reconnect.
     int32_t fightStage = 0;
     std::vector<HaloState> halos{{10, 0}, {30, 0}, {60, 0}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -15,6 +16,21 @@ std::vector<std::string> readStrings(FieldReader& in) {
     std::vector<std::string> strings;
     while (in.left() > 0) strings.push_back(in.text());
     return strings;
+}
+
+constexpr const char* kOnceOnly = "该充值项目限购一次，您已经购买过了";
+
+const ChargePackage* packageOf(const ShopState& shop, int32_t getId) {
+    for (const ChargePackage& c : shop.packages) {
+        if (c.getId == getId) return &c;
+    }
+    return nullptr;
+}
+
+// A package marked to be bought once that the account has bought.
+bool boughtOnce(ShopState& shop, const std::string& account, int32_t getId) {
+    const ChargePackage* c = packageOf(shop, getId);
+    return c && c->isLimit && shop.onceBought[account].contains(getId);
 }
 
 bool sendsPayUrl(const std::string& channel) {
@@ -30,6 +46,7 @@ void answerOrder(Sandbox& sandbox, Session& session, int command, const std::vec
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), getId);
     if (error != std::errc{} || end != field.data() + field.size())
         throw BadRequest("an order's package id is a number");
+    if (boughtOnce(shop, session.account, getId)) return refuseAction(sandbox, session, kOnceOnly);
     const std::string id = "LL" + std::to_string(shop.nextOrder++);
     shop.orders[id] = {.account = session.account, .getId = getId, .ios = command == wire::C_APPLE_GETORDER};
     FieldWriter w;
@@ -44,9 +61,11 @@ void credit(Sandbox& sandbox, Session& session, const std::string& orderId) {
     if (order == shop.orders.end()) return removeWaitPanel(session);
     const ChargeOrder done = order->second;
     shop.orders.erase(order);
-    auto package = std::find_if(shop.packages.begin(), shop.packages.end(),
-                                [&](const ChargePackage& c) { return c.getId == done.getId; });
-    if (package == shop.packages.end()) return removeWaitPanel(session);
+    const ChargePackage* package = packageOf(shop, done.getId);
+    if (!package) return removeWaitPanel(session);
+    // Two orders of a once-only package made before either was paid: the second is not credited.
+    if (boughtOnce(shop, done.account, done.getId)) return refuseAction(sandbox, session, kOnceOnly);
+    if (package->isLimit) shop.onceBought[done.account].insert(done.getId);
     PlayerState& p = sandbox.account(done.account).player;
     p.gold += package->gold + package->extrGold;
     shop.recharged[done.account] = rechargedOf(sandbox, done.account) + package->gold;

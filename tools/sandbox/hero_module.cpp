@@ -1,6 +1,7 @@
 // Module 5: gear and spar slots, skills, the line-up, partners, star-up, evolution cards and experience potions.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -10,9 +11,14 @@ constexpr int PET_EQUIP = 1, PET_UNLOAD = 2, PET_SKILL_UP = 3, PET_TEAM_CHANGE =
               PET_VIEW_QIAN = 9, PETOTHER_EQUIP = 18, PETOTHER_UNLOAD = 19, PET_EQUIP_HELP = 21,
               PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_USE_EXP_CARD = 26,
               CMD_GEMSTONE_EQUIP = 27;
-constexpr int32_t kMaxStars = 5;
 constexpr int kSlots = 10;
-constexpr int kMaxSkillLevel = 10;
+// The hero levels that open the four partner slots, as the post-login state announces them.
+constexpr int32_t kPartnerSlotLevels[] = {10, 20, 30, 40};
+// An evolution card's points, and a potion's experience by its code.
+constexpr int32_t kCardPoints = 20;
+int32_t potionExp(int32_t code) {
+    return code == 10020002 ? 200 : code == 10020001 ? 50 : 0;
+}
 
 PlayerState& stateOf(Sandbox& sandbox, Session& session) {
     return sandbox.account(session.account).player;
@@ -42,17 +48,137 @@ void writePartner(FieldWriter& w, const HeroState& h) {
     for (int32_t partner : h.partners) w.i32(partner);
 }
 
+// The kind a slot takes: gear kinds 1-6 in slots 0-5, crystal kinds 21-24 in slots 6-9; and a piece's kind by its
+// code, as the equipment table has it.
+int32_t slotKind(int index) {
+    return index < 6 ? index + 1 : index + 15;
+}
+int32_t pieceKind(int32_t code) {
+    const int32_t prefix = code / 10000;
+    if (prefix >= 2001 && prefix <= 2006) return prefix - 2000;
+    if (prefix == 2900) return 20 + code % 10;
+    return 0;
+}
+
+// A piece goes from the pack onto the hero, and the one it replaces back into the pack.
 bool equip(Sandbox& sandbox, Session& session, int command, int32_t heroID, int32_t item, int32_t requestSlot) {
     PlayerState& p = stateOf(sandbox, session);
     HeroState* h = heroOf(p, heroID);
     const int index = slotIndex(requestSlot);
-    if (!h || index < 0) return true;  // refused: no reply, the overlay times out
+    if (!h || index < 0) {
+        refuseAction(sandbox, session, "没有这名英雄或这个装备栏");
+        return true;
+    }
+    if (stackCount(p, item) < 1) {
+        refuseAction(sandbox, session, "背包中没有这件装备");
+        return true;
+    }
+    if (pieceKind(item) != slotKind(index)) {
+        refuseAction(sandbox, session, "这件装备不能穿在这个装备栏");
+        return true;
+    }
+    Changes changes(sandbox, session);
     int32_t& worn = gearAt(*h, index);
+    changes.items(worn, 1);
+    changes.items(item, -1);
     worn = item;
-    pushHero(session, *h);
+    changes.hero(h->code);
+    changes.push();
     session.send(wire::PET, command, FieldWriter().i32(heroID).i8(index + 1).i32(item).i16(equipmentIcon(item)));
     pushHeroAttributes(session, *h);
     return true;
+}
+
+void unload(Sandbox& sandbox, Session& session, int32_t heroID, int32_t requestSlot) {
+    PlayerState& p = stateOf(sandbox, session);
+    HeroState* h = heroOf(p, heroID);
+    const int index = slotIndex(requestSlot);
+    if (!h || index < 0 || gearAt(*h, index) == 0) return refuseAction(sandbox, session, "这个装备栏是空的");
+    Changes changes(sandbox, session);
+    int32_t& worn = gearAt(*h, index);
+    changes.items(worn, 1);
+    worn = 0;
+    changes.push();
+    session.send(wire::PET, PET_UNLOAD, FieldWriter().i32(heroID).i8(index + 1));
+    pushHeroAttributes(session, *h);
+}
+
+// A raise costs gold coins and stops at the skill's top, at the hero's level, and past its star level without the
+// stars it needs.
+void raiseSkill(Sandbox& sandbox, Session& session, int32_t code, int32_t slot) {
+    PlayerState& p = stateOf(sandbox, session);
+    HeroState* h = heroOf(p, code);
+    if (!h || slot < 1 || slot > static_cast<int32_t>(h->skills.size())) {
+        return refuseAction(sandbox, session, "没有这个技能");
+    }
+    int32_t& level = h->skillLevels[static_cast<size_t>(slot - 1)];
+    if (level >= std::min(kSkillLevelMax, h->level)) return refuseAction(sandbox, session, "技能已达到最高等级");
+    if (level >= skillStarLevel(h->stars)) {
+        return refuseAction(sandbox, session, "英雄星级不足，无法继续升级技能");
+    }
+    Changes changes(sandbox, session);
+    if (!changes.shortOf({.gold = kSkillRaiseGold}).empty()) return refuseAction(sandbox, session, "金币不足");
+    changes.charge({.gold = kSkillRaiseGold});
+    ++level;
+    changes.push();
+    FieldWriter w;
+    w.i32(h->code);
+    writeSkills(w, *h);
+    session.send(wire::PET, PET_SKILL_UP, w);
+}
+
+// Potions raise a hero's experience up to the player's level. The answer's stop flag ends a held press once no more
+// can be used, and a refusal answers with it too.
+void usePotions(Sandbox& sandbox, Session& session, int32_t code, int32_t potion, int32_t count) {
+    PlayerState& p = stateOf(sandbox, session);
+    HeroState* h = heroOf(p, code);
+    auto answer = [&](int32_t added, bool stop) {
+        session.send(wire::PET, PET_USE_EXP_CARD,
+                     FieldWriter()
+                         .i32(0)
+                         .text(std::to_string(h->exp))
+                         .text(std::to_string(heroExpNeeded(h->level)))
+                         .i16(h->level)
+                         .i32(added)
+                         .flag(stop));
+    };
+    const int32_t each = potionExp(potion);
+    const bool short_ = count < 1 || stackCount(p, potion) < count;
+    if (!h || each == 0) return refuseAction(sandbox, session, "无法使用");
+    if (short_ || h->level >= p.level) {
+        refuseAction(sandbox, session, short_ ? "经验药水不足" : "英雄等级不能超过战队等级");
+        return answer(0, true);
+    }
+    Changes changes(sandbox, session);
+    changes.items(potion, -count);
+    const int32_t added = each * count;
+    h->exp += added;
+    while (h->exp >= heroExpNeeded(h->level) && h->level < p.level) {
+        h->exp -= heroExpNeeded(h->level);
+        ++h->level;
+    }
+    if (h->level >= p.level) h->exp = std::min(h->exp, heroExpNeeded(h->level) - 1);
+    changes.hero(h->code);
+    changes.push();
+    answer(added, h->level >= p.level || stackCount(p, potion) == 0);
+}
+
+// A star takes the evolution points and the material that the hero block names.
+void starUp(Sandbox& sandbox, Session& session, int32_t code) {
+    PlayerState& p = stateOf(sandbox, session);
+    HeroState* h = heroOf(p, code);
+    if (!h) return refuseAction(sandbox, session, "没有这名英雄");
+    if (h->stars >= kMaxStars) return refuseAction(sandbox, session, "星级已满");
+    if (h->evolution < starPointsNeeded(h->stars)) return refuseAction(sandbox, session, "进化度不足");
+    const Cost cost{.items = {{kStarMaterial, starMaterialNeeded(h->stars)}}};
+    Changes changes(sandbox, session);
+    if (!changes.shortOf(cost).empty()) return refuseAction(sandbox, session, "献祭之魂不足");
+    changes.charge(cost);
+    h->evolution -= starPointsNeeded(h->stars);
+    ++h->stars;
+    changes.hero(h->code);
+    changes.push();
+    session.send(wire::PET, PET_UP_QIAN_LEVEL, FieldWriter().i8(2).i32(1).i32(100).i32(120).i32(4).i32(60).i32(72));
 }
 }  // namespace
 
@@ -72,32 +198,13 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
         case PET_UNLOAD: {
             const int32_t hero = in.i32(), slot = in.i8();
             in.end();
-            HeroState* h = heroOf(p, hero);
-            const int index = slotIndex(slot);
-            if (!h || index < 0) return true;
-            int32_t& worn = gearAt(*h, index);
-            worn = 0;
-            session.send(wire::PET, command, FieldWriter().i32(hero).i8(index + 1));
-            pushHeroAttributes(session, *h);
+            unload(sandbox, session, hero, slot);
             return true;
         }
         case PET_SKILL_UP: {
             const int32_t hero = in.i32(), slot = in.i8();
             in.end();
-            HeroState* h = heroOf(p, hero);
-            if (!h || slot < 1 || slot > 2) return true;
-            int32_t& level = h->skillLevels[static_cast<size_t>(slot - 1)];
-            level = std::min(level + 1, std::min(kMaxSkillLevel, h->level));
-            FieldWriter w;
-            w.i32(h->code);
-            for (size_t k = 0; k < 2; ++k) {
-                if (k >= h->skills.size()) {
-                    w.i32(0);
-                    continue;
-                }
-                w.i32(h->skills[k]).i32(h->skillLevels[k]).i32(kMaxSkillLevel).i32(kMaxSkillLevel).i8(0).i32(1500);
-            }
-            session.send(wire::PET, command, w);
+            raiseSkill(sandbox, session, hero, slot);
             return true;
         }
         case PET_TEAM_CHANGE: {
@@ -132,10 +239,24 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             const int32_t slot = in.i8();
             in.end();
             HeroState* main = heroOf(p, mainID);
-            if (!main || slot < 0 || slot > 3) return true;
+            if (!main || slot < 0 || slot > 3) {
+                refuseAction(sandbox, session, "没有这个伙伴位");
+                return true;
+            }
+            if (main->level < kPartnerSlotLevels[slot]) {
+                refuseAction(sandbox, session, std::to_string(kPartnerSlotLevels[slot]) + "级开启");
+                return true;
+            }
             int32_t& place = main->partners[static_cast<size_t>(slot)];
             HeroState* partner = heroOf(p, command == PETOTHER_EQUIP ? partnerID : place);
-            if (!partner) return true;
+            if (!partner || partner == main) {
+                refuseAction(sandbox, session, "没有可用的伙伴");
+                return true;
+            }
+            if (command == PETOTHER_EQUIP && partner->petcode != 0 && partner->petcode != main->code) {
+                refuseAction(sandbox, session, "该英雄已是其他英雄的伙伴");
+                return true;
+            }
             if (command == PETOTHER_EQUIP) {
                 if (HeroState* old = heroOf(p, place)) old->petcode = 0;
                 place = partner->code;
@@ -153,29 +274,33 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
         case PET_UP_QIAN_LEVEL: {
             const int32_t code = in.i32();
             in.end();
-            HeroState* h = heroOf(p, code);
-            if (!h) return true;
-            ++h->stars;
-            pushHero(session, *h);
-            session.send(wire::PET, command, FieldWriter().i8(2).i32(1).i32(100).i32(120).i32(4).i32(60).i32(72));
+            starUp(sandbox, session, code);
             return true;
         }
         case PET_USE_QIAN_CARD: {
-            in.i32();
+            const int32_t code = in.i32();
             in.end();
-            if (p.evolutionCards > 0) --p.evolutionCards;
+            HeroState* h = heroOf(p, code);
+            if (!h) {
+                refuseAction(sandbox, session, "没有这名英雄");
+                return true;
+            }
+            if (p.evolutionCards < 1) {
+                refuseAction(sandbox, session, "英雄进化卡不足");
+                return true;
+            }
+            --p.evolutionCards;
+            h->evolution += kCardPoints;
+            Changes changes(sandbox, session);
+            changes.hero(h->code);
+            changes.push();
             session.send(wire::PET, command, FieldWriter().i32(5).i32(p.evolutionCards));
             return true;
         }
         case PET_USE_EXP_CARD: {
-            const int32_t hero = in.i32();
-            in.i32();
-            in.i32();
+            const int32_t hero = in.i32(), potion = in.i32(), count = in.i32();
             in.end();
-            HeroState* h = heroOf(p, hero);
-            if (!h) return true;
-            session.send(wire::PET, command,
-                         FieldWriter().i32(0).text("50").text("150").i16(h->level).i32(50).flag(false));
+            usePotions(sandbox, session, hero, potion, count);
             return true;
         }
         // The client has writers for these three but no screen that sends them; the replies are read and dropped.
@@ -183,10 +308,10 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
             const int32_t hero = in.i32();
             in.end();
             const HeroState* h = heroOf(p, hero);
-            const int32_t stars = h ? h->stars : 0;
+            const int32_t points = h ? h->evolution : 0, need = h ? starPointsNeeded(h->stars) : 0;
             session.send(
                 wire::PET, command,
-                FieldWriter().i32(hero).i32(stars).i32(kMaxStars).flag(stars < kMaxStars).i32(5).i32(p.evolutionCards));
+                FieldWriter().i32(hero).i32(points).i32(need).flag(points >= need).i32(5).i32(p.evolutionCards));
             return true;
         }
         case PET_EQUIP_HELP: {

@@ -1,7 +1,8 @@
 // Module 7: recruitment and the serum exchange. Summons draw from the sandbox's seeded random source; a hero won
-// again becomes evolution points. Every change is pushed before the reply.
+// again becomes evolution points. Every change is pushed before the reply; a refusal names what is missing.
 #include <map>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -13,6 +14,7 @@ constexpr int32_t VOUCHER = 10040001;
 constexpr int32_t FREE_PER_DAY = 5, COOLDOWN0 = 600, COOLDOWN1 = 86400;
 constexpr int32_t PRICE1 = 280, PRICE2 = 2500, REFRESH_PRICE = 20;
 constexpr int32_t SERUM[] = {25, 250, 2500};
+constexpr int32_t AGAIN_EVOLUTION = 10;
 constexpr int32_t DRAWS[] = {1, 1, 10};
 // The heroes a summon may bring: code, quality, model, icon.
 struct HeroDraw {
@@ -90,33 +92,33 @@ void sendGoods(Sandbox& sandbox, Session& session) {
     session.send(wire::HUANLING, C_CRYSTAL_LIST, w);
 }
 
-// Whether the supply can be paid now, and pays it.
-bool pay(Sandbox& sandbox, Session& session, int32_t supply) {
-    PlayerState& p = sandbox.account(session.account).player;
-    RecruitState& r = stateOf(session.account);
+// Pays the supply, or says why it cannot be paid: an empty text when paid, "diamonds" for the recharge prompt.
+std::string pay(Sandbox& sandbox, Changes& changes, const std::string& account, int32_t supply) {
+    PlayerState& p = changes.player();
+    RecruitState& r = stateOf(account);
     const int64_t now = sandbox.now();
     if (supply == 0) {
         if (r.freeLeft > 0 && r.free0At <= now) {
             --r.freeLeft;
             r.free0At = now + COOLDOWN0;
-            return true;
+            return {};
         }
-        if (stackCount(p, VOUCHER) < 1) return false;
-        changeStack(session, p, VOUCHER, -1);
-        return true;
+        if (stackCount(p, VOUCHER) < 1) return "招募令不足";
+        changes.items(VOUCHER, -1);
+        return {};
     }
     if (supply == 1 && r.free1At <= now) {
         r.free1At = now + COOLDOWN1;
-        return true;
+        return {};
     }
     const int32_t price = supply == 1 ? PRICE1 : PRICE2;
-    if (p.gold < price) return false;
-    p.gold -= price;
-    return true;
+    if (p.gold < price) return "diamonds";
+    changes.diamonds(-price);
+    return {};
 }
 
-void summon(Sandbox& sandbox, Session& session, int32_t supply) {
-    PlayerState& p = sandbox.account(session.account).player;
+void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply) {
+    PlayerState& p = changes.player();
     RecruitState& r = stateOf(session.account);
     r.serum += SERUM[supply];
     FieldWriter w;
@@ -134,7 +136,13 @@ void summon(Sandbox& sandbox, Session& session, int32_t supply) {
         if (hero) {
             const HeroDraw& h = HEROES[sandbox.random()() % std::size(HEROES)];
             bool owned = false;
-            for (const HeroState& mine : p.heroes) owned = owned || mine.code == h.code;
+            for (HeroState& mine : p.heroes) {
+                if (mine.code != h.code) continue;
+                // Won again: evolution points toward the hero's next star.
+                owned = true;
+                mine.evolution += AGAIN_EVOLUTION;
+                changes.hero(h.code);
+            }
             if (!owned) {
                 HeroState added{.code = h.code,
                                 .isInTeam = -1,
@@ -151,10 +159,11 @@ void summon(Sandbox& sandbox, Session& session, int32_t supply) {
             w.flag(true).i32(h.resID).flag(owned).i32(1);
         } else {
             const ItemDraw& item = ITEMS[sandbox.random()() % std::size(ITEMS)];
-            changeStack(session, p, item.code, 1);
+            changes.items(item.code, 1);
             w.i16(item.iconID).text(item.name).i8(item.quality).i32(item.code).i32(1).flag(false);
         }
     }
+    changes.push();
     session.send(wire::HUANLING, C_ITEM_TRAVEL, w);
 }
 }  // namespace
@@ -173,11 +182,21 @@ bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, Field
         case C_ITEM_TRAVEL: {
             const int32_t supply = in.i32();
             in.end();
-            if (supply < 0 || supply > 2 || !pay(sandbox, session, supply)) {
-                removeWaitPanel(session);
+            if (supply < 0 || supply > 2) {
+                refuseAction(sandbox, session, "没有这种招募");
                 return true;
             }
-            summon(sandbox, session, supply);
+            Changes changes(sandbox, session);
+            const std::string why = pay(sandbox, changes, session.account, supply);
+            if (why == "diamonds") {
+                refuseForDiamonds(session);
+                return true;
+            }
+            if (!why.empty()) {
+                refuseAction(sandbox, session, why);
+                return true;
+            }
+            summon(sandbox, session, changes, supply);
             session.send(wire::HUANLING, C_TRAVEL_FREEP_TIP, FieldWriter().i32(r.freeLeft));
             return true;
         }
@@ -187,12 +206,15 @@ bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, Field
             return true;
         case C_CRYSTAL_FRESH: {
             in.end();
-            PlayerState& p = sandbox.account(session.account).player;
-            if (p.gold >= REFRESH_PRICE) {
-                p.gold -= REFRESH_PRICE;
-                ++r.refreshes;
-                r.bought.clear();
+            Changes changes(sandbox, session);
+            if (!changes.shortOf({.diamonds = REFRESH_PRICE}).empty()) {
+                refuseForDiamonds(session);
+                return true;
             }
+            changes.charge({.diamonds = REFRESH_PRICE});
+            ++r.refreshes;
+            r.bought.clear();
+            changes.push();
             session.send(wire::HUANLING, C_CRYSTAL_FRESH);
             sendGoods(sandbox, session);
             return true;
@@ -201,18 +223,24 @@ bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, Field
             const int32_t pos = in.i32();
             in.end();
             const size_t index = static_cast<size_t>(pos - 1);
-            if (pos < 1 || index >= std::size(OFFER) || r.bought.contains(pos)) {
-                removeWaitPanel(session);
+            if (pos < 1 || index >= std::size(OFFER)) {
+                refuseAction(sandbox, session, "没有这件商品");
+                return true;
+            }
+            if (r.bought.contains(pos)) {
+                refuseAction(sandbox, session, "今日已达购买上限");
                 return true;
             }
             const Goods& g = OFFER[(index + r.refreshes) % std::size(OFFER)];
             if (r.serum < g.price) {
-                removeWaitPanel(session);
+                refuseAction(sandbox, session, "血清不足");
                 return true;
             }
             r.serum -= g.price;
             r.bought.insert(pos);
-            changeStack(session, sandbox.account(session.account).player, g.code, 1);
+            Changes changes(sandbox, session);
+            changes.items(g.code, 1);
+            changes.push();
             session.send(wire::HUANLING, C_CRYSTAL_BUY, FieldWriter().i32(pos).i32(r.serum));
             return true;
         }

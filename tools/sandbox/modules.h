@@ -281,6 +281,29 @@ void pushHeroAttributes(Session& session, const HeroState& h);
 // What each worn piece adds to physical attack, in the attribute lists and in fights.
 constexpr int32_t kGearAttack = 15;
 int32_t wornPieces(const HeroState& h);
+// The next star: evolution points and pieces of the star material it takes, for a hero of so many stars.
+constexpr int32_t kStarMaterial = 10060001, kMaxStars = 5;
+constexpr int32_t starPointsNeeded(int32_t stars) {
+    return stars * 10;
+}
+constexpr int32_t starMaterialNeeded(int32_t stars) {
+    return stars * 10;
+}
+// Skills: the highest level, the level a hero below kSkillStarLimit stars stops at, and a raise's price.
+constexpr int32_t kSkillLevelMax = 10, kSkillStarLevel = 5, kSkillStarLimit = 2, kSkillRaiseGold = 1500;
+// The highest skill level the hero's present stars allow, and the stars it needs beyond that (0 for none).
+constexpr int32_t skillStarLevel(int32_t stars) {
+    return stars >= kSkillStarLimit ? kSkillLevelMax : kSkillStarLevel;
+}
+constexpr int32_t skillStarLimit(int32_t stars) {
+    return stars >= kSkillStarLimit ? 0 : kSkillStarLimit;
+}
+// A hero's two skill slots as the hero block and the skill reply write them.
+void writeSkills(FieldWriter& w, const HeroState& h);
+// Experience a level needs.
+constexpr int32_t heroExpNeeded(int32_t level) {
+    return level * 150;
+}
 // The icon id of a piece of the sample equipment.
 int32_t equipmentIcon(int32_t code);
 
@@ -366,9 +389,8 @@ FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID);
 FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t point);
 // The reward entries of a stage's list records: a count, then code and count.
 void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageID);
-// The experience the player needs for the next level, and a hero for its next.
+// The experience the player needs for the next level.
 int64_t playerLevelNeed(const PlayerState& p);
-int64_t heroLevelNeed(int32_t level);
 // The player's experience of a win; past the level's need, one level and its push.
 void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t gained);
 // A result's answer. A win gives its rewards first, with the pack, hero and level-up pushes, so that the player
@@ -385,6 +407,10 @@ bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t
 bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID, bool won, int32_t stars);
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
+// One entry of the stage updates (3/10), kind 0 normal and 1 hard.
+void writeStageUpdate(FieldWriter& w, int kind, const StageState& s);
+// A chapter's chest is earned once every one of its stages has three stars.
+bool chestEarned(const ChapterState& c);
 // One hero as the pack and player modules write it: its instance id, then its block.
 void writeHero(FieldWriter& w, const HeroState& h);
 

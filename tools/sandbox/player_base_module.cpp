@@ -1,4 +1,5 @@
 // Module 18: the line-up's halo slots, the sources of a hero or a material, and the display id.
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -26,7 +27,21 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
         case CMD_EQUIP_HALO: {
             const int32_t badge = in.i32(), slot = in.i32();
             in.end();
-            if (slot < 1 || slot > static_cast<int32_t>(p.halos.size())) return true;
+            if (slot < 1 || slot > static_cast<int32_t>(p.halos.size())) {
+                refuseAction(sandbox, session, "没有这个光环位");
+                return true;
+            }
+            if (p.level < p.halos[static_cast<size_t>(slot - 1)].openLevel) {
+                refuseAction(sandbox, session, "该光环位尚未开启");
+                return true;
+            }
+            // A badge is worn from the pack and stays counted there; a second slot takes a second piece.
+            int32_t worn = 0;
+            for (const HaloState& h : p.halos) worn += h.badge == badge ? 1 : 0;
+            if (badge / 10000 != 2800 || stackCount(p, badge) <= worn) {
+                refuseAction(sandbox, session, "没有可装备的徽章");
+                return true;
+            }
             p.halos[static_cast<size_t>(slot - 1)].badge = badge;
             session.send(wire::PLAYERBASE, command,
                          FieldWriter().i32(slot).flag(true).i32(badge).i32(equipmentIcon(badge)).i32(1));
@@ -35,7 +50,11 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
         case CMD_UNLOAD_HALO: {
             const int32_t slot = in.i32();
             in.end();
-            if (slot < 1 || slot > static_cast<int32_t>(p.halos.size())) return true;
+            if (slot < 1 || slot > static_cast<int32_t>(p.halos.size()) ||
+                p.halos[static_cast<size_t>(slot - 1)].badge == 0) {
+                refuseAction(sandbox, session, "这个光环位是空的");
+                return true;
+            }
             p.halos[static_cast<size_t>(slot - 1)].badge = 0;
             session.send(wire::PLAYERBASE, command, FieldWriter().i32(slot));
             return true;

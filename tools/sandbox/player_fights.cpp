@@ -348,20 +348,16 @@ void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t 
     session.send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
 }
 
-int64_t heroLevelNeed(int32_t level) {
-    return int64_t{level} * 150;
-}
-
 namespace {
 // A line-up hero's share of a win: experience up to the player's level, one level at a time; pushed when it changed.
 int32_t gainHeroExperience(Session& session, HeroState& h, int32_t cap, int32_t gained) {
     if (gained <= 0) return h.level;
     h.exp += gained;
-    while (h.level < cap && h.exp >= heroLevelNeed(h.level)) {
-        h.exp -= heroLevelNeed(h.level);
+    while (h.level < cap && h.exp >= heroExpNeeded(h.level)) {
+        h.exp -= heroExpNeeded(h.level);
         ++h.level;
     }
-    if (h.level >= cap) h.exp = std::min<int64_t>(h.exp, heroLevelNeed(h.level) - 1);
+    if (h.level >= cap) h.exp = std::min(h.exp, heroExpNeeded(h.level) - 1);
     pushHero(session, h);
     return h.level;
 }

@@ -146,27 +146,33 @@ int32_t equipmentIcon(int32_t code) {
 
 void writeHero(FieldWriter& w, const HeroState& h) {
     w.i32(h.code).i32(h.code).i32(heroPower(h)).i8(h.isInTeam).i16(h.level);
-    w.text(std::to_string(h.exp)).text(std::to_string(heroLevelNeed(h.level)));
+    w.text(std::to_string(h.exp)).text(std::to_string(heroExpNeeded(h.level)));
     writeAttributes(w, h);
     writeGearBonus(w, h);
-    w.i32(h.stars).flag(false).i32(0);
-    w.i32(1).i16(216).text("献祭之魂").i8(4).i32(10060001).i32(h.stars * 10);
-    w.i32(h.stars * 5).i32(h.stars * 10).i32(5).i32(0).i32(0).flag(false);
+    const int32_t points = starPointsNeeded(h.stars), material = starMaterialNeeded(h.stars);
+    w.i32(h.stars).flag(h.evolution >= points).i32(0);
+    w.i32(1).i16(216).text("献祭之魂").i8(4).i32(kStarMaterial).i32(material);
+    w.i32(h.evolution).i32(points).i32(kMaxStars).i32(0).i32(0).flag(false);
     for (int slot = 0; slot < kGearSlots; ++slot) {
         const int32_t code = slot < static_cast<int>(h.gear.size()) ? h.gear[static_cast<size_t>(slot)] : 0;
         w.i32(code);
         if (code != 0) w.i16(equipmentIcon(code));
     }
+    writeSkills(w, h);
+    w.i32(h.petcode);
+    for (int32_t partner : h.partners) w.i32(partner);
+}
+
+void writeSkills(FieldWriter& w, const HeroState& h) {
     for (int slot = 0; slot < kHeroSkillSlots; ++slot) {
         if (slot >= static_cast<int>(h.skills.size())) {
             w.i32(0);
             continue;
         }
         const size_t at = static_cast<size_t>(slot);
-        w.i32(h.skills[at]).i32(at < h.skillLevels.size() ? h.skillLevels[at] : 3).i32(10).i32(5).i8(2).i32(1500);
+        w.i32(h.skills[at]).i32(at < h.skillLevels.size() ? h.skillLevels[at] : 3).i32(kSkillLevelMax);
+        w.i32(skillStarLevel(h.stars)).i8(skillStarLimit(h.stars)).i32(kSkillRaiseGold);
     }
-    w.i32(h.petcode);
-    for (int32_t partner : h.partners) w.i32(partner);
 }
 
 void pushHero(Session& session, const HeroState& h) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -13,6 +14,19 @@ namespace {
 constexpr int32_t kTicket = 10020014;
 constexpr int32_t kResetCost = 50;
 constexpr int32_t kSweepsPerDay = 20;
+// What one sweep brings, as its summary lists it: gold coins, experience, a potion and, every other sweep, a sword.
+constexpr int32_t kSweepGold = 120, kSweepHeroExp = 20, kPotion = 10020001, kSword = 20010001;
+// The chest of each chapter, as the chapter table's "map_reward" names it: code, icon, name, quality.
+struct ChestReward {
+    int32_t chapter, code, icon;
+    const char* name;
+    int32_t quality;
+};
+constexpr ChestReward kChests[] = {
+    {1, 11030001, 201, "新手礼包", 3}, {2, 11030002, 202, "进阶礼包", 4}, {3, 10010010, 206, "巨盾英雄卡", 5}};
+constexpr int CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
+// What a sweep brings the player's experience.
+constexpr int32_t kPlayerExpPerClear = 10;
 
 struct Found {
     ChapterState* chapter = nullptr;
@@ -39,33 +53,57 @@ int32_t energyOf(int32_t id) {
     return id % 1000 >= 100 ? 12 : 6;
 }
 
-ItemState* item(PlayerState& p, int32_t code) {
-    for (ItemState& i : p.items) {
-        if (i.code == code) return &i;
-    }
-    return nullptr;
+void sendChestState(Session& session, int kind, int32_t chapter, int32_t state) {
+    session.send(wire::PLAYER, wire::GET_WORLDMAP_AWARD, FieldWriter().i8(kind).i32(chapter).i8(state));
 }
 
-void sendChest(Session& session, PlayerState& p, int32_t chapterID) {
+// A chest is claimed once, and only when it is earned; it gives the chapter's reward into the pack.
+void claimChest(Sandbox& sandbox, Session& session, PlayerState& p, int32_t chapterID) {
     for (int kind = 0; kind < 2; ++kind) {
         for (ChapterState& c : kind == 0 ? p.normal : p.hard) {
-            if (c.id != chapterID) continue;
-            if (c.chest == 1) c.chest = 2;
-            FieldWriter w;
-            w.i8(kind).i32(c.id).i8(c.chest);
-            session.send(wire::PLAYER, wire::GET_WORLDMAP_AWARD, w);
+            if (c.id != chapterID || c.chest != 1) continue;
+            if (!chestEarned(c)) break;
+            const ChestReward* reward = nullptr;
+            for (const ChestReward& r : kChests) {
+                if (r.chapter == chapterID) reward = &r;
+            }
+            c.chest = 2;
+            Changes changes(sandbox, session);
+            if (reward) changes.items(reward->code, 1);
+            changes.push();
+            sendChestState(session, kind, c.id, c.chest);
+            if (reward) {
+                session.send(wire::PACK, CMD_MUCH_AWARD_INFO,
+                             FieldWriter()
+                                 .i32(1)
+                                 .i32(REWARD_ITEM)
+                                 .i16(reward->icon)
+                                 .text(reward->name)
+                                 .i8(reward->quality)
+                                 .i32(reward->code)
+                                 .i32(1));
+            }
             return;
         }
     }
-    FieldWriter w;
-    w.i8(0).i32(chapterID).i8(0);
-    session.send(wire::PLAYER, wire::GET_WORLDMAP_AWARD, w);
+    // Not ready: the map is told the chest's true state, and why.
+    int kind = 0;
+    int32_t state = 0;
+    for (int k = 0; k < 2; ++k) {
+        for (const ChapterState& c : k == 0 ? p.normal : p.hard) {
+            if (c.id == chapterID) {
+                kind = k;
+                state = c.chest == 1 && !chestEarned(c) ? 0 : c.chest;
+            }
+        }
+        if (state != 0) break;
+    }
+    sendDialog(sandbox, session,
+               PlainDialog{.body = state == 2 ? "该章节奖励已领取" : "全部关卡3星通关后才能领取", .leftLabel = "确定"});
+    sendChestState(session, kind, chapterID, state);
 }
 
-void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
-    sendDialog(sandbox, session, PlainDialog{.body = why, .leftLabel = "确定"});
-    removeWaitPanel(session);
-}
+}  // namespace
 
 void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const StageState& s) {
     w.i8(kind).i32(s.id).flag(s.open).i32(dailyLimit(s.id)).i32(s.used).i32(s.clears).i32(s.clears > 0 ? 0 : -1);
@@ -73,21 +111,27 @@ void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const St
     writeStageRewardList(w, sandbox, s.id);
 }
 
-}  // namespace
+bool chestEarned(const ChapterState& c) {
+    if (c.stages.empty()) return false;
+    for (const StageState& s : c.stages) {
+        if (s.stars < 3) return false;
+    }
+    return true;
+}
 
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID) {
     Found f = findStage(p, stageID);
     if (!f.stage || !f.stage->open || !f.chapter->open) {
-        refuse(sandbox, session, "关卡尚未开启");
+        refuseAction(sandbox, session, "关卡尚未开启");
         return false;
     }
     if (f.stage->used >= dailyLimit(stageID)) {
-        refuse(sandbox, session, "今日挑战次数已用完");
+        refuseAction(sandbox, session, "今日挑战次数已用完");
         return false;
     }
     p.refreshEnergy(sandbox.now());
     if (p.life < energyOf(stageID)) {
-        refuse(sandbox, session, "体力不足");
+        refuseAction(sandbox, session, "体力不足");
         return false;
     }
     // Kept in the account, so that the result of a fight that outlives its connection still counts.
@@ -120,8 +164,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
             updates.push_back({f.kind, &stages[at + 1]});
         }
     } else if (first) {
-        // The chapter's last stage, cleared once: its chest is ready and the next chapter opens.
-        if (f.chapter->chest == 0) f.chapter->chest = 1;
+        // The chapter's last stage, cleared once: the next chapter opens.
         const size_t c = static_cast<size_t>(f.chapter - list.data());
         if (c + 1 < list.size()) {
             ChapterState& following = list[c + 1];
@@ -133,48 +176,89 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
             next = &following;
         }
     }
+    // The chest is earned by three stars on every stage of the chapter.
+    const bool chestNow = f.chapter->chest == 0 && chestEarned(*f.chapter);
+    if (chestNow) f.chapter->chest = 1;
     FieldWriter changed;
     changed.i32(static_cast<int32_t>(updates.size()));
     for (auto [kind, s] : updates) writeStageUpdate(changed, sandbox, kind, *s);
     session.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, changed);
-    if (at + 1 == stages.size() && first) {
+    if (next || chestNow) {
+        // The client takes the chest's state only together with a chapter of the same list; the last chapter names
+        // itself, already open.
+        const ChapterState& other = next ? *next : *f.chapter;
         FieldWriter chest;
-        chest.i8(f.kind).i32(f.chapter->id).i8(f.chapter->chest).i32(next ? next->id : 0).flag(next && next->open);
+        chest.i8(f.kind).i32(f.chapter->id).i8(f.chapter->chest).i32(other.id).flag(other.open);
         session.send(wire::PLAYER, wire::UPDATE_WORLDMAP_STAR, chest);
     }
     return true;
 }
 
 namespace {
-// Sweeps as many as the stars, the attempts, the energy, the tickets and the day's sweeps allow.
+// Sweeps as many as the stars, the attempts, the energy, the tickets and the day's sweeps allow; each brings what its
+// summary lists, pushed before the answer so that the board's next limit reads the new energy.
 void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32_t asked) {
     Found f = findStage(p, id);
     int32_t done = 0;
     const int32_t cost = energyOf(id);
     p.refreshEnergy(sandbox.now());
+    Changes changes(sandbox, session);
     if (f.stage && f.stage->stars == 3 && asked > 0) {
-        ItemState* tickets = item(p, kTicket);
         const int32_t left = dailyLimit(id) - f.stage->used;
-        done = std::min({asked, left, p.life / cost, tickets ? tickets->counts : 0, kSweepsPerDay - p.sweepsToday});
+        done = std::min({asked, left, p.life / cost, stackCount(p, kTicket), kSweepsPerDay - p.sweepsToday});
         done = std::max(done, 0);
-        if (tickets) tickets->counts -= done;
+    }
+    if (done > 0) {
+        changes.items(kTicket, -done);
+        changes.energy(-done * cost);
+        changes.gold(done * kSweepGold);
+        changes.items(kPotion, done);
+        changes.items(kSword, done / 2);
         f.stage->used += done;
         p.sweepsToday += done;
-        p.setLife(p.life - done * cost, sandbox.now());
-        p.money += done * 120;
+        if (dailyLimit(id) != 999) changes.stage(f.kind, id);
+        for (int32_t k = 0; k < done; ++k) gainExperience(sandbox, session, p, kPlayerExpPerClear);
     }
+    changes.push();
     FieldWriter w;
     w.i32(kSweepsPerDay - p.sweepsToday).i32(0).i32(done);
     for (int32_t k = 0; k < done; ++k) {
         // Every sweep brings a potion; every other one a piece of gear as well.
         const bool gear = k % 2 == 1;
-        w.i32(k + 1).i32(20).i32(120).i32(10).i32(gear ? 2 : 1);
-        w.i32(10020001).text("经验药水").i8(2).i32(1).i16(211);
-        if (gear) w.i32(20010001).text("铁剑").i8(2).i32(1).i16(301);
+        w.i32(k + 1).i32(kSweepHeroExp).i32(kSweepGold).i32(kPlayerExpPerClear).i32(gear ? 2 : 1);
+        w.i32(kPotion).text("经验药水").i8(2).i32(1).i16(211);
+        if (gear) w.i32(kSword).text("铁剑").i8(2).i32(1).i16(301);
     }
     const int32_t left = f.stage ? dailyLimit(id) - f.stage->used : 0;
     w.i32(cost).i32(left);
     session.send(wire::PLAYER, wire::FIGHT_KILL_AUTO, w);
+}
+
+// Resets a day allows: one a VIP level.
+int32_t resetsPerDay(const PlayerState& p) {
+    return std::max(p.vip, 0);
+}
+
+// Why a stage cannot be bought back now, empty when it can (the diamonds aside).
+std::string resetRefusal(const PlayerState& p, const Found& f, int32_t id) {
+    if (!f.stage || dailyLimit(id) == 999) return "该关卡无需重置";
+    if (f.stage->used < dailyLimit(id)) return "挑战次数尚未用完";
+    auto done = p.resetsToday.find(id);
+    if ((done == p.resetsToday.end() ? 0 : done->second) >= resetsPerDay(p)) return "今日重置次数已用完";
+    return {};
+}
+
+void resetStage(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id) {
+    Found f = findStage(p, id);
+    if (const std::string why = resetRefusal(p, f, id); !why.empty()) return refuseAction(sandbox, session, why);
+    Changes changes(sandbox, session);
+    if (!changes.shortOf({.diamonds = kResetCost}).empty()) return refuseForDiamonds(session);
+    changes.charge({.diamonds = kResetCost});
+    f.stage->used = 0;
+    ++p.resetsToday[id];
+    changes.stage(f.kind, id);
+    changes.push();
+    session.send(wire::PLAYER, wire::RESET_STAGE_NUM, FieldWriter().i32(0).i32(f.stage->used));
 }
 }  // namespace
 
@@ -183,28 +267,29 @@ bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int 
         case wire::GET_WORLDMAP_AWARD: {
             const int32_t chapter = in.i32();
             in.end();
-            sendChest(session, p, chapter);
+            claimChest(sandbox, session, p, chapter);
             return true;
         }
         case wire::RESET_STAGE_NUM_TIP: {
-            in.i32();
+            const int32_t id = in.i32();
             in.end();
+            Found f = findStage(p, id);
+            if (const std::string why = resetRefusal(p, f, id); !why.empty()) {
+                refuseAction(sandbox, session, why);
+                return true;
+            }
+            auto done = p.resetsToday.find(id);
+            const int32_t left = resetsPerDay(p) - (done == p.resetsToday.end() ? 0 : done->second);
             FieldWriter w;
-            w.text("是否花费" + std::to_string(kResetCost) + "钻石重置挑战次数？").text("今日还可重置1次");
+            w.text("是否花费" + std::to_string(kResetCost) + "钻石重置挑战次数？")
+                .text("今日还可重置" + std::to_string(left) + "次");
             session.send(wire::PLAYER, wire::RESET_STAGE_NUM_TIP, w);
             return true;
         }
         case wire::RESET_STAGE_NUM: {
             const int32_t id = in.i32();
             in.end();
-            Found f = findStage(p, id);
-            if (f.stage && p.gold >= kResetCost) {
-                f.stage->used = 0;
-                p.gold -= kResetCost;
-            }
-            FieldWriter w;
-            w.i32(0).i32(f.stage ? f.stage->used : 0);
-            session.send(wire::PLAYER, wire::RESET_STAGE_NUM, w);
+            resetStage(sandbox, session, p, id);
             return true;
         }
         case wire::FIGHT_KILL_AUTO: {

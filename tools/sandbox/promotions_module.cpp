@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -30,9 +31,15 @@ FundOffer sampleOffer() {
     return o;
 }
 
-void give(PlayerState& p, const EventReward& r) {
-    if (r.icon == 114) p.money += r.num;
-    if (r.icon == 130) p.gold += r.num;
+// Coins and diamonds go to their balances, every other reward into the pack.
+void give(Changes& changes, const EventReward& r) {
+    if (r.icon == 114) {
+        changes.gold(r.num);
+    } else if (r.icon == 130) {
+        changes.diamonds(r.num);
+    } else {
+        changes.items(r.code, r.num);
+    }
 }
 
 bool hasLifetimeCard(Sandbox& sandbox, const std::string& account) {
@@ -124,10 +131,10 @@ bool claimDaily(Sandbox& sandbox, Session& session, bool card) {
         return false;
     }
     claimed = true;
-    PlayerState& p = sandbox.account(session.account).player;
-    for (const EventReward& r : card ? fundOffer().cardRewards : fundOffer().dayRewards) give(p, r);
+    Changes changes(sandbox, session);
+    for (const EventReward& r : card ? fundOffer().cardRewards : fundOffer().dayRewards) give(changes, r);
     session.send(wire::VALUEADD, card ? wire::CMD_GET_HIGH_CHARGE_AWARD : wire::CMD_GET_DAY_CHARGE_AWARD);
-    pushTopBar(sandbox, session);
+    changes.push();
     session.push(wire::VALUEADD, wire::CMD_TIP_EVERYDAY_CHARGE,
                  FieldWriter().flag(promotionDots(sandbox, session.account).daily));
     return true;
@@ -224,18 +231,19 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
             in.end();
             const bool fund = command == wire::CMD_ACTION_GET_FUNDS_AWARD;
             bool paid = false;
+            Changes changes(sandbox, session);
             if (fund) {
                 for (const FundRowState& r : o.rows) {
                     if (r.id != id || !fundRowOpen(p, s, r)) continue;
                     s.fundClaimed.insert(id);
-                    p.gold += r.vcoin;
+                    changes.diamonds(r.vcoin);
                     paid = true;
                 }
             } else {
                 for (const WelfareRowState& r : o.welfare) {
                     if (r.id != id || !welfareRowOpen(s, r)) continue;
                     s.welfareClaimed.insert(id);
-                    for (const EventReward& item : r.items) give(p, item);
+                    for (const EventReward& item : r.items) give(changes, item);
                     paid = true;
                 }
             }
@@ -244,7 +252,7 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
                 return true;
             }
             session.send(wire::ACTION, command, FieldWriter().i32(id));
-            pushTopBar(sandbox, session);
+            changes.push();
             const PromotionDots dots = promotionDots(sandbox, session.account);
             session.push(wire::ACTION, fund ? wire::CMD_ACTION_TIP_FUNDS : wire::CMD_ACTION_TIP_SERVER_FUNDS,
                          FieldWriter().flag(fund ? dots.fund : dots.welfare));
@@ -264,9 +272,10 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
                 return true;
             }
             s.giftsClaimed.insert(id);
-            for (const EventReward& item : it->items) give(p, item);
+            Changes changes(sandbox, session);
+            for (const EventReward& item : it->items) give(changes, item);
             session.send(wire::ACTION, command, FieldWriter().i32(id));
-            pushTopBar(sandbox, session);
+            changes.push();
             session.push(wire::ACTION, wire::CMD_ACTION_TIP_CHARGE_GIFT,
                          FieldWriter().flag(promotionDots(sandbox, session.account).gifts));
             return true;

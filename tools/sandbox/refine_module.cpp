@@ -1,7 +1,9 @@
 // Module 9: refining. Equipment combination takes five pieces and gives the next piece; a sacrifice takes the
-// target's consumed items and gives the target hero, or evolution points when it is owned. Refusals end with 6/1.
+// target's consumed items and gives the target hero, or evolution points when it is owned. A refusal is the server's
+// dialog naming what is missing.
 #include <map>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -12,6 +14,7 @@ constexpr int CMD_VIEW_PET_EAT = 1, CMD_MONEY_EAT_PET = 4, CMD_SACRIFICE_RED_POI
               CMD_EQUIP_MIX = 15;
 constexpr int PET_PACKAGE_UPDATE = 4, ITEM_ADD = 0;
 constexpr int32_t LEVELS = 12, COST_PER_LEVEL = 1000;
+constexpr int32_t SACRIFICE_EVOLUTION = 10;
 // The combination levels of the sample pieces (the equipment table's com_level), and what five of a level give.
 const std::map<int32_t, int32_t> COM_LEVEL = {{20010001, 1}, {20010002, 2}, {20010003, 1}, {20010004, 1}, {20010005, 1},
                                               {20020001, 1}, {20020002, 2}, {20030001, 1}, {20030002, 2}, {20040001, 1},
@@ -59,14 +62,20 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
             }
             auto result = MIX_RESULT.find(level);
             const int32_t cost = level * COST_PER_LEVEL;
-            if (!held || (!rune && result == MIX_RESULT.end()) || p.money < cost) {
-                removeWaitPanel(session);
+            if (!held || (!rune && result == MIX_RESULT.end())) {
+                refuseAction(sandbox, session, "合成所需装备不足");
                 return true;
             }
-            p.money -= cost;
-            for (auto [code, n] : pieces) changeStack(session, p, code, -n);
+            Changes changes(sandbox, session);
+            if (!changes.shortOf({.gold = cost}).empty()) {
+                refuseAction(sandbox, session, "金币不足");
+                return true;
+            }
+            changes.charge({.gold = cost});
+            for (auto [code, n] : pieces) changes.items(code, -n);
             const int32_t made = rune ? RUNE_RESULT : result->second;
-            changeStack(session, p, made, 1);
+            changes.items(made, 1);
+            changes.push();
             session.send(wire::REFINE, CMD_EQUIP_MIX, FieldWriter().i32(made));
             return true;
         }
@@ -79,15 +88,22 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 for (auto [item, n] : target->second.items) enough = enough && stackCount(p, item) >= n;
             }
             if (!enough) {
-                removeWaitPanel(session);
+                refuseAction(sandbox, session, target == TARGETS.end() ? "该英雄不能献祭" : "献祭所需材料不足");
                 return true;
             }
-            for (auto [item, n] : target->second.items) changeStack(session, p, item, -n);
+            Changes changes(sandbox, session);
+            for (auto [item, n] : target->second.items) changes.items(item, -n);
+            changes.push();
             HeroState* owned = nullptr;
             for (HeroState& h : p.heroes) {
                 if (h.code == code) owned = &h;
             }
-            if (!owned) {
+            if (owned) {
+                // A hero owned already turns into evolution points.
+                owned->evolution += SACRIFICE_EVOLUTION;
+                changes.hero(code);
+                changes.push();
+            } else {
                 HeroState added{.code = code,
                                 .isInTeam = -1,
                                 .level = 1,

@@ -66,6 +66,8 @@ struct ShopState {
     std::map<std::string, bool> firstRechargeDone;
     std::map<std::string, int32_t> monthCard, yearCard, lifeCard;
     std::map<std::string, std::set<int32_t>> claimedVipGifts;
+    // Packages that may be bought once, bought already.
+    std::map<std::string, std::set<int32_t>> onceBought;
     std::map<std::string, int32_t> tradesToday;
 
     // Orders by id, and every order-check text received.

@@ -1,6 +1,7 @@
 // Module 14: the shop and its purchases, the energy offer, the recharge list and the gold exchange.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -52,32 +53,43 @@ void sendGoldExchange(Sandbox& sandbox, Session& session) {
                      .i32(allGold));
 }
 
-void refuseForDiamonds(Session& session) {
-    session.push(wire::VALUEADD, wire::CMD_TOP_CHARGE,
-                 FieldWriter().text("钻石不足").text("您的钻石不足，是否前往充值？"));
-    removeWaitPanel(session);
+// The name of a currency in a refusal.
+const char* currencyName(int32_t type) {
+    switch (type) {
+        case 2:
+        case 3:
+            return "金币";
+        case 4:
+            return "BOSS徽章";
+        case 5:
+            return "净化徽章";
+        case 6:
+            return "城战徽章";
+        default:
+            return "钻石";
+    }
 }
 
+// A purchase is paid in the goods' currency, held to the day's limit and put into the pack.
 void buy(Sandbox& sandbox, Session& session, int32_t id, int32_t count) {
     ShopState& shop = sandbox.shop;
     PlayerState& p = sandbox.account(session.account).player;
     auto goods = std::find_if(shop.goods.begin(), shop.goods.end(), [id](const ShopGoods& g) { return g.id == id; });
+    if (goods == shop.goods.end() || count < 1) return refuseAction(sandbox, session, "没有这件商品");
     int32_t& bought = shop.boughtToday[session.account][id];
-    const bool known = goods != shop.goods.end() && count > 0;
-    if (!known || (goods->limit >= 0 && bought + count > goods->limit)) {
-        removeWaitPanel(session);
-        return;
-    }
+    if (goods->limit >= 0 && bought + count > goods->limit) return refuseAction(sandbox, session, "今日已达购买上限");
     int32_t* balance = balanceOf(p, goods->type);
     const int64_t cost = int64_t{goods->dis} * count;
     if (*balance < cost) {
-        if (goods->type == 1) return refuseForDiamonds(session);
-        removeWaitPanel(session);
-        return;
+        if (balance == &p.gold) return refuseForDiamonds(session);
+        return refuseAction(sandbox, session, std::string(currencyName(goods->type)) + "不足");
     }
+    Changes changes(sandbox, session);
     *balance -= static_cast<int32_t>(cost);
+    changes.topBar();
+    changes.items(goods->code, count);
     bought += count;
-    pushTopBar(sandbox, session);
+    changes.push();
     session.send(wire::VALUEADD, wire::CMD_SHOP_BUY,
                  FieldWriter().i32(id).i32(goods->limit < 0 ? -1 : goods->limit - bought));
 }
@@ -89,10 +101,7 @@ void trade(Sandbox& sandbox, Session& session, bool all) {
     const int32_t max = tradesPerDay(shop, p);
     const int32_t times = all ? max - done : 1;
     const auto [diamonds, gold] = tradeAllFigures(shop, done, std::max(times, 0));
-    if (times <= 0 || done >= max) {
-        removeWaitPanel(session);
-        return;
-    }
+    if (times <= 0 || done >= max) return refuseAction(sandbox, session, "今日交易次数已用完");
     if (p.gold < diamonds) return refuseForDiamonds(session);
     const int32_t multiple = all ? 1 : 1 + static_cast<int32_t>(sandbox.random()() % 3);
     p.gold -= diamonds;
@@ -183,17 +192,20 @@ bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, Field
         case wire::CMD_BUY_ENERGY: {
             in.end();
             int32_t& bought = home.energyPacksBought[session.account];
-            PlayerState& p = sandbox.account(session.account).player;
-            // A pack beyond the day's limit buys nothing; one beyond the diamonds at hand only counts.
-            const bool counted = bought < home.energyPacksPerDay;
-            if (counted) ++bought;
-            const bool paid = counted && p.gold >= home.energyPackCost;
-            if (paid) {
-                p.gold -= home.energyPackCost;
-                p.setLife(p.life + home.energyPackPoints, sandbox.now());
+            if (bought >= home.energyPacksPerDay) {
+                refuseAction(sandbox, session, "今日购买体力次数已用完");
+                return true;
             }
+            Changes changes(sandbox, session);
+            if (!changes.shortOf({.diamonds = home.energyPackCost}).empty()) {
+                refuseForDiamonds(session);
+                return true;
+            }
+            ++bought;
+            changes.charge({.diamonds = home.energyPackCost});
+            changes.energy(home.energyPackPoints);
+            changes.push();
             session.send(wire::VALUEADD, command);
-            if (paid) pushTopBar(sandbox, session);
             return true;
         }
         case wire::CMD_VIEW_CHARGE:

@@ -30,7 +30,7 @@ class Writer {
 
 class Reader {
   public:
-    explicit Reader(std::span<const uint8_t> bytes) : bytes(bytes) {}
+    explicit Reader(std::span<const uint8_t> in) : bytes(in) {}
     bool ok = true;
     size_t left() const { return bytes.size() - pos; }
     bool have(size_t n) {

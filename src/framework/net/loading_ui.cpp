@@ -28,8 +28,7 @@ void LoadingUI::show() {
     mask_ = mask;
     if (layer) layer->addChild(mask_);
     if (loadingClip) {
-        loadingClip->setPosition(static_cast<int>(AppConfig::AppHALFW - 120),
-                                 static_cast<int>(AppConfig::AppHALFH - 90));
+        loadingClip->setPosition(AppConfig::AppHALFW - 120, AppConfig::AppHALFH - 90);
         if (layer) layer->addChild(loadingClip);
         loadingClip->play();
     }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-GSheet::GSheet(Ref<GTexture> texture, GSheetConfig config, bool isSubSheet, Ref<platform::Bitmap> bitmapData)
-    : texture(std::move(texture)),
-      config(std::move(config)),
-      isSubSheet(isSubSheet),
-      bitmapData(std::move(bitmapData)) {}
+GSheet::GSheet(Ref<GTexture> sheetTexture, GSheetConfig sheetConfig, bool subSheet, Ref<platform::Bitmap> pixels)
+    : texture(std::move(sheetTexture)),
+      config(std::move(sheetConfig)),
+      isSubSheet(subSheet),
+      bitmapData(std::move(pixels)) {}
 
 void GSheet::onDispose() {
     if (texture && !isSubSheet) texture->dispose();

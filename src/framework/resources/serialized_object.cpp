@@ -15,7 +15,7 @@ struct Trait {
 
 class Reader {
   public:
-    explicit Reader(std::span<const uint8_t> bytes) : bytes(bytes) {}
+    explicit Reader(std::span<const uint8_t> in) : bytes(in) {}
 
     bool value(SerializedValue& out, int depth) {
         if (depth > kMaxDepth) return false;

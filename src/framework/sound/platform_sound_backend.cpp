@@ -7,7 +7,7 @@ namespace {
 
 class DecodedSound final : public LoadedSound {
   public:
-    explicit DecodedSound(std::shared_ptr<platform::Sound> sound) : sound(std::move(sound)) {}
+    explicit DecodedSound(std::shared_ptr<platform::Sound> decoded) : sound(std::move(decoded)) {}
     std::shared_ptr<platform::Sound> sound;
 };
 

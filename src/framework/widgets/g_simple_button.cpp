@@ -90,8 +90,8 @@ void PressButton::applySelection() {
     if (isSelected == 2) showFree();
 }
 
-void PressButton::playCustomSound(int id) {
-    SoundManager::getInstance().playEffectSound(id);
+void PressButton::playCustomSound(int soundID) {
+    SoundManager::getInstance().playEffectSound(soundID);
 }
 
 void PressButton::setScalePre() {

@@ -51,7 +51,7 @@ class PressButton : public ScaleClickAnimation {
     // Mode 1 when true, mode 2 when false.
     void setSelectBtn(bool selected);
     bool getCurSelected() const { return isSelected == 1; }
-    void playCustomSound(int id);
+    void playCustomSound(int soundID);
 
     void setScalePre() override;
     int faceWidth() const { return w_; }

@@ -111,8 +111,8 @@ void GTabButton::addForbiddenIndex(int32_t index, bool add) {
     changeForbidden(forbiddenIndexs, index, add);
 }
 
-void GTabButton::playCustomSound(int id) {
-    SoundManager::getInstance().playEffectSound(id);
+void GTabButton::playCustomSound(int soundID) {
+    SoundManager::getInstance().playEffectSound(soundID);
 }
 
 void GTabButton::onDispose() {
@@ -170,8 +170,8 @@ void GBitmapTabButton::addForbiddenIndex(int32_t index, bool add) {
     changeForbidden(forbiddenIndexs, index, add);
 }
 
-void GBitmapTabButton::playCustomSound(int id) {
-    SoundManager::getInstance().playEffectSound(id);
+void GBitmapTabButton::playCustomSound(int soundID) {
+    SoundManager::getInstance().playEffectSound(soundID);
 }
 
 void GBitmapTabButton::onDispose() {

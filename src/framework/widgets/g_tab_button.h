@@ -41,7 +41,7 @@ class GTabButton : public GSprite {
     void loadComHandler(const Ref<LoadFile>& request);
     void setSelect(int32_t index);
     void addForbiddenIndex(int32_t index, bool add = true);
-    void playCustomSound(int id);
+    void playCustomSound(int soundID);
 
   protected:
     void onDispose() override;
@@ -67,7 +67,7 @@ class GBitmapTabButton : public GSprite {
     void init(TabCallback callback, const std::vector<Ref<GTexture>>& textures, int32_t gap = 0);
     void setSelect(int32_t index);
     void addForbiddenIndex(int32_t index, bool add = true);
-    void playCustomSound(int id);
+    void playCustomSound(int soundID);
 
   protected:
     void onDispose() override;

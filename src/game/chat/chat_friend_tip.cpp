@@ -54,9 +54,9 @@ void ChatFriendTip::showOverHandler() {
 }
 
 void ChatFriendTip::tapAddFriend() {
-    const std::string id = data ? data->id : "";
+    const std::string friendID = data ? data->id : "";
     hide();
-    FriendHandler::getInstance().sendInviteFriend(id);
+    FriendHandler::getInstance().sendInviteFriend(friendID);
 }
 
 void ChatFriendTip::tapPrivateChat() {

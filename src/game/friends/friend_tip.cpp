@@ -123,11 +123,11 @@ void FriendTip::tapAdd() {
 }
 
 void FriendTip::delFriendTip() {
-    const std::string id = data.id;
+    const std::string friendID = data.id;
     Util::showCommonPopBoard0({.text = DELETE_TEXT,
                                .leftLabel = shop_parts::lanText("STR12"),
                                .rightLabel = shop_parts::lanText("STR41"),
-                               .rightHandler = [id] { FriendHandler::getInstance().SendDel(id); }});
+                               .rightHandler = [friendID] { FriendHandler::getInstance().SendDel(friendID); }});
 }
 
 void FriendTip::onDispose() {

@@ -89,10 +89,10 @@ void playerJinTip::tapRemove() {
     FriendHandler::getInstance().SendDelPlayerJin(selectedId);
 }
 
-void playerJinTip::updataHandler(const std::string& id) {
+void playerJinTip::updataHandler(const std::string& playerID) {
     if (initState == NO_INIT || !list_) return;
     removeBtn_->setVisible(false);
-    std::erase_if(arr, [&id](const BlackEntry& e) { return e.id == id; });
+    std::erase_if(arr, [&playerID](const BlackEntry& e) { return e.id == playerID; });
     buildRows();
 }
 

@@ -106,10 +106,10 @@ void ClothesTip::buildRows(display::Container& content) {
             y += LINE + 2;
         }
         if (!item.skillDescrip.empty()) descrip(*row, item.skillDescrip, 10, y, 270);
-        const bool active = level >= item.requireLevel;
+        const bool unlocked = level >= item.requireLevel;
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
-        auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - hero_parts::ROW_BUTTON_H - 10, active);
-        if (active) {
+        auto button = rowButton(*row, functionTxt, kButtonX, pitch - 5 - hero_parts::ROW_BUTTON_H - 10, unlocked);
+        if (unlocked) {
             onListTap(*button, [this, i] {
                 if (!scrolling()) pick(i);
             });

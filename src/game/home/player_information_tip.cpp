@@ -109,8 +109,8 @@ void PlayerInformationTip::buildTexts() {
     expBar->setPosition((PANEL_W - BAR_W) / 2, BAR_Y);
     addChild(expBar);
 
-    Ref<GTextField> id = line(*this, "F10", "玩家ID：" + data->newPlayerID.value_or(""), 0, ID_Y);
-    centre(*id, ID_Y);
+    Ref<GTextField> idLine = line(*this, "F10", "玩家ID：" + data->newPlayerID.value_or(""), 0, ID_Y);
+    centre(*idLine, ID_Y);
     const std::string lineUp = lineUpText();
     Ref<GTextField> limits = line(*this, "F128", lineUp, 0, LINEUP_Y);
     const size_t heroes = data->inTeamResIDS ? data->inTeamResIDS->size() : 0;

@@ -251,7 +251,7 @@ void TitleUI::setFightWorldMapRewardState(bool flag) {
     if (FightWorldMapView::getInstance().data.filled() && flag) {
         // The picture is larger than a dot: it sits inside the corner, since the button stands at the screen's edge.
         Ref<GTexture> reward = FightWorldMapView::getRewardSubTexture();
-        const int32_t w = reward && reward->texture ? static_cast<int32_t>(reward->texture->width()) : 24;
+        const int32_t w = reward && reward->texture ? reward->texture->width() : 24;
         btn->setTipNumber("", btn->faceWidth() / 2 - w, -btn->faceHeight() / 2, reward);
     } else {
         btn->removeTipNumber();

@@ -23,6 +23,7 @@ class ShowsTip : public BasePopBoard {
     // Adds a message's entries after those already held and opens the board when it is closed. A message that
     // comes while the pictures load or while the list is shown joins the list.
     void show(const std::vector<ReceivedReward>& entries);
+    using BasePopBoard::show;
     // The rows' texts: the first line and the second (empty for every type but 1).
     static std::pair<std::string, std::string> rowTexts(const ReceivedReward& entry);
 

@@ -146,7 +146,7 @@ void SynthesisUIView::oneClick() {
     auto piecesAt = [this](int32_t level, int32_t kind) {
         int64_t sum = 0;
         const int32_t savedLevel = com_level, savedType = type;
-        auto* self = const_cast<SynthesisUIView*>(this);
+        SynthesisUIView* self = this;
         self->com_level = level;
         self->type = kind;
         for (const Ref<ItemRecord>& item : offered(true)) sum += item->counts;

@@ -273,8 +273,8 @@ void BuyTip::pressMinus() {
     step(-1);
 }
 
-void BuyTip::step(int direction) {
-    if (direction > 0) {
+void BuyTip::step(int by) {
+    if (by > 0) {
         if (count_ >= maxNum) return;
         if (count_ == 1) minusBtn_->backToColor();
         ++count_;

@@ -85,7 +85,7 @@ class BuyTip : public MoveBoard {
     double buildGift(double y);
     double buildEquipment(double y);
     double buildProp(double y);
-    void step(int direction);
+    void step(int by);
     void showCount();
     void cancelTimer();
 

@@ -68,10 +68,10 @@ void NewTask::setDay(const SevenDayList& day) {
     }
 }
 
-void NewTask::markClaimed(int32_t id) {
+void NewTask::markClaimed(int32_t taskID) {
     for (std::vector<Achievement>* list : {&typeArr0, &typeArr1, &typeArr2})
         for (Achievement& task : *list)
-            if (task.id == id) task.isFinish = task.isGet = true;
+            if (task.id == taskID) task.isFinish = task.isGet = true;
     setRight();
     setRedBit();
 }
@@ -91,9 +91,9 @@ bool NewTask::hasClaimable(const std::vector<Achievement>& list) {
     return false;
 }
 
-const Achievement* NewTask::find(int32_t id) const {
+const Achievement* NewTask::find(int32_t taskID) const {
     for (const Achievement& task : typeList(type_))
-        if (task.id == id) return &task;
+        if (task.id == taskID) return &task;
     return nullptr;
 }
 
@@ -287,12 +287,12 @@ void NewTask::selectType(int index) {
     setRight();
 }
 
-void NewTask::claim(int32_t id) {
-    TaskHandler::getInstance().sendGetQuestWindow(id);
+void NewTask::claim(int32_t taskID) {
+    TaskHandler::getInstance().sendGetQuestWindow(taskID);
 }
 
-void NewTask::go(int32_t id) {
-    const Achievement* task = find(id);
+void NewTask::go(int32_t taskID) {
+    const Achievement* task = find(taskID);
     if (!task || !canHide()) return;
     const int32_t code = task->achSkipTask, stage = task->achSkipStage;
     hide();

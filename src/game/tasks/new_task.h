@@ -32,7 +32,7 @@ class NewTask : public BasePopBoard {
     // A day's list: each task to the list of its type (1 to 3; others are dropped), then the board opens or redraws.
     void setDay(const SevenDayList& day);
     // Every task with the id is claimed.
-    void markClaimed(int32_t id);
+    void markClaimed(int32_t taskID);
     void setRedDays(std::vector<int32_t> days);
 
     void init() override;
@@ -44,8 +44,8 @@ class NewTask : public BasePopBoard {
     // The taps.
     void selectDay(int index);
     void selectType(int index);
-    void claim(int32_t id);
-    void go(int32_t id);
+    void claim(int32_t taskID);
+    void go(int32_t taskID);
 
     const std::vector<Achievement>& typeList(int index) const;
     static bool hasClaimable(const std::vector<Achievement>& list);
@@ -66,7 +66,7 @@ class NewTask : public BasePopBoard {
     void build();
     void drawTabs();
     void drawAward(display::Container& row, const TaskAward& award, double x, double y);
-    const Achievement* find(int32_t id) const;
+    const Achievement* find(int32_t taskID) const;
 
     shop_parts::Pictures pictures_;
     Ref<GBitmap> closeBtn_;

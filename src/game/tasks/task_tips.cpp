@@ -47,9 +47,9 @@ void TaskTips::setData(std::vector<DailyTask> list) {
     if (content_) drawRows();
 }
 
-const DailyTask* TaskTips::find(int32_t id) const {
+const DailyTask* TaskTips::find(int32_t taskID) const {
     for (const DailyTask& task : data)
-        if (task.ID == id) return &task;
+        if (task.ID == taskID) return &task;
     return nullptr;
 }
 
@@ -57,12 +57,12 @@ bool TaskTips::moving() const {
     return scroll_ && scroll_->isMoving();
 }
 
-void TaskTips::claim(int32_t id) {
-    TaskHandler::getInstance().sendRiChangFinish(id);
+void TaskTips::claim(int32_t taskID) {
+    TaskHandler::getInstance().sendRiChangFinish(taskID);
 }
 
-void TaskTips::go(int32_t id) {
-    const DailyTask* task = find(id);
+void TaskTips::go(int32_t taskID) {
+    const DailyTask* task = find(taskID);
     // A tap while the board may not close yet (just after it opened) does nothing.
     if (!task || !hasGoButton(*task) || !canHide()) return;
     const int32_t code = task->goToID;
@@ -70,10 +70,10 @@ void TaskTips::go(int32_t id) {
     taskGoTo(GoToCaller::DailyTask, code);
 }
 
-void TaskTips::tapRow(int32_t id) {
-    const DailyTask* task = find(id);
+void TaskTips::tapRow(int32_t taskID) {
+    const DailyTask* task = find(taskID);
     if (!task) return;
-    if (task->isFinish) return claim(id);
+    if (task->isFinish) return claim(taskID);
     SystemPrompt::getInstance().addOneMessage("尚未完成该任务", 1, false);
 }
 

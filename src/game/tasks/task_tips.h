@@ -27,9 +27,9 @@ class TaskTips : public BasePopBoard {
     void setData(std::vector<DailyTask> list);
 
     // The taps, by task id.
-    void claim(int32_t id);
-    void go(int32_t id);
-    void tapRow(int32_t id);
+    void claim(int32_t taskID);
+    void go(int32_t taskID);
+    void tapRow(int32_t taskID);
 
     void toInit() override;
     void showOverHandler() override;
@@ -44,7 +44,7 @@ class TaskTips : public BasePopBoard {
     void build();
     void drawRows();
     void drawReward(GSprite& icons, GSprite& texts, const DailyReward& reward, double x, double y);
-    const DailyTask* find(int32_t id) const;
+    const DailyTask* find(int32_t taskID) const;
     bool moving() const;
 
     shop_parts::Pictures pictures_;

@@ -202,8 +202,8 @@ void installIntroFightSteps(Guide& guide) {
                        if (g.fightTimer) g.fightTimer->stop();
                        g.fightTimer = makeRef<TimerBack>();
                        g.fightTimer->start(kBossWaitMs, [] {
-                           Guide& guide = Guide::getInstance();
-                           if (guide.guideID == Guide::G1007) openMoverTalk(guide);
+                           Guide& current = Guide::getInstance();
+                           if (current.guideID == Guide::G1007) openMoverTalk(current);
                        });
                    }});
     guide.addStep({.id = Guide::G1008, .entry = openMoverTalk});

@@ -338,7 +338,8 @@ void AirCutEffect::arrived() {
             }
         }
     }
-    for (const Ref<FighterState>& t : FighterList(attackValueList))
+    const FighterList struck = attackValueList;  // a copy: dealing the hit may change the list
+    for (const Ref<FighterState>& t : struck)
         if (t->intellPojo) t->dealIsAttackSkill();
     if (self.get()) finish();
 }

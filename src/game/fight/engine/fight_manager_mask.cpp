@@ -23,6 +23,10 @@ bool shown(const IntelligentRole& r) {
     const int life = r.lifeState();
     return (life == BehaviorRole::IS_LIFE || life == BehaviorRole::IS_DIEING) && r.parent();
 }
+// Ice holds a figure still whatever the mask does; the mask only adds its own hold.
+bool frozen(const IntelligentRole& r) {
+    return r.state && r.state->isFreeze;
+}
 }  // namespace
 
 bool FightManager::isTempInt(int code) const {
@@ -58,7 +62,7 @@ void FightManager::addPauseMask(IntelligentRole& caster) {
         if (sort) maskSkillSort();
     }
     RoleList list = showListRoles;
-    for (const Ref<IntelligentRole>& r : list) r->stopActionByLoop(r->skillMaskIndex != 1);
+    for (const Ref<IntelligentRole>& r : list) r->stopActionByLoop(r->skillMaskIndex != 1 || frozen(*r));
 }
 
 void FightManager::maskSkillSort() {
@@ -103,7 +107,7 @@ void FightManager::removePauseMaskByRole(FighterState* fighter) {
     hideTempMask();
     tempEffect = {};
     RoleList shownList = showListRoles;
-    for (const Ref<IntelligentRole>& r : shownList) r->stopActionByLoop(false);
+    for (const Ref<IntelligentRole>& r : shownList) r->stopActionByLoop(frozen(*r));
     for (const Ref<IntelligentRole>& r : allRoles) r->chantTimer->setRun(true);
     isTempMask = false;
     tempIntelligentRole = {};

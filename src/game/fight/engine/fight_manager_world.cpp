@@ -1,4 +1,5 @@
 // What the fight rules ask of the battlefield: area queries, charm lists, and the fighters' own actions.
+#include "framework/widgets/g_bitmap.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/fight_records.h"
@@ -90,9 +91,17 @@ void FightManager::setDisplayAlpha(FighterState& fighter, double alpha) {
 }
 
 void FightManager::setDisplayVisible(FighterState& fighter, bool visible) {
-    if (IntelligentRole* role = roleOf(fighter)) role->setVisible(visible);
+    IntelligentRole* role = roleOf(fighter);
+    if (!role) return;
+    role->setVisible(visible);
+    // The shadow lies on the ground layer: left alone it would mark where a hidden fighter stands.
+    if (role->fightShadow) role->fightShadow->setVisible(visible);
 }
 
 void FightManager::stopAction(FighterState& fighter, bool stop) {
-    if (IntelligentRole* role = roleOf(fighter)) role->stopAction(stop);
+    IntelligentRole* role = roleOf(fighter);
+    if (!role) return;
+    // A thaw under the mask leaves the figure held with the others; the mask's end sets it going.
+    if (!stop && isTempMask && role->skillMaskIndex != 1) return;
+    role->stopAction(stop);
 }

@@ -74,21 +74,21 @@ void IntelligentPojo::setMaxLife(int value) {
     if (curLife_ > maxLife_) curLife_ = maxLife_;
 }
 
-double IntelligentPojo::attribute(int code) const {
-    if (code < 1 || code > 34) return 0;
-    if (code == ATT_MOVE_SPEED) return moveSpeed();
-    if (code == ATT_CHANGE_HP_MAX) return maxLife_;
-    if (code == ATT_HP_RELIVE) return curLife_;
-    const AttributeSlot& slot = kAttributes[code];
+double IntelligentPojo::attribute(int attributeCode) const {
+    if (attributeCode < 1 || attributeCode > 34) return 0;
+    if (attributeCode == ATT_MOVE_SPEED) return moveSpeed();
+    if (attributeCode == ATT_CHANGE_HP_MAX) return maxLife_;
+    if (attributeCode == ATT_HP_RELIVE) return curLife_;
+    const AttributeSlot& slot = kAttributes[attributeCode];
     return slot.whole ? this->*slot.whole : this->*slot.real;
 }
 
-void IntelligentPojo::setAttribute(int code, double value) {
-    if (code < 1 || code > 34) return;
-    if (code == ATT_MOVE_SPEED) return setMoveSpeed(toInt32(value));
-    if (code == ATT_CHANGE_HP_MAX) return setMaxLife(toInt32(value));
-    if (code == ATT_HP_RELIVE) return setCurLife(toInt32(value));
-    const AttributeSlot& slot = kAttributes[code];
+void IntelligentPojo::setAttribute(int attributeCode, double value) {
+    if (attributeCode < 1 || attributeCode > 34) return;
+    if (attributeCode == ATT_MOVE_SPEED) return setMoveSpeed(toInt32(value));
+    if (attributeCode == ATT_CHANGE_HP_MAX) return setMaxLife(toInt32(value));
+    if (attributeCode == ATT_HP_RELIVE) return setCurLife(toInt32(value));
+    const AttributeSlot& slot = kAttributes[attributeCode];
     if (slot.whole)
         this->*slot.whole = toInt32(value);
     else
@@ -259,20 +259,20 @@ Ref<IntelligentPojo> IntelligentPojo::getDuplicate() const {
 }
 
 void IntelligentPojo::makeProperty(const IntelligentPojo& summoner, const SummonVul& modifier) {
-    int code = modifier.skillType;
-    if (code < 1 || code > 34) return;
-    double add = modifier.type ? modifier.buffType : summoner.attribute(code) * modifier.buffType;
-    if (code == ATT_CHANGE_HP_MAX) {
+    const int attributeCode = modifier.skillType;
+    if (attributeCode < 1 || attributeCode > 34) return;
+    double add = modifier.type ? modifier.buffType : summoner.attribute(attributeCode) * modifier.buffType;
+    if (attributeCode == ATT_CHANGE_HP_MAX) {
         // The summon arithmetic writes past the life rules: no raise to 1, and life follows the new maximum.
         maxLife_ = toInt32(maxLife_ + add);
         curLife_ = maxLife_;
         return;
     }
-    if (code == ATT_HP_RELIVE) {
+    if (attributeCode == ATT_HP_RELIVE) {
         curLife_ = toInt32(curLife_ + add);
         return;
     }
-    setAttribute(code, attribute(code) + add);
+    setAttribute(attributeCode, attribute(attributeCode) + add);
 }
 
 void IntelligentPojo::dispostDrop() {

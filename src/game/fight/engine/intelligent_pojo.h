@@ -165,9 +165,9 @@ class IntelligentPojo : public BehaviorPojo, public IntelligentPojoFields {
     void setExtraLife(int value) { extraLife_ = value < 0 ? 0 : value; }
 
     // Attribute code 1 to 34 as a real, 0 for any other code.
-    double attribute(int code) const;
+    double attribute(int attributeCode) const;
     // Stores a value for code 1 to 34 in the field's own type, through the accessors; other codes change nothing.
-    void setAttribute(int code, double value);
+    void setAttribute(int attributeCode, double value);
 
     void resetParame();
     // A signed change; a loss is taken from the shield first.

@@ -383,8 +383,8 @@ void IntelligentRole::chantOverHandler() {
     if (!skill) return;
     chantState = SkillPojo::CHANT_OVER;
     if (!state->isAlive()) return;
-    bool active = skill->type == SkillPojo::SKILL_ISKILL;
-    if (active && releaseActionPlays()) setAction(skill->attackAction, skill->actionLoop);
+    const bool activeSkill = skill->type == SkillPojo::SKILL_ISKILL;
+    if (activeSkill && releaseActionPlays()) setAction(skill->attackAction, skill->actionLoop);
     FighterState* target = state->targetRole.get();
     bool valid = true;
     if (skill->specialType == SkillPojo::SKILL_PERFORM_AIR_CUT)
@@ -398,7 +398,7 @@ void IntelligentRole::chantOverHandler() {
     if (!general) skill->setReleaseCounts(skill->releaseCounts() - 1);
     scaleOri();
     skill->backCD();
-    if (active) setSelActiveSkillState();
+    if (activeSkill) setSelActiveSkillState();
     if (!general && intellPojo().curGeneralSkill) intellPojo().curGeneralSkill->backCD();
     landAttack(*skill);
 }
@@ -461,8 +461,8 @@ void IntelligentRole::overActiveSkill() {
 void IntelligentRole::overLastActiveSkill() {
     if (!state) return;
     if (!state->isTriggerActiveSkill && !fm().isMaskShow()) return;
-    const SkillPojo* active = intellPojo().curIsKillSkill.get();
-    if (active && active->skillShock == 1 && (!fm().host || fm().host->shakeOn())) world_->shock();
+    const SkillPojo* skill = intellPojo().curIsKillSkill.get();
+    if (skill && skill->skillShock == 1 && (!fm().host || fm().host->shakeOn())) world_->shock();
     if (fm().isMaskShow()) fm().removePauseMaskByRole(state.get());
     if (!state->isTriggerActiveSkill) return;
     state->isTriggerActiveSkill = false;

@@ -190,7 +190,8 @@ void IntelligentRole::updateQueues() {
     if (lifeBar && lifeBar2) {
         lifeBar2->setWidth(lifeBar2->width() + (lifeBar->width() - lifeBar2->width()) * 0.1);
         if (lifeNum > 0) lifeNum -= AppConfig::curMillTime;
-        const bool show = alive && lifeNum > 0;
+        // A hidden fighter's bar stays hidden with it.
+        const bool show = alive && lifeNum > 0 && visible();
         lifeBarBG->setVisible(show);
         lifeBar2->setVisible(show);
         lifeBar->setVisible(show);

@@ -57,8 +57,8 @@ void PlayerRole::noTarIntent() {
 
 void PlayerRole::checkIsSkillState() {
     if (!fm().isPVE() || !fm().host || !state || !state->intellPojo) return;
-    const SkillPojo* active = intellPojo().curIsKillSkill.get();
-    if (active && active->curSkillCD == 0) fm().host->setCurSelSkillState(true, *this);
+    const SkillPojo* skill = intellPojo().curIsKillSkill.get();
+    if (skill && skill->curSkillCD == 0) fm().host->setCurSelSkillState(true, *this);
 }
 
 void PlayerRole::setSelActiveSkillState() {

@@ -145,7 +145,7 @@ void FightAccountView::addText(display::Container& to, const std::string& text, 
                                double y, double width) {
     Ref<GTextField> field = Util::getGTextField(static_cast<int32_t>(x), static_cast<int32_t>(y),
                                                 static_cast<int32_t>(width > 0 ? width : 300), 40,
-                                                FormatConfig::table().get(format), &to, width > 0 ? "left" : "left");
+                                                FormatConfig::table().get(format), &to, "left");
     if (width > 0) {
         field->setWordWrap(true);
         field->setFieldSize(width, 80);
@@ -290,7 +290,7 @@ void FightAccountView::buildStars() {
     const bool rated =
         model == FightConfig::PURIFICATION || model == FightConfig::GENERAY || model == FightConfig::EXERCISE;
     if (!rated || data.completeStar == -1) return;
-    const int n = std::max(0, static_cast<int>(data.completeStar));
+    const int n = std::max(0, data.completeStar);
     display::Container& icons = *layers_[1];
     for (int i = 0; i < n; ++i) {
         Ref<GBitmap> star = GBitmap::getGBitmap(pic(kIcons + "icon0_faccount.png"));

@@ -1,0 +1,74 @@
+// The veteran's recruitment against the sandbox's books: a paid summon and the exchange's refresh take diamonds that
+// the bar shows at once, and serum the veteran lacks is refused with the server's word.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/screens/navigate_manager.h"
+#include "game/home/home_view.h"
+#include "game/home/title_ui.h"
+#include "game/recruit/exchange_tips.h"
+#include "game/recruit/exchange_view.h"
+#include "game/recruit/supply_view.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/books_journey.h"
+
+namespace {
+
+class RecruitBooks : public BooksJourney {
+  protected:
+    SupplyView& supply = SupplyView::getInstance();
+    sandbox::PlayerState& veteran() { return server().account("veteran").player; }
+    void openRecruitment() {
+        until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
+        const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Supply);
+        if (!button) stop("no recruit button");
+        tapNode(*button, "the recruit button");
+        untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
+        until([this] { return supply.guideFinOK(); }, "the recruitment screen");
+    }
+};
+
+TEST_F(RecruitBooks, APaidSummonTakesItsDiamondsAndTheBarShowsThem) {
+    sandbox::recruitState("veteran").free1At = 4'000'000'000LL;  // the second supply's free summon is days away
+    sandbox::recruitState("veteran").nextIsHero = {false};
+    enterAsVeteran();
+    openRecruitment();
+    tapAt(210 + 272 + 60, 495 + 25);  // the second supply's button
+    const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
+    sandbox::FieldReader in(summon.fields);
+    EXPECT_EQ(in.i32(), 1);
+    until([] { return TitleUI::getInstance().data.gold == 1280 - 280; }, "the diamonds taken");
+    expectBarHoldsBooks("a paid summon");
+}
+
+TEST_F(RecruitBooks, TheRefreshIsPaidAndSerumThatIsShortIsRefused) {
+    sandbox::recruitState("veteran").serum = 10;
+    enterAsVeteran();
+    openRecruitment();
+    waitMs(250);  // the exchange strip slides in
+    tapPicture("icon5_summon.png");
+    ExchangeView& exchange = ExchangeView::getInstance();
+    until([&] { return exchange.initLoadFinished; }, "the exchange");
+    exchange.tapCell(1);
+    until([] { return ExchangeTips::getInstance().initLoadFinished; }, "the purchase board");
+    tapText("兑换");
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_BUY);
+    until([&] { return shows("血清不足"); }, "the refusal");
+    waitMs(300);
+    shot("recruit_serum_refused");
+    EXPECT_FALSE(exchange.cellBought(1));
+    EXPECT_EQ(booksCount(10010005), 1) << "no card bought";
+    tapText("确定");
+    until([&] { return !shows("血清不足"); }, "the refusal closed");
+
+    exchange.tapRefresh();
+    frames(2);
+    waitMs(300);
+    tapText("确定");
+    untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_FRESH);
+    until([] { return TitleUI::getInstance().data.gold == 1280 - 20; }, "the refresh's diamonds");
+    expectBarHoldsBooks("the exchange's refresh");
+}
+
+}  // namespace
