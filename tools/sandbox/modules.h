@@ -408,7 +408,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // One entry of the stage updates (3/10), kind 0 normal and 1 hard.
-void writeStageUpdate(FieldWriter& w, int kind, const StageState& s);
+void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const StageState& s);
 // A chapter's chest is earned once every one of its stages has three stars.
 bool chestEarned(const ChapterState& c);
 // One hero as the pack and player modules write it: its instance id, then its block.
