@@ -55,7 +55,8 @@ class Campaign : public BooksJourney {
 };
 
 TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyToasts) {
-    veteran().hard[0].stages[0].open = false;  // the hard map stays closed
+    veteran().hard[0].stages[0].open = false;    // the hard map stays closed
+    veteran().normal[2].stages[3].open = false;  // and the stage to play next is locked
     openMap();
     // Every open chapter is cleared, so the last chapter shows; its fourth stage is still locked.
     EXPECT_EQ(map.shownChapter(), 2);
@@ -99,6 +100,22 @@ TEST_F(Campaign, AfterADropTipClosesTheFirstTapOnTheStageBoardFights) {
     until(closed, "the tip closes by a tap beside it");
     tapNode(*board.fightButton(), "the fight button");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
+}
+
+TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
+    openMap();
+    tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
+    until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
+    frames(20);
+    // The first hard chapter is cleared; the second holds the stage to play next.
+    EXPECT_EQ(map.shownChapter(), 1);
+    ASSERT_EQ(map.stageTiles().size(), 2u);
+    EXPECT_FALSE(map.stageTiles()[0]->locked());
+    EXPECT_FALSE(map.stageTiles()[1]->locked());
+    EXPECT_TRUE(map.currentMarker()->visible());
+    shot("map_hard");
+    openBoardOfStage(1);
+    EXPECT_EQ(TalkUI2::getInstance().nameText(), "2-2（困难）");
 }
 
 TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollected) {

@@ -50,7 +50,7 @@ TEST_F(ActionWire, SignInActivitiesDifficultiesStageAndSetUpReadWhole) {
 
     Ref<GBytesArray> setup = ask(C::CMD_ACTION_FIGHT, sandbox::FieldWriter().i32(1).i32(2));
     const StageFightSetup fight = readActivityFightSetup(*setup);
-    EXPECT_EQ(fight.waveCount, 2);
+    EXPECT_EQ(fight.waveCount, 3) << "the three waves its description promises";
     EXPECT_EQ(fight.heroes.size(), 4u);
     EXPECT_EQ(fight.drops.size(), 2u) << "the entry of code 0 carries no count";
     EXPECT_EQ(setup->bytesAvailable(), 0u);

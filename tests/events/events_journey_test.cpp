@@ -306,7 +306,7 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_EQ(screen.exercisePointID, 1);
     size_t drops = 0;
     for (const auto& monster : FightCountsManager::getInstance().getPojos()) drops += monster->dropItems.size();
-    EXPECT_EQ(drops, 6u) << "one gift pack and five of the nine tickets";
+    EXPECT_EQ(drops, 2u) << "the ticket and the sword that difficulty 1 promises";
 
     const sandbox::Request& result = untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT_AWARD, kFightFrames);
     sandbox::FieldReader in(result.fields);

@@ -202,7 +202,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_FUNDS);
     until([] { return fund().rowCount() == 5; }, "the fund page");
     EXPECT_FALSE(daily().built()) << "the daily tab went with the switch";
-    EXPECT_EQ(fund().countShown(), "1234");
+    EXPECT_EQ(fund().countShown(), "1086");
     EXPECT_NE(fund().buyButton(), nullptr);
     EXPECT_TRUE(shows("500钻石购买全民基金总计可获5000钻石"));
     EXPECT_TRUE(shows("还可领取"));
@@ -225,7 +225,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     tapText("确定");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_BUY_FUNDS);
     until([] { return fund().buyButton() == nullptr; }, "the buy button goes");
-    EXPECT_EQ(fund().countShown(), "1235") << "one more buyer, with no new request";
+    EXPECT_EQ(fund().countShown(), "1087") << "one more buyer, with no new request";
     EXPECT_EQ(sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_FUNDS), 1);
     EXPECT_EQ(fund().claimButton(0), nullptr) << "the rows wait for the next page";
     until([] { return fund().ballShown(0); }, "the pushed fund flag");
@@ -237,7 +237,7 @@ TEST_F(PromotionsJourney, TheFundIsBoughtThenClaimedAndTheWelfareClaimsByBuyerCo
     tapInnerTab(1);
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_SERVER_FUNDS);
     until([] { return fund().curTabIndex == 1 && fund().rewardCount(0) == 2; }, "the welfare page");
-    EXPECT_EQ(fund().countShown(), "1235");
+    EXPECT_EQ(fund().countShown(), "1087");
     EXPECT_TRUE(shows("全服玩家共享豪华大礼"));
     EXPECT_TRUE(shows("购买人数达到"));
     EXPECT_FALSE(shows("还可领取"));
@@ -388,9 +388,9 @@ TEST_F(PromotionsJourney, PagesForATabNoLongerShownAreNotDrawnAndTheFundStartsOn
     EXPECT_FALSE(cumulative().built());
     EXPECT_EQ(fund().rowCount(), 5u);
     // A purchase reply over the welfare page still counts the new buyer on its banner.
-    EXPECT_EQ(fund().countShown(), "1234");
+    EXPECT_EQ(fund().countShown(), "1086");
     server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_BUY_FUNDS, sandbox::FieldWriter());
-    until([] { return fund().countShown() == "1235"; }, "one more buyer on the welfare banner");
+    until([] { return fund().countShown() == "1087"; }, "one more buyer on the welfare banner");
 
     closePanel();
     EXPECT_FALSE(fund().built());
@@ -404,7 +404,7 @@ TEST_F(PromotionsJourney, PagesForATabNoLongerShownAreNotDrawnAndTheFundStartsOn
     EXPECT_EQ(panel().curTabIndex, 0) << "every opening starts on the daily tab";
     tapTab(1, "the fund tab again");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_FUNDS);
-    until([] { return fund().built() && fund().countShown() == "1234"; }, "the fund page again");
+    until([] { return fund().built() && fund().countShown() == "1086"; }, "the fund page again");
     EXPECT_EQ(fund().curTabIndex, 0);
     EXPECT_EQ(fund().tabStrip()->selectedIndex, 0);
 }

@@ -99,12 +99,17 @@ TEST_F(ExploreJourney, RepliesThatMeetTheLoadingPicturesAreDrawnFromTheLatest) {
 
 TEST_F(ExploreJourney, ThePickerSortsByPowerAndAHeroOutOnOneRegionIsNotOfferedForAnother) {
     loginAs("veteran", [](sandbox::PlayerState& p) {
-        const std::vector<int32_t> powers = {900, 500, 700, 500, 100};
-        for (size_t i = 0; i < powers.size(); ++i) p.heroes[i].fightPower = powers[i];
+        // Power follows the level once stars and gear are alike; the second and fourth tie.
+        const std::vector<int32_t> levels = {40, 20, 30, 20, 1};
+        for (size_t i = 0; i < levels.size(); ++i) {
+            p.heroes[i].level = levels[i];
+            p.heroes[i].stars = 1;
+            p.heroes[i].gear = {};
+        }
         sandbox::HeroState sixth = p.heroes[4];
         sixth.code = 6;
         sixth.resID = sixth.iconID = 106;
-        sixth.fightPower = 300;
+        sixth.level = 10;
         sixth.name = "重锤";
         p.heroes.push_back(sixth);
     });

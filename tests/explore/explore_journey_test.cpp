@@ -15,7 +15,7 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     loginAs("veteran");
     openExplore();
     EXPECT_TRUE(current(screen()));
-    EXPECT_EQ(screen().layerText(), "3");
+    EXPECT_EQ(screen().layerText(), "2");
     EXPECT_TRUE(shows("溪流峡谷"));
     EXPECT_TRUE(shows("幽暗洞窟"));
     EXPECT_TRUE(shows("符能工厂"));

@@ -31,8 +31,8 @@ TEST_F(ExploreLord, TheLordIsFoughtWithItsDropsAndShowsBeatenAfterTheWin) {
     openExplore();
     waitMs(250);
     openLord();
-    EXPECT_EQ(lord().layerText(), "3");
-    EXPECT_TRUE(shows("装甲暴君"));
+    EXPECT_EQ(lord().layerText(), "2");
+    EXPECT_TRUE(shows("腐化医师"));
     EXPECT_TRUE(lord().fightShown());
     tapPicture("icon4_exploreBoss.png");
     untilSent(C::TYPE_JUNGLE, C::JUNGLE_FIGHT);
@@ -71,9 +71,12 @@ TEST_F(ExploreLord, TheLordIsFoughtWithItsDropsAndShowsBeatenAfterTheWin) {
     tapText("确定");
     until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_VIEW_BOSS) > views; }, "the lord's view asked again");
     until([] { return lord().initLoadFinished; }, "the layer lord's screen after the fight");
-    EXPECT_TRUE(lord().finishedShown());
-    EXPECT_FALSE(lord().fightShown());
-    shot("explore_lord_beaten");
+    // The win raised the layer: the last layer's lord stands, and the books say so.
+    EXPECT_EQ(lord().layerText(), "3");
+    EXPECT_TRUE(shows("装甲暴君"));
+    EXPECT_TRUE(lord().fightShown());
+    EXPECT_EQ(explore().layer, 2);
+    shot("explore_lord_next_layer");
 
     // Back goes to the regions.
     const int regions = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);

@@ -18,10 +18,19 @@
 #include "game/items/pack_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
+#include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/veteran_journey.h"
 
 namespace {
+
+// The power figures as the sandbox's books make them.
+std::string teamPowerText(sandbox::Sandbox& books) {
+    return "团队战斗力 " + std::to_string(sandbox::teamPower(books.account("veteran").player));
+}
+std::string firstHeroLine(sandbox::Sandbox& books) {
+    return "LV.32  战力" + std::to_string(sandbox::heroPower(books.account("veteran").player.heroes[0]));
+}
 
 class Heroes : public VeteranJourney {
   protected:
@@ -79,7 +88,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     ASSERT_TRUE(hero);
     screen.data = hero;
     open(screen);
-    EXPECT_TRUE(shows("LV.32  战力1850"));
+    EXPECT_TRUE(shows(firstHeroLine(server())));
     // The home screen's walkers loaded this hero's skeleton, so the model is built at once: it still faces left.
     Role* model = nullptr;
     for (const auto& layer : Scene::getInstance().layer)
@@ -113,7 +122,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
     EXPECT_TRUE(shows("力量"));
     EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
-    until([&] { return shows("LV.32  战力1890"); }, "the power of the attribute push");
+    until([&] { return shows(firstHeroLine(server())); }, "the power of the attribute push");
     shot("heroes_attributes");
     // The arrow under the rows brings the last of the seventeen into view.
     frames(15);
@@ -135,7 +144,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_EQ(out.i8(), 3);
     until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
     EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 1) << "back in the pack";
-    until([&] { return shows("LV.32  战力1850"); }, "the power without the piece");
+    until([&] { return shows(firstHeroLine(server())); }, "the power without the piece");
     // The close button leads home.
     tapPicture("ui/game/icons/icon30.png");
     until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
@@ -192,7 +201,7 @@ TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
     open(team);
     untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_VIEW_HALO);
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
-    EXPECT_TRUE(shows("团队战斗力 6530"));
+    EXPECT_TRUE(shows(teamPowerText(server())));
     // The home screen loaded these skeletons already, so each figure is built inside getDupRole: it still faces left.
     int models = 0;
     for (const Ref<PlayerElement>& slot : team.playerObj) {
@@ -228,7 +237,7 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     TeamUIView& team = TeamUIView::getInstance();
     open(team);
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
-    EXPECT_TRUE(shows("团队战斗力 4970"));
+    EXPECT_TRUE(shows(teamPowerText(server())));
     // The "+" of slot 3, where the tutorial frames it.
     tapAt(792, 332);
     ReplaceTip& chooser = ReplaceTip::getInstance();
@@ -244,7 +253,7 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     until([&] { return PackTip::getInstance().initState != 0; }, "the new hero selected");
     ASSERT_TRUE(team.proData);
     EXPECT_EQ(team.proData->gameID, 4);
-    EXPECT_TRUE(shows("团队战斗力 6530"));
+    EXPECT_TRUE(shows(teamPowerText(server())));
     // Closed while the side panel is still opening: the panels go with the screen.
     tapPicture("ui/game/icons/icon30.png");
     until([&] { return team.initState == 0; }, "the line-up screen closed");

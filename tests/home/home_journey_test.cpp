@@ -83,7 +83,8 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     until([] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
     EXPECT_TRUE(shows("玩家ID：10001"));
     EXPECT_TRUE(shows("战力"));
-    EXPECT_TRUE(shows("6530")) << "the power of the four line-up heroes";
+    EXPECT_TRUE(shows(std::to_string(sandbox::teamPower(server().account("veteran").player))))
+        << "the power of the four line-up heroes";
     EXPECT_EQ(PlayerInformationTip::getInstance().lineUpText(), "可上阵英雄数量：4/4    英雄等级上限：35");
     shot("player_information");
     tapText("更换头像");

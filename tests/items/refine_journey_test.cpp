@@ -73,7 +73,6 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     enterAs("veteran", [](sandbox::PlayerState& p) {
         for (sandbox::HeroState& h : p.heroes) h.stars = 4;
         p.heroes.push_back({.code = 6,
-                            .fightPower = 900,
                             .isInTeam = -1,
                             .level = 10,
                             .quality = 4,
@@ -81,7 +80,6 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
                             .iconID = 106,
                             .stars = 4,
                             .skills = {},
-                            .attributes = {},
                             .gear = {}});
         p.items.push_back({.code = 10060001, .counts = 10});
     });

@@ -33,7 +33,7 @@ inline platform::CipherSettings testCipher() {
 
 class UpdateRig : public ::testing::Test {
   protected:
-    UpdateRig() : server(sandbox::Options{.packageDir = "", .cipher = testCipher(), .seed = 3}) {}
+    UpdateRig() : server(sandbox::Options{.packageDir = "", .cipher = testCipher(), .seed = 3, .booksFile = {}}) {}
 
     void SetUp() override {
         // The process number too: the same test may run at the same time from another checkout on this machine.

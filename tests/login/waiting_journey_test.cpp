@@ -94,7 +94,7 @@ TEST_F(WaitingJourney, AnIntroductoryFightAfterAReconnectionClearsTheReconnectio
     SocketManager::getInstance().isReConnect = true;
     sandbox::PlayerState player = sandbox::newPlayer("新人");
     sandbox::FieldWriter w;
-    sandbox::writeStageFightSetup(w, player, 0);
+    sandbox::writeStageFightSetup(w, server(), player, 0);
     server().pushToAll(sandbox::wire::LOGIN, sandbox::wire::CREATE_FIGHT, w);
     until(
         [] {

@@ -9,6 +9,7 @@
 #include "game/ranking/ranking_handler.h"
 #include "game/ranking/ranking_ui.h"
 #include "home/home_journey.h"
+#include "sandbox/modules.h"
 #include "sandbox/task_state.h"
 
 namespace {
@@ -249,7 +250,9 @@ TEST_F(AchievementScreen, RankingsOpenOnProphetLevelWithHundredPlusForTheUnranke
     tapNode(ranks().tab(RankingUI::TYPE_PET), "the power tab");
     frames(2);
     EXPECT_EQ(ranks().rowCount(), 8U);
-    EXPECT_EQ(ranks().ownLine(), "我的排行：11  战力 12000");
+    EXPECT_EQ(ranks().ownLine(),
+              "我的排行：11  战力 " + std::to_string(sandbox::teamPower(server().account("veteran").player)))
+        << "the line-up's power, as every screen shows it";
     EXPECT_TRUE(shows("幸存者 战力 90000"));
     shot("rankings_power");
     tapNode(ranks().tab(RankingUI::TYPE_COMMON), "the stages tab");

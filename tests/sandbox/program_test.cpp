@@ -80,4 +80,22 @@ TEST_F(SandboxProgram, ABadKeyIsOneClearLineAndAFailure) {
     EXPECT_EQ(text.find("0011"), std::string::npos) << "the key must not be shown";
 }
 
+TEST_F(SandboxProgram, CutBooksAreOneClearLineAndAFailure) {
+    fs::path config =
+        write("key", "cipher-key=000102030405060708090a0b0c0d0e0f\ncipher-iv=f0e0d0c0b0a090807060504030201000\n");
+    fs::path books = write("books.json", "{\"format\": \"lastlane-sandbox-books\", \"vers");
+    std::string command =
+        sandboxProgram().string() + " --config " + config.string() + " --books " + books.string() + " 2>&1";
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+    int status = ::pclose(out);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("lastlane-sandbox: the books " + books.string() + " are cut or corrupt"), std::string::npos)
+        << text;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // A sandbox in the test process, the client's connection pointed at it, and a pump that runs both sides.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "framework/net/frame_cipher.h"
 #include "framework/net/message_hanlder.h"
 #include "framework/net/socket_manager.h"
@@ -32,7 +34,11 @@ struct ReplyRecorder : MessageHanlder {
 
 class SandboxRig : public ::testing::Test {
   protected:
-    SandboxRig() : server(sandbox::Options{.packageDir = "", .cipher = testCipher(), .seed = 7}) {}
+    SandboxRig()
+        : server(sandbox::Options{.packageDir = std::getenv("LASTLANE_PACKAGE") ? std::getenv("LASTLANE_PACKAGE") : "",
+                                  .cipher = testCipher(),
+                                  .seed = 7,
+                                  .booksFile = {}}) {}
 
     void SetUp() override {
         ASSERT_TRUE(FrameCipher::configure(testCipher()));

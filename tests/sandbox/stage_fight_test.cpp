@@ -42,7 +42,7 @@ TEST_F(StageFight, ASetUpIsRefusedForALockedStageSpentAttemptsOrTooLittleEnergy)
         std::string body;
     };
     const Case cases[] = {
-        {"locked", 3004, 59, "关卡尚未开启"},
+        {"locked", 3101, 59, "关卡尚未开启"},
         {"spent", 1101, 59, "今日挑战次数已用完"},
         {"tired", 3001, 5, "体力不足"},
     };
@@ -60,12 +60,18 @@ TEST_F(StageFight, ASetUpIsRefusedForALockedStageSpentAttemptsOrTooLittleEnergy)
 }
 
 TEST_F(StageFight, AWinPushesTheStagesAndTheLevelUpBeforeItsAnswerAndIsTakenOnce) {
+    stage(false, 3, 3).open = false;
     enter(3003);
     ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 6}}));
     const int energy = player().life;
     out.clear();
     result(session, 3003, 2);
-    ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 10}, {3, 15}, {3, 5}}));
+    // The player module's pushes come before its answer; the pack's pushes of the drops and heroes between them.
+    std::vector<std::pair<int, int>> own;
+    for (auto c : commands())
+        if (c.first == 3) own.push_back(c);
+    ASSERT_EQ(own, (std::vector<std::pair<int, int>>{{3, 10}, {3, 15}, {3, 5}}));
+    EXPECT_EQ(commands().back(), (std::pair<int, int>{3, 5}));
     FieldReader updates(out[0].fields);
     ASSERT_EQ(updates.i32(), 2);
     EXPECT_EQ(updates.i8(), 0);
@@ -79,10 +85,10 @@ TEST_F(StageFight, AWinPushesTheStagesAndTheLevelUpBeforeItsAnswerAndIsTakenOnce
     EXPECT_EQ(updates.i8(), 0);
     EXPECT_EQ(updates.i32(), 3004);
     EXPECT_TRUE(updates.flag()) << "the next stage opens";
-    FieldReader level(out[1].fields);
+    FieldReader level(last(sandbox::wire::UPDATE_LIFEXP_LEVELUP).fields);
     EXPECT_EQ(level.i32(), 35);
     EXPECT_EQ(level.i32(), 36);
-    EXPECT_TRUE(FieldReader(out[2].fields).flag()) << "answered as a win";
+    EXPECT_TRUE(FieldReader(out.back().fields).flag()) << "answered as a win";
     EXPECT_EQ(player().life, energy - 6 + 10) << "the stage's energy, then the level's gift";
     EXPECT_TRUE(stage(false, 3, 3).open);
 

@@ -2,6 +2,8 @@
 // result with stars, bars and drops, OK and the closing dialogue; and a lost stage with its advice panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
@@ -23,6 +25,7 @@
 #include "game/heroes/hero_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/options_tips.h"
+#include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/login/select_server_ui_view.h"
@@ -120,7 +123,29 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     EXPECT_TRUE(shows("获得3星评价可扫荡关卡"));
     until([&] { return account.dropsRevealed(); }, "the drops", 200);
     waitMs(1500);
-    EXPECT_TRUE(shows("300"));
+    // The result shows what the stage's board promised, and the bar and the pack hold what the books now hold.
+    const sandbox::FightRewards promised = sandbox::stageRewards(server(), stage);
+    const sandbox::PlayerState& books = server().account("veteran").player;
+    EXPECT_TRUE(shows(std::to_string(promised.gold))) << "the stage table's gold";
+    EXPECT_TRUE(shows(std::to_string(promised.playerExp)));
+    ASSERT_EQ(account.data.drops.size(), promised.drops.size());
+    TitleUI& bar = TitleUI::getInstance();
+    EXPECT_EQ(bar.data.money.value_or(-1), books.money);
+    EXPECT_EQ(bar.data.expLevel.value_or(-1), books.level);
+    const auto& items = *PackUIView::getInstance().data.items;
+    for (auto [code, count] : promised.drops) {
+        int32_t kept = 0, shown = 0;
+        for (const sandbox::ItemState& i : books.items) kept += i.code == code ? i.counts : 0;
+        for (const auto& i : items) shown += i->code == code ? i->counts : 0;
+        EXPECT_GT(kept, 0) << code;
+        EXPECT_EQ(shown, kept) << "item " << code << " in the pack as in the books";
+    }
+    for (const auto& entry : account.data.team) {
+        const auto hero = std::find_if(books.heroes.begin(), books.heroes.end(),
+                                       [&](const sandbox::HeroState& h) { return h.code == entry.code; });
+        ASSERT_NE(hero, books.heroes.end());
+        EXPECT_EQ(entry.curLevel, hero->level) << "the level the hero is shown going to is its level";
+    }
     // The stars stand on the banner below its title, clear of the banner's edge and of one another.
     const display::Rect banner = account.bannerBounds(), title = account.titleBounds();
     const std::vector<display::Rect> stars = account.starBounds();
@@ -250,7 +275,8 @@ TEST_F(Fight, AResultDecidedAsTheConnectionDropsReachesTheServerOnce) {
 TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     sandbox::stageTimeLimit = 3;
     enterAsVeteran();
-    enterStage(0);
+    const int stage = enterStage(0);
+    const int32_t money = server().account("veteran").player.money;
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
     const sandbox::Request& award =
         untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
@@ -263,7 +289,8 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     EXPECT_TRUE(shows("更强补给"));
     // The veteran's first line-up hero has an open, empty partner slot and no star-up within reach.
     EXPECT_TRUE(shows("选择搭档"));
-    EXPECT_FALSE(shows("300")) << "no rewards of a win on a loss";
+    EXPECT_FALSE(shows(std::to_string(sandbox::stageRewards(server(), stage).gold))) << "no rewards of a win on a loss";
+    EXPECT_EQ(server().account("veteran").player.money, money) << "nor any in the books";
     shot("fight_result_lost");
     tapText("确定");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_QUIT_FIGHT);
@@ -325,7 +352,7 @@ TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     hero.skills = {101};
     player.heroes = {hero};
     sandbox::FieldWriter w;
-    sandbox::writeStageFightSetup(w, player, 0);
+    sandbox::writeStageFightSetup(w, server(), player, 0);
     server().pushToAll(sandbox::wire::LOGIN, sandbox::wire::CREATE_FIGHT, w);
     FightView& view = FightView::getInstance();
     until([&] { return view.initLoadFinished; }, "the fight screen after its loading screen", 1200);
@@ -355,7 +382,6 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
     sandbox::PlayerState& player = server().account("veteran").player;
     for (sandbox::HeroState& h : player.heroes) h.stars = 5;
     player.heroes.push_back({.code = 6,
-                             .fightPower = 900,
                              .isInTeam = -1,
                              .level = 10,
                              .quality = 4,
@@ -363,7 +389,6 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
                              .iconID = 106,
                              .stars = 5,
                              .skills = {},
-                             .attributes = {},
                              .gear = {}});
     player.items.push_back({.code = 10060001, .counts = 5});
     enterAsVeteran();

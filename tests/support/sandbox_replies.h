@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,12 @@ std::vector<SandboxReply> splitFrames(const std::vector<uint8_t>& bytes);
 // The first reply of that module and command, or null.
 const SandboxReply* findReply(const std::vector<SandboxReply>& replies, int module, int command);
 
+// The package that ./test packs, so that the sandbox reads the tables the client reads; empty when none is named.
+inline std::string testPackage() {
+    const char* dir = std::getenv("LASTLANE_PACKAGE");
+    return dir ? dir : "";
+}
+
 using SandboxModule = bool (*)(sandbox::Sandbox&, sandbox::Session&, int, sandbox::FieldReader&);
 
 // One sandbox and one session as the veteran, keeping every byte written to it.
@@ -31,7 +39,7 @@ class SandboxReplies : public ::testing::Test {
     // One request to a module, which must know the command; every frame it caused.
     std::vector<SandboxReply> ask(SandboxModule module, int command, const sandbox::FieldWriter& fields = {});
 
-    sandbox::Sandbox server{sandbox::Options{}};
+    sandbox::Sandbox server{sandbox::Options{.packageDir = testPackage(), .cipher = {}, .seed = 1, .booksFile = {}}};
     sandbox::Session session;
     std::vector<uint8_t> written;
 };
@@ -52,7 +60,7 @@ class SandboxFrames : public ::testing::Test {
     // Module and command of every frame so far.
     std::vector<std::pair<int, int>> commands() const;
 
-    sandbox::Sandbox server{sandbox::Options{.packageDir = "", .cipher = {}, .seed = 7}};
+    sandbox::Sandbox server{sandbox::Options{.packageDir = testPackage(), .cipher = {}, .seed = 7, .booksFile = {}}};
     std::vector<SandboxFrame> out;
     int nextSession = 1;
     sandbox::Session session = connect();

@@ -1,6 +1,8 @@
 // The daily task board and the seven-day board over a real connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/net/command_config.h"
 #include "game/home/title_ui.h"
 #include "game/tasks/new_task.h"
@@ -33,8 +35,21 @@ class TaskBoards : public HomeJourney {
     }
 };
 
+TEST_F(TaskBoards, TheLoginTaskIsDoneOnceLoggedIn) {
+    loginAs("veteran");
+    openDaily();
+    const auto login = std::find_if(daily().data.begin(), daily().data.end(), [](auto& t) { return t.type == 14; });
+    ASSERT_NE(login, daily().data.end());
+    EXPECT_TRUE(login->isFinish);
+    EXPECT_EQ(TaskTips::shownOrder(daily().data)[1].ID, login->ID) << "it stands among the finished ones";
+}
+
 TEST_F(TaskBoards, DailyTasksShowFinishedFirstAndAClaimRedrawsTheList) {
     loginAs("veteran");
+    // One claim on the board: the login task counted as not yet done.
+    sandbox::DailyTaskState& login = sandbox::taskState(server(), "veteran").daily[2];
+    login.finished = false;
+    login.mark = "0/1";
     openDaily();
     EXPECT_TRUE(shows("任务"));
     ASSERT_EQ(daily().rowCount(), 3U);

@@ -60,10 +60,12 @@ TEST_F(TowerServer, EveryReplyReadsWhole) {
     EXPECT_EQ(s.drops[1].code, 99999999);
     EXPECT_EQ(fight[0].body->bytesAvailable(), 0u);
 
+    // The win's pushes (heroes, level) come first; the answer last.
     const std::vector<SandboxReply> result = ask(sandbox::wire::CLEAN_FIGHT_AWARD, award(2));
-    ASSERT_EQ(result.size(), 1u);
-    EXPECT_TRUE(reciveResultData(*result[0].body).isSuccess);
-    EXPECT_EQ(result[0].body->bytesAvailable(), 0u);
+    ASSERT_FALSE(result.empty());
+    EXPECT_EQ(result.back().command, sandbox::wire::CLEAN_FIGHT_AWARD);
+    EXPECT_TRUE(reciveResultData(*result.back().body).isSuccess);
+    EXPECT_EQ(result.back().body->bytesAvailable(), 0u);
 
     const std::vector<SandboxReply> sweep = ask(sandbox::wire::CLEAN_ATUO_FIGHT);
     ASSERT_EQ(sweep.size(), 1u);

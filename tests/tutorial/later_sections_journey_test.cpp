@@ -34,7 +34,6 @@ namespace {
 // The road's heroes, in the places the first road gives them.
 sandbox::HeroState roadHero(int32_t code, int32_t resID, int32_t place, const char* name) {
     return {.code = code,
-            .fightPower = 900,
             .isInTeam = place,
             .level = 10,
             .quality = 3,
@@ -42,7 +41,6 @@ sandbox::HeroState roadHero(int32_t code, int32_t resID, int32_t place, const ch
             .iconID = resID,
             .stars = 1,
             .skills = {code * 100 + 1, code * 100 + 2},
-            .attributes = {},
             .gear = {},
             .name = name};
 }
@@ -66,9 +64,9 @@ class LaterRoad : public TutorialJourney {
         account.roleName = "新人";
         sandbox::PlayerState p = sandbox::newPlayer("新人");
         p.heroes.front().level = 10;
-        p.heroes.push_back(roadHero(1, 101, 0, "阿强"));
+        p.heroes.push_back(roadHero(1, 101, 0, "律政佳人"));
         p.heroes.back().gear = {20010001};  // the sword of stage 1-1
-        p.heroes.push_back(roadHero(3, 103, 2, "小枪"));
+        p.heroes.push_back(roadHero(3, 103, 2, "小恶魔"));
         p.heroes.push_back(roadHero(4, 104, 3, "火莲"));
         for (sandbox::StageState& s : p.normal.front().stages) {
             s.open = true;

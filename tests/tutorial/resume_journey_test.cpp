@@ -33,7 +33,7 @@ TEST_F(Resume, ARoleWithAnUnplacedRecruitIsLedToTheLineUp) {
         recruit.code = 1;
         recruit.quality = 3;
         recruit.resID = recruit.iconID = 101;
-        recruit.name = "阿强";
+        recruit.name = "律政佳人";
         p.heroes.push_back(recruit);
     });
     EXPECT_EQ(sandbox::tutorialSectionOf(server().account("new").player), Guide::STEP_1_TEAM);

@@ -63,8 +63,8 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_EQ(boss().lifeBar()->shownText(), "3456789012/5000000000") << "boss life is beyond 32 bits";
     const std::vector<std::string> lines = boss().damageLines();
     ASSERT_EQ(lines.size(), 3u) << "the top three of five";
-    EXPECT_EQ(lines[0], "1  铁拳  伤害：8123456789");
-    EXPECT_EQ(lines[2], "3  老刀  伤害：45678901");
+    EXPECT_EQ(lines[0], "1  铁拳  伤害：1286400");
+    EXPECT_EQ(lines[2], "3  老刀  伤害：702500");
     EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：3/3");
     EXPECT_EQ(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
     EXPECT_TRUE(boss().fightUsable());
@@ -119,7 +119,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     const auto rows = rank.rowTexts();
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].first, "铁拳  VIP 5");
-    EXPECT_EQ(rows[4].second, "造成伤害：98765");
+    EXPECT_EQ(rows[4].second, "造成伤害：213600");
     EXPECT_TRUE(rank.firstPlaceShown());
     shot("world_boss_rank");
     tapPicture("ui/game/icons/icon33.png");

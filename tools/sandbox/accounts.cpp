@@ -35,8 +35,10 @@ std::vector<ChapterState> chapters(bool hard, int cleared) {
         for (int i = 1; i <= count; ++i) {
             const int32_t id = chapter * 1000 + (hard ? 100 : 0) + i;
             const bool beaten = chapter < cleared || (chapter == cleared && i < count);
+            // The stage after the last one beaten is open: the one to play next.
+            const bool next = chapter == cleared && (i == 1 || i == count);
             c.stages.push_back({.id = id,
-                                .open = c.open && (beaten || i == 1 || chapter < cleared),
+                                .open = c.open && (beaten || next || chapter < cleared),
                                 .used = beaten ? 1 : 0,
                                 .clears = beaten ? 3 : 0,
                                 .stars = beaten ? (chapter == 2 ? 3 : 3 - (i % 2)) : 0});
@@ -74,7 +76,6 @@ PlayerState newPlayer(const std::string& roleName) {
     p.giftCodes = {"LASTLANE2024"};
     // One front-row hero in the second place; the first recruitment fills the first.
     p.heroes = {{.code = 2,
-                 .fightPower = 300,
                  .isInTeam = 1,
                  .level = 1,
                  .quality = 3,
@@ -82,7 +83,6 @@ PlayerState newPlayer(const std::string& roleName) {
                  .iconID = 102,
                  .stars = 1,
                  .skills = {201, 202},
-                 .attributes = {},
                  .gear = {},
                  .name = "铁卫"}};
     // Nothing fought yet: the first stage alone is open.
@@ -107,9 +107,9 @@ PlayerState veteranPlayer() {
     p.bossMoney = 320;
     p.purilMoney = 150;
     p.cityMoney = 80;
-    // One won stage short of the next level.
-    p.exp = "19995";
-    p.maxExp = "20000";
+    // One won stage of the third chapter short of the next level (a level needs ten times its number).
+    p.exp = "300";
+    p.maxExp = "350";
     p.life = 59;
     p.unlocks = kUnlocks;  // every open level is at or below 35
     p.dots = true;
@@ -117,63 +117,58 @@ PlayerState veteranPlayer() {
     p.giftCodes = {"LASTLANE2024", "VETERAN888"};
     p.heroes = {
         {.code = 1,
-         .fightPower = 1850,
          .isInTeam = 0,
          .level = 32,
+         .exp = 4600,
          .quality = 3,
          .resID = 101,
          .iconID = 101,
          .stars = 3,
          .skills = {101, 102},
-         .attributes = {{0, 320}, {1, 100}},
          .gear = {20010001, 20020001},
-         .name = "阿强"},
+         .name = "律政佳人"},
         {.code = 2,
-         .fightPower = 1720,
          .isInTeam = 1,
          .level = 30,
+         .exp = 1200,
          .quality = 3,
          .resID = 102,
          .iconID = 102,
          .stars = 2,
          .skills = {201, 202},
-         .attributes = {{0, 240}, {3, 60}},
          .gear = {20010005},
          .name = "铁卫"},
         {.code = 3,
-         .fightPower = 1400,
          .isInTeam = 2,
          .level = 28,
+         .exp = 3000,
          .quality = 2,
          .resID = 103,
          .iconID = 103,
          .stars = 2,
          .skills = {301, 302},
-         .attributes = {{0, 260}},
          .gear = {20010003},
-         .name = "小枪"},
+         .name = "小恶魔"},
         {.code = 4,
-         .fightPower = 1560,
          .isInTeam = 3,
          .level = 29,
+         .exp = 800,
          .quality = 3,
          .resID = 104,
          .iconID = 104,
          .stars = 1,
          .skills = {401, 402},
-         .attributes = {{2, 340}},
          .gear = {20010004},
          .name = "火莲"},
         {.code = 5,
-         .fightPower = 900,
          .isInTeam = -1,
          .level = 12,
+         .exp = 0,
          .quality = 4,
          .resID = 105,
          .iconID = 105,
          .stars = 1,
          .skills = {501, 502},
-         .attributes = {},
          .gear = {},
          .name = "老鹰"},
     };

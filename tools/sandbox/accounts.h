@@ -11,22 +11,20 @@ namespace sandbox {
 
 struct HeroState {
     int32_t code = 0;  // the hero's instance id is its code
-    int32_t fightPower = 0;
     int32_t isInTeam = -1;
     int32_t level = 1;
+    int32_t exp = 0;  // experience within the level
     int32_t quality = 2;
     int32_t resID = 0;
     int32_t iconID = 0;
     int32_t stars = 1;
-    std::vector<int32_t> skills;  // up to two skill ids
-    std::vector<std::pair<int32_t, int32_t>> attributes;
+    std::vector<int32_t> skills;                // up to two skill ids
     std::vector<int32_t> gear;                  // up to ten item codes, 0 for an empty slot
     int32_t petcode = 0;                        // the hero it serves as a partner, 0 for none
     std::vector<int32_t> partners{0, 0, 0, 0};  // partner hero codes by slot
     std::vector<int32_t> skillLevels{3, 3};
     std::string name{};     // as the hero table has it, for the replies that carry a name
     int32_t evolution = 0;  // evolution points toward the next star
-    int32_t exp = 0;        // experience within the level
 };
 
 // A halo slot of the line-up: the level that opens it and the badge in it (0 for none).

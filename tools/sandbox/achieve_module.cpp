@@ -32,20 +32,28 @@ TaskState sampleTasks() {
          .finished = true,
          .money = 5000,
          .gold = 10},
+        // Made at the first look after a login: that login is done.
         {.id = 103,
          .name = "每日登录",
          .descrip = "登录游戏即可领取",
-         .mark = "0/1",
          .imageID = 1,
          .type = 14,
+         .finished = true,
          .gold = 20},
     };
     s.sevenDay = {
         {.id = 201, .day = 1, .type = 1, .content = "战队等级达到10级", .finished = true, .money = 8000},
-        {.id = 202, .day = 1, .type = 1, .content = "通关普通关卡1-5", .progress = "3/5", .goTo = 13, .money = 3000},
+        {.id = 202, .day = 1, .type = 1, .content = "通关普通关卡5次", .progress = "3/5", .goTo = 13, .money = 3000},
         {.id = 203, .day = 1, .type = 2, .content = "竞技场挑战3次", .progress = "0/3", .goTo = 4, .gold = 30},
-        {.id = 204, .day = 2, .type = 1, .content = "拥有5名英雄", .progress = "2/5", .goTo = 2, .gold = 50},
+        {.id = 204, .day = 2, .type = 1, .content = "拥有5名英雄", .finished = true, .goTo = 2, .gold = 50},
         {.id = 205, .day = 2, .type = 3, .content = "累计充值60钻石", .finished = true, .claimed = true, .gold = 60},
+        // A line for each later day, so that no day of the plan stands empty.
+        {.id = 206, .day = 3, .type = 1, .content = "通关困难关卡3次", .progress = "1/3", .goTo = 14, .gold = 40},
+        {.id = 207, .day = 3, .type = 2, .content = "世界BOSS挑战2次", .progress = "0/2", .money = 6000},
+        {.id = 208, .day = 4, .type = 1, .content = "拥有8名英雄", .progress = "5/8", .goTo = 2, .gold = 60},
+        {.id = 209, .day = 5, .type = 1, .content = "竞技场胜利5次", .progress = "0/5", .goTo = 4, .money = 10000},
+        {.id = 210, .day = 6, .type = 2, .content = "净化塔通关10层", .progress = "1/10", .gold = 80},
+        {.id = 211, .day = 7, .type = 1, .content = "战队等级达到40级", .progress = "35/40", .money = 20000},
     };
     s.personal = {
         {.id = 301, .name = "初出茅庐", .content = "战队等级达到20级", .finished = true, .money = 10000},

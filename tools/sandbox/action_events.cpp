@@ -7,7 +7,7 @@
 namespace sandbox {
 
 namespace {
-constexpr int kTicket = 10020014, kSword = 20010001, kGift = 11030001;
+constexpr int kTicket = 10020014;
 
 // The reward lists' diamond picture.
 EventReward diamonds(int32_t n) {
@@ -136,10 +136,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                 return true;
             }
             e.signedToday = true;
-            for (const EventReward& r : e.days.front().rewards) {
-                if (r.icon == 114) p.money += r.num;
-                if (r.icon == 124) p.gold += r.num;
-            }
+            grantRewards(session, p, e.days.front().rewards);
             session.send(wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(code));
             pushTopBar(sandbox, session);
             session.push(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM, FieldWriter().i32(0));
@@ -171,14 +168,16 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             FieldWriter w;
             w.i32(id).i32(point).i32(e.activityStage);
             // The stage block: its own counts, which the client replaces by the activity's.
-            w.flag(a->left > 0).i32(0).i32(9).i32(0).i32(200 * point).i32(150 * point).i8(0);
-            w.i32(2).i32(kTicket).i32(point).i32(kSword).i32(1);
+            const FightRewards rewards = activityRewards(sandbox, e.activityStage, point);
+            w.flag(a->left > 0).i32(0).i32(9).i32(0).i32(rewards.heroExp).i32(rewards.playerExp).i8(0);
+            w.i32(static_cast<int32_t>(rewards.drops.size()));
+            for (auto [code, count] : rewards.drops) w.i32(code).i32(count);
             session.send(wire::ACTION, wire::CMD_ACTION_AWARDS_VIEW, w);
             return true;
         }
         case wire::CMD_ACTION_FIGHT: {
             const int32_t id = in.i32();
-            in.i32();
+            const int32_t point = in.i32();
             in.end();
             ActivityState* a = activityOf(e, id);
             if (!a || a->left <= 0) {
@@ -186,13 +185,21 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                 return true;
             }
             e.fightActivity = id;
+            e.fightPoint = std::max(1, point);
             FieldWriter w;
-            const int waves = 2;
+            // As its description says: three waves.
+            const int waves = 3;
             w.i32(waves).i32(e.activityStage).i16(3).i32(stageTimeLimit).i32(1).i32(0);
             w.i8(0);  // no badges
             writeLineUpFighters(w, p);
             for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
-            w.i8(3).i32(kGift).i32(1).i32(0).i32(kTicket).i32(9);
+            const FightRewards rewards = activityRewards(sandbox, e.activityStage, e.fightPoint);
+            // The drops as the difficulty promises them, with an empty entry between, as the server may send.
+            w.i8(static_cast<int32_t>(rewards.drops.size()) + 1);
+            for (size_t i = 0; i < rewards.drops.size(); ++i) {
+                if (i == 1) w.i32(0);
+                w.i32(rewards.drops[i].first).i32(rewards.drops[i].second);
+            }
             session.send(wire::ACTION, wire::CMD_ACTION_FIGHT, w);
             return true;
         }
@@ -210,7 +217,8 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             e.fightActivity = 0;
             if (ActivityState* a = activityOf(e, id); a && counts) a->left = std::max(0, a->left - 1);
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, p, counts && result >= 2, grade);
+            writeFightResultBlock(w, sandbox, session, p, counts && result >= 2, grade,
+                                  activityRewards(sandbox, e.activityStage, e.fightPoint));
             session.send(wire::ACTION, wire::CMD_ACTION_FIGHT_AWARD, w);
             return true;
         }

@@ -30,6 +30,13 @@ void pushGameSettings(Sandbox& sandbox, Session& session) {
                  FieldWriter().i32(p.music ? 1 : 0).i32(p.effects ? 1 : 0).i32(p.chat ? 1 : 0));
 }
 
+namespace {
+// A VIP level's gift, as its list shows it and its claim gives it.
+std::vector<EventReward> vipGift(int level) {
+    return {potionReward(level + 1), giftReward(1)};
+}
+}  // namespace
+
 bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& p = sandbox.account(session.account).player;
     switch (command) {
@@ -46,8 +53,9 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 w.text(level == 0 ? "每日可购买体力2次$金币黑市每日3次"
                                   : "每日扫荡次数+" + std::to_string(level) + "$体力购买次数+1$金币黑市次数+" +
                                         std::to_string(level));
-                w.i32(2).i16(213).text("体力药水").i8(2).i32(10030001).i32(level + 1);
-                w.i16(125).text("新手礼包").i8(3).i32(11030001).i32(1);
+                const std::vector<EventReward> items = vipGift(level);
+                w.i32(static_cast<int32_t>(items.size()));
+                for (const EventReward& r : items) writeEventReward(w, r);
                 w.flag(level <= p.vip && !claimed.contains(level + 1)).flag(claimed.contains(level + 1));
             }
             session.send(wire::ACTION, wire::CMD_ACTION_VIEW_VIP, w);
@@ -62,7 +70,9 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
             const int32_t gift = in.i32();
             in.end();
             // Gift n belongs to level n - 1; an unreached or claimed gift changes nothing.
-            if (gift >= 1 && gift - 1 <= p.vip) sandbox.shop.claimedVipGifts[session.account].insert(gift);
+            const bool given =
+                gift >= 1 && gift - 1 <= p.vip && sandbox.shop.claimedVipGifts[session.account].insert(gift).second;
+            if (given) grantRewards(session, p, vipGift(gift - 1));
             session.send(wire::ACTION, wire::CMD_ACTION_GET_VIP_AWARD,
                          FieldWriter().i32(gift).flag(vipGiftWaiting(sandbox, session.account, p.vip)));
             return true;

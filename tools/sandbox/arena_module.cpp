@@ -7,6 +7,8 @@
 namespace sandbox {
 
 namespace {
+// A won challenge pays gold; ladder fights give no experience.
+const FightRewards kArenaWin{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
 ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
     return sandbox.arena.players[session.account];
 }
@@ -20,18 +22,22 @@ void sendLadder(Sandbox& sandbox, Session& session) {
     ArenaPlayer& me = playerOf(sandbox, session);
     PlayerState& p = sandbox.account(session.account).player;
     FieldWriter w;
-    w.i8(static_cast<int32_t>(arena.bots.size()));
-    for (const LadderBot& b : arena.bots) writeEntry(w, b);
+    // The ladder in rank order: a won challenge swaps two ranks.
+    std::vector<const LadderBot*> ladder;
+    for (const LadderBot& b : arena.bots) ladder.push_back(&b);
+    std::stable_sort(ladder.begin(), ladder.end(), [](auto* a, auto* b) { return a->rank < b->rank; });
+    w.i8(static_cast<int32_t>(ladder.size()));
+    for (const LadderBot* b : ladder) writeEntry(w, *b);
     w.i8(0);
     // The opponents: those ranked near the player.
     std::vector<const LadderBot*> near;
-    for (const LadderBot& b : arena.bots) {
-        if (std::abs(b.rank - me.rank) <= 6) near.push_back(&b);
+    for (const LadderBot* b : ladder) {
+        if (std::abs(b->rank - me.rank) <= 6) near.push_back(b);
     }
     w.i8(static_cast<int32_t>(near.size()));
     for (const LadderBot* b : near) writeEntry(w, *b);
     const int64_t cd = std::max<int64_t>(0, me.cooldownEnds - sandbox.now());
-    w.i16(p.imageID).i8(3).i32(me.rank).text(p.name).i16(p.level).i32(5000).i32(me.rank * 2).i32(me.merit);
+    w.i16(p.imageID).i8(3).i32(me.rank).text(p.name).i16(p.level).i32(teamPower(p)).i32(me.rank * 2).i32(me.merit);
     w.i8(arena.maxAttempts).i8(me.attemptsLeft).i32(static_cast<int32_t>(cd)).i32(arena.clearCost).i32(p.vip);
     session.send(wire::PVP, wire::PVP_VIEW, w);
 }
@@ -206,7 +212,7 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
     me.records.insert(me.records.begin(), record);
     me.fighting.clear();
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
+    writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, kArenaWin);
     const bool newBest = me.best < oldBest;
     w.flag(newBest);
     if (newBest) {
@@ -327,7 +333,8 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.i32();  // fight time
             in.end();
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, result != 1, 0);
+            writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, result != 1, 0,
+                                  kArenaWin);
             session.send(wire::PVP, command, w);
             return true;
         }

@@ -10,7 +10,8 @@ ArenaState::ArenaState() {
                         .name = names[i],
                         .level = 40 - i * 2,
                         .power = 9000 - i * 600,
-                        .rank = 44 + i});
+                        // Around the player's 50th place, which no bot shares.
+                        .rank = 44 + i + (44 + i >= 50 ? 1 : 0)});
     }
     goods = {
         {.id = 1,

@@ -118,7 +118,7 @@ void Changes::push() {
     if (!found.empty()) {
         FieldWriter w;
         w.i32(static_cast<int32_t>(found.size()));
-        for (auto [kind, s] : found) writeStageUpdate(w, kind, *s);
+        for (auto [kind, s] : found) writeStageUpdate(w, sandbox_, kind, *s);
         session_.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, w);
     }
     if (topBar_) pushTopBar(sandbox_, session_);

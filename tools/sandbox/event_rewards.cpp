@@ -1,5 +1,6 @@
 // The rewards that the events and the promotions share.
 #include "sandbox/events_state.h"
+#include "sandbox/modules.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
@@ -22,6 +23,18 @@ EventReward potionReward(int32_t n) {
 
 EventReward giftReward(int32_t n) {
     return {.icon = 125, .name = "新手礼包", .quality = 3, .code = kGift, .num = n};
+}
+
+void grantRewards(Session& session, PlayerState& p, const std::vector<EventReward>& rewards) {
+    for (const EventReward& r : rewards) {
+        if (r.code != 0) {
+            changeStack(session, p, r.code, r.num);
+        } else if (r.name == "金币") {
+            p.money += r.num;
+        } else if (r.name == "钻石") {
+            p.gold += r.num;
+        }
+    }
 }
 
 void writeEventReward(FieldWriter& w, const EventReward& r) {

@@ -62,6 +62,7 @@ struct EventsState {
     int32_t activityStage = 9001;
     // The activity fight under way: its activity, 0 for none.
     int32_t fightActivity = 0;
+    int32_t fightPoint = 1;  // its difficulty
     // The online reward: shown, and the sandbox second from which it can be claimed; each claim starts the next.
     bool onlineAward = true;
     int64_t onlineAt = 0;
@@ -91,7 +92,7 @@ struct ChargeGiftState {
 struct FundOffer {
     int32_t vip = 2;
     int32_t price = 500;
-    int32_t buyers = 1234;
+    int32_t buyers = 1086;
     std::vector<FundRowState> rows;
     std::vector<WelfareRowState> welfare;
     std::vector<ChargeGiftState> gifts;

@@ -7,6 +7,8 @@
 namespace sandbox {
 
 namespace {
+// The lord of the layer pays like a hard stage.
+const FightRewards kLordRewards{.gold = 1000, .playerExp = 50, .heroExp = 200, .drops = {{10020014, 2}}};
 constexpr int JUNGLE_FIGHT = 1, JUNGLE_FIGHT_AWARD = 2, JUNGLE_DAYE_VIEW = 3, JUNGLE_ACHIEVE_AWARD = 4,
               JUNGLE_START_DAYE = 5, JUNGLE_VIEW_BOSS = 6, JUNGLE_SEND_PET_AWARD = 7, GUA_AWARD_PROMPT = 8;
 constexpr int32_t IDLE = 1, EXPLORING = 2, ENDED = 3;
@@ -25,7 +27,8 @@ ExploreSandbox sampleFor(const std::string& account, int64_t now) {
     ExploreSandbox s;
     if (account != "veteran") return s;
     s.isDouble = true;
-    s.layer = 2;
+    // The second layer, one lord short of the last.
+    s.layer = 1;
     // The third region has been out for 23 hours with the one hero outside the line-up.
     ExploreRegionSample& third = s.regions[2];
     third.state = EXPLORING;
@@ -245,9 +248,14 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
             // One result for each fight, taken on trust.
             const bool won = s.fighting && (result == 2 || result == 3);
             s.fighting = false;
-            if (won) s.lordBeaten = true;
+            // A beaten lord raises the layer; the last layer's lord stays beaten.
+            if (won && s.layer + 1 < static_cast<int32_t>(kLords.size())) {
+                ++s.layer;
+            } else if (won) {
+                s.lordBeaten = true;
+            }
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, p, won, won ? 3 : 0);
+            writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, kLordRewards);
             session.send(wire::JUNGLE, JUNGLE_FIGHT_AWARD, w);
             return true;
         }

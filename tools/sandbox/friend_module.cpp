@@ -92,7 +92,14 @@ FieldWriter writeNoteBoard(Sandbox& sandbox, const std::string& account, const s
     const PlayerState& p = sandbox.account(account).player;
     const FriendsState& s = friendsState(account);
     FieldWriter w;
-    w.i16(5).i32(p.vip).text(ownerName.empty() ? p.name : ownerName).i16(p.imageID).i8(3).i32(12000).i32(0).i32(0);
+    w.i16(5)
+        .i32(p.vip)
+        .text(ownerName.empty() ? p.name : ownerName)
+        .i16(p.imageID)
+        .i8(3)
+        .i32(teamPower(p))
+        .i32(0)
+        .i32(0);
     w.i32(static_cast<int32_t>(s.notes.size()));
     for (const NoteState& n : s.notes) w.i32(n.index).text(n.writerId).text(n.writerName).text(n.text);
     return w;

@@ -81,7 +81,6 @@ bool equip(Sandbox& sandbox, Session& session, int command, int32_t heroID, int3
     }
     Changes changes(sandbox, session);
     int32_t& worn = gearAt(*h, index);
-    if (worn == 0) h->fightPower += kGearPower;
     changes.items(worn, 1);
     changes.items(item, -1);
     worn = item;
@@ -99,7 +98,6 @@ void unload(Sandbox& sandbox, Session& session, int32_t heroID, int32_t requestS
     if (!h || index < 0 || gearAt(*h, index) == 0) return refuseAction(sandbox, session, "这个装备栏是空的");
     Changes changes(sandbox, session);
     int32_t& worn = gearAt(*h, index);
-    h->fightPower -= kGearPower;
     changes.items(worn, 1);
     worn = 0;
     changes.push();

@@ -21,11 +21,11 @@ struct HeroDraw {
     int32_t code, quality, resID, iconID;
     const char* name;
 };
-constexpr HeroDraw HEROES[] = {{1, 3, 101, 101, "阿强"},
+constexpr HeroDraw HEROES[] = {{1, 3, 101, 101, "律政佳人"},
                                {5, 4, 105, 105, "老鹰"},
                                {6, 4, 106, 106, "重锤"},
                                {9, 5, 109, 109, "狂刀"},
-                               {3, 2, 103, 103, "小枪"}};
+                               {3, 2, 103, 103, "小恶魔"}};
 // The items a summon may bring: code, quality, icon, name.
 struct ItemDraw {
     int32_t code, quality, iconID;
@@ -145,7 +145,6 @@ void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply
             }
             if (!owned) {
                 HeroState added{.code = h.code,
-                                .fightPower = 500,
                                 .isInTeam = -1,
                                 .level = 1,
                                 .quality = h.quality,
@@ -153,7 +152,6 @@ void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply
                                 .iconID = h.iconID,
                                 .stars = 1,
                                 .skills = {},
-                                .attributes = {},
                                 .gear = {}};
                 giveHero(session, p, added);
             }

@@ -37,7 +37,7 @@ std::vector<ServerAimState>& serverAims(Sandbox& sandbox, const std::string& acc
              .finished = true,
              .finisher = me,
              .award1 = 11030001,
-             .award2 = 10010002,
+             .award2 = 10010005,
              .mine = true},
             {.id = 2,
              .imageId = 2,
@@ -46,13 +46,13 @@ std::vector<ServerAimState>& serverAims(Sandbox& sandbox, const std::string& acc
              .finished = true,
              .finisher = "铁拳老王",
              .award1 = 11030001,
-             .award2 = 10010002},
+             .award2 = 10010005},
             {.id = 3,
              .imageId = 1,
              .name = "百战英雄",
              .content = "全服第一个拥有20名英雄",
              .award1 = 11030001,
-             .award2 = 10010002},
+             .award2 = 10010005},
         };
     }
     return at->second;
@@ -75,7 +75,7 @@ void pushRanking(Session& session, const PlayerState& p, int command) {
         w.i32(n + 3).i32(100);
     }
     if (command == CMD_PET_RANK) w.text(p.name);
-    w.i32(command == CMD_PET_RANK ? 12000 : command == CMD_LEVEL_RANK ? p.level : 40);
+    w.i32(command == CMD_PET_RANK ? teamPower(p) : command == CMD_LEVEL_RANK ? p.level : 40);
     session.push(wire::LIST, command, w);
 }
 

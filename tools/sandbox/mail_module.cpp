@@ -17,11 +17,12 @@ void sendList(Session& session, const PlayerState& p) {
     session.send(wire::MAIL, wire::CMD_MAILLIST, w);
 }
 
-// Attachments go to the account: gold coins, diamonds; items are counted by the pack, not here.
-bool claim(PlayerState& p, MailState& m) {
+// Attachments go to the account: gold coins, diamonds, and the items through the pack's pushes.
+bool claim(Session& session, PlayerState& p, MailState& m) {
     if (!m.appendix) return false;
     p.money += m.gold;
     p.gold += m.vcoin;
+    for (const MailItemState& item : m.items) changeStack(session, p, item.code, item.num);
     m.appendix = false;
     m.viewed = true;
     return true;
@@ -37,7 +38,7 @@ bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldRead
             break;
         case wire::CMD_GET_ALL:
             in.end();
-            for (MailState& m : p.mails) paid = claim(p, m) || paid;
+            for (MailState& m : p.mails) paid = claim(session, p, m) || paid;
             break;
         case wire::CMD_GET_MAIL:
         case wire::CMD_MAIL_VIEW: {
@@ -46,7 +47,7 @@ bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldRead
             for (MailState& m : p.mails) {
                 if (m.id != id) continue;
                 m.viewed = true;
-                if (command == wire::CMD_GET_MAIL) paid = claim(p, m);
+                if (command == wire::CMD_GET_MAIL) paid = claim(session, p, m);
             }
             break;
         }

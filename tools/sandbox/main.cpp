@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "platform/log.h"
@@ -25,26 +26,31 @@ int main(int argc, char** argv) {
     std::string package;
     std::string config;
     std::string portsFile;
+    std::string books;
     app.add_option("--package", package, "the resource package folder")->check(CLI::ExistingDirectory);
     app.add_option("--config", config, "the settings file with the cipher key and IV")->required();
     app.add_option("--ports-file", portsFile, "where to write the login and update ports once listening");
+    app.add_option("--books", books, "the file that keeps the accounts from one start to the next");
     CLI11_PARSE(app, argc, argv);
 
     sandbox::Options options;
     options.packageDir = package;
+    options.booksFile = books;
     std::string problem;
     if (!sandbox::readCipherSettings(config, options.cipher, problem)) {
         std::fprintf(stderr, "lastlane-sandbox: %s\n", problem.c_str());
         return 1;
     }
 
-    sandbox::Sandbox server(options);
+    std::unique_ptr<sandbox::Sandbox> running;
     try {
-        server.start();
+        running = std::make_unique<sandbox::Sandbox>(options);
+        running->start();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lastlane-sandbox: %s\n", error.what());
         return 1;
     }
+    sandbox::Sandbox& server = *running;
     if (!portsFile.empty()) {
         // Written whole, then renamed, so that a reader never sees half of it.
         std::string temporary = portsFile + ".tmp";

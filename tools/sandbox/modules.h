@@ -22,6 +22,9 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// What a reward list says is given goes into the books: items through the pack's pushes, gold coins and diamonds
+// (code 0, told apart by name) into the balances; the caller sends the top-bar refresh.
+void grantRewards(Session& session, PlayerState& player, const std::vector<EventReward>& rewards);
 // The pieces of a code the account holds, and a change of them pushed as the pack module pushes it: an add, an
 // update, or a delete when none are left.
 int32_t stackCount(const PlayerState& player, int32_t code);
@@ -81,12 +84,13 @@ struct WorldBossSandbox {
     std::map<std::string, bool> fighting;
     std::map<std::string, int64_t> hurtOf;
     int32_t lastLifeLost = -1;
+    // The top five of the server, each within what some twenty challenges of at most fightLife can deal.
     std::vector<BossDamageRow> table{
-        {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 8123456789},
-        {.name = "夜莺", .roleID = "20002", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 512345678},
-        {.name = "老刀", .roleID = "20003", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 45678901},
-        {.name = "阿飞", .roleID = "20004", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 1234567},
-        {.name = "小雨", .roleID = "20005", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 98765}};
+        {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
+        {.name = "夜莺", .roleID = "20002", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
+        {.name = "老刀", .roleID = "20003", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
+        {.name = "阿飞", .roleID = "20004", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
+        {.name = "小雨", .roleID = "20005", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
     std::string info1 = "每次挑战按造成的伤害获得BOSS币";
     std::string info2 = "每10000点伤害可得1枚BOSS币，每次最多50枚";
     std::vector<BossRewardSample> killRewards{
@@ -276,7 +280,6 @@ std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 void pushHeroAttributes(Session& session, const HeroState& h);
 // What each worn piece adds to physical attack, in the attribute lists and in fights.
 constexpr int32_t kGearAttack = 15;
-constexpr int32_t kGearPower = 40;
 int32_t wornPieces(const HeroState& h);
 // The next star: evolution points and pieces of the star material it takes, for a hero of so many stars.
 constexpr int32_t kStarMaterial = 10060001, kMaxStars = 5;
@@ -338,12 +341,11 @@ void pushTutorialSection(Session& session, const PlayerState& p);
 // The first free summon of supply 0 or 1 on the road: adds and pushes its hero, false when the draw is ordinary.
 bool roadSummon(Session& session, PlayerState& p, int32_t supply);
 const char* roadHeroName(int32_t supply);
-void roadStageCleared(Session& session, PlayerState& p, int32_t stage, bool first);
 void roadLevelUp(Session& session, PlayerState& p);
 
 // A stage's fight: its set-up, result and closing dialogue. Tests shorten the waves' time limit to lose a fight.
 inline int32_t stageTimeLimit = 90;
-void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
+void writeStageFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID);
 // One fighter record of a set-up, after its code; heroOf gives an account's hero in the hero layout.
 struct Fighter {
     int32_t code = 0;
@@ -361,6 +363,15 @@ struct Fighter {
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
 Fighter heroOf(const HeroState& h);
+// A hero's figures by level and stars, as its fights, its attribute lists and its power all take them.
+struct HeroFigures {
+    int32_t attack = 0, defence = 0, life = 0, strength = 0, intellect = 0, physique = 0;
+};
+HeroFigures heroFigures(const HeroState& h);
+std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h);
+// The one power figure: a hero's, and the line-up's sum wherever a reply shows the player's.
+int32_t heroPower(const HeroState& h);
+int32_t teamPower(const PlayerState& p);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // Pieces of the fight messages that other fight kinds share.
@@ -368,8 +379,26 @@ void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
 void writeZombieWave(FieldWriter& w, int wave, bool last);
 // The hard stage 1-2 is the showcase: one wave of monsters that charm, freeze, stun, summon and carry an aura.
 constexpr int32_t kShowcaseStage = 1102;
-void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID);
-void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars);
+void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID);
+// What a won fight gives: gold, the player's and each line-up hero's experience, and items by code and count.
+struct FightRewards {
+    int32_t gold = 0, playerExp = 0, heroExp = 0;
+    std::vector<std::pair<int32_t, int32_t>> drops;
+};
+// A stage's rewards: its gold from the stage table, experience by chapter, the drops that its lists announce.
+FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID);
+// An activity stage's rewards at a difficulty, as its award view shows them.
+FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t point);
+// The reward entries of a stage's list records: a count, then code and count.
+void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageID);
+// The experience the player needs for the next level.
+int64_t playerLevelNeed(const PlayerState& p);
+// The player's experience of a win; past the level's need, one level and its push.
+void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t gained);
+// A result's answer. A win gives its rewards first, with the pack, hero and level-up pushes, so that the player
+// base block and the hero entries show what the books now hold.
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,
+                           const FightRewards& rewards);
 // A count, then eleven ints of statistics for each fighter: a fight's award request carries them, and the sandbox
 // takes the fight on trust. Whatever count the client claims, the reads end at the request's end. Gives the count.
 int32_t skipFightRecords(FieldReader& in);
@@ -381,7 +410,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
 // The stages of the player module: chests, resets, sweeps and giving up.
 bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // One entry of the stage updates (3/10), kind 0 normal and 1 hard.
-void writeStageUpdate(FieldWriter& w, int kind, const StageState& s);
+void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const StageState& s);
 // A chapter's chest is earned once every one of its stages has three stars.
 bool chestEarned(const ChapterState& c);
 // One hero as the pack and player modules write it: its instance id, then its block.

@@ -71,7 +71,6 @@ std::string use(Session& session, Changes& changes, int32_t code, int32_t count,
         if (!owned) {
             giveHero(session, p,
                      HeroState{.code = c.code,
-                               .fightPower = 500,
                                .isInTeam = -1,
                                .level = 1,
                                .quality = c.quality,
@@ -79,7 +78,6 @@ std::string use(Session& session, Changes& changes, int32_t code, int32_t count,
                                .iconID = 100 + c.code,
                                .stars = 1,
                                .skills = {},
-                               .attributes = {},
                                .gear = {},
                                .name = c.name});
             --copies;

@@ -69,7 +69,7 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
             }
             FieldWriter w;
             // An open normal stage, a hard stage not open yet and, for a hero, the evolution card.
-            w.i32(hero ? 3 : 2).i32(13).i32(1001).i32(14).i32(2102);
+            w.i32(hero ? 3 : 2).i32(13).i32(1001).i32(14).i32(3101);
             if (hero) w.i32(30).i32(0);
             w.i32(hero ? 1 : 2);
             if (hero) {

@@ -2,6 +2,7 @@
 // Written field by field from the sample tables' ids.
 #include <algorithm>
 
+#include "platform/numbers.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -12,7 +13,7 @@ constexpr int kAttributes = 34;
 constexpr int kGeneralMelee = 9002, kGeneralShot = 9001, kGeneralBolt = 9008;
 constexpr int kBite = 9101, kSpit = 9102;
 constexpr int kChargeSkill = 9301, kCloneSkill = 9302;
-constexpr int kTicket = 10020014, kSword = 20010001;
+constexpr int kTicket = 10020014;
 // The showcase monsters' skills: charm, freeze, stun, summon and an aura; the summon effect calls two of kImp.
 constexpr int kCharm = 9401, kFreeze = 9402, kStun = 9403, kSummon = 9404, kHorde = 9405, kHeal = 9406,
               kStoneSkin = 9407;
@@ -104,6 +105,38 @@ void writeTalk(FieldWriter& w, int32_t npc, const std::vector<std::pair<std::str
     for (const auto& [speaker, text] : lines) w.text(text).i16(speaker == "队长" ? 3001 : 3002).text(speaker);
 }
 
+HeroFigures heroFigures(const HeroState& h) {
+    const bool mage = h.resID == 104 || h.resID == 108 || h.resID == 112;
+    const int32_t gift = 4 * h.stars;
+    const int32_t strong = 10 + 3 * h.level + gift, weak = 8 + 2 * h.level + gift;
+    return {.attack = 90 + h.level * 4,
+            .defence = 30 + h.level,
+            .life = 1400 + h.level * 30,
+            .strength = mage ? weak : strong,
+            .intellect = mage ? strong : weak,
+            .physique = 12 + 3 * h.level + gift};
+}
+
+std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h) {
+    const HeroFigures f = heroFigures(h);
+    // Attribute codes: attacks, defences, the three singles, critical, attack speed and life.
+    return {{1, f.attack},     {4, f.defence},   {7, f.strength}, {10, f.attack}, {13, f.defence},
+            {16, f.intellect}, {21, f.physique}, {22, 80},        {24, 100},      {26, f.life}};
+}
+
+int32_t heroPower(const HeroState& h) {
+    const HeroFigures f = heroFigures(h);
+    return (f.attack + wornPieces(h) * kGearAttack) * 3 + f.defence * 4 + f.life / 5 + f.strength + f.intellect +
+           f.physique;
+}
+
+int32_t teamPower(const PlayerState& p) {
+    int32_t sum = 0;
+    for (const HeroState* h : lineUpOf(p))
+        if (h) sum += heroPower(*h);
+    return sum;
+}
+
 Fighter heroOf(const HeroState& h) {
     Fighter f;
     f.code = h.code;
@@ -113,9 +146,10 @@ Fighter heroOf(const HeroState& h) {
     f.place = h.isInTeam;
     f.resID = h.resID;
     f.icon = h.iconID;
-    f.attack = 90 + h.level * 4 + wornPieces(h) * kGearAttack;
-    f.defence = 30 + h.level;
-    f.life = 1400 + h.level * 30;
+    const HeroFigures figures = heroFigures(h);
+    f.attack = figures.attack + wornPieces(h) * kGearAttack;
+    f.defence = figures.defence;
+    f.life = figures.life;
     const int32_t general = f.career == 2 ? kGeneralShot : (f.career == 8 ? kGeneralBolt : kGeneralMelee);
     f.skills.push_back({general, 1});
     for (size_t i = 0; i < h.skills.size(); ++i) {
@@ -161,7 +195,13 @@ void writeZombieWave(FieldWriter& w, int wave, bool last) {
     writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
 }
 
-void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+void writeSetupDrops(FieldWriter& w, const Sandbox& sandbox, int32_t stageID) {
+    const FightRewards r = stageRewards(sandbox, stageID);
+    w.i8(static_cast<int32_t>(r.drops.size()));
+    for (auto [code, count] : r.drops) w.i32(code).i32(count);
+}
+
+void writeStageFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID) {
     writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
     writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
     const int waves = 2;
@@ -169,7 +209,7 @@ void writeStageFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID)
     w.i8(0);  // no badges
     writeLineUpFighters(w, p);
     for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
-    w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
+    writeSetupDrops(w, sandbox, stageID);
 }
 
 namespace {
@@ -191,7 +231,7 @@ Fighter showcaseMonster(int32_t code, const char* name, int32_t place, int32_t r
 }
 }  // namespace
 
-void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stageID) {
+void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID) {
     // No dialogues: the fight starts at once.
     for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
     // Time for every skill to come round.
@@ -209,7 +249,7 @@ void writeShowcaseFightSetup(FieldWriter& w, const PlayerState& p, int32_t stage
     Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{kBite, 1}, {kSummon, 1}, {kHorde, 1}});
     lord.boss = true;
     writeFighter(w, lord);
-    w.i8(1).i32(kTicket).i32(1);
+    writeSetupDrops(w, sandbox, stageID);
 }
 
 int32_t skipFightRecords(FieldReader& in) {
@@ -218,30 +258,146 @@ int32_t skipFightRecords(FieldReader& in) {
     return count;
 }
 
-void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, PlayerState& p, bool won, int32_t stars) {
-    std::vector<const HeroState*> team;
-    for (const HeroState& h : p.heroes)
+namespace {
+// The gear a stage's boss or a hard stage drops, one piece for each chapter.
+constexpr int32_t kChapterGear[] = {20010001, 20020001, 20030001};
+constexpr int32_t kPotion = 10020001;
+// The first stage drops the sword that the tutorial then puts on.
+constexpr int32_t kFirstStage = 1001;
+constexpr int32_t kHeroExpPerPlayerExp = 4;
+constexpr int32_t kLevelUpDiamonds = 20, kLevelUpGold = 3000, kLevelUpEnergy = 10, kLevelUpPotions = 2;
+constexpr int32_t kLineUpPlaces = 4, kNoFeature = -1;
+
+int32_t chapterOf(int32_t stageID) {
+    return std::clamp(stageID / 1000, 1, 3);
+}
+bool hardStage(int32_t stageID) {
+    return stageID % 1000 >= 100;
+}
+}  // namespace
+
+FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID) {
+    FightRewards r;
+    const StageRow* row = sandbox.tables.stage(stageID);
+    r.gold = row ? row->money : 0;
+    // Later chapters teach more, and a hard stage twice its normal one.
+    const int32_t chapter = chapterOf(stageID), index = std::clamp(stageID % 100, 1, 4);
+    r.playerExp = 25 * chapter - 10 + 5 * index;
+    if (hardStage(stageID)) r.playerExp *= 2;
+    r.heroExp = r.playerExp * kHeroExpPerPlayerExp;
+    // A ticket for every win, so that a cleared stage can be swept; the boss stages and hard stages add gear.
+    r.drops = {{kTicket, 1}, {kPotion, 1}};
+    if (hardStage(stageID) || stageID % 1000 == 4 || stageID == kFirstStage)
+        r.drops.push_back({kChapterGear[chapter - 1], 1});
+    return r;
+}
+
+FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t point) {
+    // The difficulty is the client's word: held to the three that the activities offer.
+    point = std::clamp(point, 1, 3);
+    FightRewards r;
+    const StageRow* row = sandbox.tables.stage(stageID);
+    r.gold = row ? row->money : 0;
+    r.playerExp = 150 * point;
+    r.heroExp = 200 * point;
+    r.drops = {{kTicket, point}, {kChapterGear[0], 1}};
+    return r;
+}
+
+void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageID) {
+    const FightRewards r = stageRewards(sandbox, stageID);
+    w.i32(static_cast<int32_t>(r.drops.size()));
+    for (auto [code, count] : r.drops) w.i32(code).i32(count);
+}
+
+int64_t playerLevelNeed(const PlayerState& p) {
+    // On a new role's first road every clear is one level, so that each of its boards comes in turn.
+    if (p.tutorialRoad && p.level < PlayerState::ROAD_LAST_LEVEL) return PlayerState::ROAD_EXP;
+    return int64_t{p.level} * 10;
+}
+
+void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t gained) {
+    if (gained <= 0) return;
+    int64_t exp = parseInt64(p.exp) + gained;
+    const int64_t need = parseInt64(p.maxExp);
+    if (exp < need) {
+        p.exp = std::to_string(exp);
+        return;
+    }
+    // One level a fight at most: the level-up board and the tutorial's level gates come one by one.
+    const int32_t before = p.level, energyBefore = p.life;
+    p.level += 1;
+    p.maxExp = std::to_string(playerLevelNeed(p));
+    p.exp = std::to_string(std::min(exp - need, playerLevelNeed(p) - 1));
+    p.life += kLevelUpEnergy;
+    p.gold += kLevelUpDiamonds;
+    p.money += kLevelUpGold;
+    int32_t feature = kNoFeature;
+    for (auto [code, level] : p.unlocks) {
+        if (level == p.level) {
+            feature = code;
+            break;
+        }
+    }
+    changeStack(session, p, kPotion, kLevelUpPotions);
+    const ItemRow potion = sandbox.tables.item(kPotion);
+    FieldWriter w;
+    w.i32(before).i32(p.level).i32(energyBefore).i32(p.life).i8(kLineUpPlaces).i32(kLevelUpDiamonds).i32(kLevelUpGold);
+    w.i8(feature).i32(1).i32(kPotion).text(potion.name).i16(potion.icon).i8(potion.quality).i32(kLevelUpPotions);
+    roadLevelUp(session, p);
+    session.send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
+}
+
+namespace {
+// A line-up hero's share of a win: experience up to the player's level, one level at a time; pushed when it changed.
+int32_t gainHeroExperience(Session& session, HeroState& h, int32_t cap, int32_t gained) {
+    if (gained <= 0) return h.level;
+    h.exp += gained;
+    while (h.level < cap && h.exp >= heroExpNeeded(h.level)) {
+        h.exp -= heroExpNeeded(h.level);
+        ++h.level;
+    }
+    if (h.level >= cap) h.exp = std::min(h.exp, heroExpNeeded(h.level) - 1);
+    pushHero(session, h);
+    return h.level;
+}
+}  // namespace
+
+void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,
+                           const FightRewards& rewards) {
+    // What the answer says was given is in the books first, with the pushes that tell the client so. The player's
+    // level comes first: it is the heroes' cap, and it may bring a hero (so the line-up is taken after it).
+    if (won) {
+        p.money += rewards.gold;
+        for (auto [code, count] : rewards.drops) changeStack(session, p, code, count);
+        gainExperience(sandbox, session, p, rewards.playerExp);
+    }
+    std::vector<HeroState*> team;
+    for (HeroState& h : p.heroes)
         if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
+    std::vector<int32_t> before;
+    for (HeroState* h : team) before.push_back(h->level);
+    if (won)
+        for (HeroState* h : team) gainHeroExperience(session, *h, p.level, rewards.heroExp);
     w.flag(won);
     if (won) {
-        p.money += 300;
         w.i8(stars);
         writePlayerBase(w, p, sandbox.now());
     }
     w.i8(static_cast<int32_t>(team.size()));
     for (size_t i = 0; i < team.size(); ++i) {
         const HeroState& h = *team[i];
-        // The first hero of the line-up levels up on a win.
-        const int32_t newLevel = won && i == 0 ? h.level + 1 : h.level;
-        w.i16(h.iconID).i8(h.quality).i32(won ? 120 : 30);
+        w.i16(h.iconID).i8(h.quality).i32(won ? rewards.heroExp : 0);
         if (won) w.i32(h.code);
-        w.i16(h.level).i16(newLevel);
+        w.i16(before[i]).i16(h.level);
     }
     if (won) {
-        w.i8(3).i32(kTicket).text("扫荡券").i16(219).i8(2).i32(2);
-        w.i32(0);
-        w.i32(kSword).text("铁剑").i16(301).i8(3).i32(1);
-        w.i32(300).i32(60);
+        w.i8(static_cast<int32_t>(rewards.drops.size()));
+        for (auto [code, count] : rewards.drops) {
+            const ItemRow item = sandbox.tables.item(code);
+            w.i32(code).text(item.name).i16(item.icon).i8(item.quality).i32(count);
+        }
+        w.i32(rewards.gold).i32(rewards.playerExp);
     }
 }
 
@@ -253,9 +409,9 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             if (!beginStageFight(sandbox, session, p, stage)) return true;
             FieldWriter w;
             if (stage == kShowcaseStage) {
-                writeShowcaseFightSetup(w, p, stage);
+                writeShowcaseFightSetup(w, sandbox, p, stage);
             } else {
-                writeStageFightSetup(w, p, stage);
+                writeStageFightSetup(w, sandbox, p, stage);
             }
             session.send(wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, w);
             return true;
@@ -270,7 +426,7 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.end();
             const bool won = endStageFight(sandbox, session, p, stage, result != 1, stars);
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, p, won, stars);
+            writeFightResultBlock(w, sandbox, session, p, won, stars, stageRewards(sandbox, stage));
             session.send(wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD, w);
             return true;
         }

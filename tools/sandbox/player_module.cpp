@@ -92,14 +92,16 @@ void writeTeam(FieldWriter& w, const PlayerState& p) {
     }
 }
 
-void writeChapters(FieldWriter& w, const std::vector<ChapterState>& list) {
+// Each stage announces what a win gives, as the result then gives it.
+void writeChapters(FieldWriter& w, const Sandbox& sandbox, const std::vector<ChapterState>& list) {
     w.i8(static_cast<int32_t>(list.size()));
     for (const ChapterState& c : list) {
         w.i32(c.id).flag(c.open).i8(c.chest).i32(static_cast<int32_t>(c.stages.size()));
         for (const StageState& s : c.stages) {
+            const FightRewards rewards = stageRewards(sandbox, s.id);
             w.i32(s.id).flag(s.open).i32(s.used).i32(s.clears).i32(s.clears > 0 ? 0 : -1);
-            w.i32(20).i32(10).i8(s.stars);
-            w.i32(2).i32(10020001).i32(1).i32(20010001).i32(1);
+            w.i32(rewards.heroExp).i32(rewards.playerExp).i8(s.stars);
+            writeStageRewardList(w, sandbox, s.id);
         }
     }
 }
@@ -120,6 +122,12 @@ int32_t wornPieces(const HeroState& h) {
     return worn;
 }
 
+void writeAttributes(FieldWriter& w, const HeroState& h) {
+    const auto list = heroAttributes(h);
+    w.i8(static_cast<int32_t>(list.size()));
+    for (auto [type, value] : list) w.i32(type).i32(value);
+}
+
 // What the worn gear adds: a little physical attack for each piece.
 void writeGearBonus(FieldWriter& w, const HeroState& h) {
     const int32_t worn = wornPieces(h);
@@ -137,10 +145,9 @@ int32_t equipmentIcon(int32_t code) {
 }
 
 void writeHero(FieldWriter& w, const HeroState& h) {
-    w.i32(h.code).i32(h.code).i32(h.fightPower).i8(h.isInTeam).i16(h.level);
+    w.i32(h.code).i32(h.code).i32(heroPower(h)).i8(h.isInTeam).i16(h.level);
     w.text(std::to_string(h.exp)).text(std::to_string(heroExpNeeded(h.level)));
-    w.i8(static_cast<int32_t>(h.attributes.size()));
-    for (auto [type, value] : h.attributes) w.i32(type).i32(value);
+    writeAttributes(w, h);
     writeGearBonus(w, h);
     const int32_t points = starPointsNeeded(h.stars), material = starMaterialNeeded(h.stars);
     w.i32(h.stars).flag(h.evolution >= points).i32(0);
@@ -203,9 +210,8 @@ std::array<const HeroState*, 4> lineUpOf(const PlayerState& p) {
 
 void pushHeroAttributes(Session& session, const HeroState& h) {
     FieldWriter w;
-    w.i32(h.code).i32(h.fightPower);
-    w.i8(static_cast<int32_t>(h.attributes.size()));
-    for (auto [type, value] : h.attributes) w.i32(type).i32(value);
+    w.i32(h.code).i32(heroPower(h));
+    writeAttributes(w, h);
     writeGearBonus(w, h);
     session.send(wire::PACK, wire::UPDATE_PLAYER_PET_ATT, w);
 }
@@ -223,8 +229,8 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     writeFlags(w, p, eventsState(session.account), onlineSecondsLeft(sandbox, session.account),
                worldBossLogin(sandbox, session.account), promotionDots(sandbox, session.account));
     writeTeam(w, p);
-    writeChapters(w, p.normal);
-    writeChapters(w, p.hard);
+    writeChapters(w, sandbox, p.normal);
+    writeChapters(w, sandbox, p.hard);
     writePack(w, p);
     session.send(wire::PLAYER, wire::GO_HOME, w);
     // Sound and chat stay off until the game settings arrive.

@@ -25,10 +25,8 @@ struct ChestReward {
 constexpr ChestReward kChests[] = {
     {1, 11030001, 201, "新手礼包", 3}, {2, 11030002, 202, "进阶礼包", 4}, {3, 10010010, 206, "巨盾英雄卡", 5}};
 constexpr int CMD_UPDATE_PET_EXP = 9, CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
-// What a clear brings the player, as the chapter lists announce it.
+// What a sweep brings the player's experience.
 constexpr int32_t kPlayerExpPerClear = 10;
-constexpr int32_t kLevelUpDiamonds = 20, kLevelUpGold = 3000, kLevelUpEnergy = 10, kLineUpPlaces = 4;
-constexpr int32_t kNoFeature = -1;
 
 struct Found {
     ChapterState* chapter = nullptr;
@@ -107,9 +105,10 @@ void claimChest(Sandbox& sandbox, Session& session, PlayerState& p, int32_t chap
 
 }  // namespace
 
-void writeStageUpdate(FieldWriter& w, int kind, const StageState& s) {
+void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const StageState& s) {
     w.i8(kind).i32(s.id).flag(s.open).i32(dailyLimit(s.id)).i32(s.used).i32(s.clears).i32(s.clears > 0 ? 0 : -1);
-    w.i8(s.stars).i32(2).i32(10020001).i32(1).i32(20010001).i32(1);
+    w.i8(s.stars);
+    writeStageRewardList(w, sandbox, s.id);
 }
 
 bool chestEarned(const ChapterState& c) {
@@ -119,40 +118,6 @@ bool chestEarned(const ChapterState& c) {
     }
     return true;
 }
-
-namespace {
-
-// The player's experience of a clear; past the level's need, the level-up that the client keeps for its map.
-void gainExperience(Session& session, PlayerState& p, int32_t amount) {
-    int64_t exp = std::stoll(p.exp) + amount;
-    const int64_t need = std::stoll(p.maxExp);
-    if (exp < need) {
-        p.exp = std::to_string(exp);
-        return;
-    }
-    exp -= need;
-    const int32_t before = p.level;
-    const int32_t energyBefore = p.life;
-    p.level += 1;
-    p.exp = std::to_string(exp);
-    p.maxExp = std::to_string(need + 500);
-    p.life += kLevelUpEnergy;
-    p.gold += kLevelUpDiamonds;
-    p.money += kLevelUpGold;
-    int32_t feature = kNoFeature;
-    for (auto [code, level] : p.unlocks) {
-        if (level == p.level) {
-            feature = code;
-            break;
-        }
-    }
-    FieldWriter w;
-    w.i32(before).i32(p.level).i32(energyBefore).i32(p.life).i8(kLineUpPlaces).i32(kLevelUpDiamonds).i32(kLevelUpGold);
-    w.i8(feature).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(2);
-    roadLevelUp(session, p);
-    session.send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
-}
-}  // namespace
 
 bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID) {
     Found f = findStage(p, stageID);
@@ -216,7 +181,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     if (chestNow) f.chapter->chest = 1;
     FieldWriter changed;
     changed.i32(static_cast<int32_t>(updates.size()));
-    for (auto [kind, s] : updates) writeStageUpdate(changed, kind, *s);
+    for (auto [kind, s] : updates) writeStageUpdate(changed, sandbox, kind, *s);
     session.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, changed);
     if (next || chestNow) {
         // The client takes the chest's state only together with a chapter of the same list; the last chapter names
@@ -226,8 +191,6 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
         chest.i8(f.kind).i32(f.chapter->id).i8(f.chapter->chest).i32(other.id).flag(other.open);
         session.send(wire::PLAYER, wire::UPDATE_WORLDMAP_STAR, chest);
     }
-    roadStageCleared(session, p, stageID, first);
-    gainExperience(session, p, kPlayerExpPerClear);
     return true;
 }
 
@@ -254,7 +217,7 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         f.stage->used += done;
         p.sweepsToday += done;
         if (dailyLimit(id) != 999) changes.stage(f.kind, id);
-        for (int32_t k = 0; k < done; ++k) gainExperience(session, p, kPlayerExpPerClear);
+        for (int32_t k = 0; k < done; ++k) gainExperience(sandbox, session, p, kPlayerExpPerClear);
     }
     changes.push();
     if (done > 0) {

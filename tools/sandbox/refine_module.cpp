@@ -105,7 +105,6 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 changes.push();
             } else {
                 HeroState added{.code = code,
-                                .fightPower = 800,
                                 .isInTeam = -1,
                                 .level = 1,
                                 .quality = target->second.quality,
@@ -113,7 +112,6 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                                 .iconID = 100 + code,  // the hero table's icon of the code
                                 .stars = 1,
                                 .skills = {},
-                                .attributes = {},
                                 .gear = {}};
                 owned = &giveHero(session, p, added);
             }

@@ -1,9 +1,13 @@
 #include "sandbox/sandbox.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "sandbox/books.h"
 #include "sandbox/game_server.h"
 #include "sandbox/http_services.h"
 #include "sandbox/modules.h"
@@ -34,6 +38,7 @@ const char* kBulletin =
 }  // namespace
 
 Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(options_.seed) {
+    if (!options_.packageDir.empty()) tables.load(options_.packageDir);
     http_.servers = {{.id = "1", .name = "晨曦", .openState = 3}, {.id = "2", .name = "烈焰", .openState = 2}};
     http_.agreement = kAgreement;
     http_.bulletin = kBulletin;
@@ -45,6 +50,28 @@ Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(option
     veteran.roleName = "老兵";
     veteran.activated = true;
     veteran.player = veteranPlayer();
+    // The books of an earlier start go on: its accounts stand in for the sample ones of the same name.
+    if (!options_.booksFile.empty() && std::filesystem::exists(options_.booksFile)) {
+        std::ifstream in(options_.booksFile, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        try {
+            std::map<std::string, Account> kept = readBooks(text);
+            logf("sandbox: going on from the books {} ({} accounts)", options_.booksFile, kept.size());
+            for (auto& [name, account] : kept) accounts_[name] = std::move(account);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("the books " + options_.booksFile + " are " + error.what() +
+                                     "; move the file away, or start afresh");
+        }
+    }
+}
+
+void Sandbox::saveBooks() {
+    if (options_.booksFile.empty()) return;
+    try {
+        saveBooksFile(options_.booksFile, accounts_);
+    } catch (const std::runtime_error& error) {
+        logf("sandbox: {}", error.what());
+    }
 }
 
 Sandbox::~Sandbox() {
@@ -216,6 +243,7 @@ void Sandbox::handle(Session& session, Request request) {
         return;
     }
     if (!known) problem("unknown request " + std::to_string(request.module) + "/" + std::to_string(request.command));
+    saveBooks();
 }
 
 void Session::send(int module, int command, const FieldWriter& fields) {

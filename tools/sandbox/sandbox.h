@@ -16,6 +16,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/arena_state.h"
 #include "sandbox/shop_state.h"
+#include "sandbox/tables.h"
 #include "sandbox/war_state.h"
 #include "sandbox/wire.h"
 
@@ -25,6 +26,9 @@ struct Options {
     std::string packageDir;
     platform::CipherSettings cipher;
     uint32_t seed = 1;
+    // Where the accounts are kept between starts; empty keeps them in memory only. A start reads the file when it
+    // exists and refuses one that is cut or corrupt; every request handled writes it again.
+    std::string booksFile;
 };
 
 // One tutorial progress record as the last ROLE_GUIDE carried it.
@@ -163,6 +167,8 @@ class Sandbox {
     ShopState shop;
     ArenaState arena;
     WarState war;
+    // The package's tables; empty when no package was named.
+    Tables tables;
 
     // Test hooks.
     void fallSilent(bool silent) { silent_ = silent; }
@@ -199,6 +205,8 @@ class Sandbox {
     void problem(const std::string& what);
 
     const Options& options() const { return options_; }
+    // Writes the books file now; nothing without one.
+    void saveBooks();
 
   private:
     Options options_;

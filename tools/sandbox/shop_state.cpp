@@ -18,7 +18,7 @@ ShopState::ShopState() {
         {.id = 2,
          .price = 300,
          .dis = 280,
-         .icon = 205,
+         .icon = 205,  // the card's own picture, not another hero's face
          .name = "老鹰英雄卡",
          .quality = 4,
          .code = 10010005,

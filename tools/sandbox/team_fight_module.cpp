@@ -7,6 +7,7 @@
 namespace sandbox {
 
 namespace {
+const FightRewards kTeamRewards{.gold = 600, .playerExp = 30, .heroExp = 120, .drops = {}};
 constexpr int32_t kPointID = 5001;
 constexpr int32_t kMapIndex = 2;
 constexpr int32_t kWaveSeconds = 90;
@@ -72,7 +73,7 @@ bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, Fiel
             const bool wonAll = won && fight.wave == fight.waves;
             fight = {};
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, stateOf(sandbox, session), wonAll, wonAll ? 3 : 0);
+            writeFightResultBlock(w, sandbox, session, stateOf(sandbox, session), wonAll, wonAll ? 3 : 0, kTeamRewards);
             session.send(wire::TEAM, wire::CMD_TEAM_FIGHT_END, w);
             return true;
         }

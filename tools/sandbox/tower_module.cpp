@@ -114,7 +114,8 @@ void endFight(Sandbox& sandbox, Session& session, TowerSandbox& t, int32_t resul
         t.bestLayer = std::max(t.bestLayer, t.curLayer);
     }
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, won, 3);
+    writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, 3,
+                          FightRewards{.gold = t.money, .playerExp = t.exp, .heroExp = t.exp, .drops = {}});
     session.send(wire::CLEAN, wire::CLEAN_FIGHT_AWARD, w);
 }
 

@@ -6,8 +6,6 @@
 namespace sandbox {
 
 namespace {
-constexpr int32_t kSword = 20010001;
-constexpr int32_t kFirstStage = 1001;
 constexpr int32_t kIntroTimeLimit = 900;
 
 // Section constants of the tutorial, as the login module's STORY_EVENT names them.
@@ -22,9 +20,9 @@ struct RoadHero {
     int32_t code, quality, resID;
     const char* name;
 };
-constexpr RoadHero kSupply0Hero{1, 3, 101, "阿强"};  // career 2: the first place
-constexpr RoadHero kLevel3Hero{3, 2, 103, "小枪"};   // career 1: the third place
-constexpr RoadHero kSupply1Hero{4, 3, 104, "火莲"};  // career 8: the fourth place
+constexpr RoadHero kSupply0Hero{1, 3, 101, "律政佳人"};  // career 2: the first place
+constexpr RoadHero kLevel3Hero{3, 2, 103, "小恶魔"};     // career 1: the third place
+constexpr RoadHero kSupply1Hero{4, 3, 104, "火莲"};      // career 8: the fourth place
 
 const HeroState* heroOfCode(const PlayerState& p, int32_t code) {
     for (const HeroState& h : p.heroes)
@@ -97,7 +95,6 @@ Fighter introBoss() {
 void addHero(Session& session, PlayerState& p, const RoadHero& hero) {
     if (heroOfCode(p, hero.code)) return;
     HeroState added{.code = hero.code,
-                    .fightPower = 300,
                     .isInTeam = -1,
                     .level = 1,
                     .quality = hero.quality,
@@ -105,7 +102,6 @@ void addHero(Session& session, PlayerState& p, const RoadHero& hero) {
                     .iconID = hero.resID,
                     .stars = 1,
                     .skills = {hero.code * 100 + 1, hero.code * 100 + 2},
-                    .attributes = {},
                     .gear = {},
                     .name = hero.name};
     giveHero(session, p, added);
@@ -165,13 +161,8 @@ const char* roadHeroName(int32_t supply) {
     return supply == 0 ? kSupply0Hero.name : kSupply1Hero.name;
 }
 
-void roadStageCleared(Session& session, PlayerState& p, int32_t stage, bool first) {
-    if (p.tutorialRoad && first && stage == kFirstStage) changeStack(session, p, kSword, 1);
-}
-
 void roadLevelUp(Session& session, PlayerState& p) {
     if (!p.tutorialRoad) return;
-    if (p.level < PlayerState::ROAD_LAST_LEVEL) p.maxExp = std::to_string(PlayerState::ROAD_EXP);
     if (p.level == 3) addHero(session, p, kLevel3Hero);
 }
 

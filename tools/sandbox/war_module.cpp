@@ -7,6 +7,8 @@
 namespace sandbox {
 
 namespace {
+// A won duel pays gold; camp fights give no experience.
+const FightRewards kWarWin{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
 WarMember& memberOf(Sandbox& sandbox, Session& session) {
     return sandbox.war.members[session.account];
 }
@@ -35,7 +37,7 @@ void sendCity(Sandbox& sandbox, Session& session) {
     for (const WarPlayer& o : players) {
         w.text(o.id).i16(o.icon).i8(2).text(o.name).i16(o.level).i32(o.power).i32(o.streak).flag(o.ownCamp).flag(false);
     }
-    w.i32(me.streak).i32(p.level * 100).i32(me.points).i32(me.maxPoints).i32(cooldownLeft(sandbox, me)).i32(me.city);
+    w.i32(me.streak).i32(teamPower(p)).i32(me.points).i32(me.maxPoints).i32(cooldownLeft(sandbox, me)).i32(me.city);
     session.send(wire::WAR, wire::CITY_INFO, w);
 }
 
@@ -118,7 +120,7 @@ void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t
                                                        .text = won ? "" : "挑战失败，损失1点挑战值"});
     me.fighting.clear();
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, sandbox.account(session.account).player, won, won ? 3 : 0);
+    writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, won ? 3 : 0, kWarWin);
     session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
     pushRecordDot(session, true);
 }

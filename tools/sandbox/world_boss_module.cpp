@@ -26,7 +26,7 @@ std::vector<BossDamageRow> rankedTable(const WorldBossSandbox& boss, const std::
     if (own != boss.hurtOf.end() && own->second > 0) {
         rows.push_back({.name = p.name,
                         .roleID = p.playerID,
-                        .power = 5000,
+                        .power = teamPower(p),
                         .level = p.level,
                         .imageID = p.imageID,
                         .vip = p.vip,
@@ -201,9 +201,11 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             boss.life -= dealt;
             boss.hurtOf[session.account] += dealt;
             PlayerState& p = sandbox.account(session.account).player;
+            // As the boss screen says: a coin for every 10000 damage, at most 50 a challenge.
+            p.bossMoney += std::min(dealt / 10000, 50);
             // The win layout whatever the flag says.
             FieldWriter block;
-            writeFightResultBlock(block, sandbox, p, true, 0);
+            writeFightResultBlock(block, sandbox, session, p, true, 0, FightRewards{});
             std::vector<uint8_t> bytes = block.bytes();
             bytes[0] = result != 1 ? 1 : 0;
             FieldWriter w;

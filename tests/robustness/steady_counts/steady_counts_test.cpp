@@ -70,6 +70,14 @@ int envInt(const char* name, int fallback) {
 
 using Counts = std::map<std::string, int64_t>;
 
+// An effect's sheet loads when the effect first plays and stays cached: which effects a fight plays (a stun, a shot)
+// depends on its course, so their textures are counted apart from the rest.
+int64_t cachedEffectSheets() {
+    int64_t n = 0;
+    for (const auto& [url, value] : LoadManager::getInstance().loadFileInfo) n += url.starts_with("effect/mag") ? 1 : 0;
+    return n;
+}
+
 Counts countNow() {
     CorePool& pool = CorePool::getInstance();
     // Free objects are forgotten first, as every fight does, so what the pool still lists is what is taken, and the
@@ -78,7 +86,7 @@ Counts countNow() {
     pool.disposeGFrameClipPool();
     return {
         {"nodes", display::liveNodeCount()},
-        {"textures", static_cast<int64_t>(display::Texture::liveRootCount())},
+        {"textures", static_cast<int64_t>(display::Texture::liveRootCount()) - cachedEffectSheets()},
         {"pool GSprite", static_cast<int64_t>(pool.pooledCount<GSprite>())},
         {"pool GSimpleButton", static_cast<int64_t>(pool.pooledCount<GSimpleButton>())},
         {"pool GBitmapSimpleButton", static_cast<int64_t>(pool.pooledCount<GBitmapSimpleButton>())},
@@ -222,7 +230,12 @@ class SteadyCounts : public VeteranJourney {
             fight();
             if (std::getenv("LASTLANE_STEADY_TRACE")) {
                 const Counts after = countNow();
+                const std::set<std::string> urlsAfter = cachedUrls();
                 std::cout << "fight:";
+                for (const std::string& url : urlsAfter)
+                    if (!urlsBefore.contains(url)) std::cout << " +" << url;
+                for (const std::string& url : urlsBefore)
+                    if (!urlsAfter.contains(url)) std::cout << " -" << url;
                 for (const auto& [name, n] : after)
                     if (n != before.at(name)) std::cout << " " << name << " " << n - before.at(name);
                 printUrlChanges(urlsBefore);

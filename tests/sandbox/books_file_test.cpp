@@ -1,0 +1,148 @@
+// The sandbox's books in a file: a start over them goes on where the last stopped, a start without them begins from
+// the sample accounts, and a file that is cut or corrupt is refused whole.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/sandbox_replies.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sandbox::FieldWriter;
+
+class BooksFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("sandbox-books-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    sandbox::Options options() const {
+        return {.packageDir = testPackage(), .cipher = {}, .seed = 7, .booksFile = (dir / "books.json").string()};
+    }
+    // A stage won through the dispatcher, as a client's two requests bring it.
+    static void winStage(sandbox::Sandbox& server, int32_t stage) {
+        sandbox::Session session;
+        session.id = 1;
+        session.account = "veteran";
+        session.write = [](std::vector<uint8_t>) {};
+        auto request = [&](int command, const FieldWriter& fields) {
+            server.handle(session, {.session = 1,
+                                    .account = "veteran",
+                                    .module = sandbox::wire::PLAYER,
+                                    .command = command,
+                                    .counter = 0,
+                                    .fields = fields.bytes()});
+        };
+        request(sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage));
+        request(sandbox::wire::MAP_NPC_FIGHT_AWARD, FieldWriter().i32(stage).i8(2).i8(3).i32(0).i32(0).i32(30000));
+    }
+    std::string fileText() const {
+        std::ifstream in(dir / "books.json", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void writeFile(const std::string& text) const { std::ofstream(dir / "books.json", std::ios::binary) << text; }
+    fs::path dir;
+};
+
+TEST_F(BooksFile, ASandboxStartedOverItsBooksGoesOnWhereTheLastStopped) {
+    sandbox::PlayerState played;
+    {
+        sandbox::Sandbox first(options());
+        first.account("player").hasRole = true;
+        first.account("player").player = sandbox::newPlayer("新人");
+        first.account("player").player.level = 9;
+        winStage(first, 3003);
+        played = first.account("veteran").player;
+        ASSERT_EQ(played.level, 36) << "the win was taken";
+    }
+    sandbox::Sandbox second(options());
+    const sandbox::PlayerState& kept = second.account("veteran").player;
+    EXPECT_EQ(kept.level, played.level);
+    EXPECT_EQ(kept.exp, played.exp);
+    EXPECT_EQ(kept.money, played.money);
+    EXPECT_EQ(kept.life, played.life);
+    ASSERT_EQ(kept.items.size(), played.items.size());
+    for (size_t i = 0; i < kept.items.size(); ++i) {
+        EXPECT_EQ(kept.items[i].code, played.items[i].code);
+        EXPECT_EQ(kept.items[i].counts, played.items[i].counts);
+    }
+    ASSERT_EQ(kept.heroes.size(), played.heroes.size());
+    EXPECT_EQ(kept.heroes[0].level, played.heroes[0].level);
+    EXPECT_EQ(kept.heroes[0].exp, played.heroes[0].exp);
+    EXPECT_EQ(kept.normal[2].stages[2].clears, played.normal[2].stages[2].clears);
+    ASSERT_TRUE(second.hasAccount("player")) << "an account made in the first start";
+    EXPECT_TRUE(second.account("player").hasRole);
+    EXPECT_EQ(second.account("player").player.level, 9);
+    EXPECT_TRUE(second.account("player").player.tutorialRoad);
+}
+
+TEST_F(BooksFile, AStartWithoutThemOrWithoutAFileBeginsFromTheSampleAccounts) {
+    {
+        sandbox::Sandbox first(options());
+        winStage(first, 3003);
+    }
+    ASSERT_TRUE(fs::exists(dir / "books.json"));
+    // What a fresh start does: the file is gone.
+    fs::remove(dir / "books.json");
+    sandbox::Sandbox fresh(options());
+    EXPECT_EQ(fresh.account("veteran").player.level, sandbox::veteranPlayer().level);
+    // A sandbox with no books file, as the tests start it, reads none and writes none.
+    {
+        sandbox::Sandbox first(options());
+        winStage(first, 3003);
+    }
+    sandbox::Options memory = options();
+    memory.booksFile.clear();
+    sandbox::Sandbox inMemory(memory);
+    EXPECT_EQ(inMemory.account("veteran").player.level, sandbox::veteranPlayer().level);
+    winStage(inMemory, 3003);
+}
+
+TEST_F(BooksFile, ACutOrCorruptFileIsRefusedWithAWordAndNothingOfItIsTaken) {
+    {
+        sandbox::Sandbox first(options());
+        winStage(first, 3003);
+    }
+    const std::string good = fileText();
+    ASSERT_FALSE(good.empty());
+    std::string changedDigit = good;
+    const size_t level = changedDigit.find("\"level\": 36");
+    ASSERT_NE(level, std::string::npos);
+    changedDigit[level + 10] = '7';
+    std::string wrongType = good;
+    wrongType.replace(level, 11, "\"level\": \"x\"");
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut in half", good.substr(0, good.size() / 2)},
+        {"cut by its last byte", good.substr(0, good.size() - 2)},
+        {"empty", ""},
+        {"not text", std::string("\x00\xff\x13", 3)},
+        {"a changed digit", changedDigit},
+        {"a field of the wrong type", wrongType},
+        {"another format", "{\"format\": \"other\", \"version\": 1, \"sum\": 0, \"accounts\": {}}"},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.text);
+        try {
+            sandbox::Sandbox refused(options());
+            ADD_FAILURE() << c.what << ": taken";
+        } catch (const std::runtime_error& error) {
+            const std::string word = error.what();
+            EXPECT_NE(word.find((dir / "books.json").string()), std::string::npos) << c.what << ": " << word;
+            EXPECT_NE(word.find("afresh"), std::string::npos) << c.what << ": " << word;
+        }
+    }
+    // The refused file is left for the player to look at.
+    EXPECT_EQ(fileText(), cases[std::size(cases) - 1].text);
+}
+
+}  // namespace

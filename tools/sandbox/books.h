@@ -1,0 +1,17 @@
+#pragma once
+// The sandbox's books in a file: every account with its player, so that a later start goes on where the last stopped.
+#include <map>
+#include <string>
+
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+std::string writeBooks(const std::map<std::string, Account>& accounts);
+// The accounts of a books text; throws std::runtime_error for a text that is cut, corrupt or of another format, so
+// that nothing is taken from it by halves.
+std::map<std::string, Account> readBooks(const std::string& text);
+// The file, written whole to a neighbour and then renamed over it; throws std::runtime_error when it cannot.
+void saveBooksFile(const std::string& path, const std::map<std::string, Account>& accounts);
+
+}  // namespace sandbox

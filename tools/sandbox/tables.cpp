@@ -1,0 +1,102 @@
+#include "sandbox/tables.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/codecs.h"
+#include "platform/numbers.h"
+
+namespace sandbox {
+
+namespace {
+constexpr size_t kMaxTable = 16u << 20;
+
+uint32_t be32(const platform::Bytes& b, size_t at) {
+    if (at + 4 > b.size()) throw std::runtime_error("cut");
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | uint32_t(b[at + 3]);
+}
+
+// A packed table: zlib over a container of a compressed header and the TSV text.
+std::string tableText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    const platform::Bytes packed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto body = platform::inflateBytes(packed, kMaxTable);
+    try {
+        if (!body) throw std::runtime_error("not zlib");
+        const size_t header = be32(*body, 0);
+        const size_t at = 4 + header;
+        const size_t length = be32(*body, at);
+        if (at + 4 + length != body->size()) throw std::runtime_error("cut");
+        return std::string(body->begin() + static_cast<long>(at + 4), body->end());
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(path + " is not a packed table");
+    }
+}
+
+// Rows of named cells; the first row names the columns.
+std::vector<std::map<std::string, std::string>> rowsOf(const std::string& text) {
+    std::vector<std::map<std::string, std::string>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    std::vector<std::string> names;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::istringstream cut(line);
+        for (std::string cell; std::getline(cut, cell, '\t');) cells.push_back(cell);
+        if (names.empty()) {
+            names = cells;
+            continue;
+        }
+        std::map<std::string, std::string> row;
+        for (size_t i = 0; i < names.size() && i < cells.size(); ++i) row[names[i]] = cells[i];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+int32_t number(const std::map<std::string, std::string>& row, const std::string& column) {
+    auto it = row.find(column);
+    return it == row.end() ? 0 : static_cast<int32_t>(parseInt64(it->second));
+}
+
+std::string cell(const std::map<std::string, std::string>& row, const std::string& column) {
+    auto it = row.find(column);
+    return it == row.end() ? std::string() : it->second;
+}
+}  // namespace
+
+void Tables::load(const std::string& packageDir) {
+    const std::string dir = packageDir + "/txt/";
+    for (const auto& row : rowsOf(tableText(dir + "stage.txb"))) {
+        const StageRow s{.id = number(row, "stage_id"),
+                         .type = number(row, "stage_type"),
+                         .energy = number(row, "energy"),
+                         .money = number(row, "money")};
+        stages_[s.id] = s;
+    }
+    for (const auto& row : rowsOf(tableText(dir + "item.txb"))) {
+        items_[number(row, "code")] = {cell(row, "name"), number(row, "pictureID"), number(row, "color_type")};
+    }
+    for (const auto& row : rowsOf(tableText(dir + "equip.txb"))) {
+        items_[number(row, "id")] = {cell(row, "name"), number(row, "picture_index"), number(row, "color_type")};
+    }
+    if (stages_.empty()) throw std::runtime_error(dir + "stage.txb holds no stage");
+}
+
+const StageRow* Tables::stage(int32_t id) const {
+    auto it = stages_.find(id);
+    return it == stages_.end() ? nullptr : &it->second;
+}
+
+ItemRow Tables::item(int32_t code) const {
+    auto it = items_.find(code);
+    return it == items_.end() ? ItemRow{} : it->second;
+}
+
+}  // namespace sandbox
