@@ -2,6 +2,8 @@
 // points and souls, a refused star shows why, and a worn piece is no longer in the pack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/heroes/hero_panels.h"
@@ -61,13 +63,18 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
     EXPECT_EQ(hero->evolutionCurLV, 0);
     EXPECT_EQ(hero->evolutionMaxLV, 40);
     // The board's figures are the hero's own before and after, and the pushed record holds the new ones.
-    ASSERT_EQ(result.heroData.data.size(), 1u);
-    EXPECT_EQ(result.heroData.data[0].type, 1);
-    EXPECT_EQ(result.heroData.data[0].oldVale, 100);
-    EXPECT_EQ(result.heroData.data[0].newVale, 120);
-    ASSERT_EQ(hero->Attribute.size(), 2u);
-    EXPECT_EQ(hero->Attribute[1].value, booksHero(1).attributes[1].second);
-    EXPECT_EQ(hero->Attribute[1].value, 120);
+    const auto books = sandbox::heroAttributes(booksHero(1));
+    ASSERT_EQ(result.heroData.data.size(), 3u) << "a star raises strength, intelligence and physique";
+    for (const StarUpRecord::Growth& g : result.heroData.data) {
+        EXPECT_LT(g.oldVale, g.newVale) << g.type;
+        const auto inBooks = std::find_if(books.begin(), books.end(), [&](const auto& a) { return a.first == g.type; });
+        ASSERT_NE(inBooks, books.end()) << g.type;
+        EXPECT_EQ(g.newVale, inBooks->second) << g.type;
+        const auto shown = std::find_if(hero->Attribute.begin(), hero->Attribute.end(),
+                                        [&](const AttributeValue& a) { return a.Type == g.type; });
+        ASSERT_NE(shown, hero->Attribute.end()) << g.type;
+        EXPECT_EQ(shown->value, g.newVale) << "the pushed record holds the new figure";
+    }
     frames(15);
     result.hide();
     until([&] { return result.initState == 0; }, "the result board closed");

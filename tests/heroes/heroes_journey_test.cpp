@@ -346,7 +346,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     HeroStarUPTip& result = HeroStarUPTip::getInstance();
     until([&] { return result.initLoadFinished; }, "the star-up result board");
     EXPECT_TRUE(shows("进化"));
-    EXPECT_EQ(result.heroData.data.size(), 1u) << "the one attribute of the hero that has a name";
+    EXPECT_EQ(result.heroData.data.size(), 3u) << "a star raises strength, intelligence and physique";
     until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
     EXPECT_TRUE(result.starsInside());
     shot("heroes_star_up");

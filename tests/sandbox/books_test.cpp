@@ -85,6 +85,7 @@ class Books : public SandboxFrames {
 
 TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
     veteran().exp = "0";  // no level-up, whose energy and coins would blur the sums
+    for (sandbox::HeroState& h : veteran().heroes) h.exp = 0;  // nor a hero's
     const int32_t gold = veteran().money, tickets = stack(10020014), potions = stack(10020001);
     ask(3, 35, FieldWriter().i32(3002).i32(2));
     const size_t answer = indexOf(3, 35);
@@ -152,13 +153,25 @@ TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     EXPECT_EQ(stack(sandbox::kStarMaterial), 0);
     EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{sandbox::kStarMaterial, 0}}));
     EXPECT_LT(indexOf(4, 4), indexOf(5, 23)) << "the hero with its new star before the result board";
-    // The result board's figures are the hero's own, and the record holds the new ones.
+    // The result board shows the attributes the star raised, before and after, as the hero's record now has them.
+    sandbox::HeroState earlier = h;
+    earlier.stars = 3;
+    const auto before = sandbox::heroAttributes(earlier), after = sandbox::heroAttributes(h);
+    auto valueOf = [](const std::vector<std::pair<int32_t, int32_t>>& list, int32_t code) {
+        for (const auto& [c, v] : list)
+            if (c == code) return v;
+        return -1;
+    };
     FieldReader board(out[indexOf(5, 23)].fields);
-    ASSERT_EQ(board.i8(), 1) << "code 0 names no attribute";
-    EXPECT_EQ(board.i32(), 1);
-    EXPECT_EQ(board.i32(), 100);
-    EXPECT_EQ(board.i32(), 120);
-    EXPECT_EQ(h.attributes, (std::vector<std::pair<int32_t, int32_t>>{{0, 320}, {1, 120}}));
+    const int n = board.i8();
+    ASSERT_EQ(n, 3) << "a star raises strength, intelligence and physique";
+    for (int i = 0; i < n; ++i) {
+        const int32_t code = board.i32(), old = board.i32(), now = board.i32();
+        EXPECT_NE(code, 0) << "code 0 names no attribute";
+        EXPECT_EQ(old, valueOf(before, code)) << code;
+        EXPECT_EQ(now, valueOf(after, code)) << code;
+        EXPECT_GT(now, old) << code;
+    }
 }
 
 TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {

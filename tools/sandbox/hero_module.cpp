@@ -17,7 +17,6 @@ constexpr int32_t kPartnerSlotLevels[] = {10, 20, 30, 40};
 // An evolution card's points, and a potion's experience by its code.
 constexpr int32_t kCardPoints = 20;
 // A star raises each base attribute by this share of it.
-constexpr int32_t kStarAttributeShare = 5;
 int32_t potionExp(int32_t code) {
     return code == 10020002 ? 200 : code == 10020001 ? 50 : 0;
 }
@@ -172,16 +171,16 @@ void starUp(Sandbox& sandbox, Session& session, int32_t code) {
     if (!changes.shortOf(cost).empty()) return refuseAction(sandbox, session, "献祭之魂不足");
     changes.charge(cost);
     h->evolution -= starPointsNeeded(h->stars);
+    // The result board shows the attributes that the star raises, before and after, as the pushed record then
+    // holds them.
+    const auto before = heroAttributes(*h);
     ++h->stars;
-    // The result board shows the hero's own attributes before and after, as the pushed record then holds them.
-    // Code 0 names no attribute, so it neither grows nor shows.
+    const auto after = heroAttributes(*h);
     FieldWriter grown;
     int32_t n = 0;
-    for (auto& [type, value] : h->attributes) {
-        if (type == 0) continue;
-        const int32_t before = value;
-        value += value / kStarAttributeShare;
-        grown.i32(type).i32(before).i32(value);
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        if (before[i].second == after[i].second) continue;
+        grown.i32(after[i].first).i32(before[i].second).i32(after[i].second);
         ++n;
     }
     FieldWriter result;
