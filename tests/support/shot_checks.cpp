@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <tuple>
 #include <typeinfo>
 
@@ -367,13 +366,21 @@ bool isFailing(const std::string& check) {
     return true;
 }
 
+// A "{" closed by a "}" with no brace between them: a table's fill-in left unfilled.
+static bool holdsPlaceholder(const std::string& text) {
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find_first_of("{}", open + 1);
+        if (close != std::string::npos && text[close] == '}') return true;
+    }
+    return false;
+}
+
 std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& frame,
                              const std::function<platform::Bitmap()>& redrawWithoutTexts) {
     Contents scene(stage);
     std::vector<Finding> out;
-    static const std::regex unfilled(R"(\{[^{}]*\})");
     for (const Text& t : scene.texts) {
-        if (std::regex_search(t.text, unfilled)) out.push_back({"placeholder", nameOf(t) + " holds an unfilled {…}"});
+        if (holdsPlaceholder(t.text)) out.push_back({"placeholder", nameOf(t) + " holds an unfilled {…}"});
     }
 
     const platform::Bitmap without = behindTexts(scene, redrawWithoutTexts);
