@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
+#include "effects/zombie_stage.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_bitmap.h"
 #include "game/fight/effects/effect_area_show.h"
@@ -32,28 +33,17 @@ class ChantArea : public VeteranJourney {
     // The veteran's line-up against two zombies of the chanted cut, one in each of the upper lanes.
     void fightTwoChanters() {
         enterAsVeteran();
-        sandbox::FieldWriter w;
-        for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
-        w.i32(1).i32(kStage).i16(1).i32(300).i32(1).i32(0);
-        w.i8(0);
-        sandbox::writeLineUpFighters(w, server().account("veteran").player);
-        w.i8(2);
-        for (int place = 0; place < 2; ++place) {
-            sandbox::Fighter z;
-            z.code = 221 + place;
-            z.name = "刀尸";
-            z.level = 8;
-            z.place = place;
-            z.resID = 202;
-            z.monster = true;
-            z.attack = 20;
-            z.defence = 10;
-            z.life = 60000;
-            z.speed = 45;
-            z.skills = {{9101, 1}, {kChantedCut, 1}};
-            sandbox::writeFighter(w, z);
-        }
-        w.i8(0);
+        std::vector<zombie_stage::Zombie> zombies;
+        for (int32_t lane = 0; lane < 2; ++lane)
+            zombies.push_back({.code = 221 + lane,
+                               .name = "刀尸",
+                               .level = 8,
+                               .resID = 202,
+                               .attack = 20,
+                               .life = 60000,
+                               .speed = 45,
+                               .skills = {{9101, 1}, {kChantedCut, 1}}});
+        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, kStage, zombies);
         server().account("veteran").player.fightStage = kStage;
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 1200);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/image.h"
+#include "effects/zombie_stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_bitmap.h"
@@ -35,28 +36,17 @@ class FightLooks : public VeteranJourney {
     // The veteran's line-up against three tough zombies, one in each lane, that hardly hurt.
     void fightZombies() {
         enterAsVeteran();
-        sandbox::FieldWriter w;
-        for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
-        w.i32(1).i32(kStage).i16(1).i32(300).i32(1).i32(0);
-        w.i8(0);
-        sandbox::writeLineUpFighters(w, server().account("veteran").player);
-        w.i8(3);
-        for (int place = 0; place < 3; ++place) {
-            sandbox::Fighter z;
-            z.code = 231 + place;
-            z.name = "腐尸";
-            z.level = 5;
-            z.place = place;
-            z.resID = 201 + place % 2;
-            z.monster = true;
-            z.attack = 5;
-            z.defence = 10;
-            z.life = 900000;
-            z.speed = 40;
-            z.skills = {{9101, 1}};
-            sandbox::writeFighter(w, z);
-        }
-        w.i8(0);
+        std::vector<zombie_stage::Zombie> zombies;
+        for (int32_t lane = 0; lane < 3; ++lane)
+            zombies.push_back({.code = 231 + lane,
+                               .name = "腐尸",
+                               .level = 5,
+                               .resID = 201 + lane % 2,
+                               .attack = 5,
+                               .life = 900000,
+                               .speed = 40,
+                               .skills = {{9101, 1}}});
+        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, kStage, zombies);
         server().account("veteran").player.fightStage = kStage;
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 1200);
