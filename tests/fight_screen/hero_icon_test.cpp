@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/texture.h"
-#include "effects/effect_fixture.h"
+#include "fight_effects/effect_fixture.h"
 #include "framework/pool/core_pool.h"
 #include "framework/widgets/g_texture.h"
 #include "game/fight/engine/fight_manager.h"

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "fight_screen/field_mask_check.h"
 #include "framework/screens/scene.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
@@ -20,7 +21,6 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
 #include "sandbox/sandbox.h"
-#include "screen/field_mask_check.h"
 #include "support/veteran_journey.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fight_screen/field_mask_check.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/fight/engine/fight_config.h"
@@ -18,7 +19,6 @@
 #include "game/fight/screen/fight_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
-#include "screen/field_mask_check.h"
 #include "support/veteran_journey.h"
 
 namespace {

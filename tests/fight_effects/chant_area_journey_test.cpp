@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
-#include "effects/zombie_stage.h"
+#include "fight_effects/zombie_stage.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_bitmap.h"
 #include "game/fight/effects/effect_area_show.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/container.h"
-#include "engine/battle_fixture.h"
+#include "fight_engine/battle_fixture.h"
 #include "framework/config/app_config.h"
 #include "framework/resources/g_sheet.h"
 #include "framework/resources/load_manager.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/image.h"
-#include "effects/zombie_stage.h"
+#include "fight_effects/zombie_stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_bitmap.h"
