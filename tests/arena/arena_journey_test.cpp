@@ -35,7 +35,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
-#include "game/items/descrip_control.h"
+#include "game/items/tool_tip.h"
 #include "game/login/pre_load_ui.h"
 #include "game/recruit/exchange_tips.h"
 #include "sandbox/arena_state.h"

@@ -15,6 +15,7 @@
 #include "game/campaign/up_level_ui.h"
 #include "game/campaign/wipe_out.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"

@@ -6,7 +6,8 @@
 
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
-#include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_skill_tip.h"
+#include "game/heroes/hero_star_up_tip.h"
 #include "game/heroes/hero_ui_view.h"
 #include "game/items/pack_ui_view.h"
 #include "sandbox/modules.h"

@@ -5,6 +5,7 @@
 #include "display/stage.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
+#include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pet_pack_ui_view.h"

@@ -14,7 +14,7 @@
 #include "game/items/phagocytosis_handler.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/items/synthesis_ui_view.h"
-#include "game/recruit/summon_boards.h"
+#include "game/recruit/show_hero_tip.h"
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
 #include "support/layout_checks.h"

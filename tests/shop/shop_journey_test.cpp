@@ -21,6 +21,7 @@
 #include "game/events/exercise_handler.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
 #include "game/items/reward_tip.h"
 #include "game/login/pre_load_ui.h"

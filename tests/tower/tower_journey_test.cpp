@@ -19,6 +19,7 @@
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/pause_board.h"
+#include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/tasks/task_tips.h"

@@ -11,8 +11,8 @@
 #include "framework/widgets/util.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/title_ui.h"
-#include "game/items/descrip_control.h"
 #include "game/items/item_detail_boards.h"
+#include "game/items/tool_tip.h"
 
 namespace {
 const std::string CELL = "ui/game/icons/icon116_highladder.png";

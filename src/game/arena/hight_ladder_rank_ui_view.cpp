@@ -13,7 +13,7 @@
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/title_ui.h"
-#include "game/items/descrip_control.h"
+#include "game/items/tool_tip.h"
 #include "platform/utf8_text.h"
 
 namespace {

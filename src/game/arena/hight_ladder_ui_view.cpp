@@ -26,8 +26,8 @@
 #include "game/arena/pvp_extrareward.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
-#include "game/items/descrip_control.h"
 #include "game/items/pack_ui_view.h"
+#include "game/items/tool_tip.h"
 #include "platform/clock.h"
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include "framework/screens/navigate_manager.h"
 #include "game/data/item_detail.h"
-#include "game/heroes/hero_panels.h"
+#include "game/heroes/badge_tip.h"
 #include "game/heroes/hero_ui_view.h"
+#include "game/heroes/replace_tip.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/items/exp_tip.h"
 #include "game/items/item_detail_boards.h"

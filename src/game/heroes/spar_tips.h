@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/heroes/hero_panels.h"
+#include "game/heroes/hero_side_panel.h"
 
 struct SparInfo {
     int32_t position = 0;

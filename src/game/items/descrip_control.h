@@ -39,15 +39,3 @@ class DescripControl : public GSprite {
   protected:
     void onDispose() override;
 };
-
-// The centred notice line on layer 3: shown once until it is hidden.
-class ToolTip {
-  public:
-    static ToolTip& getInstance();
-    void setDisplay(bool show, const std::string& text, double x = -1, double y = -1);
-    void dispose();
-    bool shown() const { return field_ != nullptr; }
-
-  private:
-    Ref<GTextField> field_;
-};

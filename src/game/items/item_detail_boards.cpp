@@ -1,6 +1,7 @@
 #include "game/items/item_detail_boards.h"
 
 #include "game/data/data_config.h"
+#include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
 #include "game/items/pack_tip.h"
 #include "game/items/reward_tip.h"

@@ -13,25 +13,9 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
-constexpr const char* TIP_BG = "ui/game/icons/icon264.png";
-constexpr const char* SMALL_BG = "ui/game/icons/icon286.png";
 constexpr double ICON_X = 20, ICON_Y = 20, NAME_X = 120, NAME_Y = 40, HEADING_Y = 120, AREA_X = 30, AREA_Y = 160;
 constexpr double TEXT_W = 260, SKILL_START_X = 35, SKILL_LIMIT = 260, LINE_H = 20, GAP_AFTER_FIRST = 5;
 constexpr double DIGIT_CELL = 13;
-
-// Centres the board on the design area, puts it on layer 3 and pops it in.
-void place(BasePopBoard& board, double width, double height) {
-    board.setPosition(AppConfig::AppHALFW - width / 2, AppConfig::AppHALFH - height / 2);
-    board.addToLayer(3);
-    board.show();
-}
-
-Ref<display::Node> closeButton(const Ref<GTexture>& texture, double boardW, display::Container& parent) {
-    Ref<GBitmap> close = kit::pictureAt(parent, texture, 0, 4);
-    close->setX(boardW - close->width() - 4);
-    return close;
-}
 }  // namespace
 
 ItemRecord itemRecordOf(const TemplateData& row) {
@@ -67,8 +51,7 @@ std::vector<item_parts::AttributeLine> ItemTip::attributeLines(const ItemRecord&
 void ItemTip::toInit() {
     addMaskBG(3);
     pictures_.clear();
-    pictures_.add(TIP_BG);
-    pictures_.add(CLOSE_PICTURE);
+    pictures_.add(kit::CLOSE_URL);
     pictures_.start([this] {
         if (initState == INITED) build();
     });
@@ -76,8 +59,7 @@ void ItemTip::toInit() {
 
 void ItemTip::build() {
     const ItemRecord record = data.value_or(ItemRecord{});
-    kit::pictureAt(*this, pictures_.get(TIP_BG), 0, 0);
-    closeBtn_ = closeButton(pictures_.get(CLOSE_PICTURE), BOARD_W, *this);
+    closeBtn_ = kit::boardFrame(*this, BOARD_W, BOARD_H, "", true, pictures_.get(kit::CLOSE_URL)).closeBtn;
     item_parts::icon(record.imageID, ICON_X, ICON_Y, *this);
     kit::textAt(*this, "F200", record.name, NAME_X, NAME_Y);
     kit::centredAt(*this, "F204", "物品属性", BOARD_W / 2, HEADING_Y);
@@ -112,7 +94,9 @@ void ItemTip::build() {
             y += i == 0 ? 2 * field->height() + GAP_AFTER_FIRST : field->height();
         }
     }
-    place(*this, BOARD_W, BOARD_H);
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
+    addToLayer(3);
+    show();
 }
 
 void ItemTip::showOverHandler() {
@@ -124,49 +108,6 @@ void ItemTip::onDispose() {
     pictures_.dispose();
     Util::disposeObject(skillText_);
     skillText_ = nullptr;
-    closeBtn_ = nullptr;
-    removeChildren();
-    DataBoard<ItemRecord>::onDispose();
-}
-
-ItemSmallTip& ItemSmallTip::getInstance() {
-    static Ref<ItemSmallTip> instance = makeRef<ItemSmallTip>();
-    return *instance;
-}
-
-void ItemSmallTip::toInit() {
-    addMaskBG(3);
-    pictures_.clear();
-    pictures_.add(SMALL_BG);
-    pictures_.add(CLOSE_PICTURE);
-    pictures_.start([this] {
-        if (initState == INITED) build();
-    });
-}
-
-void ItemSmallTip::build() {
-    const ItemRecord record = data.value_or(ItemRecord{});
-    kit::pictureAt(*this, pictures_.get(SMALL_BG), 0, 0);
-    Ref<GBitmap> strip = GBitmap::getGBitmap(Util::getTopBG4(BOARD_W - 20, 100));
-    strip->setPosition(10, 10);
-    addChild(strip);
-    closeBtn_ = closeButton(pictures_.get(CLOSE_PICTURE), BOARD_W, *this);
-    item_parts::icon(record.imageID, ICON_X, ICON_Y, *this);
-    kit::textAt(*this, "F200", record.name, NAME_X, NAME_Y);
-    double y = 130;
-    for (const std::string& piece : item_parts::splitDollar(record.descrip)) {
-        y += kit::textAt(*this, "F118", piece, AREA_X, y, TEXT_W - 20)->height();
-    }
-    place(*this, BOARD_W, BOARD_H);
-}
-
-void ItemSmallTip::showOverHandler() {
-    kit::onTap(*closeBtn_, [this] { hide(); });
-    initLoadOver();
-}
-
-void ItemSmallTip::onDispose() {
-    pictures_.dispose();
     closeBtn_ = nullptr;
     removeChildren();
     DataBoard<ItemRecord>::onDispose();

@@ -1,6 +1,6 @@
 #pragma once
-// The two centred boards that say what one item is: ItemTip for equipment (and, from the shop's detail reply, any
-// item in its description layout) and ItemSmallTip for a plain prop. They show one record and close.
+// The centred board that says what a piece of equipment is (and, from the shop's detail reply, any item in its
+// description layout); ItemSmallTip is the plain prop's. Both show one record and close.
 #include <string>
 #include <vector>
 
@@ -35,21 +35,4 @@ class ItemTip : public DataBoard<ItemRecord> {
     item_parts::Pictures pictures_;
     Ref<display::Node> closeBtn_;
     Ref<DescripControl> skillText_;
-};
-
-class ItemSmallTip : public DataBoard<ItemRecord> {
-  public:
-    static ItemSmallTip& getInstance();
-    static constexpr double BOARD_W = 300, BOARD_H = 260;
-
-    void toInit() override;
-    void showOverHandler() override;
-
-  protected:
-    void onDispose() override;
-
-  private:
-    void build();
-    item_parts::Pictures pictures_;
-    Ref<display::Node> closeBtn_;
 };

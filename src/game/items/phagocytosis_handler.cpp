@@ -9,7 +9,7 @@
 #include "game/items/pet_pack_ui_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/items/synthesis_ui_view.h"
-#include "game/recruit/summon_boards.h"
+#include "game/recruit/show_hero_tip.h"
 
 PhagocytosisHandler& PhagocytosisHandler::getInstance() {
     static PhagocytosisHandler instance;

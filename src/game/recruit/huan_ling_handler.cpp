@@ -6,7 +6,8 @@
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/recruit/exchange_view.h"
-#include "game/recruit/summon_boards.h"
+#include "game/recruit/show_hero_tip.h"
+#include "game/recruit/sommon_tips.h"
 #include "game/recruit/supply_view.h"
 #include "platform/numbers.h"
 

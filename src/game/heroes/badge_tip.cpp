@@ -1,0 +1,98 @@
+#include "game/heroes/badge_tip.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/data/data_config.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
+#include "game/heroes/hero_rules.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/heroes/value_name_config.h"
+#include "game/heroes/xian_zhi_handler.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "platform/utf8_text.h"
+
+namespace {
+using hero_parts::rowButton;
+constexpr const char* BADGE_CARD = "ui/game/icons/icon1_petTip.png";
+}  // namespace
+
+BadgeTip& BadgeTip::getInstance() {
+    static Ref<BadgeTip> instance = makeRef<BadgeTip>();
+    return *instance;
+}
+
+void BadgeTip::initData() {
+    if (initState != NO_INIT) return;
+    initState = INITED;
+    toInit();
+}
+
+void BadgeTip::toInit() {
+    items = hero_rules::badgeCandidates();
+    open();
+}
+
+void BadgeTip::loadCur() {
+    if (initState == NO_INIT) return;
+    items = hero_rules::badgeCandidates();
+    rebuild();
+}
+
+void BadgeTip::buildRows(display::Container& content) {
+    if (items.empty()) {
+        kit::textAt(content, "F119", "没有可装备的徽章", INSET, INSET);
+        return;
+    }
+    kit::textAt(content, "F203", "不可装备重复的徽章", INSET, 8);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ItemRecord& item = *items[i];
+        auto row = makeRef<display::Container>();
+        row->setPosition(8, 38 + static_cast<double>(i) * 250);
+        auto card = kit::pictureAt(*row, picture(BADGE_CARD), 0, 0);
+        card->setWidth(278);
+        card->setHeight(245);
+        auto icon = item_parts::icon(item.imageID, 10, 10, *row);
+        icon->setWidth(PORTRAIT - 6);
+        icon->setHeight(PORTRAIT - 6);
+        kit::textAt(*row, "F200", item.name, 90, 10);
+        double y = 40;
+        for (const ItemAttribute& a : item.equip) {
+            const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
+            auto name = kit::textAt(*row, "F118", line.name, 90, y);
+            kit::textAt(*row, "F208", line.rest, 90 + name->width(), y);
+            y += LINE;
+        }
+        y = std::max(y, 90.0);
+        kit::textAt(*row, "F206", item.skillName, 10, y + 4);
+        descrip(*row, item.skillDescrip, 10, y + 30, 267);
+        auto button = rowButton(*row, functionTxt, (278 - hero_parts::ROW_BUTTON_W) / 2,
+                                245 - hero_parts::ROW_BUTTON_H - 10, true);
+        onListTap(*button, [this, i] {
+            if (!scrolling()) pick(i);
+        });
+        content.addChild(row);
+    }
+}
+
+void BadgeTip::pick(size_t row) {
+    if (row >= items.size()) return;
+    XianZhiHandler::getInstance().sendGuangZhuang(items[row]->gameID, posID);
+}

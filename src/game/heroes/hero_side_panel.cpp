@@ -1,0 +1,153 @@
+#include "game/heroes/hero_side_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/data/data_config.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
+#include "game/heroes/hero_rules.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/heroes/value_name_config.h"
+#include "game/heroes/xian_zhi_handler.h"
+#include "game/items/descrip_control.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "platform/utf8_text.h"
+
+namespace {
+constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
+constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
+constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
+constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
+}  // namespace
+
+void HeroSidePanel::open() {
+    // One group serves every panel here; after the first opening it is answered from the cache.
+    addPictures(pictures_);
+    pictures_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
+        if (panel.initState == INITED) panel.build();
+    }));
+}
+
+void HeroSidePanel::addPictures(item_parts::Pictures& pictures) {
+    pictures.clear();
+    pictures.add(BACKGROUND);
+    for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
+        pictures.add(url, PET_TIP_ATLAS);
+    }
+    pictures.add(SKILL_EFFECT);
+    pictures.add(SPAR_ROW);
+    for (const char* url : CAREER_LOGOS) pictures.add(url, PET_TIP_ATLAS);
+    for (const char* url : {SPAR_CELL, SPAR_OPEN, SPAR_LOCKED}) pictures.add(url, SPAR_ATLAS);
+    for (const char* url : {HERO_TITLE, HERO_ARROW, HERO_STAR}) pictures.add(url, HERO_ATLAS);
+}
+
+void HeroSidePanel::reload() {
+    if (initState == NO_INIT) return;
+    if (!content_) {
+        // Still loading its first group: that load builds from the current choice.
+        return;
+    }
+    disposeRuns();
+    content_->removeChildren();
+    LoadingUI::getInstance().show();
+    reload_.dispose();
+    addPictures(reload_);
+    reload_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
+        LoadingUI::getInstance().loadingComplete();
+        if (panel.initState == INITED) panel.rebuild();
+    }));
+}
+
+void HeroSidePanel::build() {
+    removeChildren();
+    auto background = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
+    background->setWidth(W);
+    background->setHeight(H);
+    buildFixed();
+    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    buildRows(*content_);
+    const display::Rect area = listArea();
+    list_ = item_parts::scrollList(content_, area.x, area.y, area.width, area.height, contentHeight(), *this);
+    setPosition(X, Y);
+    addToLayer(1);
+    HeroUIView::getInstance().resetScrollBtns();
+    show(true, L, static_cast<int>(SLIDE));
+}
+
+double HeroSidePanel::contentHeight() const {
+    double bottom = listArea().height;
+    if (!content_) return bottom;
+    for (int i = 0; i < content_->numChildren(); ++i) {
+        const display::Node& child = *content_->childAt(i);
+        bottom = std::max(bottom, child.y() + child.height() + INSET);
+    }
+    return bottom;
+}
+
+void HeroSidePanel::rebuild() {
+    if (!content_) return;
+    disposeRuns();
+    buildFixed();
+    content_->removeChildren();
+    buildRows(*content_);
+    if (list_) {
+        list_->setScrollContainerH(static_cast<int32_t>(contentHeight()));
+        list_->setContentY(0);
+    }
+}
+
+Ref<GTexture> HeroSidePanel::picture(std::string_view url) const {
+    return pictures_.get(url);
+}
+
+void HeroSidePanel::descrip(display::Container& parent, const std::string& text, double x, double y, double limit) {
+    Ref<DescripControl> run = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+    run->init(text, x, y, LINE, limit, LINE);
+    parent.addChild(run);
+    runs_.push_back(run);
+}
+
+void HeroSidePanel::disposeRuns() {
+    for (const Ref<DescripControl>& run : runs_) run->dispose();
+    runs_.clear();
+}
+
+void HeroSidePanel::update() {
+    MoveBoard::update();
+    if (list_) list_->update();
+}
+
+void HeroSidePanel::showOverHandler() {
+    initLoadOver();
+}
+
+void HeroSidePanel::onDispose() {
+    // A reload cut short would leave the indicator up.
+    if (reload_.loading()) LoadingUI::getInstance().loadingComplete();
+    reload_.dispose();
+    pictures_.dispose();
+    disposeRuns();
+    removeChildren();
+    if (list_) list_->dispose();
+    if (content_) content_->dispose();
+    list_ = nullptr;
+    content_ = nullptr;
+    MoveBoard::onDispose();
+}

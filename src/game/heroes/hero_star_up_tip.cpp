@@ -1,0 +1,134 @@
+#include "game/heroes/hero_star_up_tip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/data/data_config.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
+#include "game/heroes/hero_rules.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "game/tasks/task_go_to.h"
+#include "platform/log.h"
+
+namespace {
+constexpr const char* STAR_CLOSE = "ui/game/icons/icon458.png";
+constexpr const char* STAR_ARROW = "ui/game/icons/icon480.png";
+constexpr const char* RAISED_STAR = "ui/game/icons/icon3.png";
+constexpr const char* PLAIN_STAR = "ui/game/icons/icon12.png";
+constexpr double kStarW = 300, kStarH = 332, kStarIcon = 80, kStarStep = 23, kStarSize = 21;
+}  // namespace
+
+HeroStarUPTip& HeroStarUPTip::getInstance() {
+    static Ref<HeroStarUPTip> instance = makeRef<HeroStarUPTip>();
+    return *instance;
+}
+
+void HeroStarUPTip::initData() {
+    if (initState != NO_INIT) return;
+    initState = INITED;
+    toInit();
+}
+
+void HeroStarUPTip::toInit() {
+    addMaskBG(4);
+    pictures_.clear();
+    for (const char* url : {STAR_CLOSE, STAR_ARROW, RAISED_STAR, PLAIN_STAR}) pictures_.add(url);
+    pictures_.start(guarded(Handle<HeroStarUPTip>(this), [](HeroStarUPTip& board) {
+        if (board.initState == INITED) board.build();
+    }));
+}
+
+void HeroStarUPTip::build() {
+    closeBtn_ = kit::boardFrame(*this, kStarW, kStarH, "", true, pictures_.get(STAR_CLOSE)).closeBtn;
+    auto inner = kit::plainBox(kStarW - 30, kStarH - 70, 0xFAF6EC, 0xC9B27A);
+    inner->setPosition(15, 55);
+    inner_ = inner;
+    inner->setTouchable(false);
+    addChild(inner);
+    auto title = kit::label("F61", "进化");
+    title->setTouchable(false);
+    title->setPosition((kStarW - title->width()) / 2, 14);
+    addChild(title);
+    // The hero before and after, each with its star row centred under the icon: up to five stars 23 points apart,
+    // drawn a little smaller than their picture so that neighbours do not overlap and a row of five fits its half.
+    starRows_.clear();
+    auto side = [&](double centreX, int stars) {
+        auto icon = item_parts::icon(heroData.imageID, centreX - kStarIcon / 2, 66, *this);
+        icon->setWidth(kStarIcon);
+        icon->setHeight(kStarIcon);
+        const int shown = std::min(stars, 5);
+        const int raised = stars <= 5 ? 0 : std::min(stars - 5, 5);
+        const double left = centreX - (kStarStep * (shown - 1) + kStarSize) / 2;
+        for (int i = 0; i < shown; ++i) {
+            auto star = kit::pictureAt(*this, pictures_.get(i < raised ? RAISED_STAR : PLAIN_STAR),
+                                       left + kStarStep * i, 66 + kStarIcon + 4);
+            star->setWidth(kStarSize);
+            star->setHeight(kStarSize);
+            star->setTouchable(false);
+            starRows_.push_back(star);
+        }
+    };
+    side(kStarW / 4 + 5, heroData.starUP);
+    side(kStarW * 3 / 4 - 5, heroData.starUP + 1);
+    auto arrow = kit::pictureAt(*this, pictures_.get(STAR_ARROW), 0, 0);
+    arrow->setScale(1.5);
+    arrow->setRotation(90);  // degrees: a quarter turn clockwise
+    arrow->setPosition(kStarW / 2 + arrow->height() / 2, 66 + kStarIcon / 2 - arrow->width() / 2);
+    double y = 190;
+    for (const StarUpRecord::Growth& g : heroData.data) {
+        const std::string label = hero_rules::growthLabel(g.type) + ": ";
+        auto name = kit::textAt(*this, "F203", label, 40, y);
+        auto old = kit::textAt(*this, "F617", std::to_string(g.oldVale) + " → ", 40 + name->width(), y);
+        kit::textAt(*this, "F612", std::to_string(g.newVale), old->x() + old->width(), y);
+        y += 25;
+    }
+    setPosition(AppConfig::AppHALFW - kStarW / 2, AppConfig::AppHALFH - kStarH / 2);
+    addToLayer(4);
+    show();
+}
+
+void HeroStarUPTip::showOverHandler() {
+    kit::onTap(*closeBtn_, [this] { hide(); });
+    initLoadOver();
+}
+
+bool HeroStarUPTip::starsInside() const {
+    if (!inner_ || starRows_.empty()) return false;
+    const display::Rect frame = inner_->boundsIn(this);
+    for (size_t i = 0; i < starRows_.size(); ++i) {
+        const display::Rect star = starRows_[i]->boundsIn(this);
+        if (star.x < frame.x || star.right() > frame.right()) return false;
+        // Neighbours in a row stand apart; a row's last star and the next row's first are far apart anyway.
+        if (i > 0 && starRows_[i - 1]->boundsIn(this).right() > star.x && starRows_[i - 1]->y() == star.y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void HeroStarUPTip::onDispose() {
+    pictures_.dispose();
+    closeBtn_ = nullptr;
+    inner_ = nullptr;
+    starRows_.clear();
+    removeChildren();
+    BasePopBoard::onDispose();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The star-up result: the stars before and after and the figures a star raises.
+#include <vector>
+
+#include "framework/screens/base_pop_board.h"
+#include "game/heroes/hero_records.h"
+#include "game/items/item_parts.h"
+
+class HeroStarUPTip : public BasePopBoard {
+  public:
+    static HeroStarUPTip& getInstance();
+    StarUpRecord heroData;
+    void initData();
+    void updateData() override { heroData = StarUpRecord{}; }
+    void toInit() override;
+    void showOverHandler() override;
+    // Every star of both rows lies inside the board's inner frame, none over its neighbour.
+    bool starsInside() const;
+
+  protected:
+    void onDispose() override;
+
+  private:
+    void build();
+    item_parts::Pictures pictures_;
+    Ref<display::Node> closeBtn_;
+    Ref<display::Node> inner_;
+    std::vector<Ref<GBitmap>> starRows_;
+};

@@ -1,0 +1,137 @@
+#include "game/heroes/hero_value_tip.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/data/data_config.h"
+#include "game/heroes/attribute_handler.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
+#include "game/heroes/hero_rules.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/heroes/value_name_config.h"
+#include "game/heroes/xian_zhi_handler.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "platform/utf8_text.h"
+
+HeroValueTip& HeroValueTip::getInstance() {
+    static Ref<HeroValueTip> instance = makeRef<HeroValueTip>();
+    return *instance;
+}
+
+void HeroValueTip::initData(const Ref<HeroRecord>& hero) {
+    if (initState != NO_INIT) return;
+    initState = INITED;
+    data = hero;
+    toInit();
+}
+
+void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
+    if (initState == NO_INIT) return;
+    data = hero;
+    rebuild();
+}
+
+// The description stands fixed in the upper box; the seventeen rows scroll in the lower one, 84 points more than it
+// shows, so that the arrow's one push brings the last rows in.
+namespace {
+constexpr double kAboutTop = 14, kAboutH = 108, kRowsTop = 130, kRowsH = 310, kRowsContentH = 394;
+constexpr double kRowsInset = 12, kArrowHideAt = 80;
+}  // namespace
+
+display::Rect HeroValueTip::listArea() const {
+    return {kRowsInset, kRowsTop, W - 2 * kRowsInset, kRowsH};
+}
+
+double HeroValueTip::contentHeight() const {
+    return kRowsContentH;
+}
+
+void HeroValueTip::buildFixed() {
+    if (about_) about_->removeFromParent();
+    about_ = makeRef<display::Container>();
+    about_->setTouchable(false);
+    auto box = kit::plainBox(W - 2 * kRowsInset, kAboutH, ROW_FILL, BORDER);
+    box->setPosition(kRowsInset, kAboutTop);
+    about_->addChild(box);
+    kit::pictureAt(*about_, picture(HERO_TITLE), INSET, kAboutTop + 6);
+    if (data) {
+        auto about = kit::text("F118", data->descrip, 267);
+        about->setPosition(INSET + 5, kAboutTop + 46);
+        about_->addChild(about);
+    }
+    addChild(about_);
+}
+
+void HeroValueTip::showOverHandler() {
+    // The arrow under the rows brings the last ones into view.
+    arrow_ = makeRef<display::Container>();
+    auto face = kit::pictureAt(*arrow_, picture(HERO_ARROW), 0, 0);
+    face->setTouchable(true);
+    face->setRotation(-90);  // degrees: the left arrow turned to point down
+    face->setY(face->width());
+    arrow_->setScale(0.75);
+    arrow_->setPosition((W - face->height() * 0.75) / 2, kRowsTop + kRowsH + 6);
+    addChild(arrow_);
+    kit::onTap(*arrow_, [this] {
+        if (list_) list_->moveContentYBySpeed(-30);
+    });
+    HeroSidePanel::showOverHandler();
+}
+
+void HeroValueTip::update() {
+    HeroSidePanel::update();
+    if (!arrow_ || !content_) return;
+    arrowPulse_ += 0.1;
+    arrow_->setAlpha(0.5 + 0.2 * std::sin(arrowPulse_));
+    arrow_->setVisible(content_->y() > -kArrowHideAt);
+}
+
+void HeroValueTip::onDispose() {
+    arrow_ = nullptr;
+    about_ = nullptr;
+    HeroSidePanel::onDispose();
+}
+
+void HeroValueTip::buildRows(display::Container& content) {
+    // One plate behind the first four rows, one behind the other thirteen.
+    constexpr double kFirstPlateH = 4 * LINE + 4, kGap = 6;
+    auto plate = [&](double top, double height) {
+        auto backing = kit::plainBox(W - 2 * kRowsInset, height, ROW_FILL, BORDER);
+        backing->setTouchable(false);
+        backing->setPosition(0, top);
+        content.addChild(backing);
+    };
+    plate(0, kFirstPlateH);
+    plate(kFirstPlateH + kGap, kRowsContentH - kFirstPlateH - kGap);
+    static const HeroFigures none;
+    const HeroFigures& own = heroData ? *heroData : none;
+    const HeroFigures& bonus = clothesData ? *clothesData : none;
+    double y = 2;
+    for (size_t i = 0; i < FIGURE_ROWS.size(); ++i) {
+        const FigureRowText row = figureRowText(FIGURE_ROWS[i], own, bonus);
+        auto label = kit::textAt(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), 12, y);
+        auto figure = kit::textAt(content, "F127", row.text.substr(row.labelEnd, row.ownEnd - row.labelEnd),
+                                  label->x() + label->width(), y);
+        if (row.ownEnd < row.text.size()) {
+            kit::textAt(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
+        }
+        y += LINE;
+        if (i == 3) y += kGap + 4;
+    }
+}

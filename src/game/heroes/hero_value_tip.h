@@ -1,0 +1,31 @@
+#pragma once
+// The hero's attributes: the description fixed above, the seventeen figure rows scrolled below.
+#include "game/heroes/hero_figures.h"
+#include "game/heroes/hero_side_panel.h"
+#include "game/items/inventory_records.h"
+
+class HeroValueTip : public HeroSidePanel {
+  public:
+    static HeroValueTip& getInstance();
+    const HeroFigures* heroData = nullptr;
+    const HeroFigures* clothesData = nullptr;
+    Ref<HeroRecord> data;
+    void initData(const Ref<HeroRecord>& hero);
+    void setValue(const Ref<HeroRecord>& hero);
+    void toInit() override { open(); }
+    void showOverHandler() override;
+    void update() override;
+    // How far the rows stand scrolled: 0 at the top, 84 points up at the bottom.
+    double contentY() const { return content_ ? content_->y() : 0; }
+
+  protected:
+    void buildRows(display::Container& content) override;
+    void buildFixed() override;
+    display::Rect listArea() const override;
+    double contentHeight() const override;
+    void onDispose() override;
+
+  private:
+    Ref<display::Container> arrow_, about_;
+    double arrowPulse_ = 0;
+};

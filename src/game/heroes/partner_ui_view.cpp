@@ -1,0 +1,245 @@
+#include "game/heroes/partner_ui_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
+#include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
+#include "framework/screens/board_kit.h"
+#include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/data/data_config.h"
+#include "game/heroes/hero_links.h"
+#include "game/heroes/hero_parts.h"
+#include "game/heroes/hero_rules.h"
+#include "game/heroes/hero_skill_tip.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/heroes/replace_tip.h"
+#include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "game/tasks/task_go_to.h"
+#include "platform/log.h"
+
+namespace {
+constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070;
+constexpr const char* PARTNER_ATLAS = "ui/game/icons/partner_p";
+constexpr const char* P_CLOSE = "ui/game/icons/icon30.png";
+constexpr const char* P_BACK = "ui/game/icons/icon33.png";
+constexpr const char* P_ROW = "ui/game/icons/icon1_partner.png";
+constexpr const char* P_UPPER_STAR = "ui/game/icons/icon3_partner.png";
+constexpr const char* P_STAR = "ui/game/icons/icon7_partner.png";
+constexpr const char* P_PLUS = "ui/game/icons/icon4_partner.png";
+constexpr const char* P_SKILL_PLACE = "ui/game/icons/icon5_partner.png";
+constexpr const char* P_LOCK = "ui/game/icons/icon6_partner.png";
+constexpr double kPartnerRowX = 501, kPartnerRowY = 110, kPartnerPitch = 110, kPortrait = 76, kSkillIcon = 56;
+}  // namespace
+
+PartnerUIView& PartnerUIView::getInstance() {
+    static Ref<PartnerUIView> instance = makeRef<PartnerUIView>();
+    return *instance;
+}
+
+bool PartnerUIView::findIsCanPartner(int32_t code) {
+    Ref<HeroRecord> hero = PackUIView::getInstance().getDataIndexByCode(code);
+    return hero && hero_rules::partnerSlotOpen(*hero);
+}
+
+void PartnerUIView::toInit() {
+    TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
+    LoadingUI::getInstance().show();
+    pictures_.clear();
+    pictures_.add(P_CLOSE);
+    pictures_.add(P_BACK);
+    for (const char* url : {P_ROW, P_UPPER_STAR, P_STAR, P_PLUS, P_SKILL_PLACE, P_LOCK}) {
+        pictures_.add(url, PARTNER_ATLAS);
+    }
+    pictures_.start(guarded(Handle<PartnerUIView>(this), [](PartnerUIView& view) {
+        if (view.initState == INITED) view.build();
+    }));
+}
+
+void PartnerUIView::build() {
+    container = makeRef<display::Container>();
+    auto panel = kit::plainBox(445, 538, kFill, kBorder);
+    panel->setPosition(467, 90);
+    panel->setTouchable(false);
+    container->addChild(panel);
+    backBtn_ = makeRef<display::Container>();
+    kit::pictureAt(*backBtn_, pictures_.get(P_BACK), 0, 0)->setTouchable(true);
+    backBtn_->setPosition(AppConfig::App_LEFT + 25, 13);
+    container->addChild(backBtn_);
+    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    close->init2(pictures_.get(P_CLOSE));
+    close->setScale(50.0 / std::max(1, close->faceHeight()));
+    closeBtn_ = close;
+    closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
+    container->addChild(closeBtn_);
+    slots_ = makeRef<display::Container>();
+    slots_->setPosition(kPartnerRowX, kPartnerRowY);
+    container->addChild(slots_);
+    setPartner();
+    kit::textAt(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 556);
+    kit::textAt(*container, "F211", "点击头像更换搭档 点击技能可提升技能等级", 500, 584);
+    Scene::getInstance().layer[2]->addChild(container);
+    LoadingUI::getInstance().loadingComplete();
+    toShow(AppConfig::App_RIGHT, 0, 0, 0);
+}
+
+void PartnerUIView::setPartner() {
+    if (!slots_ || !data) return;
+    slots_->removeChildren();
+    pluses_.clear();
+    const auto& levels = TitleUI::getInstance().data.petother;
+    for (int k = 0; k < 4; ++k) {
+        auto row = makeRef<display::Container>();
+        row->setPosition(0, k * kPartnerPitch);
+        kit::pictureAt(*row, pictures_.get(P_ROW), 0, 0);
+        const int32_t open = levels && static_cast<size_t>(k) < levels->size() ? (*levels)[static_cast<size_t>(k)] : 0;
+        const int32_t code = data->petothercode[static_cast<size_t>(k)];
+        if (data->level < open) {
+            kit::pictureAt(*row, pictures_.get(P_LOCK), 30, 30);
+            kit::textAt(*row, "F213", "主英雄" + std::to_string(open) + "级开启", 100, 38);
+        } else if (code > 0) {
+            Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code);
+            auto portrait = makeRef<display::Container>();
+            auto face = item_parts::icon(partner ? partner->imageID : 0, 0, 0, *portrait);
+            face->setWidth(kPortrait);
+            face->setHeight(kPortrait);
+            face->setTouchable(true);
+            portrait->setPosition(10, 4);
+            row->addChild(portrait);
+            kit::onTap(*portrait, [this, k] { tapSlot(k); });
+            auto skill = makeRef<display::Container>();
+            kit::pictureAt(*skill, pictures_.get(P_SKILL_PLACE), 0, 0)->setTouchable(true);
+            if (partner && partner->skill.size() > 1) {
+                auto icon = item_parts::icon(partner->skill[1].imageID, 2, 2, *skill);
+                icon->setWidth(kSkillIcon);
+                icon->setHeight(kSkillIcon);
+                icon->setTouchable(true);
+            }
+            skill->setPosition(100, 20);
+            row->addChild(skill);
+            kit::onTap(*skill, [this, k] { tapSkill(k); });
+            if (partner) {
+                auto lv = kit::pictureAt(*row, Frames::getInstance().getIconLV(), 170, 14);
+                auto digits = makeRef<display::Container>();
+                std::vector<Ref<GBitmap>> cells;
+                Util::getImgNumbers(Frames::getInstance().getIconLVNum(), 13, std::to_string(partner->level), digits,
+                                    cells);
+                digits->setPosition(lv->x() + lv->width() + 2, 16);
+                row->addChild(digits);
+                std::vector<Ref<GBitmap>> stars;
+                Util::getLineStarGTexture(partner->starUP, stars, 170, 60, row.get(), pictures_.get(P_UPPER_STAR),
+                                          pictures_.get(P_STAR));
+            }
+            kit::textAt(*row, "F212", "属性加成", 270, 10);
+            const PetData* rowData = DataConfig::getPetByID(code);
+            kit::textAt(*row, "F653", "物防 +" + std::to_string(rowData ? rowData->def : 0), 270, 40);
+            kit::textAt(*row, "F653", "魔防 +" + std::to_string(rowData ? rowData->Mdef : 0), 270, 64);
+        } else {
+            auto slot = makeRef<display::Container>();
+            auto frame = kit::pictureAt(*slot, Frames::getInstance().getItemFrame0(), 0, 0);
+            frame->setWidth(kPortrait);
+            frame->setHeight(kPortrait);
+            frame->setTouchable(true);
+            auto plus = makeRef<display::Container>();
+            auto face = kit::pictureAt(*plus, pictures_.get(P_PLUS), 0, 0);
+            face->setPosition(-face->width() / 2, -face->height() / 2);
+            plus->setPosition(kPortrait / 2, kPortrait / 2);
+            plus->setTouchable(false);
+            slot->addChild(plus);
+            pluses_.push_back(plus);
+            slot->setPosition(10, 4);
+            row->addChild(slot);
+            kit::onTap(*slot, [this, k] { tapSlot(k); });
+            kit::pictureAt(*row, pictures_.get(P_SKILL_PLACE), 100, 20);
+            kit::textAt(*row, "F213", "装备搭档提供", 180, 24);
+            kit::textAt(*row, "F213", "技能和属性", 180, 50);
+        }
+        slots_->addChild(row);
+    }
+}
+
+void PartnerUIView::update() {
+    BaseView::update();
+    pulse_ += 0.2;
+    for (const Ref<display::Container>& plus : pluses_) plus->setScale(1 + 0.1 * std::sin(pulse_));
+}
+
+void PartnerUIView::disposePartner() {
+    pluses_.clear();
+    if (slots_) slots_->removeChildren();
+}
+
+void PartnerUIView::tapSlot(int k) {
+    if (!data) return;
+    indexID = k;
+    const int32_t code = data->petothercode[static_cast<size_t>(k)];
+    if (code > 0) {
+        if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
+        if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+        if (Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code)) {
+            hero_links::showHero(partner, "替换", "卸下");
+        }
+        return;
+    }
+    if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+    ReplaceTip& chooser = ReplaceTip::getInstance();
+    chooser.functionTxt = "加入";
+    chooser.posID = GameConfig::isFarCarrer(data->career) ? 2 : 1;
+    chooser.gameID = data->gameID;
+    if (chooser.initState == 0) {
+        chooser.initData();
+    } else {
+        chooser.loadCur();
+    }
+}
+
+void PartnerUIView::tapSkill(int k) {
+    if (!data) return;
+    Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(data->petothercode[static_cast<size_t>(k)]);
+    if (!partner) return;
+    if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
+    if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
+    HeroSkillTip& skills = HeroSkillTip::getInstance();
+    if (skills.initState == 0) {
+        skills.initData(partner);
+    } else {
+        skills.setSkill(partner);
+    }
+}
+
+void PartnerUIView::showOverHandler() {
+    BaseView::showOverHandler();
+    kit::onTap(*backBtn_, [] { NavigateManager::getInstance().back(); });
+    kit::onTap(*closeBtn_, [] {
+        NavigateManager::getInstance().setLastModel(&HeroUIView::getInstance());
+        NavigateManager::getInstance().closeCurModel();
+    });
+    initLoadOver();
+}
+
+void PartnerUIView::onDispose() {
+    ReplaceTip::getInstance().dispose();
+    HeroSkillTip::getInstance().dispose();
+    PackTip::getInstance().dispose();
+    pictures_.dispose();
+    pluses_.clear();
+    indexID = -1;
+    slots_ = nullptr;
+    backBtn_ = nullptr;
+    if (closeBtn_) closeBtn_->dispose();
+    closeBtn_ = nullptr;
+    BaseView::onDispose();
+}
