@@ -115,6 +115,13 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     waitMs(300);
     tapText("确定");
     until([&] { return rewards.initState == ShowsTip::NO_INIT; }, "the list closes");
+    // The use came in the panel's first 300 ms, which take no closing: the panel stays, and after the rebuild it
+    // counts what the pack holds now.
+    ASSERT_NE(panel.initState, PackTip::NO_INIT);
+    waitMs(1100);
+    until([this] { return !pack.tabLoading(); }, "the rebuild");
+    EXPECT_TRUE(shows("拥有 1"));
+    EXPECT_FALSE(shows("拥有 2"));
     // A stack that is gone opens nothing, whatever the cells hold.
     const size_t before = pack.cellIDs().size();
     pack.tapCell(99999999);

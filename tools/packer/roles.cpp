@@ -43,6 +43,10 @@ const std::map<std::string, Look>& looks() {
           Arm::Bow}},
         {"hero/brawler",
          {0xEAC09A, 0xB8352E, 0x2A2A2A, 0x3A3A44, 0x2A1E16, 0xCFD6DE, 0x1B1B1B, false, H::Short, 0x1E1A18, Hat::Band}},
+        // A heroine in a wine-red suit with gold trim and long dark hair.
+        {"hero/advocate",
+         {0xF6D2B8, 0x8E2440, 0xE8B040, 0x2A2230, 0x1A1418, 0xE0E4EA, 0x3A1A2A, false, H::Long, 0x2A1610, Hat::None,
+          Arm::Dagger}},
         {"hero/guard",
          {0xF0C6A0, 0x5A6E80, 0xA8B4C0, 0x3E4C5A, 0x2E2A26, 0xC8D0D8, 0x1B1B1B, false, H::Short, 0x3A2A1A, Hat::Helmet,
           Arm::Axe}},

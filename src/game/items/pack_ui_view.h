@@ -78,6 +78,7 @@ class PackUIView : public BaseView {
     void build();
     void loadTab();
     void buildGrid();
+    void refreshPanel();
     void dropGrid();
     void addPictures();
     platform::TimerId reloadTimer_ = 0;

@@ -222,10 +222,24 @@ void PackUIView::loadTab() {
             tabLoading_ = false;
             if (initState != INITED || !container) return;
             buildGrid();
+            refreshPanel();
             if (tabs_) tabs_->setTouchable(true);
             LoadingUI::getInstance().loadingComplete();
         },
         curTabIndex == TYPE_DJ ? "pack_prop" : "pack_equ");
+}
+
+void PackUIView::refreshPanel() {
+    // A panel left open through a use or a push would still show the count it opened with.
+    PackTip& panel = PackTip::getInstance();
+    if (panel.initState == NO_INIT || !panel.data.item) return;
+    Ref<ItemRecord> record = findGoods(panel.data.item->gameID);
+    if (!record) {
+        markSelected(0);
+        panel.close();
+    } else if (!panel.isSell) {
+        panel.setData({.item = record, .hero = nullptr}, panel.type);
+    }
 }
 
 void PackUIView::tapCell(int32_t gameID) {
