@@ -1,6 +1,8 @@
 // The fight set-up and result readers that every fight kind shares, on hand-written bytes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "game/arena/pvp_extrareward.h"
@@ -91,7 +93,7 @@ struct Bytes : WireBytes<Bytes> {
     }
 };
 
-struct FightSetup : ::testing::Test {
+struct SetUpReaders : ::testing::Test {
     FightManager& fight = FightManager::getInstance();
     FightCountsManager& waves = FightCountsManager::getInstance();
     void SetUp() override {
@@ -130,7 +132,7 @@ struct FightSetup : ::testing::Test {
     int markers(const IntelligentPojo& p) { return static_cast<int>(p.dropItems.size()); }
 };
 
-TEST_F(FightSetup, HeroesWavesAndHeaderGoWhereTheFightTakesThem) {
+TEST_F(SetUpReaders, HeroesWavesAndHeaderGoWhereTheFightTakesThem) {
     Bytes m = stage({101, 0, 102}, {{201, 202, 203}, {}, {204, 205}}, {});
     MyHomeHandler::getInstance().reciveFightData(m.in());
     EXPECT_EQ(m.b->bytesAvailable(), 0u) << "nothing is read for an empty place";
@@ -155,7 +157,30 @@ TEST_F(FightSetup, HeroesWavesAndHeaderGoWhereTheFightTakesThem) {
     EXPECT_EQ(fight.BadgeList[0]->type, SkillPojo::SKILL_BADGE);
 }
 
-TEST_F(FightSetup, AFighterRecordFillsThePojo) {
+TEST_F(SetUpReaders, WhatASetUpLeavesUnnamedKeepsTheValueOfTheFightBefore) {
+    Bytes m = stage({101}, {{201}}, {});
+    MyHomeHandler::getInstance().reciveFightData(m.in());
+    FightView& view = FightView::getInstance();
+    // Wave, waves, stage, map, limit, the limit a regroup restores, the side that wins at it, the level-gap factor.
+    auto header = [&] {
+        return std::tuple{view.curFCounts, view.allFCounts,    view.curPointID, view.curMapUrlIndex,
+                          fight.allFTime,  fight.copyAllFTime, fight.limitT,    view.fightPlayerRate};
+    };
+    // An arena wave without its own side names no stage, map or limits, and no dialogue.
+    view.setUp(
+        {.isDuplicate = FightConfig::PVP, .duplicateModel = FightConfig::TRAIN, .curFCounts = 2, .allFCounts = 3});
+    EXPECT_EQ(header(), std::tuple(2, 3, 1001, 4, 90, 90, 1, 3));
+    EXPECT_EQ(std::pair(view.isDuplicate, view.duplicateModel), std::pair(FightConfig::PVP, FightConfig::TRAIN));
+    EXPECT_FALSE(view.talkRecord1);
+    EXPECT_TRUE(view.talkData1.empty()) << "an earlier stage's dialogue must not play";
+    // A later team wave brings its counters and limits; the limit a regroup restores and the kind stay.
+    view.takeWave(
+        {.curFCounts = 3, .allFCounts = 3, .limits = FightLimits{.timeLimit = 30, .limitT = 0, .fightPlayerRate = 9}});
+    EXPECT_EQ(header(), std::tuple(3, 3, 1001, 4, 30, 90, 0, 9));
+    EXPECT_EQ(view.duplicateModel, FightConfig::TRAIN);
+}
+
+TEST_F(SetUpReaders, AFighterRecordFillsThePojo) {
     Bytes m;
     m.fighter(301, true, 1, 15000, {{kGrowing, 3}});
     Ref<IntelligentPojo> p = MyHomeHandler::getInstance().getMonsterData(m.in(), 301);
@@ -188,7 +213,7 @@ TEST_F(FightSetup, AFighterRecordFillsThePojo) {
     EXPECT_EQ(h->CharacteristicMarkS, (std::vector<std::string>{""})) << "an empty text is one empty trait";
 }
 
-TEST_F(FightSetup, UnknownSkillsAndEffectsKeepOnlyTheirWireFields) {
+TEST_F(SetUpReaders, UnknownSkillsAndEffectsKeepOnlyTheirWireFields) {
     Bytes m;
     m.i32(3).i8(1).i32(777).i32(2);
     FightSkillWire wire = getSkillData(m.in(), 4242);
@@ -198,7 +223,7 @@ TEST_F(FightSetup, UnknownSkillsAndEffectsKeepOnlyTheirWireFields) {
     EXPECT_EQ(wire.effects[0].level, 2);
 }
 
-TEST_F(FightSetup, SummonsAreCountedByTheGrownSecondValue) {
+TEST_F(SetUpReaders, SummonsAreCountedByTheGrownSecondValue) {
     // parame1 25000 / 10000 = 2.5 gives copies 0, 1 and 2.
     Bytes m;
     m.fighter(401, true, 0, 10000, {{kSummoner, 1}});
@@ -211,7 +236,7 @@ TEST_F(FightSetup, SummonsAreCountedByTheGrownSecondValue) {
     }
 }
 
-TEST_F(FightSetup, ASummonOfNoCopiesIsReadButNotRegistered) {
+TEST_F(SetUpReaders, ASummonOfNoCopiesIsReadButNotRegistered) {
     DataConfig::SkillEffectDatas.clear();
     DataConfig::parseSkillEffectDatas(
         table({{"id", "skill_id", "effect_type", "effect_value1", "effect_value2"}, {"6001", "600", "67", "0", "0"}}));
@@ -227,7 +252,7 @@ TEST_F(FightSetup, ASummonOfNoCopiesIsReadButNotRegistered) {
     EXPECT_EQ(none.b->bytesAvailable(), 0u) << "summon code 0 is followed by nothing";
 }
 
-TEST_F(FightSetup, DropsGoToBossesFirstThenAtRandom) {
+TEST_F(SetUpReaders, DropsGoToBossesFirstThenAtRandom) {
     // An item of count 7 that the table holds gives 5 markers; an unknown item's count is read and skipped.
     Bytes m = stage({101}, {{201, 202}, {203, 204, 205}}, {{kKnownItem, 7}, {0, 0}, {99999999, 2}}, {203, 205});
     MyHomeHandler::getInstance().reciveFightData(m.in());
@@ -244,7 +269,7 @@ TEST_F(FightSetup, DropsGoToBossesFirstThenAtRandom) {
     EXPECT_EQ(first->num, 1);
 }
 
-TEST_F(FightSetup, AShortSetUpChangesNothing) {
+TEST_F(SetUpReaders, AShortSetUpChangesNothing) {
     Bytes m = stage({101, 102}, {{201}}, {});
     m.b->setPosition(0);
     std::vector<uint8_t> bytes = m.b->readBytes(m.b->bytesAvailable() - 3);
@@ -274,7 +299,7 @@ Bytes winAnswer(const std::vector<int>& dropIDs) {
     return m.i32(300).i32(45);
 }
 
-TEST_F(FightSetup, AWinFillsTheResultRecordAndThePlayer) {
+TEST_F(SetUpReaders, AWinFillsTheResultRecordAndThePlayer) {
     Bytes m = winAnswer({0, 501, 0, 502});
     MyHomeHandler::applyFightResult(reciveResultData(m.in()));
     EXPECT_EQ(m.b->bytesAvailable(), 0u);
@@ -293,7 +318,7 @@ TEST_F(FightSetup, AWinFillsTheResultRecordAndThePlayer) {
     EXPECT_EQ(TitleUI::getInstance().getMyPlayerLevel(), 12);
 }
 
-TEST_F(FightSetup, ALossRewritesOnlyTheTeamAndTheFlag) {
+TEST_F(SetUpReaders, ALossRewritesOnlyTheTeamAndTheFlag) {
     Bytes win = winAnswer({501});
     MyHomeHandler::applyFightResult(reciveResultData(win.in()));
     Bytes loss;
@@ -307,7 +332,7 @@ TEST_F(FightSetup, ALossRewritesOnlyTheTeamAndTheFlag) {
     EXPECT_EQ(d.dropMoney, 300) << "the win's keys stay for the record";
 }
 
-TEST_F(FightSetup, AWorldBossAnswerAlwaysCarriesTheWinLayout) {
+TEST_F(SetUpReaders, AWorldBossAnswerAlwaysCarriesTheWinLayout) {
     Bytes m;
     m.flag(false).i8(-1);
     playerBase(m);
@@ -318,7 +343,7 @@ TEST_F(FightSetup, AWorldBossAnswerAlwaysCarriesTheWinLayout) {
     EXPECT_EQ(r.attackBossValue, 123456);
 }
 
-TEST_F(FightSetup, AnArenaExtraBlockOfFalseIsTheFlagAlone) {
+TEST_F(SetUpReaders, AnArenaExtraBlockOfFalseIsTheFlagAlone) {
     Bytes m;
     m.flag(false);
     const ArenaExtraRewardWire a = readArenaExtraReward(m.in());
@@ -331,7 +356,7 @@ TEST_F(FightSetup, AnArenaExtraBlockOfFalseIsTheFlagAlone) {
     EXPECT_EQ(b.coin, 20);
 }
 
-TEST_F(FightSetup, TheStageResultRequestCarriesTheRecords) {
+TEST_F(SetUpReaders, TheStageResultRequestCarriesTheRecords) {
     AttackRecord r;
     r.code = 101;
     r.SurplusOutput = 77;

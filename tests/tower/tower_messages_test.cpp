@@ -15,6 +15,7 @@
 #include "game/fight/engine/fight_counts_manager.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/intelligent_pojo.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/tower/clear_up_view.h"
 #include "game/tower/purification_handler.h"
 #include "game/tower/tower_messages.h"
@@ -232,7 +233,7 @@ TEST_F(TowerSetUp, AWaveWithNoMonstersEndsWhereTheWaveBeforeItEnded) {
     in.setPosition(0);
     const PurificationFightSetup s = readPurificationFightSetup(in);
     ASSERT_EQ(s.waves.size(), 3u);
-    PurificationHandler::fillFightRecords(s);
+    FightView::getInstance().setUp(PurificationHandler::fillFightRecords(s));
     EXPECT_EQ(FightCountsManager::getInstance().everyCountsIndex, (std::vector<int>{1, 1, 3}));
     EXPECT_EQ(FightManager::getInstance().allFTime, 90);
     EXPECT_EQ(FightManager::getInstance().limitT, 1);

@@ -81,22 +81,18 @@ void HighLadderHandler::sendTrainingFightResult(int32_t opponent, int32_t result
 bool HighLadderHandler::applyPvpFightSetup(const PvpFightSetup& s, int32_t duplicateModel, int32_t mapIndex,
                                            const std::string& band) {
     FightView& view = FightView::getInstance();
-    NavigateManager& nav = NavigateManager::getInstance();
     // A running fight is never rebuilt.
-    if (nav.getCurrentView() == &view) return false;
+    if (NavigateManager::getInstance().getCurrentView() == &view) return false;
     FightManager& fight = FightManager::getInstance();
     FightCountsManager& waves = FightCountsManager::getInstance();
-    view.isDuplicate = FightConfig::PVP;
-    view.duplicateModel = duplicateModel;
-    if (mapIndex >= 0) view.curMapUrlIndex = mapIndex;
-    view.curFCounts = s.curFCounts;
-    view.allFCounts = s.waveCount;
-    view.setTalks(std::nullopt, std::nullopt);
+    FightSetup setup{.isDuplicate = FightConfig::PVP,
+                     .duplicateModel = duplicateModel,
+                     .curFCounts = s.curFCounts,
+                     .allFCounts = s.waveCount,
+                     .band = band};
+    if (mapIndex >= 0) setup.curMapUrlIndex = mapIndex;
     if (s.hasOwnSide) {
-        fight.allFTime = s.timeLimit;
-        fight.copyAllFTime = s.timeLimit;
-        fight.limitT = s.limitT;
-        view.fightPlayerRate = s.fightPlayerRate;
+        setup.limits = FightLimits{.timeLimit = s.timeLimit, .limitT = s.limitT, .fightPlayerRate = s.fightPlayerRate};
         MyHomeHandler::applyBadges(s.badges, 0);
         for (const FighterWire& hero : s.heroes) fight.playerPojos.push_back(MyHomeHandler::buildFighter(hero));
     }
@@ -105,8 +101,7 @@ bool HighLadderHandler::applyPvpFightSetup(const PvpFightSetup& s, int32_t dupli
         for (const FighterWire& enemy : wave) waves.addPojo(MyHomeHandler::buildFighter(enemy));
         waves.setEveryIndex(static_cast<int>(waves.getPojos().size()));
     }
-    view.showMaskDesp(band);
-    nav.setCurrentView(&view, nullptr);
+    view.begin(setup);
     return true;
 }
 

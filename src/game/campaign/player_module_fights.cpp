@@ -159,12 +159,6 @@ bool fightScreenIsCurrent() {
     return NavigateManager::getInstance().getCurrentView() == &FightView::getInstance();
 }
 
-void setCampaignKind() {
-    FightView& view = FightView::getInstance();
-    view.isDuplicate = FightConfig::PVE;
-    view.duplicateModel = FightConfig::GENERAY;
-}
-
 void hideWaiting() {
     SendNetLoadingUI::getInstance().hide();
 }
@@ -233,54 +227,47 @@ void MyHomeHandler::dealDrops(const std::vector<DropWire>& drops) {
     }
 }
 
-void MyHomeHandler::fillPveFight(const PveFightSetup& s, int32_t duplicateModel) {
-    FightView& view = FightView::getInstance();
+namespace {
+FightLimits limitsOf(const FightSetupBody& s) {
+    return {.timeLimit = s.timeLimit, .limitT = s.limitT, .fightPlayerRate = s.fightPlayerRate};
+}
+
+void buildWaves(const FightSetupBody& s) {
     FightManager& fight = FightManager::getInstance();
     FightCountsManager& waves = FightCountsManager::getInstance();
-    view.curFCounts = 1;
-    view.allFCounts = s.waveCount;
-    view.isDuplicate = FightConfig::PVE;
-    view.duplicateModel = duplicateModel;
-    view.curPointID = s.pointID;
-    view.curMapUrlIndex = s.mapIndex;
-    // No dialogues: those of an earlier fight must not play.
-    view.setTalks(std::nullopt, std::nullopt);
-    fight.allFTime = s.timeLimit;
-    fight.copyAllFTime = s.timeLimit;
-    fight.limitT = s.limitT;
-    view.fightPlayerRate = s.fightPlayerRate;
-    applyBadges(s.badges, 0);
-    for (const FighterWire& hero : s.heroes) fight.playerPojos.push_back(buildFighter(hero));
+    MyHomeHandler::applyBadges(s.badges, 0);
+    for (const FighterWire& hero : s.heroes) fight.playerPojos.push_back(MyHomeHandler::buildFighter(hero));
     for (const std::vector<FighterWire>& wave : s.waves) {
-        for (const FighterWire& monster : wave) waves.addPojo(buildFighter(monster));
+        for (const FighterWire& monster : wave) waves.addPojo(MyHomeHandler::buildFighter(monster));
         waves.setEveryIndex(static_cast<int>(waves.getPojos().size()));
     }
 }
+}  // namespace
 
-void MyHomeHandler::applyStageFightSetup(const StageFightSetup& s) {
-    FightView& view = FightView::getInstance();
-    FightManager& fight = FightManager::getInstance();
-    FightCountsManager& waves = FightCountsManager::getInstance();
-    view.setTalks(s.talk1, s.talk2);
-    view.allFCounts = s.waveCount;
-    view.curPointID = s.stageID;
-    view.curMapUrlIndex = s.mapIndex;
-    fight.allFTime = s.timeLimit;
-    fight.copyAllFTime = s.timeLimit;
-    fight.limitT = s.limitT;
-    view.fightPlayerRate = s.fightPlayerRate;
-    applyBadges(s.badges, 0);
-    for (const FighterWire& hero : s.heroes) fight.playerPojos.push_back(buildFighter(hero));
-    for (const std::vector<FighterWire>& wave : s.waves) {
-        for (const FighterWire& monster : wave) waves.addPojo(buildFighter(monster));
-        waves.setEveryIndex(static_cast<int>(waves.getPojos().size()));
-    }
+FightSetup MyHomeHandler::fillPveFight(const PveFightSetup& s, int32_t duplicateModel) {
+    buildWaves(s);
+    return {.duplicateModel = duplicateModel,
+            .allFCounts = s.waveCount,
+            .curPointID = s.pointID,
+            .curMapUrlIndex = s.mapIndex,
+            .limits = limitsOf(s)};
+}
+
+FightSetup MyHomeHandler::applyStageFightSetup(const StageFightSetup& s, int32_t duplicateModel) {
+    buildWaves(s);
     dealDrops(s.drops);
+    return {.duplicateModel = duplicateModel,
+            .allFCounts = s.waveCount,
+            .curPointID = s.stageID,
+            .curMapUrlIndex = s.mapIndex,
+            .talk1 = s.talk1,
+            .talk2 = s.talk2,
+            .limits = limitsOf(s)};
 }
 
 void MyHomeHandler::reciveFightData(GBytesArray& in) {
     const StageFightSetup setup = readStageFightSetup(in);
-    applyStageFightSetup(setup);
+    FightView::getInstance().setUp(applyStageFightSetup(setup, FightConfig::GENERAY));
 }
 
 Ref<IntelligentPojo> MyHomeHandler::getPlayerData(GBytesArray& in, int32_t code) {
@@ -299,16 +286,13 @@ void MyHomeHandler::recivePlayerAndMonsters(GBytesArray& in) {
     // A set-up that arrives while a fight is on screen is dropped unread: the running fight is untouched.
     if (fightScreenIsCurrent()) return;
     const StageFightSetup setup = readStageFightSetup(in);
-    setCampaignKind();
-    applyStageFightSetup(setup);
-    NavigateManager::getInstance().setCurrentView(&FightView::getInstance(), nullptr);
+    FightView::getInstance().begin(applyStageFightSetup(setup, FightConfig::GENERAY));
 }
 
 void MyHomeHandler::recivePlayerAndMonstersBeforeLogin(GBytesArray& in) {
     if (fightScreenIsCurrent()) return;
     const StageFightSetup setup = readStageFightSetup(in);
-    setCampaignKind();
-    applyStageFightSetup(setup);
+    FightView::getInstance().setUp(applyStageFightSetup(setup, FightConfig::GENERAY));
 }
 
 // ---- results

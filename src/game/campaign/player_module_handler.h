@@ -13,6 +13,7 @@ struct FightSkillWire;
 struct DropWire;
 struct StageFightSetup;
 struct PveFightSetup;
+struct FightSetup;
 class AttackRecord;
 class IntelligentPojo;
 struct PlayerBaseBlock;
@@ -73,9 +74,10 @@ class MyHomeHandler : public MessageHanlder {
     static void applyBadges(const std::vector<FightSkillWire>& badges, int32_t side);
     // Drop markers dealt onto the monsters of every wave: one per boss first, the rest at random.
     static void dealDrops(const std::vector<DropWire>& drops);
-    static void applyStageFightSetup(const StageFightSetup& setup);
-    // Fills the fight screen and the fight records from a set-up outside the campaign; drops are the caller's.
-    static void fillPveFight(const PveFightSetup& setup, int32_t duplicateModel);
+    // Build a PVE set-up's fight records and give the rest for FightView::begin. A stage's drops are dealt here;
+    // the drops of a set-up outside the campaign are the caller's.
+    static FightSetup applyStageFightSetup(const StageFightSetup& setup, int32_t duplicateModel);
+    static FightSetup fillPveFight(const PveFightSetup& setup, int32_t duplicateModel);
 
     // ---- fight results, shared by every fight kind.
     void sendAward(int32_t stageID, int32_t result, int32_t stars, const std::vector<AttackRecord>& records,

@@ -60,21 +60,17 @@ void TeamFightHandler::reciveWaveStart(GBytesArray& in) {
 void TeamFightHandler::enterFight(const TeamWaveStart& s) {
     FightView& view = FightView::getInstance();
     FightManager& fight = FightManager::getInstance();
-    view.curFCounts = s.wave;
-    view.allFCounts = s.waves;
-    fight.allFTime = s.timeLimit;
-    fight.limitT = s.limitT;
-    view.fightPlayerRate = s.fightPlayerRate;
+    FightSetup setup{
+        .duplicateModel = FightConfig::TEAM,
+        .curFCounts = s.wave,
+        .allFCounts = s.waves,
+        .limits = FightLimits{.timeLimit = s.timeLimit, .limitT = s.limitT, .fightPlayerRate = s.fightPlayerRate}};
     if (s.opening) {
         const TeamFightOpening& o = *s.opening;
-        view.isDuplicate = FightConfig::PVE;
-        view.duplicateModel = FightConfig::TEAM;
-        view.curPointID = o.pointID;
-        view.curMapUrlIndex = o.mapIndex;
-        fight.allFTime = o.timeLimit;
-        fight.copyAllFTime = o.timeLimit;
-        fight.limitT = o.limitT;
-        view.fightPlayerRate = o.fightPlayerRate;
+        // The opening's own limits stand in for the wave's.
+        setup.curPointID = o.pointID;
+        setup.curMapUrlIndex = o.mapIndex;
+        setup.limits = FightLimits{.timeLimit = o.timeLimit, .limitT = o.limitT, .fightPlayerRate = o.fightPlayerRate};
         MyHomeHandler::applyBadges(o.badges, 0);
         for (const FighterWire& hero : o.heroes) fight.playerPojos.push_back(MyHomeHandler::buildFighter(hero));
     }
@@ -83,9 +79,10 @@ void TeamFightHandler::enterFight(const TeamWaveStart& s) {
     for (const FighterWire& monster : s.monsters) waves.addPojo(MyHomeHandler::buildFighter(monster));
     waves.setEveryIndex(static_cast<int>(s.monsters.size()));
     if (s.opening) {
-        NavigateManager::getInstance().setCurrentView(&view, nullptr);
+        view.begin(setup);
         return;
     }
+    view.takeWave(setup);
     // A later wave starts only on a built screen whose previous wave is decided; otherwise it waits in the store.
     if (view.initState == BaseSimpleInit::INITED && fight.fightResult != FightConfig::F_RESULT_NO) {
         fight.getNextCountsMonsterPojos(1);

@@ -224,11 +224,7 @@ void ExerciseHandler::recivePurFight(GBytesArray& in) {
     // A set-up for a fight already on screen is dropped unread; the running fight goes on.
     if (NavigateManager::getInstance().getCurrentView() == &view) return;
     const StageFightSetup setup = readActivityFightSetup(in);
-    view.curFCounts = 1;
-    view.isDuplicate = FightConfig::PVE;
-    view.duplicateModel = FightConfig::EXERCISE;
-    MyHomeHandler::applyStageFightSetup(setup);
-    NavigateManager::getInstance().setCurrentView(&view, nullptr);
+    view.begin(MyHomeHandler::applyStageFightSetup(setup, FightConfig::EXERCISE));
 }
 
 void ExerciseHandler::onlineData(GBytesArray& in) {

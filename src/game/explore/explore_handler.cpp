@@ -133,10 +133,10 @@ bool ExploreHandler::applyFightSetup(const JungleFightSetup& s) {
     FightView& view = FightView::getInstance();
     NavigateManager& nav = NavigateManager::getInstance();
     if (nav.getCurrentView() == &view) return false;
-    MyHomeHandler::fillPveFight(s, FightConfig::JUNGLE);
+    const FightSetup setup = MyHomeHandler::fillPveFight(s, FightConfig::JUNGLE);
     // Units with no monster to carry them are discarded there.
     MyHomeHandler::dealDrops(s.drops);
-    nav.setCurrentView(&view, nullptr);
+    view.begin(setup);
     return true;
 }
 

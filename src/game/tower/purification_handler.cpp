@@ -61,17 +61,17 @@ void PurificationHandler::SendGetReward() {
 }
 
 bool PurificationHandler::applyFightSetup(const PurificationFightSetup& s) {
-    NavigateManager& nav = NavigateManager::getInstance();
-    if (nav.getCurrentView() == &FightView::getInstance()) return false;
-    fillFightRecords(s);
-    nav.setCurrentView(&FightView::getInstance(), nullptr);
+    FightView& view = FightView::getInstance();
+    if (NavigateManager::getInstance().getCurrentView() == &view) return false;
+    view.begin(fillFightRecords(s));
     return true;
 }
 
-void PurificationHandler::fillFightRecords(const PurificationFightSetup& s) {
-    MyHomeHandler::fillPveFight(s, FightConfig::PURIFICATION);
+FightSetup PurificationHandler::fillFightRecords(const PurificationFightSetup& s) {
+    const FightSetup setup = MyHomeHandler::fillPveFight(s, FightConfig::PURIFICATION);
     // Units with no monster to carry them are discarded there.
     MyHomeHandler::dealDrops(s.drops);
+    return setup;
 }
 
 void PurificationHandler::applyCleanView(const CleanViewWire& v) {

@@ -11,6 +11,7 @@ class AttackRecord;
 struct PveFightSetup;
 using PurificationFightSetup = PveFightSetup;
 struct CleanViewWire;
+struct FightSetup;
 
 class PurificationHandler : public MessageHanlder {
   public:
@@ -33,8 +34,8 @@ class PurificationHandler : public MessageHanlder {
     // Fills the fight screen, the battle controller and the wave store, deals the drops and opens the fight; false,
     // with nothing changed, while a fight is on screen.
     static bool applyFightSetup(const PurificationFightSetup& setup);
-    // The same without opening the fight screen.
-    static void fillFightRecords(const PurificationFightSetup& setup);
+    // The fight records alone, and the rest of the set-up for FightView::begin.
+    static FightSetup fillFightRecords(const PurificationFightSetup& setup);
     // The tower state onto the screen's record, then its display rules.
     static void applyCleanView(const CleanViewWire& view);
 

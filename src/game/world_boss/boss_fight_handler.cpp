@@ -67,8 +67,7 @@ bool BossFightHandler::applyFightSetup(const WorldBossFightSetup& s) {
     FightView& view = FightView::getInstance();
     NavigateManager& nav = NavigateManager::getInstance();
     if (nav.getCurrentView() == &view) return false;
-    MyHomeHandler::fillPveFight(s, FightConfig::WORLD_BOSS);
-    nav.setCurrentView(&view, nullptr);
+    view.begin(MyHomeHandler::fillPveFight(s, FightConfig::WORLD_BOSS));
     return true;
 }
 

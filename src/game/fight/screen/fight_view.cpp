@@ -152,6 +152,40 @@ bool FightView::isCurrentView() const {
     return NavigateManager::getInstance().getCurrentView() == this;
 }
 
+void FightView::setUp(const FightSetup& s) {
+    FightManager& fight = FightManager::getInstance();
+    isDuplicate = s.isDuplicate;
+    duplicateModel = s.duplicateModel;
+    curFCounts = s.curFCounts;
+    allFCounts = s.allFCounts;
+    if (s.curPointID) curPointID = *s.curPointID;
+    if (s.curMapUrlIndex) curMapUrlIndex = *s.curMapUrlIndex;
+    setTalks(s.talk1, s.talk2);
+    if (s.limits) {
+        fight.allFTime = s.limits->timeLimit;
+        fight.copyAllFTime = s.limits->timeLimit;
+        fight.limitT = s.limits->limitT;
+        fightPlayerRate = s.limits->fightPlayerRate;
+    }
+    showMaskDesp(s.band);
+}
+
+void FightView::begin(const FightSetup& setup) {
+    setUp(setup);
+    NavigateManager::getInstance().setCurrentView(this, nullptr);
+}
+
+void FightView::takeWave(const FightSetup& wave) {
+    curFCounts = wave.curFCounts;
+    allFCounts = wave.allFCounts;
+    if (wave.limits) {
+        // The wave's own limit; the one a regroup restores (copyAllFTime) stays the first wave's.
+        FightManager::getInstance().allFTime = wave.limits->timeLimit;
+        FightManager::getInstance().limitT = wave.limits->limitT;
+        fightPlayerRate = wave.limits->fightPlayerRate;
+    }
+}
+
 void FightView::setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last) {
     talkRecord1 = std::move(first);
     talkRecord2 = std::move(last);

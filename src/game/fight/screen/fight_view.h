@@ -11,6 +11,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/screens/base_view.h"
 #include "game/fight/engine/fight_host.h"
+#include "game/fight/screen/fight_setup.h"
 #include "game/fight/screen/talk_record.h"
 
 class FightPlayerElement;
@@ -57,7 +58,7 @@ class FightView : public BaseView, public FightHost {
 
     static FightView& getInstance();
 
-    // Set-ups write these before the screen opens (the side kind and fight kind live in FightHost).
+    // A set-up's values (the side kind and fight kind live in FightHost); begin writes them.
     int curPointID = 0;
     int curMapUrlIndex = -1;
     std::optional<TalkRecord> talkRecord1;
@@ -86,7 +87,12 @@ class FightView : public BaseView, public FightHost {
     static inline std::vector<int32_t> allCountsRoleResIDs;
     static inline std::vector<int32_t> allCountsSkillResIDs;
 
-    // Opening.
+    // Opening. Every fight kind's set-up comes through begin: its values written, then the screen made current.
+    void begin(const FightSetup& setup);
+    // The values alone, for the introductory fight, whose loading screen opens the fight when it has fetched it.
+    void setUp(const FightSetup& setup);
+    // A later wave of a team fight, for the running screen: its counters and limits, no new kind or map.
+    void takeWave(const FightSetup& wave);
     void toInit() override;
     void loadFightNeedSource(const Ref<LoadFilesGroup>& group, const LoadHandler& handler);
     void addLoadFightImg(const Ref<LoadFilesGroup>& group, const LoadHandler& handler);
@@ -163,8 +169,6 @@ class FightView : public BaseView, public FightHost {
     void startReleaseTimer(int ms, std::function<void()> fn) override;
     void cancelReleaseTimers() override;
 
-    // The set-up readers fill the dialogues; the controller sees only whether each has pages.
-    void setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last);
     // The digits of the fight timer: minutes and seconds of the time left, whole hours dropped.
     static std::string timerText(int seconds);
     // Toasts shown at once, not queued.
@@ -175,6 +179,8 @@ class FightView : public BaseView, public FightHost {
 
   private:
     FightView();
+    // The controller sees only whether each dialogue has pages.
+    void setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last);
     // A dialogue of this fight is open (the fight's own dialogue board, not the tutorial's).
     bool fightTalk_ = false;
     void sendResultMessage(const FightResultReport& report);
