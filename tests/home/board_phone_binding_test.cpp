@@ -1,33 +1,48 @@
-// The phone-binding board: the length check, the 15-second rest of the get-code button, and the confirm.
+// The phone-binding board over a real connection: the length check, the 15-second rest of the get-code button, and
+// the confirm.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "framework/net/app_base.h"
 #include "framework/net/command_config.h"
-#include "framework/screens/system_prompt.h"
+#include "framework/net/socket_manager.h"
 #include "game/home/mobile_bind_tip.h"
-#include "screens/board_fixture.h"
+#include "sandbox/sandbox.h"
+#include "support/journey.h"
 
 namespace {
 
-class PhoneBinding : public BoardStage {
+using C = CommandConfig;
+
+class PhoneBinding : public Journey {
   protected:
     MobileBindTip& board = MobileBindTip::getInstance();
 
+    void SetUp() override {
+        Journey::SetUp();
+        start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
+        until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
+        AppBase::getInstance().init();
+        // The board's pictures come as one group from the package.
+        loadLibraryAsPreloaded();
+    }
     void openBoard() {
         board.init();
-        frame(20);
-        ASSERT_TRUE(board.initLoadFinished);
+        until([&] { return board.initLoadFinished; }, "the phone-binding board");
+        // A board refuses to close in its first 300 ms.
+        waitMs(300);
     }
-    // Commands of the queued requests, which are then dropped.
-    std::vector<int32_t> sentCommands() {
-        std::vector<int32_t> commands;
-        for (const Ref<GBytesArray>& out : MessageHanlder::bytesQueue()) {
-            out->setPosition(0);
-            EXPECT_EQ(out->readShort(), CommandConfig::TYPE_HTTP);
-            commands.push_back(out->readShort());
-        }
-        MessageHanlder::clearQueue();
-        return commands;
+    // Requests of a command sent since the last call.
+    int newlySent(int command) {
+        const int now = sent(C::TYPE_HTTP, command);
+        const int fresh = now - seen_[command];
+        seen_[command] = now;
+        return fresh;
     }
+
+  private:
+    std::map<int, int> seen_;
 };
 
 TEST_F(PhoneBinding, OnlyALengthOfElevenAsksForACode) {
@@ -40,7 +55,8 @@ TEST_F(PhoneBinding, OnlyALengthOfElevenAsksForACode) {
     for (const Case& c : cases) {
         board.inputPhone()->setText(c.phone);
         board.requestCode();
-        EXPECT_EQ(sentCommands().size(), c.sent ? 1u : 0u) << c.phone;
+        frames(5);
+        EXPECT_EQ(newlySent(C::C_SEND_MESSSAGE), c.sent ? 1 : 0) << c.phone;
         EXPECT_EQ(board.getCodeEnabled(), !c.sent) << c.phone;
     }
 }
@@ -49,15 +65,17 @@ TEST_F(PhoneBinding, TheGetCodeButtonRestsFifteenSecondsAndIgnoresTapsMeanwhile)
     openBoard();
     board.inputPhone()->setText("13800138000");
     board.requestCode();
-    EXPECT_EQ(sentCommands(), std::vector<int32_t>{CommandConfig::C_SEND_MESSSAGE});
+    untilSent(C::TYPE_HTTP, C::C_SEND_MESSSAGE);
+    newlySent(C::C_SEND_MESSSAGE);
     EXPECT_EQ(board.getCodeLabel(), "15s");
-    wait(1000);
+    waitMs(1000);
     EXPECT_EQ(board.getCodeLabel(), "14s");
     board.requestCode();
-    EXPECT_TRUE(sentCommands().empty());
-    for (int i = 0; i < 13; ++i) wait(1000);
+    frames(5);
+    EXPECT_EQ(newlySent(C::C_SEND_MESSSAGE), 0);
+    waitMs(13000);
     EXPECT_EQ(board.getCodeLabel(), "1s");
-    wait(1000);
+    waitMs(1000);
     EXPECT_EQ(board.getCodeLabel(), "获取验证码");
     EXPECT_TRUE(board.getCodeEnabled());
 }
@@ -75,13 +93,15 @@ TEST_F(PhoneBinding, ReopeningEndsTheRest) {
 TEST_F(PhoneBinding, ConfirmSendsTheCheckOnlyWhenAFieldHoldsText) {
     openBoard();
     board.confirm();
-    EXPECT_TRUE(sentCommands().empty());
-    frame(20);
-    EXPECT_FALSE(board.initLoadFinished) << "the board closes in every case";
+    until([&] { return !board.initLoadFinished; }, "the board closes in every case");
+    frames(5);
+    EXPECT_EQ(sent(C::TYPE_HTTP, C::C_CHECK_MESSAGE), 0);
     openBoard();
     board.inputIdentCode()->setText("4321");
     board.confirm();
-    EXPECT_EQ(sentCommands(), std::vector<int32_t>{CommandConfig::C_CHECK_MESSAGE});
+    untilSent(C::TYPE_HTTP, C::C_CHECK_MESSAGE);
+    frames(5);
+    EXPECT_EQ(sent(C::TYPE_HTTP, C::C_CHECK_MESSAGE), 1);
 }
 
 }  // namespace

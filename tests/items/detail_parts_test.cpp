@@ -11,8 +11,8 @@
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
-#include "game/items/reward_tip.h"
 #include "game/items/shows_tip.h"
+#include "game/items/skill_info_tips.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/home_view.h"
-#include "game/items/reward_tip.h"
+#include "game/items/skill_info_tips.h"
 #include "game/recruit/exchange_tips.h"
 #include "game/recruit/exchange_view.h"
 #include "game/recruit/huan_ling_handler.h"

@@ -24,6 +24,7 @@
 #include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
 #include "game/items/reward_tip.h"
+#include "game/items/skill_info_tips.h"
 #include "game/login/pre_load_ui.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/shop/buy_tip.h"

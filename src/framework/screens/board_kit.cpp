@@ -18,6 +18,8 @@ constexpr double RIBBON_W = 200, RIBBON_Y = -17, RIBBON_TEXT_DY = 11, RIBBON_PAD
 // The close overhangs the top right corner a little, clear of the ribbon.
 constexpr double CLOSE_OVER_X = 6, CLOSE_OVER_Y = 8;
 constexpr double LABEL_MARGIN = 12;
+constexpr uint32_t LIST_FILL = 0x1D2A38, LIST_BORDER = 0x4A627A;
+constexpr uint32_t WELL_FILL = 0xE4D9C1, WELL_BORDER = 0xA8946C;
 constexpr uint32_t INERT_TINT = 0x777777, FULL_TINT = 0xFFFFFF;
 
 // Light letters (the server names, the road's labels) read on slate, dark ones on amber.
@@ -201,6 +203,18 @@ Ref<display::Container> plainBox(double width, double height, uint32_t fill, uin
     auto inner = makeRef<display::Quad>(width - 2 * kBorder, height - 2 * kBorder, fill);
     inner->setPosition(kBorder, kBorder);
     box->addChild(inner);
+    return box;
+}
+
+Ref<display::Container> listWell(display::Container& parent, double x, double y, double w, double h) {
+    Ref<display::Container> box = plainBox(w, h, LIST_FILL, LIST_BORDER);
+    place(parent, box, x, y);
+    return box;
+}
+
+Ref<display::Container> well(display::Container& parent, double x, double y, double w, double h) {
+    Ref<display::Container> box = plainBox(w, h, WELL_FILL, WELL_BORDER);
+    place(parent, box, x, y);
     return box;
 }
 

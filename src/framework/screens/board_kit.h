@@ -68,6 +68,11 @@ Ref<GBitmap> panelBackground(display::Container& parent, double x, double y, dou
 void stackLayers(display::Container& container, std::vector<Ref<display::Container>>& layers, int count);
 // A flat filled rectangle with a border, for hit areas and shades that show no art.
 Ref<display::Container> plainBox(double width, double height, uint32_t fill, uint32_t border);
+// The dark well of w x h at (x, y) on the parent that a board's list of rows lies in.
+Ref<display::Container> listWell(display::Container& parent, double x, double y, double w, double h);
+// A sunken light well of w x h at (x, y) on the parent, for the lists and bodies of a board whose texts are dark:
+// dark letters do not read on slate.
+Ref<display::Container> well(display::Container& parent, double x, double y, double w, double h);
 // A native-style input field in the plain text format, word-wrapped, on the parent at (x, y).
 Ref<display::TextField> inputField(double x, double y, double w, double h, display::Container& parent);
 

@@ -8,7 +8,6 @@
 #include "framework/net/top_ui_handler.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/util.h"
 
@@ -86,16 +85,6 @@ void TopUI::setTopUI() {
     addMaskBG(inLayer);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
 
-    Ref<GBitmap> band;
-    if (!title.empty()) {
-        band = makeRef<GBitmap>(Frames::getInstance().getTopTitleBG());
-        band->setPosition((topWidth >> 1) - 100, -17);
-    }
-    titleField_ = kit::text("F61", title);
-    titleField_->setPosition(18, 20);
-    titleField_->setX((topWidth - static_cast<int>(titleField_->width())) >> 1);
-    if (band) titleField_->setY(band->y() + 11);
-
     // Rich text only when the body holds the literal tag.
     bool rich = desp.find("<font>") != std::string::npos;
     body_ = kit::text("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
@@ -115,11 +104,8 @@ void TopUI::setTopUI() {
     }
     if (leftBtn_ && !rightBtn_) leftBtn_->setX(static_cast<int>(topWidth * 0.5 - 58 + 15));
 
-    frame_ = makeRef<GBitmap>(Util::getTopBG(static_cast<int>(frameW_), static_cast<int>(frameH_)));
-    frame_->setQuadSize(frameW_, frameH_);
-    content_->addChild(frame_);
-    if (band) content_->addChild(band);
-    content_->addChild(titleField_);
+    // The kit's frame and ribbon; a button closes the dialog, so the frame has no close of its own.
+    frame_ = kit::boardFrame(*content_, frameW_, frameH_, title, false).page;
     content_->addChild(body_);
     addChildAt(content_, 0);
 
@@ -160,7 +146,6 @@ void TopUI::onDispose() {
     if (leftBtn_) std::exchange(leftBtn_, nullptr)->dispose();
     if (rightBtn_) std::exchange(rightBtn_, nullptr)->dispose();
     if (frame_) std::exchange(frame_, nullptr)->disposeTrue();
-    if (titleField_) std::exchange(titleField_, nullptr)->dispose();
     if (body_) std::exchange(body_, nullptr)->dispose();
     dropNode(content_);
     type = 0;

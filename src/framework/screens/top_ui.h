@@ -73,8 +73,8 @@ class TopUI : public BasePopBoard {
     void setTopUI();  // lays the dialog out from the fields the call filled
     Ref<GSimpleButton> makeButton(const std::string& picture, const std::string& label, TextFormat* format);
 
-    Ref<GSprite> content_;  // frame, title band, title and body, from the pool
-    Ref<GTextField> titleField_, body_;
+    Ref<GSprite> content_;  // the kit frame with its title, and the body, from the pool
+    Ref<GTextField> body_;
     Ref<GSimpleButton> leftBtn_, rightBtn_;  // from the pool
     Ref<GBitmap> frame_;                     // its texture is this dialog's own
     double frameW_ = 0, frameH_ = 0;

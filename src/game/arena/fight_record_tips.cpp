@@ -11,7 +11,6 @@
 #include "game/home/title_ui.h"
 
 namespace {
-const std::string BG = "ui/game/icons/icon265.png";
 const std::string WON = "ui/game/icons/icon475.png";
 const std::string LOST = "ui/game/icons/icon476.png";
 const std::string CLOSE = "ui/game/icons/icon458.png";
@@ -32,18 +31,13 @@ std::string FightRecordTips::rankLine(const FightRecord& record) {
 void FightRecordTips::toInit() {
     id = PVPRERECORD_ID;
     addMaskBG(3);
-    pictures_.load({BG, WON, LOST, CLOSE, FALL, RISE}, "", [this] {
+    pictures_.load({WON, LOST, CLOSE, FALL, RISE}, "", [this] {
         if (initState == INITED) build();
     });
 }
 
 void FightRecordTips::build() {
-    Ref<GBitmap> bg = pictures_.image(BG, true);
-    bg->setWidth(BG_W);
-    bg->setHeight(BG_H);
-    addChild(bg);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, BG_W - closeBtn_->width() - 4, 4);
+    closeBtn_ = kit::boardFrame(*this, BG_W, BG_H, "", true, pictures_.get(CLOSE)).closeBtn;
     Ref<GSprite> rows = makeRef<GSprite>();
     const std::vector<FightRecord> records = data.value_or(std::vector<FightRecord>{});
     TextFormat* value = FormatConfig::table().get("F10");

@@ -29,7 +29,6 @@ const std::string DIAMOND = "ui/game/icons/icon460_buytip.png";
 const std::string SERUM = "ui/game/icons/icon625_buytip.png";
 const std::string BOSS = "ui/game/icons/icon623_buytip.png";
 const std::string PURIFY = "ui/game/icons/icon624_buytip.png";
-const std::string BG = "ui/game/icons/icon158.png";
 const std::string GO = "ui/game/icons/icon159.png";
 const std::string GOLD = "ui/game/icons/icon602.png";
 const std::string CITY_MONEY = "ui/game/icons/icon623.png";
@@ -114,7 +113,7 @@ void countryBuyTip::toInit() {
     answered_ = 0;
     // The atlas is the shop's as well: it stays cached.
     pictures_.load({CLOSE, BUY, STEP, PLATE, DIAMOND, SERUM, BOSS, PURIFY}, ATLAS, loaded, false);
-    plain_.load({BG, GO, GOLD, CITY_MONEY}, "", loaded);
+    plain_.load({GO, GOLD, CITY_MONEY}, "", loaded);
 }
 
 Ref<GTextField> countryBuyTip::line(const std::string& format, const std::string& text, double x, double y, int wrap) {
@@ -130,12 +129,9 @@ void countryBuyTip::build() {
     shownCity_ = shop.cityid;
     shopData = DataConfig::findTypeShop(shop.Code);
     objType = objTypeOf(shopData);
-    Ref<GBitmap> bg = plain_.image(BG, true);
-    bg->setWidth(PANEL_W);
-    bg->setHeight(PANEL_H);
-    addChild(bg);
-    close_ = pictures_.image(CLOSE, true);
-    kit::place(*this, close_, PANEL_W - close_->width() - 6, 6);
+    // The kit's slate panel: the board's texts are light letters.
+    kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
+    close_ = kit::closeButton(*this, PANEL_W - kit::CLOSE_SIZE - 6, 6, pictures_.get(CLOSE));
     buyBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     buyBtn_->init2(pictures_.get(BUY), "购买", FormatConfig::table().get("F35"));
     kit::place(*this, buyBtn_, (PANEL_W - buyBtn_->faceWidth()) / 2, PANEL_H - 64);

@@ -1,10 +1,8 @@
 #include "game/camp_war/fight_record_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
-#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
@@ -44,12 +42,8 @@ void FightRecordTip::toInit() {
 }
 
 void FightRecordTip::build() {
-    // The shared slate panel and close button, as the arena's record board has.
-    kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
-    Ref<GSimpleButton> close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    close->init("30.png");
-    kit::place(*this, close, PANEL_W - close->faceWidth() - 4, 4);
-    closeBtn_ = close;
+    // The kit's frame and close, as the arena's record board has.
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "").closeBtn;
     Ref<GSprite> content = makeRef<GSprite>();
     // Backgrounds, then avatars and marks, then texts.
     std::array<Ref<display::Container>, 3> layers{makeRef<display::Container>(), makeRef<display::Container>(),
@@ -100,7 +94,6 @@ void FightRecordTip::onDispose() {
     HomeView::getInstance().isMoving = true;
     pictures_.dispose();
     if (scroll_) std::exchange(scroll_, nullptr)->dispose();
-    if (auto close = std::dynamic_pointer_cast<GSimpleButton>(closeBtn_)) close->dispose();
     closeBtn_ = nullptr;
     rows_ = arrows_ = 0;
     removeChildren();

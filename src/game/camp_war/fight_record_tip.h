@@ -36,7 +36,7 @@ class FightRecordTip : public BasePopBoard {
   private:
     void build();
     shop_parts::Pictures pictures_;
-    Ref<display::Container> closeBtn_;
+    Ref<display::Node> closeBtn_;
     Ref<ScrollController> scroll_;
     size_t rows_ = 0, arrows_ = 0;
 };

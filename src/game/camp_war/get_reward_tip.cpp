@@ -1,21 +1,16 @@
 #include "game/camp_war/get_reward_tip.h"
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/widgets/util.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/home/home_view.h"
 
 namespace {
-const std::string BUTTON = "ui/game/icons/icon32.png";
-const std::string PLATE = "ui/game/icons/icon114.png";
 const std::string GOLD = "ui/game/icons/icon233.png";
 const std::string DIAMOND = "ui/game/icons/icon232.png";
 const std::string GLOW = "ui/game/icons/icon76.png";
 constexpr size_t kShownItems = 3;
-constexpr double TITLE_W = 200, TITLE_H = 40;
+constexpr double WELL_X = 16, WELL_Y = 40, WELL_BOTTOM = 84, BUTTON_W = 200, BUTTON_H = 52;
 
 // A text centred on x.
 void centred(display::Container& board, const Ref<GTextField>& text, double cx, double y) {
@@ -45,7 +40,7 @@ void GetRewardTip::initData(const JoinReward& record) {
 void GetRewardTip::toInit() {
     id = COUNTRYREWARD_ID;
     addMaskBG(3);
-    pictures_.load({BUTTON, PLATE, GOLD, DIAMOND, GLOW}, "", [this] {
+    pictures_.load({GOLD, DIAMOND, GLOW}, "", [this] {
         if (initState == INITED) build();
     });
 }
@@ -55,17 +50,10 @@ void GetRewardTip::build() {
     const double cx = PANEL_W / 2;
     Ref<GBitmap> glow = pictures_.image(GLOW);
     kit::place(*this, glow, cx - glow->width() / 2, -glow->height() / 3);
-    // The shared slate panel with a light title plate; the board has no close button of its own.
-    kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
-    Ref<GBitmap> titlePlate =
-        GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(TITLE_W), static_cast<int>(TITLE_H)));
-    kit::place(*this, titlePlate, cx - TITLE_W / 2, 10);
-    Ref<GTextField> title = kit::text("F61", "加入阵营");
-    centred(*this, title, cx, 10 + (TITLE_H - title->textHeight()) / 2);
-    Ref<GBitmap> plate = pictures_.image(PLATE);
-    plate->setWidth(PANEL_W - 40);
-    plate->setHeight(90);
-    kit::place(*this, plate, 20, 56);
+    // The kit's frame with its title; the board has no close button of its own. Its texts are light letters, so
+    // they stand in the dark well.
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "加入阵营", false);
+    kit::listWell(*this, WELL_X, WELL_Y, PANEL_W - 2 * WELL_X, PANEL_H - WELL_Y - WELL_BOTTOM);
     Ref<GTextField> welcome = kit::text("F35", "欢迎加入");
     Ref<GTextField> camp = kit::text("F683", campName(reward.country));
     const double w = welcome->textWidth() + 6 + camp->textWidth();
@@ -88,9 +76,8 @@ void GetRewardTip::build() {
     centred(*this, kit::text("F627", "开启新系统"), cx, 340);
     centred(*this, kit::text("F683", "城战"), cx, 372);
 
-    goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    goBtn_->init2(pictures_.get(BUTTON), "立即前往", FormatConfig::table().get("F35"));
-    kit::place(*this, goBtn_, cx - goBtn_->faceWidth() / 2, PANEL_H - 90);
+    goBtn_ = kit::button("立即前往", "F8", BUTTON_W, BUTTON_H);
+    kit::place(*this, goBtn_, cx - BUTTON_W / 2, PANEL_H - WELL_BOTTOM + (WELL_BOTTOM - BUTTON_H) / 2);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(5);
     show();

@@ -38,6 +38,6 @@ class GetRewardTip : public BasePopBoard {
   private:
     void build();
     shop_parts::Pictures pictures_;
-    Ref<GSimpleButton> goBtn_;
+    Ref<display::Container> goBtn_;
     size_t icons_ = 0;
 };

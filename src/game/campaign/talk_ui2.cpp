@@ -21,8 +21,6 @@
 #include "game/shop/vip_view.h"
 
 namespace {
-constexpr double kTitleStripW = 180, kTitleStripH = 40;
-constexpr uint32_t kTitleStripColour = 0xE8B818;
 // The board's pictures, in load order.
 enum Picture {
     CLOSE,
@@ -142,17 +140,9 @@ void TalkUI2::onLoaded(const Ref<LoadFile>& result) {
 
 void TalkUI2::build(const Ref<LoadFile>& result) {
     id = FIGHTTIP_ID;
-    addChild(
-        GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H)))));
-    // The title's dark letters stand on an amber strip.
-    auto strip = makeRef<display::Quad>(kTitleStripW, kTitleStripH, kTitleStripColour);
-    strip->setPosition((W - kTitleStripW) / 2, 10);
-    strip->setTouchable(false);
-    addChild(strip);
-    Ref<GTextField> title = text("F61", "挑战", 0, 14, *this);
-    title->setX((W - title->width()) / 2);
-    title->setY(10 + (kTitleStripH - title->height()) / 2);
-    closeBtn_ = button(result->result<GTexture>(CLOSE), W - 64, 6, *this);
+    const kit::Frame frame = kit::boardFrame(*this, W, H, "挑战", true, result->result<GTexture>(CLOSE));
+    ownTextures_.push_back(frame.page->getGTextrue());
+    closeBtn_ = frame.closeBtn;
     buildUpper(result);
     buildLower(result);
     buildRight(result);
@@ -344,7 +334,8 @@ void TalkUI2::hideOverHandler(int code) {
 void TalkUI2::onDispose() {
     if (group_) group_->dispose();
     group_ = nullptr;
-    for (Ref<GBitmapSimpleButton>* b : {&closeBtn_, &fightBtn_, &sweepBtn_, &resetBtn_}) {
+    closeBtn_ = nullptr;
+    for (Ref<GBitmapSimpleButton>* b : {&fightBtn_, &sweepBtn_, &resetBtn_}) {
         if (*b) (*b)->dispose();
         *b = nullptr;
     }

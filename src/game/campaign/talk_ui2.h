@@ -55,7 +55,7 @@ class TalkUI2 : public BasePopBoard {
     int rewardLabel() const { return rewardLabel_; }
     const Ref<GBitmapSimpleButton>& fightButton() const { return fightBtn_; }
     const Ref<GBitmapSimpleButton>& resetButton() const { return resetBtn_; }
-    const Ref<GBitmapSimpleButton>& closeButton() const { return closeBtn_; }
+    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -83,7 +83,8 @@ class TalkUI2 : public BasePopBoard {
 
     Ref<LoadFilesGroup> group_;
     std::vector<Ref<GTexture>> ownTextures_;
-    Ref<GBitmapSimpleButton> closeBtn_, fightBtn_, sweepBtn_, resetBtn_;
+    Ref<GBitmap> closeBtn_;
+    Ref<GBitmapSimpleButton> fightBtn_, sweepBtn_, resetBtn_;
     Ref<GTextField> nameText_, attemptsText_, ticketText_;
     std::vector<Ref<GBitmap>> rewardIcons_;
     int rewardLabel_ = 0;

@@ -126,16 +126,9 @@ void UpLevelUI::build(const Ref<LoadFile>& result) {
     light_->setPosition(170, 15);
     light_->setTouchable(false);
     addChild(light_);
-    addChild(GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getTopBG(static_cast<int>(W), static_cast<int>(H)))));
-    auto titleBack = makeRef<display::Quad>(180, 40, 0xE8B818);
-    titleBack->setPosition((W - 180) / 2, -20);
-    titleBack->setTouchable(false);
-    addChild(titleBack);
-    centred("F61", "等级提升", -14, *this);
-    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
-    closeBtn_->init2(result->result<GTexture>(CLOSE));
-    closeBtn_->setPosition(W - 52, 4);
-    addChild(closeBtn_);
+    const kit::Frame frame = kit::boardFrame(*this, W, H, "等级提升", true, result->result<GTexture>(CLOSE));
+    ownTextures_.push_back(frame.page->getGTextrue());
+    closeBtn_ = frame.closeBtn;
     buildRows(up);
     buildRewards(up, result);
     buildFeature(up, result);
@@ -326,7 +319,8 @@ void UpLevelUI::onDispose() {
     if (group_) group_->dispose();
     group_ = nullptr;
     if (wasOpen) LoadManager::getInstance().disposeByUrl(ATLAS);
-    for (Ref<GBitmapSimpleButton>* b : {&closeBtn_, &confirmBtn_, &goBtn_}) {
+    closeBtn_ = nullptr;
+    for (Ref<GBitmapSimpleButton>* b : {&confirmBtn_, &goBtn_}) {
         if (*b) (*b)->dispose();
         *b = nullptr;
     }

@@ -78,7 +78,8 @@ class UpLevelUI : public BasePopBoard {
     Ref<GBitmap> light_;
     Ref<GTextField> newLevel_;
     double pulse_ = 0;
-    Ref<GBitmapSimpleButton> closeBtn_, confirmBtn_, goBtn_;
+    Ref<GBitmap> closeBtn_;
+    Ref<GBitmapSimpleButton> confirmBtn_, goBtn_;
     Ref<ScrollController> rewardArea_;
     Ref<GSprite> rewardContent_;
     std::vector<Ref<GBitmap>> rewardIcons_;

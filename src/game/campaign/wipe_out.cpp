@@ -20,8 +20,6 @@
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr double kTitleStripW = 180, kTitleStripH = 40;
-constexpr uint32_t kTitleStripColour = 0xE8B818;
 enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
 const char* const kFiles[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
                                       "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
@@ -101,19 +99,10 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     id = WIPEOUT_ID;
     buttonSkin_ = result->result<GTexture>(SKIN);
     sumsLabel_ = result->result<GTexture>(SUMS);
-    addChild(GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getTopBG(static_cast<int>(W), static_cast<int>(H)))));
-    // The title's dark letters stand on an amber strip.
-    auto strip = makeRef<display::Quad>(kTitleStripW, kTitleStripH, kTitleStripColour);
-    strip->setPosition((W - kTitleStripW) / 2, 10);
-    strip->setTouchable(false);
-    addChild(strip);
-    Ref<GTextField> title = text("F61", lan("STR1034", "扫荡"), 0, 14, *this);
-    title->setX((W - title->width()) / 2);
-    title->setY(10 + (kTitleStripH - title->height()) / 2);
-    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
-    closeBtn_->init2(result->result<GTexture>(CLOSE));
-    closeBtn_->setPosition(W - 64, 6);
-    addChild(closeBtn_);
+    const kit::Frame frame =
+        kit::boardFrame(*this, W, H, lan("STR1034", "扫荡"), true, result->result<GTexture>(CLOSE));
+    ownTextures_.push_back(frame.page->getGTextrue());
+    closeBtn_ = frame.closeBtn;
 
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
@@ -368,7 +357,6 @@ void WipeOut::onDispose() {
     for (Block& block : blocks_) block.sprite->dispose();
     blocks_.clear();
     Util::disposeVec(tempIntVector);
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     for (Ref<GSimpleButton>* b : {&onceBtn_, &tenBtn_}) {
         if (*b) (*b)->dispose();

@@ -90,7 +90,7 @@ class WipeOut : public BasePopBoard {
     Ref<LoadFilesGroup> group_;
     std::vector<Ref<GTexture>> ownTextures_;
     Ref<GTexture> buttonSkin_, sumsLabel_;
-    Ref<GBitmapSimpleButton> closeBtn_;
+    Ref<GBitmap> closeBtn_;
     Ref<GSimpleButton> onceBtn_, tenBtn_;
     Ref<GTextField> hint_, ticketText_, noSweep_;
     // The hint's light letters stand on a dark strip, which goes with it.

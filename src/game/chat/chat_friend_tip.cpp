@@ -8,10 +8,8 @@
 #include "game/home/home_view.h"
 
 namespace {
-const std::string BACKGROUND = "ui/game/icons/icon630_friendTip.png";
 const std::string CLOSE = "ui/game/icons/icon458_friendTip.png";
-const std::string FACE = "ui/game/icons/icon32_friendTip.png";
-constexpr double BUTTON_Y_FROM_BOTTOM = 96;
+constexpr double BUTTON_Y_FROM_BOTTOM = 96, BUTTON_W = 160, BUTTON_H = 52;
 }  // namespace
 
 ChatFriendTip& ChatFriendTip::getInstance() {
@@ -21,26 +19,21 @@ ChatFriendTip& ChatFriendTip::getInstance() {
 
 void ChatFriendTip::toInit() {
     addMaskBG(3);
-    pictures_.load({BACKGROUND, CLOSE, FACE}, ATLAS, [this] {
+    pictures_.load({CLOSE}, ATLAS, [this] {
         if (initState == INITED) build();
     });
 }
 
 void ChatFriendTip::build() {
     const PlayerCard card = data.value_or(PlayerCard{});
-    Ref<GBitmap> back = pictures_.image(BACKGROUND, true);
-    back->setHeight(back->height() * 541 / 462);
-    addChild(back);
-    const double w = back->width(), h = back->height();
-    chat_parts::cardLines(*this, chat_parts::cardOf(card), w);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
-    const Ref<GTexture> face = pictures_.get(FACE);
-    const double faceW = face && face->texture ? face->texture->width() : 150;
-    const double gap = (w - 2 * faceW) / 3;
-    addBtn_ = chat_parts::labelledButton(*this, face, "添加好友", "F135", gap, h - BUTTON_Y_FROM_BOTTOM);
-    chatBtn_ = chat_parts::labelledButton(*this, face, "发起私聊", "F135", 2 * gap + faceW, h - BUTTON_Y_FROM_BOTTOM);
-    setPosition(AppConfig::AppHALFW - w / 2, AppConfig::AppHALFH - h / 2);
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
+    chat_parts::cardLines(*this, chat_parts::cardOf(card), PANEL_W);
+    const double gap = (PANEL_W - 2 * BUTTON_W) / 3, y = PANEL_H - BUTTON_Y_FROM_BOTTOM;
+    addBtn_ = kit::button("添加好友", "F135", BUTTON_W, BUTTON_H);
+    kit::place(*this, addBtn_, gap, y);
+    chatBtn_ = kit::button("发起私聊", "F135", BUTTON_W, BUTTON_H);
+    kit::place(*this, chatBtn_, 2 * gap + BUTTON_W, y);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     ChatView::getInstance().setTalkContentShow(false);
     show();
@@ -68,7 +61,8 @@ void ChatFriendTip::tapPrivateChat() {
 
 void ChatFriendTip::onDispose() {
     pictures_.dispose();
-    closeBtn_ = addBtn_ = chatBtn_ = nullptr;
+    closeBtn_ = nullptr;
+    addBtn_ = chatBtn_ = nullptr;
     removeChildren();
     data.reset();
     ChatView::getInstance().setTalkContentShow(true);

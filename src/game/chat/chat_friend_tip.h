@@ -29,5 +29,6 @@ class ChatFriendTip : public DataBoard<PlayerCard> {
     void build();
 
     shop_parts::Pictures pictures_;
-    Ref<GBitmap> closeBtn_, addBtn_, chatBtn_;
+    Ref<GBitmap> closeBtn_;
+    Ref<display::Container> addBtn_, chatBtn_;
 };

@@ -35,16 +35,6 @@ Ref<GBitmap> avatarWithLevel(display::Container& parent, int32_t imageId, int32_
     return face;
 }
 
-Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& face, const std::string& label,
-                            std::string_view format, double x, double y) {
-    Ref<GBitmap> button = GBitmap::getGBitmap(face);
-    button->setTouchable(true);
-    kit::place(parent, button, x, y);
-    Ref<GTextField> text = kit::text(format, label);
-    kit::place(parent, text, x + (button->width() - text->width()) / 2, y + (button->height() - text->height()) / 2);
-    return button;
-}
-
 Ref<GTextField> fittedText(std::string_view format, const std::string& text, double maxWidth) {
     Ref<GTextField> field = kit::text(format, text);
     size_t keep = charCount(text);

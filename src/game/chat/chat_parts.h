@@ -1,5 +1,5 @@
 #pragma once
-// Shapes that the chat and friends boards share: a player's avatar with its level badge, and a labelled button face.
+// Shapes that the chat and friends boards share: a player's avatar with its level badge, the chat bubble, the card.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,9 +14,6 @@ namespace chat_parts {
 // The avatar of an icon id at (x, y) with the shared level badge over its lower corner and the level in the shared
 // digits beside it; returns the avatar.
 Ref<GBitmap> avatarWithLevel(display::Container& parent, int32_t imageId, int32_t level, double x, double y);
-// A button face with its label centred on it, on the parent at (x, y); the face takes the taps.
-Ref<GBitmap> labelledButton(display::Container& parent, const Ref<GTexture>& face, const std::string& label,
-                            std::string_view format, double x, double y);
 // The shared chat bubble stretched both ways to w x h (its ends and its top and bottom rows kept); one texture serves
 // every row of a drawing.
 Ref<GTexture> chatBubble(int w, int h);

@@ -29,7 +29,7 @@ constexpr double RIGHT_X = 262, RIGHT_Y = 62, RIGHT_W = 514, RIGHT_H = 436;
 constexpr double BOX_X = 282, BOX_W = 474, TITLE_Y = 74, TITLE_H = 42, DESP_Y = 124, DESP_H = 160;
 constexpr double DESP_W = 420, DESP_VIEW_H = 144, CAPTION_Y = 290, AWARD_Y = 322, AWARD_H = 100, GO_Y = 432;
 constexpr double STRIP_X = BOX_X + (BOX_W - ActionUI::STRIP_W) / 2, STRIP_Y = AWARD_Y + 5;
-constexpr double PLATE_DX = 20, PLATE_DY = 50;
+constexpr double PLATE_DX = 20, PLATE_DY = 50, WELL_PAD = 8;
 
 Ref<GBitmap> image(const Ref<GTexture>& texture) {
     Ref<GBitmap> picture = GBitmap::getGBitmap(texture);
@@ -81,30 +81,19 @@ void ActionUI::build() {
     built_ = true;
     frame_ = makeRef<display::Container>();
     addChild(frame_);
-    frame_->addChild(image(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H))));
-    Ref<GBitmap> inner = image(Util::getActionWhiteTopBG(static_cast<int>(RIGHT_W), static_cast<int>(RIGHT_H)));
-    inner->setPosition(RIGHT_X, RIGHT_Y);
-    frame_->addChild(inner);
-    Ref<GBitmap> ribbon = image(Frames::getInstance().getTopTitleBG());
-    ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
-    frame_->addChild(ribbon);
-    Ref<GTextField> title = kit::text("F61", "公告");
-    title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
-    frame_->addChild(title);
+    closeBtn_ = kit::boardFrame(*frame_, W, H, "公告", true, pictures_.get(CLOSE)).closeBtn;
+    kit::listWell(*frame_, LIST_X - WELL_PAD, RIGHT_Y, RIGHT_X - LIST_X - WELL_PAD, RIGHT_H);
+    // The content's texts are dark letters: they stand on light wells.
+    kit::well(*frame_, RIGHT_X, RIGHT_Y, RIGHT_W, RIGHT_H);
     const std::pair<double, double> boxes[] = {{TITLE_Y, TITLE_H}, {DESP_Y, DESP_H}, {AWARD_Y, AWARD_H}};
-    for (const auto& [y, h] : boxes) {
-        Ref<GBitmap> box = image(Util::getTopBG4(static_cast<int>(BOX_W), static_cast<int>(h)));
-        box->setPosition(BOX_X, y);
-        frame_->addChild(box);
-    }
+    for (const auto& [y, h] : boxes) kit::well(*frame_, BOX_X, y, BOX_W, h);
     caption_ = kit::text("F682", "活动奖励");
     caption_->setPosition(BOX_X + (BOX_W - caption_->textWidth()) / 2, CAPTION_Y);
     frame_->addChild(caption_);
     goBtn_ = pictures_.image(GO, true);
     goBtn_->setPosition(RIGHT_X + (RIGHT_W - goBtn_->width()) / 2, GO_Y);
     addChild(goBtn_);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    closeBtn_->setPosition(W - closeBtn_->width() - 8, 8);
+    // The close stands above the content, which is drawn after the frame.
     addChild(closeBtn_);
     buildList();
     curSelectIndex = 0;

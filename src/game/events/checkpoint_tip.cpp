@@ -2,19 +2,17 @@
 
 #include "framework/config/app_config.h"
 #include "framework/screens/board_kit.h"
-#include "framework/widgets/frames.h"
 #include "framework/widgets/g_text_field.h"
-#include "framework/widgets/util.h"
 #include "game/events/activities_ui_view.h"
 #include "game/events/exercise_handler.h"
 #include "game/home/home_view.h"
 
 namespace {
 const std::string CLOSE = "ui/game/icons/icon458.png";
-const std::string BUTTON = "ui/game/icons/icon1_activities.png";
 const std::string LOCK = "ui/game/icons/icon2_activities.png";
 
-constexpr double LINE_Y = 74, GRID_Y = 134, BOTTOM = 36;
+constexpr double LINE_Y = 74, GRID_Y = 134, BOTTOM = 36, BUTTON_W = 160, BUTTON_H = 72;
+constexpr double WELL_X = 20, WELL_TOP = 14, WELL_BOTTOM = 20;
 }  // namespace
 
 CheckpointTip& CheckpointTip::getInstance() {
@@ -40,25 +38,18 @@ void CheckpointTip::toInit() {
     };
     singles_.load({CLOSE}, "", answered);
     // The activity screen under the picker keeps its atlas.
-    pieces_.load({BUTTON, LOCK}, ActivitiesUIView::ATLAS, answered, false);
+    pieces_.load({LOCK}, ActivitiesUIView::ATLAS, answered, false);
 }
 
 void CheckpointTip::build() {
     const size_t count = std::min<size_t>(static_cast<size_t>(std::max(obj.size, 0)), obj.point.size());
     const size_t rows = std::max<size_t>(1, (count + PER_ROW - 1) / PER_ROW);
     const double h = GRID_Y + static_cast<double>(rows) * BUTTON_PITCH_Y + BOTTOM;
-    Ref<GBitmap> panel = GBitmap::getGBitmap(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(h)));
-    panel->setTouchable(false);
-    addChild(panel);
-    Ref<GBitmap> ribbon = GBitmap::getGBitmap(Frames::getInstance().getTopTitleBG());
-    ribbon->setTouchable(false);
-    kit::place(*this, ribbon, (W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
-    Ref<GTextField> title = kit::text("F61", obj.ActionName);
-    kit::place(*this, title, (W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
+    closeBtn_ = kit::boardFrame(*this, W, h, obj.ActionName, true, singles_.get(CLOSE)).closeBtn;
+    // The attempts line and the difficulties are light letters: they stand in the dark well.
+    kit::listWell(*this, WELL_X, LINE_Y - WELL_TOP, W - 2 * WELL_X, h - LINE_Y + WELL_TOP - WELL_BOTTOM);
     Ref<GTextField> line = kit::text("F139", attemptsLine(obj));
     kit::place(*this, line, (W - line->textWidth()) / 2, LINE_Y);
-    closeBtn_ = singles_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, W - closeBtn_->width() - 8, 8);
 
     const size_t inRow = std::min(count, PER_ROW);
     const double gridX = (W - static_cast<double>(inRow) * BUTTON_PITCH_X) / 2;
@@ -66,15 +57,12 @@ void CheckpointTip::build() {
         const DifficultyEntry& d = obj.point[i];
         const double x = gridX + static_cast<double>(i % PER_ROW) * BUTTON_PITCH_X;
         const double y = GRID_Y + static_cast<double>(i / PER_ROW) * BUTTON_PITCH_Y;
-        Ref<GBitmap> btn = pieces_.image(BUTTON, true);
-        kit::place(*this, btn, x + (BUTTON_PITCH_X - btn->width()) / 2, y);
-        Ref<GTextField> label = kit::text("F35", "难度" + std::to_string(d.id));
-        kit::place(*this, label, btn->x() + (btn->width() - label->textWidth()) / 2,
-                   btn->y() + (btn->height() - label->textHeight()) / 2);
+        Ref<display::Container> btn = kit::button("难度" + std::to_string(d.id), "F35", BUTTON_W, BUTTON_H);
+        kit::place(*this, btn, x + (BUTTON_PITCH_X - BUTTON_W) / 2, y);
         buttons_.push_back(btn);
         Ref<GBitmap> lock;
         if (!d.isOpen) {
-            Util::setBlank(btn.get());
+            kit::setInert(*btn, true);
             lock = pieces_.image(LOCK, true);
             // Over the button's left end, clear of its label.
             kit::place(*this, lock, btn->x() + 8, btn->y() + (btn->height() - lock->height()) / 2);
@@ -106,7 +94,7 @@ void CheckpointTip::onDispose() {
     singles_.dispose();
     pieces_.dispose();
     if (closeBtn_) closeBtn_->removeTouchListeners();
-    for (const Ref<GBitmap>& btn : buttons_) btn->removeTouchListeners();
+    for (const Ref<display::Container>& btn : buttons_) btn->removeTouchListeners();
     for (const Ref<GBitmap>& lock : locks_) {
         if (lock) lock->removeTouchListeners();
     }

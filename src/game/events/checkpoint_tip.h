@@ -45,6 +45,6 @@ class CheckpointTip : public BasePopBoard {
     shop_parts::Pictures singles_, pieces_;
     int answers_ = 0;
     Ref<GBitmap> closeBtn_;
-    std::vector<Ref<GBitmap>> buttons_;
+    std::vector<Ref<display::Container>> buttons_;
     std::vector<Ref<GBitmap>> locks_;  // null for an open difficulty
 };

@@ -27,7 +27,7 @@ constexpr double LIST_X = (QianDaoTip::W - QianDaoTip::LIST_W) / 2, LIST_Y = 84;
 constexpr double ROW_W = 713, ROW_H = 116, ROW_X = 6, BADGE_X = 14, BADGE_Y = 12, LABEL_Y = 43, DIGITS_Y = 46;
 constexpr double ICON_X = 125, ICON_Y = 15, REWARD_PITCH = 90, RIGHT_GAP = 24;
 constexpr double CLAIM_Y = 27, MARKER_DY = 12, TEXT1_DY = 25, TEXT2_DY = 50, TEXT2_DX = 25;
-constexpr double LABEL_SPAN = 93;
+constexpr double LABEL_SPAN = 93, WELL_PAD = 6;
 }  // namespace
 
 QianDaoTip& QianDaoTip::getInstance() {
@@ -54,16 +54,8 @@ void QianDaoTip::toInit() {
 }
 
 void QianDaoTip::build() {
-    addChild(kit::picture(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H))));
-    Ref<GBitmap> ribbon = kit::picture(Frames::getInstance().getTopTitleBG());
-    ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + 12);
-    addChild(ribbon);
-    Ref<GTextField> title = kit::text("F61", "签到");
-    title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
-    addChild(title);
-    closeBtn_ = closePicture_.image(CLOSE, true);
-    closeBtn_->setPosition(W - closeBtn_->width() - 8, 8);
-    addChild(closeBtn_);
+    closeBtn_ = kit::boardFrame(*this, W, H, "签到", true, closePicture_.get(CLOSE)).closeBtn;
+    kit::listWell(*this, LIST_X - WELL_PAD, LIST_Y - WELL_PAD, LIST_W + 2 * WELL_PAD, LIST_H + 2 * WELL_PAD);
 
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     for (int i = 0; i < 4; ++i) {

@@ -28,7 +28,7 @@ const std::string CONTENT_BG = "ui/game/icons/icon113.png";
 const std::vector<std::string> ICONS = {"ui/game/icons/icon1.png", "ui/game/icons/icon2.png", "ui/game/icons/icon6.png",
                                         "ui/game/icons/icon7.png"};
 
-constexpr double TAB_X = 78, ICON_X = 18, TAB_Y = 84, TAB_PITCH = 80, TITLE_DY = 12;
+constexpr double TAB_X = 78, ICON_X = 18, TAB_Y = 84, TAB_PITCH = 80;
 }  // namespace
 
 SplendidActivitiesTip& SplendidActivitiesTip::getInstance() {
@@ -67,17 +67,10 @@ void SplendidActivitiesTip::dropTabs() {
 
 void SplendidActivitiesTip::build() {
     dropTabs();
-    addChild(pieces_.keep(kit::picture(Util::getActionTopBG(static_cast<int>(W), static_cast<int>(H)))));
-    Ref<GBitmap> ribbon = pieces_.keep(kit::picture(Frames::getInstance().getTopTitleBG()));
-    ribbon->setPosition((W - ribbon->width()) / 2, -ribbon->height() / 2 + TITLE_DY);
-    addChild(ribbon);
-    Ref<GTextField> title = pieces_.keep(kit::text("F61", "精彩活动"));
-    title->setPosition((W - title->textWidth()) / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
-    addChild(title);
+    closeBtn_ = pieces_.keep(kit::boardFrame(*this, W, H, "精彩活动", true, files_.get(CLOSE)).closeBtn);
     contentBG_ = pieces_.keep(files_.image(CONTENT_BG));
     addChild(contentBG_);
-    closeBtn_ = pieces_.keep(files_.image(CLOSE, true));
-    closeBtn_->setPosition(W - closeBtn_->width() - 8, 8);
+    // The close stands above the content picture.
     addChild(closeBtn_);
 
     TextFormat* format = FormatConfig::table().get("F205");

@@ -12,11 +12,10 @@
 #include "game/home/home_view.h"
 
 namespace {
-const std::string BACKGROUND = "ui/game/icons/icon630_friendTip.png";
 const std::string CLOSE = "ui/game/icons/icon458_friendTip.png";
-const std::string FACE = "ui/game/icons/icon32_friendTip.png";
 const std::string VITALITY = "ui/game/icons/icon474_friendTip.png";
-constexpr double BUTTONS_Y = 300, BUTTON_PITCH = 70;
+constexpr double PANEL_W = 420, PANEL_H = 541, BUTTONS_Y = 300, BUTTON_PITCH = 70, BUTTON_W = 160, BUTTON_H = 52;
+constexpr double ICON_X = 10;
 }  // namespace
 
 FriendTip& FriendTip::getInstance() {
@@ -33,32 +32,26 @@ void FriendTip::initData(const PlayerEntry& entry, int kind) {
 
 void FriendTip::toInit() {
     addMaskBG(3);
-    pictures_.load({BACKGROUND, CLOSE, FACE, VITALITY}, ATLAS, [this] {
+    pictures_.load({CLOSE, VITALITY}, ATLAS, [this] {
         if (initState == INITED) build();
     });
 }
 
 void FriendTip::addButton(const std::string& label, double x, double y, bool vitality) {
-    Ref<GBitmap> button = chat_parts::labelledButton(*this, pictures_.get(FACE), label, "F135", x, y);
+    Ref<display::Container> button = kit::button(label, "F135", BUTTON_W, BUTTON_H);
+    kit::place(*this, button, x, y);
     if (vitality) {
         Ref<GBitmap> icon = pictures_.image(VITALITY);
-        kit::place(*this, icon, x + 10, y + (button->height() - icon->height()) / 2);
+        kit::place(*button, icon, ICON_X, (BUTTON_H - icon->height()) / 2);
     }
     buttons_.emplace_back(label, button);
 }
 
 void FriendTip::build() {
-    Ref<GBitmap> back = pictures_.image(BACKGROUND, true);
-    back->setHeight(back->height() * 541 / 462);
-    addChild(back);
-    const double w = back->width(), h = back->height();
-    chat_parts::cardLines(*this, chat_parts::cardOf(data), w);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*this, closeBtn_, w - closeBtn_->width() - 8, 8);
-    const Ref<GTexture> face = pictures_.get(FACE);
-    const double faceW = face && face->texture ? face->texture->width() : 150;
-    const double gap = (w - 2 * faceW) / 3;
-    const double left = gap, right = 2 * gap + faceW;
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
+    chat_parts::cardLines(*this, chat_parts::cardOf(data), PANEL_W);
+    const double gap = (PANEL_W - 2 * BUTTON_W) / 3;
+    const double left = gap, right = 2 * gap + BUTTON_W;
     switch (type) {
         case TYPE_INVITE:
             addButton("聊天", left, BUTTONS_Y);
@@ -73,12 +66,11 @@ void FriendTip::build() {
             addButton("聊天", right, BUTTONS_Y);
             break;
     }
-    (void)h;
     if (type == TYPE_SEARCH) {
         FriendUIView::getInstance().showSearchText(false);
         hidSearch_ = true;
     }
-    setPosition(AppConfig::AppHALFW - w / 2, AppConfig::AppHALFH - h / 2);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
     show();
 }

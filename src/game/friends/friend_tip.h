@@ -46,6 +46,6 @@ class FriendTip : public BasePopBoard {
 
     shop_parts::Pictures pictures_;
     Ref<GBitmap> closeBtn_;
-    std::vector<std::pair<std::string, Ref<GBitmap>>> buttons_;
+    std::vector<std::pair<std::string, Ref<display::Container>>> buttons_;
     bool hidSearch_ = false;
 };

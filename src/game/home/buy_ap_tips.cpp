@@ -7,7 +7,7 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr double PANEL_W = 480, PANEL_H = 270, LINE_Y = 95, COUNT_Y = 150, BUY_W = 150, BUY_H = 48;
+constexpr double PANEL_W = 480, PANEL_H = 270, LINE_Y = 95, COUNT_Y = 150, BUY_H = 48;
 constexpr double ICON = 34, GAP = 6;
 
 // One piece of the question line, left to right.
@@ -24,6 +24,7 @@ Ref<display::Node> word(std::string_view format, const std::string& text) {
 }
 
 const std::string DIAMOND = "ui/game/icons/icon460.png", ENERGY = "ui/game/icons/icon474.png";
+const std::string BUY = "ui/game/icons/icon461.png";
 }  // namespace
 
 BuyAPTips& BuyAPTips::getInstance() {
@@ -44,7 +45,7 @@ void BuyAPTips::buy() {
 void BuyAPTips::toInit() {
     id = BUYAP_ID;
     addMaskBG(3);
-    pictures_.load({DIAMOND, ENERGY}, "", [this] { build(); });
+    pictures_.load({DIAMOND, ENERGY, BUY}, "", [this] { build(); });
 }
 
 void BuyAPTips::build() {
@@ -73,8 +74,9 @@ void BuyAPTips::build() {
     countLine->setTextFormat(FormatConfig::table().get("F629"), 8, static_cast<int32_t>(charCount(count)) - 1);
     countLine->setPosition((PANEL_W - countLine->width()) / 2, COUNT_Y);
     addChild(countLine);
-    buyBtn = kit::button("购买", "F121", BUY_W, BUY_H);
-    buyBtn->setPosition((PANEL_W - BUY_W) / 2, PANEL_H - BUY_H - 22);
+    // The strip's first face is the button at rest.
+    buyBtn = kit::labelButton(shop_parts::leftFace(pictures_.get(BUY), false)->getGTextrue(), "购买", "F121");
+    buyBtn->setPosition((PANEL_W - buyBtn->width()) / 2, PANEL_H - BUY_H - 22);
     addChild(buyBtn);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(4);

@@ -4,13 +4,15 @@
 #include "framework/screens/board_kit.h"
 #include "framework/screens/system_prompt.h"
 #include "game/home/customer_service_handler.h"
+#include "game/shop/shop_parts.h"
 #include "platform/utf8_text.h"
 
 namespace {
 constexpr double PANEL_W = 600, PANEL_H = 340;
 constexpr double LABEL_X = 40, FIELD_X = 200, FIELD_W = 200, FIELD_H = 46, PHONE_Y = 150, CODE_Y = 215;
-constexpr double GET_CODE_X = 414, GET_CODE_W = 160, OK_W = 160, OK_H = 48;
-constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
+constexpr double GET_CODE_X = 414, OK_H = 50;
+const std::string OK_STRIP = "ui/game/icons/icon461.png", GET_CODE_STRIP = "ui/game/icons/icon37.png";
+const std::string FIELD_FRAME = "ui/game/icons/icon644.png";
 
 void addLabel(display::Container& board, std::string_view format, const std::string& text, double x, double y) {
     auto label = kit::label(format, text);
@@ -70,21 +72,34 @@ void MobileBindTip::drawGetCode() {
     if (!getIdentCodeBtn) return;
     const Ref<display::Container> parent = getIdentCodeBtn;
     parent->removeChildren();
-    parent->addChild(kit::button(getCodeLabel(), "F8", GET_CODE_W, FIELD_H));
+    parent->addChild(kit::labelButton(faceOf(GET_CODE_STRIP), getCodeLabel(), "F10"));
     // Grey while it rests; it takes no touches then.
     parent->setAlpha(getCodeEnabled() ? 1.0 : 0.5);
 }
 
 Ref<display::TextField> MobileBindTip::addField(double x, double y) {
-    auto frame = kit::plainBox(FIELD_W, FIELD_H, FIELD_FILL, FIELD_BORDER);
-    frame->setPosition(x, y);
+    auto frame = makeRef<display::Container>();
+    Ref<GBitmap> picture = kit::pictureAt(*frame, pictures_.get(FIELD_FRAME), 0, 0);
+    picture->setWidth(FIELD_W);
+    picture->setHeight(FIELD_H);
     auto field = kit::inputField(8, 6, FIELD_W - 16, FIELD_H - 12, *frame);
-    addChild(frame);
+    kit::place(*this, frame, x, y);
     return field;
+}
+
+Ref<GTexture> MobileBindTip::faceOf(const std::string& strip) const {
+    // The strip's first face is the button at rest.
+    return shop_parts::leftFace(pictures_.get(strip), false)->getGTextrue();
 }
 
 void MobileBindTip::toInit() {
     addMaskBG(3);
+    pictures_.load({OK_STRIP, GET_CODE_STRIP, FIELD_FRAME}, "", [this] {
+        if (initState == INITED) build();
+    });
+}
+
+void MobileBindTip::build() {
     closeBtn = kit::boardFrame(*this, PANEL_W, PANEL_H, "手机绑定").closeBtn;
     addLabel(*this, "F614", "绑定手机号,即可领取奖励", LABEL_X, 70);
     addLabel(*this, "F10", "手机号填写错误可能导致无法读取", LABEL_X, 105);
@@ -96,8 +111,8 @@ void MobileBindTip::toInit() {
     getIdentCodeBtn->setPosition(GET_CODE_X, PHONE_Y);
     addChild(getIdentCodeBtn);
     drawGetCode();
-    okBtn = kit::button("确定", "F8", OK_W, OK_H);
-    okBtn->setPosition((PANEL_W - OK_W) / 2, PANEL_H - OK_H - 20);
+    okBtn = kit::labelButton(faceOf(OK_STRIP), "确定", "F8");
+    okBtn->setPosition((PANEL_W - okBtn->width()) / 2, PANEL_H - OK_H - 20);
     addChild(okBtn);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
@@ -121,6 +136,7 @@ void MobileBindTip::onDispose() {
     getIdentCodeBtn = nullptr;
     okBtn = nullptr;
     closeBtn = nullptr;
+    pictures_.dispose();
     removeChildren();
     BasePopBoard::onDispose();
 }

@@ -6,6 +6,7 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/screens/base_pop_board.h"
+#include "game/shop/shop_parts.h"
 #include "platform/timers.h"
 
 class MobileBindTip : public BasePopBoard {
@@ -35,6 +36,8 @@ class MobileBindTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    void build();
+    Ref<GTexture> faceOf(const std::string& strip) const;
     void setBackTimeTxt(int seconds);
     void drawGetCode();
     Ref<display::TextField> addField(double x, double y);
@@ -44,4 +47,5 @@ class MobileBindTip : public BasePopBoard {
     Ref<display::Container> getIdentCodeBtn;
     Ref<display::Container> okBtn;
     Ref<display::Node> closeBtn;
+    shop_parts::Pictures pictures_;
 };

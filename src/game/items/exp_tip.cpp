@@ -66,15 +66,7 @@ void ExpTip::toInit() {
 }
 
 void ExpTip::build() {
-    Ref<GBitmap> panel =
-        GBitmap::getGBitmap(Util::getActionTopBG(static_cast<int>(BOARD_W), static_cast<int>(BOARD_H)));
-    addChild(panel);
-    Ref<GBitmap> plate = kit::pictureAt(*this, Frames::getInstance().getTopTitleBG(), 0, -14);
-    plate->setX((BOARD_W - plate->width()) / 2);
-    kit::centredAt(*this, "F61", "经验药水", BOARD_W / 2, -6);
-    Ref<GBitmap> close = kit::pictureAt(*this, pictures_.get(CLOSE), 0, 6);
-    close->setX(BOARD_W - close->width() - 6);
-    closeBtn_ = close;
+    closeBtn_ = kit::boardFrame(*this, BOARD_W, BOARD_H, "经验药水", true, pictures_.get(CLOSE)).closeBtn;
     grid_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     std::array<Ref<GTexture>, 4> careers;
     for (size_t i = 0; i < CAREERS.size(); ++i) careers[i] = pictures_.get(CAREERS[i]);

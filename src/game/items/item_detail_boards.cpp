@@ -5,6 +5,7 @@
 #include "game/items/item_tip.h"
 #include "game/items/pack_tip.h"
 #include "game/items/reward_tip.h"
+#include "game/items/skill_info_tips.h"
 #include "game/recruit/exchange_tips.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/pack_age_tip.h"

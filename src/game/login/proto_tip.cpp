@@ -4,14 +4,10 @@
 #include "framework/config/g_config.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
-#include "framework/pool/core_pool.h"
-#include "framework/resources/load_file.h"
-#include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
-#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/login/login_parts.h"
@@ -67,18 +63,12 @@ void ProtoTip::onPage(const std::string& body) {
 void ProtoTip::toInit() {
     id = PROTOTIP_ID;
     addMaskBG(3);
-    Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    Handle<ProtoTip> self(this);
-    group->addOneLoadFile(PANEL, [self, group](const Ref<LoadFile>& result) {
-        if (ProtoTip* board = self.get(); board && board->initState == INITED) board->build(result->result<GTexture>());
-        result->dispose();
-        group->dispose();
-    });
-    group->startLoad();
+    build();
 }
 
-void ProtoTip::build(const Ref<GTexture>& panel) {
-    if (panel) addChild(GBitmap::getGBitmap(panel));
+void ProtoTip::build() {
+    // The kit's frame without its close: "关闭" is the one way out, and in acceptance mode it ends the application.
+    kit::boardFrame(*this, PANEL_W, PANEL_H, "", false);
     pageStrArr = pagesOf(tipStr);
     pageMax = static_cast<int>(pageStrArr.size());
     pageIndex = 0;
@@ -184,7 +174,6 @@ void ProtoTip::onDispose() {
     pageIndex = 0;
     if (scrollController_) scrollController_->dispose();
     scrollController_ = nullptr;
-    LoadManager::getInstance().disposeByUrl(PANEL);
     tips_ = progress_gt_ = nullptr;
     lastPageBtn_ = nextPageBtn_ = agreeBtn_ = cancelBtn_ = nullptr;
     removeChildren();

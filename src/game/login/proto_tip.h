@@ -15,7 +15,6 @@ class ProtoTip : public BasePopBoard {
     static constexpr int PAGECOUNT = 210;
     static constexpr const char* PROTO_FILE = "txt/proto.cok";
     static constexpr const char* ACCEPTED = "have";
-    static constexpr const char* PANEL = "ui/game/icons/icon642.png";
     static constexpr double PANEL_W = 720, PANEL_H = 480;
     static constexpr double AREA_W = 650, AREA_H = 290;
 
@@ -55,7 +54,7 @@ class ProtoTip : public BasePopBoard {
     void onDispose() override;
 
   private:
-    void build(const Ref<class GTexture>& panel);
+    void build();
     void showPage();
 
     uint64_t request_ = 0;

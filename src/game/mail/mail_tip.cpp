@@ -21,7 +21,6 @@ constexpr double PANEL_W = 660, PANEL_H = 470, LIST_X = 30, LIST_Y = 64, LIST_W 
 constexpr double ROW_W = 580, ROW_INNER_H = 84, VIEW_W = 90, VIEW_H = 40, CLAIM_W = 160, CLAIM_H = 46;
 constexpr double TITLE_W = ROW_W - VIEW_W - 20 - 40, PIECES_END = ROW_W - VIEW_W - 30;
 constexpr double LINE1_Y = 10, LINE2_Y = 46, TEXT_X = 40, ICON_SIDE = 28, PIECE_GAP = 6;
-constexpr uint32_t ROW_BORDER = 0x4A627A;
 const std::string UNREAD_BG = "ui/game/icons/icon0_mailTip.png";
 const std::string READ_BG = "ui/game/icons/icon1_mailTip.png";
 const std::string ROW_BUTTON = "ui/game/icons/icon2_mailTip.png";
@@ -133,8 +132,7 @@ void MailTip::toInit() {
 
 void MailTip::build() {
     closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "邮件", true, pictures_.get(CLOSE)).closeBtn;
-    addChild(kit::plainBox(LIST_W, LIST_H, 0x1D2A38, ROW_BORDER));
-    children().back()->setPosition(LIST_X, LIST_Y);
+    kit::listWell(*this, LIST_X, LIST_Y, LIST_W, LIST_H);
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
     scroll_->isShowBar = false;

@@ -10,26 +10,18 @@
 #include "framework/widgets/scroll_controller.h"
 #include "game/chat/chat_parts.h"
 #include "game/home/title_ui.h"
-#include "game/login/login_parts.h"
 #include "game/mail/mail_handler.h"
 #include "game/mail/mail_tip.h"
-#include "game/shop/shop_parts.h"
 
 namespace {
 constexpr double PANEL_W = 340, PANEL_H = 560, INSET = 24, TITLE_H = 56, GAP = 5, HEADING_H = 30, CLAIM_W = 140,
                  CLAIM_H = 44, ICON_SIDE = 87 * 0.65;
-constexpr double TITLE_W = PANEL_W - 2 * 64, TITLE_Y = 18, CLOSE_SIZE = 44;
+constexpr double TITLE_W = PANEL_W - 2 * 64;
 constexpr int32_t GOLD_ICON = 114, DIAMOND_ICON = 124;
-const std::string BACKGROUND = "ui/game/icons/icon265.png";
 const std::string CLOSE = "ui/game/icons/icon458.png";
-const std::string CLAIM = "ui/game/icons/icon461.png";
-constexpr uint32_t PANEL_FILL = 0x27384A, PANEL_BORDER = 0x4A627A;
 
 display::Container& inset(display::Container& board, double y, double h) {
-    auto panel = kit::plainBox(PANEL_W - 2 * INSET, h, PANEL_FILL, PANEL_BORDER);
-    panel->setPosition(INSET, y);
-    board.addChild(panel);
-    return *panel;
+    return *kit::well(board, INSET, y, PANEL_W - 2 * INSET, h);
 }
 }  // namespace
 
@@ -52,25 +44,16 @@ void MailTip1::toInit() {
     id = MAIL_ID1;
     addMaskBG(3);
     pictures_.clear();
-    for (const std::string& url : {BACKGROUND, CLOSE, CLAIM}) pictures_.addFrom(url, "");
+    pictures_.addFrom(CLOSE, "");
     pictures_.start([this] {
         if (initState == INITED) build();
     });
 }
 
 void MailTip1::build() {
-    // The shared board picture, stretched over the whole board.
-    Ref<GBitmap> back = GBitmap::getGBitmap(pictures_.get(BACKGROUND));
-    back->setWidth(PANEL_W);
-    back->setHeight(PANEL_H);
-    back->setTouchable(true);
-    addChild(back);
     // A long title is cut short of the close button.
-    const std::string title = data ? chat_parts::fittedText("F35", data->name, TITLE_W)->text() : "";
-    addChild(login_parts::centredText("F35", title, PANEL_W / 2, TITLE_Y));
-    closeBtn_ = mail_parts::faceButton(pictures_.get(CLOSE), "", CLOSE_SIZE, CLOSE_SIZE);
-    closeBtn_->setPosition(PANEL_W - CLOSE_SIZE - 8, 8);
-    addChild(closeBtn_);
+    const std::string title = data ? chat_parts::fittedText("F61", data->name, TITLE_W)->text() : "";
+    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, title, true, pictures_.get(CLOSE)).closeBtn;
     // The body scrolls within a capped panel, so that the attachments and "领取" stay reachable.
     Ref<GTextField> body = kit::text("F10", data ? data->content : "", static_cast<int>(BODY_W));
     body->setTouchable(false);
@@ -126,10 +109,8 @@ void MailTip1::buildAttachments(double top) {
     listScroll_->setPosition(INSET, top + HEADING_H + 4);
     addChild(listScroll_);
     const std::string label = kit::lanText("STR1153").empty() ? "领取" : kit::lanText("STR1153");
-    claimBtn_ = mail_parts::faceButton(shop_parts::leftFace(pictures_.get(CLAIM), false)->getGTextrue(), label, CLAIM_W,
-                                       CLAIM_H);
-    claimBtn_->setScale(0.9);
-    claimBtn_->setPosition((PANEL_W - CLAIM_W * 0.9) / 2, top + height - CLAIM_H - 8);
+    claimBtn_ = kit::button(label, "F8", CLAIM_W, CLAIM_H);
+    claimBtn_->setPosition((PANEL_W - CLAIM_W) / 2, top + height - CLAIM_H - 8);
     addChild(claimBtn_);
 }
 
@@ -161,7 +142,8 @@ void MailTip1::onDispose() {
         if (*content) (*content)->dispose();
         *content = nullptr;
     }
-    closeBtn_ = claimBtn_ = nullptr;
+    closeBtn_ = nullptr;
+    claimBtn_ = nullptr;
     removeChildren();
     BasePopBoard::onDispose();
 }

@@ -37,6 +37,7 @@ class MailTip1 : public BasePopBoard {
 
     Ref<ScrollController> bodyScroll_, listScroll_;
     Ref<GSprite> bodyContent_, listContent_;
-    Ref<display::Container> closeBtn_, claimBtn_;
+    Ref<display::Node> closeBtn_;
+    Ref<display::Container> claimBtn_;
     PictureGroup pictures_;
 };

@@ -13,7 +13,7 @@
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/data/data_config.h"
 #include "game/items/descrip_control.h"
-#include "game/items/reward_tip.h"
+#include "game/items/skill_info_tips.h"
 #include "game/recruit/exchange_view.h"
 #include "platform/utf8_text.h"
 
