@@ -121,7 +121,9 @@ TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
 
 TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollected) {
     veteran().hard[0].chest = 0;  // only the second normal chapter's chest is ready
-    veteran().exp = "0";          // far from a level-up, whose energy would lengthen the sweeps
+    // Far from a level-up, whose energy would lengthen the sweeps and whose board would cover the map.
+    veteran().exp = "0";
+    veteran().maxExp = "5000";
     openMap();
     openBoardOfStage(1);
     TalkUI2& board = TalkUI2::getInstance();

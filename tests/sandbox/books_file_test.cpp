@@ -2,12 +2,16 @@
 // the sample accounts, and a file that is cut or corrupt is refused whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "sandbox/events_state.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/task_state.h"
 #include "support/sandbox_replies.h"
 
 namespace {
@@ -80,6 +84,84 @@ TEST_F(BooksFile, ASandboxStartedOverItsBooksGoesOnWhereTheLastStopped) {
     EXPECT_TRUE(second.account("player").hasRole);
     EXPECT_EQ(second.account("player").player.level, 9);
     EXPECT_TRUE(second.account("player").player.tutorialRoad);
+}
+
+// The features' state lives beside the accounts, in the process: a new process begins with none of it.
+void forgetFeatures(sandbox::Sandbox& server) {
+    sandbox::worldBossState() = {};
+    sandbox::exploreStates().clear();
+    sandbox::towerStates().clear();
+    sandbox::taskStates(server).clear();
+    sandbox::eventsStates().clear();
+    sandbox::promotionsStates().clear();
+    sandbox::friendsStates().clear();
+}
+
+TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
+    int64_t bossLife = 0;
+    size_t blacklisted = 0;
+    {
+        sandbox::Sandbox first(options());
+        first.arena.players["veteran"].rank = 12;
+        first.arena.players["veteran"].attemptsLeft = 1;
+        first.war.camps["veteran"] = 2;
+        first.war.members["veteran"].points = 4;
+        first.shop.onceBought["veteran"].insert(7);
+        sandbox::worldBossState().used["veteran"] = 2;
+        sandbox::worldBossState().life -= 120000;
+        bossLife = sandbox::worldBossState().life;
+        sandbox::exploreState(first, "veteran").layer = 2;
+        sandbox::towerState("veteran").curLayer = 7;
+        sandbox::taskState(first, "veteran").daily[0].claimed = true;
+        sandbox::eventsState("veteran").signedToday = true;
+        sandbox::promotionsState("veteran").fundBought = true;
+        sandbox::friendsState("veteran").blacklist.push_back({"b1", "坏人"});
+        blacklisted = sandbox::friendsState("veteran").blacklist.size();
+        first.account("veteran").player.heroes[0].evolution = 7;
+        first.account("veteran").player.resetsToday[1101] = 1;
+        winStage(first, 3003);  // any request writes the books
+        forgetFeatures(first);
+    }
+    sandbox::Sandbox second(options());
+    EXPECT_EQ(second.arena.players["veteran"].rank, 12) << "the ladder";
+    EXPECT_EQ(second.arena.players["veteran"].attemptsLeft, 1);
+    EXPECT_EQ(second.war.camps["veteran"], 2) << "the camp war";
+    EXPECT_EQ(second.war.members["veteran"].points, 4);
+    EXPECT_TRUE(second.shop.onceBought["veteran"].contains(7)) << "a pack sold once stays sold";
+    EXPECT_EQ(sandbox::worldBossState().used["veteran"], 2) << "the world boss";
+    EXPECT_EQ(sandbox::worldBossState().life, bossLife);
+    EXPECT_EQ(sandbox::exploreState(second, "veteran").layer, 2) << "exploration";
+    EXPECT_EQ(sandbox::towerState("veteran").curLayer, 7) << "the tower";
+    EXPECT_TRUE(sandbox::taskState(second, "veteran").daily[0].claimed) << "tasks";
+    EXPECT_TRUE(sandbox::eventsState("veteran").signedToday) << "events";
+    EXPECT_TRUE(sandbox::promotionsState("veteran").fundBought);
+    ASSERT_EQ(sandbox::friendsState("veteran").blacklist.size(), blacklisted) << "friends";
+    EXPECT_EQ(sandbox::friendsState("veteran").blacklist.back().second, "坏人");
+    EXPECT_EQ(second.account("veteran").player.heroes[0].evolution, 7) << "a hero's evolution points";
+    EXPECT_EQ(second.account("veteran").player.resetsToday[1101], 1);
+}
+
+// Books written before the features were kept, and before a hero's evolution points were: the accounts still read,
+// the missing fields at their sample values.
+TEST_F(BooksFile, EarlierBooksWithoutTheFeaturesOrANewerFieldStillRead) {
+    // The sum is the earlier one: over the accounts' compact text alone.
+    const std::string accounts =
+        nlohmann::json::parse(
+            R"({"old":{"name":"old","hasRole":true,"roleName":"旧人","player":{"level":21,"heroes":[{"code":2,"level":5}]}}})")
+            .dump();
+    const auto sum = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(accounts.data()), static_cast<uInt>(accounts.size())));
+    writeFile(R"({"format": "lastlane-sandbox-books", "version": 1, "sum": )" + std::to_string(sum) +
+              R"(, "accounts": )" + accounts + "}");
+    sandbox::Sandbox server(options());
+    ASSERT_TRUE(server.hasAccount("old"));
+    const sandbox::PlayerState& p = server.account("old").player;
+    EXPECT_EQ(p.level, 21);
+    ASSERT_EQ(p.heroes.size(), 1u);
+    EXPECT_EQ(p.heroes[0].level, 5);
+    EXPECT_EQ(p.heroes[0].evolution, 0);
+    EXPECT_EQ(server.account("old").roleName, "旧人");
+    EXPECT_EQ(server.account("veteran").player.level, sandbox::veteranPlayer().level) << "the samples stand beside it";
 }
 
 TEST_F(BooksFile, AStartWithoutThemOrWithoutAFileBeginsFromTheSampleAccounts) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -92,14 +93,36 @@ TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
     ASSERT_LT(answer, out.size());
     EXPECT_LT(indexOf(8, 4), answer) << "the sweep board reads the new energy when the answer comes";
     EXPECT_LT(indexOf(4, 3), answer);
+    // The summary names what each sweep gave; the stage table's 340 gold coins for 3-2 among it.
+    FieldReader summary(out[answer].fields);
+    summary.i32();
+    summary.i32();
+    ASSERT_EQ(summary.i32(), 2);
+    int32_t heroExp = 0, coins = 0;
+    std::map<int32_t, int32_t> items;
+    for (int k = 0; k < 2; ++k) {
+        summary.i32();
+        heroExp += summary.i32();
+        coins += summary.i32();
+        summary.i32();
+        for (int32_t n = summary.i32(); n > 0; --n) {
+            const int32_t code = summary.i32();
+            summary.text();
+            summary.i8();
+            items[code] += summary.i32();
+            summary.i16();
+        }
+    }
+    EXPECT_EQ(coins, 2 * 340);
+    EXPECT_FALSE(items.contains(10020014)) << "a sweep spends a ticket and gives none back";
+    EXPECT_EQ(items[10020001], 2) << "the stage's potion, as its reward list shows";
     const TopBar bar = topBar();
-    EXPECT_EQ(bar.gold, gold + 2 * 120);
+    EXPECT_EQ(bar.gold, gold + coins);
     EXPECT_EQ(bar.energy, 59 - 2 * 6);
     EXPECT_EQ(bar.diamonds, veteran().gold);
     auto pushes = itemPushes();
     EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020014, tickets - 2}), pushes.end());
     EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020001, potions + 2}), pushes.end());
-    EXPECT_EQ(stack(20010001), 1) << "every other sweep brings a sword";
     // The hero experience the summary lists goes to the line-up, pushed before the answer.
     const size_t exp = indexOf(4, 9);
     ASSERT_LT(exp, answer);
@@ -112,7 +135,7 @@ TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
         EXPECT_EQ(heroes.text(), std::to_string(h.exp));
         heroes.text();
         EXPECT_EQ(heroes.i16(), h.level);
-        EXPECT_EQ(h.exp, 2 * 20) << "the summary's two sweeps of 20";
+        EXPECT_EQ(h.exp, heroExp) << "the summary's two sweeps";
     }
 
     // Without tickets nothing is swept, spent or pushed: the answer's count of 0 is the refusal.
@@ -125,7 +148,7 @@ TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
     none.i32();
     none.i32();
     EXPECT_EQ(none.i32(), 0);
-    EXPECT_EQ(veteran().money, gold + 2 * 120);
+    EXPECT_EQ(veteran().money, gold + coins);
 }
 
 TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {

@@ -152,9 +152,13 @@ void pushAchieveCounts(Sandbox& sandbox, Session& session) {
                  FieldWriter().i32(personal).i32(allServerClaimable(sandbox, session.account)));
 }
 
+std::map<std::string, TaskState>& taskStates(const Sandbox& sandbox) {
+    static std::map<const Sandbox*, std::map<std::string, TaskState>> states;
+    return states[&sandbox];
+}
+
 TaskState& taskState(Sandbox& sandbox, const std::string& account) {
-    static std::map<std::pair<const Sandbox*, std::string>, TaskState> states;
-    auto [at, made] = states.try_emplace({&sandbox, account});
+    auto [at, made] = taskStates(sandbox).try_emplace(account);
     if (made) at->second = sampleTasks();
     return at->second;
 }

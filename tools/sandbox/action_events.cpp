@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -91,8 +92,13 @@ void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
 }
 }  // namespace
 
-EventsState& eventsState(const std::string& account) {
+std::map<std::string, EventsState>& eventsStates() {
     static std::map<std::string, EventsState> states;
+    return states;
+}
+
+EventsState& eventsState(const std::string& account) {
+    auto& states = eventsStates();
     auto it = states.find(account);
     if (it == states.end()) it = states.emplace(account, sampleEvents()).first;
     return it->second;
@@ -136,9 +142,10 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                 return true;
             }
             e.signedToday = true;
-            grantRewards(session, p, e.days.front().rewards);
+            Changes changes(sandbox, session);
+            grantRewards(changes, e.days.front().rewards);
+            changes.push();
             session.send(wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(code));
-            pushTopBar(sandbox, session);
             session.push(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM, FieldWriter().i32(0));
             return true;
         }

@@ -1,6 +1,7 @@
 // Module 10: the VIP page and update that follow every post-login state, gift codes and the online reward.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -72,7 +73,11 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
             // Gift n belongs to level n - 1; an unreached or claimed gift changes nothing.
             const bool given =
                 gift >= 1 && gift - 1 <= p.vip && sandbox.shop.claimedVipGifts[session.account].insert(gift).second;
-            if (given) grantRewards(session, p, vipGift(gift - 1));
+            if (given) {
+                Changes changes(sandbox, session);
+                grantRewards(changes, vipGift(gift - 1));
+                changes.push();
+            }
             session.send(wire::ACTION, wire::CMD_ACTION_GET_VIP_AWARD,
                          FieldWriter().i32(gift).flag(vipGiftWaiting(sandbox, session.account, p.vip)));
             return true;

@@ -6,56 +6,167 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "sandbox/modules.h"
+#include "sandbox/task_state.h"
+
 namespace sandbox {
 
-// Every field by name; a missing one makes the whole text unreadable.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(HeroState, code, isInTeam, level, exp, quality, resID, iconID, stars, skills, gear,
-                                   petcode, partners, skillLevels, name)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(HaloState, openLevel, badge)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ItemState, code, counts)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MailItemState, icon, name, quality, code, num)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MailState, id, title, viewed, appendix, time, body, gold, vcoin, items)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StageState, id, open, used, clears, stars)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ChapterState, id, open, chest, stages)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerState, playerID, level, vip, name, imageID, gold, money, bossMoney, purilMoney,
-                                   cityMoney, exp, maxExp, life, maxLife, nextPointAt, unlocks, music, effects, chat,
-                                   dots, purchasesToday, giftCodes, heroes, items, mails, normal, hard, sweepsToday,
-                                   fightStage, halos, evolutionCards, tutorialRoad, hintFlags)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, name, hasRole, roleName, activated, hintFlags, guideRecords, introMover,
-                                   player)
+// Every field by name. A field the file lacks keeps its sample value, so that books written before a field was
+// added still read; a field of the wrong type makes the whole text unreadable.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HeroState, code, isInTeam, level, exp, quality, resID, iconID, stars,
+                                                skills, gear, petcode, partners, skillLevels, name, evolution)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HaloState, openLevel, badge)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemState, code, counts)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailItemState, icon, name, quality, code, num)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailState, id, title, viewed, appendix, time, body, gold, vcoin, items)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StageState, id, open, used, clears, stars)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChapterState, id, open, chest, stages)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, playerID, level, vip, name, imageID, gold, money,
+                                                bossMoney, purilMoney, cityMoney, exp, maxExp, life, maxLife,
+                                                nextPointAt, unlocks, music, effects, chat, dots, purchasesToday,
+                                                giftCodes, heroes, items, mails, normal, hard, sweepsToday, resetsToday,
+                                                fightStage, halos, evolutionCards, tutorialRoad, hintFlags)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, name, hasRole, roleName, activated, hintFlags, guideRecords,
+                                                introMover, player)
+
+// What the features keep of a player besides the account.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LadderBot, id, icon, name, level, power, rank)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaRecord, otherId, otherName, icon, won, rankState, change, time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaPlayer, rank, best, attemptsLeft, cooldownEnds, merit, resets,
+                                                bought, records, fighting)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarRecordRow, id, name, icon, won, streak, time, text)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarMember, city, points, maxPoints, streak, cooldownEnds, bought,
+                                                fighting, records)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ExploreRegionSample, id, state, heroes, startedAt, collectedAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ExploreSandbox, isDouble, layer, regions, exploreSeconds, rewardSeconds,
+                                                coinsPerHour, diamondsPerHour, lordBeaten, fighting, dot, lordTimeLimit)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TowerReward, code, name, icon, quality, num)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TowerSandbox, floors, floorIcons, curLayer, bestLayer, isDouble,
+                                                isComplete, money, exp, resetMax, resetsLeft, isReward, singleLayerTime,
+                                                fastCost, timeLimit, sweepStartedAt, sweepEndsAt, sweepFrom, fighting,
+                                                rewards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyTaskState, id, name, descrip, mark, goTo, imageID, type, finished,
+                                                claimed, money, gold)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SevenDayTaskState, id, day, type, content, progress, finished, claimed,
+                                                goTo, stage, money, gold)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AchievementState, id, name, content, progress, finished, claimed, goTo,
+                                                stage, money, gold)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskState, personal, daily, sevenDay, activityEnds, claimEnds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventReward, icon, name, quality, code, num)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SignInDayState, code, day, rewards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DifficultyState, id, open)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ActivityState, id, name, descrip, left, perDay, difficulties)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnnouncementState, id, name, desp, toType, awards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventsState, signedToday, days, isDouble, activities, activityStage,
+                                                fightActivity, fightPoint, onlineAward, onlineAt, onlineSeconds,
+                                                announcements)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PromotionsState, rechargedToday, dayClaimed, cardClaimed, fundBought,
+                                                fundClaimed, welfareClaimed, giftsClaimed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FriendLink, id, send, getEnergy, online, timeToNow)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NoteState, index, writerId, writerName, text)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FriendsState, helperIsFriend, helperCollected, invites, friends,
+                                                giveMax, giveCur, acceptMax, acceptCur, friendMax, round, notes,
+                                                lastNote, blacklist)
+
+// Of the shared wholes, only what play changes; the rest stays the sample's.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, boughtToday, recharged, firstRechargeDone, monthCard,
+                                                yearCard, lifeCard, claimedVipGifts, onceBought, tradesToday)
 
 namespace {
 constexpr const char* kFormat = "lastlane-sandbox-books";
 constexpr int kVersion = 1;
 
-// A sum over the accounts' text, so that a changed byte is caught even where the text still reads.
-uint32_t sumOf(const nlohmann::json& accounts) {
-    const std::string text = accounts.dump();
+// A sum over the kept text, so that a changed byte is caught even where the text still reads.
+uint32_t sumOf(const nlohmann::json& accounts, const nlohmann::json* world) {
+    const std::string text = accounts.dump() + (world ? world->dump() : std::string());
     return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+}
+
+template <typename T>
+void take(const nlohmann::json& from, const char* key, T& into) {
+    if (from.contains(key)) from.at(key).get_to(into);
+}
+
+// The world as the features hold it: the ladder, the camp war, the boss, the shop's per-account records, and each
+// account's exploration, tower, tasks, events, promotions and friends.
+nlohmann::json worldOf(Sandbox& sandbox) {
+    return {
+        {"arena", sandbox.arena},       {"war", sandbox.war},         {"boss", worldBossState()},
+        {"shop", sandbox.shop},         {"explore", exploreStates()}, {"tower", towerStates()},
+        {"tasks", taskStates(sandbox)}, {"events", eventsStates()},   {"promotions", promotionsStates()},
+        {"friends", friendsStates()},
+    };
+}
+
+// Read whole into copies first, so that a text that fails halfway changes nothing.
+void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
+    ArenaState arena = sandbox.arena;
+    WarState war = sandbox.war;
+    WorldBossSandbox boss = worldBossState();
+    ShopState shop = sandbox.shop;
+    auto explore = exploreStates();
+    auto tower = towerStates();
+    auto tasks = taskStates(sandbox);
+    auto events = eventsStates();
+    auto promotions = promotionsStates();
+    auto friends = friendsStates();
+    take(world, "arena", arena);
+    take(world, "war", war);
+    take(world, "boss", boss);
+    take(world, "shop", shop);
+    take(world, "explore", explore);
+    take(world, "tower", tower);
+    take(world, "tasks", tasks);
+    take(world, "events", events);
+    take(world, "promotions", promotions);
+    take(world, "friends", friends);
+
+    sandbox.arena = std::move(arena);
+    sandbox.war = std::move(war);
+    worldBossState() = std::move(boss);
+    sandbox.shop = std::move(shop);
+    exploreStates() = std::move(explore);
+    towerStates() = std::move(tower);
+    taskStates(sandbox) = std::move(tasks);
+    eventsStates() = std::move(events);
+    promotionsStates() = std::move(promotions);
+    friendsStates() = std::move(friends);
 }
 }  // namespace
 
-std::string writeBooks(const std::map<std::string, Account>& accounts) {
+std::string writeBooks(const std::map<std::string, Account>& accounts, Sandbox& world) {
     const nlohmann::json list = accounts;
-    nlohmann::json books = {{"format", kFormat}, {"version", kVersion}, {"sum", sumOf(list)}, {"accounts", list}};
+    const nlohmann::json features = worldOf(world);
+    nlohmann::json books = {{"format", kFormat},
+                            {"version", kVersion},
+                            {"sum", sumOf(list, &features)},
+                            {"accounts", list},
+                            {"world", features}};
     return books.dump(1);
 }
 
-std::map<std::string, Account> readBooks(const std::string& text) {
+std::map<std::string, Account> readBooks(const std::string& text, Sandbox& world) {
     try {
         const nlohmann::json books = nlohmann::json::parse(text);
         if (books.at("format") != kFormat) throw std::runtime_error("not the sandbox's books");
         if (books.at("version") != kVersion) throw std::runtime_error("books of another version");
-        if (books.at("sum").get<uint32_t>() != sumOf(books.at("accounts")))
+        // Books written before the features were kept hold the accounts alone.
+        const nlohmann::json* features = books.contains("world") ? &books.at("world") : nullptr;
+        if (books.at("sum").get<uint32_t>() != sumOf(books.at("accounts"), features))
             throw std::runtime_error("cut or corrupt (its sum does not match)");
-        return books.at("accounts").get<std::map<std::string, Account>>();
+        auto accounts = books.at("accounts").get<std::map<std::string, Account>>();
+        if (features) putWorld(*features, world);
+        return accounts;
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("cut or corrupt (") + error.what() + ")");
     }
 }
 
-void saveBooksFile(const std::string& path, const std::map<std::string, Account>& accounts) {
-    const std::string text = writeBooks(accounts);
+void saveBooksFile(const std::string& path, const std::map<std::string, Account>& accounts, Sandbox& world) {
+    const std::string text = writeBooks(accounts, world);
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

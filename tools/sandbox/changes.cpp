@@ -121,7 +121,7 @@ void Changes::push() {
         for (auto [kind, s] : found) writeStageUpdate(w, sandbox_, kind, *s);
         session_.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, w);
     }
-    if (topBar_) pushTopBar(sandbox_, session_);
+    if (topBar_ && !baseInAnswer_) pushTopBar(sandbox_, session_);
     itemsBefore_.clear();
     itemOrder_.clear();
     heroes_.clear();

@@ -24,6 +24,8 @@ class Changes {
   public:
     Changes(Sandbox& sandbox, Session& session);
     PlayerState& player() { return p_; }
+    Sandbox& sandbox() { return sandbox_; }
+    Session& session() { return session_; }
 
     // The first part of the cost that the account cannot pay, as the refusal names it; empty when it can pay all.
     std::string shortOf(const Cost& cost);
@@ -35,6 +37,8 @@ class Changes {
     void energy(int32_t delta);
     // Something else the top bar shows moved (experience, level, a feature's coins).
     void topBar() { topBar_ = true; }
+    // The answer itself carries the player's base block (a fight's result): no top-bar refresh goes before it.
+    void baseInAnswer() { baseInAnswer_ = true; }
     // A stack changes at once; its one push (add, update or delete) goes with the others.
     void items(int32_t code, int32_t delta);
     // A hero's record changed; its update is pushed whole.
@@ -54,6 +58,7 @@ class Changes {
     std::vector<int32_t> heroes_;
     std::vector<std::pair<int, int32_t>> stages_;
     bool topBar_ = false;
+    bool baseInAnswer_ = false;
 };
 
 // A refusal that the client shows: the server's dialog with its one button, then the wait panel's removal.

@@ -1,4 +1,5 @@
 // The rewards that the events and the promotions share.
+#include "sandbox/changes.h"
 #include "sandbox/events_state.h"
 #include "sandbox/modules.h"
 #include "sandbox/wire.h"
@@ -25,14 +26,14 @@ EventReward giftReward(int32_t n) {
     return {.icon = 125, .name = "新手礼包", .quality = 3, .code = kGift, .num = n};
 }
 
-void grantRewards(Session& session, PlayerState& p, const std::vector<EventReward>& rewards) {
+void grantRewards(Changes& changes, const std::vector<EventReward>& rewards) {
     for (const EventReward& r : rewards) {
         if (r.code != 0) {
-            changeStack(session, p, r.code, r.num);
+            changes.items(r.code, r.num);
         } else if (r.name == "金币") {
-            p.money += r.num;
+            changes.gold(r.num);
         } else if (r.name == "钻石") {
-            p.gold += r.num;
+            changes.diamonds(r.num);
         }
     }
 }

@@ -2,6 +2,7 @@
 // What the action module keeps of an account for the events: the sign-in days, the activities with their attempts,
 // the activity fight under way and the online reward's clock. Tests change it through eventsState().
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ struct EventsState {
 };
 
 EventsState& eventsState(const std::string& account);
+std::map<std::string, EventsState>& eventsStates();
 
 // The promotions panel's side: the daily first recharge, the fund with its server-wide buyer count, the welfare that
 // opens with that count, and the gifts of the cumulative recharge (in yuan, a tenth of the recharged diamonds).
@@ -108,5 +110,6 @@ struct PromotionsState {
     std::set<int32_t> fundClaimed, welfareClaimed, giftsClaimed;
 };
 PromotionsState& promotionsState(const std::string& account);
+std::map<std::string, PromotionsState>& promotionsStates();
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 // layer and whether the layer lord is beaten, on the sandbox's clock. Rewards accrue once an hour while heroes are out.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -115,10 +116,11 @@ void collect(Sandbox& sandbox, Session& session, ExploreSandbox& s, int32_t id) 
     const int64_t hours = hoursWaiting(s, *r, now);
     if (hours > 0) {
         const Pay pay = payFor(s, hours);
-        PlayerState& p = sandbox.account(session.account).player;
-        p.money += pay.coins;
-        p.gold += pay.diamonds;
-        changeStack(session, p, kTicket, pay.tickets);
+        Changes changes(sandbox, session);
+        changes.gold(pay.coins);
+        changes.diamonds(pay.diamonds);
+        changes.items(kTicket, pay.tickets);
+        changes.push();
         r->collectedAt += hours * s.rewardSeconds;
         session.push(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM,
                      FieldWriter()
@@ -129,7 +131,6 @@ void collect(Sandbox& sandbox, Session& session, ExploreSandbox& s, int32_t id) 
                          .i32(pay.diamonds)
                          .text("扫荡券")
                          .i32(pay.tickets));
-        pushTopBar(sandbox, session);
     }
     s.dot = false;
     session.send(wire::JUNGLE, GUA_AWARD_PROMPT, FieldWriter().flag(false));
@@ -176,8 +177,13 @@ void sendFight(Session& session, const PlayerState& p, const ExploreSandbox& s) 
 }
 }  // namespace
 
-ExploreSandbox& exploreState(Sandbox& sandbox, const std::string& account) {
+std::map<std::string, ExploreSandbox>& exploreStates() {
     static std::map<std::string, ExploreSandbox> states;
+    return states;
+}
+
+ExploreSandbox& exploreState(Sandbox& sandbox, const std::string& account) {
+    auto& states = exploreStates();
     auto it = states.find(account);
     if (it == states.end()) it = states.emplace(account, sampleFor(account, sandbox.now())).first;
     return it->second;

@@ -81,8 +81,13 @@ void addEnergy(Sandbox& sandbox, Session& session, PlayerState& p, int32_t point
 }
 }  // namespace
 
-FriendsState& friendsState(const std::string& account) {
+std::map<std::string, FriendsState>& friendsStates() {
     static std::map<std::string, FriendsState> states;
+    return states;
+}
+
+FriendsState& friendsState(const std::string& account) {
+    auto& states = friendsStates();
     auto it = states.find(account);
     if (it == states.end()) it = states.emplace(account, fresh(account)).first;
     return it->second;

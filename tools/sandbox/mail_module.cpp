@@ -1,4 +1,5 @@
 // Module 15: mail. Every request is answered with the whole list again.
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -18,11 +19,11 @@ void sendList(Session& session, const PlayerState& p) {
 }
 
 // Attachments go to the account: gold coins, diamonds, and the items through the pack's pushes.
-bool claim(Session& session, PlayerState& p, MailState& m) {
+bool claim(Changes& changes, MailState& m) {
     if (!m.appendix) return false;
-    p.money += m.gold;
-    p.gold += m.vcoin;
-    for (const MailItemState& item : m.items) changeStack(session, p, item.code, item.num);
+    changes.gold(m.gold);
+    changes.diamonds(m.vcoin);
+    for (const MailItemState& item : m.items) changes.items(item.code, item.num);
     m.appendix = false;
     m.viewed = true;
     return true;
@@ -31,14 +32,14 @@ bool claim(Session& session, PlayerState& p, MailState& m) {
 
 bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& p = sandbox.account(session.account).player;
-    bool paid = false;
+    Changes changes(sandbox, session);
     switch (command) {
         case wire::CMD_MAILLIST:
             in.end();
             break;
         case wire::CMD_GET_ALL:
             in.end();
-            for (MailState& m : p.mails) paid = claim(session, p, m) || paid;
+            for (MailState& m : p.mails) claim(changes, m);
             break;
         case wire::CMD_GET_MAIL:
         case wire::CMD_MAIL_VIEW: {
@@ -47,15 +48,15 @@ bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldRead
             for (MailState& m : p.mails) {
                 if (m.id != id) continue;
                 m.viewed = true;
-                if (command == wire::CMD_GET_MAIL) paid = claim(session, p, m);
+                if (command == wire::CMD_GET_MAIL) claim(changes, m);
             }
             break;
         }
         default:
             return false;
     }
+    changes.push();
     sendList(session, p);
-    if (paid) pushTopBar(sandbox, session);
     return true;
 }
 

@@ -12,6 +12,8 @@
 
 namespace sandbox {
 
+class Changes;
+
 bool handleRegisterModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -22,13 +24,11 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
-// What a reward list says is given goes into the books: items through the pack's pushes, gold coins and diamonds
-// (code 0, told apart by name) into the balances; the caller sends the top-bar refresh.
-void grantRewards(Session& session, PlayerState& player, const std::vector<EventReward>& rewards);
-// The pieces of a code the account holds, and a change of them pushed as the pack module pushes it: an add, an
-// update, or a delete when none are left.
+// What a reward list says is given goes into the books: items as stacks, gold coins and diamonds (code 0, told apart
+// by name) into the balances; the caller's push tells the client.
+void grantRewards(Changes& changes, const std::vector<EventReward>& rewards);
+// The pieces of a code the account holds; a change of them goes through Changes.
 int32_t stackCount(const PlayerState& player, int32_t code);
-void changeStack(Session& session, PlayerState& player, int32_t code, int32_t delta);
 bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 // What the recruitment module keeps of an account; tests set it.
 struct RecruitState {
@@ -128,6 +128,7 @@ struct ExploreSandbox {
     std::vector<int32_t> lastStart;  // the hero codes of the last start request
 };
 ExploreSandbox& exploreState(Sandbox& sandbox, const std::string& account);
+std::map<std::string, ExploreSandbox>& exploreStates();
 bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 // The explore dot, pushed to every session.
 void pushExploreDot(Sandbox& sandbox, bool dot);
@@ -159,6 +160,7 @@ struct TowerSandbox {
                                      {.code = 10030001, .name = "体力药水", .icon = 213, .quality = 2, .num = 3}};
 };
 TowerSandbox& towerState(const std::string& account);
+std::map<std::string, TowerSandbox>& towerStates();
 
 // Chat and friends: the bot players both modules know, and what the friend module keeps of an account.
 struct BotPlayer {
@@ -190,6 +192,7 @@ struct FriendsState {
     std::vector<std::pair<std::string, std::string>> blacklist;
 };
 FriendsState& friendsState(const std::string& account);
+std::map<std::string, FriendsState>& friendsStates();
 // The account's message board as its reply carries it, under the owner's name ("" for the player's own); no
 // request asks for it, so tests push it.
 FieldWriter writeNoteBoard(Sandbox& sandbox, const std::string& account, const std::string& ownerName = "");
@@ -394,7 +397,7 @@ void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageI
 // The experience the player needs for the next level.
 int64_t playerLevelNeed(const PlayerState& p);
 // The player's experience of a win; past the level's need, one level and its push.
-void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t gained);
+void gainExperience(Changes& changes, int32_t gained);
 // A result's answer. A win gives its rewards first, with the pack, hero and level-up pushes, so that the player
 // base block and the hero entries show what the books now hold.
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,

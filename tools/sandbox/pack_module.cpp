@@ -9,89 +9,65 @@
 namespace sandbox {
 
 namespace {
-constexpr int CMD_SELL_ITEM = 2, CMD_PACKAGE_UPDATE = 3, CMD_PACKAGE_USE = 12, CMD_MUCH_AWARD_INFO = 13;
-constexpr int ITEM_ADD = 0, ITEM_UPDATE = 1, ITEM_DEL = 2;
+constexpr int CMD_SELL_ITEM = 2, CMD_PACKAGE_USE = 12, CMD_MUCH_AWARD_INFO = 13;
 constexpr int REWARD_ITEM = 1, REWARD_ENERGY = 5;
 constexpr int GIFT_PREFIX = 1103, CARD_PREFIX = 1001;
 constexpr int32_t ENERGY_POTION = 10030001, POTION_ENERGY = 60;
 // Evolution points that a hero card gives for a hero already owned.
 constexpr int32_t CARD_EVOLUTION = 10;
 
-// Sale prices of the sample items and equipment (the tables' sell_price and sellprice).
-const std::map<int32_t, int32_t> PRICES = {
-    {10020001, 10},  {10020002, 30},  {10030001, 10}, {10020004, 20}, {10050001, 5},  {10060001, 20},  {10020014, 5},
-    {20010001, 50},  {20010002, 120}, {20010003, 50}, {20010004, 50}, {20010005, 50}, {20020001, 30},  {20020002, 90},
-    {20030001, 40},  {20030002, 150}, {20040001, 30}, {20050001, 30}, {20060001, 80}, {20060002, 300}, {28000001, 100},
-    {28000002, 100}, {29000001, 60},  {29000002, 60}, {29000003, 60}, {29000004, 90}};
-
-// What a gift pack holds (its drop group in the item and gift tables), with the names and icons the list shows.
-struct Content {
-    int32_t code, num, icon, quality;
-    const char* name;
-};
-const std::map<int32_t, std::vector<Content>> GIFTS = {
-    {11030001, {{10020001, 5, 211, 2, "经验药水"}, {20010001, 1, 301, 2, "铁剑"}, {10030001, 2, 213, 2, "体力药水"}}},
-    {11030002, {{29000001, 1, 371, 3, "红晶"}, {28000001, 1, 361, 4, "勇气徽章"}, {10050001, 10, 215, 3, "血清"}}}};
-
-// The hero cards of the sample: the hero each grants.
-struct CardHero {
-    int32_t code, quality, resID;
-    const char* name;
-};
-const std::map<int32_t, CardHero> CARDS = {{10010005, {5, 4, 105, "老鹰"}}, {10010010, {10, 5, 110, "巨盾"}}};
-
-ItemState* findStack(PlayerState& player, int32_t code) {
-    for (ItemState& item : player.items) {
-        if (item.code == code) return &item;
-    }
-    return nullptr;
-}
-
 // Opens or uses the pieces; returns the received-rewards list, or why it cannot.
 std::string use(Session& session, Changes& changes, int32_t code, int32_t count, FieldWriter& rewards,
                 int32_t& entries) {
     PlayerState& p = changes.player();
-    if (auto gift = GIFTS.find(code); gift != GIFTS.end()) {
+    const Tables& tables = changes.sandbox().tables;
+    const ItemRow row = tables.item(code);
+    // A gift pack holds its drop group, a hero card its hero: both as the item table's value names them.
+    if (code / 10000 == GIFT_PREFIX) {
+        const auto contents = tables.dropGroup(row.value1);
+        if (contents.empty()) return "该物品不能直接使用";
         changes.items(code, -count);
-        for (const Content& c : gift->second) {
-            changes.items(c.code, c.num * count);
-            rewards.i32(REWARD_ITEM).i16(c.icon).text(c.name).i8(c.quality).i32(c.code).i32(c.num * count);
+        for (auto [content, num] : contents) {
+            const ItemRow c = tables.item(content);
+            changes.items(content, num * count);
+            rewards.i32(REWARD_ITEM).i16(c.icon).text(c.name).i8(c.quality).i32(content).i32(num * count);
             ++entries;
         }
         return {};
     }
-    if (auto card = CARDS.find(code); card != CARDS.end()) {
+    const HeroRow* cardHero = code / 10000 == CARD_PREFIX ? tables.hero(row.value1) : nullptr;
+    if (cardHero) {
         changes.items(code, -count);
-        const CardHero& c = card->second;
+        const int32_t heroCode = row.value1;
         HeroState* owned = nullptr;
         for (HeroState& h : p.heroes) {
-            if (h.code == c.code) owned = &h;
+            if (h.code == heroCode) owned = &h;
         }
         int32_t copies = count;
         if (!owned) {
             giveHero(session, p,
-                     HeroState{.code = c.code,
+                     HeroState{.code = heroCode,
                                .isInTeam = -1,
                                .level = 1,
-                               .quality = c.quality,
-                               .resID = c.resID,
-                               .iconID = 100 + c.code,
+                               .quality = cardHero->quality,
+                               .resID = cardHero->resID,
+                               .iconID = 100 + heroCode,
                                .stars = 1,
                                .skills = {},
                                .gear = {},
-                               .name = c.name});
+                               .name = cardHero->name});
             --copies;
         } else {
-            changes.hero(c.code);
+            changes.hero(heroCode);
         }
         // A hero owned already turns into evolution points.
         if (copies > 0) {
             for (HeroState& h : p.heroes) {
-                if (h.code == c.code) h.evolution += CARD_EVOLUTION * copies;
+                if (h.code == heroCode) h.evolution += CARD_EVOLUTION * copies;
             }
-            changes.hero(c.code);
+            changes.hero(heroCode);
         }
-        rewards.i32(REWARD_ITEM).i16(100 + c.code).text(c.name).i8(c.quality).i32(code).i32(count);
+        rewards.i32(REWARD_ITEM).i16(100 + heroCode).text(cardHero->name).i8(cardHero->quality).i32(code).i32(count);
         ++entries;
         return {};
     }
@@ -114,22 +90,6 @@ int32_t stackCount(const PlayerState& player, int32_t code) {
     return 0;
 }
 
-void changeStack(Session& session, PlayerState& player, int32_t code, int32_t delta) {
-    if (ItemState* stack = findStack(player, code)) {
-        stack->counts += delta;
-        if (stack->counts > 0) {
-            session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_UPDATE).i32(code).i32(stack->counts));
-            return;
-        }
-        std::erase_if(player.items, [code](const ItemState& item) { return item.code == code; });
-        session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_DEL).i32(code));
-        return;
-    }
-    if (delta <= 0) return;
-    player.items.push_back({.code = code, .counts = delta});
-    session.send(wire::PACK, CMD_PACKAGE_UPDATE, FieldWriter().i8(ITEM_ADD).i32(code).i32(code).i32(delta));
-}
-
 bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& player = sandbox.account(session.account).player;
     switch (command) {
@@ -141,8 +101,8 @@ bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 refuseAction(sandbox, session, "物品数量不足");
                 return true;
             }
-            auto price = PRICES.find(gameID);
-            if (price == PRICES.end() || price->second <= 0) {
+            const int32_t price = sandbox.tables.item(gameID).price;
+            if (price <= 0) {
                 refuseAction(sandbox, session, "该物品不能出售");
                 return true;
             }
@@ -155,7 +115,7 @@ bool handlePackModule(Sandbox& sandbox, Session& session, int command, FieldRead
             }
             Changes changes(sandbox, session);
             changes.items(gameID, -count);
-            changes.gold(int64_t{price->second} * count);
+            changes.gold(int64_t{price} * count);
             changes.push();
             removeWaitPanel(session);
             return true;

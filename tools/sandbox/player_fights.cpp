@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -316,8 +317,10 @@ int64_t playerLevelNeed(const PlayerState& p) {
     return int64_t{p.level} * 10;
 }
 
-void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t gained) {
+void gainExperience(Changes& changes, int32_t gained) {
     if (gained <= 0) return;
+    PlayerState& p = changes.player();
+    changes.topBar();
     int64_t exp = parseInt64(p.exp) + gained;
     const int64_t need = parseInt64(p.maxExp);
     if (exp < need) {
@@ -325,13 +328,16 @@ void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t 
         return;
     }
     // One level a fight at most: the level-up board and the tutorial's level gates come one by one.
+    Sandbox& sandbox = changes.sandbox();
+    p.refreshEnergy(sandbox.now());
     const int32_t before = p.level, energyBefore = p.life;
     p.level += 1;
     p.maxExp = std::to_string(playerLevelNeed(p));
     p.exp = std::to_string(std::min(exp - need, playerLevelNeed(p) - 1));
-    p.life += kLevelUpEnergy;
-    p.gold += kLevelUpDiamonds;
-    p.money += kLevelUpGold;
+    changes.energy(kLevelUpEnergy);
+    changes.diamonds(kLevelUpDiamonds);
+    changes.gold(kLevelUpGold);
+    changes.items(kPotion, kLevelUpPotions);
     int32_t feature = kNoFeature;
     for (auto [code, level] : p.unlocks) {
         if (level == p.level) {
@@ -339,46 +345,37 @@ void gainExperience(Sandbox& sandbox, Session& session, PlayerState& p, int32_t 
             break;
         }
     }
-    changeStack(session, p, kPotion, kLevelUpPotions);
     const ItemRow potion = sandbox.tables.item(kPotion);
     FieldWriter w;
     w.i32(before).i32(p.level).i32(energyBefore).i32(p.life).i8(kLineUpPlaces).i32(kLevelUpDiamonds).i32(kLevelUpGold);
     w.i8(feature).i32(1).i32(kPotion).text(potion.name).i16(potion.icon).i8(potion.quality).i32(kLevelUpPotions);
-    roadLevelUp(session, p);
-    session.send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
+    roadLevelUp(changes.session(), p);
+    changes.session().send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
 }
-
-namespace {
-// A line-up hero's share of a win: experience up to the player's level, one level at a time; pushed when it changed.
-int32_t gainHeroExperience(Session& session, HeroState& h, int32_t cap, int32_t gained) {
-    if (gained <= 0) return h.level;
-    h.exp += gained;
-    while (h.level < cap && h.exp >= heroExpNeeded(h.level)) {
-        h.exp -= heroExpNeeded(h.level);
-        ++h.level;
-    }
-    if (h.level >= cap) h.exp = std::min(h.exp, heroExpNeeded(h.level) - 1);
-    pushHero(session, h);
-    return h.level;
-}
-}  // namespace
 
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,
                            const FightRewards& rewards) {
     // What the answer says was given is in the books first, with the pushes that tell the client so. The player's
     // level comes first: it is the heroes' cap, and it may bring a hero (so the line-up is taken after it).
+    Changes changes(sandbox, session);
+    changes.baseInAnswer();
     if (won) {
-        p.money += rewards.gold;
-        for (auto [code, count] : rewards.drops) changeStack(session, p, code, count);
-        gainExperience(sandbox, session, p, rewards.playerExp);
+        changes.gold(rewards.gold);
+        for (auto [code, count] : rewards.drops) changes.items(code, count);
+        gainExperience(changes, rewards.playerExp);
     }
     std::vector<HeroState*> team;
     for (HeroState& h : p.heroes)
         if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
     std::vector<int32_t> before;
     for (HeroState* h : team) before.push_back(h->level);
-    if (won)
-        for (HeroState* h : team) gainHeroExperience(session, *h, p.level, rewards.heroExp);
+    if (won && rewards.heroExp > 0) {
+        for (HeroState* h : team) {
+            addHeroExp(*h, rewards.heroExp, p.level);
+            changes.hero(h->code);
+        }
+    }
+    changes.push();
     w.flag(won);
     if (won) {
         w.i8(stars);

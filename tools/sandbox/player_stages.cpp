@@ -14,19 +14,7 @@ namespace {
 constexpr int32_t kTicket = 10020014;
 constexpr int32_t kResetCost = 50;
 constexpr int32_t kSweepsPerDay = 20;
-// What one sweep brings, as its summary lists it: gold coins, experience, a potion and, every other sweep, a sword.
-constexpr int32_t kSweepGold = 120, kSweepHeroExp = 20, kPotion = 10020001, kSword = 20010001;
-// The chest of each chapter, as the chapter table's "map_reward" names it: code, icon, name, quality.
-struct ChestReward {
-    int32_t chapter, code, icon;
-    const char* name;
-    int32_t quality;
-};
-constexpr ChestReward kChests[] = {
-    {1, 11030001, 201, "新手礼包", 3}, {2, 11030002, 202, "进阶礼包", 4}, {3, 10010010, 206, "巨盾英雄卡", 5}};
 constexpr int CMD_UPDATE_PET_EXP = 9, CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
-// What a sweep brings the player's experience.
-constexpr int32_t kPlayerExpPerClear = 10;
 
 struct Found {
     ChapterState* chapter = nullptr;
@@ -45,11 +33,14 @@ Found findStage(PlayerState& p, int32_t id) {
     return {};
 }
 
-// The sample table's stage numbers: hard stages are x1yy, activity stages 9yyy.
-int32_t dailyLimit(int32_t id) {
-    return id % 1000 >= 100 ? 3 : 999;
+// The stage table's attempts a day and energy; without a package, the sample's: hard stages are x1yy.
+constexpr int32_t kNoLimit = 999;
+int32_t dailyLimit(const Sandbox& sandbox, int32_t id) {
+    if (const StageRow* row = sandbox.tables.stage(id)) return row->limit;
+    return id % 1000 >= 100 ? 3 : kNoLimit;
 }
-int32_t energyOf(int32_t id) {
+int32_t energyOf(const Sandbox& sandbox, int32_t id) {
+    if (const StageRow* row = sandbox.tables.stage(id)) return row->energy;
     return id % 1000 >= 100 ? 12 : 6;
 }
 
@@ -63,24 +54,23 @@ void claimChest(Sandbox& sandbox, Session& session, PlayerState& p, int32_t chap
         for (ChapterState& c : kind == 0 ? p.normal : p.hard) {
             if (c.id != chapterID || c.chest != 1) continue;
             if (!chestEarned(c)) break;
-            const ChestReward* reward = nullptr;
-            for (const ChestReward& r : kChests) {
-                if (r.chapter == chapterID) reward = &r;
-            }
+            // The chapter table's reward, as the chest's tip shows it.
+            const int32_t reward = sandbox.tables.chapterReward(chapterID);
             c.chest = 2;
             Changes changes(sandbox, session);
-            if (reward) changes.items(reward->code, 1);
+            changes.items(reward, 1);
             changes.push();
             sendChestState(session, kind, c.id, c.chest);
-            if (reward) {
+            if (reward != 0) {
+                const ItemRow item = sandbox.tables.item(reward);
                 session.send(wire::PACK, CMD_MUCH_AWARD_INFO,
                              FieldWriter()
                                  .i32(1)
                                  .i32(REWARD_ITEM)
-                                 .i16(reward->icon)
-                                 .text(reward->name)
-                                 .i8(reward->quality)
-                                 .i32(reward->code)
+                                 .i16(item.icon)
+                                 .text(item.name)
+                                 .i8(item.quality)
+                                 .i32(reward)
                                  .i32(1));
             }
             return;
@@ -106,7 +96,13 @@ void claimChest(Sandbox& sandbox, Session& session, PlayerState& p, int32_t chap
 }  // namespace
 
 void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const StageState& s) {
-    w.i8(kind).i32(s.id).flag(s.open).i32(dailyLimit(s.id)).i32(s.used).i32(s.clears).i32(s.clears > 0 ? 0 : -1);
+    w.i8(kind)
+        .i32(s.id)
+        .flag(s.open)
+        .i32(dailyLimit(sandbox, s.id))
+        .i32(s.used)
+        .i32(s.clears)
+        .i32(s.clears > 0 ? 0 : -1);
     w.i8(s.stars);
     writeStageRewardList(w, sandbox, s.id);
 }
@@ -125,12 +121,12 @@ bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t
         refuseAction(sandbox, session, "关卡尚未开启");
         return false;
     }
-    if (f.stage->used >= dailyLimit(stageID)) {
+    if (f.stage->used >= dailyLimit(sandbox, stageID)) {
         refuseAction(sandbox, session, "今日挑战次数已用完");
         return false;
     }
     p.refreshEnergy(sandbox.now());
-    if (p.life < energyOf(stageID)) {
+    if (p.life < energyOf(sandbox, stageID)) {
         refuseAction(sandbox, session, "体力不足");
         return false;
     }
@@ -146,7 +142,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     Found f = findStage(p, stageID);
     if (!f.stage) return true;
     p.refreshEnergy(sandbox.now());
-    p.setLife(std::max(p.life - energyOf(stageID), 0), sandbox.now());
+    p.setLife(std::max(p.life - energyOf(sandbox, stageID), 0), sandbox.now());
     StageState& stage = *f.stage;
     const bool first = stage.clears == 0;
     stage.used += 1;
@@ -200,33 +196,37 @@ namespace {
 void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32_t asked) {
     Found f = findStage(p, id);
     int32_t done = 0;
-    const int32_t cost = energyOf(id);
+    const int32_t cost = energyOf(sandbox, id);
     p.refreshEnergy(sandbox.now());
     Changes changes(sandbox, session);
     if (f.stage && f.stage->stars == 3 && asked > 0) {
-        const int32_t left = dailyLimit(id) - f.stage->used;
+        const int32_t left = dailyLimit(sandbox, id) - f.stage->used;
         done = std::min({asked, left, p.life / cost, stackCount(p, kTicket), kSweepsPerDay - p.sweepsToday});
         done = std::max(done, 0);
     }
+    // Each sweep brings what a win of the stage brings, bar the ticket that a fight gives to sweep with.
+    FightRewards each = stageRewards(sandbox, id);
+    std::erase_if(each.drops, [](const auto& drop) { return drop.first == kTicket; });
     if (done > 0) {
         changes.items(kTicket, -done);
         changes.energy(-done * cost);
-        changes.gold(done * kSweepGold);
-        changes.items(kPotion, done);
-        changes.items(kSword, done / 2);
+        changes.gold(int64_t{done} * each.gold);
+        for (auto [code, count] : each.drops) changes.items(code, done * count);
         f.stage->used += done;
         p.sweepsToday += done;
-        if (dailyLimit(id) != 999) changes.stage(f.kind, id);
-        for (int32_t k = 0; k < done; ++k) gainExperience(sandbox, session, p, kPlayerExpPerClear);
+        if (dailyLimit(sandbox, id) != kNoLimit) changes.stage(f.kind, id);
+        for (int32_t k = 0; k < done; ++k) gainExperience(changes, each.playerExp);
+        for (HeroState& h : p.heroes) {
+            if (h.isInTeam >= 0 && h.isInTeam <= 3) addHeroExp(h, done * each.heroExp, p.level);
+        }
     }
     changes.push();
     if (done > 0) {
-        // The line-up's heroes take the hero experience that the summary lists.
+        // The line-up's heroes' experience, as the summary lists it.
         FieldWriter heroes;
         int32_t n = 0;
-        for (HeroState& h : p.heroes) {
+        for (const HeroState& h : p.heroes) {
             if (h.isInTeam < 0 || h.isInTeam > 3) continue;
-            addHeroExp(h, done * kSweepHeroExp, p.level);
             heroes.i32(h.code).text(std::to_string(h.exp)).text(std::to_string(heroExpNeeded(h.level))).i16(h.level);
             ++n;
         }
@@ -235,13 +235,13 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
     FieldWriter w;
     w.i32(kSweepsPerDay - p.sweepsToday).i32(0).i32(done);
     for (int32_t k = 0; k < done; ++k) {
-        // Every sweep brings a potion; every other one a piece of gear as well.
-        const bool gear = k % 2 == 1;
-        w.i32(k + 1).i32(kSweepHeroExp).i32(kSweepGold).i32(kPlayerExpPerClear).i32(gear ? 2 : 1);
-        w.i32(kPotion).text("经验药水").i8(2).i32(1).i16(211);
-        if (gear) w.i32(kSword).text("铁剑").i8(2).i32(1).i16(301);
+        w.i32(k + 1).i32(each.heroExp).i32(each.gold).i32(each.playerExp).i32(static_cast<int32_t>(each.drops.size()));
+        for (auto [code, count] : each.drops) {
+            const ItemRow item = sandbox.tables.item(code);
+            w.i32(code).text(item.name).i8(item.quality).i32(count).i16(item.icon);
+        }
     }
-    const int32_t left = f.stage ? dailyLimit(id) - f.stage->used : 0;
+    const int32_t left = f.stage ? dailyLimit(sandbox, id) - f.stage->used : 0;
     w.i32(cost).i32(left);
     session.send(wire::PLAYER, wire::FIGHT_KILL_AUTO, w);
 }
@@ -252,9 +252,9 @@ int32_t resetsPerDay(const PlayerState& p) {
 }
 
 // Why a stage cannot be bought back now, empty when it can (the diamonds aside).
-std::string resetRefusal(const PlayerState& p, const Found& f, int32_t id) {
-    if (!f.stage || dailyLimit(id) == 999) return "该关卡无需重置";
-    if (f.stage->used < dailyLimit(id)) return "挑战次数尚未用完";
+std::string resetRefusal(const Sandbox& sandbox, const PlayerState& p, const Found& f, int32_t id) {
+    if (!f.stage || dailyLimit(sandbox, id) == kNoLimit) return "该关卡无需重置";
+    if (f.stage->used < dailyLimit(sandbox, id)) return "挑战次数尚未用完";
     auto done = p.resetsToday.find(id);
     if ((done == p.resetsToday.end() ? 0 : done->second) >= resetsPerDay(p)) return "今日重置次数已用完";
     return {};
@@ -262,7 +262,8 @@ std::string resetRefusal(const PlayerState& p, const Found& f, int32_t id) {
 
 void resetStage(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id) {
     Found f = findStage(p, id);
-    if (const std::string why = resetRefusal(p, f, id); !why.empty()) return refuseAction(sandbox, session, why);
+    if (const std::string why = resetRefusal(sandbox, p, f, id); !why.empty())
+        return refuseAction(sandbox, session, why);
     Changes changes(sandbox, session);
     if (!changes.shortOf({.diamonds = kResetCost}).empty()) return refuseForDiamonds(session);
     changes.charge({.diamonds = kResetCost});
@@ -286,7 +287,7 @@ bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int 
             const int32_t id = in.i32();
             in.end();
             Found f = findStage(p, id);
-            if (const std::string why = resetRefusal(p, f, id); !why.empty()) {
+            if (const std::string why = resetRefusal(sandbox, p, f, id); !why.empty()) {
                 refuseAction(sandbox, session, why);
                 return true;
             }

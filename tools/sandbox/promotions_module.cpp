@@ -146,8 +146,13 @@ FundOffer& fundOffer() {
     return offer;
 }
 
-PromotionsState& promotionsState(const std::string& account) {
+std::map<std::string, PromotionsState>& promotionsStates() {
     static std::map<std::string, PromotionsState> states;
+    return states;
+}
+
+PromotionsState& promotionsState(const std::string& account) {
+    auto& states = promotionsStates();
     auto it = states.find(account);
     if (it == states.end()) {
         PromotionsState s;

@@ -55,7 +55,7 @@ Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(option
         std::ifstream in(options_.booksFile, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         try {
-            std::map<std::string, Account> kept = readBooks(text);
+            std::map<std::string, Account> kept = readBooks(text, *this);
             logf("sandbox: going on from the books {} ({} accounts)", options_.booksFile, kept.size());
             for (auto& [name, account] : kept) accounts_[name] = std::move(account);
         } catch (const std::runtime_error& error) {
@@ -68,7 +68,7 @@ Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(option
 void Sandbox::saveBooks() {
     if (options_.booksFile.empty()) return;
     try {
-        saveBooksFile(options_.booksFile, accounts_);
+        saveBooksFile(options_.booksFile, accounts_, *this);
     } catch (const std::runtime_error& error) {
         logf("sandbox: {}", error.what());
     }

@@ -77,14 +77,32 @@ void Tables::load(const std::string& packageDir) {
         const StageRow s{.id = number(row, "stage_id"),
                          .type = number(row, "stage_type"),
                          .energy = number(row, "energy"),
-                         .money = number(row, "money")};
+                         .money = number(row, "money"),
+                         .limit = number(row, "kill_num")};
         stages_[s.id] = s;
     }
     for (const auto& row : rowsOf(tableText(dir + "item.txb"))) {
-        items_[number(row, "code")] = {cell(row, "name"), number(row, "pictureID"), number(row, "color_type")};
+        items_[number(row, "code")] = {.name = cell(row, "name"),
+                                       .icon = number(row, "pictureID"),
+                                       .quality = number(row, "color_type"),
+                                       .price = number(row, "sell_price"),
+                                       .value1 = number(row, "value1")};
     }
     for (const auto& row : rowsOf(tableText(dir + "equip.txb"))) {
-        items_[number(row, "id")] = {cell(row, "name"), number(row, "picture_index"), number(row, "color_type")};
+        items_[number(row, "id")] = {.name = cell(row, "name"),
+                                     .icon = number(row, "picture_index"),
+                                     .quality = number(row, "color_type"),
+                                     .price = number(row, "sellprice")};
+    }
+    for (const auto& row : rowsOf(tableText(dir + "dropgift.txb"))) {
+        drops_[number(row, "drop_group")].push_back({number(row, "drop_id"), number(row, "drop_num")});
+    }
+    for (const auto& row : rowsOf(tableText(dir + "worldmap.txb"))) {
+        chapterRewards_[number(row, "map_id")] = number(row, "map_reward");
+    }
+    for (const auto& row : rowsOf(tableText(dir + "pet.txb"))) {
+        heroes_[number(row, "id")] = {
+            .name = cell(row, "name"), .quality = number(row, "color"), .resID = number(row, "pic")};
     }
     if (stages_.empty()) throw std::runtime_error(dir + "stage.txb holds no stage");
 }
@@ -97,6 +115,21 @@ const StageRow* Tables::stage(int32_t id) const {
 ItemRow Tables::item(int32_t code) const {
     auto it = items_.find(code);
     return it == items_.end() ? ItemRow{} : it->second;
+}
+
+std::vector<std::pair<int32_t, int32_t>> Tables::dropGroup(int32_t group) const {
+    auto it = drops_.find(group);
+    return it == drops_.end() ? std::vector<std::pair<int32_t, int32_t>>{} : it->second;
+}
+
+int32_t Tables::chapterReward(int32_t chapter) const {
+    auto it = chapterRewards_.find(chapter);
+    return it == chapterRewards_.end() ? 0 : it->second;
+}
+
+const HeroRow* Tables::hero(int32_t code) const {
+    auto it = heroes_.find(code);
+    return it == heroes_.end() ? nullptr : &it->second;
 }
 
 }  // namespace sandbox

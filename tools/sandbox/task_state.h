@@ -1,6 +1,7 @@
 #pragma once
 // Module 8's sample tasks of an account: the daily tasks and the seven-day plan, with their progress and claims.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,7 @@ struct TaskState {
 
 // The account's tasks, made on first use.
 TaskState& taskState(Sandbox& sandbox, const std::string& account);
+// Every account's tasks that this sandbox has made, for its books.
+std::map<std::string, TaskState>& taskStates(const Sandbox& sandbox);
 
 }  // namespace sandbox

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <map>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
 
-TowerSandbox& towerState(const std::string& account) {
+std::map<std::string, TowerSandbox>& towerStates() {
     static std::map<std::string, TowerSandbox> states;
+    return states;
+}
+
+TowerSandbox& towerState(const std::string& account) {
+    auto& states = towerStates();
     auto it = states.find(account);
     if (it == states.end()) {
         TowerSandbox fresh;
@@ -79,13 +85,14 @@ void sendFight(Sandbox& sandbox, Session& session, const TowerSandbox& t) {
 void claim(Sandbox& sandbox, Session& session, TowerSandbox& t) {
     if (t.isReward != 1) return;
     t.isReward = 0;
-    PlayerState& p = sandbox.account(session.account).player;
+    Changes changes(sandbox, session);
     FieldWriter names;
     names.i32(static_cast<int32_t>(t.rewards.size()));
     for (const TowerReward& r : t.rewards) {
-        changeStack(session, p, r.code, r.num);
+        changes.items(r.code, r.num);
         names.text(r.name).i32(r.num);
     }
+    changes.push();
     session.send(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, names);
 }
 
