@@ -119,10 +119,16 @@ bool topBarToRestore() {
 
 void TitleUI::restoreLoadOverHandler(const Ref<LoadFile>& result) {
     if (initState == INITED && !initLoadFinished) {
-        loadOverResource();
         NavigateManager& navigator = NavigateManager::getInstance();
         BaseView* current = navigator.getCurrentView();
-        if (!current || (isFightView && isFightView(current))) {
+        const bool toHome = !current || (isFightView && isFightView(current));
+        // A screen other than home sets its own mode once rebuilt; until then the bar stands hidden with its menu
+        // closed. Built as for home, the menu would still be sliding out when the world map asks to close it, and
+        // stay out over the map with the mask that takes every touch there.
+        const bool homeAgain = toHome || current == &HomeView::getInstance();
+        if (!homeAgain) isShowingType = SHOW_TYPE3;
+        loadOverResource(homeAgain);
+        if (toHome) {
             navigator.setCurrentView(&HomeView::getInstance(), nullptr);
         } else {
             // The restore disposed it: it builds anew.
@@ -145,7 +151,7 @@ Ref<GTexture> TitleUI::picture(const std::string& url) const {
     return nullptr;
 }
 
-void TitleUI::loadOverResource() {
+void TitleUI::loadOverResource(bool openMenu) {
     LoadManager& loader = LoadManager::getInstance();
     ICON_ATLAS = loader.getObjectByUrlAs<GAtlass>("icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES);
     ICON_ATLAS2 = loader.getObjectByUrlAs<GAtlass>("icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES);
@@ -183,7 +189,7 @@ void TitleUI::loadOverResource() {
     setActivityBall();
     setWebShopRedBall();
     setVipTipNum();
-    openDeal();
+    if (openMenu) openDeal();
     addListeners();
 }
 

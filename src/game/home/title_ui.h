@@ -197,7 +197,8 @@ class TitleUI : public BaseSimpleInit {
     // The first build after login opens home; the restore's reopens the current view.
     void loadOverHandler(const Ref<LoadFile>& result);
     void restoreLoadOverHandler(const Ref<LoadFile>& result);
-    void loadOverResource();
+    // The build; openMenu runs the toggle once, as home's first build and its restore do.
+    void loadOverResource(bool openMenu = true);
     Ref<GTexture> picture(const std::string& url) const;
     Ref<GBitmapSimpleButton> makeButton(const std::string& url, double x, double y, double w, double h, bool pulse);
     void setUpContent();

@@ -79,6 +79,8 @@ void TaskHandler::receiveMessage(GBytesArray& in) {
             const int32_t personal = in.readInt();
             const int32_t allServer = in.readInt();
             RankingHandler::getInstance().getAchieveRedDotState(personal, allServer);
+            // Unlike the login's counts, the push's are drawn at once.
+            TitleUI::getInstance().setAchieveTipNum();
             break;
         }
         case CommandConfig::CMD_VIEW_GAMESET: {

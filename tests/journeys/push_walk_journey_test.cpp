@@ -1,0 +1,270 @@
+// What the server's dot pushes change on screen, wherever the player stands when they come: on home, under a board
+// over home, on a screen that hides the bar's columns, on the world map and in a fight. The bar keeps each dot on
+// its button while the button is hidden, and home shows it drawn once the player is back.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "display/container.h"
+#include "framework/net/command_config.h"
+#include "framework/screens/base_pop_board.h"
+#include "framework/screens/board_kit.h"
+#include "framework/screens/engine.h"
+#include "framework/screens/navigate_manager.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/events/open_specially.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/home/home_view.h"
+#include "game/home/player_information_tip.h"
+#include "game/home/title_ui.h"
+#include "game/items/pet_pack_ui_view.h"
+#include "game/recruit/supply_view.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/veteran_journey.h"
+
+namespace {
+
+using B = TitleUI::Button;
+using C = CommandConfig;
+namespace wire = sandbox::wire;
+
+// One push that redraws one of the bar's dots: the fields that light it and those that clear it.
+struct DotPush {
+    const char* name;
+    int module, command;
+    sandbox::FieldWriter lit, cleared;
+    B button;
+    // What lights the dot besides the push, or null.
+    bool (*alsoLit)() = nullptr;
+    bool litWhenCleared() const { return alsoLit && alsoLit(); }
+};
+
+std::vector<DotPush> barDotPushes() {
+    using F = sandbox::FieldWriter;
+    return {
+        {"tasks", wire::ACHIEVE, C::C_UPDATE_EVERY_DAY_TASK_NUM, F().i32(3), F().i32(0), B::Tasks},
+        {"achievements", wire::ACHIEVE, C::C_UPDATE_ACHIEVE_NUM, F().i32(1).i32(2), F().i32(0).i32(0), B::Achievements},
+        // A line-up hero that could wear better gear or take a partner lights it too.
+        {"heroes", wire::REFINE, C::CMD_SACRIFICE_RED_POINT, F().flag(true), F().flag(false), B::Heroes,
+         [] { return TitleUI::getInstance().heroCondition(); }},
+        {"friends", wire::FRIEND, C::FRIEND_TIP, F().i32(1).i32(0), F().i32(0).i32(0), B::Friends},
+        {"sign_in", wire::ACTION, C::CMD_ACTION_UPDATE_ACTION_NUM, F().i32(1), F().i32(0), B::SignIn},
+        {"daily_recharge", wire::VALUEADD, C::CMD_TIP_EVERYDAY_CHARGE, F().flag(true), F().flag(false), B::Announce},
+        {"fund", wire::ACTION, C::CMD_ACTION_TIP_FUNDS, F().flag(true), F().flag(false), B::Announce},
+        {"server_fund", wire::ACTION, C::CMD_ACTION_TIP_SERVER_FUNDS, F().flag(true), F().flag(false), B::Announce},
+        {"mail", wire::MAIL, C::S_MAIL_NEW_MAIL, F().i8(1), F().i8(0), B::Mail},
+        {"chat", wire::CHAT, C::CMD_PERSONAL_RED_POINT, F().flag(true), F().flag(false), B::Chat},
+        {"activities", wire::ACTION, C::CMD_ACTION_ACTION_POINT, F().flag(true), F().flag(false), B::Activities},
+        {"vip_gift", wire::ACTION, C::CMD_ACTION_VIP_POINT, F().flag(true), F().flag(false), B::Gold},
+        // The shop's dot stands for a first recharge still to make.
+        {"first_recharge", wire::VALUEADD, C::CMD_FIRST_CHARGE_POINT, F().flag(false), F().flag(true), B::Shop},
+        {"free_recruit", wire::HUANLING, C::C_TRAVEL_FREEP_TIP, F().i32(1), F().i32(0), B::Supply},
+        {"camp_war_records", wire::WAR, C::WAR_FIGHT_RECORD_RED, F().flag(true), F().flag(false), B::CampWar},
+    };
+}
+
+class PushWalk : public VeteranJourney {
+  protected:
+    static TitleUI& bar() { return TitleUI::getInstance(); }
+    static HomeView& home() { return HomeView::getInstance(); }
+    static BaseView* current() { return NavigateManager::getInstance().getCurrentView(); }
+
+    // The veteran, by default with nothing waiting: every dot starts dark, so that each push is what lights it.
+    void enter(bool dark = true) {
+        sandbox::PlayerState& p = server().account("veteran").player;
+        p.dots = !dark;
+        std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SupplyView::VOUCHER; });
+        // World-boss tries left light the activities dot as well.
+        if (dark) sandbox::worldBossState().used["veteran"] = sandbox::worldBossState().maxNum;
+        enterAsVeteran();
+        untilHome("home");
+    }
+    void untilHome(const std::string& what) {
+        until([] { return current() == &home() && home().initLoadFinished && bar().initLoadFinished; }, what, 1200);
+    }
+    void push(int module, int command, const sandbox::FieldWriter& fields) {
+        server().pushToAll(module, command, fields);
+        frames(2);
+    }
+
+    // Whether a red dot picture is drawn over the button: shown, inside the button's bounds on the stage.
+    static bool dotDrawnOn(B which) {
+        display::Node* button = bar().button(which);
+        if (!button) return false;
+        display::Container* root = Engine::getInstance().root().get();
+        const display::Rect box = button->boundsIn(root);
+        bool shown = false, drawn = false;
+        forEachShown(*root, [&](display::Node& node) {
+            shown = shown || &node == button;
+            if (!pictureFileOf(node).ends_with("icon80_title.png")) return;
+            const display::Rect at = node.boundsIn(root);
+            const double cx = at.x + at.width / 2, cy = at.y + at.height / 2;
+            drawn = drawn ||
+                    (cx >= box.x && cx <= box.x + box.width && cy >= box.y - at.height && cy <= box.y + box.height);
+        });
+        return shown && drawn;
+    }
+
+    void clearAll() {
+        for (const DotPush& p : barDotPushes()) push(p.module, p.command, p.cleared);
+    }
+    // Each push lights its dot and clears it again, one at a time, so that no other push holds a shared dot; at
+    // the end every push lights its dot once more.
+    void walkBarDots(const std::string& where) {
+        clearAll();
+        for (const DotPush& p : barDotPushes()) {
+            SCOPED_TRACE(where + ": " + p.name);
+            push(p.module, p.command, p.lit);
+            until([&] { return bar().dotShown(p.button); }, std::string(p.name) + " lit on " + where);
+            push(p.module, p.command, p.cleared);
+            until([&] { return bar().dotShown(p.button) == p.litWhenCleared(); },
+                  std::string(p.name) + " cleared on " + where);
+        }
+        for (const DotPush& p : barDotPushes()) push(p.module, p.command, p.lit);
+        for (const DotPush& p : barDotPushes()) EXPECT_TRUE(bar().dotShown(p.button)) << p.name << " on " << where;
+    }
+    // Back home, each lit dot is drawn on its button; then each push clears it again.
+    void expectDrawnAtHomeThenClear(const std::string& after) {
+        for (const DotPush& p : barDotPushes()) {
+            EXPECT_TRUE(bar().dotShown(p.button)) << p.name << " after " << after;
+            EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn after " << after;
+        }
+        clearAll();
+        for (const DotPush& p : barDotPushes()) {
+            EXPECT_EQ(dotDrawnOn(p.button), p.litWhenCleared()) << p.name << " cleared";
+        }
+    }
+};
+
+TEST_F(PushWalk, TheBarsDotsFollowTheirPushesOnHomeAndUnderABoard) {
+    enter();
+    clearAll();
+    for (const DotPush& p : barDotPushes()) {
+        SCOPED_TRACE(p.name);
+        push(p.module, p.command, p.lit);
+        until([&] { return dotDrawnOn(p.button); }, std::string(p.name) + " drawn on home");
+        EXPECT_TRUE(bar().dotShown(p.button));
+        shot(std::string("push_dot_") + p.name);
+        push(p.module, p.command, p.cleared);
+        until([&] { return dotDrawnOn(p.button) == p.litWhenCleared(); },
+              std::string(p.name) + " cleared again on home");
+    }
+
+    // A board over home: the dots change under it, and show once it closes.
+    tapNode(*bar().button(B::PlayerBlock), "the player block");
+    PlayerInformationTip& board = PlayerInformationTip::getInstance();
+    until([&] { return board.initLoadFinished; }, "the information board");
+    walkBarDots("the information board");
+    shot("push_dots_under_board");
+    waitMs(300);
+    tapPicture(kit::CLOSE_URL);
+    until([&] { return BasePopBoard::openBoards().empty(); }, "the board closed");
+    frames(10);
+    expectDrawnAtHomeThenClear("the board");
+}
+
+TEST_F(PushWalk, TheBarsDotsFollowTheirPushesOnAFullScreenAndOnTheWorldMap) {
+    enter();
+    // The hero pack hides the bar's columns and menu; the dots are kept on their hidden buttons.
+    tapNode(*bar().button(B::Heroes), "the heroes button");
+    PetPackUIView& pack = PetPackUIView::getInstance();
+    until([&] { return current() == &pack && pack.initLoadFinished; }, "the hero pack");
+    walkBarDots("the hero pack");
+    EXPECT_FALSE(dotDrawnOn(B::Mail)) << "no dot stands on a hidden column";
+    shot("push_dots_hero_pack");
+    tapPicture("ui/game/icons/icon30.png");
+    untilHome("home after the hero pack");
+    frames(30);
+    expectDrawnAtHomeThenClear("the hero pack");
+
+    // The world map keeps the bar's toggle and bottom row.
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    tapNode(*bar().button(B::WorldMap), "the world map button");
+    until([&] { return current() == &map && map.initLoadFinished; }, "the world map");
+    walkBarDots("the world map");
+    shot("push_dots_world_map");
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    untilHome("home after the world map");
+    frames(30);
+    expectDrawnAtHomeThenClear("the world map");
+}
+
+TEST_F(PushWalk, TheBarsDotsFollowTheirPushesInAFight) {
+    enter();
+    openFirstStageFight();
+    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE3);
+    walkBarDots("a fight");
+    EXPECT_TRUE(FightView::getInstance().initLoadFinished) << "the fight goes on";
+    shot("push_dots_fight");
+}
+
+// The home screen's own dots and buttons: the exploration entry, the seven-day icon and the online award.
+TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNextBuild) {
+    enter(false);  // the seven-day plan is offered
+    ASSERT_NE(home().exploreBtn, nullptr);
+    push(wire::JUNGLE, C::GUA_AWARD_PROMPT, sandbox::FieldWriter().flag(false));
+    EXPECT_FALSE(home().exploreDotShown());
+    push(wire::JUNGLE, C::GUA_AWARD_PROMPT, sandbox::FieldWriter().flag(true));
+    EXPECT_TRUE(home().exploreDotShown());
+    shot("push_dot_explore");
+
+    OpenSpecially* sevenDay = home().sevenDayIcon();
+    ASSERT_NE(sevenDay, nullptr);
+    push(wire::ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(0));
+    EXPECT_FALSE(sevenDay->tipShown());
+    push(wire::ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(1).i32(2));
+    EXPECT_TRUE(sevenDay->tipShown());
+    shot("push_dot_seven_day");
+
+    push(wire::ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false));
+    EXPECT_EQ(home().onlineIcon(), nullptr) << "no award waits";
+    push(wire::ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(true).text("300"));
+    ASSERT_NE(home().onlineIcon(), nullptr) << "the award button comes back";
+    shot("push_online_award");
+
+    // Away from home the pushes are kept for the next build.
+    tapNode(*bar().button(B::Heroes), "the heroes button");
+    PetPackUIView& pack = PetPackUIView::getInstance();
+    until([&] { return current() == &pack && pack.initLoadFinished; }, "the hero pack");
+    push(wire::JUNGLE, C::GUA_AWARD_PROMPT, sandbox::FieldWriter().flag(false));
+    push(wire::ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(0));
+    push(wire::ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false));
+    tapPicture("ui/game/icons/icon30.png");
+    untilHome("home after the hero pack");
+    EXPECT_FALSE(home().exploreDotShown());
+    ASSERT_NE(home().sevenDayIcon(), nullptr);
+    EXPECT_FALSE(home().sevenDayIcon()->tipShown());
+    EXPECT_EQ(home().onlineIcon(), nullptr);
+}
+
+// The exchange button's dot lives on the recruitment screen alone: the push lights it there and leaves nothing
+// for a later opening.
+TEST_F(PushWalk, TheExchangeDotShowsOnTheOpenRecruitmentScreenOnly) {
+    enter();
+    SupplyView& supply = SupplyView::getInstance();
+    auto dotsOnScreen = [&] {
+        int count = 0;
+        if (supply.container) {
+            forEachShown(*supply.container,
+                         [&](display::Node& node) { count += pictureFileOf(node).ends_with("icon80_title.png"); });
+        }
+        return count;
+    };
+    auto openRecruitment = [&] {
+        tapNode(*bar().button(B::Supply), "the recruitment button");
+        until([&] { return current() == &supply && supply.initLoadFinished; }, "the recruitment screen");
+    };
+    push(wire::HUANLING, C::C_CRYSTAL_TIP, {});
+    openRecruitment();
+    const int before = dotsOnScreen();
+    push(wire::HUANLING, C::C_CRYSTAL_TIP, {});
+    EXPECT_EQ(dotsOnScreen(), before + 1) << "the exchange button's dot";
+    shot("push_dot_recruit_exchange");
+    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+    untilHome("home after the recruitment");
+    openRecruitment();
+    EXPECT_EQ(dotsOnScreen(), before) << "nothing was kept for this opening";
+}
+
+}  // namespace
