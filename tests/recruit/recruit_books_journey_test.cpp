@@ -4,6 +4,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/recruit/exchange_tips.h"
@@ -27,6 +28,10 @@ class RecruitBooks : public BooksJourney {
         untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
         until([this] { return supply.guideFinOK(); }, "the recruitment screen");
     }
+    void tapSupply(int index) {
+        if (!supply.button(index)) stop("no button of supply " + std::to_string(index));
+        tapNode(*supply.button(index), "the button of supply " + std::to_string(index));
+    }
 };
 
 TEST_F(RecruitBooks, APaidSummonTakesItsDiamondsAndTheBarShowsThem) {
@@ -34,7 +39,7 @@ TEST_F(RecruitBooks, APaidSummonTakesItsDiamondsAndTheBarShowsThem) {
     sandbox::recruitState("veteran").nextIsHero = {false};
     enterAsVeteran();
     openRecruitment();
-    tapAt(210 + 272 + 60, 495 + 25);  // the second supply's button
+    tapSupply(1);
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     sandbox::FieldReader in(summon.fields);
     EXPECT_EQ(in.i32(), 1);
@@ -50,7 +55,7 @@ TEST_F(RecruitBooks, ASummonPastTheFreeOnesTakesAVoucherThatTheScreenCounts) {
     ASSERT_GT(vouchers, 0);
     EXPECT_EQ(supply.itemCount(), vouchers) << "the pack holds the vouchers that the books hold";
     openRecruitment();
-    tapAt(210 + 60, 495 + 25);  // the first supply's button
+    tapSupply(0);
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     sandbox::FieldReader in(summon.fields);
     EXPECT_EQ(in.i32(), 0);

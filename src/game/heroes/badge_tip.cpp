@@ -30,7 +30,6 @@
 #include "platform/utf8_text.h"
 
 namespace {
-using hero_parts::rowButton;
 constexpr const char* BADGE_CARD = "ui/game/icons/icon1_petTip.png";
 }  // namespace
 
@@ -83,11 +82,8 @@ void BadgeTip::buildRows(display::Container& content) {
         y = std::max(y, 90.0);
         kit::textAt(*row, "F206", item.skillName, 10, y + 4);
         descrip(*row, item.skillDescrip, 10, y + 30, 267);
-        auto button = rowButton(*row, functionTxt, (278 - hero_parts::ROW_BUTTON_W) / 2,
-                                245 - hero_parts::ROW_BUTTON_H - 10, true);
-        onListTap(*button, [this, i] {
-            if (!scrolling()) pick(i);
-        });
+        addListButton(*row, functionTxt, (278 - hero_parts::ROW_BUTTON_W) / 2, 245 - hero_parts::ROW_BUTTON_H - 10,
+                      true, [this, i] { pick(i); });
         content.addChild(row);
     }
 }

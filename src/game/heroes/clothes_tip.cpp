@@ -30,7 +30,6 @@
 #include "platform/utf8_text.h"
 
 namespace {
-using hero_parts::rowButton;
 using hero_parts::scoreTag;
 constexpr int kAttributeWrap = 234;
 // The gear and crystal lists under a 38-point top.
@@ -98,12 +97,8 @@ void ClothesTip::buildRows(display::Container& content) {
         if (!item.skillDescrip.empty()) descrip(*row, item.skillDescrip, 10, y, 270);
         const bool unlocked = level >= item.requireLevel;
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
-        auto button = rowButton(*row, functionTxt, BUTTON_X, pitch - 5 - hero_parts::ROW_BUTTON_H - 10, unlocked);
-        if (unlocked) {
-            onListTap(*button, [this, i] {
-                if (!scrolling()) pick(i);
-            });
-        }
+        addListButton(*row, functionTxt, BUTTON_X, pitch - 5 - hero_parts::ROW_BUTTON_H - 10, unlocked,
+                      [this, i] { pick(i); });
         content.addChild(row);
     }
 }

@@ -66,6 +66,7 @@ void HeroSidePanel::reload() {
     }
     disposeRuns();
     content_->removeChildren();
+    listButtons_.clear();
     LoadingUI::getInstance().show();
     reload_.dispose();
     addPictures(reload_);
@@ -82,6 +83,7 @@ void HeroSidePanel::build() {
     background->setHeight(H);
     buildFixed();
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    listButtons_.clear();
     buildRows(*content_);
     const display::Rect area = listArea();
     list_ = item_parts::scrollList(content_, area.x, area.y, area.width, area.height, contentHeight(), *this);
@@ -106,11 +108,28 @@ void HeroSidePanel::rebuild() {
     disposeRuns();
     buildFixed();
     content_->removeChildren();
+    listButtons_.clear();
     buildRows(*content_);
     if (list_) {
         list_->setScrollContainerH(static_cast<int32_t>(contentHeight()));
         list_->setContentY(0);
     }
+}
+
+display::Node* HeroSidePanel::listButton(size_t row) const {
+    return row < listButtons_.size() ? listButtons_[row].get() : nullptr;
+}
+
+Ref<display::Container> HeroSidePanel::addListButton(display::Container& row, const std::string& label, double x,
+                                                     double y, bool enabled, std::function<void()> pick) {
+    auto button = hero_parts::rowButton(row, label, x, y, enabled);
+    if (enabled) {
+        onListTap(*button, [this, pick = std::move(pick)] {
+            if (!scrolling()) pick();
+        });
+    }
+    listButtons_.push_back(button);
+    return button;
 }
 
 Ref<GTexture> HeroSidePanel::picture(std::string_view url) const {
@@ -144,6 +163,7 @@ void HeroSidePanel::onDispose() {
     reload_.dispose();
     pictures_.dispose();
     disposeRuns();
+    listButtons_.clear();
     removeChildren();
     if (list_) list_->dispose();
     if (content_) content_->dispose();

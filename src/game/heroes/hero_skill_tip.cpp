@@ -32,7 +32,6 @@
 
 namespace {
 using hero_parts::levelTag;
-using hero_parts::rowButton;
 constexpr double kBlockPitch = 250, kSkillIcon = 64;
 }  // namespace
 
@@ -165,13 +164,8 @@ void HeroSkillTip::buildRows(display::Container& content) {
         kit::pictureAt(*block, picture(COST_ICON), kCostX + 4, 199);
         kit::textAt(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
         const int slot = static_cast<int>(k) + 1;
-        auto button = rowButton(*block, "提升", W - 20 - hero_parts::ROW_BUTTON_W - 10, 185, limit.empty());
-        (k == 0 ? skillUP1 : skillUP2) = button;
-        if (limit.empty()) {
-            onListTap(*button, [this, slot] {
-                if (!scrolling()) raise(slot);
-            });
-        }
+        (k == 0 ? skillUP1 : skillUP2) = addListButton(*block, "提升", W - 20 - hero_parts::ROW_BUTTON_W - 10, 185,
+                                                       limit.empty(), [this, slot] { raise(slot); });
         content.addChild(block);
         y += kBlockPitch;
     }

@@ -262,6 +262,7 @@ void HeroUIView::buildHeroParts() {
     hit->setAlpha(0.01);
     hit->setPosition(kModelX - kModelHitW / 2, kModelY - kModelHitH);
     tapOnceShown(hit, [this] { tapModel(); });
+    modelArea_ = hit;
     heroParts_->addChild(hit);
     if (data->quality >= 3 && data->quality <= 5) {
         kit::pictureAt(*heroParts_, pictures_.get(PLATES[data->quality - 3]), kPlateX, kPlateY);
@@ -336,6 +337,7 @@ void HeroUIView::disposeClothes() {
 }
 
 void HeroUIView::setEvolution() {
+    evolveIcon_ = nullptr;
     if (!evolutionLayer_ || !data) return;
     kit::pictureAt(*evolutionLayer_, pictures_.get(LOWER_BACKING), kPanelX + 10, kEvolveY - 6)->setHeight(100);
     bool short_ = data->evolutionCurLV < data->evolutionMaxLV;
@@ -351,6 +353,7 @@ void HeroUIView::setEvolution() {
         evolutionLayer_->addChild(icon);
         const int32_t code = data->code;
         tapOnceShown(icon, [this, code] { tapEvolveIcon(code); });
+        evolveIcon_ = icon;
         countLine(*evolutionLayer_, data->evolutionCurLV, data->evolutionMaxLV, kPanelX + 30 + kIcon / 2,
                   kEvolveY + kIcon + 4);
         double x = kPanelX + 30 + kMaterialPitch + 10;
@@ -650,7 +653,7 @@ void HeroUIView::onDispose() {
     temporary = lasttemporary = initChangeState = count = 0;
     displayBall = false;
     obj.clear();
-    heroParts_ = gearLayer_ = evolutionLayer_ = nullptr;
+    heroParts_ = gearLayer_ = evolutionLayer_ = evolveIcon_ = modelArea_ = nullptr;
     if (closeBtn_) closeBtn_->dispose();
     if (expBar_) expBar_->dispose();
     closeBtn_ = backBtn_ = partnerBtn_ = starBtn_ = strip_ = nullptr;

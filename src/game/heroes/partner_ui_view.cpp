@@ -99,6 +99,7 @@ void PartnerUIView::setPartner() {
     if (!slots_ || !data) return;
     slots_->removeChildren();
     pluses_.clear();
+    slotTaps_ = skillTaps_ = {};
     const auto& levels = TitleUI::getInstance().data.petother;
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
@@ -119,6 +120,7 @@ void PartnerUIView::setPartner() {
             portrait->setPosition(10, 4);
             row->addChild(portrait);
             kit::onTap(*portrait, [this, k] { tapSlot(k); });
+            slotTaps_[static_cast<size_t>(k)] = portrait;
             auto skill = makeRef<display::Container>();
             kit::pictureAt(*skill, pictures_.get(P_SKILL_PLACE), 0, 0)->setTouchable(true);
             if (partner && partner->skill.size() > 1) {
@@ -130,6 +132,7 @@ void PartnerUIView::setPartner() {
             skill->setPosition(100, 20);
             row->addChild(skill);
             kit::onTap(*skill, [this, k] { tapSkill(k); });
+            skillTaps_[static_cast<size_t>(k)] = skill;
             if (partner) {
                 auto lv = kit::pictureAt(*row, Frames::getInstance().getIconLV(), 170, 14);
                 auto digits = makeRef<display::Container>();
@@ -162,6 +165,7 @@ void PartnerUIView::setPartner() {
             slot->setPosition(10, 4);
             row->addChild(slot);
             kit::onTap(*slot, [this, k] { tapSlot(k); });
+            slotTaps_[static_cast<size_t>(k)] = slot;
             kit::pictureAt(*row, pictures_.get(P_SKILL_PLACE), 100, 20);
             kit::textAt(*row, "F213", "装备搭档提供", 180, 24);
             kit::textAt(*row, "F213", "技能和属性", 180, 50);
@@ -178,6 +182,7 @@ void PartnerUIView::update() {
 
 void PartnerUIView::disposePartner() {
     pluses_.clear();
+    slotTaps_ = skillTaps_ = {};
     if (slots_) slots_->removeChildren();
 }
 
@@ -236,6 +241,7 @@ void PartnerUIView::onDispose() {
     PackTip::getInstance().dispose();
     pictures_.dispose();
     pluses_.clear();
+    slotTaps_ = skillTaps_ = {};
     indexID = -1;
     slots_ = nullptr;
     backBtn_ = nullptr;

@@ -33,7 +33,6 @@
 namespace {
 using hero_parts::careerIndex;
 using hero_parts::levelTag;
-using hero_parts::rowButton;
 // The hero list under the line-up header.
 constexpr double kHeroListTop = 56, kHeroListH = 470, kHeroPitch = 388;
 }  // namespace
@@ -126,10 +125,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
-        auto button = rowButton(*row, functionTxt, BUTTON_X, 470 - Y - kHeroListTop, true);
-        onListTap(*button, [this, i] {
-            if (!scrolling()) pick(i);
-        });
+        addListButton(*row, functionTxt, BUTTON_X, 470 - Y - kHeroListTop, true, [this, i] { pick(i); });
         if (hero.petcode != 0) {
             kit::pictureAt(*row, Frames::getInstance().getInLieutenantImg(), 10 + PORTRAIT - 24, 8);
             kit::textAt(*texts, "F203", "搭档中", left + 180, top + 42);

@@ -40,12 +40,14 @@ void SparTips::update() {
 
 void SparTips::onDispose() {
     pulses_.clear();
+    cells_.clear();
     hint_ = nullptr;
     HeroSidePanel::onDispose();
 }
 
 void SparTips::buildRows(display::Container& content) {
     pulses_.clear();
+    cells_.clear();
     Ref<HeroRecord> hero = HeroUIView::getInstance().data;
     if (!hero) return;
     for (int k = 0; k < 4; ++k) {
@@ -75,6 +77,7 @@ void SparTips::buildRows(display::Container& content) {
         cell->setPosition(10 + kCell / 2, 14 + kCell / 2);
         row->addChild(cell);
         kit::onTap(*cell, [this, k] { tapSlot(k); });
+        cells_.push_back(cell);
         if (state == hero_rules::SparSlot::Filled) {
             const EquipData* item = asEquipData(DataConfig::getItemData(code));
             kit::textAt(*row, "F200", item ? item->name : std::to_string(code), 100, 10);
