@@ -79,7 +79,7 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
         EXPECT_EQ(shown->value, g.newVale) << "the pushed record holds the new figure";
     }
     frames(15);
-    result.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return result.initState == 0; }, "the result board closed");
 
     // Nothing left for the fifth: the sandbox says so, and the stars stay.

@@ -283,7 +283,7 @@ TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
         std::lock_guard guard(server().lock());
         server().fallSilent(true);
     }
-    team.chagePlayer(760, 300, 2);
+    drag(772, 220, 790, 330);  // slot 2's hero onto slot 3
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_TRUE(team.awaitingReply());
     allowError("network");
@@ -374,7 +374,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(result.starsInside()) << "a row of five stars spills over the board's frame";
     shot("heroes_star_up_five");
     frames(15);
-    result.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return result.initState == 0; }, "the board closed again");
 
     // The right arrow shows the next stored hero.

@@ -72,7 +72,8 @@ TEST_F(RecruitBooks, TheRefreshIsPaidAndSerumThatIsShortIsRefused) {
     tapPicture("icon5_summon.png");
     ExchangeView& exchange = ExchangeView::getInstance();
     until([&] { return exchange.initLoadFinished; }, "the exchange");
-    exchange.tapCell(1);
+    if (!exchange.cellAt(1)) stop("no exchange cell at position 1");
+    tapNode(*exchange.cellAt(1), "the exchange cell at position 1");
     until([] { return ExchangeTips::getInstance().initLoadFinished; }, "the purchase board");
     tapText("兑换");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_BUY);
@@ -84,7 +85,7 @@ TEST_F(RecruitBooks, TheRefreshIsPaidAndSerumThatIsShortIsRefused) {
     tapText("确定");
     until([&] { return !shows("血清不足"); }, "the refusal closed");
 
-    exchange.tapRefresh();
+    tapPicture("icon3_exchange.png");
     frames(2);
     waitMs(300);
     tapText("确定");
