@@ -56,8 +56,10 @@ void BadgeTip::loadCur() {
 }
 
 void BadgeTip::buildRows(display::Container& content) {
+    // The texts over the list stand on a plate of their own, as the line-up chooser's header does.
+    hero_parts::plate(content, 8, 4, W - 16, 32);
     if (items.empty()) {
-        kit::textAt(content, "F119", "没有可装备的徽章", INSET, INSET);
+        kit::textAt(content, "F119", "没有可装备的徽章", INSET, 6);
         return;
     }
     kit::textAt(content, "F203", "不可装备重复的徽章", INSET, 8);

@@ -29,8 +29,6 @@
 #include "platform/log.h"
 
 namespace {
-constexpr uint32_t kBorder = 0x5A6070, kRowFill = 0xEFE4C8;
-
 std::string sourceName(int32_t type) {
     switch (type) {
         case GameConfig::FUN_GEN:
@@ -151,9 +149,7 @@ void DropTip::build() {
         const RowText t = rowText(i);
         const bool card = obj.AllData[i].drop_type == GameConfig::FUN_UPCARD;
         const double top = static_cast<double>(i) * kDropRow;
-        auto backing = kit::plainBox(kDropW - 40, kDropRow - 8, kRowFill, kBorder);
-        backing->setPosition(0, top);
-        backs->addChild(backing);
+        hero_parts::plate(*backs, 0, top, kDropW - 40, kDropRow - 8);
         auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, top + 11, *icons);
         icon->setWidth(kDropIcon);
         icon->setHeight(kDropIcon);

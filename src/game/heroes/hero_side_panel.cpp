@@ -31,7 +31,6 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
 constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
@@ -47,7 +46,6 @@ void HeroSidePanel::open() {
 
 void HeroSidePanel::addPictures(item_parts::Pictures& pictures) {
     pictures.clear();
-    pictures.add(BACKGROUND);
     for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
         pictures.add(url, PET_TIP_ATLAS);
     }
@@ -78,9 +76,7 @@ void HeroSidePanel::reload() {
 
 void HeroSidePanel::build() {
     removeChildren();
-    auto background = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
-    background->setWidth(W);
-    background->setHeight(H);
+    kit::panelBackground(*this, 0, 0, W, H, false);
     buildFixed();
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
     listButtons_.clear();

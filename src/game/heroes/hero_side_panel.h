@@ -35,11 +35,10 @@ class HeroSidePanel : public MoveBoard {
     static constexpr const char* COST_PLATE = "ui/game/icons/icon12_petTip.png";
     static constexpr const char* COST_ICON = "ui/game/icons/icon233_petTip.png";
     static constexpr const char* SKILL_EFFECT = "effect/mag241.cconfig";
-    // The rows' inset from the panel's edges, a line of text, and the plates behind the rows.
+    // The rows' inset from the panel's edges and a line of text.
     static constexpr double INSET = 20, LINE = 22;
     // Where the choosers' row buttons stand in a row, and their portraits' size.
     static constexpr double BUTTON_X = 102, PORTRAIT = 76;
-    static constexpr uint32_t ROW_FILL = 0xEFE4C8, BORDER = 0x5A6070;
 
     void close() { hide(); }
     void showOverHandler() override;

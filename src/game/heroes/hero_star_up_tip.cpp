@@ -58,11 +58,7 @@ void HeroStarUPTip::toInit() {
 
 void HeroStarUPTip::build() {
     closeBtn_ = kit::boardFrame(*this, kStarW, kStarH, "", true, pictures_.get(STAR_CLOSE)).closeBtn;
-    auto inner = kit::plainBox(kStarW - 30, kStarH - 70, 0xFAF6EC, 0xC9B27A);
-    inner->setPosition(15, 55);
-    inner_ = inner;
-    inner->setTouchable(false);
-    addChild(inner);
+    inner_ = hero_parts::plate(*this, 15, 55, kStarW - 30, kStarH - 70);
     auto title = kit::label("F61", "进化");
     title->setTouchable(false);
     title->setPosition((kStarW - title->width()) / 2, 14);

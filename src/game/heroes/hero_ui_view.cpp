@@ -40,7 +40,7 @@ namespace {
 using hero_parts::careerIndex;
 constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
 constexpr double kSlot = 85, kSlotH = 88, kButton = 50;
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
+constexpr uint32_t kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
 constexpr const char* kTabs[] = {"属性", "技能", "晶石"};
 constexpr double kModelX = 698, kModelY = 372, kModelHitW = 150, kModelHitH = 190;
 constexpr double kPlateX = 588, kPlateY = 100, kLevelY = 404, kExpY = 440, kEvolveY = 470, kTabsY = 574;
@@ -158,10 +158,7 @@ void HeroUIView::toInit() {
 
 void HeroUIView::build() {
     container = makeRef<display::Container>();
-    auto panel = kit::plainBox(kPanelW, kPanelH, kFill, kBorder);
-    panel->setPosition(kPanelX, kPanelY);
-    panel->setTouchable(false);
-    container->addChild(panel);
+    kit::panelBackground(*container, kPanelX, kPanelY, kPanelW, kPanelH, false);
     auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     close->init2(pictures_.get(CLOSE));
     close->setScale(kButton / std::max(1, close->faceHeight()));
@@ -228,7 +225,8 @@ void HeroUIView::drawTabs() {
         const bool on = t == selectedTab_;
         auto face = kit::pictureAt(*tab, pictures_.get(on ? TAB_ON : TAB_OFF), 0, 0);
         face->setTouchable(true);
-        auto label = kit::label("F35", kTabs[t]);
+        // Dark letters on the amber face of the open tab, light ones on the slate of the others.
+        auto label = kit::label(on ? "F121" : "F35", kTabs[t]);
         label->setAlpha(on ? 1 : 0.7);
         label->setTouchable(false);
         label->setPosition((face->width() - label->width()) / 2, (face->height() - label->height()) / 2);

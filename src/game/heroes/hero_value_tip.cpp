@@ -66,9 +66,7 @@ void HeroValueTip::buildFixed() {
     if (about_) about_->removeFromParent();
     about_ = makeRef<display::Container>();
     about_->setTouchable(false);
-    auto box = kit::plainBox(W - 2 * kRowsInset, kAboutH, ROW_FILL, BORDER);
-    box->setPosition(kRowsInset, kAboutTop);
-    about_->addChild(box);
+    hero_parts::plate(*about_, kRowsInset, kAboutTop, W - 2 * kRowsInset, kAboutH);
     kit::pictureAt(*about_, picture(HERO_TITLE), INSET, kAboutTop + 6);
     if (data) {
         auto about = kit::text("F118", data->descrip, 267);
@@ -111,14 +109,8 @@ void HeroValueTip::onDispose() {
 void HeroValueTip::buildRows(display::Container& content) {
     // One plate behind the first four rows, one behind the other thirteen.
     constexpr double kFirstPlateH = 4 * LINE + 4, kGap = 6;
-    auto plate = [&](double top, double height) {
-        auto backing = kit::plainBox(W - 2 * kRowsInset, height, ROW_FILL, BORDER);
-        backing->setTouchable(false);
-        backing->setPosition(0, top);
-        content.addChild(backing);
-    };
-    plate(0, kFirstPlateH);
-    plate(kFirstPlateH + kGap, kRowsContentH - kFirstPlateH - kGap);
+    hero_parts::plate(content, 0, 0, W - 2 * kRowsInset, kFirstPlateH);
+    hero_parts::plate(content, 0, kFirstPlateH + kGap, W - 2 * kRowsInset, kRowsContentH - kFirstPlateH - kGap);
     static const HeroFigures none;
     const HeroFigures& own = heroData ? *heroData : none;
     const HeroFigures& bonus = clothesData ? *clothesData : none;

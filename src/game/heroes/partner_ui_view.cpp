@@ -31,7 +31,6 @@
 #include "platform/log.h"
 
 namespace {
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070;
 constexpr const char* PARTNER_ATLAS = "ui/game/icons/partner_p";
 constexpr const char* P_CLOSE = "ui/game/icons/icon30.png";
 constexpr const char* P_BACK = "ui/game/icons/icon33.png";
@@ -70,10 +69,7 @@ void PartnerUIView::toInit() {
 
 void PartnerUIView::build() {
     container = makeRef<display::Container>();
-    auto panel = kit::plainBox(445, 538, kFill, kBorder);
-    panel->setPosition(467, 90);
-    panel->setTouchable(false);
-    container->addChild(panel);
+    kit::panelBackground(*container, 467, 90, 445, 538, false);
     backBtn_ = makeRef<display::Container>();
     kit::pictureAt(*backBtn_, pictures_.get(P_BACK), 0, 0)->setTouchable(true);
     backBtn_->setPosition(AppConfig::App_LEFT + 25, 13);

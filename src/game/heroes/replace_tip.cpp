@@ -69,9 +69,7 @@ void ReplaceTip::buildFixed() {
     if (TeamUIView::getInstance().initState != 1) return;
     header_ = makeRef<display::Container>();
     header_->setTouchable(false);
-    auto plate = kit::plainBox(W - 2 * INSET + 4, 36, ROW_FILL, BORDER);
-    plate->setPosition(8, 10);
-    header_->addChild(plate);
+    hero_parts::plate(*header_, 8, 10, W - 2 * INSET + 4, 36);
     auto header = kit::textAt(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", INSET, 16);
     double x = header->x() + header->width() + 8;
     for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {

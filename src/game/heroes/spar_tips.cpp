@@ -119,8 +119,12 @@ display::Rect SparTips::listArea() const {
 void SparTips::buildFixed() {
     // The hint stays under the rows whatever the list's scroll, at the right, clear of the top bar's corner buttons.
     if (hint_) hint_->removeFromParent();
-    hint_ = kit::textAt(*this, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
-    hint_->setX(W - hint_->width() - 14);
+    hint_ = makeRef<display::Container>();
+    hint_->setTouchable(false);
+    hero_parts::plate(*hint_, 8, H - kHintH + 2, W - 16, kHintH - 8);
+    auto text = kit::textAt(*hint_, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
+    text->setX(W - text->width() - 20);
+    addChild(hint_);
 }
 
 void SparTips::tapSlot(int k) {

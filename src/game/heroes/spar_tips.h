@@ -38,7 +38,7 @@ class SparTips : public HeroSidePanel {
     void onDispose() override;
 
   private:
-    Ref<display::TextField> hint_;
+    Ref<display::Container> hint_;
     std::vector<Ref<display::Container>> pulses_;
     std::vector<Ref<display::Container>> cells_;
     double pulse_ = 0;
