@@ -4,29 +4,10 @@
 #include <cmath>
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/scene.h"
-#include "framework/widgets/frames.h"
-#include "framework/widgets/g_simple_button.h"
-#include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
-#include "game/campaign/fight_world_map_view.h"
-#include "game/data/data_config.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/hero_ui_view.h"
-#include "game/home/title_ui.h"
 #include "game/items/item_parts.h"
-#include "game/items/pack_tip.h"
-#include "game/items/pack_ui_view.h"
-#include "game/tasks/task_go_to.h"
-#include "platform/log.h"
 
 namespace {
 constexpr const char* STAR_CLOSE = "ui/game/icons/icon458.png";

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
@@ -13,12 +12,9 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
-#include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
 #include "game/heroes/hero_links.h"
-#include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_skill_tip.h"
 #include "game/heroes/hero_ui_view.h"
@@ -27,8 +23,6 @@
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
-#include "game/tasks/task_go_to.h"
-#include "platform/log.h"
 
 namespace {
 constexpr const char* PARTNER_ATLAS = "ui/game/icons/partner_p";
