@@ -35,7 +35,7 @@ class HeroBooks : public BooksJourney {
         until([] { return HeroSkillTip::getInstance().initLoadFinished; }, "the skill panel");
         return hero;
     }
-    void tapStarUp() { tapAt(820, 509); }
+    void tapStarUp() { tapPicture("icon12_hero.png"); }
 };
 
 TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
@@ -47,7 +47,9 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
     expectBarHoldsBooks("opening the hero screen");
 
     const int32_t level = hero->skill[0].level;
-    tapAt(387, 320);  // the first skill's button
+    const Ref<display::Container>& raise = HeroSkillTip::getInstance().skillUP1;
+    if (!raise) stop("no first skill button");
+    tapNode(*raise, "the first skill's button");
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
     until([&] { return hero->skill[0].level == level + 1; }, "the skill one level up");
     expectBarHoldsBooks("a skill raise");
@@ -77,7 +79,7 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
         EXPECT_EQ(shown->value, g.newVale) << "the pushed record holds the new figure";
     }
     frames(15);
-    result.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return result.initState == 0; }, "the result board closed");
 
     // Nothing left for the fifth: the sandbox says so, and the stars stay.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
-#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/screens/navigate_manager.h"
@@ -51,6 +50,11 @@ class Heroes : public VeteranJourney {
         const Ref<display::Container>& slots = HeroUIView::getInstance().gearSlots();
         if (!slots || slot >= slots->numChildren()) stop("no gear slot " + std::to_string(slot));
         tapNode(*slots->childAt(slot), "gear slot " + std::to_string(slot));
+    }
+    // Taps a node that a screen exports, or stops when it has none.
+    void tapExported(const display::Node* node, const std::string& what) {
+        if (!node) stop("no " + what);
+        tapNode(*node, what);
     }
     // A press on one point, a slide to another and a release there, through the stage's touches.
     void drag(double fromX, double fromY, double toX, double toY) {
@@ -106,7 +110,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     tapText("晶石");
     until([] { return SparTips::getInstance().initLoadFinished; }, "the spar slots");
     frames(15);
-    tapAt(198, 392);
+    tapExported(SparTips::getInstance().slot(2), "the third spar slot");
     EXPECT_EQ(ClothesTip::getInstance().equipType, 1);
     // Slot 2 (body armour) is empty; the pack holds a piece of that kind.
     tapGearSlot(2);
@@ -118,7 +122,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([] { return LoadingUI::getInstance().state() == LoadingUI::HIDDEN; }, "the indicator gone");
     EXPECT_TRUE(shows("战甲"));
     shot("heroes_gear_chooser");
-    tapAt(300, 333);  // the first gear row's button, where the tutorial frames it
+    tapExported(chooser.listButton(0), "the first gear row's button");
     const sandbox::Request& equip = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_EQUIP);
     sandbox::FieldReader in(equip.fields);
     EXPECT_EQ(in.i32(), 1);
@@ -135,7 +139,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     frames(15);
     HeroValueTip& values = HeroValueTip::getInstance();
     const double rowsY = values.contentY();
-    tapAt(298, 550);
+    tapExported(values.downArrow().get(), "the arrow under the rows");
     until([&] { return values.contentY() <= rowsY - 84; }, "the last rows scrolled in");
 
     // The filled slot opens the side panel on the piece; "卸下" takes it off.
@@ -245,8 +249,11 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     open(team);
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
     EXPECT_TRUE(shows(teamPowerText(server())));
-    // The "+" of slot 3, where the tutorial frames it.
-    tapAt(792, 332);
+    // The "+" of the one empty slot.
+    const PlayerElement* empty = nullptr;
+    for (const Ref<PlayerElement>& slot : team.playerObj)
+        if (slot->plus() && slot->plus()->visible()) empty = slot.get();
+    tapExported(empty ? empty->plus().get() : nullptr, "the empty slot's \"+\"");
     ReplaceTip& chooser = ReplaceTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the hero chooser");
     EXPECT_TRUE(shows("后排可上阵"));
@@ -254,7 +261,7 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     EXPECT_EQ(chooser.pets[0]->gameID, 4) << "the free ranged heroes by falling level";
     shot("heroes_line_up_chooser");
     frames(15);
-    tapAt(300, 495);  // the first row's button
+    tapExported(chooser.listButton(0), "the first row's button");
     const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 3, 4, 0, 0}));
     until([&] { return PackTip::getInstance().initState != 0; }, "the new hero selected");
@@ -276,7 +283,7 @@ TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
         std::lock_guard guard(server().lock());
         server().fallSilent(true);
     }
-    team.chagePlayer(760, 300, 2);
+    drag(772, 220, 790, 330);  // slot 2's hero onto slot 3
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_TRUE(team.awaitingReply());
     allowError("network");
@@ -302,7 +309,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     for (int step = 0; step < 12 && hero->skill[0].level < hero->skill[0].levelMAX; ++step) {
         const int32_t before = hero->skill[0].level;
         const int requests = sent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
-        tapAt(387, 320);  // the first skill's button
+        tapExported(skills.skillUP1.get(), "the first skill's button");
         const sandbox::Request& up = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
         EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP), requests + 1);
         sandbox::FieldReader in(up.fields);
@@ -315,7 +322,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     shot("heroes_skills");
 
     // Where the hero comes from: two stages and the evolution card.
-    tapAt(527, 500);
+    tapExported(screen.evolveIcon().get(), "the hero's own icon beside the materials");
     const sandbox::Request& sources = untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_VIEW_EVOLVE);
     EXPECT_EQ(ints(sources), std::vector<int32_t>{1});
     DropTip& drop = DropTip::getInstance();
@@ -367,7 +374,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(result.starsInside()) << "a row of five stars spills over the board's frame";
     shot("heroes_star_up_five");
     frames(15);
-    result.hide();
+    tapPicture("ui/game/icons/icon458.png");
     until([&] { return result.initState == 0; }, "the board closed again");
 
     // The right arrow shows the next stored hero.
@@ -378,7 +385,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(shows(screen.data->name));
     // Taps on the model cycle attack 1, attack 2 and the buff; the count survives browsing.
     const int before = screen.count;
-    for (int tap = 0; tap < 4; ++tap) tapAt(698, 300);
+    for (int tap = 0; tap < 4; ++tap) tapExported(screen.modelArea().get(), "the model");
     EXPECT_EQ(screen.count, (before + 4) % 3);
 }
 
@@ -398,7 +405,7 @@ TEST_F(Heroes, ACrystalGoesIntoAnOpenSparSlotAndComesOut) {
     shot("heroes_spars");
     // The first slot is open and the pack holds a crystal of its kind.
     frames(15);
-    tapAt(198, 152);
+    tapExported(spars.slot(0), "the first spar slot");
     ClothesTip& chooser = ClothesTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the crystal chooser");
     EXPECT_EQ(chooser.posID, 20);
@@ -415,7 +422,7 @@ TEST_F(Heroes, ACrystalGoesIntoAnOpenSparSlotAndComesOut) {
     tapText("晶石");
     until([&] { return spars.initLoadFinished && shows("红晶"); }, "the spar slots again");
     frames(15);
-    tapAt(198, 152);
+    tapExported(spars.slot(0), "the first spar slot");
     until([] { return PackTip::getInstance().initLoadFinished; }, "the side panel on the crystal");
     frames(15);
     tapText("卸下");
@@ -433,7 +440,7 @@ TEST_F(Heroes, ABadgeGoesIntoAHaloSlotAndComesOut) {
     open(team);
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
     // The first halo slot is open and empty.
-    tapAt(565, 525);
+    tapExported(team.haloSlot(0), "the first halo slot");
     BadgeTip& picker = BadgeTip::getInstance();
     until([&] { return picker.initLoadFinished; }, "the badge picker");
     EXPECT_TRUE(shows("勇气徽章"));
@@ -449,7 +456,7 @@ TEST_F(Heroes, ABadgeGoesIntoAHaloSlotAndComesOut) {
     until([&] { return team.badgeData.AllData[0].isHave; }, "the badge in the slot");
     until([&] { return picker.initState == 0; }, "the picker closed by the reply");
     // The filled slot opens the side panel on the badge; "卸下" empties it.
-    tapAt(565, 525);
+    tapExported(team.haloSlot(0), "the first halo slot");
     until([] { return PackTip::getInstance().initLoadFinished; }, "the side panel on the badge");
     frames(15);
     shot("heroes_badge_side_panel");
@@ -467,13 +474,13 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     ASSERT_TRUE(main);
     screen.data = main;
     open(screen);
-    frames(10);                            // the left strip slides in
-    tapAt(AppConfig::App_LEFT + 55, 140);  // the strip stands at the left edge of the screen
+    frames(10);  // the left strip slides in
+    tapPicture("icon11_hero.png");
     PartnerUIView& partners = PartnerUIView::getInstance();
     until([&] { return partners.initLoadFinished; }, "the partner screen");
     EXPECT_TRUE(shows("主英雄30级开启")) << "a level-28 hero has two open slots";
     // The empty first slot opens the chooser on free ranged heroes.
-    tapAt(549, 152);
+    tapExported(partners.slotTap(0), "the first partner slot");
     ReplaceTip& chooser = ReplaceTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the hero chooser in partner mode");
     EXPECT_EQ(chooser.posID, 2);
@@ -490,7 +497,7 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_TRUE(shows("属性加成"));
     shot("heroes_partners");
     // The partner's skill: the panel shows its second skill only.
-    tapAt(629, 158);
+    tapExported(partners.skillTap(0), "the first partner's skill");
     HeroSkillTip& skills = HeroSkillTip::getInstance();
     until([&] { return skills.initLoadFinished; }, "the partner's skill");
     frames(15);
@@ -500,7 +507,7 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_EQ(skill.i32(), 5);
     EXPECT_EQ(skill.i8(), 2);
     // The portrait opens the side panel on the partner; "卸下" sends the slot.
-    tapAt(549, 152);
+    tapExported(partners.slotTap(0), "the first partner slot");
     PackTip& panel = PackTip::getInstance();
     until([&] { return panel.initLoadFinished; }, "the side panel on the partner");
     frames(15);

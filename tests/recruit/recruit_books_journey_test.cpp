@@ -4,6 +4,7 @@
 
 #include "framework/net/command_config.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/recruit/exchange_tips.h"
@@ -27,6 +28,10 @@ class RecruitBooks : public BooksJourney {
         untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
         until([this] { return supply.guideFinOK(); }, "the recruitment screen");
     }
+    void tapSupply(int index) {
+        if (!supply.button(index)) stop("no button of supply " + std::to_string(index));
+        tapNode(*supply.button(index), "the button of supply " + std::to_string(index));
+    }
 };
 
 TEST_F(RecruitBooks, APaidSummonTakesItsDiamondsAndTheBarShowsThem) {
@@ -34,7 +39,7 @@ TEST_F(RecruitBooks, APaidSummonTakesItsDiamondsAndTheBarShowsThem) {
     sandbox::recruitState("veteran").nextIsHero = {false};
     enterAsVeteran();
     openRecruitment();
-    tapAt(210 + 272 + 60, 495 + 25);  // the second supply's button
+    tapSupply(1);
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     sandbox::FieldReader in(summon.fields);
     EXPECT_EQ(in.i32(), 1);
@@ -50,7 +55,7 @@ TEST_F(RecruitBooks, ASummonPastTheFreeOnesTakesAVoucherThatTheScreenCounts) {
     ASSERT_GT(vouchers, 0);
     EXPECT_EQ(supply.itemCount(), vouchers) << "the pack holds the vouchers that the books hold";
     openRecruitment();
-    tapAt(210 + 60, 495 + 25);  // the first supply's button
+    tapSupply(0);
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);
     sandbox::FieldReader in(summon.fields);
     EXPECT_EQ(in.i32(), 0);
@@ -67,7 +72,8 @@ TEST_F(RecruitBooks, TheRefreshIsPaidAndSerumThatIsShortIsRefused) {
     tapPicture("icon5_summon.png");
     ExchangeView& exchange = ExchangeView::getInstance();
     until([&] { return exchange.initLoadFinished; }, "the exchange");
-    exchange.tapCell(1);
+    if (!exchange.cellAt(1)) stop("no exchange cell at position 1");
+    tapNode(*exchange.cellAt(1), "the exchange cell at position 1");
     until([] { return ExchangeTips::getInstance().initLoadFinished; }, "the purchase board");
     tapText("兑换");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_BUY);
@@ -79,7 +85,7 @@ TEST_F(RecruitBooks, TheRefreshIsPaidAndSerumThatIsShortIsRefused) {
     tapText("确定");
     until([&] { return !shows("血清不足"); }, "the refusal closed");
 
-    exchange.tapRefresh();
+    tapPicture("icon3_exchange.png");
     frames(2);
     waitMs(300);
     tapText("确定");

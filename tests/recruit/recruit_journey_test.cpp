@@ -29,6 +29,10 @@ class RecruitJourney : public ItemsJourney {
         if (!cell) stop("no exchange cell at position " + std::to_string(pos));
         tapNode(*cell, "the exchange cell at position " + std::to_string(pos));
     }
+    void tapOK(const ShowHeroTip& hero) {
+        if (!hero.okButton()) stop("no OK on the hero board");
+        tapNode(*hero.okButton(), "the hero board's OK");
+    }
     // By the top bar's recruit button, as the player opens it.
     void openRecruitment() {
         NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
@@ -78,11 +82,11 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
     EXPECT_FALSE(hero.hasBuyAgain()) << "a hero inside a ten-summon";
     waitMs(500);
     EXPECT_EQ(results.revealIndex, 2) << "frozen while the hero is up";
-    EXPECT_TRUE(hero.guideOK());
+    tapOK(hero);
     until([&] { return hero.guideFinOK(); }, "the second hero");
     EXPECT_EQ(results.revealIndex, 6);
     EXPECT_FALSE(results.buttonsTouchable());
-    EXPECT_TRUE(hero.guideOK());
+    tapOK(hero);
     until([&] { return results.countsShown(); }, "the end of the reveal");
     EXPECT_TRUE(results.buttonsTouchable());
     waitMs(400);  // the last icon's shrink and bounce end after the counts show

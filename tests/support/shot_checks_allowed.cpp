@@ -13,6 +13,11 @@ const std::vector<Allowed>& allowed() {
         {"over-picture", "", "(GameRoot, layer 5) lies over", "a toast floats over whatever the screen shows"},
         {"over-picture", "road_agreement", "(ProtoTip) lies over", "the page arrows stand across the panel's edges"},
         {"contrast", "road_agreement", "(ProtoTip) has", "a page arrow that cannot turn the page is drawn faint"},
+        {"contrast", "heroes_star_up", "(HeroStarUPTip) has",
+         "a growth line's new figure is in its green format beside a red label on the light page: no backdrop suits "
+         "both"},
+        {"contrast", "heroes_attributes", "\" +45\" (ScrollController) has",
+         "an attribute's bonus is in the bonus green beside dark and red labels on one plate: no backdrop suits all"},
         {"clipped", "", "(GameRoot, layer 6) is cut by a clip",
          "the scrolling announcement runs through its narrow window"},
     };

@@ -4,33 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/system_prompt.h"
-#include "framework/widgets/frames.h"
-#include "framework/widgets/g_frame_clip.h"
-#include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
-#include "game/data/data_config.h"
-#include "game/heroes/attribute_handler.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/hero_ui_view.h"
-#include "game/heroes/team_ui_view.h"
 #include "game/heroes/value_name_config.h"
 #include "game/heroes/xian_zhi_handler.h"
-#include "game/items/pack_tip.h"
-#include "game/items/pack_ui_view.h"
-#include "platform/utf8_text.h"
 
 namespace {
-using hero_parts::rowButton;
 constexpr const char* BADGE_CARD = "ui/game/icons/icon1_petTip.png";
 }  // namespace
 
@@ -57,8 +37,10 @@ void BadgeTip::loadCur() {
 }
 
 void BadgeTip::buildRows(display::Container& content) {
+    // The texts over the list stand on a plate of their own, as the line-up chooser's header does.
+    hero_parts::plate(content, 8, 4, W - 16, 32);
     if (items.empty()) {
-        kit::textAt(content, "F119", "没有可装备的徽章", INSET, INSET);
+        kit::textAt(content, "F119", "没有可装备的徽章", INSET, 6);
         return;
     }
     kit::textAt(content, "F203", "不可装备重复的徽章", INSET, 8);
@@ -83,11 +65,8 @@ void BadgeTip::buildRows(display::Container& content) {
         y = std::max(y, 90.0);
         kit::textAt(*row, "F206", item.skillName, 10, y + 4);
         descrip(*row, item.skillDescrip, 10, y + 30, 267);
-        auto button = rowButton(*row, functionTxt, (278 - hero_parts::ROW_BUTTON_W) / 2,
-                                245 - hero_parts::ROW_BUTTON_H - 10, true);
-        onListTap(*button, [this, i] {
-            if (!scrolling()) pick(i);
-        });
+        addListButton(*row, functionTxt, (278 - hero_parts::ROW_BUTTON_W) / 2, 245 - hero_parts::ROW_BUTTON_H - 10,
+                      true, [this, i] { pick(i); });
         content.addChild(row);
     }
 }

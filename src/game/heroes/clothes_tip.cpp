@@ -4,33 +4,17 @@
 #include <array>
 #include <cmath>
 
-#include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/system_prompt.h"
-#include "framework/widgets/frames.h"
-#include "framework/widgets/g_frame_clip.h"
-#include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
 #include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/hero_ui_view.h"
-#include "game/heroes/team_ui_view.h"
 #include "game/heroes/value_name_config.h"
-#include "game/heroes/xian_zhi_handler.h"
-#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "platform/utf8_text.h"
 
 namespace {
-using hero_parts::rowButton;
 using hero_parts::scoreTag;
 constexpr int kAttributeWrap = 234;
 // The gear and crystal lists under a 38-point top.
@@ -98,12 +82,8 @@ void ClothesTip::buildRows(display::Container& content) {
         if (!item.skillDescrip.empty()) descrip(*row, item.skillDescrip, 10, y, 270);
         const bool unlocked = level >= item.requireLevel;
         // The first gear row's button lies where the tutorial frames it: (250, 308) once the panel has slid in.
-        auto button = rowButton(*row, functionTxt, BUTTON_X, pitch - 5 - hero_parts::ROW_BUTTON_H - 10, unlocked);
-        if (unlocked) {
-            onListTap(*button, [this, i] {
-                if (!scrolling()) pick(i);
-            });
-        }
+        addListButton(*row, functionTxt, BUTTON_X, pitch - 5 - hero_parts::ROW_BUTTON_H - 10, unlocked,
+                      [this, i] { pick(i); });
         content.addChild(row);
     }
 }

@@ -6,31 +6,18 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/scene.h"
-#include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
-#include "game/data/data_config.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
-#include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/home/title_ui.h"
 #include "game/items/item_parts.h"
-#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
 #include "game/tasks/task_go_to.h"
-#include "platform/log.h"
 
 namespace {
-constexpr uint32_t kBorder = 0x5A6070, kRowFill = 0xEFE4C8;
-
 std::string sourceName(int32_t type) {
     switch (type) {
         case GameConfig::FUN_GEN:
@@ -151,9 +138,7 @@ void DropTip::build() {
         const RowText t = rowText(i);
         const bool card = obj.AllData[i].drop_type == GameConfig::FUN_UPCARD;
         const double top = static_cast<double>(i) * kDropRow;
-        auto backing = kit::plainBox(kDropW - 40, kDropRow - 8, kRowFill, kBorder);
-        backing->setPosition(0, top);
-        backs->addChild(backing);
+        hero_parts::plate(*backs, 0, top, kDropW - 40, kDropRow - 8);
         auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, top + 11, *icons);
         icon->setWidth(kDropIcon);
         icon->setHeight(kDropIcon);

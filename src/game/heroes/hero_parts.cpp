@@ -34,6 +34,13 @@ const std::vector<Ref<HeroRecord>>& storeHeroes() {
     return pets ? *pets : none;
 }
 
+Ref<GBitmap> plate(display::Container& parent, double x, double y, double w, double h) {
+    Ref<GBitmap> plate = GBitmap::getGBitmap(Util::getActionWhiteTopBG(static_cast<int>(w), static_cast<int>(h)));
+    plate->setTouchable(false);
+    kit::place(parent, plate, x, y);
+    return plate;
+}
+
 void levelTag(display::Container& parent, int32_t level, double x, double y) {
     auto label = kit::pictureAt(parent, Frames::getInstance().getIconLV(), x, y);
     auto digits = makeRef<display::Container>();

@@ -7,6 +7,7 @@
 
 #include "display/container.h"
 #include "display/text_field.h"
+#include "framework/widgets/g_bitmap.h"
 #include "game/items/inventory_records.h"
 
 namespace hero_parts {
@@ -16,6 +17,9 @@ int careerIndex(int32_t career);
 // The heroes of the store, or an empty list before the store has them.
 const std::vector<Ref<HeroRecord>>& storeHeroes();
 
+// The light plate that rows and fixed texts sit on inside a slate panel, w x h at (x, y) on the parent; it takes no
+// touches.
+Ref<GBitmap> plate(display::Container& parent, double x, double y, double w, double h);
 // A row button of the side panels at (x, y) on the parent; a grey one is inert: its owner sends nothing for it.
 inline constexpr double ROW_BUTTON_W = 100, ROW_BUTTON_H = 50;
 Ref<display::Container> rowButton(display::Container& parent, const std::string& text, double x, double y, bool active);

@@ -4,34 +4,15 @@
 #include <array>
 #include <cmath>
 
-#include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/system_prompt.h"
-#include "framework/widgets/frames.h"
-#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
-#include "game/data/data_config.h"
-#include "game/heroes/attribute_handler.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
-#include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_ui_view.h"
-#include "game/heroes/team_ui_view.h"
-#include "game/heroes/value_name_config.h"
-#include "game/heroes/xian_zhi_handler.h"
 #include "game/items/descrip_control.h"
-#include "game/items/pack_tip.h"
-#include "game/items/pack_ui_view.h"
-#include "platform/utf8_text.h"
 
 namespace {
-constexpr const char* BACKGROUND = "ui/game/icons/icon265.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
 constexpr const char* SPAR_ATLAS = "ui/game/icons/spar_p";
 constexpr const char* HERO_ATLAS = "ui/game/icons/hero_p";
@@ -47,7 +28,6 @@ void HeroSidePanel::open() {
 
 void HeroSidePanel::addPictures(item_parts::Pictures& pictures) {
     pictures.clear();
-    pictures.add(BACKGROUND);
     for (const char* url : {ROW_BUTTON, PET_STAR, PET_UPPER_STAR, SKILL_FRAME, COST_PLATE, COST_ICON, ROW_PANEL}) {
         pictures.add(url, PET_TIP_ATLAS);
     }
@@ -66,6 +46,7 @@ void HeroSidePanel::reload() {
     }
     disposeRuns();
     content_->removeChildren();
+    listButtons_.clear();
     LoadingUI::getInstance().show();
     reload_.dispose();
     addPictures(reload_);
@@ -77,11 +58,10 @@ void HeroSidePanel::reload() {
 
 void HeroSidePanel::build() {
     removeChildren();
-    auto background = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
-    background->setWidth(W);
-    background->setHeight(H);
+    kit::panelBackground(*this, 0, 0, W, H, false);
     buildFixed();
     content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    listButtons_.clear();
     buildRows(*content_);
     const display::Rect area = listArea();
     list_ = item_parts::scrollList(content_, area.x, area.y, area.width, area.height, contentHeight(), *this);
@@ -106,11 +86,28 @@ void HeroSidePanel::rebuild() {
     disposeRuns();
     buildFixed();
     content_->removeChildren();
+    listButtons_.clear();
     buildRows(*content_);
     if (list_) {
         list_->setScrollContainerH(static_cast<int32_t>(contentHeight()));
         list_->setContentY(0);
     }
+}
+
+display::Node* HeroSidePanel::listButton(size_t row) const {
+    return row < listButtons_.size() ? listButtons_[row].get() : nullptr;
+}
+
+Ref<display::Container> HeroSidePanel::addListButton(display::Container& row, const std::string& label, double x,
+                                                     double y, bool enabled, std::function<void()> pick) {
+    auto button = hero_parts::rowButton(row, label, x, y, enabled);
+    if (enabled) {
+        onListTap(*button, [this, pick = std::move(pick)] {
+            if (!scrolling()) pick();
+        });
+    }
+    listButtons_.push_back(button);
+    return button;
 }
 
 Ref<GTexture> HeroSidePanel::picture(std::string_view url) const {
@@ -144,6 +141,7 @@ void HeroSidePanel::onDispose() {
     reload_.dispose();
     pictures_.dispose();
     disposeRuns();
+    listButtons_.clear();
     removeChildren();
     if (list_) list_->dispose();
     if (content_) content_->dispose();

@@ -1,6 +1,7 @@
 #pragma once
 // The shape every side panel around one hero shares. A side panel slides 327 points to the left from
 // under the screen's own panel at (467, 90) and never closes on an outside tap.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,17 +35,18 @@ class HeroSidePanel : public MoveBoard {
     static constexpr const char* COST_PLATE = "ui/game/icons/icon12_petTip.png";
     static constexpr const char* COST_ICON = "ui/game/icons/icon233_petTip.png";
     static constexpr const char* SKILL_EFFECT = "effect/mag241.cconfig";
-    // The rows' inset from the panel's edges, a line of text, and the plates behind the rows.
+    // The rows' inset from the panel's edges and a line of text.
     static constexpr double INSET = 20, LINE = 22;
     // Where the choosers' row buttons stand in a row, and their portraits' size.
     static constexpr double BUTTON_X = 102, PORTRAIT = 76;
-    static constexpr uint32_t ROW_FILL = 0xEFE4C8, BORDER = 0x5A6070;
 
     void close() { hide(); }
     void showOverHandler() override;
     void update() override;
     // A release that ends a scroll of the list picks nothing.
     bool scrolling() const { return list_ && list_->isMoving(); }
+    // The button of a list row, in the order the rows were built; null past the last.
+    display::Node* listButton(size_t row) const;
 
   protected:
     // Loads the shared pictures, then lays the background and the rows in a list, goes onto layer 1 and slides in.
@@ -55,6 +57,10 @@ class HeroSidePanel : public MoveBoard {
     // the first load stay in use. Does nothing while the panel is closed.
     void reload();
     Ref<GTexture> picture(std::string_view url) const;
+    // A row's button at (x, y) on the row; an enabled one runs pick when a tap is not the end of a scroll, a grey
+    // one sends nothing.
+    Ref<display::Container> addListButton(display::Container& row, const std::string& label, double x, double y,
+                                          bool enabled, std::function<void()> pick);
     // A rich text run on the parent, disposed with the rows.
     void descrip(display::Container& parent, const std::string& text, double x, double y, double limit);
     void onDispose() override;
@@ -73,4 +79,5 @@ class HeroSidePanel : public MoveBoard {
     item_parts::Pictures pictures_;
     item_parts::Pictures reload_;
     std::vector<Ref<DescripControl>> runs_;
+    std::vector<Ref<display::Node>> listButtons_;
 };

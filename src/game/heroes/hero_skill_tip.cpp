@@ -5,34 +5,17 @@
 #include <cmath>
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/system_prompt.h"
-#include "framework/widgets/frames.h"
 #include "framework/widgets/g_frame_clip.h"
-#include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
-#include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/hero_ui_view.h"
 #include "game/heroes/partner_ui_view.h"
-#include "game/heroes/team_ui_view.h"
-#include "game/heroes/value_name_config.h"
-#include "game/heroes/xian_zhi_handler.h"
-#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
-#include "platform/utf8_text.h"
 
 namespace {
 using hero_parts::levelTag;
-using hero_parts::rowButton;
 constexpr double kBlockPitch = 250, kSkillIcon = 64;
 }  // namespace
 
@@ -165,13 +148,8 @@ void HeroSkillTip::buildRows(display::Container& content) {
         kit::pictureAt(*block, picture(COST_ICON), kCostX + 4, 199);
         kit::textAt(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
         const int slot = static_cast<int>(k) + 1;
-        auto button = rowButton(*block, "提升", W - 20 - hero_parts::ROW_BUTTON_W - 10, 185, limit.empty());
-        (k == 0 ? skillUP1 : skillUP2) = button;
-        if (limit.empty()) {
-            onListTap(*button, [this, slot] {
-                if (!scrolling()) raise(slot);
-            });
-        }
+        (k == 0 ? skillUP1 : skillUP2) = addListButton(*block, "提升", W - 20 - hero_parts::ROW_BUTTON_W - 10, 185,
+                                                       limit.empty(), [this, slot] { raise(slot); });
         content.addChild(block);
         y += kBlockPitch;
     }

@@ -4,29 +4,10 @@
 #include <cmath>
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/scene.h"
-#include "framework/widgets/frames.h"
-#include "framework/widgets/g_simple_button.h"
-#include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
-#include "game/campaign/fight_world_map_view.h"
-#include "game/data/data_config.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/hero_ui_view.h"
-#include "game/home/title_ui.h"
 #include "game/items/item_parts.h"
-#include "game/items/pack_tip.h"
-#include "game/items/pack_ui_view.h"
-#include "game/tasks/task_go_to.h"
-#include "platform/log.h"
 
 namespace {
 constexpr const char* STAR_CLOSE = "ui/game/icons/icon458.png";
@@ -58,11 +39,7 @@ void HeroStarUPTip::toInit() {
 
 void HeroStarUPTip::build() {
     closeBtn_ = kit::boardFrame(*this, kStarW, kStarH, "", true, pictures_.get(STAR_CLOSE)).closeBtn;
-    auto inner = kit::plainBox(kStarW - 30, kStarH - 70, 0xFAF6EC, 0xC9B27A);
-    inner->setPosition(15, 55);
-    inner_ = inner;
-    inner->setTouchable(false);
-    addChild(inner);
+    inner_ = hero_parts::plate(*this, 15, 55, kStarW - 30, kStarH - 70);
     auto title = kit::label("F61", "进化");
     title->setTouchable(false);
     title->setPosition((kStarW - title->width()) / 2, 14);

@@ -40,7 +40,7 @@ namespace {
 using hero_parts::careerIndex;
 constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
 constexpr double kSlot = 85, kSlotH = 88, kButton = 50;
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070, kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
+constexpr uint32_t kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
 constexpr const char* kTabs[] = {"属性", "技能", "晶石"};
 constexpr double kModelX = 698, kModelY = 372, kModelHitW = 150, kModelHitH = 190;
 constexpr double kPlateX = 588, kPlateY = 100, kLevelY = 404, kExpY = 440, kEvolveY = 470, kTabsY = 574;
@@ -158,10 +158,7 @@ void HeroUIView::toInit() {
 
 void HeroUIView::build() {
     container = makeRef<display::Container>();
-    auto panel = kit::plainBox(kPanelW, kPanelH, kFill, kBorder);
-    panel->setPosition(kPanelX, kPanelY);
-    panel->setTouchable(false);
-    container->addChild(panel);
+    kit::panelBackground(*container, kPanelX, kPanelY, kPanelW, kPanelH, false);
     auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     close->init2(pictures_.get(CLOSE));
     close->setScale(kButton / std::max(1, close->faceHeight()));
@@ -228,7 +225,8 @@ void HeroUIView::drawTabs() {
         const bool on = t == selectedTab_;
         auto face = kit::pictureAt(*tab, pictures_.get(on ? TAB_ON : TAB_OFF), 0, 0);
         face->setTouchable(true);
-        auto label = kit::label("F35", kTabs[t]);
+        // Dark letters on the amber face of the open tab, light ones on the slate of the others.
+        auto label = kit::label(on ? "F121" : "F35", kTabs[t]);
         label->setAlpha(on ? 1 : 0.7);
         label->setTouchable(false);
         label->setPosition((face->width() - label->width()) / 2, (face->height() - label->height()) / 2);
@@ -262,6 +260,7 @@ void HeroUIView::buildHeroParts() {
     hit->setAlpha(0.01);
     hit->setPosition(kModelX - kModelHitW / 2, kModelY - kModelHitH);
     tapOnceShown(hit, [this] { tapModel(); });
+    modelArea_ = hit;
     heroParts_->addChild(hit);
     if (data->quality >= 3 && data->quality <= 5) {
         kit::pictureAt(*heroParts_, pictures_.get(PLATES[data->quality - 3]), kPlateX, kPlateY);
@@ -336,6 +335,7 @@ void HeroUIView::disposeClothes() {
 }
 
 void HeroUIView::setEvolution() {
+    evolveIcon_ = nullptr;
     if (!evolutionLayer_ || !data) return;
     kit::pictureAt(*evolutionLayer_, pictures_.get(LOWER_BACKING), kPanelX + 10, kEvolveY - 6)->setHeight(100);
     bool short_ = data->evolutionCurLV < data->evolutionMaxLV;
@@ -351,6 +351,7 @@ void HeroUIView::setEvolution() {
         evolutionLayer_->addChild(icon);
         const int32_t code = data->code;
         tapOnceShown(icon, [this, code] { tapEvolveIcon(code); });
+        evolveIcon_ = icon;
         countLine(*evolutionLayer_, data->evolutionCurLV, data->evolutionMaxLV, kPanelX + 30 + kIcon / 2,
                   kEvolveY + kIcon + 4);
         double x = kPanelX + 30 + kMaterialPitch + 10;
@@ -650,7 +651,7 @@ void HeroUIView::onDispose() {
     temporary = lasttemporary = initChangeState = count = 0;
     displayBall = false;
     obj.clear();
-    heroParts_ = gearLayer_ = evolutionLayer_ = nullptr;
+    heroParts_ = gearLayer_ = evolutionLayer_ = evolveIcon_ = modelArea_ = nullptr;
     if (closeBtn_) closeBtn_->dispose();
     if (expBar_) expBar_->dispose();
     closeBtn_ = backBtn_ = partnerBtn_ = starBtn_ = strip_ = nullptr;

@@ -71,6 +71,9 @@ class HeroUIView : public BaseView {
     void goBack();
     // The six gear slots, in slot order; empty until built.
     const Ref<display::Container>& gearSlots() const { return gearLayer_; }
+    // The hero's own icon beside the star-up materials (none once the stars are full), and the model's tap area.
+    const Ref<display::Container>& evolveIcon() const { return evolveIcon_; }
+    const Ref<display::Container>& modelArea() const { return modelArea_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -107,6 +110,7 @@ class HeroUIView : public BaseView {
     std::vector<std::pair<Ref<display::Node>, std::function<void()>>> pendingTaps_;
     void tapOnceShown(const Ref<display::Node>& node, std::function<void()> action);
     Ref<display::Container> evolutionLayer_;
+    Ref<display::Container> evolveIcon_, modelArea_;
     Ref<display::Container> closeBtn_, backBtn_, partnerBtn_, starBtn_, leftArrow_, rightArrow_;
     std::array<Ref<display::Container>, 3> tabs_;
     Ref<display::Node> powerText_;

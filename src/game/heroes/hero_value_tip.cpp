@@ -4,30 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
-#include "framework/screens/navigate_manager.h"
-#include "framework/screens/system_prompt.h"
-#include "framework/widgets/frames.h"
-#include "framework/widgets/g_frame_clip.h"
-#include "framework/widgets/scroll_controller.h"
-#include "framework/widgets/util.h"
-#include "game/data/data_config.h"
-#include "game/heroes/attribute_handler.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
-#include "game/heroes/hero_rules.h"
-#include "game/heroes/hero_ui_view.h"
-#include "game/heroes/team_ui_view.h"
-#include "game/heroes/value_name_config.h"
-#include "game/heroes/xian_zhi_handler.h"
-#include "game/items/pack_tip.h"
-#include "game/items/pack_ui_view.h"
-#include "platform/utf8_text.h"
 
 HeroValueTip& HeroValueTip::getInstance() {
     static Ref<HeroValueTip> instance = makeRef<HeroValueTip>();
@@ -66,9 +44,7 @@ void HeroValueTip::buildFixed() {
     if (about_) about_->removeFromParent();
     about_ = makeRef<display::Container>();
     about_->setTouchable(false);
-    auto box = kit::plainBox(W - 2 * kRowsInset, kAboutH, ROW_FILL, BORDER);
-    box->setPosition(kRowsInset, kAboutTop);
-    about_->addChild(box);
+    hero_parts::plate(*about_, kRowsInset, kAboutTop, W - 2 * kRowsInset, kAboutH);
     kit::pictureAt(*about_, picture(HERO_TITLE), INSET, kAboutTop + 6);
     if (data) {
         auto about = kit::text("F118", data->descrip, 267);
@@ -111,14 +87,8 @@ void HeroValueTip::onDispose() {
 void HeroValueTip::buildRows(display::Container& content) {
     // One plate behind the first four rows, one behind the other thirteen.
     constexpr double kFirstPlateH = 4 * LINE + 4, kGap = 6;
-    auto plate = [&](double top, double height) {
-        auto backing = kit::plainBox(W - 2 * kRowsInset, height, ROW_FILL, BORDER);
-        backing->setTouchable(false);
-        backing->setPosition(0, top);
-        content.addChild(backing);
-    };
-    plate(0, kFirstPlateH);
-    plate(kFirstPlateH + kGap, kRowsContentH - kFirstPlateH - kGap);
+    hero_parts::plate(content, 0, 0, W - 2 * kRowsInset, kFirstPlateH);
+    hero_parts::plate(content, 0, kFirstPlateH + kGap, W - 2 * kRowsInset, kRowsContentH - kFirstPlateH - kGap);
     static const HeroFigures none;
     const HeroFigures& own = heroData ? *heroData : none;
     const HeroFigures& bonus = clothesData ? *clothesData : none;

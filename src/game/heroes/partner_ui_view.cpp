@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
@@ -13,12 +12,9 @@
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
-#include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/campaign/fight_world_map_view.h"
 #include "game/data/data_config.h"
 #include "game/heroes/hero_links.h"
-#include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/hero_skill_tip.h"
 #include "game/heroes/hero_ui_view.h"
@@ -27,11 +23,8 @@
 #include "game/items/item_parts.h"
 #include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
-#include "game/tasks/task_go_to.h"
-#include "platform/log.h"
 
 namespace {
-constexpr uint32_t kFill = 0x262C35, kBorder = 0x5A6070;
 constexpr const char* PARTNER_ATLAS = "ui/game/icons/partner_p";
 constexpr const char* P_CLOSE = "ui/game/icons/icon30.png";
 constexpr const char* P_BACK = "ui/game/icons/icon33.png";
@@ -70,10 +63,7 @@ void PartnerUIView::toInit() {
 
 void PartnerUIView::build() {
     container = makeRef<display::Container>();
-    auto panel = kit::plainBox(445, 538, kFill, kBorder);
-    panel->setPosition(467, 90);
-    panel->setTouchable(false);
-    container->addChild(panel);
+    kit::panelBackground(*container, 467, 90, 445, 538, false);
     backBtn_ = makeRef<display::Container>();
     kit::pictureAt(*backBtn_, pictures_.get(P_BACK), 0, 0)->setTouchable(true);
     backBtn_->setPosition(AppConfig::App_LEFT + 25, 13);
@@ -99,6 +89,7 @@ void PartnerUIView::setPartner() {
     if (!slots_ || !data) return;
     slots_->removeChildren();
     pluses_.clear();
+    slotTaps_ = skillTaps_ = {};
     const auto& levels = TitleUI::getInstance().data.petother;
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
@@ -119,6 +110,7 @@ void PartnerUIView::setPartner() {
             portrait->setPosition(10, 4);
             row->addChild(portrait);
             kit::onTap(*portrait, [this, k] { tapSlot(k); });
+            slotTaps_[static_cast<size_t>(k)] = portrait;
             auto skill = makeRef<display::Container>();
             kit::pictureAt(*skill, pictures_.get(P_SKILL_PLACE), 0, 0)->setTouchable(true);
             if (partner && partner->skill.size() > 1) {
@@ -130,6 +122,7 @@ void PartnerUIView::setPartner() {
             skill->setPosition(100, 20);
             row->addChild(skill);
             kit::onTap(*skill, [this, k] { tapSkill(k); });
+            skillTaps_[static_cast<size_t>(k)] = skill;
             if (partner) {
                 auto lv = kit::pictureAt(*row, Frames::getInstance().getIconLV(), 170, 14);
                 auto digits = makeRef<display::Container>();
@@ -162,6 +155,7 @@ void PartnerUIView::setPartner() {
             slot->setPosition(10, 4);
             row->addChild(slot);
             kit::onTap(*slot, [this, k] { tapSlot(k); });
+            slotTaps_[static_cast<size_t>(k)] = slot;
             kit::pictureAt(*row, pictures_.get(P_SKILL_PLACE), 100, 20);
             kit::textAt(*row, "F213", "装备搭档提供", 180, 24);
             kit::textAt(*row, "F213", "技能和属性", 180, 50);
@@ -178,6 +172,7 @@ void PartnerUIView::update() {
 
 void PartnerUIView::disposePartner() {
     pluses_.clear();
+    slotTaps_ = skillTaps_ = {};
     if (slots_) slots_->removeChildren();
 }
 
@@ -236,6 +231,7 @@ void PartnerUIView::onDispose() {
     PackTip::getInstance().dispose();
     pictures_.dispose();
     pluses_.clear();
+    slotTaps_ = skillTaps_ = {};
     indexID = -1;
     slots_ = nullptr;
     backBtn_ = nullptr;

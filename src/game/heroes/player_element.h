@@ -24,6 +24,8 @@ class PlayerElement : public display::Container {
     void setPlayerResID(int32_t resID);
     bool isShowHoleEffect() const { return ringOn_; }
     void JiaHandler1();
+    // The "+" of an empty slot; hidden while a hero stands in it.
+    const Ref<display::Container>& plus() const { return plus_; }
     bool guideOneGreen();
     void playAction();
     void update();

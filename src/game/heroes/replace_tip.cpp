@@ -4,36 +4,22 @@
 #include <array>
 #include <cmath>
 
-#include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
-#include "framework/config/game_config.h"
-#include "framework/net/loading_ui.h"
-#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
-#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
-#include "game/data/data_config.h"
 #include "game/heroes/attribute_handler.h"
-#include "game/heroes/hero_links.h"
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
-#include "game/heroes/hero_ui_view.h"
 #include "game/heroes/partner_ui_view.h"
 #include "game/heroes/team_ui_view.h"
-#include "game/heroes/value_name_config.h"
-#include "game/heroes/xian_zhi_handler.h"
-#include "game/items/pack_tip.h"
 #include "game/items/pack_ui_view.h"
-#include "platform/utf8_text.h"
 
 namespace {
 using hero_parts::careerIndex;
 using hero_parts::levelTag;
-using hero_parts::rowButton;
 // The hero list under the line-up header.
 constexpr double kHeroListTop = 56, kHeroListH = 470, kHeroPitch = 388;
 }  // namespace
@@ -70,9 +56,7 @@ void ReplaceTip::buildFixed() {
     if (TeamUIView::getInstance().initState != 1) return;
     header_ = makeRef<display::Container>();
     header_->setTouchable(false);
-    auto plate = kit::plainBox(W - 2 * INSET + 4, 36, ROW_FILL, BORDER);
-    plate->setPosition(8, 10);
-    header_->addChild(plate);
+    hero_parts::plate(*header_, 8, 10, W - 2 * INSET + 4, 36);
     auto header = kit::textAt(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", INSET, 16);
     double x = header->x() + header->width() + 8;
     for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
@@ -126,10 +110,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
-        auto button = rowButton(*row, functionTxt, BUTTON_X, 470 - Y - kHeroListTop, true);
-        onListTap(*button, [this, i] {
-            if (!scrolling()) pick(i);
-        });
+        addListButton(*row, functionTxt, BUTTON_X, 470 - Y - kHeroListTop, true, [this, i] { pick(i); });
         if (hero.petcode != 0) {
             kit::pictureAt(*row, Frames::getInstance().getInLieutenantImg(), 10 + PORTRAIT - 24, 8);
             kit::textAt(*texts, "F203", "搭档中", left + 180, top + 42);

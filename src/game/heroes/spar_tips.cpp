@@ -40,12 +40,14 @@ void SparTips::update() {
 
 void SparTips::onDispose() {
     pulses_.clear();
+    cells_.clear();
     hint_ = nullptr;
     HeroSidePanel::onDispose();
 }
 
 void SparTips::buildRows(display::Container& content) {
     pulses_.clear();
+    cells_.clear();
     Ref<HeroRecord> hero = HeroUIView::getInstance().data;
     if (!hero) return;
     for (int k = 0; k < 4; ++k) {
@@ -75,6 +77,7 @@ void SparTips::buildRows(display::Container& content) {
         cell->setPosition(10 + kCell / 2, 14 + kCell / 2);
         row->addChild(cell);
         kit::onTap(*cell, [this, k] { tapSlot(k); });
+        cells_.push_back(cell);
         if (state == hero_rules::SparSlot::Filled) {
             const EquipData* item = asEquipData(DataConfig::getItemData(code));
             kit::textAt(*row, "F200", item ? item->name : std::to_string(code), 100, 10);
@@ -116,8 +119,12 @@ display::Rect SparTips::listArea() const {
 void SparTips::buildFixed() {
     // The hint stays under the rows whatever the list's scroll, at the right, clear of the top bar's corner buttons.
     if (hint_) hint_->removeFromParent();
-    hint_ = kit::textAt(*this, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
-    hint_->setX(W - hint_->width() - 14);
+    hint_ = makeRef<display::Container>();
+    hint_->setTouchable(false);
+    hero_parts::plate(*hint_, 8, H - kHintH + 2, W - 16, kHintH - 8);
+    auto text = kit::textAt(*hint_, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
+    text->setX(W - text->width() - 20);
+    addChild(hint_);
 }
 
 void SparTips::tapSlot(int k) {

@@ -26,6 +26,8 @@ class SparTips : public HeroSidePanel {
     SparList data;
     void setSimpleContent(const SparList& table);
     void tapSlot(int k);
+    // The tappable cell of slot k; null before the slots are built.
+    display::Node* slot(size_t k) const { return k < cells_.size() ? cells_[k].get() : nullptr; }
     void toInit() override { open(); }
     void update() override;
 
@@ -36,7 +38,8 @@ class SparTips : public HeroSidePanel {
     void onDispose() override;
 
   private:
-    Ref<display::TextField> hint_;
+    Ref<display::Container> hint_;
     std::vector<Ref<display::Container>> pulses_;
+    std::vector<Ref<display::Container>> cells_;
     double pulse_ = 0;
 };

@@ -33,7 +33,6 @@
 namespace {
 constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
 constexpr double kHaloX = 520, kHaloY = 480, kHaloSize = 90, kButton = 50;
-constexpr uint32_t kPanelFill = 0x262C35, kPanelBorder = 0x5A6070;
 constexpr double kDigitCell = 13;
 constexpr const char* CLOSE = "ui/game/icons/icon30.png";
 constexpr const char* BACK = "ui/game/icons/icon33.png";
@@ -116,10 +115,7 @@ void TeamUIView::loadFiles(bool again) {
 void TeamUIView::build() {
     container = makeRef<display::Container>();
     pContainer = container;
-    auto panel = kit::plainBox(kPanelW, kPanelH, kPanelFill, kPanelBorder);
-    panel->setPosition(kPanelX, kPanelY);
-    panel->setTouchable(false);
-    container->addChild(panel);
+    kit::panelBackground(*container, kPanelX, kPanelY, kPanelW, kPanelH, false);
     auto backdrop = kit::pictureAt(*container, pictures_.get(BACKDROP), kPanelX + 12, kPanelY + 60);
     backdrop->setTouchable(false);
     backBtn = makeRef<display::Container>();

@@ -9,8 +9,6 @@
 #include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
-#include "framework/tween/scale_center_show_controller.h"
-#include "framework/widgets/frames.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
