@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
@@ -299,7 +300,7 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
 
 TEST_F(Fight, GivingUpWhileTheOpeningDialogueShowsTakesTheDialogueAway) {
     enterAsVeteran();
-    enterStage(0);
+    const int stage = enterStage(0);
     TalkUI& talk = TalkUI::getInstance();
     until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
     // The pause button lies above the dialogue's mask.
@@ -314,6 +315,13 @@ TEST_F(Fight, GivingUpWhileTheOpeningDialogueShowsTakesTheDialogueAway) {
     EXPECT_EQ(talk.initState, 0) << "the fight's dialogue stays over the world map";
     EXPECT_FALSE(shows("前面的街口全是丧尸，跟紧我！"));
     EXPECT_FALSE(Scene::getInstance().getPauseGame());
+    // The released screen holds nothing of the fight but what the next set-up writes again or the result needs.
+    FightView& view = FightView::getInstance();
+    EXPECT_EQ(std::tuple(view.curFCounts, view.allFCounts, view.chestNum, view.curMapUrlIndex, view.curSelectIndex),
+              std::tuple(1, 0, 0, -1, 0));
+    EXPECT_FALSE(view.talkRecord1 || view.talkRecord2 || view.uiTexture || view.pauseBtn || view.chestTxt);
+    EXPECT_TRUE(view.icons.empty() && view.bgTextures.empty() && view.talkData1.empty());
+    EXPECT_EQ(view.curPointID, stage) << "the stage id stays until the next set-up";
     shot("fight_given_up_on_map");
 }
 

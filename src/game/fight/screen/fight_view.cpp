@@ -549,56 +549,14 @@ void FightView::onDispose() {
     removeTouches();
     hideMaskDesp();
     // A fight given up from the pause board while its dialogue shows takes the dialogue with it.
-    if (fightTalk_) {
-        fightTalk_ = false;
-        TalkUI& talk = TalkUI::getInstance();
-        if (talk.initState != 0 && talk.layer == kTalkLayer) talk.dispose();
-    }
-    FightManager& fight = FightManager::getInstance();
-    fight.dispose();
+    TalkUI& talk = TalkUI::getInstance();
+    if (fightTalk_ && talk.initState != 0 && talk.layer == kTalkLayer) talk.dispose();
+    FightManager::getInstance().dispose();
     MoveSignHandler::getInstance().dispose();
     FightCountsManager::getInstance().dispose();
-    if (group_) group_->dispose();
-    group_.reset();
-    for (const Ref<display::Node>& node : hud_) node->removeFromParent();
-    hud_.clear();
-    for (const Ref<FightPlayerElement>& icon : icons) {
-        icon->removeFromParent();
-        icon->dispose();
-    }
-    icons.clear();
-    if (chestTxt) chestTxt->dispose();
-    chestTxt.reset();
-    for (auto* digits : {&waveDigits_, &timerDigits_}) {
-        for (const Ref<display::Node>& d : *digits) d->removeFromParent();
-        digits->clear();
-    }
-    for (Ref<PressButton>* b : {&pauseBtn, &autoFightBtn, &handFightBtn}) {
-        if (*b) {
-            (*b)->removeFromParent();
-            (*b)->dispose();
-        }
-        b->reset();
-    }
-    autoFightBtn.reset();
-    handFightBtn.reset();
-    if (uiTexture) uiTexture->dispose();
-    uiTexture.reset();
+    releaseRound();
     allCountsSkillResIDs.clear();
     allCountsRoleResIDs.clear();
-    bgTextures.clear();
-    readyEffectSheet.clear();
-    isGuide = false;
-    curFCounts = 1;
-    allFCounts = 0;
-    chestNum = 0;
-    fightPlayerRate = 0;
-    curSelectIndex = 0;
-    pveHandFightState = true;
-    handMode = true;
-    isPauseBtn_ = false;
-    pvpMaskText.clear();
-    inited = false;
     for (int n = 0; n < 4; ++n) {
         if (display::Container* l = layer(n)) {
             l->setTouchable(true);
@@ -615,10 +573,35 @@ void FightView::onDispose() {
     pool.disposeRoleSource(true);
     pool.disposePngRoleSource(true);
     GSheetFactory::getInstance().clearAll();
-    setTalks(std::nullopt, std::nullopt);
-    curMapUrlIndex = -1;
     BaseView::onDispose();
     CorePool::getInstance().disposePool();
     CorePool::getInstance().disposeGFrameClipPool();
     SoundManager::getInstance().playBackGroundSound(kHomeMusic);
+}
+
+void FightView::releaseRound() {
+    if (group_) group_->dispose();
+    for (const std::vector<Ref<display::Node>>* nodes : {&hud_, &waveDigits_, &timerDigits_})
+        for (const Ref<display::Node>& node : *nodes) node->removeFromParent();
+    for (const Ref<FightPlayerElement>& icon : icons) {
+        icon->removeFromParent();
+        icon->dispose();
+    }
+    for (const Ref<PressButton>& button : {pauseBtn, autoFightBtn, handFightBtn}) {
+        if (!button) continue;
+        button->removeFromParent();
+        button->dispose();
+    }
+    if (chestTxt) chestTxt->dispose();
+    if (uiTexture) uiTexture->dispose();
+    static_cast<FightRound&>(*this) = FightRound{};
+    // The controller's counters, at the values a released screen gives the next fight.
+    curFCounts = 1;
+    allFCounts = 0;
+    fightPlayerRate = 0;
+    curSelectIndex = 0;
+    handMode = true;
+    inited = false;
+    talkData1.clear();
+    talkData2.clear();
 }

@@ -30,7 +30,41 @@ class TextField;
 struct TouchEvent;
 }  // namespace display
 
-class FightView : public BaseView, public FightHost {
+// What one fight of the screen builds and holds, at the values the release leaves. The release disposes the nodes,
+// then starts the next fight from a fresh record by one assignment.
+struct FightRound {
+    int curMapUrlIndex = -1;
+    std::optional<TalkRecord> talkRecord1;
+    std::optional<TalkRecord> talkRecord2;
+    // The pause board holds it while it is open and for 500 ms after; isPauseBtn() reads it.
+    bool isPauseBtn_ = false;
+    bool isGuide = false;
+    int chestNum = 0;
+
+    Ref<GTexture> uiTexture;
+    std::vector<Ref<GTexture>> bgTextures;
+    std::string readyEffectSheet;  // index 4 of the shared textures: a sheet, not a texture
+    Ref<GBitmapTextField> chestTxt;
+    Ref<PressButton> pauseBtn;
+    Ref<PressButton> autoFightBtn;
+    Ref<PressButton> handFightBtn;
+    std::vector<Ref<FightPlayerElement>> icons;
+
+    // The screen's own.
+    bool pveHandFightState = true;
+    std::string pvpMaskText;
+    // A dialogue of this fight is open (the fight's own dialogue board, not the tutorial's).
+    bool fightTalk_ = false;
+    Ref<LoadFilesGroup> group_;
+    std::vector<Ref<display::Node>> hud_;  // everything on the layers that the release takes away
+    Ref<display::Quad> pvpBand_;
+    Ref<display::Node> pvpText_;
+    std::vector<Ref<display::Node>> waveDigits_;
+    std::vector<Ref<display::Node>> timerDigits_;
+    std::vector<std::pair<display::Node*, uint64_t>> listeners_;
+};
+
+class FightView : public BaseView, public FightHost, private FightRound {
   public:
     static constexpr int EFFECT_ID_0 = 200;
     static constexpr int EFFECT_ID_1 = 304;
@@ -58,31 +92,31 @@ class FightView : public BaseView, public FightHost {
 
     static FightView& getInstance();
 
-    // A set-up's values (the side kind and fight kind live in FightHost); begin writes them.
+    // A set-up's values (the side kind and fight kind live in FightHost); begin writes them. These stay from fight
+    // to fight; those of FightRound go back to their first values when the screen is released.
     int curPointID = 0;
-    int curMapUrlIndex = -1;
-    std::optional<TalkRecord> talkRecord1;
-    std::optional<TalkRecord> talkRecord2;
+    using FightRound::curMapUrlIndex;
+    using FightRound::talkRecord1;
+    using FightRound::talkRecord2;
     std::string enemyID;
     int enemySortRank = -1;
     bool pvpEnemyFType = true;
     int exerciseID = 0;
     int exercisePointID = 0;
-    // The pause board holds it while it is open and for 500 ms after; isPauseBtn() reads it.
-    bool isPauseBtn_ = false;
-    bool isGuide = false;
+    using FightRound::isGuide;
+    using FightRound::isPauseBtn_;
     bool guideStop = false;
     bool initedGridPos = false;
-    int chestNum = 0;
+    using FightRound::chestNum;
 
-    Ref<GTexture> uiTexture;
-    std::vector<Ref<GTexture>> bgTextures;
-    std::string readyEffectSheet;  // index 4 of the shared textures: a sheet, not a texture
-    Ref<GBitmapTextField> chestTxt;
-    Ref<PressButton> pauseBtn;
-    Ref<PressButton> autoFightBtn;
-    Ref<PressButton> handFightBtn;
-    std::vector<Ref<FightPlayerElement>> icons;
+    using FightRound::autoFightBtn;
+    using FightRound::bgTextures;
+    using FightRound::chestTxt;
+    using FightRound::handFightBtn;
+    using FightRound::icons;
+    using FightRound::pauseBtn;
+    using FightRound::readyEffectSheet;
+    using FightRound::uiTexture;
 
     static inline std::vector<int32_t> allCountsRoleResIDs;
     static inline std::vector<int32_t> allCountsSkillResIDs;
@@ -181,8 +215,6 @@ class FightView : public BaseView, public FightHost {
     FightView();
     // The controller sees only whether each dialogue has pages.
     void setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last);
-    // A dialogue of this fight is open (the fight's own dialogue board, not the tutorial's).
-    bool fightTalk_ = false;
     void sendResultMessage(const FightResultReport& report);
     void buildHud(const Ref<LoadFile>& result);
     void buildUiTexture(const Ref<LoadFile>& result, size_t hudStart);
@@ -196,16 +228,9 @@ class FightView : public BaseView, public FightHost {
     void drawDigits(std::vector<Ref<display::Node>>& digits, const std::string& text, const display::Rect& strip,
                     int cellH, double x0, double step, double y, double scale);
 
-    bool pveHandFightState = true;
+    void releaseRound();
+
     int ownerCounts = 0;
-    std::string pvpMaskText;
-    Ref<LoadFilesGroup> group_;
-    std::vector<Ref<display::Node>> hud_;  // everything on the layers that the release takes away
-    Ref<display::Quad> pvpBand_;
-    Ref<display::Node> pvpText_;
-    std::vector<Ref<display::Node>> waveDigits_;
-    std::vector<Ref<display::Node>> timerDigits_;
-    std::vector<std::pair<display::Node*, uint64_t>> listeners_;
     Handle<FightView> self_;
     uint64_t realTimer_ = 0;
     std::vector<uint64_t> releaseTimers_;

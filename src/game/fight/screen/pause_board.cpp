@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "display/texture.h"
 #include "framework/config/app_config.h"
-#include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
@@ -11,22 +11,25 @@
 #include "framework/screens/board_kit.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/g_select_button.h"
-#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/options_tips.h"
 #include "game/tasks/task_handler.h"
 
 namespace {
+// The board's pictures, one group in this order. The kit draws the frame and both buttons, so of the background only
+// its size is used, and the two button faces stay unused.
 enum Picture { BACKGROUND, GIVE_UP, RESUME, SWITCH, PICTURES };
 const char* const kFiles[PICTURES] = {"ui/game/icons/icon157.png", "ui/game/icons/icon37.png",
                                       "ui/game/icons/icon32.png", "ui/game/icons/icon466.png"};
 constexpr double GIVE_UP_X = 100, RESUME_X = 390, BUTTON_Y = 275;
+// The two buttons share one size, so that neither reads as the lesser choice.
+constexpr double BUTTON_W = 130, BUTTON_H = 52;
 // Switches for flags 0 to 3, two rows of two.
 constexpr double SWITCH_POS[4][2] = {{195, 110}, {470, 110}, {195, 183}, {470, 183}};
 // The art names each switch on its left.
 const char* const kSwitchNames[4] = {"屏幕震动", "音乐", "技能动画", "音效"};
-constexpr double NAME_W = 120, NAME_GAP = 12;
+constexpr double NAME_GAP = 12;
 constexpr int SCENE_LAYER = 5, MASK_LAYER = 4;
 
 }  // namespace
@@ -89,24 +92,15 @@ void PauseBoard::onLoaded(const Ref<LoadFile>& result) {
 
 void PauseBoard::build(const Ref<LoadFile>& result) {
     loadGet();
-    Ref<GTexture> backTexture = result->result<GTexture>(BACKGROUND);
-    Ref<GBitmap> background = GBitmap::getGBitmap(backTexture);
-    background->setTouchable(true);
-    addChild(background);
-    parts_.push_back(background);
-    const double w = background->width(), h = background->height();
-
-    TextFormat* label = AppConfig::getAppLanFormat().get("F121");
-    giveUpBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    giveUpBtn_->init2(result->result<GTexture>(GIVE_UP), "放弃战斗", label);
-    giveUpBtn_->setPosition(GIVE_UP_X, BUTTON_Y);
-    addChild(giveUpBtn_);
-    resumeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    resumeBtn_->init2(result->result<GTexture>(RESUME), "继续战斗", label);
-    resumeBtn_->setPosition(RESUME_X, BUTTON_Y);
-    addChild(resumeBtn_);
-
-    TextFormat* nameFormat = AppConfig::getAppLanFormat().get("F35");
+    // The background picture gives the board its size; the frame and the buttons are the kit's, as on every board.
+    const Ref<GTexture> back = result->result<GTexture>(BACKGROUND);
+    const double w = back && back->texture ? back->texture->width() : 0;
+    const double h = back && back->texture ? back->texture->height() : 0;
+    parts_.push_back(kit::boardFrame(*this, w, h, "", false).page);
+    giveUpBtn_ = kit::button("放弃战斗", "F121", BUTTON_W, BUTTON_H);
+    kit::place(*this, giveUpBtn_, GIVE_UP_X, BUTTON_Y);
+    resumeBtn_ = kit::button("继续战斗", "F121", BUTTON_W, BUTTON_H);
+    kit::place(*this, resumeBtn_, RESUME_X, BUTTON_Y);
     for (int i = 0; i < 4; ++i) {
         Ref<GSelectButton> toggle = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
         // The board flips the flag itself, so that the file and the look never disagree.
@@ -116,9 +110,7 @@ void PauseBoard::build(const Ref<LoadFile>& result) {
         toggle->setPosition(SWITCH_POS[i][0], SWITCH_POS[i][1]);
         addChild(toggle);
         switches_[static_cast<size_t>(i)] = toggle;
-        Ref<GTextField> name = Util::getGTextField(0, 0, static_cast<int32_t>(NAME_W), 30, nameFormat, this);
-        name->setText(kSwitchNames[i]);
-        name->setTouchable(false);
+        Ref<GTextField> name = kit::textAt(*this, "F614", kSwitchNames[i], 0, 0);
         name->setPosition(SWITCH_POS[i][0] - NAME_GAP - name->width(),
                           SWITCH_POS[i][1] + (toggle->h - name->height()) / 2);
         labels_.push_back(name);
@@ -175,7 +167,7 @@ void PauseBoard::onDispose() {
     closedByButton_ = false;
     if (group_) group_->dispose();
     group_ = nullptr;
-    for (Ref<GSimpleButton>* b : {&giveUpBtn_, &resumeBtn_}) {
+    for (Ref<display::Container>* b : {&giveUpBtn_, &resumeBtn_}) {
         if (*b) (*b)->dispose();
         *b = nullptr;
     }

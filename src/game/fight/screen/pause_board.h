@@ -9,7 +9,6 @@
 #include "platform/timers.h"
 
 class GSelectButton;
-class GSimpleButton;
 class GTextField;
 class LoadFile;
 class LoadFilesGroup;
@@ -47,9 +46,6 @@ class PauseBoard : public BasePopBoard {
     void tapSwitch(int index);
     void tapResume() { hide(CODE_RESUME); }
     void tapGiveUp() { hide(CODE_GIVE_UP); }
-    const Ref<GSimpleButton>& resumeButton() const { return resumeBtn_; }
-    const Ref<GSimpleButton>& giveUpButton() const { return giveUpBtn_; }
-    const Ref<GSelectButton>& switchButton(int index) const { return switches_[static_cast<size_t>(index)]; }
 
   protected:
     void onDispose() override;
@@ -61,7 +57,7 @@ class PauseBoard : public BasePopBoard {
     void flip(int index);
 
     Ref<LoadFilesGroup> group_;
-    Ref<GSimpleButton> giveUpBtn_, resumeBtn_;
+    Ref<display::Container> giveUpBtn_, resumeBtn_;
     std::array<Ref<GSelectButton>, 4> switches_;
     std::vector<Ref<GTextField>> labels_;
     std::vector<Ref<display::Node>> parts_;

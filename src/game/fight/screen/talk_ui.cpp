@@ -2,17 +2,16 @@
 
 #include <cmath>
 
-#include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
-#include "framework/widgets/util.h"
 #include "game/home/title_ui.h"
 
 namespace {
@@ -66,25 +65,13 @@ void TalkUI::build(const Ref<LoadFile>& result) {
     holder_ = makeRef<display::Container>();
     holder_->setTouchable(false);
     addChild(holder_);
-    panel_ = GBitmap::getGBitmap(result->result<GTexture>(0));
-    panel_->setPosition(kPanelLeft, kPanelTop);
+    panel_ = kit::picture(result->result<GTexture>(0), true);
+    kit::place(*this, panel_, kPanelLeft, kPanelTop);
     panel_->setWidth(PANEL_W);
-    panel_->setTouchable(true);
-    addChild(panel_);
-    TextFormat* f4 = FormatConfig::table().get("F4");
-    name_ =
-        Util::getGTextField(static_cast<int32_t>(kPanelLeft + kNamePlateX), static_cast<int32_t>(kPanelTop + kNameTop),
-                            static_cast<int32_t>(kNamePlateW), 30, f4, this, "center");
-    name_->setTouchable(false);
-    text_ = Util::getGTextField(static_cast<int32_t>(kPanelLeft + kTextX), static_cast<int32_t>(kPanelTop + kTextY),
-                                static_cast<int32_t>(kTextW), 90, f4, this);
-    text_->setWordWrap(true);
-    text_->setFieldSize(kTextW, 90);
-    text_->setTouchable(false);
-    arrow_ = GBitmap::getGBitmap(result->result<GTexture>(1));
-    arrow_->setPosition(kPanelLeft + kArrowX, kPanelTop + kArrowY);
-    arrow_->setTouchable(true);
-    addChild(arrow_);
+    name_ = kit::textAt(*this, "F4", "", kPanelLeft + kNamePlateX, kPanelTop + kNameTop);
+    text_ = kit::textAt(*this, "F4", "", kPanelLeft + kTextX, kPanelTop + kTextY, static_cast<int>(kTextW));
+    arrow_ = kit::picture(result->result<GTexture>(1), true);
+    kit::place(*this, arrow_, kPanelLeft + kArrowX, kPanelTop + kArrowY);
     setTalkPage();
     addToLayer(layer);
     show(true);
@@ -94,6 +81,7 @@ void TalkUI::setTalkPage() {
     const TalkEntry& line = pages_.talk[static_cast<size_t>(pageIndex)];
     text_->setText(line.desp);
     name_->setText(line.npcName);
+    kit::centreOn(*name_, kPanelLeft + kNamePlateX + kNamePlateW / 2);
     placePortrait(line.imageID);
 }
 
@@ -111,12 +99,9 @@ void TalkUI::placePortrait(int32_t imageID) {
                               // An answer for a page that has been turned since is dropped.
                               if (board.initState == INITED && use == board.portraitUse_ && board.holder_) {
                                   if (Ref<GTexture> t = result->result<GTexture>(0)) {
-                                      board.portrait_ = GBitmap::getGBitmap(t);
                                       const GameConfig::Offset& o = GameConfig::getOffsetByImgID(imageID);
-                                      board.portrait_->setPosition(kPanelLeft + kPortraitX - o.x,
-                                                                   kPanelTop + kPortraitY - o.y);
-                                      board.portrait_->setTouchable(false);
-                                      board.holder_->addChild(board.portrait_);
+                                      board.portrait_ = kit::pictureAt(*board.holder_, t, kPanelLeft + kPortraitX - o.x,
+                                                                       kPanelTop + kPortraitY - o.y);
                                   }
                               }
                               board.overLoadFile(result);
@@ -126,14 +111,8 @@ void TalkUI::placePortrait(int32_t imageID) {
 }
 
 void TalkUI::showOverHandler() {
-    Handle<TalkUI> self(this);
-    auto tap = [self](display::TouchEvent& touch) {
-        if (touch.phase != display::TouchPhase::Ended) return;
-        touch.stopPropagation();
-        if (TalkUI* board = self.get()) board->turnPage();
-    };
-    panel_->addTouchListener(tap);
-    arrow_->addTouchListener(tap);
+    kit::onTap(*panel_, [this] { turnPage(); });
+    kit::onTap(*arrow_, [this] { turnPage(); });
     initLoadOver();
 }
 
