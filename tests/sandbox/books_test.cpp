@@ -422,4 +422,79 @@ TEST_F(Books, ASacrificeWithoutItsMaterialIsRefusedAndAnOwnedTargetGivesPoints) 
     EXPECT_EQ(hero(9).evolution, 10) << "a hero owned already turns into evolution points";
 }
 
+// A trial fight's result pays once, and only after a trial fight: a repeated or unasked one gives nothing.
+TEST_F(Books, ATrialResultPaysOnceAndOnlyAfterATrialFight) {
+    const auto result = [] { return FieldWriter().i32(1).i8(2).i32(100).i32(0).i32(0).i32(30); };
+    const int32_t coins = veteran().money;
+    ask(13, 36, result());
+    EXPECT_EQ(veteran().money, coins) << "no trial fight was under way";
+    ask(13, 35, FieldWriter().i32(1));
+    ask(13, 36, result());
+    EXPECT_EQ(veteran().money, coins + 300);
+    FieldReader answer(out[indexOf(13, 36)].fields);
+    EXPECT_TRUE(answer.flag()) << "the win's layout";
+    ask(13, 36, result());
+    EXPECT_EQ(veteran().money, coins + 300) << "the same result again";
+    EXPECT_FALSE(FieldReader(out[indexOf(13, 36)].fields).flag());
+}
+
+// A challenge's result counts once, after its challenge; a new best rank's diamonds are in the answer's player block.
+TEST_F(Books, AChallengeResultCountsOnceAndItsBestRankDiamondsReachTheBar) {
+    const auto result = [](int32_t rank) { return FieldWriter().i32(rank).i8(2).i32(0).i32(0).i32(30); };
+    const int32_t coins = veteran().money, diamonds = veteran().gold;
+    ask(13, 9, result(49));
+    EXPECT_EQ(veteran().money, coins) << "no challenge was under way";
+    EXPECT_EQ(server.arena.players["veteran"].rank, 50);
+    ask(13, 3, FieldWriter().i32(49));
+    ask(13, 9, result(49));
+    EXPECT_EQ(server.arena.players["veteran"].rank, 49);
+    EXPECT_EQ(veteran().money, coins + 300);
+    EXPECT_EQ(veteran().gold, diamonds + 10) << "one place better than the best so far";
+    // The answer's player block: won, stars, then the base with its diamonds and gold coins.
+    FieldReader answer(out[indexOf(13, 9)].fields);
+    ASSERT_TRUE(answer.flag());
+    answer.i8();
+    answer.text();
+    answer.i16();
+    answer.i32();
+    answer.text();
+    answer.i16();
+    answer.i8();
+    EXPECT_EQ(answer.i32(), diamonds + 10);
+    EXPECT_EQ(answer.i32(), coins + 300);
+    const size_t records = server.arena.players["veteran"].records.size();
+    ask(13, 9, result(49));
+    EXPECT_EQ(veteran().money, coins + 300) << "the same result again";
+    EXPECT_EQ(server.arena.players["veteran"].records.size(), records);
+}
+
+// A team fight pays once its last wave is won, and a result with no team fight under way pays nothing.
+TEST_F(Books, ATeamFightPaysOnlyForTheLastWaveOfAFightUnderWay) {
+    const auto end = [] { return FieldWriter().flag(true).i32(500).i8(0); };
+    const int32_t coins = veteran().money;
+    ask(22, 17, end());
+    EXPECT_EQ(veteran().money, coins) << "no team fight was under way";
+    EXPECT_FALSE(FieldReader(out[indexOf(22, 17)].fields).flag());
+    sandbox::pushTeamFight(server, 2);
+    ask(22, 17, end());
+    EXPECT_TRUE(has(22, 16)) << "the next wave";
+    EXPECT_EQ(veteran().money, coins);
+    ask(22, 17, end());
+    EXPECT_EQ(veteran().money, coins + 600);
+    ask(22, 17, end());
+    EXPECT_EQ(veteran().money, coins + 600) << "the same result again";
+}
+
+// A hero that a card, a summon or a sacrifice brings comes as the hero table has it: its name and its two skills.
+TEST_F(Books, AHeroFromACardComesWithTheTablesNameAndSkills) {
+    veteran().items.push_back({10010010, 1});
+    ask(4, 12, FieldWriter().i32(10010010).i32(1));
+    EXPECT_EQ(refusal(), "");
+    const sandbox::HeroState& giant = hero(10);
+    EXPECT_EQ(giant.name, "巨盾");
+    EXPECT_EQ(giant.quality, 5);
+    EXPECT_EQ(giant.skills, (std::vector<int32_t>{1001, 1002}));
+    EXPECT_EQ(stack(10010010), 0);
+}
+
 }  // namespace

@@ -194,7 +194,8 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
     PlayerState& p = sandbox.account(session.account).player;
     auto bot = std::find_if(arena.bots.begin(), arena.bots.end(),
                             [&](const LadderBot& b) { return b.id == me.fighting && b.rank == rank; });
-    const bool won = result != 1;
+    // One result for each challenge under way: a repeated or unasked one is a loss that changes nothing.
+    const bool won = result != 1 && bot != arena.bots.end();
     const int32_t oldBest = me.best;
     ArenaRecord record{.otherId = bot != arena.bots.end() ? bot->id : "",
                        .otherName = bot != arena.bots.end() ? bot->name : "",
@@ -209,17 +210,16 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
         std::swap(bot->rank, me.rank);
         me.best = std::min(me.best, me.rank);
     }
-    me.records.insert(me.records.begin(), record);
+    if (bot != arena.bots.end()) me.records.insert(me.records.begin(), record);
     me.fighting.clear();
+    // A new best rank's diamonds are in the books before the result's player block is written.
+    const bool newBest = me.best < oldBest;
+    const int32_t coin = (oldBest - me.best) * 10;
+    if (newBest) p.gold += coin;
     FieldWriter w;
     writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, kArenaWin);
-    const bool newBest = me.best < oldBest;
     w.flag(newBest);
-    if (newBest) {
-        const int32_t coin = (oldBest - me.best) * 10;
-        p.gold += coin;
-        w.i32(oldBest).i32(me.best).i32(coin);
-    }
+    if (newBest) w.i32(oldBest).i32(me.best).i32(coin);
     session.send(wire::PVP, wire::PVP_FIGHT_NEXT, w);
 }
 }  // namespace
@@ -317,6 +317,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
         case wire::TRIAL_FIGHT: {
             in.i32();
             in.end();
+            playerOf(sandbox, session).trialFighting = true;
             FieldWriter w;
             w.i32(1);
             writePvpSetup(w, sandbox.account(session.account).player, sandbox.arena.bots.front());
@@ -332,9 +333,12 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             in.i32();  // life lost
             in.i32();  // fight time
             in.end();
+            // One result for each trial fight: a repeated or unasked one pays nothing.
+            ArenaPlayer& me = playerOf(sandbox, session);
+            const bool won = me.trialFighting && result != 1;
+            me.trialFighting = false;
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, result != 1, 0,
-                                  kArenaWin);
+            writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, 0, kArenaWin);
             session.send(wire::PVP, command, w);
             return true;
         }

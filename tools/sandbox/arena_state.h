@@ -44,7 +44,8 @@ struct ArenaPlayer {
     int32_t resets = 0;
     std::map<int32_t, int32_t> bought;
     std::vector<ArenaRecord> records;
-    std::string fighting;  // the bot of the challenge under way
+    std::string fighting;        // the bot of the challenge under way
+    bool trialFighting = false;  // a trial fight under way, whose one result pays
 };
 
 struct ArenaState {

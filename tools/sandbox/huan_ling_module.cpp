@@ -144,16 +144,7 @@ void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply
                 changes.hero(h.code);
             }
             if (!owned) {
-                HeroState added{.code = h.code,
-                                .isInTeam = -1,
-                                .level = 1,
-                                .quality = h.quality,
-                                .resID = h.resID,
-                                .iconID = h.iconID,
-                                .stars = 1,
-                                .skills = {},
-                                .gear = {}};
-                giveHero(session, p, added);
+                giveHero(session, p, tableHero(sandbox, h.code));
             }
             w.i16(h.iconID).text(h.name).i8(h.quality).i32(10010000 + h.code).i32(1);
             w.flag(true).i32(h.resID).flag(owned).i32(1);

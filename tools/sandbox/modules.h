@@ -277,6 +277,8 @@ constexpr int CLEAN_VIEW_DATA = 1, CLEAN_VIEW = 2, CLEAN_FIGHT = 3, CLEAN_FIGHT_
 void pushHero(Session& session, const HeroState& h);
 // A hero the account gains, pushed as an addition; the account's record of it.
 HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h);
+// A new level-1 hero as the hero table has it: its name, quality, figure and two skills; the icon follows the code.
+HeroState tableHero(const Sandbox& sandbox, int32_t code);
 // The line-up by place, null where a place is empty.
 std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 // A hero's power and attribute lists pushed on the pack module after its gear changed.

@@ -45,17 +45,7 @@ std::string use(Session& session, Changes& changes, int32_t code, int32_t count,
         }
         int32_t copies = count;
         if (!owned) {
-            giveHero(session, p,
-                     HeroState{.code = heroCode,
-                               .isInTeam = -1,
-                               .level = 1,
-                               .quality = cardHero->quality,
-                               .resID = cardHero->resID,
-                               .iconID = 100 + heroCode,
-                               .stars = 1,
-                               .skills = {},
-                               .gear = {},
-                               .name = cardHero->name});
+            giveHero(session, p, tableHero(changes.sandbox(), heroCode));
             --copies;
         } else {
             changes.hero(heroCode);

@@ -191,6 +191,21 @@ void pushHero(Session& session, const HeroState& h) {
     session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
 }
 
+HeroState tableHero(const Sandbox& sandbox, int32_t code) {
+    HeroState h;
+    h.code = code;
+    h.iconID = 100 + code;
+    if (const HeroRow* row = sandbox.tables.hero(code)) {
+        h.quality = row->quality;
+        h.resID = row->resID;
+        h.name = row->name;
+        for (int32_t skill : row->skills) {
+            if (skill != 0) h.skills.push_back(skill);
+        }
+    }
+    return h;
+}
+
 HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h) {
     p.heroes.push_back(h);
     FieldWriter w;

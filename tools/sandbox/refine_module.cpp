@@ -104,16 +104,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 changes.hero(code);
                 changes.push();
             } else {
-                HeroState added{.code = code,
-                                .isInTeam = -1,
-                                .level = 1,
-                                .quality = target->second.quality,
-                                .resID = target->second.figure,
-                                .iconID = 100 + code,  // the hero table's icon of the code
-                                .stars = 1,
-                                .skills = {},
-                                .gear = {}};
-                owned = &giveHero(session, p, added);
+                owned = &giveHero(session, p, tableHero(sandbox, code));
             }
             // Every target code of the table has an entry on the client, so the owned block follows.
             session.send(wire::REFINE, CMD_SACRIFICE,

@@ -101,8 +101,10 @@ void Tables::load(const std::string& packageDir) {
         chapterRewards_[number(row, "map_id")] = number(row, "map_reward");
     }
     for (const auto& row : rowsOf(tableText(dir + "pet.txb"))) {
-        heroes_[number(row, "id")] = {
-            .name = cell(row, "name"), .quality = number(row, "color"), .resID = number(row, "pic")};
+        heroes_[number(row, "id")] = {.name = cell(row, "name"),
+                                      .quality = number(row, "color"),
+                                      .resID = number(row, "pic"),
+                                      .skills = {number(row, "skill1"), number(row, "skill2")}};
     }
     if (stages_.empty()) throw std::runtime_error(dir + "stage.txb holds no stage");
 }

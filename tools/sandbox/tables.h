@@ -24,6 +24,7 @@ struct ItemRow {
 struct HeroRow {
     std::string name;
     int32_t quality = 2, resID = 0;
+    std::vector<int32_t> skills;  // the two skill ids, 0 for none
 };
 
 class Tables {

@@ -70,7 +70,8 @@ bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, Fiel
                 session.send(wire::TEAM, wire::CMD_TEAM_FIGHT_START, w);
                 return true;
             }
-            const bool wonAll = won && fight.wave == fight.waves;
+            // Only the last wave of a fight under way wins it; a result with none under way pays nothing.
+            const bool wonAll = won && fight.waves > 0 && fight.wave == fight.waves;
             fight = {};
             FieldWriter w;
             writeFightResultBlock(w, sandbox, session, stateOf(sandbox, session), wonAll, wonAll ? 3 : 0, kTeamRewards);

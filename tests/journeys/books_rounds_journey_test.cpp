@@ -1,0 +1,122 @@
+// Short rounds as the veteran over the real client and sandbox: after each claim the top bar and the pack show what
+// the sandbox's books hold, and the books hold what the claim shows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "framework/net/command_config.h"
+#include "game/events/qian_dao_tip.h"
+#include "game/home/title_ui.h"
+#include "game/mail/mail_tip.h"
+#include "game/mail/mail_tip1.h"
+#include "game/tasks/task_tips.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/task_state.h"
+#include "support/books_journey.h"
+
+namespace {
+
+using C = CommandConfig;
+constexpr int32_t kTicket = 10020014, kPotion = 10020001;
+
+class BooksRounds : public BooksJourney {
+  public:
+    sandbox::PlayerState& veteran() { return server().account("veteran").player; }
+    void tapBar(TitleUI::Button which, const std::string& what) {
+        const display::Node* node = TitleUI::getInstance().button(which);
+        if (!node) stop(what + " does not exist");
+        tapNode(*node, what);
+    }
+    void tapOn(const std::function<display::Node*()>& node, const std::string& what) {
+        until([&] { return node() != nullptr; }, what);
+        tapNode(*node(), what);
+    }
+
+    // Today's sign-in: its coins and tickets.
+    void signIn() {
+        tapBar(TitleUI::Button::SignIn, "the sign-in button");
+        QianDaoTip& board = QianDaoTip::getInstance();
+        until([&] { return board.initLoadFinished; }, "the sign-in board");
+        const int32_t coins = veteran().money;
+        tapOn([&] { return board.claimButton(); }, "the claim button");
+        untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
+        until([&] { return board.claimButton() == nullptr; }, "the claimed row goes");
+        EXPECT_EQ(veteran().money, coins + 1000) << "the first day's coins";
+    }
+    // The arena mail's attachments: coins, diamonds and potions.
+    void claimMail() {
+        tapBar(TitleUI::Button::Mail, "the mail button");
+        until([] { return MailTip::getInstance().initLoadFinished; }, "the mail board");
+        tapOn([] { return MailTip::getInstance().row(0); }, "the first row");
+        until([] { return MailTip1::getInstance().initLoadFinished; }, "the mail detail");
+        waitMs(300);
+        const int32_t coins = veteran().money, diamonds = veteran().gold;
+        tapText("领取");
+        untilSent(C::TYPE_MAIL, C::CMD_GET_MAIL);
+        until([] { return !MailTip1::getInstance().initLoadFinished; }, "the detail closes");
+        EXPECT_EQ(veteran().money, coins + 5000) << "the attachment's coins";
+        EXPECT_EQ(veteran().gold, diamonds + 20) << "and diamonds";
+    }
+    // A finished daily task's coins and diamonds.
+    void claimDailyTask() {
+        // The menu stands behind its toggle until that opens it.
+        waitMs(1100);
+        if (!TitleUI::getInstance().button(TitleUI::Button::Tasks)->visible()) {
+            tapBar(TitleUI::Button::Toggle, "the menu toggle");
+            waitMs(1100);
+        }
+        tapBar(TitleUI::Button::Tasks, "the tasks button");
+        until([] { return TaskTips::getInstance().initLoadFinished; }, "the daily task board");
+        const int32_t coins = veteran().money, diamonds = veteran().gold;
+        tapPicture("icon609_task.png");
+        const int32_t id = sandbox::FieldReader(untilSent(C::TYPE_ACHIEVE, C::C_GET_EVERY_TASK_AWARD).fields).i32();
+        until([] { return TaskTips::getInstance().rowCount() == 2; }, "the list without the claimed task");
+        for (const sandbox::DailyTaskState& task : sandbox::taskState(server(), "veteran").daily) {
+            if (task.id != id) continue;
+            EXPECT_TRUE(task.claimed);
+            EXPECT_EQ(veteran().money, coins + task.money) << "the task's coins";
+            EXPECT_EQ(veteran().gold, diamonds + task.gold) << "and diamonds";
+        }
+    }
+};
+
+struct Round {
+    const char* name;
+    void (BooksRounds::*act)();
+    std::vector<int32_t> codes;  // the stacks the round gives
+};
+
+void PrintTo(const Round& round, std::ostream* os) {
+    *os << round.name;
+}
+
+const Round kRounds[] = {
+    {"SignIn", &BooksRounds::signIn, {kTicket}},
+    {"MailAttachments", &BooksRounds::claimMail, {kPotion}},
+    {"DailyTask", &BooksRounds::claimDailyTask, {}},
+};
+
+class BooksRound : public BooksRounds, public ::testing::WithParamInterface<Round> {};
+
+TEST_P(BooksRound, TheBarAndThePackHoldWhatTheBooksHoldAfterTheClaim) {
+    const Round& round = GetParam();
+    enterAsVeteran();
+    std::vector<int32_t> before;
+    for (int32_t code : round.codes) before.push_back(booksCount(code));
+    (this->*round.act)();
+    expectBarHoldsBooks(round.name);
+    for (size_t i = 0; i < round.codes.size(); ++i) {
+        const int32_t code = round.codes[i];
+        until([&] { return packCount(code) == booksCount(code); }, "the pack holds the books' stack");
+        EXPECT_GT(booksCount(code), before[i]) << code << " was given";
+    }
+    waitMs(300);
+    shot(std::string("books_round_") + round.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, BooksRound, ::testing::ValuesIn(kRounds),
+                         [](const ::testing::TestParamInfo<Round>& round) { return std::string(round.param.name); });
+
+}  // namespace
