@@ -1,8 +1,6 @@
 #include "game/heroes/badge_tip.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "framework/screens/board_kit.h"
 #include "game/heroes/hero_parts.h"

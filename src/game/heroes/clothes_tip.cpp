@@ -1,8 +1,6 @@
 #include "game/heroes/clothes_tip.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "framework/config/format_config.h"
 #include "framework/screens/board_kit.h"

@@ -1,7 +1,6 @@
 #include "game/heroes/drop_tip.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"

@@ -1,8 +1,6 @@
 #include "game/heroes/hero_side_panel.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"

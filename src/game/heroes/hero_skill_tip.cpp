@@ -1,7 +1,5 @@
 #include "game/heroes/hero_skill_tip.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "framework/config/app_config.h"

@@ -1,7 +1,6 @@
 #include "game/heroes/hero_star_up_tip.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/config/app_config.h"
 #include "framework/screens/board_kit.h"

@@ -1,7 +1,5 @@
 #include "game/heroes/hero_value_tip.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "framework/screens/board_kit.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"

@@ -73,7 +73,7 @@ class TeamUIView : public BaseView {
     void tapHalo(int index);
     // The tappable cell of halo slot i; null before the slots are built.
     display::Node* haloSlot(int i) const {
-        return haloLayers_[0] && i < haloLayers_[0]->numChildren() ? haloLayers_[0]->childAt(i) : nullptr;
+        return haloLayers_[0] && i >= 0 && i < haloLayers_[0]->numChildren() ? haloLayers_[0]->childAt(i) : nullptr;
     }
 
   protected:
