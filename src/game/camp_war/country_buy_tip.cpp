@@ -33,7 +33,7 @@ const std::string GO = "ui/game/icons/icon159.png";
 const std::string GOLD = "ui/game/icons/icon602.png";
 const std::string CITY_MONEY = "ui/game/icons/icon623.png";
 constexpr int kHeroPrefix = 1001, kGiftPrefix = 1103;
-constexpr double LEFT = 30, ITEM_SIDE = 80 * 0.8;
+constexpr double LEFT = 30, ITEM_SIDE = 80 * 0.8, PRICE_PAD = 4;
 
 bool isPercent(int32_t valueType) {
     return valueType == ValueNameConfig::ATT_PHYSICS_ATTACK_A || valueType == 5 || valueType == 11 || valueType == 14 ||
@@ -166,7 +166,11 @@ void countryBuyTip::build() {
     const double x = kit::place(*this, kit::text("F35", "价格"), LEFT + ITEM_SIDE + 12, 148, 6);
     const std::string& currency = currencyPicture(shop.Valuetype);
     const double x2 = kit::place(*this, (plain_.get(currency) ? plain_ : pictures_).image(currency), x, 144, 6);
-    kit::place(*this, kit::text("F629", std::to_string(shop.Pay)), x2, 148);
+    // The red price reads on a light chip, not on the slate.
+    Ref<GTextField> price = kit::text("F629", std::to_string(shop.Pay));
+    kit::well(*this, x2 - PRICE_PAD, 148 - PRICE_PAD / 2, price->textWidth() + 2 * PRICE_PAD,
+              price->textHeight() + PRICE_PAD);
+    kit::place(*this, price, x2, 148);
 
     refusal_ = line("F218", "无法购买", -1, PANEL_H - 150);
     unowned_ = line("F35", "尚未占领此城池", -1, PANEL_H - 120);
