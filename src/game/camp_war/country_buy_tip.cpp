@@ -22,7 +22,6 @@
 namespace {
 const std::string ATLAS = "ui/game/icons/buyTip" + std::string(AppConfig::FILE_ATLAS_PNG_JPG);
 const std::string CLOSE = "ui/game/icons/icon458_buytip.png";
-const std::string BUY = "ui/game/icons/button_buy.png";
 const std::string STEP = "ui/game/icons/step_buy.png";
 const std::string PLATE = "ui/game/icons/field_buy.png";
 const std::string DIAMOND = "ui/game/icons/icon460_buytip.png";
@@ -33,7 +32,7 @@ const std::string GO = "ui/game/icons/icon159.png";
 const std::string GOLD = "ui/game/icons/icon602.png";
 const std::string CITY_MONEY = "ui/game/icons/icon623.png";
 constexpr int kHeroPrefix = 1001, kGiftPrefix = 1103;
-constexpr double LEFT = 30, ITEM_SIDE = 80 * 0.8;
+constexpr double LEFT = 30, ITEM_SIDE = 80 * 0.8, PRICE_PAD = 4, BUY_W = 150, BUY_H = 48;
 
 bool isPercent(int32_t valueType) {
     return valueType == ValueNameConfig::ATT_PHYSICS_ATTACK_A || valueType == 5 || valueType == 11 || valueType == 14 ||
@@ -112,7 +111,7 @@ void countryBuyTip::toInit() {
     };
     answered_ = 0;
     // The atlas is the shop's as well: it stays cached.
-    pictures_.load({CLOSE, BUY, STEP, PLATE, DIAMOND, SERUM, BOSS, PURIFY}, ATLAS, loaded, false);
+    pictures_.load({CLOSE, STEP, PLATE, DIAMOND, SERUM, BOSS, PURIFY}, ATLAS, loaded, false);
     plain_.load({GO, GOLD, CITY_MONEY}, "", loaded);
 }
 
@@ -132,9 +131,9 @@ void countryBuyTip::build() {
     // The kit's slate panel: the board's texts are light letters.
     kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     close_ = kit::closeButton(*this, PANEL_W - kit::CLOSE_SIZE - 6, 6, pictures_.get(CLOSE));
-    buyBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    buyBtn_->init2(pictures_.get(BUY), "购买", FormatConfig::table().get("F35"));
-    kit::place(*this, buyBtn_, (PANEL_W - buyBtn_->faceWidth()) / 2, PANEL_H - 64);
+    // The kit's button: its light label takes the slate face.
+    buyBtn_ = kit::button("购买", "F35", BUY_W, BUY_H);
+    kit::place(*this, buyBtn_, (PANEL_W - BUY_W) / 2, PANEL_H - 64);
     goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     goBtn_->init2(plain_.get(GO), "  " + std::to_string(shop.gotoP) + "前往", FormatConfig::table().get("F35"));
     kit::place(*this, goBtn_, (PANEL_W - goBtn_->faceWidth()) / 2, PANEL_H - 64);
@@ -166,7 +165,11 @@ void countryBuyTip::build() {
     const double x = kit::place(*this, kit::text("F35", "价格"), LEFT + ITEM_SIDE + 12, 148, 6);
     const std::string& currency = currencyPicture(shop.Valuetype);
     const double x2 = kit::place(*this, (plain_.get(currency) ? plain_ : pictures_).image(currency), x, 144, 6);
-    kit::place(*this, kit::text("F629", std::to_string(shop.Pay)), x2, 148);
+    // The red price reads on a light chip, not on the slate.
+    Ref<GTextField> price = kit::text("F629", std::to_string(shop.Pay));
+    kit::well(*this, x2 - PRICE_PAD, 148 - PRICE_PAD / 2, price->textWidth() + 2 * PRICE_PAD,
+              price->textHeight() + PRICE_PAD);
+    kit::place(*this, price, x2, 148);
 
     refusal_ = line("F218", "无法购买", -1, PANEL_H - 150);
     unowned_ = line("F35", "尚未占领此城池", -1, PANEL_H - 120);

@@ -67,7 +67,8 @@ class countryBuyTip : public BasePopBoard {
     int answered_ = 0;
     int32_t shownCity_ = 0;
     Ref<GBitmap> close_, countPlate_, minus_, plus_;
-    Ref<GSimpleButton> buyBtn_, goBtn_;
+    Ref<display::Container> buyBtn_;
+    Ref<GSimpleButton> goBtn_;
     Ref<GBitmap> goCoin_;  // over the go label's leading blanks
     Ref<GTextField> refusal_, unowned_, limit_, countText_;
     std::vector<Ref<display::Node>> details_;

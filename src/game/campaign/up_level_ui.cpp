@@ -29,7 +29,8 @@ enum Picture { CURRENCY, LIGHT, GO, CONFIRM, CLOSE, PICTURES };
 const char* const kFiles[PICTURES] = {"ui/game/icons/icon2_upLev.png", "ui/game/icons/icon73_upLev.png",
                                       "ui/game/icons/icon1_upLev.png", "ui/game/icons/icon461_upLev.png",
                                       "ui/game/icons/icon458_upLev.png"};
-constexpr double ROW_X = 40, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 172;
+// The values start a little left of the written 172 so that "LV35 → LV36" ends inside its row.
+constexpr double ROW_X = 30, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 160, STRIP_X = 24;
 constexpr double REWARD_HEAD_Y = 206, AREA_X = 35, AREA_Y = 240, AREA_W = 274, AREA_H = 80, ROW_GAP = 90,
                  REWARD_INSET = 15;
 constexpr double CURRENCY_Y = 330, FEATURE_HEAD_Y = 372, FEATURE_Y = 406;
@@ -145,8 +146,9 @@ void UpLevelUI::buildRows(const LevelUp& up) {
     addChild(box);
     const char* labels[] = {"等级", "体力", "可上阵英雄"};
     for (int i = 0; i < 3; ++i) {
-        auto strip = makeRef<display::Quad>(W - 60, ROW_PITCH - 8, 0xE8E1CF);
-        strip->setPosition(30, ROW_Y + ROW_PITCH * i - 4);
+        // White, so that the red labels and the green values read.
+        auto strip = makeRef<display::Quad>(W - 2 * STRIP_X, ROW_PITCH - 8, 0xFFFFFF);
+        strip->setPosition(STRIP_X, ROW_Y + ROW_PITCH * i - 4);
         strip->setTouchable(false);
         addChild(strip);
         text("F647", labels[i], ROW_X, ROW_Y + ROW_PITCH * i, *this);
@@ -163,7 +165,8 @@ void UpLevelUI::buildRows(const LevelUp& up) {
     newLevel_ = text("F609", own("LV", up.expCurLv), VALUE_X + before->width(), ROW_Y, *this);
     newLevel_->setAlpha(0.5);
     Ref<GTextField> energy = text("F205", std::to_string(up.energyBack) + " → ", VALUE_X, ROW_Y + ROW_PITCH, *this);
-    text("F609", std::to_string(up.energyCur), VALUE_X + energy->width(), ROW_Y + ROW_PITCH, *this);
+    text("F609", std::to_string(up.energyCur), VALUE_X + energy->width(), ROW_Y + ROW_PITCH, *this)
+        ->setTextFormat(&steadyFormat);
     text("F205", std::to_string(up.abledTeamCounts), VALUE_X, ROW_Y + ROW_PITCH * 2, *this);
 }
 

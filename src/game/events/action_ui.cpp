@@ -1,5 +1,7 @@
 #include "game/events/action_ui.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/pool/core_pool.h"
@@ -29,7 +31,7 @@ constexpr double RIGHT_X = 262, RIGHT_Y = 62, RIGHT_W = 514, RIGHT_H = 436;
 constexpr double BOX_X = 282, BOX_W = 474, TITLE_Y = 74, TITLE_H = 42, DESP_Y = 124, DESP_H = 160;
 constexpr double DESP_W = 420, DESP_VIEW_H = 144, CAPTION_Y = 290, AWARD_Y = 322, AWARD_H = 100, GO_Y = 432;
 constexpr double STRIP_X = BOX_X + (BOX_W - ActionUI::STRIP_W) / 2, STRIP_Y = AWARD_Y + 5;
-constexpr double PLATE_DX = 20, PLATE_DY = 50, WELL_PAD = 8;
+constexpr double PLATE_DX = 20, PLATE_DY = 50, WELL_PAD = 8, COUNT_PAD = 8;
 
 Ref<GBitmap> image(const Ref<GTexture>& texture) {
     Ref<GBitmap> picture = GBitmap::getGBitmap(texture);
@@ -223,6 +225,13 @@ void ActionUI::setCurSelectContent(size_t index) {
         // Scaled as the plate, so that the shift ends the number at the plate's right edge.
         count->setScale(AWARD_SCALE);
         count->setPosition(plate->x() + AWARD_SCALE * (plateW - countW), plate->y() + 2);
+        // The plate holds the whole count, its right edge kept, so that a long number stays on it.
+        const double right = plate->x() + plate->width();
+        const double plateShownW = std::max(plate->width(), AWARD_SCALE * (countW + COUNT_PAD));
+        const double plateShownH = std::max(plate->height(), AWARD_SCALE * count->textHeight() + 4);
+        plate->setWidth(plateShownW);
+        plate->setHeight(plateShownH);
+        plate->setPosition(right - plateShownW, std::min(plate->y(), count->y() - 2));
         stripContent_->addChild(count);
         counts_.push_back(count);
     }
