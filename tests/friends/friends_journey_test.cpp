@@ -10,6 +10,8 @@
 #include "game/friends/friend_tip.h"
 #include "game/friends/friend_ui_view.h"
 #include "game/items/shows_tip.h"
+#include "game/tower/clear_up_view.h"
+#include "game/tower/purification_handler.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 
@@ -253,6 +255,37 @@ TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWi
     tapNode(find.closeButton(), "the close button");
     until([this] { return current(friends()); }, "the friends screen");
     EXPECT_FALSE(find.findTxt);
+}
+
+// A sweep left running in the tower ends while the player searches for friends: the countdown asks for the tower's
+// state, and its answer neither opens the tower over the friends screen nor takes the search's tap.
+TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenLeavesItInPlace) {
+    sandbox::towerState("veteran").singleLayerTime = 1;
+    loginAs("veteran");
+    ClearUpView& tower = ClearUpView::getInstance();
+    tapNode(home().clearBtn.get(), "the purification button");
+    until([&] { return tower.initLoadFinished; }, "the tower screen");
+    tapNode(tower.actionButton().get(), "the sweep button");
+    until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
+    waitMs(400);
+    tapText("确定");
+    untilSent(C::TYPE_CLEAN, C::CLEAN_ATUO_FIGHT);
+    until([&] { return tower.countdownShown(); }, "the countdown");
+    tapPicture("ui/game/icons/icon30.png");
+    until([this] { return home().initLoadFinished; }, "the home screen");
+    openFriends();
+    tapNode(friends().tab(FriendUIView::TYPE_SEARCH), "the search tab");
+    const int asked = sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA);
+    until([&] { return sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA) > asked; }, "the sweep's end", 60 * 8);
+    until([] { return !PurificationHandler::getInstance().askedInBackground(); }, "the tower's state");
+    frames(30);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &friends());
+    EXPECT_EQ(tower.initState, ClearUpView::NO_INIT);
+    tapNode(friends().searchButton(), "搜索");
+    EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), FriendUIView::SEARCH_HINT);
+    frames(30);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &friends());
+    EXPECT_EQ(sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA), asked + 1);
 }
 
 }  // namespace
