@@ -140,8 +140,8 @@ Node* Node::hitTest(Point local, HitMode mode) {
 
 ListenerId Node::addTouchListener(TouchListener listener) {
     // A node that listens wants its touches: pictures start untouchable, and a control built from one would never
-    // hear its tap. An owner that disables a control switches touches off after this.
-    touchable_ = true;
+    // hear its tap. A control that its owner switched off before listening (a greyed button) stays off.
+    if (!touchChosen_) touchable_ = true;
     ListenerId id = gNextListener++;
     listeners_.push_back({id, std::move(listener)});
     return id;
@@ -192,7 +192,7 @@ void resetTransform(Node& node) {
     node.setRotation(0);
     node.setAlpha(1);
     node.setVisible(true);
-    node.setTouchable(true);
+    node.setTouchableDefault(true);
     node.setBlend(platform::Blend::Normal);
 }
 

@@ -74,7 +74,17 @@ class Node : public BaseObject {
     void setVisible(bool v) { visible_ = v; }
     // A node that is not touchable takes no touches, nor does anything under it.
     bool touchable() const { return touchable_; }
-    void setTouchable(bool v) { touchable_ = v; }
+    // The owner's choice, which a later touch listener keeps.
+    void setTouchable(bool v) {
+        touchable_ = v;
+        touchChosen_ = true;
+    }
+    bool touchChosen() const { return touchChosen_; }
+    // A kind's own default (pictures start untouchable): a touch listener added later switches touches on.
+    void setTouchableDefault(bool v) {
+        touchable_ = v;
+        touchChosen_ = false;
+    }
     platform::Blend blend() const { return blend_; }
     void setBlend(platform::Blend b) { blend_ = b; }  // Opaque: drawn without blending
 
@@ -128,7 +138,7 @@ class Node : public BaseObject {
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;
     // The sine and cosine of the last rotation asked for: most nodes keep theirs from frame to frame.
     mutable double trigFor_ = 0, cos_ = 1, sin_ = 0;
-    bool visible_ = true, touchable_ = true;
+    bool visible_ = true, touchable_ = true, touchChosen_ = false;
     platform::Blend blend_ = platform::Blend::Normal;
     struct Listener {
         ListenerId id;

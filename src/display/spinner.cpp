@@ -10,7 +10,7 @@ namespace display {
 
 Spinner::Spinner(double radius, uint32_t rgb, int dots)
     : radius_(radius), rgb_(rgb & 0xFFFFFF), dots_(std::max(dots, 1)) {
-    setTouchable(false);
+    setTouchableDefault(false);
 }
 
 Rect Spinner::localBounds() const {

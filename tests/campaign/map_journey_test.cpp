@@ -225,7 +225,7 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     TitleUI::getInstance().data.vipLevel = 0;
     map.getDataByID(1101, 1)->curCount = 3;
     veteran().hard[0].stages[0].used = 3;
-    board.tapReset();
+    tapNode(*board.resetButton(), "the reset button");
     until([&] { return shows("查看特权"); }, "the privilege dialog");
     waitMs(400);
     EXPECT_TRUE(shows("今日已重置困难关卡次数0,提升VIP等级可获得更多次数"));

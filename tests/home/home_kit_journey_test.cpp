@@ -88,6 +88,12 @@ TEST_F(KitJourney, TheDetailsGoToTheKitInOrderAtEntryOnDeactivationAndOnItsExit)
 
 TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
     loginAs("veteran");
+    // The kit is ready once a run: a repeated ready answer leaves the player where they are.
+    const bool noDelay = LoginPlatformUIView::getInstance().noDelay;
+    platform::native::postKitEvent("INIT_EVENT", noDelay ? "00" : "01");
+    frames(3);
+    EXPECT_TRUE(current(home())) << "a second ready answer must not open the splash";
+    EXPECT_EQ(LoginPlatformUIView::getInstance().noDelay, noDelay);
     // The kit's user-centre update dots the avatar, the information board's settings and the user centre.
     ASSERT_NE(bar().button(B::PlayerBlock), nullptr);
     display::Rect avatar = bar().button(B::PlayerBlock)->boundsIn(Engine::getInstance().root().get());
@@ -124,12 +130,16 @@ TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
 
     tapText("用户中心");
     until([this] { return shows("账号: veteran"); }, "the user centre again");
+    const Entries details = expectedDetails();
+    const size_t uploads = platform::native::kit().uploads.size();
     tapText("注销");
     until([] { return current(LoginPlatformUIView::getInstance()); }, "the login screen");
     EXPECT_FALSE(OptionsTips::getInstance().initLoadFinished);
     EXPECT_FALSE(platform::native::kit().loggedIn);
     EXPECT_EQ(SocketManager::getInstance().getSocket(), nullptr) << "the connection is dropped";
     EXPECT_EQ(bar().getMyPlayerID(), "");
+    ASSERT_EQ(platform::native::kit().uploads.size(), uploads + 1) << "the logout hands the details over once";
+    EXPECT_EQ(lastUpload(), details);
     EXPECT_EQ(sent(C::TYPE_ACHIEVE, C::CMD_SET_GAMESET), 0) << "a logout sends no switches";
 }
 

@@ -1,6 +1,9 @@
 // Every slot that the lower layers leave to the program is filled by the time the veteran stands on home: a slot
 // that stays empty is a step of the program that never runs.
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/config/app_config.h"
@@ -141,15 +144,39 @@ std::vector<Slot> everySlot() {
 
 #undef SLOT
 
+// Each slots struct holds slots only, so its size tells how many it has: one added to a struct without a line above
+// fails here instead of going unchecked.
+template <class T>
+constexpr size_t slotCount = sizeof(T) / sizeof(std::function<void()>);
+
+std::vector<std::pair<std::string, size_t>> everyStruct() {
+    return {{"kit.", slotCount<PlatformSlots>},
+            {"AppConfig::slots.", slotCount<AppConfig::Slots>},
+            {"CorePool::getInstance().slots.", slotCount<CorePool::Slots>},
+            {"loader.", slotCount<LoadManager::Slots>},
+            {"restore.", slotCount<RestoreTextureManager::Slots>},
+            {"engine.", slotCount<EngineSlots>},
+            {"frame.", slotCount<FrameSlots>},
+            {"Frames::getInstance().slots.", slotCount<Frames::Slots>},
+            {"waiting.", slotCount<SendNetLoadingSlots>},
+            {"loading.", slotCount<LoadingResourceSlots>}};
+}
+
 class SlotsFilled : public VeteranJourney {};
 
 TEST_F(SlotsFilled, NoSlotIsEmptyOnceTheVeteranIsHome) {
     enterAsVeteran();
     until([] { return HomeView::getInstance().initLoadFinished; }, "home", 1200);
+    const std::vector<Slot> slots = everySlot();
     std::string empty;
-    for (const Slot& slot : everySlot())
+    for (const Slot& slot : slots)
         if (!slot.filled) empty += " " + slot.name;
     EXPECT_EQ(empty, "") << "slots that nothing fills";
+    for (const auto& [prefix, count] : everyStruct()) {
+        const auto listed =
+            std::count_if(slots.begin(), slots.end(), [&](const Slot& slot) { return slot.name.starts_with(prefix); });
+        EXPECT_EQ(static_cast<size_t>(listed), count) << prefix << " has slots that the check above does not list";
+    }
 }
 
 }  // namespace

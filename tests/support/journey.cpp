@@ -151,6 +151,8 @@ bool isSceneLayer(const display::Node& node) {
 
 // Why no touch can reach this node's listeners, or "" when one can.
 std::string whyUnreachable(display::Node& node) {
+    // Switched off by its owner, as a greyed button is from the start: on purpose.
+    if (!node.touchable() && node.touchChosen()) return "";
     for (display::Node* n = node.parent(); n && n->parent(); n = n->parent()) {
         if (!n->touchable()) return isSceneLayer(*n) ? "" : "its parent " + describe(*n) + " takes no touches";
         auto* group = dynamic_cast<display::Container*>(n);

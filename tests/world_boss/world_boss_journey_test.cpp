@@ -289,6 +289,19 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     shot("world_boss_long_life");
 }
 
+TEST_F(WorldBoss, OpenedOnADeadBossTheGreyFightButtonTakesNoTap) {
+    sandbox::worldBossState().life = 0;
+    loginAs("veteran");
+    openBoss();
+    frames(2);
+    EXPECT_FALSE(boss().fightUsable());
+    // The screen greys the button as it builds, before it listens: the listening must not switch it back on.
+    const display::Rect button = boss().fightButton()->boundsIn(nullptr);
+    const display::Point centre{button.x + button.width / 2, button.y + button.height / 2};
+    for (display::Node* n = stage().hitAt(centre); n; n = n->parent())
+        EXPECT_NE(n, boss().fightButton().get()) << "a touch reaches the grey fight button";
+}
+
 TEST_F(WorldBoss, ThePushIsKeptOnThePlayerAndTheUnusedRepliesOnlyHideTheOverlay) {
     loginAs("veteran");
     server().pushToAll(sandbox::wire::WORLDBOSS, sandbox::wire::ACITVE_TIP,

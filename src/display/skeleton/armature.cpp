@@ -95,7 +95,7 @@ Armature::Armature(Factory& factory, std::shared_ptr<const SkeletonData> data)
                      [&](size_t a, size_t b) { return data_->bones[a].drawOrder < data_->bones[b].drawOrder; });
     for (size_t i : order) {
         auto image = makeRef<display::Image>();
-        image->setTouchable(false);
+        image->setTouchableDefault(false);
         images_[i] = image;
         display_->addChild(image);
     }

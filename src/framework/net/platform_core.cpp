@@ -1,5 +1,7 @@
 #include "framework/net/platform_core.h"
 
+#include <utility>
+
 #include "framework/config/app_config.h"
 #include "framework/config/g_config.h"
 #include "framework/net/app_base.h"
@@ -240,6 +242,7 @@ void PlatformCore::onKitStatus(const platform::native::StatusEvent& event) {
     const std::string& level = event.level;
     if (code == "INIT_EVENT") {
         if (level == PlatformEvent::INITSDK_SUCCESS_DELAY || level == PlatformEvent::INITSDK_SUCCESS_NODELAY) {
+            if (std::exchange(kitReady_, true)) return;
             AppConfig::PlatformChannel = getChannel();
             if (AppConfig::PlatformChannel == AppConfig::C_HALVORA) SdkBridge::getInstance().hvSetReceiveMsg();
             setFloatView(true);

@@ -145,5 +145,7 @@ class PlatformCore {
 
   private:
     bool kitSubscribed_ = false;
+    // The kit becomes ready once a run: a repeated ready answer must not send a player in the game to the splash.
+    bool kitReady_ = false;
     bool deviceSubscribed_ = false;
 };

@@ -57,7 +57,7 @@ Ref<GTextField> text(std::string_view format, const std::string& value, int wrap
     } else {
         field->setText(value);
     }
-    field->setTouchable(false);
+    field->setTouchableDefault(false);
     return field;
 }
 
@@ -73,7 +73,7 @@ Ref<display::TextField> label(std::string_view format, const std::string& value)
     field->setBaseFormat(style);
     field->setAutoSize(display::AutoSize::Both);
     field->setText(value);
-    field->setTouchable(false);
+    field->setTouchableDefault(false);
     return field;
 }
 
@@ -103,7 +103,7 @@ double place(display::Container& parent, const Ref<display::Node>& piece, double
 
 Ref<GBitmap> picture(const Ref<GTexture>& texture, bool tappable) {
     Ref<GBitmap> image = GBitmap::getGBitmap(texture);
-    image->setTouchable(tappable);
+    if (tappable) image->setTouchable(true);
     return image;
 }
 

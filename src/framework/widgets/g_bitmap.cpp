@@ -9,7 +9,7 @@
 GBitmap::GBitmap(Ref<GTexture> gtexture)
     : display::Image(gtexture ? gtexture->texture : nullptr), gtexture_(std::move(gtexture)) {
     // Owners switch touches on where they want them.
-    setTouchable(false);
+    setTouchableDefault(false);
 }
 
 GBitmap::~GBitmap() {
@@ -115,7 +115,7 @@ void GBitmap::onDispose() {
     resetTexCoords();
     freePlaceholder();
     resetTransform(*this);
-    setTouchable(false);
+    setTouchableDefault(false);
     url.clear();
     isSmothing = false;
     isGray = false;

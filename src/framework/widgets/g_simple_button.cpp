@@ -58,7 +58,7 @@ void PressButton::makeLabel() {
     if (w_ <= 0) return;
     if (!text) {
         text = Util::getGTextField(0, 0, w_, h_, format, this, "left");
-        text->setTouchable(false);
+        text->setTouchableDefault(false);
     }
     text->setText(buttonText);
     text->setX(toInt32(w_ - text->textWidth()) >> 1);

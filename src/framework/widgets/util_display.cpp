@@ -100,7 +100,7 @@ Ref<GTextField> Util::getGTextField(int32_t x, int32_t y, int32_t w, int32_t h, 
     if (align == "center") style.align = display::TextAlign::Center;
     if (style.align) field->setBaseFormat(style);  // any other text keeps the field's own alignment
     field->setAutoSize(display::AutoSize::Both);
-    field->setTouchable(false);
+    field->setTouchableDefault(false);
     field->setFieldSize(w, h);
     if (format) {
         field->setDefaultTextFormat(format);

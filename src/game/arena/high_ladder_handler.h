@@ -19,6 +19,7 @@ class HighLadderHandler : public MessageHanlder {
     void sendToPVPFight(int32_t sortRank);
     void sendToPVPFightResult(int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
                               const std::vector<AttackRecord>& enemy, int32_t duration);
+    // Nothing calls it in this client.
     void sendTrainingFight(int32_t opponent);
     void sendTrainingFightResult(int32_t opponent, int32_t result, int32_t lifeLeft,
                                  const std::vector<AttackRecord>& own, int32_t lifeLost, int32_t duration);
@@ -30,6 +31,7 @@ class HighLadderHandler : public MessageHanlder {
     void backFromArenaFight();
     void backFromTrialFight();
     void sendOpenReward();
+    // Nothing calls it in this client.
     void sendUpdateIntegrate();
     void sendExchange(int32_t exchangeID, int32_t count);
     void clearCD();
@@ -38,6 +40,7 @@ class HighLadderHandler : public MessageHanlder {
     void SendCheckReward();
     void SendCheckFightRecord();
     void sendTraining();
+    // Nothing calls these two in this client.
     void SendResetTrainingUI();
     void SendRefreshFighter();
     void SendOpenCheckProphetTip(const std::string& playerID);

@@ -23,7 +23,7 @@ class PhagocytosisHandler : public MessageHanlder {
     // The count byte as given, then every slot; the two are not compared.
     void sendEquipMix(int32_t count, const std::vector<int32_t>& slots);
     void sendSacrifice(int32_t code);
-    // Requests that nothing in the client makes; kept so that the module's layout stays whole.
+    // Nothing calls these in this client; kept so that the module's layout stays whole.
     void sendPetEat();
     void sendmoneyEat(int32_t a, int32_t b);
     void sendgoldEat(int32_t a, int32_t b);

@@ -13,6 +13,7 @@ class RankingHandler : public MessageHanlder {
     void sendPetRank();
     void sendLevelRank();
     void sendMainRank();
+    // Nothing calls it in this client.
     void sendSubRank();
     void sendServerAim();
     void sendAchieveAllServerGiftRequest(int32_t id);

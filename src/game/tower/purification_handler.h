@@ -28,7 +28,7 @@ class PurificationHandler : public MessageHanlder {
     void sendWardPuriFight(int32_t result, const std::vector<AttackRecord>& records, int32_t lifeLost,
                            int32_t duration);
     void SendResetView();
-    // No screen asks for a purification ranking.
+    // Nothing calls it in this client: no screen asks for a purification ranking.
     void SendCheckRankList();
     void SendWipeOut();
     void SendWipeOutFastTips();
