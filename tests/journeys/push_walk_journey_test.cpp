@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "display/container.h"
+#include "display/stage.h"
 #include "framework/net/command_config.h"
+#include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
@@ -265,6 +267,27 @@ TEST_F(PushWalk, TheExchangeDotShowsOnTheOpenRecruitmentScreenOnly) {
     untilHome("home after the recruitment");
     openRecruitment();
     EXPECT_EQ(dotsOnScreen(), before) << "nothing was kept for this opening";
+}
+
+// Pushes that come while a lost graphics context has the bar torn down are drawn by its rebuild from what they
+// stored; the sign-in dot follows the login's count at every build, as the bar's rebuild is specified.
+TEST_F(PushWalk, PushesDuringARestoreAreDrawnByTheRebuiltBar) {
+    enter();
+    clearAll();
+    stage().forceContextLoss();
+    frame();
+    ASSERT_TRUE(RestoreTextureManager::isReStoring);
+    ASSERT_FALSE(bar().initLoadFinished) << "the bar is torn down";
+    for (const DotPush& p : barDotPushes()) push(p.module, p.command, p.lit);
+    waitMs(RestoreTextureManager::kWaitMs);
+    until([] { return !RestoreTextureManager::isReStoring; }, "the restore", 1200);
+    untilHome("home rebuilt");
+    frames(30);
+    for (const DotPush& p : barDotPushes()) {
+        const bool expected = p.button != B::SignIn;
+        EXPECT_EQ(dotDrawnOn(p.button), expected) << p.name;
+    }
+    shot("push_dots_after_restore");
 }
 
 }  // namespace
