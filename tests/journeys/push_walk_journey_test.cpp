@@ -1,12 +1,15 @@
 // What the server's dot pushes change on screen, wherever the player stands when they come: on home, under a board
-// over home, on a screen that hides the bar's columns, on the world map and in a fight. The bar keeps each dot on
-// its button while the button is hidden, and home shows it drawn once the player is back.
+// over home, on a screen that hides the bar's columns, on the feature's own screen, on the world map, in a fight and
+// while a lost graphics context has the bar torn down. The bar keeps each dot on its button while the button is
+// hidden, and home shows it drawn once the player is back.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "display/container.h"
+#include "display/stage.h"
 #include "framework/net/command_config.h"
+#include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
@@ -59,7 +62,9 @@ std::vector<DotPush> barDotPushes() {
         {"vip_gift", wire::ACTION, C::CMD_ACTION_VIP_POINT, F().flag(true), F().flag(false), B::Gold},
         // The shop's dot stands for a first recharge still to make.
         {"first_recharge", wire::VALUEADD, C::CMD_FIRST_CHARGE_POINT, F().flag(false), F().flag(true), B::Shop},
-        {"free_recruit", wire::HUANLING, C::C_TRAVEL_FREEP_TIP, F().i32(1), F().i32(0), B::Supply},
+        // On the open recruitment screen its own free draws light it too.
+        {"free_recruit", wire::HUANLING, C::C_TRAVEL_FREEP_TIP, F().i32(1), F().i32(0), B::Supply,
+         [] { return SupplyView::getInstance().redDotWanted(); }},
         {"camp_war_records", wire::WAR, C::WAR_FIGHT_RECORD_RED, F().flag(true), F().flag(false), B::CampWar},
     };
 }
@@ -134,6 +139,57 @@ class PushWalk : public VeteranJourney {
         for (const DotPush& p : barDotPushes()) {
             EXPECT_EQ(dotDrawnOn(p.button), p.litWhenCleared()) << p.name << " cleared";
         }
+    }
+
+    // Taps the bar button and waits for what it opens: a board over home, or a screen of its own.
+    void openFromBar(B which, const std::string& what) {
+        tapNode(*bar().button(which), what + "'s button");
+        until(
+            [] {
+                const auto& boards = BasePopBoard::openBoards();
+                if (!boards.empty()) return boards.back()->initLoadFinished;
+                return current() != &home() && current()->initLoadFinished;
+            },
+            what + " opened", 1200);
+        frames(20);
+    }
+    // A control in the screen's top right corner, where a screen whose close is cut from a strip keeps it.
+    display::Node* cornerControl() {
+        display::Node* found = nullptr;
+        const double w = stage().stageWidth(), h = stage().stageHeight();
+        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+            if (!node.hasTouchListeners()) return;
+            const display::Rect at = node.boundsIn(nullptr);
+            if (at.x + at.width / 2 > w * 0.88 && at.y + at.height / 2 < h * 0.2) found = &node;
+        });
+        return found;
+    }
+    // Back to home by the close controls a player taps: the board's, then the screen's.
+    void closeToHome(const std::string& from) {
+        static const char* const closes[] = {"icon30.png",          "icon458.png",           "icon458_task.png",
+                                             "icon30_friend.png",   "icon458_friendTip.png", "icon30_chat.png",
+                                             "icon458_achieve.png", "icon30_webshop.png"};
+        for (int step = 0; step < 4 && !(current() == &home() && BasePopBoard::openBoards().empty()); ++step) {
+            display::Node* found = nullptr;
+            forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+                const std::string file = pictureFileOf(node);
+                for (const char* close : closes) {
+                    if (file == close || file.ends_with(std::string("/") + close)) found = &node;  // the last drawn
+                }
+            });
+            waitMs(300);  // a board takes no closing in its first 300 ms
+            if (found) {
+                tapNode(*found, "the close of " + from);
+            } else if (!BasePopBoard::openBoards().empty()) {
+                tapOutsideBoards();
+            } else if (display::Node* corner = cornerControl()) {
+                tapNode(*corner, "the close in the corner of " + from);
+            } else {
+                stop("no close control on " + from);
+            }
+            frames(30);
+        }
+        untilHome("home after " + from);
     }
 };
 
@@ -238,6 +294,26 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
     EXPECT_EQ(home().onlineIcon(), nullptr);
 }
 
+// Each push on the screen or board that its own button opens, and its dot drawn once the player closes it.
+TEST_F(PushWalk, EachDotFollowsItsPushOnItsOwnFeaturesScreen) {
+    enter();
+    clearAll();
+    for (const DotPush& p : barDotPushes()) {
+        SCOPED_TRACE(p.name);
+        openFromBar(p.button, p.name);
+        push(p.module, p.command, p.lit);
+        until([&] { return bar().dotShown(p.button); }, std::string(p.name) + " lit on its screen");
+        push(p.module, p.command, p.cleared);
+        until([&] { return bar().dotShown(p.button) == p.litWhenCleared(); },
+              std::string(p.name) + " cleared on its screen");
+        push(p.module, p.command, p.lit);
+        shot(std::string("push_dot_own_screen_") + p.name);
+        closeToHome(p.name);
+        EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn back home";
+        push(p.module, p.command, p.cleared);
+    }
+}
+
 // The exchange button's dot lives on the recruitment screen alone: the push lights it there and leaves nothing
 // for a later opening.
 TEST_F(PushWalk, TheExchangeDotShowsOnTheOpenRecruitmentScreenOnly) {
@@ -265,6 +341,27 @@ TEST_F(PushWalk, TheExchangeDotShowsOnTheOpenRecruitmentScreenOnly) {
     untilHome("home after the recruitment");
     openRecruitment();
     EXPECT_EQ(dotsOnScreen(), before) << "nothing was kept for this opening";
+}
+
+// Pushes that come while a lost graphics context has the bar torn down are drawn by its rebuild from what they
+// stored; the sign-in dot follows the login's count at every build, as the bar's rebuild is specified.
+TEST_F(PushWalk, PushesDuringARestoreAreDrawnByTheRebuiltBar) {
+    enter();
+    clearAll();
+    stage().forceContextLoss();
+    frame();
+    ASSERT_TRUE(RestoreTextureManager::isReStoring);
+    ASSERT_FALSE(bar().initLoadFinished) << "the bar is torn down";
+    for (const DotPush& p : barDotPushes()) push(p.module, p.command, p.lit);
+    waitMs(RestoreTextureManager::kWaitMs);
+    until([] { return !RestoreTextureManager::isReStoring; }, "the restore", 1200);
+    untilHome("home rebuilt");
+    frames(30);
+    for (const DotPush& p : barDotPushes()) {
+        const bool expected = p.button != B::SignIn;
+        EXPECT_EQ(dotDrawnOn(p.button), expected) << p.name;
+    }
+    shot("push_dots_after_restore");
 }
 
 }  // namespace
