@@ -225,6 +225,12 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     TitleUI::getInstance().data.vipLevel = 0;
     map.getDataByID(1101, 1)->curCount = 3;
     veteran().hard[0].stages[0].used = 3;
+    // The board shows its reset again only when it is opened anew on the spent stage.
+    tapNode(*board.closeButton(), "the stage board's close");
+    until([&] { return !board.initLoadFinished; }, "the stage board closes");
+    tapChapter(0);  // the map went back to the current chapter
+    openBoardOfStage(0);
+    ASSERT_TRUE(board.resetShown());
     tapNode(*board.resetButton(), "the reset button");
     until([&] { return shows("查看特权"); }, "the privilege dialog");
     waitMs(400);
