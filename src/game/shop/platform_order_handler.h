@@ -18,6 +18,7 @@ class PlatformOrderHandler : public MessageHanlder {
     void SendOrderID(const OrderStrings& strings, const std::string& session = "");
     void SendIOSOrderID(const OrderStrings& strings);
     void sendAndroidOrderCheck(const std::string& level);
+    // Nothing calls it in this client.
     void SendSuccessOrder(const std::vector<std::string>& strings);
     // The purchase check over HTTP; nothing calls it.
     void SendSuccessOrderByHttp(const std::string& sn, const std::string& appleSn);

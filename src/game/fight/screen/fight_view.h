@@ -148,6 +148,7 @@ class FightView : public BaseView, public FightHost, private FightRound {
     void changeAutoFight(bool manual);
     void setDieShow(IntelligentRole& fighter) override;
     void setForbiddenSkillState(bool state, IntelligentRole& fighter) override;
+    // The hero bar draws nothing for the selected hero's skill state and remaining uses.
     void setCurSelSkillState(bool, IntelligentRole&) override {}
     void addChestCount() override;
     void setActiveSkillCountsShow(IntelligentRole&) {}
