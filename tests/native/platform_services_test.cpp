@@ -33,6 +33,34 @@ class PlatformServices : public ::testing::Test {
         EXPECT_EQ(native::device().boards.size(), 1u);
         return native::device().boards.back();
     }
+    // The kit answers on a later frame; only "00" and "01" start the road, and only the first ready answer of a run.
+    void expectReadyRoad(const std::string& readyLevel, bool noDelay) {
+        std::vector<bool> ready;
+        PlatformCore::getInstance().slots.kitReady = [&](bool delay) { ready.push_back(delay); };
+        struct Case {
+            std::string level;
+            std::vector<bool> expected;
+            bool logsFailure;
+        };
+        const std::string other = readyLevel == "00" ? "01" : "00";
+        for (const Case& c : {Case{"0", {}, false}, Case{"1", {}, true}, Case{readyLevel, {noDelay}, false},
+                              Case{other, {}, false}, Case{readyLevel, {}, false}}) {
+            SCOPED_TRACE(c.level);
+            ready.clear();
+            native::kit().log.clear();
+            native::kit().initLevel = c.level;
+            CoreManager::checkNetwork();
+            EXPECT_TRUE(ready.empty()) << "never inside the call";
+            nextFrame();
+            EXPECT_EQ(ready, c.expected);
+            const bool logged =
+                !native::kit().log.empty() &&
+                native::kit().log.back() == std::pair<std::string, std::string>{"halvora", "initsdkfail"};
+            EXPECT_EQ(logged, c.logsFailure);
+        }
+        EXPECT_EQ(AppConfig::PlatformChannel, "halvora");
+        EXPECT_TRUE(native::kit().floatView);
+    }
 };
 
 TEST_F(PlatformServices, WithoutANetworkOnlyTheRetryBoardShowsUntilATapFindsOne) {
@@ -65,30 +93,12 @@ TEST_F(PlatformServices, WithoutANetworkOnlyTheRetryBoardShowsUntilATapFindsOne)
     }
 }
 
-TEST_F(PlatformServices, TheKitAnswersOnALaterFrameAndOnlyTheTwoReadyCodesStartTheRoad) {
-    std::vector<bool> ready;
-    PlatformCore::getInstance().slots.kitReady = [&](bool noDelay) { ready.push_back(noDelay); };
-    struct Case {
-        std::string level;
-        std::vector<bool> expected;
-        bool logsFailure;
-    };
-    for (const Case& c :
-         {Case{"00", {false}, false}, Case{"01", {true}, false}, Case{"0", {}, false}, Case{"1", {}, true}}) {
-        SCOPED_TRACE(c.level);
-        ready.clear();
-        native::kit().log.clear();
-        native::kit().initLevel = c.level;
-        CoreManager::checkNetwork();
-        EXPECT_TRUE(ready.empty()) << "never inside the call";
-        nextFrame();
-        EXPECT_EQ(ready, c.expected);
-        const bool logged = !native::kit().log.empty() &&
-                            native::kit().log.back() == std::pair<std::string, std::string>{"halvora", "initsdkfail"};
-        EXPECT_EQ(logged, c.logsFailure);
-    }
-    EXPECT_EQ(AppConfig::PlatformChannel, "halvora");
-    EXPECT_TRUE(native::kit().floatView);
+TEST_F(PlatformServices, TheKitAnswersOnALaterFrameAndTheDelayedReadyStartsTheRoadOnce) {
+    expectReadyRoad("00", false);
+}
+
+TEST_F(PlatformServices, TheKitAnswersOnALaterFrameAndTheUndelayedReadyStartsTheRoadOnce) {
+    expectReadyRoad("01", true);
 }
 
 TEST_F(PlatformServices, BoardAnswersGoWhereTheirCodeSays) {
