@@ -8,6 +8,9 @@
 
 #include "framework/net/command_config.h"
 #include "game/events/qian_dao_tip.h"
+#include "game/explore/explore_default_view.h"
+#include "game/explore/explore_reward_tips.h"
+#include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/mail/mail_tip.h"
 #include "game/mail/mail_tip1.h"
@@ -80,6 +83,22 @@ class BooksRounds : public BooksJourney {
             EXPECT_EQ(veteran().gold, diamonds + task.gold) << "and diamonds";
         }
     }
+    // What the third region gathered in its 23 hours out: coins, diamonds and tickets.
+    void collectExploration() {
+        until([] { return TitleUI::getInstance().menuState() == 3; }, "home with the menu open");
+        tapNode(*HomeView::getInstance().exploreBtn, "the exploration entry");
+        ExploreDefaultView& screen = ExploreDefaultView::getInstance();
+        until([&] { return screen.initLoadFinished; }, "the exploration screen");
+        tapNode(*screen.regionButton(2), "the third region's reward button");
+        ExploreRewardTips& board = ExploreRewardTips::getInstance();
+        until([&] { return board.initLoadFinished && board.cells() > 0; }, "the reward board");
+        waitMs(300);
+        const int32_t coins = veteran().money;
+        tapNode(*board.collectButton(), "the collect button");
+        untilSent(C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD);
+        until([&] { return board.cells() == 0; }, "the board redrawn empty");
+        EXPECT_GT(veteran().money, coins) << "the gathered coins";
+    }
 };
 
 struct Round {
@@ -96,6 +115,7 @@ const Round kRounds[] = {
     {"SignIn", &BooksRounds::signIn, {kTicket}},
     {"MailAttachments", &BooksRounds::claimMail, {kPotion}},
     {"DailyTask", &BooksRounds::claimDailyTask, {}},
+    {"Exploration", &BooksRounds::collectExploration, {kTicket}},
 };
 
 class BooksRound : public BooksRounds, public ::testing::WithParamInterface<Round> {};

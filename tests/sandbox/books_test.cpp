@@ -497,4 +497,28 @@ TEST_F(Books, AHeroFromACardComesWithTheTablesNameAndSkills) {
     EXPECT_EQ(stack(10010010), 0);
 }
 
+// The first recharge brings the gifts its board lists, into the pack before the bar's refresh; a later one does not.
+TEST_F(Books, TheFirstRechargeGivesTheGiftsItsBoardShowsOnce) {
+    const auto pay = [&](const char* package) {
+        FieldWriter w;
+        for (int i = 0; i < 15; ++i) w.text(i == 7 ? package : "x");
+        ask(23, 1, w);
+        const std::string id = FieldReader(out.at(0).fields).text();
+        ask(23, 4, FieldWriter().text("paid:" + id));
+    };
+    std::map<int32_t, int32_t> before;
+    for (const sandbox::ShopReward& r : server.shop.firstRecharge) before[r.code] = stack(r.code);
+    pay("102");
+    ASSERT_EQ(refusal(), "");
+    for (const sandbox::ShopReward& r : server.shop.firstRecharge) {
+        EXPECT_EQ(stack(r.code), before[r.code] + r.num) << r.name;
+        EXPECT_EQ(server.tables.item(r.code).name, r.name) << "the board names what the tables call " << r.code;
+    }
+    EXPECT_LT(indexOf(4, 3), indexOf(8, 4)) << "the pack's pushes come before the bar's refresh";
+    pay("102");
+    for (const sandbox::ShopReward& r : server.shop.firstRecharge) {
+        EXPECT_EQ(stack(r.code), before[r.code] + r.num) << r.name << " only once";
+    }
+}
+
 }  // namespace

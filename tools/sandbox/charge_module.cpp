@@ -78,8 +78,14 @@ void credit(Sandbox& sandbox, Session& session, const std::string& orderId) {
     if (package->isCard == 1) shop.monthCard[done.account] += 30;
     if (package->isCard == 2) shop.yearCard[done.account] += 365;
     if (package->isCard == 3) shop.lifeCard[done.account] = 1;
+    // The first recharge brings the gifts its board shows.
+    Changes changes(sandbox, session);
+    if (!shop.firstRechargeDone[done.account] && session.account == done.account) {
+        for (const ShopReward& r : shop.firstRecharge) changes.items(r.code, r.num);
+    }
     shop.firstRechargeDone[done.account] = true;
-    pushTopBar(sandbox, session);
+    changes.topBar();
+    changes.push();
     pushRechargeDots(sandbox, session);
     session.push(wire::VALUEADD, wire::CMD_FIRST_CHARGE_POINT, FieldWriter().flag(true));
     session.push(wire::ACTION, wire::CMD_ACTION_VIEW_VIP_UPDATE,

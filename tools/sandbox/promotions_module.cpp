@@ -9,7 +9,7 @@
 namespace sandbox {
 
 namespace {
-// The shop's diamond picture, which give() knows.
+// The shop's diamond picture.
 EventReward diamonds(int32_t n) {
     return {.icon = 130, .name = "钻石", .quality = 4, .code = 0, .num = n};
 }
@@ -29,17 +29,6 @@ FundOffer sampleOffer() {
     o.dayRewards = {diamonds(50), potionReward(2), ticketReward(5)};
     o.cardRewards = {diamonds(100), giftReward(1)};
     return o;
-}
-
-// Coins and diamonds go to their balances, every other reward into the pack.
-void give(Changes& changes, const EventReward& r) {
-    if (r.icon == 114) {
-        changes.gold(r.num);
-    } else if (r.icon == 130) {
-        changes.diamonds(r.num);
-    } else {
-        changes.items(r.code, r.num);
-    }
 }
 
 bool hasLifetimeCard(Sandbox& sandbox, const std::string& account) {
@@ -132,7 +121,7 @@ bool claimDaily(Sandbox& sandbox, Session& session, bool card) {
     }
     claimed = true;
     Changes changes(sandbox, session);
-    for (const EventReward& r : card ? fundOffer().cardRewards : fundOffer().dayRewards) give(changes, r);
+    grantRewards(changes, card ? fundOffer().cardRewards : fundOffer().dayRewards);
     session.send(wire::VALUEADD, card ? wire::CMD_GET_HIGH_CHARGE_AWARD : wire::CMD_GET_DAY_CHARGE_AWARD);
     changes.push();
     session.push(wire::VALUEADD, wire::CMD_TIP_EVERYDAY_CHARGE,
@@ -248,7 +237,7 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
                 for (const WelfareRowState& r : o.welfare) {
                     if (r.id != id || !welfareRowOpen(s, r)) continue;
                     s.welfareClaimed.insert(id);
-                    for (const EventReward& item : r.items) give(changes, item);
+                    grantRewards(changes, r.items);
                     paid = true;
                 }
             }
@@ -278,7 +267,7 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
             }
             s.giftsClaimed.insert(id);
             Changes changes(sandbox, session);
-            for (const EventReward& item : it->items) give(changes, item);
+            grantRewards(changes, it->items);
             session.send(wire::ACTION, command, FieldWriter().i32(id));
             changes.push();
             session.push(wire::ACTION, wire::CMD_ACTION_TIP_CHARGE_GIFT,

@@ -56,7 +56,7 @@ ShopState::ShopState() {
                      {.icon = 125, .name = "新手礼包", .quality = 3, .code = 11030001, .num = 1},
                      {.icon = 302, .name = "精钢剑", .quality = 3, .code = 20010002, .num = 1},
                      {.icon = 211, .name = "经验药水", .quality = 2, .code = 10020001, .num = 5},
-                     {.icon = 214, .name = "招募令", .quality = 3, .code = 10040001, .num = 2}};
+                     {.icon = 214, .name = "招募令", .quality = 3, .code = 10020004, .num = 2}};
     packages = {
         {.getId = 101,
          .price = 6,
