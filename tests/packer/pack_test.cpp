@@ -47,7 +47,9 @@ class Pack : public ::testing::Test {
                   "ui/b.aupj  icon1.png   64x64   icon     💎  钻石\n"
                   "-          map/map1.jpg 96x64  backdrop:field  -  -\n"
                   "-          ui/alone.png 90x40  panel    -   面板\n");
-        writeText(content / "ui/sheets.txt", "effect/mag9.cconfig  4  64x64  32,32  burst  -\n");
+        writeText(content / "ui/sheets.txt",
+                  "effect/mag9.cconfig  4  64x64  32,32  burst  -\n"
+                  "effect/mag10.cconfig 4  64x64@0.5  32,32  burst  -\n");
         writeText(content / "roles/roles.txt", "7 hero knight\n8 zombie rotten\n");
         writeText(content / "sound/sounds.txt", "204 click 0.08\n101 music 1.2 C4 E4 - G4\n");
         writeText(content / "sound/magsound.tsv", "eff_id\tsound_id\n1\t204\n");
@@ -65,7 +67,7 @@ class Pack : public ::testing::Test {
 
 TEST_F(Pack, EveryFileKindReadsBack) {
     const pack::PackResult result = run();
-    EXPECT_EQ(result.written, 12);
+    EXPECT_EQ(result.written, 13);
 
     // Pictures of their own, whatever their extension, carry PNG bytes.
     for (const char* url : {"map/map1.jpg", "ui/alone.png"}) {
@@ -106,6 +108,11 @@ TEST_F(Pack, EveryFileKindReadsBack) {
     ASSERT_TRUE(sheetPicture);
     EXPECT_EQ(sheet->description.w, sheetPicture->width);
     EXPECT_EQ(sheet->description.h, sheetPicture->height);
+    // Only a sheet listed with a scale carries one: a clip's own scale acts only then.
+    EXPECT_FALSE(sheet->description.scale);
+    auto scaled = readSpriteSheet(readBytes(out / "effect/mag10.cconfig"));
+    ASSERT_TRUE(scaled && scaled->description.scale);
+    EXPECT_DOUBLE_EQ(*scaled->description.scale, 0.5);
 
     for (const char* id : {"7", "8"}) {
         auto file = readSkeletonFile(readBytes(out / (std::string("role/c") + id + ".fca")));
@@ -204,6 +211,10 @@ TEST_F(Pack, BadEntriesNameTheirFileAndLine) {
         {"roles/roles.txt", "7 hero knight\n9 hero pirate\n", "roles/roles.txt:2:"},
         {"sound/sounds.txt", "204 click 0.08\n205 music 2 H9\n", "sound/sounds.txt:2:"},
         {"ui/sheets.txt", "effect/x.cconfig 0 64x64 0,0 burst -\n", "ui/sheets.txt:1:"},
+        {"ui/sheets.txt", "effect/x.cconfig 4 64x64@0 0,0 burst -\n", "ui/sheets.txt:1:"},
+        {"ui/sheets.txt", "effect/x.cconfig 4 64x64@ 0,0 burst -\n", "ui/sheets.txt:1:"},
+        {"ui/sheets.txt", "effect/x.cconfig 4 64x64@half 0,0 burst -\n", "ui/sheets.txt:1:"},
+        {"ui/sheets.txt", "effect/x.cconfig 4 64x64@9 0,0 burst -\n", "ui/sheets.txt:1:"},
         {"sound/magsound.tsv", "eff_id\tsound_id\n1\t2\t3\n", "sound/magsound.tsv:2:"},
         {"sound/magsound.tsv", "eff_id\tsound_id\n\n1\t2\n", "sound/magsound.tsv:2:"},
         {"font/font.txt", "table embeds/GBlankFont.tbm 256x256\nscan nowhere\n", "font/font.txt:2:"},
