@@ -61,6 +61,7 @@ TEST_F(BooksFile, ASandboxStartedOverItsBooksGoesOnWhereTheLastStopped) {
         first.account("player").hasRole = true;
         first.account("player").player = sandbox::newPlayer("新人");
         first.account("player").player.level = 9;
+        first.account("").funnel = {10, 30};  // a report that came before the connect named an account
         winStage(first, 3003);
         played = first.account("veteran").player;
         ASSERT_EQ(played.level, 36) << "the win was taken";
@@ -84,6 +85,7 @@ TEST_F(BooksFile, ASandboxStartedOverItsBooksGoesOnWhereTheLastStopped) {
     EXPECT_TRUE(second.account("player").hasRole);
     EXPECT_EQ(second.account("player").player.level, 9);
     EXPECT_TRUE(second.account("player").player.tutorialRoad);
+    EXPECT_FALSE(second.hasAccount("")) << "no nameless account is kept";
 }
 
 // The features' state lives beside the accounts, in the process: a new process begins with none of it.

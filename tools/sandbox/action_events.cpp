@@ -191,6 +191,14 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                 refuse(sandbox, session, "今日挑战次数已用完");
                 return true;
             }
+            // The list offers only open difficulties; a closed one would pay without being won.
+            const bool open = std::any_of(a->difficulties.begin(), a->difficulties.end(),
+                                          [&](const DifficultyState& d) { return d.id == point && d.open; });
+            if (!open) {
+                sandbox.problem("CMD_ACTION_FIGHT on a closed or unknown difficulty");
+                refuse(sandbox, session, "该难度尚未开启");
+                return true;
+            }
             e.fightActivity = id;
             e.fightPoint = std::max(1, point);
             FieldWriter w;

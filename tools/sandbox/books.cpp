@@ -138,7 +138,10 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
 }  // namespace
 
 std::string writeBooks(const std::map<std::string, Account>& accounts, Sandbox& world) {
-    const nlohmann::json list = accounts;
+    // Reports that come before the connect names an account land on a nameless one: that is no player to keep.
+    std::map<std::string, Account> named = accounts;
+    named.erase("");
+    const nlohmann::json list = named;
     const nlohmann::json features = worldOf(world);
     nlohmann::json books = {{"format", kFormat},
                             {"version", kVersion},
