@@ -1,8 +1,8 @@
 #pragma once
 // The double-activity tab of the promotions panel: a banner and the server's description of the running double
 // activity, as the server wrote it.
+#include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
-#include "game/shop/shop_parts.h"
 
 class SplendidActivitiesTip;
 class GTextField;
@@ -25,7 +25,7 @@ class DoubleBonus {
     void build();
 
     SplendidActivitiesTip* container_ = nullptr;
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     promotion_parts::Pieces pieces_;
     Ref<GBitmap> banner_;
     Ref<GTextField> text_;

@@ -13,6 +13,7 @@
 #include "game/fight/engine/role.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 
 namespace {
 const std::string BOSS_ATLAS = "ui/game/icons/worldBoss_p";

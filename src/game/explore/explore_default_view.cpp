@@ -24,6 +24,7 @@
 #include "game/explore/explore_reward_tips.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "game/data/data_config.h"
-#include "game/items/item_parts.h"
 
 class MoveController;
 
@@ -137,7 +137,7 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
         return part;
     }
 
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     std::vector<Ref<BaseObject>> scope_;        // built once per opening
     std::vector<Ref<BaseObject>> regionScope_;  // built again by every region view
     Ref<display::Container> regionsLayer_, leftPanel_;

@@ -11,6 +11,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/explore/explore_default_view.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {

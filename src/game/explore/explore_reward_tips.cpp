@@ -9,6 +9,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/explore/explore_handler.h"
+#include "game/items/item_parts.h"
 
 namespace {
 const std::string ATLAS = "ui/game/icons/exploreReward_p";

@@ -10,6 +10,7 @@
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 
 namespace {
 const std::string ATLAS = "ui/game/icons/worldBossRank_p";

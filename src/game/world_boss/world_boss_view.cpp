@@ -1,4 +1,5 @@
 #include "game/world_boss/world_boss_view.h"
+#include "game/items/item_parts.h"
 
 #include <algorithm>
 #include <array>
