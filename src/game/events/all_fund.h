@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/screens/build_scope.h"
 #include "framework/screens/screen_pictures.h"
 #include "game/events/action_messages.h"
 #include "game/events/promotion_parts.h"
@@ -80,7 +81,7 @@ class AllFund {
 
     SplendidActivitiesTip* container_ = nullptr;
     ScreenPictures pictures_, taskPictures_, files_;
-    promotion_parts::Pieces tabPieces_, pagePieces_;
+    BuildScope tabPieces_, pagePieces_;
     Ref<GTabButton> strip_;
     Ref<GBitmap> balls_[2];
     Ref<GBitmap> banner_;

@@ -3,6 +3,7 @@
 // a claim button, a recharge button or the claimed stamp. Every page rebuilds the tab from the start.
 #include <vector>
 
+#include "framework/screens/build_scope.h"
 #include "framework/screens/screen_pictures.h"
 #include "game/events/action_messages.h"
 #include "game/events/promotion_parts.h"
@@ -56,7 +57,7 @@ class CumulativeRecharge {
 
     SplendidActivitiesTip* container_ = nullptr;
     ScreenPictures pictures_;
-    promotion_parts::Pieces tabPieces_, rowPieces_;
+    BuildScope tabPieces_, rowPieces_;
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;
     std::vector<Ref<GSprite>> layers_;

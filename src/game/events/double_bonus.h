@@ -1,6 +1,7 @@
 #pragma once
 // The double-activity tab of the promotions panel: a banner and the server's description of the running double
 // activity, as the server wrote it.
+#include "framework/screens/build_scope.h"
 #include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
 
@@ -26,7 +27,7 @@ class DoubleBonus {
 
     SplendidActivitiesTip* container_ = nullptr;
     ScreenPictures pictures_;
-    promotion_parts::Pieces pieces_;
+    BuildScope pieces_;
     Ref<GBitmap> banner_;
     Ref<GTextField> text_;
 };

@@ -4,6 +4,7 @@
 // offers the card's buy button instead while the player has no card.
 #include <vector>
 
+#include "framework/screens/build_scope.h"
 #include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
 #include "game/shop/web_shop_messages.h"
@@ -49,7 +50,7 @@ class EverydayRecharge {
 
     SplendidActivitiesTip* container_ = nullptr;
     ScreenPictures pictures_;
-    promotion_parts::Pieces pieces_;
+    BuildScope pieces_;
     Row rows_[2];
     Ref<GBitmapSimpleButton> buy_;
     bool built_ = false;

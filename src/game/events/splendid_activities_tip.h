@@ -10,6 +10,7 @@
 
 #include "display/geometry.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/build_scope.h"
 #include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
 
@@ -85,7 +86,7 @@ class SplendidActivitiesTip : public BasePopBoard {
     void placeContentBackground(bool fund);
 
     ScreenPictures pictures_, files_;
-    promotion_parts::Pieces pieces_;
+    BuildScope pieces_;
     std::vector<Tab> tabs_;
     Ref<GBitmap> closeBtn_, contentBG_;
     bool built_ = false;

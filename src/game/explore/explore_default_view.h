@@ -131,15 +131,9 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
     void dispatch(int index, bool checks);
     int32_t openLevel2() const;
     int secondsLeft(int index) const;
-    template <class T>
-    Ref<T> own(Ref<T> part) {
-        regionScope_.push_back(part);
-        return part;
-    }
 
     PictureGroup pictures_;
-    std::vector<Ref<BaseObject>> scope_;        // built once per opening
-    std::vector<Ref<BaseObject>> regionScope_;  // built again by every region view
+    BuildScope regionScope_;  // built again by every region view; the rest is in the view's scope
     Ref<display::Container> regionsLayer_, leftPanel_;
     std::array<RegionParts, REGIONS> regions_;
     Ref<display::Container> lockCover_;
