@@ -78,6 +78,6 @@ class ExploreRewardTips : public MoveBoard {
     Ref<GTextField> line_;
     std::vector<Ref<display::Node>> cells_;
     std::vector<Ref<GTextField>> counts_;  // null for a currency
-    std::vector<Ref<BaseObject>> gridScope_, fixedScope_;
+    BuildScope gridScope_;  // the reward grid, drawn again by each record; the rest is in the board's scope
     double contentH_ = 0;
 };
