@@ -12,7 +12,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_ui_view.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/explore/explore_boss_view.h"
 #include "game/explore/explore_handler.h"
 #include "game/fight/screen/fight_account_view.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench_screens.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/fight/screen/fight_view.h"
 #include "platform/renderer.h"
 #include "platform/window.h"

@@ -28,7 +28,7 @@
 #include "game/arena/hight_ladder_rank_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/arena/pvp_extrareward.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_account_view.h"

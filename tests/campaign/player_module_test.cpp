@@ -4,7 +4,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
 #include "game/campaign/fight_world_map_view.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/home/title_ui.h"
 #include "support/wire_bytes.h"
 

@@ -14,7 +14,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/map_point.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"

@@ -8,7 +8,7 @@
 #include "game/arena/pvp_extrareward.h"
 #include "game/campaign/fight_result_messages.h"
 #include "game/campaign/fight_setup_messages.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/drop_item.h"
 #include "game/fight/engine/fight_counts_manager.h"

@@ -8,7 +8,7 @@
 #include "framework/net/socket_manager.h"
 #include "framework/screens/board_kit.h"
 #include "game/home/buy_ap_tips.h"
-#include "game/home/gift_code_tip.h"
+#include "game/home/ling_qu_li_pin_ma.h"
 #include "game/home/mobile_bind_tip.h"
 #include "game/home/options_tips.h"
 #include "game/shop/web_shop_handler.h"

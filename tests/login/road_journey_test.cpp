@@ -18,6 +18,7 @@
 #include "game/home/fankui_view.h"
 #include "game/login/announcement_tip.h"
 #include "game/login/create_role_ui_view.h"
+#include "game/login/loading_start_ani_view.h"
 #include "game/login/loading_start_view.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/pre_to_net_manager.h"

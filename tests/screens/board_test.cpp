@@ -57,6 +57,28 @@ struct SidePanel : TestBoardOf<MoveBoard> {
     }
 };
 
+// A part that writes its name down when it is disposed.
+struct Part : BaseObject {
+    std::vector<std::string>* ended = nullptr;
+    std::string name;
+    void onDispose() override {
+        if (ended) ended->push_back(name);
+    }
+};
+
+// A board that keeps two parts in its build scope at each build.
+struct KeepingBoard : TestBoard {
+    std::vector<std::string> ended;
+    void toInit() override {
+        TestBoard::toInit();
+        for (const char* name : {"first", "second"}) {
+            Ref<Part> part = keep(makeRef<Part>());
+            part->ended = &ended;
+            part->name = name;
+        }
+    }
+};
+
 class Boards : public BoardStage {
   protected:
     template <class B = TestBoard>
@@ -245,6 +267,19 @@ TEST_F(Boards, SidePanelAndBoardTogether) {
     frame(15);
     EXPECT_TRUE(panel->hideOvers.empty());
     EXPECT_TRUE(isOpen(*panel));
+}
+
+TEST_F(Boards, TheCloseDisposesWhatTheBuildKeptNewestFirstAndARebuildKeepsAfresh) {
+    auto board = open<KeepingBoard>(false);
+    EXPECT_TRUE(board->ended.empty());
+    wait(300);
+    board->hide();
+    EXPECT_EQ(board->ended, (std::vector<std::string>{"second", "first"}));
+
+    board->ended.clear();
+    board->init();
+    board->dispose();
+    EXPECT_EQ(board->ended, (std::vector<std::string>{"second", "first"})) << "the first showing's parts are gone";
 }
 
 }  // namespace

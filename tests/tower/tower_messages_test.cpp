@@ -10,7 +10,7 @@
 #include "framework/net/message_hanlder.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/time_trigger.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/fight/engine/attack_record.h"
 #include "game/fight/engine/fight_counts_manager.h"
 #include "game/fight/engine/fight_manager.h"

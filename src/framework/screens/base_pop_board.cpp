@@ -181,6 +181,7 @@ void BasePopBoard::addMaskBG(int layer, bool transparent) {
 }
 
 void BasePopBoard::onDispose() {
+    buildScope.dispose();
     showState = SHOW_NO;
     param = -1;
     initLoadFinished = false;

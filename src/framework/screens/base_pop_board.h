@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/screens/build_scope.h"
 #include "framework/screens/i_base_guide.h"
 #include "framework/screens/scale_center_buff_aniamtion.h"
 #include "framework/widgets/g_bitmap.h"
@@ -121,13 +122,21 @@ class BasePopBoard : public ScaleCenterBuffAniamtion, public IBaseGuide {
     void addToLayer(int n);
 
   protected:
+    // Ends what the board built (its scope first), then takes it off the stack with its mask.
     void onDispose() override;
+    // Keeps a part the board built for this showing; onDispose disposes them all, newest first.
+    template <class T>
+    Ref<T> keep(Ref<T> part) {
+        return buildScope.keep(std::move(part));
+    }
     // The closing lock of show, cleared 300 ms later.
     void lockClosing();
     bool canHide() const { return !isLockBuff && showState == SHOWED; }
     // The end of an opening or a closing.
     virtual void onOverHandler();
     TweenCallback overHandler();
+
+    BuildScope buildScope;
 };
 
 // A board whose data record is a plain struct, given to initData().

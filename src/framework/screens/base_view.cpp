@@ -90,6 +90,7 @@ void BaseView::sendGuideEvent() {
 }
 
 void BaseView::onDispose() {
+    buildScope.dispose();
     if (moveController) {
         moveController->dispose();
         moveController = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/screens/base_simple_init.h"
+#include "framework/screens/build_scope.h"
 #include "framework/screens/i_base_guide.h"
 
 class GBitmap;
@@ -51,8 +52,16 @@ class BaseView : public BaseSimpleInit, public IBaseGuide {
     bool stillBuilding() const { return initState == INITED && !initLoadFinished; }
 
   protected:
+    // Ends what the view built (its scope first), then the title bar and the slide.
     void onDispose() override;
     virtual void buildTitle(const std::string& title);
+    // Keeps a part the view built for this showing; onDispose disposes them all, newest first.
+    template <class T>
+    Ref<T> keep(Ref<T> part) {
+        return buildScope.keep(std::move(part));
+    }
+
+    BuildScope buildScope;
 };
 
 // A view whose data record is a plain struct; updateData() puts back a fresh one.

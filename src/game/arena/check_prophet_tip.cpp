@@ -5,6 +5,7 @@
 #include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
 #include "framework/widgets/util.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string BUTTON = "ui/game/icons/icon27.png";

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/arena_messages.h"
-#include "game/shop/shop_parts.h"
 
 class CheckProphetTip : public BasePopBoard {
   public:
@@ -23,6 +23,6 @@ class CheckProphetTip : public BasePopBoard {
 
   private:
     void build();
-    shop_parts::Pictures plain_;
+    ScreenPictures plain_;
     Ref<GSimpleButton> okBtn_;
 };

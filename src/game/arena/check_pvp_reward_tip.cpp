@@ -10,6 +10,7 @@
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string ATLAS = "ui/game/icons/pvpReward_p.apj";

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/arena_messages.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 
@@ -35,7 +35,7 @@ class CheckPvpRewardTip : public BasePopBoard {
     double rewardRow(display::Container& parent, double y, int32_t gold, int32_t dim,
                      const std::vector<RankReward>& items);
 
-    shop_parts::Pictures atlas_, worldmap_, plain_;
+    ScreenPictures atlas_, worldmap_, plain_;
     int answered_ = 0;
     Ref<GBitmap> closeBtn_;
     Ref<GSimpleButton> okBtn_;

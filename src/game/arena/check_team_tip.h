@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/arena_messages.h"
-#include "game/shop/shop_parts.h"
 
 class CheckTeamTip : public BasePopBoard {
   public:
@@ -44,7 +44,7 @@ class CheckTeamTip : public BasePopBoard {
     void build();
     void showDetails(int index);
 
-    shop_parts::Pictures pictures_, heroes_;
+    ScreenPictures pictures_, heroes_;
     int answered_ = 0;
     Ref<GBitmap> closeBtn_, frame_;
     Ref<GSimpleButton> inviteBtn_;

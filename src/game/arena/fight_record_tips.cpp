@@ -9,6 +9,7 @@
 #include "framework/widgets/util.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/title_ui.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string WON = "ui/game/icons/icon475.png";

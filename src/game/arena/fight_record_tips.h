@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/arena/arena_messages.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 
@@ -28,7 +28,7 @@ class FightRecordTips : public BasePopBoard {
 
   private:
     void build();
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_;
     Ref<ScrollController> scroll_;
 };

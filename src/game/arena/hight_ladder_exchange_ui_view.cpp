@@ -13,6 +13,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/item_detail_boards.h"
 #include "game/items/tool_tip.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string CELL = "ui/game/icons/icon116_highladder.png";

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "game/arena/arena_records.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 
@@ -52,7 +52,7 @@ class HightLadderExchangeUIView : public BaseView {
     void buildGrid();
     ArenaState& data();
 
-    shop_parts::Pictures pictures_, plain_;
+    ScreenPictures pictures_, plain_;
     int answered_ = 0;
     Ref<GSimpleButton> closeBtn_;
     Ref<GBitmap> helpBtn_, backBtn_;

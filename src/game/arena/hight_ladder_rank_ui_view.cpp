@@ -14,6 +14,7 @@
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/title_ui.h"
 #include "game/items/tool_tip.h"
+#include "game/shop/shop_parts.h"
 #include "platform/utf8_text.h"
 
 namespace {

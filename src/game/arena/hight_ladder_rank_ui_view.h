@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/arena_records.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 
@@ -50,7 +50,7 @@ class HightLadderRankUIView : public BaseView {
         Ref<GBitmap> frame;
         std::vector<Ref<GBitmap>> digits;
     };
-    shop_parts::Pictures pictures_, plain_;
+    ScreenPictures pictures_, plain_;
     int answered_ = 0;
     std::vector<Row> rows_;
     size_t badges_ = 0;

@@ -28,6 +28,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "game/items/tool_tip.h"
+#include "game/shop/shop_parts.h"
 #include "platform/clock.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "game/arena/arena_records.h"
-#include "game/shop/shop_parts.h"
 
 class MoveController;
 class ScrollController;
@@ -80,7 +80,7 @@ class HightLadderUIView : public DataView<ArenaState> {
     void buildTabs();
     Ref<GSimpleButton> button(const std::string& picture, const std::string& label = "");
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_;
     Ref<GSprite> tabs_;
     Ref<MoveController> tabSlide_;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
-#include "game/shop/shop_parts.h"
 
 struct PVPExtrarewardData {
     bool isExtraTIP = false;
@@ -33,7 +33,7 @@ class PVPExtrareward : public BasePopBoard {
 
   private:
     void build();
-    shop_parts::Pictures atlas_, plain_;
+    ScreenPictures atlas_, plain_;
     int answered_ = 0;
     Ref<GBitmap> glow_;
     Ref<GSimpleButton> okBtn_;

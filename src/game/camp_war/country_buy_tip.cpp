@@ -16,6 +16,7 @@
 #include "game/heroes/value_name_config.h"
 #include "game/home/home_view.h"
 #include "game/items/descrip_control.h"
+#include "game/shop/shop_parts.h"
 #include "game/shop/web_shop_ui_view.h"
 #include "platform/utf8_text.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/camp_war/country_messages.h"
-#include "game/shop/shop_parts.h"
 
 struct TemplateData;
 
@@ -63,7 +63,7 @@ class countryBuyTip : public BasePopBoard {
     void buildDetails(double y);
     void showState(int32_t flag);
     Ref<GTextField> line(const std::string& format, const std::string& text, double x, double y, int wrap = 0);
-    shop_parts::Pictures pictures_, plain_;
+    ScreenPictures pictures_, plain_;
     int answered_ = 0;
     int32_t shownCity_ = 0;
     Ref<GBitmap> close_, countPlate_, minus_, plus_;

@@ -15,7 +15,7 @@
 #include "game/camp_war/fight_record_tip.h"
 #include "game/camp_war/get_reward_tip.h"
 #include "game/camp_war/one_country_pk.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_view.h"

@@ -18,6 +18,7 @@
 #include "game/data/data_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string ATLAS = "ui/game/icons/CountryMap_p" + std::string(AppConfig::FILE_ATLAS_PNG_JPG);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/camp_war/country_messages.h"
-#include "game/shop/shop_parts.h"
 
 struct CountryPojo;
 struct CountryData;
@@ -73,9 +73,9 @@ class CountryMap : public DataView<WarMap> {
     void buildCities();
     void buildInfo();
     void showRegain();
-    const shop_parts::Pictures& picturesOf(const std::string& url) const;
+    const ScreenPictures& picturesOf(const std::string& url) const;
     Ref<GBitmap> image(const std::string& url, bool tappable = false) const;
-    shop_parts::Pictures pictures_, plain_;
+    ScreenPictures pictures_, plain_;
     int answered_ = 0;
     Ref<GSimpleButton> goBtn_;
     Ref<GBitmap> help_, close_;

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_select_button.h"
 #include "framework/widgets/g_simple_button.h"
-#include "game/shop/shop_parts.h"
 
 class CountrySel : public BasePopBoard {
   public:
@@ -28,7 +28,7 @@ class CountrySel : public BasePopBoard {
 
   private:
     void build();
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     std::array<Ref<GSelectButton>, 2> toggles_;
     Ref<GSimpleButton> joinBtn_;
 };

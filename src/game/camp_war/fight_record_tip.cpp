@@ -7,6 +7,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string ATLAS = "ui/game/icons/CountryRecordTip_p" + std::string(AppConfig::FILE_ATLAS_PNG_JPG);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/camp_war/country_messages.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 
@@ -35,7 +35,7 @@ class FightRecordTip : public BasePopBoard {
 
   private:
     void build();
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<display::Node> closeBtn_;
     Ref<ScrollController> scroll_;
     size_t rows_ = 0, arrows_ = 0;

@@ -4,6 +4,7 @@
 #include "framework/screens/board_kit.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/home/home_view.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string GOLD = "ui/game/icons/icon233.png";

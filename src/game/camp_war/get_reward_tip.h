@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/camp_war/country_messages.h"
-#include "game/shop/shop_parts.h"
 
 class GetRewardTip : public BasePopBoard {
   public:
@@ -37,7 +37,7 @@ class GetRewardTip : public BasePopBoard {
 
   private:
     void build();
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<display::Container> goBtn_;
     size_t icons_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/shop/shop_parts.h"
 #include "platform/utf8_text.h"
 
 namespace {

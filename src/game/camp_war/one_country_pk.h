@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/camp_war/country_messages.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 class MoveScaleController;
@@ -70,7 +70,7 @@ class OneCountryPK : public DataView<CityInfo> {
         std::string playerid;
         Ref<GSimpleButton> fight;
     };
-    shop_parts::Pictures pictures_, plain_;
+    ScreenPictures pictures_, plain_;
     int answered_ = 0;
     bool red_ = false;
     double scrollLength_ = 0;

@@ -18,7 +18,7 @@
 #include "framework/widgets/util.h"
 #include "game/campaign/chapter_point.h"
 #include "game/campaign/map_point.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/campaign/up_level_ui.h"
 #include "game/data/data_config.h"

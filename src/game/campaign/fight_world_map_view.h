@@ -1,7 +1,7 @@
 #pragma once
-// The world map: the screen from which the player picks a campaign stage, and at the same time the client's only
-// store of the campaign (its `data`). Chapters of the selected kind scroll at the left; the stages of the shown
-// chapter stand in a grid at the right, with the chapter's chest above and its description below.
+// The world map: the screen from which the player picks a campaign stage; its `data` is the campaign's store, kept
+// in the player's stores. Chapters of the selected kind scroll at the left; the stages of the shown chapter stand in
+// a grid at the right, with the chapter's chest above and its description below.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/screens/base_view.h"
 #include "game/campaign/world_map_store.h"
+#include "game/player/player_store.h"
 
 class AlphaController;
 class ChapterPoint;
@@ -45,7 +46,8 @@ class FightWorldMapView : public BaseView {
 
     static FightWorldMapView& getInstance();
 
-    WorldMapStore data;
+    // The chapters, kept in the player's stores.
+    WorldMapStore& data = PlayerStore::chapters();
     int32_t curSelectType = 0;
     int32_t curSelectNpcID = -1;
     int32_t curSelectChapterIndex = 0;

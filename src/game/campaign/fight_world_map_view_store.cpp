@@ -1,6 +1,6 @@
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/player_messages.h"
-#include "game/campaign/player_module_handler.h"
 #include "game/home/title_ui.h"
 
 FightWorldMapView& FightWorldMapView::getInstance() {

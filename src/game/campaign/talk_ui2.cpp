@@ -11,7 +11,7 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/wipe_out.h"
 #include "game/data/data_config.h"
 #include "game/events/exercise_handler.h"

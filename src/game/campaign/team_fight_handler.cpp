@@ -4,7 +4,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/team_fight_messages.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"

@@ -13,7 +13,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/up_level_ui.h"
 #include "game/data/data_config.h"
 #include "game/home/title_ui.h"

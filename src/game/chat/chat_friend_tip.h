@@ -2,8 +2,8 @@
 // Another player's card over the chat screen, from a tap on an avatar: the player's level, VIP level, fighting power
 // and best arena rank, with "添加好友" and "发起私聊". It hides the chat input while it stands.
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/chat/chat_messages.h"
-#include "game/shop/shop_parts.h"
 
 class ChatFriendTip : public DataBoard<PlayerCard> {
   public:
@@ -28,7 +28,7 @@ class ChatFriendTip : public DataBoard<PlayerCard> {
   private:
     void build();
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_;
     Ref<display::Container> addBtn_, chatBtn_;
 };

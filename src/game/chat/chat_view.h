@@ -10,9 +10,9 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_sprite.h"
 #include "game/chat/chat_messages.h"
-#include "game/shop/shop_parts.h"
 #include "platform/timers.h"
 
 class ScrollController;
@@ -121,7 +121,7 @@ class ChatView : public BaseView {
     void selectTabButtons();
     std::vector<ChatLine>& buffer(int tab) { return tab == TYPE_WORLD ? info1 : info2; }
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> panel_, closeBtn_, worldTab_, privateTab_, inputBG_, plate_, sendBtn_, greyBtn_, diamond_;
     Ref<GTextField> sendLabel_, greyLabel_, counter_, target_;
     Ref<display::Container> inputWindow_;

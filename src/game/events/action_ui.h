@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
+#include "framework/widgets/g_text_field.h"
 #include "game/events/action_messages.h"
-#include "game/shop/shop_parts.h"
 
 class GSprite;
 class GTextField;
@@ -75,7 +76,7 @@ class ActionUI : public BasePopBoard {
     void closeBtnHandler();
     Ref<GTextField> entryLabel(size_t index, std::string_view format) const;
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<display::Container> frame_;
     Ref<GSprite> listContent_;
     Ref<ScrollController> listScroll_;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/action_messages.h"
-#include "game/shop/shop_parts.h"
 
 class GSprite;
 class GTextField;
@@ -69,7 +69,7 @@ class ActivitiesUIView : public BaseView {
                    const std::vector<std::string>& lines, bool boss, bool showDouble);
     void placeRow(double x);
 
-    shop_parts::Pictures singles_, pieces_;
+    ScreenPictures singles_, pieces_;
     int answers_ = 0;
     Ref<GBitmap> closeBtn_, leftArrow_, rightArrow_;
     Ref<GSprite> row_;

@@ -6,9 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "framework/screens/build_scope.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/action_messages.h"
 #include "game/events/promotion_parts.h"
-#include "game/shop/shop_parts.h"
 
 class GBitmapSimpleButton;
 class GTabButton;
@@ -79,8 +80,8 @@ class AllFund {
     void clear();
 
     SplendidActivitiesTip* container_ = nullptr;
-    shop_parts::Pictures pictures_, taskPictures_, files_;
-    promotion_parts::Pieces tabPieces_, pagePieces_;
+    ScreenPictures pictures_, taskPictures_, files_;
+    BuildScope tabPieces_, pagePieces_;
     Ref<GTabButton> strip_;
     Ref<GBitmap> balls_[2];
     Ref<GBitmap> banner_;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/action_messages.h"
-#include "game/shop/shop_parts.h"
 
 class GTextField;
 
@@ -42,7 +42,7 @@ class CheckpointTip : public BasePopBoard {
   private:
     void build();
 
-    shop_parts::Pictures singles_, pieces_;
+    ScreenPictures singles_, pieces_;
     int answers_ = 0;
     Ref<GBitmap> closeBtn_;
     std::vector<Ref<display::Container>> buttons_;

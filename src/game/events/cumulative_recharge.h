@@ -3,9 +3,10 @@
 // a claim button, a recharge button or the claimed stamp. Every page rebuilds the tab from the start.
 #include <vector>
 
+#include "framework/screens/build_scope.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/action_messages.h"
 #include "game/events/promotion_parts.h"
-#include "game/shop/shop_parts.h"
 
 class GBitmapSimpleButton;
 class ScrollController;
@@ -55,8 +56,8 @@ class CumulativeRecharge {
     static bool shown(const Ref<GBitmapSimpleButton>& button);
 
     SplendidActivitiesTip* container_ = nullptr;
-    shop_parts::Pictures pictures_;
-    promotion_parts::Pieces tabPieces_, rowPieces_;
+    ScreenPictures pictures_;
+    BuildScope tabPieces_, rowPieces_;
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;
     std::vector<Ref<GSprite>> layers_;

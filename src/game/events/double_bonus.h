@@ -1,8 +1,9 @@
 #pragma once
 // The double-activity tab of the promotions panel: a banner and the server's description of the running double
 // activity, as the server wrote it.
+#include "framework/screens/build_scope.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
-#include "game/shop/shop_parts.h"
 
 class SplendidActivitiesTip;
 class GTextField;
@@ -25,8 +26,8 @@ class DoubleBonus {
     void build();
 
     SplendidActivitiesTip* container_ = nullptr;
-    shop_parts::Pictures pictures_;
-    promotion_parts::Pieces pieces_;
+    ScreenPictures pictures_;
+    BuildScope pieces_;
     Ref<GBitmap> banner_;
     Ref<GTextField> text_;
 };

@@ -4,8 +4,9 @@
 // offers the card's buy button instead while the player has no card.
 #include <vector>
 
+#include "framework/screens/build_scope.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
-#include "game/shop/shop_parts.h"
 #include "game/shop/web_shop_messages.h"
 
 class GBitmapSimpleButton;
@@ -48,8 +49,8 @@ class EverydayRecharge {
     static bool shown(const Ref<GBitmapSimpleButton>& button);
 
     SplendidActivitiesTip* container_ = nullptr;
-    shop_parts::Pictures pictures_;
-    promotion_parts::Pieces pieces_;
+    ScreenPictures pictures_;
+    BuildScope pieces_;
     Row rows_[2];
     Ref<GBitmapSimpleButton> buy_;
     bool built_ = false;

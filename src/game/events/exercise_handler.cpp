@@ -4,7 +4,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/campaign/fight_world_map_view.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/campaign/wipe_out.h"
 #include "game/events/action_messages.h"

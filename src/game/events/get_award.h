@@ -4,8 +4,8 @@
 // every screen, so a second lasts 61 counted frames whatever the frame rate.
 #include <cstdint>
 
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_sprite.h"
-#include "game/shop/shop_parts.h"
 
 class GBitmap;
 struct PlayerRecord;
@@ -39,7 +39,7 @@ class GetAward : public GSprite {
     void build();
     void showState();
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> award_, highlight_, plate_, claim_;
     Ref<GTextField> timeText_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The home screen's seven-day plan icon: one touchable picture; the home screen puts the red dot on it.
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_sprite.h"
-#include "game/shop/shop_parts.h"
 
 class OpenSpecially : public GSprite {
   public:
@@ -12,5 +12,5 @@ class OpenSpecially : public GSprite {
     void onDispose() override;
 
   private:
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
 };

@@ -5,18 +5,11 @@
 
 namespace promotion_parts {
 
-void Pieces::dispose() {
-    // A list of its own first: disposing a piece may run code that keeps more.
-    std::vector<Ref<BaseObject>> pieces = std::move(pieces_);
-    pieces_.clear();
-    for (size_t i = pieces.size(); i-- > 0;) pieces[i]->dispose();
-}
-
 Ref<display::Container> refOf(display::Container& container) {
     return std::static_pointer_cast<display::Container>(container.weak_from_this().lock());
 }
 
-std::vector<Ref<GSprite>> layers(display::Container& parent, int count, Pieces& pieces) {
+std::vector<Ref<GSprite>> layers(display::Container& parent, int count, BuildScope& pieces) {
     std::vector<Ref<GSprite>> out;
     for (int i = 0; i < count; ++i) {
         Ref<GSprite> layer = pieces.keep(CorePool::getInstance().getInstanceFromPool<GSprite>());

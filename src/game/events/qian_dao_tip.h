@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/action_messages.h"
-#include "game/shop/shop_parts.h"
 
 class GSprite;
 class GTextField;
@@ -69,7 +69,7 @@ class QianDaoTip : public BasePopBoard {
     void iconCHandler(int32_t code);
     void closeCHandler();
 
-    shop_parts::Pictures pictures_, closePicture_;
+    ScreenPictures pictures_, closePicture_;
     Ref<GBitmap> closeBtn_, claimBtn_, markerBadge_;
     Ref<GTextField> markerText1_, markerText2_;
     Ref<GSprite> content_;

@@ -10,8 +10,9 @@
 
 #include "display/geometry.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/build_scope.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
-#include "game/shop/shop_parts.h"
 
 class GSimpleButton;
 
@@ -84,8 +85,8 @@ class SplendidActivitiesTip : public BasePopBoard {
     void disposeTab(int32_t index);
     void placeContentBackground(bool fund);
 
-    shop_parts::Pictures pictures_, files_;
-    promotion_parts::Pieces pieces_;
+    ScreenPictures pictures_, files_;
+    BuildScope pieces_;
     std::vector<Tab> tabs_;
     Ref<GBitmap> closeBtn_, contentBG_;
     bool built_ = false;

@@ -13,6 +13,7 @@
 #include "game/fight/engine/role.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 
 namespace {
 const std::string BOSS_ATLAS = "ui/game/icons/worldBoss_p";
@@ -108,11 +109,11 @@ void ExploreBossView::build() {
         band->setWidth(BAND_W);
         band->setHeight(BAND_H);
     }
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
-    backBtn_ = kit::labelButton(pictures_.get(BACK), "", "F35");
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back));
+    backBtn_ = keep(kit::labelButton(pictures_.get(BACK), "", "F35"));
     backBtn_->setPosition(PANEL_X - 10, PANEL_Y - 20);
     back.addChild(backBtn_);
-    fightBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    fightBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     fightBtn_->init2(pictures_.get(FIGHT));
     fightBtn_->setPosition(SIDE_X, BOSS_Y + (BOSS_H - fightBtn_->faceHeight()) / 2);
     back.addChild(fightBtn_);
@@ -205,11 +206,7 @@ void ExploreBossView::onDispose() {
     figureFiles_.dispose();
     if (figure_) figure_->dispose();
     figure_ = nullptr;
-    for (Ref<GSprite>* b : {&closeBtn_, &backBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    if (fightBtn_) fightBtn_->dispose();
+    closeBtn_ = backBtn_ = nullptr;
     fightBtn_ = nullptr;
     finished_ = nullptr;
     Util::disposeVec(digits_);

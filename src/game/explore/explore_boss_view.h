@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "framework/widgets/g_simple_button.h"
-#include "game/items/item_parts.h"
 
 class Role;
 
@@ -58,8 +58,8 @@ class ExploreBossView : public DataView<ExploreBossState> {
     void build();
     void makeFigure();
 
-    item_parts::Pictures pictures_;
-    item_parts::Pictures figureFiles_;  // another lord's skeleton, when a reply changed it while the group loaded
+    PictureGroup pictures_;
+    PictureGroup figureFiles_;  // another lord's skeleton, when a reply changed it while the group loaded
     std::vector<Ref<display::Container>> layers_;
     Ref<GSprite> closeBtn_, backBtn_;
     Ref<GSimpleButton> fightBtn_;

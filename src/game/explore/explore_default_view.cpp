@@ -24,6 +24,7 @@
 #include "game/explore/explore_reward_tips.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
@@ -165,7 +166,7 @@ void ExploreDefaultView::toInit() {
 void ExploreDefaultView::build() {
     container = makeRef<display::Container>();
     Ref<GBitmap> panel = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    scope_.push_back(panel);
+    keep(panel);
     regionsLayer_ = makeRef<display::Container>();
     container->addChild(regionsLayer_);
     buildLeftPanel();
@@ -173,7 +174,7 @@ void ExploreDefaultView::build() {
     closeBtn_->init2(pictures_.get(CLOSE));
     closeBtn_->setPosition(PANEL_X + PANEL_W - 46, PANEL_Y - 16);
     container->addChild(closeBtn_);
-    scope_.push_back(closeBtn_);
+    keep(closeBtn_);
     setExploreInfo();
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();
@@ -188,17 +189,17 @@ void ExploreDefaultView::buildLeftPanel() {
     Ref<GBitmap> back = kit::pictureAt(left, pictures_.get(LEFT_PANEL), LEFT_X, LEFT_Y);
     back->setWidth(LEFT_W);
     back->setHeight(LEFT_H);
-    scope_.push_back(back);
-    scope_.push_back(kit::centredAt(left, "F50", "探索层级", LEFT_MID, LEFT_Y + 24));
+    keep(back);
+    keep(kit::centredAt(left, "F50", "探索层级", LEFT_MID, LEFT_Y + 24));
     Ref<GBitmap> plate = kit::pictureAt(left, pictures_.get(LAYER_PLATE), 0, LEFT_Y + 64);
     plate->setPosition(LEFT_MID - plate->width() / 2, LEFT_Y + 64);
-    scope_.push_back(plate);
+    keep(plate);
     layerText_ = std::to_string(static_cast<int64_t>(data.curLayer) + 1);
     auto number = makeRef<display::Container>();
     number->setTouchable(false);
     std::vector<Ref<GBitmap>> digits;
     Util::getImgNumbers(pictures_.get(LAYER_DIGITS), DIGIT_CELL, layerText_, number, digits);
-    for (const Ref<GBitmap>& d : digits) scope_.push_back(d);
+    for (const Ref<GBitmap>& d : digits) keep(d);
     const Ref<GTexture> strip = pictures_.get(LAYER_DIGITS);
     const double digitsH = strip && strip->texture ? strip->texture->height() : 0;
     const double digitsW = DIGIT_CELL * static_cast<double>(layerText_.size());
@@ -210,21 +211,21 @@ void ExploreDefaultView::buildLeftPanel() {
     before->setPosition(LEFT_MID - digitsW / 2 - before->width() - 12, plateMidY - before->height() / 2);
     Ref<GTextField> after = kit::textAt(left, "F121", "层", 0, 0);
     after->setPosition(LEFT_MID + digitsW / 2 + 12, plateMidY - after->height() / 2);
-    scope_.push_back(before);
-    scope_.push_back(after);
+    keep(before);
+    keep(after);
     Ref<GBitmap> lord = kit::pictureAt(left, pictures_.get(LORD), 0, LEFT_Y + 166);
     lord->setPosition(LEFT_MID - lord->width() / 2, LEFT_Y + 166);
-    scope_.push_back(lord);
+    keep(lord);
     bossBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     bossBtn_->init2(pictures_.get(BOSS_BUTTON));
     bossBtn_->setPosition(LEFT_MID - bossBtn_->faceWidth() / 2.0, LEFT_Y + 346);
     left.addChild(bossBtn_);
-    scope_.push_back(bossBtn_);
+    keep(bossBtn_);
     helpBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     helpBtn_->init2(pictures_.get(HELP));
     helpBtn_->setPosition(LEFT_X + 14, LEFT_Y + 12);
     left.addChild(helpBtn_);
-    scope_.push_back(helpBtn_);
+    keep(helpBtn_);
 }
 
 void ExploreDefaultView::showOverHandler() {
@@ -244,8 +245,7 @@ void ExploreDefaultView::showOverHandler() {
 // ---- regions
 
 void ExploreDefaultView::disposeRegions() {
-    for (const Ref<BaseObject>& part : regionScope_) part->dispose();
-    regionScope_.clear();
+    regionScope_.dispose();
     for (RegionParts& r : regions_) {
         if (r.layer) r.layer->removeChildren();
         if (r.layer) r.layer->removeFromParent();
@@ -275,28 +275,28 @@ void ExploreDefaultView::buildRegion(int index) {
     r.layer->setPosition(REGION_X, REGION_Y + REGION_PITCH * index);
     regionsLayer_->addChild(r.layer);
     display::Container& layer = *r.layer;
-    Ref<GBitmap> back = own(kit::pictureAt(layer, pictures_.get(REGION_BG[at]), 0, 0));
+    Ref<GBitmap> back = regionScope_.keep(kit::pictureAt(layer, pictures_.get(REGION_BG[at]), 0, 0));
     back->setWidth(REGION_W);
     back->setHeight(REGION_H);
-    own(kit::pictureAt(layer, pictures_.get(EMBLEMS[at]), EMBLEM_X, EMBLEM_Y));
-    own(kit::textAt(layer, "F50", REGION_NAMES[at], NAME_X, NAME_Y));
-    r.exploring = own(kit::pictureAt(layer, pictures_.get(EXPLORING), MARK_X, MARK_Y));
+    regionScope_.keep(kit::pictureAt(layer, pictures_.get(EMBLEMS[at]), EMBLEM_X, EMBLEM_Y));
+    regionScope_.keep(kit::textAt(layer, "F50", REGION_NAMES[at], NAME_X, NAME_Y));
+    r.exploring = regionScope_.keep(kit::pictureAt(layer, pictures_.get(EXPLORING), MARK_X, MARK_Y));
     r.exploring->setVisible(state == ExploreHandler::DAYE_STATE_2);
-    r.countdown = own(kit::textAt(layer, "F20", "", COUNT_X, COUNT_Y));
+    r.countdown = regionScope_.keep(kit::textAt(layer, "F20", "", COUNT_X, COUNT_Y));
     // The layer's text, the same for every region; a layer with no row has none.
     std::string desc;
     const int32_t layerRow = data.curLayer;
     if (layerRow >= 0 && static_cast<size_t>(layerRow) < object.size()) {
         desc = object[static_cast<size_t>(layerRow)]->farm_desc;
     }
-    r.text = own(kit::textAt(layer, "F117", desc, TEXT_X, TEXT_Y, static_cast<int>(TEXT_W)));
+    r.text = regionScope_.keep(kit::textAt(layer, "F117", desc, TEXT_X, TEXT_Y, static_cast<int>(TEXT_W)));
     r.text->setVisible(state != ExploreHandler::DAYE_STATE_2);
     const std::string label = state == ExploreHandler::DAYE_STATE_1 ? DISPATCH : VIEW_REWARD;
     r.button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     r.button->init2(pictures_.get(REGION_BUTTON), label, AppConfig::getAppLanFormat().get("F121"));
     r.button->setPosition(BUTTON_X, BUTTON_Y);
     layer.addChild(r.button);
-    own(r.button);
+    regionScope_.keep(r.button);
     kit::onTap(*r.button, [this, index] {
         if (!initLoadFinished) return;
         const GSimpleButton* button = regions_[static_cast<size_t>(index)].button.get();
@@ -307,7 +307,7 @@ void ExploreDefaultView::buildRegion(int index) {
             tapReward(index);
         }
     });
-    if (data.isDouble) r.doubled = own(kit::pictureAt(layer, pictures_.get(DOUBLE), DOUBLE_X, DOUBLE_Y));
+    if (data.isDouble) r.doubled = regionScope_.keep(kit::pictureAt(layer, pictures_.get(DOUBLE), DOUBLE_X, DOUBLE_Y));
     r.icons = makeRef<display::Container>();
     r.icons->setPosition(ICON_X, ICON_Y);
     r.icons->setTouchable(false);
@@ -319,20 +319,20 @@ void ExploreDefaultView::buildRegion(int index) {
 void ExploreDefaultView::buildLock(display::Container& layer) {
     lockCover_ = makeRef<display::Container>();
     display::Container& cover = *lockCover_;
-    Ref<GBitmap> shade = own(kit::pictureAt(cover, pictures_.get(COVER), 0, 0));
+    Ref<GBitmap> shade = regionScope_.keep(kit::pictureAt(cover, pictures_.get(COVER), 0, 0));
     shade->setWidth(REGION_W);
     shade->setHeight(REGION_H);
     shade->setTouchable(true);
-    Ref<GBitmap> lock = own(kit::pictureAt(cover, pictures_.get(LOCK), 0, 0));
+    Ref<GBitmap> lock = regionScope_.keep(kit::pictureAt(cover, pictures_.get(LOCK), 0, 0));
     lock->setPosition(REGION_W / 2 - lock->width() - 20, (REGION_H - lock->height()) / 2);
-    Ref<GBitmap> lv = own(kit::pictureAt(cover, Frames::getInstance().getIconLV(), REGION_W / 2 + 4, 0));
+    Ref<GBitmap> lv = regionScope_.keep(kit::pictureAt(cover, Frames::getInstance().getIconLV(), REGION_W / 2 + 4, 0));
     lv->setScale(1.6);
     lv->setPosition(REGION_W / 2, REGION_H / 2 - lv->height() / 2);
     auto digits = makeRef<display::Container>();
     digits->setTouchable(false);
     std::vector<Ref<GBitmap>> cells;
     Util::getImgNumbers(Frames::getInstance().getIconLVNum(), 13, std::to_string(openLevel2()), digits, cells);
-    for (const Ref<GBitmap>& c : cells) own(c);
+    for (const Ref<GBitmap>& c : cells) regionScope_.keep(c);
     digits->setScale(1.6);
     digits->setPosition(lv->x() + lv->width() + 6, lv->y() + 2);
     cover.addChild(digits);
@@ -348,7 +348,7 @@ void ExploreDefaultView::setTeamIcon(int index) {
     double x = 0;
     for (int32_t id : saveIndex[static_cast<size_t>(index)]) {
         if (id == -1) continue;
-        Ref<GBitmap> icon = own(item_parts::icon(id, x, 0, *r.icons));
+        Ref<GBitmap> icon = regionScope_.keep(item_parts::icon(id, x, 0, *r.icons));
         icon->setScale(ICON_SCALE);
         x += ICON_PITCH;
     }
@@ -516,8 +516,7 @@ void ExploreDefaultView::onDispose() {
     disposeRegions();
     if (leftSlide_) leftSlide_->dispose();
     leftSlide_ = nullptr;
-    for (const Ref<BaseObject>& part : scope_) part->dispose();
-    scope_.clear();
+    buildScope.dispose();
     regionsLayer_ = nullptr;
     leftPanel_ = nullptr;
     bossBtn_ = closeBtn_ = helpBtn_ = nullptr;

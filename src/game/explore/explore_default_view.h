@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "game/data/data_config.h"
-#include "game/items/item_parts.h"
 
 class MoveController;
 
@@ -131,15 +131,9 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
     void dispatch(int index, bool checks);
     int32_t openLevel2() const;
     int secondsLeft(int index) const;
-    template <class T>
-    Ref<T> own(Ref<T> part) {
-        regionScope_.push_back(part);
-        return part;
-    }
 
-    item_parts::Pictures pictures_;
-    std::vector<Ref<BaseObject>> scope_;        // built once per opening
-    std::vector<Ref<BaseObject>> regionScope_;  // built again by every region view
+    PictureGroup pictures_;
+    BuildScope regionScope_;  // built again by every region view; the rest is in the view's scope
     Ref<display::Container> regionsLayer_, leftPanel_;
     std::array<RegionParts, REGIONS> regions_;
     Ref<display::Container> lockCover_;

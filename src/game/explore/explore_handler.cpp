@@ -8,7 +8,7 @@
 #include "framework/net/platform_event.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/explore/explore_boss_view.h"
 #include "game/explore/explore_default_view.h"
 #include "game/explore/explore_messages.h"

@@ -11,6 +11,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/explore/explore_default_view.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {
@@ -76,12 +77,12 @@ void ExplorePetTip::toInit() {
 
 void ExplorePetTip::build() {
     removeChildren();
-    back_ = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
+    back_ = keep(kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0));
     back_->setWidth(W);
     back_->setHeight(H);
-    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    list_ = item_parts::scrollList(content_, LIST_X, LIST_Y, LIST_W, LIST_H, LIST_H, *this);
-    startBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    content_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
+    list_ = keep(item_parts::scrollList(content_, LIST_X, LIST_Y, LIST_W, LIST_H, LIST_H, *this));
+    startBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     startBtn_->init2(pictures_.get(START_FACE), START, AppConfig::getAppLanFormat().get("F121"));
     startBtn_->setPosition(START_X, START_Y);
     addChild(startBtn_);
@@ -255,13 +256,9 @@ void ExplorePetTip::update() {
 void ExplorePetTip::onDispose() {
     pictures_.dispose();
     disposeRows();
-    if (list_) list_->dispose();
     list_ = nullptr;
-    if (content_) content_->dispose();
     content_ = nullptr;
-    if (startBtn_) startBtn_->dispose();
     startBtn_ = nullptr;
-    if (back_) back_->dispose();
     back_ = nullptr;
     removeChildren();
     isGuideIng = false;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/move_board.h"
 #include "framework/widgets/g_select_button.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/items/inventory_records.h"
-#include "game/items/item_parts.h"
 
 class ScrollController;
 
@@ -73,7 +73,7 @@ class ExplorePetTip : public MoveBoard {
     void disposeRows();
     void startExplore();
 
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<GSprite> content_;
     Ref<ScrollController> list_;
     Ref<GSimpleButton> startBtn_;

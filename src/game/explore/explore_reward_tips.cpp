@@ -9,6 +9,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/explore/explore_handler.h"
+#include "game/items/item_parts.h"
 
 namespace {
 const std::string ATLAS = "ui/game/icons/exploreReward_p";
@@ -114,22 +115,22 @@ void ExploreRewardTips::toInit() {
 
 void ExploreRewardTips::build() {
     removeChildren();
-    back_ = kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0);
+    back_ = keep(kit::pictureAt(*this, pictures_.get(BACKGROUND), 0, 0));
     back_->setWidth(W);
     back_->setHeight(H);
-    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    list_ = item_parts::scrollList(content_, LIST_X, LIST_Y, LIST_W, LIST_H, LIST_H, *this);
+    content_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
+    list_ = keep(item_parts::scrollList(content_, LIST_X, LIST_Y, LIST_W, LIST_H, LIST_H, *this));
     // The record that came while the pictures were loading is the one drawn.
     if (data) setSimpleContent(*data);
-    rulesBack_ = kit::pictureAt(*this, pictures_.get(RULES_BACK), RULES_X, RULES_Y);
+    rulesBack_ = keep(kit::pictureAt(*this, pictures_.get(RULES_BACK), RULES_X, RULES_Y));
     rulesBack_->setWidth(RULES_W);
     rulesBack_->setHeight(RULES_H);
     const double firstY = RULES_Y + (RULES_H - RULE_PITCH * static_cast<double>(RULES.size())) / 2 + 4;
     for (size_t i = 0; i < RULES.size(); ++i) {
-        fixedScope_.push_back(kit::centredAt(*this, "F117", RULES[i], RULES_X + RULES_W / 2,
-                                             firstY + RULE_PITCH * static_cast<double>(i)));
+        keep(kit::centredAt(*this, "F117", RULES[i], RULES_X + RULES_W / 2,
+                            firstY + RULE_PITCH * static_cast<double>(i)));
     }
-    collectBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    collectBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     collectBtn_->init2(pictures_.get(BUTTON), COLLECT, AppConfig::getAppLanFormat().get("F121"));
     collectBtn_->setPosition(BUTTON_X, BUTTON_Y);
     addChild(collectBtn_);
@@ -139,8 +140,7 @@ void ExploreRewardTips::build() {
 }
 
 void ExploreRewardTips::disposeGrid() {
-    for (const Ref<BaseObject>& part : gridScope_) part->dispose();
-    gridScope_.clear();
+    gridScope_.dispose();
     cells_.clear();
     counts_.clear();
     line_ = nullptr;
@@ -158,18 +158,18 @@ void ExploreRewardTips::setSimpleContent(const JungleRewardRecord& record) {
         auto cell = CorePool::getInstance().getInstanceFromPool<GSprite>();
         cell->setPosition(x, y);
         content_->addChild(cell);
-        gridScope_.push_back(cell);
+        gridScope_.keep(cell);
         const bool currency = e.code == CURRENCY_COIN || e.code == CURRENCY_DIAMOND;
         const int32_t icon = currency ? (e.code == CURRENCY_COIN ? COIN_ICON : DIAMOND_ICON) : e.imageID;
         Ref<GBitmap> picture = item_parts::icon(icon, 0, 0, *cell);
         picture->setScale(ICON_SCALE);
-        gridScope_.push_back(picture);
+        gridScope_.keep(picture);
         // The currencies show no count.
         if (!currency) {
             Ref<GBitmap> badge = kit::pictureAt(*cell, Util::getItemCountBG(), 0, 0);
-            gridScope_.push_back(badge);
+            gridScope_.keep(badge);
             Ref<GTextField> count = kit::textAt(*cell, "F3", std::to_string(e.itemNum), 0, 0);
-            gridScope_.push_back(count);
+            gridScope_.keep(count);
             const double badgeW = std::min(ICON_W, count->width() + 12);
             badge->setWidth(badgeW);
             badge->setHeight(count->height());
@@ -185,7 +185,7 @@ void ExploreRewardTips::setSimpleContent(const JungleRewardRecord& record) {
     const double lineY = ROW_H * static_cast<double>(rows) + LINE_GAP;
     line_ = kit::textAt(*content_, "F20", "", 0, lineY);
     line_->setVisible(false);
-    gridScope_.push_back(line_);
+    gridScope_.keep(line_);
     contentH_ = ROW_H * static_cast<double>(rows) + LINE_SPACE;
     list_->setScrollContainerH(static_cast<int32_t>(std::max(LIST_H, contentH_)));
     list_->setContentY(0);
@@ -243,12 +243,6 @@ double ExploreRewardTips::lineY() const {
 void ExploreRewardTips::onDispose() {
     pictures_.dispose();
     disposeGrid();
-    for (const Ref<BaseObject>& part : fixedScope_) part->dispose();
-    fixedScope_.clear();
-    for (Ref<BaseObject> part :
-         std::initializer_list<Ref<BaseObject>>{list_, content_, collectBtn_, back_, rulesBack_}) {
-        if (part) part->dispose();
-    }
     list_ = nullptr;
     content_ = nullptr;
     collectBtn_ = nullptr;

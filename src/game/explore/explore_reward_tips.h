@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/move_board.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/explore/explore_messages.h"
-#include "game/items/item_parts.h"
 
 class ScrollController;
 
@@ -70,7 +70,7 @@ class ExploreRewardTips : public MoveBoard {
     void disposeGrid();
     void setRedTip(int32_t jungleID);
 
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<GBitmap> back_, rulesBack_;
     Ref<GSprite> content_;
     Ref<ScrollController> list_;
@@ -78,6 +78,6 @@ class ExploreRewardTips : public MoveBoard {
     Ref<GTextField> line_;
     std::vector<Ref<display::Node>> cells_;
     std::vector<Ref<GTextField>> counts_;  // null for a currency
-    std::vector<Ref<BaseObject>> gridScope_, fixedScope_;
+    BuildScope gridScope_;  // the reward grid, drawn again by each record; the rest is in the board's scope
     double contentH_ = 0;
 };

@@ -7,8 +7,8 @@
 
 #include "display/text_field.h"
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_sprite.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 
@@ -39,7 +39,7 @@ class FindFriendUIView : public BaseView {
 
   private:
     void build();
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_, backBtn_, searchBtn_, field_;
     Ref<ScrollController> list_;
     Ref<GSprite> content_;

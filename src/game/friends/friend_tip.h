@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/friends/friend_messages.h"
-#include "game/shop/shop_parts.h"
 
 class FriendTip : public BasePopBoard {
   public:
@@ -44,7 +44,7 @@ class FriendTip : public BasePopBoard {
     void build();
     void addButton(const std::string& label, double x, double y, bool vitality = false);
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_;
     std::vector<std::pair<std::string, Ref<display::Container>>> buttons_;
     bool hidSearch_ = false;

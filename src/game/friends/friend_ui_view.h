@@ -9,9 +9,9 @@
 
 #include "display/text_field.h"
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_sprite.h"
 #include "game/friends/friend_messages.h"
-#include "game/shop/shop_parts.h"
 
 class ScrollController;
 
@@ -140,7 +140,7 @@ class FriendUIView : public DataView<FriendData> {
     bool moving() const;
     Row* rowOf(int index);
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> panel_, closeBtn_, friendTab_, searchTab_;
     Ref<ScrollController> list_;
     Ref<GSprite> content_, plates_, faces_, texts_;

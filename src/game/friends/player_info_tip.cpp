@@ -6,6 +6,7 @@
 #include "game/friends/friend_handler.h"
 #include "game/friends/player_info_ui_view.h"
 #include "game/home/home_view.h"
+#include "game/shop/shop_parts.h"
 
 namespace {
 const std::string SEND = "ui/game/icons/icon27.png";

@@ -5,7 +5,7 @@
 
 #include "display/text_field.h"
 #include "framework/screens/base_pop_board.h"
-#include "game/shop/shop_parts.h"
+#include "framework/screens/screen_pictures.h"
 
 struct NoteDraft {
     std::string name;  // the board owner's name
@@ -39,7 +39,7 @@ class playerInfoTip : public BasePopBoard {
 
   private:
     void build();
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<display::Node> closeBtn_;
     Ref<display::Container> frame_;
     Ref<GBitmap> sendBtn_;

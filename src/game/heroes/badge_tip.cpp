@@ -7,6 +7,7 @@
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/value_name_config.h"
 #include "game/heroes/xian_zhi_handler.h"
+#include "game/items/item_parts.h"
 
 namespace {
 constexpr const char* BADGE_CARD = "ui/game/icons/icon1_petTip.png";

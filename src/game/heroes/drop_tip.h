@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "display/text_field.h"
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/heroes/hero_records.h"
-#include "game/items/item_parts.h"
 
 class GBitmapSimpleButton;
 class ScrollController;
@@ -38,7 +38,7 @@ class DropTip : public BasePopBoard {
 
   private:
     void build();
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<display::Node> closeBtn_;
     std::vector<Ref<GBitmapSimpleButton>> buttons_;
     std::vector<size_t> buttonRows_;

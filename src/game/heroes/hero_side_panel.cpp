@@ -1,5 +1,7 @@
 #include "game/heroes/hero_side_panel.h"
 
+#include "game/items/item_parts.h"
+
 #include <algorithm>
 
 #include "framework/net/loading_ui.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/move_board.h"
 #include "framework/widgets/scroll_controller.h"
-#include "game/items/item_parts.h"
 
 class DescripControl;
 
@@ -75,9 +75,9 @@ class HeroSidePanel : public MoveBoard {
   private:
     void build();
     void disposeRuns();
-    static void addPictures(item_parts::Pictures& pictures);
-    item_parts::Pictures pictures_;
-    item_parts::Pictures reload_;
+    static void addPictures(PictureGroup& pictures);
+    PictureGroup pictures_;
+    PictureGroup reload_;
     std::vector<Ref<DescripControl>> runs_;
     std::vector<Ref<display::Node>> listButtons_;
 };

@@ -10,6 +10,7 @@
 #include "game/heroes/hero_parts.h"
 #include "game/heroes/hero_rules.h"
 #include "game/heroes/partner_ui_view.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_ui_view.h"
 
 namespace {

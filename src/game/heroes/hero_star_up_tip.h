@@ -2,9 +2,9 @@
 // The star-up result: the stars before and after and the figures a star raises.
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/heroes/hero_records.h"
-#include "game/items/item_parts.h"
 
 class HeroStarUPTip : public BasePopBoard {
   public:
@@ -22,7 +22,7 @@ class HeroStarUPTip : public BasePopBoard {
 
   private:
     void build();
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<display::Node> closeBtn_;
     Ref<display::Node> inner_;
     std::vector<Ref<GBitmap>> starRows_;

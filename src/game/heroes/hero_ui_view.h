@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "game/heroes/hero_figures.h"
 #include "game/items/inventory_records.h"
-#include "game/items/item_parts.h"
 
 class GBitmap;
 class GProgressBar;
@@ -96,7 +96,7 @@ class HeroUIView : public BaseView {
     void drawPartnerDot();
     void tapModel();
     void countLine(display::Container& parent, int32_t have, int32_t need, double centreX, double y);
-    item_parts::Pictures pictures_, browsePictures_;
+    PictureGroup pictures_, browsePictures_;
     Ref<Role> model_;
     Ref<display::Container> strip_;
     Ref<GBitmap> glow_, partnerDot_;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "game/items/inventory_records.h"
-#include "game/items/item_parts.h"
 
 class PartnerUIView : public BaseView {
   public:
@@ -31,7 +31,7 @@ class PartnerUIView : public BaseView {
 
   private:
     void build();
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     static display::Node* tapOf(const std::array<Ref<display::Node>, 4>& taps, int k) {
         return k >= 0 && k < 4 ? taps[static_cast<size_t>(k)].get() : nullptr;
     }

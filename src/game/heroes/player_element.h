@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "display/container.h"
-#include "game/items/item_parts.h"
+#include "framework/resources/picture_group.h"
 
 class GFrameClip;
 class Role;
@@ -36,7 +36,7 @@ class PlayerElement : public display::Container {
   private:
     void build();
     void pressed(display::TouchEvent& touch);
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<display::Container> plus_;
     Ref<GFrameClip> ring_;
     Ref<display::Node> shadow_;

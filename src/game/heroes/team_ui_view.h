@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "display/geometry.h"
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "game/heroes/hero_records.h"
 #include "game/items/inventory_records.h"
-#include "game/items/item_parts.h"
 
 class PlayerElement;
 class GBitmap;
@@ -93,5 +93,5 @@ class TeamUIView : public BaseView {
     std::vector<Ref<AlphaController>> haloPulses_;
     std::vector<Ref<display::Container>> haloMarkers_;
     double haloPulse_ = 0;
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
 };

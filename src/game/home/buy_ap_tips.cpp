@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/screens/board_kit.h"
+#include "game/shop/shop_parts.h"
 #include "game/shop/web_shop_handler.h"
 #include "platform/utf8_text.h"
 

@@ -4,7 +4,7 @@
 
 #include "display/container.h"
 #include "framework/screens/base_pop_board.h"
-#include "game/shop/shop_parts.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/shop/web_shop_messages.h"
 
 class BuyAPTips : public DataBoard<EnergyOffer> {
@@ -28,7 +28,7 @@ class BuyAPTips : public DataBoard<EnergyOffer> {
   private:
     void build();
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<display::Node> closeBtn;
     Ref<display::Container> buyBtn;
 };

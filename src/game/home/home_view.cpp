@@ -125,9 +125,9 @@ void HomeView::build() {
     Engine::getInstance().setBGStyle(Engine::BLANK_STYLE);
     const LoadResult table = LoadManager::getInstance().getObjectByUrl(TALK_TABLE);
     if (const auto* text = std::get_if<std::string>(&table)) ROLE_IMG_CONFIG = LoadManager::parseMapObject(*text);
-    container = own(CorePool::getInstance().getInstanceFromPool<GSprite>());
+    container = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     if (display::Container* layer = Scene::getInstance().layer[2].get()) layer->addChild(container);
-    Ref<GBitmap> background = own(GBitmap::getGBitmap(picture(BACKGROUND)));
+    Ref<GBitmap> background = keep(GBitmap::getGBitmap(picture(BACKGROUND)));
     Util::setPartFightBG(background.get());
     // A screen taller than the design's ratio shows bands above and below it: the picture reaches both edges.
     background->setScaleY(background->scaleY() * (AppConfig::AppMAXH + AppConfig::App_TOP_2) / AppConfig::AppMAXH);
@@ -139,7 +139,7 @@ void HomeView::build() {
                AppConfig::App_RIGHT - CLEAR_FROM_RIGHT, 243);
     for (const Ref<GFrameClip>& effect : centerEff) container->addChild(effect);
     auto fire = [&](int index, int sheet) {
-        Ref<GFrameClip> clip = own(CorePool::getInstance().getGFrameClip<GFrameClip>());
+        Ref<GFrameClip> clip = keep(CorePool::getInstance().getGFrameClip<GFrameClip>());
         clip->init("effect/mag" + std::to_string(sheet) + LoadFile::FILE_CCONFIG);
         clip->playFromFrame(1);
         clip->setMouseEnable(false);
@@ -152,7 +152,7 @@ void HomeView::build() {
     buildFigures();
     for (int i = 2; i < 5; ++i) fire(i, 237);
 
-    talkBg = own(GBitmap::getGBitmap(picture(BUBBLE)));
+    talkBg = keep(GBitmap::getGBitmap(picture(BUBBLE)));
     talkBg->setVisible(false);
     talkBg->setTouchable(false);
     if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(talkBg);
@@ -165,13 +165,13 @@ void HomeView::build() {
 
 void HomeView::buildEntry(Ref<GBitmapSimpleButton>& btn, int32_t code, const std::string& file, double x, int effect) {
     const int32_t openLevel = TitleUI::getInstance().getModelOpen(code);
-    btn = own(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
+    btn = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     btn->setOrigitalScale(1, 1);
     btn->setAbleClickScale(true);
     btn->init2(picture(file, TITLE_ATLAS));
     btn->setPosition(x + ENTRY_W / 2, ENTRY_Y + ENTRY_H / 2);
     container->addChild(btn);
-    Ref<GFrameClip> clip = own(CorePool::getInstance().getGFrameClip<GFrameClip>());
+    Ref<GFrameClip> clip = keep(CorePool::getInstance().getGFrameClip<GFrameClip>());
     clip->init("effect/mag" + std::to_string(effect) + LoadFile::FILE_CCONFIG);
     clip->playFromFrame(1);
     clip->setMouseEnable(false);
@@ -182,13 +182,13 @@ void HomeView::buildEntry(Ref<GBitmapSimpleButton>& btn, int32_t code, const std
     // Locked: dimmed, no press feedback, and the lock over the level that opens it.
     btn->setBlank();
     btn->forbiddenClick = true;
-    Ref<GBitmap> lock = own(GBitmap::getGBitmap(picture(LOCK)));
+    Ref<GBitmap> lock = keep(GBitmap::getGBitmap(picture(LOCK)));
     lock->setTouchable(false);
     lock->setPosition(btn->x() - lock->width() / 2, btn->y() - lock->height() / 2 - 10);
     container->addChild(lock);
-    Ref<GBitmap> label = own(GBitmap::getGBitmap(Frames::getInstance().getIconLV()));
+    Ref<GBitmap> label = keep(GBitmap::getGBitmap(Frames::getInstance().getIconLV()));
     label->setTouchable(false);
-    Ref<GSprite> digits = own(CorePool::getInstance().getInstanceFromPool<GSprite>());
+    Ref<GSprite> digits = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     digits->setMouseEnabled(false);
     std::vector<Ref<GBitmap>>& list = code == GameConfig::FUN_DESCOVER ? lvNum : lvNum1;
     Util::getImgNumbers(Frames::getInstance().getIconLVNum(), LEVEL_CELL, std::to_string(openLevel), digits, list);
@@ -205,20 +205,20 @@ void HomeView::buildFigures() {
     const size_t count = record.inTeamResIDS ? std::min<size_t>(record.inTeamResIDS->size(), MAX_FIGURES) : 0;
     // One shadow a figure: an empty line-up leaves the ground bare.
     for (size_t i = 0; i < count; ++i) {
-        Ref<GBitmap> shadow = own(GBitmap::getGBitmap(picture(SHADOW)));
+        Ref<GBitmap> shadow = keep(GBitmap::getGBitmap(picture(SHADOW)));
         shadow->setTouchable(false);
         shadow->setPosition(OWNER_POS[i].x + SHADOW_DX, OWNER_POS[i].y + SHADOW_DY);
         container->addChild(shadow);
         owners_shadow.push_back(shadow);
     }
-    Ref<GSprite> figures = own(CorePool::getInstance().getInstanceFromPool<GSprite>());
+    Ref<GSprite> figures = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     container->addChild(figures);
     // Only the first four entries stand: there are four places.
     for (size_t i = 0; i < count; ++i) {
         const TeamResEntry& hero = (*record.inTeamResIDS)[i];
         // A walking actor standing in its idle loop, with no callback and no shadow of its own.
-        Ref<BehaviorRole> figure = own(BehaviorRole::getDupRole(Role::skeletonUrl(hero.resID), OWNER_POS[i].x,
-                                                                OWNER_POS[i].y, nullptr, false, false));
+        Ref<BehaviorRole> figure = keep(BehaviorRole::getDupRole(Role::skeletonUrl(hero.resID), OWNER_POS[i].x,
+                                                                 OWNER_POS[i].y, nullptr, false, false));
         figure->id = static_cast<int32_t>(i);
         figure->setMouseEnable(true);
         figure->setMouseChildren(false);
@@ -237,7 +237,7 @@ void HomeView::buildBindButton() {
     const PlayerRecord& record = TitleUI::getInstance().data;
     if (!record.isShowMobileBind.value_or(false)) return;
     if (record.expLevel.value_or(0) < record.showMobileBindLevel.value_or(0)) return;
-    bindPhoneBtn = own(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
+    bindPhoneBtn = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     bindPhoneBtn->init2(picture(BIND));
     bindPhoneBtn->setPosition(TOP_ROW_X + 2 * TOP_ROW_PITCH, TOP_ROW_Y);
     container->addChild(bindPhoneBtn);
@@ -384,7 +384,7 @@ void HomeView::update() {
 }
 
 void HomeView::onDispose() {
-    for (const Ref<BaseObject>& part : scope_) {
+    for (const Ref<BaseObject>& part : buildScope.parts()) {
         if (auto* node = dynamic_cast<display::Node*>(part.get())) node->removeTouchListeners();
     }
     Guide::getInstance().clearAll(false);
@@ -398,8 +398,7 @@ void HomeView::onDispose() {
     heroTalk = nullptr;
     Util::disposeGBitmapVector(&lvNum);
     Util::disposeGBitmapVector(&lvNum1);
-    for (size_t i = scope_.size(); i-- > 0;) scope_[i]->dispose();
-    scope_.clear();
+    buildScope.dispose();
     owners.clear();
     owners_shadow.clear();
     fireEff.clear();

@@ -96,14 +96,8 @@ class HomeView : public BaseView {
     void tapEntry(int32_t code);
     void setTalk(int index, int line);
     void removeTalk();
-    template <class T>
-    Ref<T> own(Ref<T> part) {
-        scope_.push_back(part);
-        return part;
-    }
 
     Ref<LoadFilesGroup> group_;
-    std::vector<Ref<BaseObject>> scope_;  // everything built, disposed together
     std::vector<Ref<BehaviorRole>> owners;
     std::vector<Ref<GBitmap>> owners_shadow;
     std::vector<Ref<GFrameClip>> fireEff;

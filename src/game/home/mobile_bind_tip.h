@@ -6,7 +6,7 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/screens/base_pop_board.h"
-#include "game/shop/shop_parts.h"
+#include "framework/screens/screen_pictures.h"
 #include "platform/timers.h"
 
 class MobileBindTip : public BasePopBoard {
@@ -47,5 +47,5 @@ class MobileBindTip : public BasePopBoard {
     Ref<display::Container> getIdentCodeBtn;
     Ref<display::Container> okBtn;
     Ref<display::Node> closeBtn;
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
 };

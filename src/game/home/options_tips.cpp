@@ -10,8 +10,8 @@
 #include "framework/widgets/g_select_button.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/home/customer_service_handler.h"
-#include "game/home/gift_code_tip.h"
 #include "game/home/home_view.h"
+#include "game/home/ling_qu_li_pin_ma.h"
 #include "game/login/select_server_ui_view.h"
 #include "game/tasks/task_handler.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The top bar singleton and the player record it holds. title_ui_state.cpp: the gate, the getters, the energy clock
+// The top bar singleton and its name for the player record. title_ui_state.cpp: the gate, the getters, the energy clock
 // and the upload of the player's details; title_ui.cpp: loading, building, modes, restore and release;
 // title_ui_layout.cpp: the regions of the bar; title_ui_menu.cpp: the bottom menu; title_ui_dots.cpp: the gates on
 // the buttons, the dots, the taps and the tutorial's hooks.
@@ -14,6 +14,7 @@
 #include "framework/resources/load_file.h"
 #include "framework/screens/base_simple_init.h"
 #include "game/home/player_record.h"
+#include "game/player/player_store.h"
 #include "platform/lifetime.h"
 #include "platform/timers.h"
 
@@ -35,7 +36,8 @@ class TitleUI : public BaseSimpleInit {
   public:
     static TitleUI& getInstance();
 
-    PlayerRecord data;
+    // The player record, kept in the player's stores.
+    PlayerRecord& data = PlayerStore::record();
 
     // Display modes: 0 home, 1 most screens, 2 world map, 3 fights (nothing), 4 the camp war (resources only).
     static constexpr int SHOW_TYPE0 = 0;

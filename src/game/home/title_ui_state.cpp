@@ -6,7 +6,7 @@
 #include "framework/resources/g_atlass.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/pack_ui_view.h"

@@ -1,4 +1,5 @@
 #include "game/items/pack_tip.h"
+#include "game/items/item_parts.h"
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The item pack screen, and the inventory it holds for the whole client. The lookups are linear scans in list order;
+// The item pack screen, and the inventory's accessor for the whole client. The lookups are linear scans in list order;
 // before a list exists they find nothing. The screen shows the stacks of its tab as a grid; a tap opens the side
 // panel on a stack, from which it is sold or used.
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "framework/screens/base_view.h"
 #include "game/items/inventory_records.h"
 #include "game/items/item_parts.h"
+#include "game/player/player_store.h"
 #include "platform/timers.h"
 
 class ScrollController;
@@ -24,7 +25,8 @@ class PackUIView : public BaseView {
     static constexpr int COLUMNS = 4;
     static constexpr double CELL = 100;
 
-    Inventory data;
+    // The items and heroes, kept in the player's stores.
+    Inventory& data = PlayerStore::pack();
 
     // The hero record (heroes) or item record with that instance id.
     Ref<HeroRecord> getDataObjectByID(int32_t gameID) const;

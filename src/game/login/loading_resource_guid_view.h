@@ -1,6 +1,6 @@
 #pragma once
 // The loading screen of a new account: what the introductory fight and its tutorial steps need.
-#include "game/login/loading_resource_view.h"
+#include "game/login/loading_resource_base.h"
 
 class LoadingResourceGuidView : public LoadingResourceBase {
   public:

@@ -7,7 +7,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/options_tips.h"
 #include "game/login/loading_resource_guid_view.h"

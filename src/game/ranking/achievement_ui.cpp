@@ -17,6 +17,7 @@
 #include "game/ranking/person_ach_element.h"
 #include "game/ranking/ranking_handler.h"
 #include "game/ranking/ranking_ui.h"
+#include "game/shop/shop_parts.h"
 #include "game/tasks/task_handler.h"
 
 const std::string AchievementUI::ATLAS = "ui/game/icons/achieve0_p.apj";

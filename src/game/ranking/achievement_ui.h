@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/ranking/ranking_messages.h"
-#include "game/shop/shop_parts.h"
 #include "game/tasks/task_messages.h"
 
 class GBitmapTabButton;
@@ -82,7 +82,7 @@ class AchievementUI : public BaseView {
     void drawServerPage();
     void firstShow();
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_, rankBtn_, ball_, panel_;
     Ref<GBitmapTabButton> tabs_;
     Ref<ScaleClickAnimation> rankPulse_;  // the rankings button's press animation

@@ -4,6 +4,7 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/ranking/achievement_ui.h"
+#include "game/shop/shop_parts.h"
 #include "game/tasks/task_go_to.h"
 #include "game/tasks/task_handler.h"
 

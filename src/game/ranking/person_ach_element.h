@@ -3,9 +3,9 @@
 // progress and may lead to its feature. Pooled; given back when the page is disposed.
 #include <cstdint>
 
+#include "framework/screens/screen_pictures.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
-#include "game/shop/shop_parts.h"
 #include "game/tasks/task_messages.h"
 
 class ScrollController;
@@ -42,7 +42,7 @@ class PersonAchElement : public GSprite {
 
     Achievement entry_;
     ScrollController* scroll_ = nullptr;
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> back_, claimBtn_, goBtn_;
     int awardPictures_ = 0, awardCounts_ = 0;
     bool built_ = false;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/screens/base_view.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/ranking/ranking_messages.h"
-#include "game/shop/shop_parts.h"
 
 class GBitmapTabButton;
 class GSprite;
@@ -58,7 +58,7 @@ class RankingUI : public BaseView {
     void clearRows();
     const RankList* shownList() const;
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_, backBtn_;
     Ref<GBitmapTabButton> tabs_;
     Ref<display::Container> ownLayer_;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/move_board.h"
-#include "game/items/item_parts.h"
 #include "game/recruit/huan_ling_messages.h"
 
 class DescripControl;
@@ -57,7 +57,7 @@ class ExchangeTips : public MoveBoard {
   private:
     void build();
     void buildDetails(double y);
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<display::Node> closeBtn_, buyBtn_, minusBtn_, plusBtn_;
     Ref<GTextField> countText_;
     std::vector<Ref<DescripControl>> runs_;

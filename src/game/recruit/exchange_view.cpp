@@ -1,4 +1,5 @@
 #include "game/recruit/exchange_view.h"
+#include "game/items/item_parts.h"
 
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
-#include "game/items/item_parts.h"
+#include "framework/widgets/g_sprite.h"
 #include "game/recruit/huan_ling_messages.h"
 
 class ScrollController;
@@ -50,7 +51,7 @@ class ExchangeView : public BaseView {
     };
     void build();
     void dropCells();
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     std::vector<Cell> cells_;
     Ref<GSprite> grid_;
     Ref<ScrollController> list_;

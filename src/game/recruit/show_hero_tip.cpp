@@ -14,6 +14,7 @@
 #include "framework/widgets/util.h"
 #include "game/fight/engine/role.h"
 #include "game/home/home_view.h"
+#include "game/items/item_parts.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
 #include "game/recruit/sommon_tips.h"

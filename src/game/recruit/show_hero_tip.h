@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
-#include "game/items/item_parts.h"
 #include "game/recruit/huan_ling_messages.h"
 
 class GBitmapSimpleButton;
@@ -53,7 +53,7 @@ class ShowHeroTip : public BasePopBoard {
     void build();
     std::string figureUrl() const;
     std::string effectUrl() const;
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<GBitmapSimpleButton> okBtn_, againBtn_;
     Ref<GFrameClip> effect_;
     Ref<Role> figure_;

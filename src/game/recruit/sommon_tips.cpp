@@ -8,6 +8,7 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/util.h"
+#include "game/items/item_parts.h"
 #include "game/recruit/huan_ling_handler.h"
 #include "game/recruit/show_hero_tip.h"
 #include "game/recruit/supply_view.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
-#include "game/items/item_parts.h"
 #include "game/recruit/huan_ling_messages.h"
 
 class GBitmapSimpleButton;
@@ -43,7 +43,7 @@ class SommonTips : public BasePopBoard {
     void build();
     void revealed();
     void endStep();
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<GBitmapSimpleButton> okBtn_, againBtn_;
     Ref<GBitmap> costIcon_;
     Ref<GTextField> costText_;

@@ -16,6 +16,7 @@
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 #include "game/items/pack_ui_view.h"
 #include "game/recruit/huan_ling_handler.h"
 #include "platform/numbers.h"

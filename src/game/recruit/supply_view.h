@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
-#include "game/items/item_parts.h"
 #include "game/recruit/huan_ling_messages.h"
 
 class GBitmapSimpleButton;
@@ -68,7 +68,7 @@ class SupplyView : public BaseView {
   private:
     void build();
     void arm(int id, int32_t ms, bool& flag, bool setsFlag);
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     std::array<Ref<GBitmapSimpleButton>, 3> buttons_;
     std::array<Ref<GBitmap>, 3> costIcons_;
     std::array<Ref<GTextField>, 3> costTexts_, countdowns_;

@@ -80,20 +80,3 @@ void PlatformOrderHandler::receiveMessage(GBytesArray& in) {
         SendNetLoadingUI::getInstance().hide();
     }
 }
-
-PHalvoraOrderHandler& PHalvoraOrderHandler::getInstance() {
-    static PHalvoraOrderHandler instance;
-    return instance;
-}
-
-void PHalvoraOrderHandler::SendOrderID(const std::vector<std::string>& strings) {
-    Ref<GBytesArray> out = takeBytesArray();
-    writeOrderRequest(*out, CommandConfig::CHAL_CHARGE, strings);
-    sendMessage(CommandConfig::TYPE_HCHARGE, out);
-}
-
-void PHalvoraOrderHandler::receiveMessage(GBytesArray& in) {
-    if (in.readShort() != CommandConfig::CHAL_CHARGE) return;
-    CoreManager::enterRechargeCenter(in.readUTF());
-    SendNetLoadingUI::getInstance().hide();
-}

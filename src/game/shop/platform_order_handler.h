@@ -25,11 +25,3 @@ class PlatformOrderHandler : public MessageHanlder {
 
     void receiveMessage(GBytesArray& in) override;
 };
-
-// Module 24: an order id handed straight to the kit's payment.
-class PHalvoraOrderHandler : public MessageHanlder {
-  public:
-    static PHalvoraOrderHandler& getInstance();
-    void SendOrderID(const std::vector<std::string>& strings);
-    void receiveMessage(GBytesArray& in) override;
-};

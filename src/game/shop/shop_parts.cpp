@@ -9,32 +9,6 @@
 
 namespace shop_parts {
 
-void Pictures::load(const std::vector<std::string>& urls, const std::string& atlas, std::function<void()> done,
-                    bool releaseAtlas) {
-    dispose();
-    atlas_ = atlas;
-    releaseAtlas_ = releaseAtlas;
-    group_.clear();
-    for (const std::string& url : urls) group_.addFrom(url, atlas);
-    group_.start(std::move(done));
-}
-
-Ref<GTexture> Pictures::get(const std::string& url) const {
-    return group_.get(url);
-}
-
-Ref<GBitmap> Pictures::image(const std::string& url, bool tappable) const {
-    Ref<GBitmap> picture = GBitmap::getGBitmap(get(url));
-    picture->setTouchable(tappable);
-    return picture;
-}
-
-void Pictures::dispose() {
-    group_.dispose();
-    if (!atlas_.empty() && releaseAtlas_) LoadManager::getInstance().disposeByUrl(atlas_);
-    atlas_.clear();
-}
-
 Ref<GBitmap> leftFace(const Ref<GTexture>& strip, bool tappable) {
     Ref<GTexture> face;
     if (strip && strip->texture) {

@@ -8,6 +8,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
+#include "game/shop/shop_parts.h"
 #include "game/tasks/task_go_to.h"
 #include "game/tasks/task_handler.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
-#include "game/shop/shop_parts.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/tasks/task_messages.h"
 
 class ScrollController;
@@ -68,7 +68,7 @@ class NewTask : public BasePopBoard {
     void drawAward(display::Container& row, const TaskAward& award, double x, double y);
     const Achievement* find(int32_t taskID) const;
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_;
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;

@@ -10,6 +10,7 @@
 #include "game/campaign/up_level_ui.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/shop/shop_parts.h"
 #include "game/tasks/task_go_to.h"
 #include "game/tasks/task_handler.h"
 #include "game/tutorial/guide.h"

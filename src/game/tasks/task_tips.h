@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/screens/base_pop_board.h"
-#include "game/shop/shop_parts.h"
+#include "framework/screens/screen_pictures.h"
 #include "game/tasks/task_messages.h"
 
 class ScrollController;
@@ -47,7 +47,7 @@ class TaskTips : public BasePopBoard {
     const DailyTask* find(int32_t taskID) const;
     bool moving() const;
 
-    shop_parts::Pictures pictures_;
+    ScreenPictures pictures_;
     Ref<GBitmap> closeBtn_;
     Ref<ScrollController> scroll_;
     Ref<GSprite> content_;

@@ -21,6 +21,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 #include "game/tower/purification_handler.h"
 
 namespace {

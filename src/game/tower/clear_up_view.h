@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
-#include "game/items/item_parts.h"
 #include "game/tower/tower_messages.h"
 
 class MoveScaleController;
@@ -94,7 +94,7 @@ class ClearUpView : public DataView<ClearUpState> {
     void releaseStrip();
     Ref<GSimpleButton> button(const std::string& picture, const std::string& label = "");
 
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     std::vector<Ref<display::Container>> layers_;
     Ref<display::Container> stripClip_;
     std::array<Ref<GBitmap>, 4> strip_;

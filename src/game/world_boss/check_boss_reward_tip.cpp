@@ -8,6 +8,7 @@
 #include "framework/widgets/util.h"
 #include "game/data/data_config.h"
 #include "game/home/home_view.h"
+#include "game/items/item_parts.h"
 
 namespace {
 const std::string CLOSE = "ui/game/icons/icon458.png";

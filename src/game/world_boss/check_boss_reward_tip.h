@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
-#include "game/items/item_parts.h"
 #include "game/world_boss/world_boss_messages.h"
 
 class ScrollController;
@@ -41,7 +41,7 @@ class CheckBossRewardTip : public DataBoard<BossRewardRecord> {
     double heading(display::Container& parent, const std::string& label, double y);
     void itemRow(display::Container& parent, const std::vector<BossRewardItem>& items, double y);
 
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<GBitmap> closeBtn_;
     Ref<ScrollController> scroll_;
     std::vector<int32_t> codes_;

@@ -10,6 +10,7 @@
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_parts.h"
 
 namespace {
 const std::string ATLAS = "ui/game/icons/worldBossRank_p";
@@ -75,10 +76,10 @@ void WorldBossRank::toInit() {
 void WorldBossRank::build() {
     container = makeRef<display::Container>();
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    backBtn_ = kit::labelButton(pictures_.get(BACK), "", "F35");
+    backBtn_ = keep(kit::labelButton(pictures_.get(BACK), "", "F35"));
     backBtn_->setPosition(PANEL_X - 10, PANEL_Y - 20);
     container->addChild(backBtn_);
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, *container);
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, *container));
     const std::string rank = data.Myrank ? std::to_string(*data.Myrank) : "0";
     ownRank_ = kit::textAt(*container, "F3", "我的排行：" + rank, PANEL_X + 40, OWN_Y);
     ownHurt_ = kit::textAt(*container, "F3", "造成伤害 " + data.MyHurt.value_or("0"), PANEL_X + 320, OWN_Y);
@@ -87,8 +88,8 @@ void WorldBossRank::build() {
     Ref<GSprite> content = makeRef<GSprite>();
     const size_t count = std::min(data.arr.size(), static_cast<size_t>(std::max(0, data.size)));
     for (size_t i = 0; i < count; ++i) buildRow(*content, *data.arr[i], ROW_H * static_cast<double>(i));
-    scroll_ =
-        item_parts::scrollList(content, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H * static_cast<double>(count), *container);
+    scroll_ = keep(item_parts::scrollList(content, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_H * static_cast<double>(count),
+                                          *container));
     if (count == 0) {
         Ref<GTextField> empty = kit::textAt(*container, "F35", EMPTY, 0, 0);
         empty->setPosition(PANEL_X + (PANEL_W - empty->width()) / 2, PANEL_Y + (PANEL_H - empty->height()) / 2);
@@ -145,11 +146,7 @@ void WorldBossRank::update() {
 
 void WorldBossRank::onDispose() {
     pictures_.dispose();
-    for (Ref<GSprite>* b : {&backBtn_, &closeBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    if (scroll_) scroll_->dispose();
+    backBtn_ = closeBtn_ = nullptr;
     scroll_ = nullptr;
     for (auto& list : digits_) Util::disposeVec(list);
     digits_.clear();

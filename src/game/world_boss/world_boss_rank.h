@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
-#include "game/items/item_parts.h"
+#include "framework/widgets/g_sprite.h"
 #include "game/world_boss/world_boss_messages.h"
 
 class ScrollController;
@@ -48,7 +49,7 @@ class WorldBossRank : public DataView<WorldBossRankState> {
     void build();
     void buildRow(display::Container& parent, const BossHurtRow& row, double y);
 
-    item_parts::Pictures pictures_;
+    PictureGroup pictures_;
     Ref<GSprite> backBtn_, closeBtn_;
     Ref<GTextField> ownRank_, ownHurt_;
     Ref<ScrollController> scroll_;

@@ -1,4 +1,5 @@
 #include "game/world_boss/world_boss_view.h"
+#include "game/items/item_parts.h"
 
 #include <algorithm>
 #include <array>
@@ -141,7 +142,7 @@ void WorldBossView::toInit() {
 }
 
 Ref<GSimpleButton> WorldBossView::button(const std::string& picture) {
-    Ref<GSimpleButton> b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    Ref<GSimpleButton> b = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     b->init2(pictures_.get(picture));
     return b;
 }
@@ -177,7 +178,7 @@ void WorldBossView::buildBoss() {
     backdrop->setHeight(BOSS_H);
     Ref<GBitmap> base = kit::pictureAt(*layers_[1], pictures_.get(BAR_BASE), BOSS_X, BAR_Y);
     base->setWidth(BOSS_W);
-    lifeBar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
+    lifeBar_ = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
     lifeBar_->init(GProgressBar::TYPE2, static_cast<int32_t>(BAR_W));
     lifeBar_->setPosition(BOSS_X + (BOSS_W - BAR_W) / 2, BAR_Y + (base->height() - lifeBar_->barH()) / 2);
     lifeBar_->setTouchable(false);
@@ -231,7 +232,7 @@ void WorldBossView::buildButtons() {
     fightBtn_ = button(FIGHT);
     fightBtn_->setPosition(TEXT_X + (TEXT_W - fightBtn_->faceWidth()) / 2, FIGHT_Y);
     back.addChild(fightBtn_);
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back));
 }
 
 void WorldBossView::buildSideStrip() {
@@ -449,13 +450,8 @@ void WorldBossView::onDispose() {
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     figureID_ = 0;
-    for (Ref<GSimpleButton>* b : {&rankBtn_, &teamBtn_, &rewardBtn_, &fightBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    if (closeBtn_) closeBtn_->dispose();
+    rankBtn_ = teamBtn_ = rewardBtn_ = fightBtn_ = nullptr;
     closeBtn_ = nullptr;
-    if (lifeBar_) lifeBar_->dispose();
     lifeBar_ = nullptr;
     lifeTextY_.reset();
     sideStrip_ = nullptr;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/resources/picture_group.h"
 #include "framework/screens/base_view.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
-#include "game/items/item_parts.h"
 #include "game/world_boss/world_boss_messages.h"
 
 class GProgressBar;
@@ -105,8 +105,8 @@ class WorldBossView : public DataView<WorldBossState> {
     void setLifeBar(int64_t cur, int64_t max);
     Ref<GSimpleButton> button(const std::string& picture);
 
-    item_parts::Pictures pictures_;
-    item_parts::Pictures figureFiles_;  // another boss's skeleton, asked for by a refresh
+    PictureGroup pictures_;
+    PictureGroup figureFiles_;  // another boss's skeleton, asked for by a refresh
     std::vector<Ref<display::Container>> layers_;
     Ref<GSprite> sideStrip_;
     Ref<MoveController> stripSlide_;

@@ -28,7 +28,7 @@
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/campaign/fight_world_map_view.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
 #include "game/events/activities_ui_view.h"

@@ -13,7 +13,7 @@
 #include "framework/widgets/util.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/camp_war/country_fight_handler.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/events/exercise_handler.h"
 #include "game/explore/explore_handler.h"

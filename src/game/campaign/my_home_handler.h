@@ -60,7 +60,7 @@ class MyHomeHandler : public MessageHanlder {
     // The closing dialogue's end: back to the map.
     void talkBackCall2(int32_t npcID) { toBackFight(); }
 
-    // ---- fight set-ups, shared by every fight kind (player_module_fights.cpp). Each reads its piece whole, then
+    // ---- fight set-ups, shared by every fight kind (my_home_handler_fights.cpp). Each reads its piece whole, then
     // builds the fight records from it.
     void reciveFightData(GBytesArray& in);
     Ref<IntelligentPojo> getPlayerData(GBytesArray& in, int32_t code);

@@ -1,4 +1,4 @@
-#include "game/home/gift_code_tip.h"
+#include "game/home/ling_qu_li_pin_ma.h"
 
 #include "framework/config/app_config.h"
 #include "framework/screens/board_kit.h"

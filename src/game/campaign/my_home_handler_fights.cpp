@@ -14,7 +14,7 @@
 #include "game/campaign/fight_result_messages.h"
 #include "game/campaign/fight_setup_messages.h"
 #include "game/campaign/fight_world_map_view.h"
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 #include "game/campaign/team_fight_handler.h"
 #include "game/data/data_config.h"
 #include "game/events/activities_ui_view.h"

@@ -1,4 +1,4 @@
-#include "game/campaign/player_module_handler.h"
+#include "game/campaign/my_home_handler.h"
 
 #include "framework/config/app_config.h"
 #include "framework/config/string_config.h"

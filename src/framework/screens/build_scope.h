@@ -1,0 +1,23 @@
+#pragma once
+// What a screen or board builds for one showing, kept in one list and disposed together, newest first, so a screen
+// does not dispose its parts one by one. BaseView and BasePopBoard each hold one that their onDispose empties.
+#include <vector>
+
+#include "platform/lifetime.h"
+
+class BuildScope {
+  public:
+    template <class T>
+    Ref<T> keep(Ref<T> part) {
+        parts_.push_back(part);
+        return part;
+    }
+    // Ends every part kept so far; the scope can be filled again.
+    void dispose();
+    // Every part kept so far, oldest first.
+    const std::vector<Ref<BaseObject>>& parts() const { return parts_; }
+    bool empty() const { return parts_.empty(); }
+
+  private:
+    std::vector<Ref<BaseObject>> parts_;
+};
