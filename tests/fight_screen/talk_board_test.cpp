@@ -4,6 +4,7 @@
 
 #include "display/stage.h"
 #include "framework/config/format_config.h"
+#include "framework/config/game_config.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/talk_ui.h"
@@ -18,6 +19,8 @@ class TalkBoard : public Journey {
     std::vector<int32_t> ended;
 
     void open(std::vector<std::string> pages, int npc = 42) {
+        // The portrait's offset, which the data load at login brings: it lifts the face above the panel.
+        GameConfig::parseRoleImgConfig("id\tx\ty\r\n3001\t0\t250\r\n");
         TalkRecord record{.NPC_ID = npc, .NPC_url = 1, .talk = {}};
         for (std::string& p : pages) record.talk.push_back({.desp = p, .imageID = 3001, .npcName = "队长"});
         talk.jumpBackCall = [this](int32_t id) { ended.push_back(id); };

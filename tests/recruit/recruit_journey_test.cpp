@@ -121,6 +121,7 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     tapPicture("icon3_exchange.png");
     frames(2);
     EXPECT_TRUE(shows("是否消耗20钻石刷新？"));
+    waitMs(400);  // the board scales in
     shot("recruit_refresh");
     waitMs(300);
     tapText("确定");

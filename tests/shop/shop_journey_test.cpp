@@ -174,6 +174,8 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     EXPECT_EQ(toast(), "每天挑战世界BOSS获得");
     tapOn(shop.coinIcon(1), "the purification coin");
     EXPECT_EQ(toast(), "每天净化怪物获得");
+    // A player reads the toast before the next tap; the board's shot shows no leftover over its buttons.
+    until([this] { return toast().empty(); }, "the coin's toast fades");
 
     openGoods(0, "体力药水");
     BuyTip& board = BuyTip::getInstance();

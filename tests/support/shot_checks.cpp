@@ -396,6 +396,8 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             out.push_back({"clipped", nameOf(*t) + " is cut by its own box"});
         }
         if (t->under) continue;  // the pixels behind it are not all its backdrop's
+        // A row half out of its scroll window shows a sliver of strokes: their few pixels tell no contrast.
+        if (t->inScroll && !containsRect(t->clip, ink, 1.5)) continue;
         const PixelRect r = toPixels(stage, ink.intersection(t->clip), frame);
         if (const double ratio = strokeContrast(r, frame, without); ratio < kMinContrast) {
             out.push_back({"contrast", nameOf(*t) + " has a contrast of " + fixed1(ratio) + ":1 against its backdrop"});

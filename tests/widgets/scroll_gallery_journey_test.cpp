@@ -157,7 +157,7 @@ class GalleryView : public BaseView {
     void buildTexts() {
         panel(Util::getGPanlBG(300, 250), 16, 16);
         Ref<GBitmap> ribbon = picture(Frames::getInstance().getTopTitleBG(), *container, 66, 8);
-        Ref<GTextField> title = label("控件一览", "F35", *container, 0, 0);
+        Ref<GTextField> title = label("控件一览", "F121", *container, 0, 0);
         title->setPosition(166 - title->textWidth() / 2, 8 + (ribbon->height() - title->textHeight()) / 2);
         Ref<GTextField> wrapped = own(makeRef<GTextField>(264, 20, "", format("F35")->font, 20, 0xE8E8E8));
         wrapped->setWordWrap(true);
@@ -184,13 +184,13 @@ class GalleryView : public BaseView {
         pulsing = take<GSimpleButton>();
         pulsing->setOrigitalScale(1, 1);
         pulsing->setAbleClickScale(true);
-        pulsing->init("gallery_strip.png", "确定", format("F35"));
+        pulsing->init("gallery_strip.png", "确定", format("F121"));
         pulsing->setPosition(420, 68);  // by its centre
         container->addChild(pulsing);
         buttons_.push_back(pulsing);
 
         Ref<GSimpleButton> chosen = take<GSimpleButton>();
-        chosen->init("gallery_strip.png", "已选", format("F35"));
+        chosen->init("gallery_strip.png", "已选", format("F121"));
         chosen->setSelectBtn(true);
         chosen->setPosition(492, 42);
         container->addChild(chosen);
@@ -221,7 +221,7 @@ class GalleryView : public BaseView {
             toggle->setPosition(350 + 66 * i, 196);
             container->addChild(toggle);
         }
-        label("开关", "F35", *container, 484, 204);
+        label("开关", "F121", *container, 484, 204);
 
         Ref<GTabButton> tabs = take<GTabButton>();
         tabs->init("ui/game/icons/icongallery_tabs.png", format("F35"), "英雄,背包,任务",

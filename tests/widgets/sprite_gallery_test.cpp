@@ -135,7 +135,7 @@ class GalleryView : public BaseView {
         Ref<GSprite> textPanel = sprite(*root, 20, 20);
         stretched(tools.getCurBitmapData_XY(*frames.getPanelBG(), 450, 300, 30, 40, 30, 40), *textPanel, 0, 0);
         Ref<GBitmap> ribbon = image(frames.getTopTitleBG(), *textPanel, 125, -6);
-        Ref<GTextField> title = text("控件一览", "F35", *textPanel, 0, 0);
+        Ref<GTextField> title = text("控件一览", "F121", *textPanel, 0, 0);
         title->setPosition(225 - title->textWidth() / 2, ribbon->y() + (ribbon->height() - title->textHeight()) / 2);
         Ref<GTextField> wrapped = text("僵尸从三条道路涌来，英雄们守住防线。长句会在框宽处折行，不会越出面板。", "F35",
                                        *textPanel, 24, 44, 400);
@@ -228,7 +228,7 @@ class GalleryView : public BaseView {
 
         const platform::Bitmap& chatSource = *frames.getChatImg();
         stretched(tools.getCurBitmapData_X(chatSource, 250, chatSource.height, 34, 40), *right, 0, 60);
-        text("集合！守住中路！", "F35", *right, 16, 72);
+        text("集合！守住中路！", "F4", *right, 16, 72);
 
         const platform::Bitmap& barSource = *frames.getProgressBarBG();
         stretched(tools.getCurBitmapData_X(barSource, 300, 24, 24, 30), *right, 0, 140);

@@ -39,7 +39,7 @@ const std::string MONEY_BACK = "ui/game/icons/icon123.png";
 const std::string CAMP1_NAME = "幸存兄弟会";
 const std::string CAMP2_NAME = "变异者联盟";
 // Below the top bar, whose resource bar spans the top row in this screen's mode.
-constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 28;
+constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 26, INFO_PAD = 8, INFO_W = 260;
 // The information column keeps to the screen's left edge.
 double infoX() {
     return AppConfig::App_LEFT + INFO_X;
@@ -152,6 +152,9 @@ void CountryMap::buildCities() {
 
 void CountryMap::buildInfo() {
     const std::string& campName = data.country == 1 ? CAMP1_NAME : CAMP2_NAME;
+    // The column stands across the map's left edge: a card of its own keeps the edge from running through its texts.
+    const double cardH = INFO_Y + INFO_GAP * 4 - TITLE_Y + 2 * INFO_PAD;
+    kit::panelBackground(*container, infoX() - INFO_PAD, TITLE_Y - INFO_PAD, INFO_W, cardH, false);
     kit::place(*container, kit::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
     auto line = [this](int row, const std::string& label, const std::string& value) {
         const double x = kit::place(*container, kit::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);

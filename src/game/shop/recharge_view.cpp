@@ -219,7 +219,9 @@ void RechargeView::buildLeftStrip() {
 void RechargeView::setVipBtnRedBall() {
     if (!vipBtn_) return;
     if (TitleUI::getInstance().data.vipBagRed.value_or(false)) {
-        vipBtn_->setTipNumber("", 26, -48);
+        // 26 right of and 48 above the button's middle: its top edge, as on every other button; from the
+        // top-left corner the dot would float above the button.
+        vipBtn_->setTipNumber("", vipBtn_->faceWidth() / 2 + 26, vipBtn_->faceHeight() / 2 - 48);
     } else {
         vipBtn_->removeTipNumber();
     }

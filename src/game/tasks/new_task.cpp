@@ -1,10 +1,12 @@
 #include "game/tasks/new_task.h"
 
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
+#include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
 #include "game/home/home_view.h"
@@ -28,6 +30,17 @@ const std::string GOLD = "ui/game/icons/icon602_newTask.png";
 const std::string DIAMOND = "ui/game/icons/icon460_newTask.png";
 const std::string ENERGY = "ui/game/icons/icon474_newTask.png";
 const std::string EXP = "ui/game/icons/icon50_newTask.png";
+// A selected tab is amber, on which the pale label of the others does not read.
+const char* tabFormat(bool selected) {
+    return selected ? "F121" : "F19";
+}
+// The label is the tab's second child, over its face.
+void markTab(GSprite& tab, bool selected) {
+    if (auto* label = dynamic_cast<GTextField*>(tab.childAt(1))) {
+        label->setText(label->text());
+        label->setDefaultTextFormat(FormatConfig::table().get(tabFormat(selected)));
+    }
+}
 const char* const DAY_LABELS[] = {"第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天"};
 const char* const TYPE_LABELS = "主线成长,勇敢挑战,充值福利";
 constexpr double DAY_X = 22, TABS_Y = 92, DAY_PITCH = 66, TYPE_X = 176, TYPE_PITCH = 160, LIST_X = 176, LIST_Y = 156,
@@ -157,7 +170,7 @@ void NewTask::drawTabs() {
         typeTabs_[i]->setTouchGroup(true);
         Ref<GBitmap> face = pictures_.image(i == type_ ? TYPE_ON : TYPE_OFF, true);
         typeTabs_[i]->addChild(face);
-        Ref<GTextField> label = kit::text("F19", types[static_cast<size_t>(i)]);
+        Ref<GTextField> label = kit::text(tabFormat(i == type_), types[static_cast<size_t>(i)]);
         kit::place(*typeTabs_[i], label, (face->width() - label->textWidth()) / 2, 12);
         typeDots_[i] = pictures_.image(DOT);
         kit::place(*typeTabs_[i], typeDots_[i], face->width() - 16, -4);
@@ -169,7 +182,7 @@ void NewTask::drawTabs() {
         dayTabs_[i]->setTouchGroup(true);
         Ref<GBitmap> face = pictures_.image(i == day_ ? DAY_ON : DAY_OFF, true);
         dayTabs_[i]->addChild(face);
-        Ref<GTextField> label = kit::text("F19", DAY_LABELS[i]);
+        Ref<GTextField> label = kit::text(tabFormat(i == day_), DAY_LABELS[i]);
         kit::place(*dayTabs_[i], label, (face->width() - label->textWidth()) / 2, 16);
         dayDots_[i] = pictures_.image(DOT);
         kit::place(*dayTabs_[i], dayDots_[i], face->width() - 18, -2);
@@ -266,6 +279,7 @@ void NewTask::selectDay(int index) {
         Ref<GBitmap> look = pictures_.image(i == day_ ? DAY_ON : DAY_OFF, true);
         face.removeChildAt(0);
         face.addChildAt(look, 0);
+        markTab(face, i == day_);
     }
     TaskHandler::getInstance().sendQuestWindow(index + 1);
 }
@@ -277,6 +291,7 @@ void NewTask::selectType(int index) {
         if (!typeTabs_[i]) continue;
         typeTabs_[i]->removeChildAt(0);
         typeTabs_[i]->addChildAt(pictures_.image(i == type_ ? TYPE_ON : TYPE_OFF, true), 0);
+        markTab(*typeTabs_[i], i == type_);
         typeTabs_[i]->setY(TABS_Y + (i == type_ ? -4 : 0));
     }
     setRight();

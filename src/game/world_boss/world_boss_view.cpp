@@ -187,7 +187,7 @@ void WorldBossView::buildBoss() {
     Ref<GBitmap> nameBand = kit::pictureAt(back, pictures_.get(BAND), BOSS_X + 80, BOSS_Y + 10);
     nameBand->setWidth(BOSS_W - 160);
     nameBand->setHeight(36);
-    // Dark on the amber band, where yellow would not read; set in the band's middle once named.
+    // Dark on the amber band, where yellow would not read, as are the rows; set in the band's middle once named.
     name_ = kit::textAt(*layers_[3], "F121", "", 0, BOSS_Y + 10);
     desp_ = kit::textAt(*layers_[3], "F117", "", BOSS_X, DESP_Y, static_cast<int>(DESP_W));
 }
@@ -210,7 +210,7 @@ void WorldBossView::buildRows() {
         std::pair{"", BAND2_Y + 12},
         std::pair{"", BAND2_Y + 12 + ROW_PITCH}};
     for (int r = 0; r < ROW_COUNT; ++r) {
-        Ref<GTextField> label = kit::textAt(*layers_[3], "F3", rows[r].first, TEXT_X + 20, rows[r].second);
+        Ref<GTextField> label = kit::textAt(*layers_[3], "F121", rows[r].first, TEXT_X + 20, rows[r].second);
         rows_[static_cast<size_t>(r)] = label;
     }
     // The cooldown's value stands after its label; the challenge return is one line of its own.
