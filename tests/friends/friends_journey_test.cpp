@@ -11,7 +11,6 @@
 #include "game/friends/friend_ui_view.h"
 #include "game/items/shows_tip.h"
 #include "game/tower/clear_up_view.h"
-#include "game/tower/purification_handler.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 
@@ -257,9 +256,10 @@ TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWi
     EXPECT_FALSE(find.findTxt);
 }
 
-// A sweep left running in the tower ends while the player searches for friends: the countdown asks for the tower's
-// state, and its answer neither opens the tower over the friends screen nor takes the search's tap.
-TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenLeavesItInPlace) {
+// A sweep left running in the tower ends while the player searches for friends. The search's tap stays on the
+// friends screen; the tower that then opens is the sweep's end, whose answer opens it from any view with home as
+// the way back.
+TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenOpensTheTowerAndNoTapGoesThrough) {
     sandbox::towerState("veteran").singleLayerTime = 1;
     loginAs("veteran");
     ClearUpView& tower = ClearUpView::getInstance();
@@ -273,19 +273,18 @@ TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenLeavesItInPlace) {
     until([&] { return tower.countdownShown(); }, "the countdown");
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
+    const int asked = sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA);
     openFriends();
     tapNode(friends().tab(FriendUIView::TYPE_SEARCH), "the search tab");
-    const int asked = sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA);
-    until([&] { return sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA) > asked; }, "the sweep's end", 60 * 8);
-    until([] { return !PurificationHandler::getInstance().askedInBackground(); }, "the tower's state");
-    frames(30);
-    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &friends());
-    EXPECT_EQ(tower.initState, ClearUpView::NO_INIT);
     tapNode(friends().searchButton(), "搜索");
     EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), FriendUIView::SEARCH_HINT);
     frames(30);
+    ASSERT_EQ(sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA), asked) << "the sweep ended before the search";
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &friends());
-    EXPECT_EQ(sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA), asked + 1);
+    EXPECT_EQ(tower.initState, ClearUpView::NO_INIT);
+    until([&] { return sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA) > asked; }, "the sweep's end", 60 * 8);
+    until([&] { return tower.initLoadFinished; }, "the tower opened by the answer");
+    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
 }
 
 }  // namespace

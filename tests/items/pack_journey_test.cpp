@@ -128,6 +128,33 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     EXPECT_EQ(pack.cellIDs().size(), before);
 }
 
+// The last of a stack used in the panel's first 300 ms, which take no closing: the panel outlives its stack until
+// the grid's rebuild closes it.
+TEST_F(PackJourney, APanelWhoseStackIsUsedUpClosesAtTheRebuild) {
+    enterAs("veteran", [](sandbox::PlayerState& p) {
+        for (sandbox::ItemState& item : p.items) {
+            if (item.code == 11030001) item.counts = 1;
+        }
+    });
+    openPack();
+    tapPicture("201.png");
+    untilPanel();
+    tapText("使用");
+    untilSent(CommandConfig::TYPE_PACK, CommandConfig::CMD_PACKAGE_USE);
+    ShowsTip& rewards = ShowsTip::getInstance();
+    until([&] { return rewards.guideOK(); }, "the rewards list");
+    waitMs(300);
+    tapText("确定");
+    until([&] { return rewards.initState == ShowsTip::NO_INIT; }, "the list closes");
+    ASSERT_NE(panel.initState, PackTip::NO_INIT);
+    EXPECT_EQ(pack.findGoods(11030001), nullptr);
+    waitMs(1100);
+    until([this] { return !pack.tabLoading(); }, "the rebuild");
+    until([this] { return panel.initState == PackTip::NO_INIT; }, "the panel closes with its stack");
+    EXPECT_FALSE(shows("拥有 1"));
+    EXPECT_FALSE(pack.selectionShownAt(11030001));
+}
+
 TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
     enterAs("veteran");
     DataConfig::getEquipByCode(10010005);

@@ -240,8 +240,7 @@ TEST_F(PushWalk, TheBarsDotsFollowTheirPushesOnAFullScreenAndOnTheWorldMap) {
     until([&] { return current() == &map && map.initLoadFinished; }, "the world map");
     walkBarDots("the world map");
     shot("push_dots_world_map");
-    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
-    untilHome("home after the world map");
+    closeToHome("the world map");
     frames(30);
     expectDrawnAtHomeThenClear("the world map");
 }
@@ -337,8 +336,7 @@ TEST_F(PushWalk, TheExchangeDotShowsOnTheOpenRecruitmentScreenOnly) {
     push(wire::HUANLING, C::C_CRYSTAL_TIP, {});
     EXPECT_EQ(dotsOnScreen(), before + 1) << "the exchange button's dot";
     shot("push_dot_recruit_exchange");
-    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
-    untilHome("home after the recruitment");
+    closeToHome("the recruitment");
     openRecruitment();
     EXPECT_EQ(dotsOnScreen(), before) << "nothing was kept for this opening";
 }

@@ -1,6 +1,6 @@
 // The purification tower over a real connection to the sandbox: the screen from the home button, two won floors and
 // the strip's slide, the sweep with its countdown, the fast sweep, the claim, the top-floor refusal and the reset, the
-// sweep's end with the screen closed (it opens nothing), a give-up, and states that open the screen only when they ask.
+// sweep's end with the screen closed, a give-up, and states that open the screen only when they ask.
 #include <gtest/gtest.h>
 
 #include "framework/widgets/g_simple_button.h"
@@ -302,7 +302,7 @@ TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {
     shot("tower_floor1");
 }
 
-TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosedAndOpensNothing) {
+TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosed) {
     state().singleLayerTime = 1;
     loginAs("veteran");
     openTower();
@@ -319,13 +319,7 @@ TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosedAndOpensNothing) {
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     waitMs(5200);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), views + 1);
-    // The answer updates the record and leaves the player where they are.
-    until([] { return !PurificationHandler::getInstance().askedInBackground(); }, "the answer");
-    frames(30);
-    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &home());
-    EXPECT_EQ(tower().initState, ClearUpView::NO_INIT);
-    EXPECT_EQ(tower().data.curLayer, 8);
-    openTower();
+    until([] { return tower().initLoadFinished; }, "the tower opened by the answer");
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_EQ(tower().plateText(), "8");
     EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);

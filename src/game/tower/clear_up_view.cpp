@@ -59,15 +59,9 @@ TextFormat* format(const char* key) {
 Ref<TimeTrigger> sweepCountdown(int64_t ms) {
     Ref<TimeTrigger> trigger = CorePool::getInstance().getInstanceFromPool<TimeTrigger>();
     trigger->init(static_cast<int>(std::min<int64_t>(ms, INT_MAX)), TimeManager::TRIGGER_ID15, [] {
-        // Asked also with the screen closed; a fight on screen is left alone, and another screen keeps its place.
-        BaseView* current = NavigateManager::getInstance().getCurrentView();
-        if (current == &FightView::getInstance()) return;
-        PurificationHandler& handler = PurificationHandler::getInstance();
-        if (current == &ClearUpView::getInstance()) {
-            handler.SendPurificationView();
-        } else {
-            handler.askStateInBackground();
-        }
+        // Asked also with the screen closed; a fight on screen is left alone.
+        if (NavigateManager::getInstance().getCurrentView() == &FightView::getInstance()) return;
+        PurificationHandler::getInstance().SendPurificationView();
     });
     return trigger;
 }

@@ -1,7 +1,5 @@
 #include "game/tower/purification_handler.h"
 
-#include <utility>
-
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
@@ -27,12 +25,6 @@ void PurificationHandler::send(int32_t command) {
 }
 
 void PurificationHandler::SendPurificationView() {
-    background_ = false;
-    send(CommandConfig::CLEAN_VIEW_DATA);
-}
-
-void PurificationHandler::askStateInBackground() {
-    background_ = true;
     send(CommandConfig::CLEAN_VIEW_DATA);
 }
 
@@ -84,8 +76,6 @@ FightSetup PurificationHandler::fillFightRecords(const PurificationFightSetup& s
 
 void PurificationHandler::applyCleanView(const CleanViewWire& v) {
     ClearUpView& view = ClearUpView::getInstance();
-    // A state the player did not ask for opens nothing: the sweep's end must not replace the screen in use.
-    const bool background = std::exchange(getInstance().background_, false);
     ClearUpState& d = view.data;
     d.init = 2;
     static_cast<CleanTowerValues&>(d) = v;
@@ -103,7 +93,7 @@ void PurificationHandler::applyCleanView(const CleanViewWire& v) {
         view.setTopAnimation();
         return;
     }
-    if (!v.isUpdateView || background) return;
+    if (!v.isUpdateView) return;
     NavigateManager& nav = NavigateManager::getInstance();
     // While a view slides in the navigation opens nothing: the record waits for the next opening.
     nav.setLastModel(&HomeView::getInstance());

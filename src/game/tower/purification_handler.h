@@ -19,9 +19,6 @@ class PurificationHandler : public MessageHanlder {
 
     // Asks for the purification screen, which its reply opens.
     void SendPurificationView();
-    // Asks for the tower state from a countdown, with the player on another screen: its reply updates the record and
-    // opens nothing, so that no screen is pulled from under the player's finger.
-    void askStateInBackground();
     // The fight of the current floor; the result's duration counts from here.
     void sendEnterPuriFight();
     // Reports a purification fight's end; its answer carries the result.
@@ -41,12 +38,9 @@ class PurificationHandler : public MessageHanlder {
     static FightSetup fillFightRecords(const PurificationFightSetup& setup);
     // The tower state onto the screen's record, then its display rules.
     static void applyCleanView(const CleanViewWire& view);
-    // Whether the answer to a background ask is still to come.
-    bool askedInBackground() const { return background_; }
 
     void receiveMessage(GBytesArray& in) override;
 
   private:
     void send(int32_t command);
-    bool background_ = false;
 };
