@@ -29,22 +29,27 @@ class BooksFile : public ::testing::Test {
     sandbox::Options options() const {
         return {.packageDir = testPackage(), .cipher = {}, .seed = 7, .booksFile = (dir / "books.json").string()};
     }
-    // A stage won through the dispatcher, as a client's two requests bring it.
-    static void winStage(sandbox::Sandbox& server, int32_t stage) {
+    // Requests of the veteran through the dispatcher, as a client sends them; the frames written go to `written`.
+    static void veteranAsks(sandbox::Sandbox& server, int module, int command, const FieldWriter& fields,
+                            std::vector<uint8_t>* written = nullptr) {
         sandbox::Session session;
         session.id = 1;
         session.account = "veteran";
-        session.write = [](std::vector<uint8_t>) {};
-        auto request = [&](int command, const FieldWriter& fields) {
-            server.handle(session, {.session = 1,
-                                    .account = "veteran",
-                                    .module = sandbox::wire::PLAYER,
-                                    .command = command,
-                                    .counter = 0,
-                                    .fields = fields.bytes()});
+        session.write = [written](std::vector<uint8_t> bytes) {
+            if (written) written->insert(written->end(), bytes.begin(), bytes.end());
         };
-        request(sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage));
-        request(sandbox::wire::MAP_NPC_FIGHT_AWARD, FieldWriter().i32(stage).i8(2).i8(3).i32(0).i32(0).i32(30000));
+        server.handle(session, {.session = 1,
+                                .account = "veteran",
+                                .module = module,
+                                .command = command,
+                                .counter = 0,
+                                .fields = fields.bytes()});
+    }
+    // A stage won through the dispatcher, as a client's two requests bring it.
+    static void winStage(sandbox::Sandbox& server, int32_t stage) {
+        veteranAsks(server, sandbox::wire::PLAYER, sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage));
+        veteranAsks(server, sandbox::wire::PLAYER, sandbox::wire::MAP_NPC_FIGHT_AWARD,
+                    FieldWriter().i32(stage).i8(2).i8(3).i32(0).i32(0).i32(30000));
     }
     std::string fileText() const {
         std::ifstream in(dir / "books.json", std::ios::binary);
@@ -141,6 +146,35 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(sandbox::friendsState("veteran").blacklist.back().second, "坏人");
     EXPECT_EQ(second.account("veteran").player.heroes[0].evolution, 7) << "a hero's evolution points";
     EXPECT_EQ(second.account("veteran").player.resetsToday[1101], 1);
+}
+
+// A recharge in a fresh file: after the restart the first recharge is not offered again, the VIP total stands and a
+// package sold once stays sold.
+TEST_F(BooksFile, ARechargeIsFoundAgainAfterARestart) {
+    int32_t recharged = 0, vip = 0;
+    {
+        sandbox::Sandbox first(options());
+        const int32_t before = sandbox::rechargedOf(first, "veteran");
+        std::vector<uint8_t> written;
+        FieldWriter order;
+        for (int i = 0; i < 15; ++i) order.text(i == 7 ? "101" : "x");
+        veteranAsks(first, sandbox::wire::CHARGE, sandbox::wire::C_CHARGE, order, &written);
+        const std::vector<SandboxReply> replies = splitFrames(written);
+        const SandboxReply* id = findReply(replies, 0x8000 | sandbox::wire::CHARGE, sandbox::wire::C_CHARGE);
+        ASSERT_NE(id, nullptr);
+        veteranAsks(first, sandbox::wire::CHARGE, sandbox::wire::C_ANDROID_CHARGE,
+                    FieldWriter().text("paid:" + id->body->readUTF()));
+        recharged = sandbox::rechargedOf(first, "veteran");
+        vip = first.account("veteran").player.vip;
+        ASSERT_EQ(recharged, before + 60);
+        ASSERT_TRUE(first.shop.firstRechargeDone["veteran"]);
+        forgetFeatures(first);
+    }
+    sandbox::Sandbox second(options());
+    EXPECT_EQ(sandbox::rechargedOf(second, "veteran"), recharged);
+    EXPECT_EQ(second.account("veteran").player.vip, vip);
+    EXPECT_TRUE(second.shop.firstRechargeDone["veteran"]) << "the first recharge's gifts are not offered again";
+    EXPECT_TRUE(second.shop.onceBought["veteran"].contains(101));
 }
 
 // Books written before the features were kept, and before a hero's evolution points were: the accounts still read,

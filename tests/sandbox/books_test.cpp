@@ -334,8 +334,34 @@ TEST_F(Books, APackageMarkedOnceIsNotSoldTwice) {
     order();
     FieldReader id(out.at(0).fields);
     const std::string first = id.text();
+    const auto listed = [&] {
+        // The recharge list after the first recharge's offer: three card texts, then the packages.
+        FieldReader list(out.at(indexOf(14, 8)).fields);
+        for (int i = 0; i < 4; ++i) list.i32();
+        EXPECT_FALSE(list.flag());
+        for (int i = 0; i < 3; ++i) list.text();
+        std::vector<int32_t> ids(static_cast<size_t>(list.i32()));
+        for (int32_t& getId : ids) {
+            getId = list.i32();
+            for (int i = 0; i < 3; ++i) list.i32();
+            list.flag();
+            for (int i = 0; i < 3; ++i) list.i32();
+            list.text();
+            list.text();
+        }
+        return ids;
+    };
+    server.shop.firstRechargeDone["veteran"] = true;
+    ask(14, 8);
+    EXPECT_EQ(listed().front(), 101);
     ask(23, 4, FieldWriter().text("paid:" + first));
     EXPECT_EQ(veteran().gold, 1280 + 60);
+    ASSERT_TRUE(has(14, 8));
+    const std::vector<int32_t> after = listed();
+    EXPECT_EQ(std::count(after.begin(), after.end(), 101), 0) << "a package sold once is gone once bought";
+    EXPECT_EQ(after.size(), server.shop.packages.size() - 1);
+    ask(14, 8);
+    EXPECT_EQ(listed(), after);
     order();
     EXPECT_EQ(refusal(), "该充值项目限购一次，您已经购买过了");
     EXPECT_FALSE(has(23, 1));
@@ -359,6 +385,66 @@ TEST_F(Books, APackageMarkedOnceIsNotSoldTwice) {
     ASSERT_TRUE(has(23, 3));
     FieldReader closed(out[indexOf(23, 3)].fields);
     EXPECT_EQ(closed.text(), ids[1]);
+}
+
+// A personal, a daily and a seven-day task: a finished one pays once, the bar's refresh before the answer.
+TEST_F(Books, AFinishedTaskPaysOnceAndTheBarShowsItBeforeTheAnswer) {
+    struct Case {
+        int command;
+        FieldWriter request;
+        int32_t money, diamonds;
+    };
+    const Case cases[] = {
+        {2, FieldWriter().i32(301).i32(0), 10000, 0},
+        {3, FieldWriter().i32(102), 5000, 10},
+        {16, FieldWriter().i32(201), 8000, 0},
+    };
+    for (const Case& c : cases) {
+        const int32_t money = veteran().money, diamonds = veteran().gold;
+        ask(8, c.command, c.request);
+        ASSERT_TRUE(has(8, 4)) << c.command;
+        EXPECT_EQ(topBar().gold, money + c.money) << c.command;
+        EXPECT_EQ(topBar().diamonds, diamonds + c.diamonds) << c.command;
+        EXPECT_EQ(veteran().money, money + c.money);
+        const size_t answer = c.command == 2 ? indexOf(8, 1) : indexOf(8, c.command);
+        EXPECT_LT(indexOf(8, 4), answer) << c.command;
+        ask(8, c.command, c.request);
+        EXPECT_EQ(veteran().money, money + c.money) << c.command << " pays once";
+        EXPECT_FALSE(has(8, 4)) << c.command << ": nothing moved, no refresh";
+    }
+    // An unfinished task pays nothing.
+    const int32_t money = veteran().money;
+    ask(8, 16, FieldWriter().i32(202));
+    EXPECT_EQ(veteran().money, money);
+}
+
+// The tower's state opens the tower when asked for, but not when the ask is the sweep countdown's own at its end.
+TEST_F(Books, TheTowersStateOpensTheTowerExceptAtTheSweepsEnd) {
+    sandbox::towerStates().erase("veteran");
+    server.setClock(1'900'000'000);
+    const auto opens = [&] {
+        ask(21, 1);
+        EXPECT_LT(indexOf(21, 1), indexOf(21, 2)) << "the floors come before the state";
+        FieldReader view(out.at(indexOf(21, 2)).fields);
+        view.flag();
+        view.flag();
+        for (int i = 0; i < 6; ++i) view.i32();
+        view.i8();
+        view.i32();
+        view.i32();
+        return view.flag();
+    };
+    EXPECT_TRUE(opens());
+    ask(21, 7);
+    ASSERT_TRUE(has(21, 7));
+    const int64_t ends = sandbox::towerState("veteran").sweepEndsAt;
+    ASSERT_GT(ends, 1'900'000'000);
+    server.setClock(ends - 10);
+    EXPECT_TRUE(opens()) << "an ask while the sweep runs comes from a way in";
+    server.setClock(ends + 1);
+    EXPECT_FALSE(opens()) << "the countdown's ask at the sweep's end";
+    EXPECT_EQ(sandbox::towerState("veteran").curLayer, sandbox::towerState("veteran").bestLayer);
+    EXPECT_TRUE(opens()) << "the next ask is a way in again";
 }
 
 TEST_F(Books, SummonsAndTheSerumRefreshChargeDiamondsAndRefuseWithoutThem) {

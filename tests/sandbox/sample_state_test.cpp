@@ -1,10 +1,11 @@
-// The sample state agrees with itself and with the tables: a card shows its own picture, the ladder stands in rank
+// The sample state agrees with itself and with the tables: goods show their own pictures, the ladder stands in rank
 // order with no place shared, and the boss's damage rows fit what its fights can deal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "sandbox/events_state.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/sandbox_replies.h"
@@ -13,15 +14,21 @@ namespace {
 
 class SampleState : public SandboxReplies {};
 
-TEST_F(SampleState, AHeroCardShowsItsOwnPictureWhereverItIsSold) {
+TEST_F(SampleState, GoodsShowTheirOwnPictureWhereverTheyAreSoldOrGiven) {
     ASSERT_TRUE(server.tables.loaded());
     int cards = 0;
     for (const sandbox::ShopGoods& g : server.shop.goods) {
-        if (g.code / 10000 != 1001) continue;
-        ++cards;
+        cards += g.code / 10000 == 1001;
         EXPECT_EQ(g.icon, server.tables.item(g.code).icon) << g.name;
     }
     EXPECT_GT(cards, 0);
+    for (const sandbox::ShopReward& r : server.shop.firstRecharge) {
+        EXPECT_EQ(r.icon, server.tables.item(r.code).icon) << r.name;
+    }
+    for (const sandbox::ArenaGoods& g : server.arena.goods) {
+        EXPECT_EQ(g.icon, server.tables.item(g.code).icon) << g.name;
+    }
+    EXPECT_EQ(sandbox::giftReward(1).icon, server.tables.item(sandbox::giftReward(1).code).icon);
 }
 
 TEST_F(SampleState, TheLadderStandsInRankOrderWithNoPlaceShared) {

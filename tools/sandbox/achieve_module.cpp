@@ -2,6 +2,7 @@
 #include <map>
 #include <utility>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
 
@@ -188,13 +189,14 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
             const int32_t id = in.i32();
             in.i32();
             in.end();
+            Changes changes(sandbox, session);
             for (AchievementState& a : taskState(sandbox, session.account).personal) {
                 if (a.id != id || !a.finished || a.claimed) continue;
                 a.claimed = true;
-                p.money += a.money;
-                p.gold += a.gold;
+                changes.gold(a.money);
+                changes.diamonds(a.gold);
             }
-            pushTopBar(sandbox, session);
+            changes.push();
             pushPersonal(sandbox, session);
             pushAchieveCounts(sandbox, session);
             return true;
@@ -207,19 +209,20 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
             const int32_t id = in.i32();
             in.end();
             FieldWriter names;
+            Changes changes(sandbox, session);
             for (DailyTaskState& t : taskState(sandbox, session.account).daily) {
                 if (t.id != id || !t.finished || t.claimed) continue;
                 t.claimed = true;
-                p.money += t.money;
-                p.gold += t.gold;
+                changes.gold(t.money);
+                changes.diamonds(t.gold);
                 names.i32((t.money > 0 ? 1 : 0) + (t.gold > 0 ? 1 : 0));
                 if (t.money > 0) names.text("金币").i32(t.money);
                 if (t.gold > 0) names.text("钻石").i32(t.gold);
             }
+            changes.push();
             // What was received, for the reward toasts.
             if (!names.bytes().empty()) session.push(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, names);
             session.push(wire::ACHIEVE, C_GET_EVERY_TASK_AWARD);
-            pushTopBar(sandbox, session);
             pushDailyTasks(sandbox, session);
             pushDailyCount(sandbox, session);
             return true;
@@ -233,13 +236,14 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
         case C_GET_TIMELIMIT_TASK_AWARD: {
             const int32_t id = in.i32();
             in.end();
+            Changes changes(sandbox, session);
             for (SevenDayTaskState& t : taskState(sandbox, session.account).sevenDay) {
                 if (t.id != id || !t.finished || t.claimed) continue;
                 t.claimed = true;
-                p.money += t.money;
-                p.gold += t.gold;
+                changes.gold(t.money);
+                changes.diamonds(t.gold);
             }
-            pushTopBar(sandbox, session);
+            changes.push();
             session.push(wire::ACHIEVE, C_GET_TIMELIMIT_TASK_AWARD, FieldWriter().i32(id));
             pushSevenDayTip(sandbox, session);
             return true;

@@ -146,7 +146,7 @@ void sendRewardRules(Sandbox& sandbox, Session& session) {
     w.i32(3);
     for (const auto& b : bands) {
         w.i32(b[0]).i32(b[1]).i32(b[2]).i32(b[3]);
-        w.i32(1).i16(125).text("经验药水").i8(2).i32(10020001).i32(b[0] == 1 ? 5 : 2);
+        w.i32(1).i16(sandbox.tables.icon(10020001, 211)).text("经验药水").i8(2).i32(10020001).i32(b[0] == 1 ? 5 : 2);
     }
     session.send(wire::PVP, wire::PVP_REWARD, w);
 }

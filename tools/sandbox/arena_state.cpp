@@ -21,7 +21,7 @@ ArenaState::ArenaState() {
          .descrip = "恢复60点体力",
          .limit = 5,
          .code = 10030001},
-        {.id = 2, .icon = 125, .name = "经验药水", .price = 80, .descrip = "英雄经验", .limit = -1, .code = 10020001}};
+        {.id = 2, .icon = 211, .name = "经验药水", .price = 80, .descrip = "英雄经验", .limit = -1, .code = 10020001}};
 }
 
 }  // namespace sandbox

@@ -23,7 +23,7 @@ EventReward potionReward(int32_t n) {
 }
 
 EventReward giftReward(int32_t n) {
-    return {.icon = 125, .name = "新手礼包", .quality = 3, .code = kGift, .num = n};
+    return {.icon = 201, .name = "新手礼包", .quality = 3, .code = kGift, .num = n};
 }
 
 void grantRewards(Changes& changes, const std::vector<EventReward>& rewards) {

@@ -39,6 +39,10 @@ const char* kBulletin =
 
 Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(options_.seed) {
     if (!options_.packageDir.empty()) tables.load(options_.packageDir);
+    // Goods show the pictures that the client's item table gives them.
+    for (ShopGoods& g : shop.goods) g.icon = tables.icon(g.code, g.icon);
+    for (ShopReward& r : shop.firstRecharge) r.icon = tables.icon(r.code, r.icon);
+    for (ArenaGoods& g : arena.goods) g.icon = tables.icon(g.code, g.icon);
     http_.servers = {{.id = "1", .name = "晨曦", .openState = 3}, {.id = "2", .name = "烈焰", .openState = 2}};
     http_.agreement = kAgreement;
     http_.bulletin = kBulletin;

@@ -119,6 +119,11 @@ ItemRow Tables::item(int32_t code) const {
     return it == items_.end() ? ItemRow{} : it->second;
 }
 
+int32_t Tables::icon(int32_t code, int32_t fallback) const {
+    auto it = items_.find(code);
+    return it == items_.end() || it->second.icon == 0 ? fallback : it->second.icon;
+}
+
 std::vector<std::pair<int32_t, int32_t>> Tables::dropGroup(int32_t group) const {
     auto it = drops_.find(group);
     return it == drops_.end() ? std::vector<std::pair<int32_t, int32_t>>{} : it->second;

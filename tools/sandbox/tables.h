@@ -35,6 +35,8 @@ class Tables {
     const StageRow* stage(int32_t id) const;
     // Items and equipment; a code in neither reads as a nameless row.
     ItemRow item(int32_t code) const;
+    // An item's picture, or the fallback when no package was read.
+    int32_t icon(int32_t code, int32_t fallback) const;
     // A drop group's items by code and count, in the table's order.
     std::vector<std::pair<int32_t, int32_t>> dropGroup(int32_t group) const;
     // The item a chapter's chest gives, 0 for none.

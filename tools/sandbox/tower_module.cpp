@@ -30,6 +30,8 @@ TowerSandbox& towerState(const std::string& account) {
 
 namespace {
 constexpr int32_t kUnknownDrop = 99999999;
+// How late the countdown's own ask may come after the sweep's end.
+constexpr int64_t kCountdownSlackSeconds = 5;
 
 // A sweep that has run out ends on the best floor, with its reward waiting.
 void settleSweep(TowerSandbox& t, int64_t now) {
@@ -186,11 +188,17 @@ void fastSweep(Sandbox& sandbox, Session& session, TowerSandbox& t) {
 bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     TowerSandbox& t = towerState(session.account);
     switch (command) {
-        case wire::CLEAN_VIEW_DATA:
+        case wire::CLEAN_VIEW_DATA: {
             in.end();
+            // The client asks again when a sweep's countdown runs out, on whatever screen the player is: that
+            // answer redraws an open tower and opens nothing. Every other ask is a way into the tower.
+            const int64_t now = sandbox.now();
+            const bool sweepJustEnded =
+                t.sweepEndsAt != 0 && now >= t.sweepEndsAt && now - t.sweepEndsAt <= kCountdownSlackSeconds;
             sendFloors(session, t);
-            sendState(sandbox, session, true);
+            sendState(sandbox, session, !sweepJustEnded);
             return true;
+        }
         case wire::CLEAN_FIGHT:
             in.end();
             startFight(sandbox, session, t);

@@ -154,8 +154,14 @@ void sendRechargeList(Sandbox& sandbox, Session& session, bool push) {
     w.text(days(shop.monthCard[session.account]))
         .text(days(shop.yearCard[session.account]))
         .text(days(shop.lifeCard[session.account]));
-    w.i32(static_cast<int32_t>(shop.packages.size()));
+    // A package sold once is gone from the list once the account has bought it.
+    std::vector<const ChargePackage*> offered;
     for (const ChargePackage& c : shop.packages) {
+        if (!c.isLimit || !shop.onceBought[session.account].contains(c.getId)) offered.push_back(&c);
+    }
+    w.i32(static_cast<int32_t>(offered.size()));
+    for (const ChargePackage* package : offered) {
+        const ChargePackage& c = *package;
         w.i32(c.getId).i32(c.price).i32(c.gold).i32(c.extrGold).flag(c.isLimit).i32(c.isShowInfo).i32(c.isCard);
         w.i32(c.pId).text(c.iosPid).text(c.vostaGoodsName);
     }
