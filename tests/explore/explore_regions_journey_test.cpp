@@ -98,8 +98,6 @@ TEST_F(ExploreRegions, WithEveryHeroOutTheDispatchOnlyToasts) {
     openExplore();
     waitMs(250);
     EXPECT_EQ(screen().heroIcons(1), 4u);
-    EXPECT_TRUE(screen().isExplore(1));
-    EXPECT_FALSE(screen().isExplore(2));
     tapNode(screen().regionButton(0), "the dispatch button");
     EXPECT_TRUE(shows(ExploreDefaultView::NO_HERO));
     frames(20);

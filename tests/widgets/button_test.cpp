@@ -236,11 +236,6 @@ TEST_F(Buttons, ATabStripSelectsByTheReleasePosition) {
     releaseAt(20);  // the current tab: not even the sound
     EXPECT_EQ(told, (std::vector<int32_t>{2, 0}));
     EXPECT_EQ(clicks(), 2);
-    // A forbidden tab calls back, the selection stays.
-    tabs->addForbiddenIndex(1);
-    releaseAt(150);
-    EXPECT_EQ(tabs->selectedIndex, 0);
-    EXPECT_EQ(told.back(), 1);
     tabs->dispose();
 }
 

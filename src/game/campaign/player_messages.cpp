@@ -235,19 +235,6 @@ SweepResult readSweepResult(GBytesArray& in) {
     return r;
 }
 
-TalkEnd readTalkEnd(GBytesArray& in) {
-    TalkEnd t;
-    t.NPC_ID = in.readInt();
-    t.NPC_url = in.readShort();
-    t.talk.resize(in.readCountByte(2 + 2 + 2));
-    for (TalkLine& line : t.talk) {
-        line.desp = in.readUTF();
-        line.imageID = in.readShort();
-        line.npcName = in.readUTF();
-    }
-    return t;
-}
-
 WorldMapAward readWorldMapAward(GBytesArray& in) {
     return {.listType = in.readByte(), .mapID = in.readInt(), .rewardState = in.readByte()};
 }

@@ -135,10 +135,6 @@ WorldmapData* DataConfig::getWorldMapDataByMapID(int mapID) {
     return findFirst(WorldmapDatas, [mapID](const WorldmapData& r) { return r.mapID == mapID; });
 }
 
-WBossData* DataConfig::getWBossDataById(int bossID) {
-    return findFirst(WBossDatas, [bossID](const WBossData& r) { return cellInteger(r.boss_id) == bossID; });
-}
-
 CountryData* DataConfig::getCountryFDataById(int cityID) {
     return findFirst(CountryDatas, [cityID](const CountryData& r) { return r.city_id == cityID; });
 }

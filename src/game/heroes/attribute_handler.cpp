@@ -118,13 +118,6 @@ void AttributeHandler::sendExp(int32_t hero, int32_t potion, int32_t count) {
 void AttributeHandler::sendSparItem(int32_t hero, int32_t item, int32_t slot) {
     send([&](GBytesArray& out) { writeSparItem(out, hero, item, slot); });
 }
-void AttributeHandler::sendQianLi(int32_t hero) {
-    send([&](GBytesArray& out) { writeViewQian(out, hero); });
-}
-void AttributeHandler::sendInstallZhuShou(int32_t a, int32_t b, int32_t slot) {
-    send([&](GBytesArray& out) { writeInstallHelp(out, a, b, slot); });
-}
-
 void AttributeHandler::receiveMessage(GBytesArray& in) {
     const int32_t command = in.readShort();
     switch (command) {

@@ -131,25 +131,6 @@ void PlayerElement::setHoleEffect(bool on) {
     }
 }
 
-void PlayerElement::setShowHole(bool on) {
-    ringOn_ = on;
-    if (ring_ && model_) setHoleEffect(on);
-}
-
-void PlayerElement::setPlayerResID(int32_t resID) {
-    if (resID >= 0) return;
-    palyerResID = resID;
-    setHoleEffect(false);
-    if (model_) {
-        model_->removeFromParent();
-        model_->dispose();
-    }
-    model_ = nullptr;
-    if (palyerContainer) palyerContainer->setVisible(false);
-    if (plus_) plus_->setVisible(true);
-    if (shadow_) shadow_->setVisible(true);
-}
-
 void PlayerElement::JiaHandler1() {
     if (hero_rules::eligibleForSlot(curPosID) == 0) {
         SystemPrompt::getInstance().addOneMessage("当前没有符合条件的英雄可上阵");

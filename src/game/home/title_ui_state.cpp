@@ -101,10 +101,6 @@ int32_t TitleUI::getBossMoney() const {
 int32_t TitleUI::getPurilMoney() const {
     return valueOr(data.purilMoney, 0);
 }
-int32_t TitleUI::getCityWarMoney() const {
-    return valueOr(data.cityMoney, 0);
-}
-
 int64_t TitleUI::getMyCapAbility() const {
     const auto& pets = PackUIView::getInstance().data.pets;
     if (!pets) return 0;

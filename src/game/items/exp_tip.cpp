@@ -201,10 +201,6 @@ void ExpTip::updataPets(const std::string& exp, const std::string& maxExp, int32
     }
 }
 
-std::string ExpTip::levelText(size_t row) const {
-    return row < rows_.size() ? rows_[row].level->text() : "";
-}
-
 std::string ExpTip::gainText(size_t row) const {
     return row < rows_.size() ? rows_[row].gain->text() : "";
 }

@@ -147,10 +147,6 @@ std::vector<int32_t> ExchangeView::cellPositions() const {
     return positions;
 }
 
-std::string ExchangeView::serumText() const {
-    return serum_ ? serum_->text() : "";
-}
-
 void ExchangeView::updateState(int32_t pos, int32_t serum) {
     // Kept in the record too, so that a rebuild from it shows the purchase.
     data.playerCrystal = serum;

@@ -85,7 +85,6 @@ void lookUpEverything(const std::set<int>& ids) {
         if (PetData* hero = DataConfig::getPetByID(id)) DataConfig::setSkill(hero);
         DataConfig::getMapPointDataByID(id);
         DataConfig::getWorldMapDataByMapID(id);
-        DataConfig::getWBossDataById(id);
         DataConfig::getCountryFDataById(id);
     }
 }

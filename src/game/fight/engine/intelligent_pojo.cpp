@@ -125,10 +125,6 @@ void IntelligentPojo::addPerMaxLife(double ratio) {
     addCurLife(toInt32(maxLife_ * ratio));
 }
 
-void IntelligentPojo::addPerCurLife(double ratio) {
-    addCurLife(toInt32(curLife_ * ratio));
-}
-
 void IntelligentPojo::setCurSkill() {
     for (const Ref<SkillPojo>& skill : skillList) {
         switch (skill->type) {
@@ -178,12 +174,6 @@ SkillPojo* IntelligentPojo::getSkillByID(int id) const {
     return nullptr;
 }
 
-SkillPojo* IntelligentPojo::getSkill(int kind, int trigger) const {
-    for (const Ref<SkillPojo>& skill : skillList)
-        if (skill->type == kind && skill->triggerType == trigger) return skill.get();
-    return nullptr;
-}
-
 void IntelligentPojo::find_SkillID_Parame(int kind, int effectType, double value, double rate) {
     if (kind == 0) {
         if (curIsKillSkill) curIsKillSkill->find_ID_Parame(effectType, value, rate);
@@ -194,15 +184,6 @@ void IntelligentPojo::find_SkillID_Parame(int kind, int effectType, double value
 
 void IntelligentPojo::setCurIsKillSkill(int ms) {
     if (curIsKillSkill) curIsKillSkill->setCurCD(ms);
-}
-
-void IntelligentPojo::setAllSkillCDTime(int ms) {
-    for (const Ref<SkillPojo>& skill : skillList) skill->setCurCD(ms);
-}
-
-void IntelligentPojo::backSkillCounts() {
-    if (curIsKillSkill) curIsKillSkill->backCounts();
-    for (const Ref<SkillPojo>& skill : curDeactiveSkill) skill->backCounts();
 }
 
 Ref<IntelligentPojo> IntelligentPojo::getDuplicate() const {
