@@ -4,6 +4,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/g_bytes_array.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/up_level_ui.h"
 #include "game/home/title_ui.h"
 #include "game/tutorial/guide.h"
@@ -31,7 +32,7 @@ TEST_F(GuideRules, ARecordGoesOutAsElevenFieldsInWireOrder) {
     r.tutorial_name = "假战斗";
     r.tutorial_num = 14;
     r.tutorial_max = 14;
-    r.begin_time = GuideRecord::timeText(platform::clock::wallMs());
+    r.begin_time = Util::getDateByFormat();
     r.begin_time_second = 1785549600;
     r.begin_role_level = 0;
     r.end_role_level = 1;
@@ -51,12 +52,6 @@ TEST_F(GuideRules, ARecordGoesOutAsElevenFieldsInWireOrder) {
     r.dispose();
     EXPECT_EQ(r.tutorial_name, "");
     EXPECT_EQ(r.step_type, 0);
-}
-
-TEST_F(GuideRules, TheTimeTextPadsEveryPartAndCountsTheHoursToTwentyFour) {
-    // 2 January 2027, 23:05:09 local time.
-    const int64_t ms = platform::wallMsOfLocal(2027, 1, 2, 23, 5, 9);
-    EXPECT_EQ(GuideRecord::timeText(ms), "2027-01-02 23:05:09");
 }
 
 TEST_F(GuideRules, HintFlagsReadEmptyAsTenAndKeepWhatALaterShorterLoginLeaves) {

@@ -8,6 +8,7 @@
 #include "framework/net/platform_core.h"
 #include "framework/net/platform_event.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/util.h"
 #include "game/login/update_client_resource_ui_view.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -49,11 +50,6 @@ CheckUpdateForResource& CheckUpdateForResource::getInstance() {
     return instance;
 }
 
-std::string CheckUpdateForResource::stamp() {
-    const platform::LocalTime t = platform::localNow();
-    return fmt::format("{}{}{}{}{}{}", t.year, t.month, t.day, t.hour, t.minute, t.second);
-}
-
 std::string CheckUpdateForResource::sizeText(int32_t kilobytes) {
     return kilobytes >= 1024 ? fmt::format("{}MB", kilobytes / 1024) : fmt::format("{}KB", kilobytes);
 }
@@ -86,12 +82,13 @@ void CheckUpdateForResource::checkUpdate(const std::string& root, std::function<
 
 void CheckUpdateForResource::fetchList() {
     const unsigned attempt = attempt_;
-    platform::httpSend(getRequest(osDir() + "res.xml?rt=" + stamp()), [this, attempt](const platform::HttpResponse& r) {
-        if (attempt != attempt_) return;
-        std::optional<platform::XmlElement> list = r.ok() ? platform::parseXml(r.body) : std::nullopt;
-        if (!list) return failed([this] { fetchList(); });
-        checkStatus(*list);
-    });
+    platform::httpSend(
+        getRequest(osDir() + "res.xml?rt=" + Util::getDate()), [this, attempt](const platform::HttpResponse& r) {
+            if (attempt != attempt_) return;
+            std::optional<platform::XmlElement> list = r.ok() ? platform::parseXml(r.body) : std::nullopt;
+            if (!list) return failed([this] { fetchList(); });
+            checkStatus(*list);
+        });
 }
 
 void CheckUpdateForResource::queueFile(const std::string& url, const std::string& path, double kilobytes) {
@@ -167,7 +164,7 @@ void CheckUpdateForResource::loadStart() {
     resQueue.erase(resQueue.begin());
     resFileQueue.erase(resFileQueue.begin());
     const unsigned attempt = attempt_;
-    platform::httpSend(getRequest(url + "?rt=" + stamp()),
+    platform::httpSend(getRequest(url + "?rt=" + Util::getDate()),
                        [this, attempt, url, target](const platform::HttpResponse& r) {
                            if (attempt != attempt_) return;
                            if (!r.ok()) {

@@ -6,6 +6,7 @@
 #include "framework/screens/scene.h"
 #include "framework/tween/alpha_controller.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/up_level_ui.h"
 #include "game/fight/effects/hand_guide_effect.h"
 #include "game/home/title_ui.h"
@@ -231,7 +232,7 @@ void Guide::setBeginRecord(int id, const std::string& name, int max) {
     record->tutorial_id = id;
     record->tutorial_name = name;
     record->tutorial_max = max;
-    record->begin_time = GuideRecord::timeText(platform::clock::wallMs());
+    record->begin_time = Util::getDateByFormat();
     record->begin_time_second = static_cast<int32_t>(platform::clock::wallSeconds());
     record->begin_role_level = player.expLevel.value_or(0);
     record->vip_level = player.vipLevel.value_or(0);
