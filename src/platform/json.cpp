@@ -4,7 +4,7 @@ namespace platform {
 
 namespace {
 // Values are converted and freed recursively: deeper text from a peer must not run the stack out.
-constexpr int kMaxJsonDepth = 256;
+constexpr int MAX_JSON_DEPTH = 256;
 }  // namespace
 
 bool jsonNestsTooDeep(std::string_view text) {
@@ -21,7 +21,7 @@ bool jsonNestsTooDeep(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return true;
+            if (++depth > MAX_JSON_DEPTH) return true;
         } else if (c == ']' || c == '}') {
             --depth;
         }

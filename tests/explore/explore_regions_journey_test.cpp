@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr int64_t kDay = 24 * 3600;
+constexpr int64_t DAY = 24 * 3600;
 
 class ExploreRegions : public ExploreJourney {
   protected:
     // The third region ends so many seconds from now.
     void thirdEndsIn(int64_t seconds) {
         sandbox::ExploreRegionSample& third = explore().regions[2];
-        third.startedAt = server().now() - (kDay - seconds);
+        third.startedAt = server().now() - (DAY - seconds);
         third.collectedAt = third.startedAt;
     }
 };

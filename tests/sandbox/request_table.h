@@ -44,7 +44,7 @@ namespace requesttable {
 using C = CommandConfig;
 
 // The veteran's region that has been out for most of a day.
-inline constexpr int32_t kExploringRegion = 3;
+inline constexpr int32_t EXPLORING_REGION = 3;
 
 struct Reply {
     int module = 0;  // the request form; 0 for a request with no reply
@@ -398,8 +398,8 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
         {"sendBeginJungle", C::TYPE_JUNGLE, C::JUNGLE_START_DAYE,
          [=] { explore->sendBeginJungle(idleRegion(*server), {1}); }},
         {"sendCheckJungle", C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD,
-         [=] { explore->sendCheckJungle(kExploringRegion); }},
-        {"sendGetReward", C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD, [=] { explore->sendGetReward(kExploringRegion); }},
+         [=] { explore->sendCheckJungle(EXPLORING_REGION); }},
+        {"sendGetReward", C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD, [=] { explore->sendGetReward(EXPLORING_REGION); }},
         {"sendJungleBoss", C::TYPE_JUNGLE, C::JUNGLE_VIEW_BOSS, [=] { explore->sendJungleBoss(); }},
         {"sendEnterFight", C::TYPE_JUNGLE, C::JUNGLE_FIGHT, [=] { explore->sendEnterFight(); }},
         {"sendRewardFight", C::TYPE_JUNGLE, C::JUNGLE_FIGHT_AWARD, [=] { explore->sendRewardFight(1, none, 0, 30); }},

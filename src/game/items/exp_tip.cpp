@@ -61,7 +61,7 @@ void ExpTip::toInit() {
         pictures_.add(CELL, ATLAS);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

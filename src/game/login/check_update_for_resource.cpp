@@ -22,7 +22,7 @@ platform::HttpRequest getRequest(std::string url) {
     return request;
 }
 
-constexpr const char* kResDir = "res/";
+constexpr const char* RES_DIR = "res/";
 
 std::vector<const platform::XmlElement*> entriesOf(const platform::XmlElement& list) {
     std::vector<const platform::XmlElement*> entries;
@@ -68,7 +68,7 @@ void CheckUpdateForResource::checkUpdate(const std::string& root, std::function<
     writeFailed_ = false;
     platform::timers::cancel(startTimer_);
     const unsigned attempt = ++attempt_;
-    const std::string stored = std::string(kResDir) + LIST_PATH;
+    const std::string stored = std::string(RES_DIR) + LIST_PATH;
     if (!platform::Files::storedExists(stored)) return fetchList();
     platform::Files::readStoredAsync(stored, [this, attempt](std::optional<platform::Bytes> bytes) {
         if (attempt != attempt_) return;
@@ -109,7 +109,7 @@ void CheckUpdateForResource::checkStatus(const platform::XmlElement& list) {
             const std::string path = entry.text.substr(0, entry.text.find('?'));
             // A listed path must stay inside "res/".
             if (!platform::Files::safeRelativePath(path)) continue;
-            bool want = !platform::Files::storedExists(kResDir + path);
+            bool want = !platform::Files::storedExists(RES_DIR + path);
             if (!want && localList) {
                 want = i >= stored.size() || stored[i]->attributeOr("v", "") != entry.attributeOr("v", "");
             }
@@ -188,7 +188,7 @@ void CheckUpdateForResource::onFile(const std::string& target, const std::string
     const bool keepOldList = target == LIST_PATH && writeFailed_;
     if (!body.empty() && !keepOldList) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
-        if (!platform::Files::writeStored(kResDir + target, {bytes, body.size()})) writeFailed_ = true;
+        if (!platform::Files::writeStored(RES_DIR + target, {bytes, body.size()})) writeFailed_ = true;
     }
     loadStart();
 }
@@ -207,6 +207,6 @@ void CheckUpdateForResource::failed(std::function<void()> retry) {
 
 void CheckUpdateForResource::deleteTheAllFiles() {
     for (const std::string& name : platform::Files::listStored("res")) {
-        platform::Files::removeStoredTree(kResDir + name);
+        platform::Files::removeStoredTree(RES_DIR + name);
     }
 }

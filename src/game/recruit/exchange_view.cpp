@@ -54,7 +54,7 @@ void ExchangeView::toInit() {
         pictures_.add(BACK);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -23,7 +23,7 @@ struct SectionStart {
     int section;
     int firstStep;
 };
-constexpr SectionStart kSections[] = {
+constexpr SectionStart SECTIONS[] = {
     {Guide::STEP_1_CALL, Guide::G1},          {Guide::STEP_1_TEAM, Guide::G9},
     {Guide::STEP_1_FIGHT, Guide::G16},        {Guide::STEP_1_EQUIP, Guide::G24},
     {Guide::STEP_1_FIGHT2, Guide::G96},       {Guide::STEP_1_FIGHT2_OK, Guide::G51},
@@ -46,7 +46,7 @@ struct BoardLevel {
     int level;
     int step;
 };
-constexpr BoardLevel kBoardLevels[] = {
+constexpr BoardLevel BOARD_LEVELS[] = {
     {2, Guide::G10004}, {3, Guide::G52},   {4, Guide::G10003}, {11, Guide::G40},
     {12, Guide::G87},   {13, Guide::G124}, {14, Guide::G126},  {17, Guide::G61},
 };
@@ -89,7 +89,7 @@ void Guide::start(int section, int sectionNumber) {
     end();
     // A section the server starts follows no tap of this run: its first masked wait waits as long as it takes.
     cameFromTap_ = false;
-    for (const SectionStart& s : kSections) {
+    for (const SectionStart& s : SECTIONS) {
         if (s.section != section) continue;
         isGuding = true;
         guideID = s.firstStep;
@@ -145,7 +145,7 @@ void Guide::update() {
     if (it == steps_.end() || !it->second.poll) return;
     const GuideStep& step = it->second;
     // A masked wait that a tap led into gives up when its screen never comes, rather than mask the game for ever.
-    if (step.masked && cameFromTap_ && !G4_flag && platform::clock::monotonicMs() - enteredAtMs_ >= kMaskedWaitMs) {
+    if (step.masked && cameFromTap_ && !G4_flag && platform::clock::monotonicMs() - enteredAtMs_ >= MASKED_WAIT_MS) {
         end();
         return;
     }
@@ -186,7 +186,7 @@ void Guide::recevieGuideEvent(IBaseGuide& screen) {
 
 void Guide::LevelHandler(IBaseGuide& board, int32_t level) {
     // The player's level picks the board step, whichever gate armed the board.
-    for (const BoardLevel& at : kBoardLevels) {
+    for (const BoardLevel& at : BOARD_LEVELS) {
         if (at.level != level) continue;
         board.removeGuideEvent();
         isGuding = true;

@@ -15,7 +15,7 @@ struct AttributeSlot {
     double F::*real = nullptr;
 };
 
-constexpr AttributeSlot kAttributes[35] = {
+constexpr AttributeSlot ATTRIBUTES[35] = {
     {},
     {&F::phyAttack, nullptr},
     {nullptr, &F::phyAttackMu},
@@ -79,7 +79,7 @@ double IntelligentPojo::attribute(int attributeCode) const {
     if (attributeCode == ATT_MOVE_SPEED) return moveSpeed();
     if (attributeCode == ATT_CHANGE_HP_MAX) return maxLife_;
     if (attributeCode == ATT_HP_RELIVE) return curLife_;
-    const AttributeSlot& slot = kAttributes[attributeCode];
+    const AttributeSlot& slot = ATTRIBUTES[attributeCode];
     return slot.whole ? this->*slot.whole : this->*slot.real;
 }
 
@@ -88,7 +88,7 @@ void IntelligentPojo::setAttribute(int attributeCode, double value) {
     if (attributeCode == ATT_MOVE_SPEED) return setMoveSpeed(toInt32(value));
     if (attributeCode == ATT_CHANGE_HP_MAX) return setMaxLife(toInt32(value));
     if (attributeCode == ATT_HP_RELIVE) return setCurLife(toInt32(value));
-    const AttributeSlot& slot = kAttributes[attributeCode];
+    const AttributeSlot& slot = ATTRIBUTES[attributeCode];
     if (slot.whole)
         this->*slot.whole = toInt32(value);
     else
