@@ -53,9 +53,9 @@ inline long peakRssKb() {
 // (itself, filtered to that test; the child knows itself by an environment variable, since the test framework takes
 // its flags out of argv). Returns the number of children that failed.
 inline int runEachTestAlone(int argc, char** argv) {
-    constexpr const char* kChild = "LASTLANE_BENCH_CHILD";
-    if (const char* child = std::getenv(kChild); child && *child) return RUN_ALL_TESTS() == 0 ? 0 : 1;
-    ::setenv(kChild, "1", 1);
+    constexpr const char* CHILD = "LASTLANE_BENCH_CHILD";
+    if (const char* child = std::getenv(CHILD); child && *child) return RUN_ALL_TESTS() == 0 ? 0 : 1;
+    ::setenv(CHILD, "1", 1);
     std::vector<std::string> names;
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
@@ -129,7 +129,7 @@ class Driver : public VeteranJourney {
     // From now on every reply is noted with its frame, and frames hand over completions within the program's budget
     // (a journey runs them all).
     void spyOnReplies() {
-        app().loop()->setCompletionBudgetMs(platform::Loop::kCompletionBudgetMs);
+        app().loop()->setCompletionBudgetMs(platform::Loop::COMPLETION_BUDGET_MS);
         SocketManager& sockets = SocketManager::getInstance();
         const auto handlers = sockets.moduleHandlers();
         for (const auto& [module, handler] : handlers) {

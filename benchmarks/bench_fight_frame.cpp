@@ -27,9 +27,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kLimit = 1.25;
-constexpr int kBlocks = 30;
-constexpr int kFramesPerBlock = 8;
+constexpr double LIMIT = 1.25;
+constexpr int BLOCKS = 30;
+constexpr int FRAMES_PER_BLOCK = 8;
 
 // Forwards every call to the real renderer and, while recording, keeps a copy of the frame's batches.
 class Recorder : public ForwardingRenderer {
@@ -150,7 +150,7 @@ TEST_F(FightFrame, AWholeFrameAgainstItsOwnBatchesReplayed) {
     ASSERT_FALSE(view.getPveHandFightState());
     waitMs(3000);  // into the thick of it
 
-    app().loop()->setCompletionBudgetMs(platform::Loop::kCompletionBudgetMs);  // the program's, not a journey's
+    app().loop()->setCompletionBudgetMs(platform::Loop::COMPLETION_BUDGET_MS);  // the program's, not a journey's
     platform::Renderer* real = stage().renderer();
     ASSERT_NE(real, nullptr) << "no renderer";
     Recorder recorder(*real);
@@ -158,9 +158,9 @@ TEST_F(FightFrame, AWholeFrameAgainstItsOwnBatchesReplayed) {
     const int frameMs = 1000 / 40;
     std::vector<double> whole, replayed, ratios;
     std::vector<int> draws;
-    for (int block = 0; block < kBlocks; ++block) {
+    for (int block = 0; block < BLOCKS; ++block) {
         std::vector<double> w, r;
-        for (int i = 0; i < kFramesPerBlock; ++i) {
+        for (int i = 0; i < FRAMES_PER_BLOCK; ++i) {
             recorder.record = true;
             auto a = Clock::now();
             app().frame(false, true);
@@ -188,7 +188,7 @@ TEST_F(FightFrame, AWholeFrameAgainstItsOwnBatchesReplayed) {
                *fewest, *most, median(std::vector<double>(draws.begin(), draws.end())));
     fmt::print("{:<44} {:>10.3f}\n", "whole fight frame, ms (median)", median(whole));
     fmt::print("{:<44} {:>10.3f}\n", "its batches replayed, ms (median)", median(replayed));
-    const bool pass = ratio <= kLimit;
+    const bool pass = ratio <= LIMIT;
     fmt::print("{:<44} {:>10.3f}   limit {:<8} {}\n", "whole frame / replayed batches", ratio, "1.25",
                pass ? "ok" : "MISSED");
     g_ok = pass;

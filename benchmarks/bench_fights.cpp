@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr double kLimitMs = 500;
+constexpr double LIMIT_MS = 500;
 using C = CommandConfig;
 
 class FightReady : public bench::Driver {
@@ -52,7 +52,7 @@ class FightReady : public bench::Driver {
         }
         if (!reply) stop(kind + ": no set-up reply");
         const double ms = pacedBetween(reply->frame - 1, frameNo);
-        const bool pass = ms <= kLimitMs;
+        const bool pass = ms <= LIMIT_MS;
         fmt::print("{:<44} {:>10.0f}   limit {:<8} {}   ({} frames, reply {}/{})\n",
                    "bench-fights: " + kind + ", ms to ready", ms, "500", pass ? "ok" : "MISSED", frameNo - reply->frame,
                    reply->module, reply->command);
@@ -61,7 +61,7 @@ class FightReady : public bench::Driver {
     }
     // The device's local time reads hh:mm; the wall clock stays where it is.
     static void localClock(int hour, int minute) {
-        const int64_t utcMinutes = (kStartWallMs / 60000) % (24 * 60);
+        const int64_t utcMinutes = (START_WALL_MS / 60000) % (24 * 60);
         platform::setLocalOffsetSeconds(static_cast<int>((hour * 60 + minute - utcMinutes) * 60));
     }
 };

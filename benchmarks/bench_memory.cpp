@@ -19,7 +19,7 @@
 #include "platform/window.h"
 
 namespace {
-constexpr long kLimitKb = 150 * 1024;
+constexpr long LIMIT_KB = 150 * 1024;
 
 class Play : public bench::ScreenTour {};
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     fmt::print("{:<44} {:>10.1f}\n", "the same with the sandbox beside it, peak MB", withSandbox / 1024.0);
     fmt::print("{:<44} {:>10.1f}\n", "home, a fight and every screen, peak MB", played / 1024.0);
     fmt::print("{:<44} {:>10.1f}\n", "play above the bare window, MB", (played - empty) / 1024.0);
-    const bool pass = extra <= kLimitKb;
+    const bool pass = extra <= LIMIT_KB;
     fmt::print("{:<44} {:>10.1f}   limit {:<8} {}\n", "play above the window with the sandbox, MB", extra / 1024.0,
                "150", pass ? "ok" : "MISSED");
     return pass ? 0 : 1;

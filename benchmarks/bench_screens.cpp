@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLimitFrames = 6;
+constexpr int LIMIT_FRAMES = 6;
 bool g_ok = false;
 
 class ScreensSlideIn : public bench::ScreenTour {};
@@ -28,7 +28,7 @@ TEST_F(ScreensSlideIn, EveryScreenFromItsReply) {
                openings.size());
     bool pass = true;
     for (const auto& [name, o] : openings) {
-        const bool ok = !o.what.empty() && o.frames <= kLimitFrames;
+        const bool ok = !o.what.empty() && o.frames <= LIMIT_FRAMES;
         pass = pass && ok;
         const std::string from = o.what.empty() ? "nothing showed"
                                  : o.fromReply  ? fmt::format("reply {}/{}", o.module, o.command)
@@ -44,7 +44,7 @@ TEST_F(ScreensSlideIn, EveryScreenFromItsReply) {
     for (const auto& [name, o] : worst) fmt::print("  {:<34} {:<26} {:>3} frames\n", name, o.what, o.frames);
     fmt::print("{:<44} {:>10.0f} ms (through the loading screen)\n", "login answer to home", homeAfterLoginMs);
     const int most = worst.empty() ? 0 : worst.front().second.frames;
-    fmt::print("{:<44} {:>10}   limit {:<8} {}\n", "slowest screen, frames from its reply", most, kLimitFrames,
+    fmt::print("{:<44} {:>10}   limit {:<8} {}\n", "slowest screen, frames from its reply", most, LIMIT_FRAMES,
                pass ? "ok" : "MISSED");
     g_ok = pass;
 }

@@ -40,10 +40,10 @@ Matrix Node::transformationMatrix() const {
         double quarters = rotation_ / (std::numbers::pi / 2);
         double whole = std::round(quarters);
         if (std::abs(quarters - whole) < 1e-12 && std::abs(whole) < 1e9) {
-            static constexpr double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+            static constexpr double COS[4] = {1, 0, -1, 0}, SIN[4] = {0, 1, 0, -1};
             auto q = static_cast<size_t>((static_cast<long long>(whole) % 4 + 4) % 4);
-            cos_ = kCos[q];
-            sin_ = kSin[q];
+            cos_ = COS[q];
+            sin_ = SIN[q];
         } else {
             // Reduced in double first, so that a long spin keeps its precision.
             auto r = static_cast<float>(std::remainder(rotation_, 2 * std::numbers::pi));

@@ -13,9 +13,9 @@
 namespace display {
 namespace {
 
-constexpr double kGutter = 2;                      // around the text, as native text fields have
-constexpr int kMaxRaster = 4096;                   // pixels of the drawn texture on each side
-constexpr double kScaleStep = 1.1892071150027210;  // 2^(1/4): a scale tween rasterises a few times, not every frame
+constexpr double GUTTER = 2;                       // around the text, as native text fields have
+constexpr int MAX_RASTER = 4096;                   // pixels of the drawn texture on each side
+constexpr double SCALE_STEP = 1.1892071150027210;  // 2^(1/4): a scale tween rasterises a few times, not every frame
 
 int faceSize(double size) {
     return std::max(1, static_cast<int>(std::lround(size)));
@@ -23,7 +23,7 @@ int faceSize(double size) {
 
 double quantiseScale(double s) {
     s = std::clamp(s, 0.25, 8.0);
-    return std::pow(kScaleStep, std::ceil(std::log(s) / std::log(kScaleStep) - 1e-9));
+    return std::pow(SCALE_STEP, std::ceil(std::log(s) / std::log(SCALE_STEP) - 1e-9));
 }
 
 // Straight alpha "over": the glyph's coverage tints the colour.
@@ -157,7 +157,7 @@ void TextField::relayout() {
 
     // Lines: "\n", "\r" and "\r\n" break; with wrapping, so does a character that would pass the width, at the
     // last place where the shared rule lets a line end.
-    const double wrapWidth = wrap_ && autoSize_ != AutoSize::Horizontal ? std::max(0.0, boxW_ - 2 * kGutter) : -1;
+    const double wrapWidth = wrap_ && autoSize_ != AutoSize::Horizontal ? std::max(0.0, boxW_ - 2 * GUTTER) : -1;
     auto append = [](Line& line, Glyph g) {
         const platform::FontFace& face = platform::fontFace(faceSize(g.size), g.bold);
         g.advance = face.advance(g.c);
@@ -204,10 +204,10 @@ void TextField::relayout() {
     textW_ = widest;
     textH_ = empty ? 0 : y;
     if (autoSize_ == AutoSize::Horizontal || autoSize_ == AutoSize::Both) {
-        boxW_ = (wrapWidth >= 0 ? boxW_ : textW_ + 2 * kGutter);
+        boxW_ = (wrapWidth >= 0 ? boxW_ : textW_ + 2 * GUTTER);
     }
     if (autoSize_ == AutoSize::Vertical || autoSize_ == AutoSize::Both) {
-        boxH_ = (empty ? baseFace.lineHeight() : textH_) + 2 * kGutter;
+        boxH_ = (empty ? baseFace.lineHeight() : textH_) + 2 * GUTTER;
     }
     rasterDirty_ = true;
 }
@@ -224,15 +224,15 @@ std::vector<std::string> TextField::lineTexts() const {
 
 Rect TextField::inkBounds() const {
     const TextAlign align = base_.align.value_or(TextAlign::Left);
-    const double inner = boxW_ - 2 * kGutter;
+    const double inner = boxW_ - 2 * GUTTER;
     Rect ink;
     bool any = false;
     for (const Line& line : lines_) {
         if (line.glyphs.empty()) continue;
-        double x = kGutter;
+        double x = GUTTER;
         if (align == TextAlign::Center) x += std::max(0.0, (inner - line.width) / 2);
         if (align == TextAlign::Right) x += std::max(0.0, inner - line.width);
-        const Rect r{x, kGutter + line.y, line.width, line.height};
+        const Rect r{x, GUTTER + line.y, line.width, line.height};
         ink = any ? ink.united(r) : r;
         any = true;
     }
@@ -249,8 +249,8 @@ Node* TextField::hitTest(Point local, HitMode mode) {
 }
 
 void TextField::raster(double scale) {
-    int w = std::clamp(static_cast<int>(std::ceil(boxW_ * scale)), 1, kMaxRaster);
-    int h = std::clamp(static_cast<int>(std::ceil(boxH_ * scale)), 1, kMaxRaster);
+    int w = std::clamp(static_cast<int>(std::ceil(boxW_ * scale)), 1, MAX_RASTER);
+    int h = std::clamp(static_cast<int>(std::ceil(boxH_ * scale)), 1, MAX_RASTER);
     platform::Bitmap bitmap(w, h, 0);
     const TextAlign align = base_.align.value_or(TextAlign::Left);
     for (const Line& line : lines_) {
@@ -267,11 +267,11 @@ void TextField::raster(double scale) {
         const double room = line.width * scale;
         const double squeeze = lineWidth > room && lineWidth > 0 ? room / lineWidth : 1.0;
         lineWidth *= squeeze;
-        double inner = (boxW_ - 2 * kGutter) * scale;
-        double pen = kGutter * scale;
+        double inner = (boxW_ - 2 * GUTTER) * scale;
+        double pen = GUTTER * scale;
         if (align == TextAlign::Center) pen += std::max(0.0, (inner - lineWidth) / 2);
         if (align == TextAlign::Right) pen += std::max(0.0, inner - lineWidth);
-        double baseline = std::round((kGutter + line.y) * scale + ascent);
+        double baseline = std::round((GUTTER + line.y) * scale + ascent);
         pen = std::round(pen);
         for (const Glyph& g : line.glyphs) {
             const platform::FontFace& face = platform::fontFace(faceSize(g.size * scale), g.bold);
@@ -334,7 +334,7 @@ void TextField::render(RenderBatch& batch, const Matrix& parentToWindow, double 
     }
     if (focused()) {  // a caret after the last character
         const Line& last = lines_.back();
-        double cx = kGutter + last.width + 1, cy = kGutter + last.y;
+        double cx = GUTTER + last.width + 1, cy = GUTTER + last.y;
         Point p[4] = {m.apply({cx, cy}), m.apply({cx + 1, cy}), m.apply({cx, cy + last.height}),
                       m.apply({cx + 1, cy + last.height})};
         uint32_t rgb = base_.color.value_or(0);

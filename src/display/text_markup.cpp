@@ -69,9 +69,9 @@ std::optional<uint32_t> parseColor(std::string v) {
 }
 
 void appendEntity(const std::string& html, size_t& i, std::string& out) {
-    static const std::pair<const char*, const char*> kEntities[] = {{"&lt;", "<"},    {"&gt;", ">"},   {"&amp;", "&"},
-                                                                    {"&quot;", "\""}, {"&apos;", "'"}, {"&nbsp;", " "}};
-    for (auto [name, text] : kEntities) {
+    static const std::pair<const char*, const char*> ENTITIES[] = {{"&lt;", "<"},    {"&gt;", ">"},   {"&amp;", "&"},
+                                                                   {"&quot;", "\""}, {"&apos;", "'"}, {"&nbsp;", " "}};
+    for (auto [name, text] : ENTITIES) {
         size_t n = std::char_traits<char>::length(name);
         if (html.compare(i, n, name) == 0) {
             out += text;

@@ -14,7 +14,7 @@ namespace platform::audio {
 
 namespace {
 
-constexpr int kChannels = 64;
+constexpr int CHANNELS = 64;
 
 struct Device {
     bool tried = false;
@@ -54,8 +54,8 @@ struct PlayState {
     int repeats = 0;  // negative: for ever
 };
 
-std::array<std::shared_ptr<PlayState>, kChannels>& slots() {
-    static std::array<std::shared_ptr<PlayState>, kChannels> s;
+std::array<std::shared_ptr<PlayState>, CHANNELS>& slots() {
+    static std::array<std::shared_ptr<PlayState>, CHANNELS> s;
     return s;
 }
 
@@ -124,7 +124,7 @@ bool open() {
         return false;
     }
     Mix_Init(MIX_INIT_MP3);
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(CHANNELS);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
@@ -170,7 +170,7 @@ std::shared_ptr<SoundChannel> play(const std::shared_ptr<Sound>& sound, double s
     if (!mix || !device().open) return std::make_shared<SilentChannel>(startMs);
 
     int channel = -1;
-    for (int c = 0; c < kChannels && channel < 0; ++c)
+    for (int c = 0; c < CHANNELS && channel < 0; ++c)
         if (!Mix_Playing(c)) channel = c;
     if (channel < 0) return std::make_shared<SilentChannel>(startMs);  // every channel busy: this one is dropped
 

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // Pictures larger than this are refused rather than allocated.
-constexpr int64_t kMaxPixels = 8192LL * 8192LL;
+constexpr int64_t MAX_PIXELS = 8192LL * 8192LL;
 
 void initImage() {
     static bool done = [] {
@@ -111,7 +111,7 @@ std::optional<Bitmap> decodeImage(std::span<const uint8_t> bytes) {
     SDL_Surface* decoded = IMG_Load_RW(rw, 1);
     if (!decoded) return std::nullopt;
     std::optional<Bitmap> result;
-    if (int64_t(decoded->w) * decoded->h <= kMaxPixels) {
+    if (int64_t(decoded->w) * decoded->h <= MAX_PIXELS) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
         if (rgba) {
             Bitmap bitmap(rgba->w, rgba->h);

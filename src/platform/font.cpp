@@ -15,8 +15,8 @@
 namespace platform {
 namespace {
 
-constexpr const char* kFontFile = "wqy-microhei.ttc";
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* FONT_FILE = "wqy-microhei.ttc";
+constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 std::string& fontFolder() {
     static std::string folder;
@@ -27,17 +27,17 @@ std::string findFontFile() {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fontFolder().empty()) {
-        fs::path own = fs::path(fontFolder()) / kFontFile;
+        fs::path own = fs::path(fontFolder()) / FONT_FILE;
         if (fs::is_regular_file(own, ec)) return own.string();
     }
-    if (fs::is_regular_file(kSystemFont, ec)) return kSystemFont;
+    if (fs::is_regular_file(SYSTEM_FONT, ec)) return SYSTEM_FONT;
     return "";
 }
 
 const std::string& fontFile() {
     static std::string path = [] {
         std::string found = findFontFile();
-        if (found.empty()) reportError(std::string("font file not found: ") + kFontFile);
+        if (found.empty()) reportError(std::string("font file not found: ") + FONT_FILE);
         return found;
     }();
     return path;

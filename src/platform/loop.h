@@ -22,7 +22,7 @@ class Loop {
     void setFrameRate(int framesPerSecond) { pacer_.setRate(framesPerSecond); }
     int frameRate() const { return pacer_.rate(); }
     // How long completions may run in one frame; as many as fit are handed over.
-    static constexpr double kCompletionBudgetMs = 4;
+    static constexpr double COMPLETION_BUDGET_MS = 4;
     void setCompletionBudgetMs(double ms) { budgetMs_ = ms; }
 
     // Runs one frame; pace = false skips the sleep (tests and drivers that move the clock themselves).
@@ -35,7 +35,7 @@ class Loop {
   private:
     Window* window_;
     FramePacer pacer_;
-    double budgetMs_ = kCompletionBudgetMs;
+    double budgetMs_ = COMPLETION_BUDGET_MS;
     bool running_ = true;
     std::function<void(const InputEvent&)> onInput_;
     std::function<void(int64_t)> onFrame_;

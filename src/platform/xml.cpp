@@ -6,10 +6,10 @@ namespace platform {
 
 namespace {
 // The tree is converted and freed recursively: deeper text from a peer must not run the stack out.
-constexpr int kMaxXmlDepth = 256;
+constexpr int MAX_XML_DEPTH = 256;
 
 bool convert(const pugi::xml_node& node, XmlElement& e, int depth) {
-    if (depth > kMaxXmlDepth) return false;
+    if (depth > MAX_XML_DEPTH) return false;
     e.name = node.name();
     for (const pugi::xml_attribute& a : node.attributes()) e.attributes.emplace_back(a.name(), a.value());
     for (const pugi::xml_node& child : node.children()) {

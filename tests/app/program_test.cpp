@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kKey = "000102030405060708090a0b0c0d0e0f";
+const char* KEY = "000102030405060708090a0b0c0d0e0f";
 
 struct Outcome {
     int code = -1;
@@ -57,8 +57,8 @@ class Program : public ::testing::Test {
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(out), readAll(err)};
     }
     std::vector<std::string> good() {
-        return {"--cipher-key", kKey,
-                "--cipher-iv",  kKey,
+        return {"--cipher-key", KEY,
+                "--cipher-iv",  KEY,
                 "--package",    (dir / "package").string(),
                 "--storage",    (dir / "storage").string()};
     }
@@ -94,7 +94,7 @@ TEST_F(Program, RefusesToRunWithOneClearLine) {
         EXPECT_TRUE(o.err.starts_with("lastlane: ")) << o.err;
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
-        EXPECT_EQ(o.err.find(kKey), std::string::npos) << "the key is never shown";
+        EXPECT_EQ(o.err.find(KEY), std::string::npos) << "the key is never shown";
     }
 }
 

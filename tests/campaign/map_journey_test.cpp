@@ -68,7 +68,7 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     shot("map_veteran");
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
-    EXPECT_FALSE(TalkUI2::getInstance().initState == BasePopBoard::INITED);
+    EXPECT_FALSE(TalkUI2::getInstance().isOpen());
     tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
     EXPECT_TRUE(shows("通关德玛城邦后开启"));
     EXPECT_EQ(map.curSelectType, 0);

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kFightFrames = 40 * 240;
+constexpr int FIGHT_FRAMES = 40 * 240;
 
 class Pause : public VeteranJourney {
   protected:
@@ -39,7 +39,7 @@ class Pause : public VeteranJourney {
         enterAsVeteran();
         openFirstStageFight();
         untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
-        readOpeningDialogue(kFightFrames);
+        readOpeningDialogue(FIGHT_FRAMES);
     }
     void tapPause() {
         tapNode(*FightView::getInstance().pauseBtn, "the pause button");

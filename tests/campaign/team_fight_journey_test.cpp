@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kFightFrames = 40 * 240;
+constexpr int FIGHT_FRAMES = 40 * 240;
 
 class Team : public VeteranJourney {
   protected:
@@ -54,17 +54,17 @@ TEST_F(Team, APushedTeamFightReportsEachWaveAndItsOkAsksForTheTeam) {
     shot("team_fight_wave1");
 
     const sandbox::Request& first =
-        untilSent(CommandConfig::TYPE_F_TEAM, CommandConfig::CMD_TEAM_FIGHT_END, kFightFrames);
+        untilSent(CommandConfig::TYPE_F_TEAM, CommandConfig::CMD_TEAM_FIGHT_END, FIGHT_FRAMES);
     sandbox::FieldReader wave1(first.fields);
     EXPECT_TRUE(wave1.flag()) << "the first wave is won";
     EXPECT_GT(wave1.i32(), 0);
     EXPECT_EQ(wave1.i8(), 0) << "a won middle wave reports no monsters";
     wave1.end();
     until([&] { return view.curFCounts == 2 && !fight.monsters.empty(); }, "the second wave on the open screen",
-          kFightFrames);
+          FIGHT_FRAMES);
 
     const sandbox::Request& second =
-        untilSent(CommandConfig::TYPE_F_TEAM, CommandConfig::CMD_TEAM_FIGHT_END, kFightFrames);
+        untilSent(CommandConfig::TYPE_F_TEAM, CommandConfig::CMD_TEAM_FIGHT_END, FIGHT_FRAMES);
     sandbox::FieldReader wave2(second.fields);
     const bool won = wave2.flag();
     wave2.i32();

@@ -21,7 +21,7 @@ struct StringCase {
 };
 
 // Every key that screens read, with both texts.
-const StringCase kReadStrings[] = {
+const StringCase READ_STRINGS[] = {
     {"STR0", "充值", "Pay"},
     {"STR1", "VIP特权", "VIP privilege "},
     {"STR7", "查看", "View"},
@@ -97,7 +97,7 @@ const StringCase kReadStrings[] = {
 };
 
 TEST(StringTables, EveryReadKeyGivesItsText) {
-    for (const StringCase& c : kReadStrings) {
+    for (const StringCase& c : READ_STRINGS) {
         const std::string* zh = AppConfig::getAppLanString().get(c.key);
         ASSERT_NE(zh, nullptr) << c.key;
         EXPECT_EQ(*zh, c.chinese) << c.key;
@@ -174,7 +174,7 @@ struct FormatCase {
 };
 
 // Every key that screens read, with its Chinese style.
-const FormatCase kReadFormats[] = {
+const FormatCase READ_FORMATS[] = {
     {"F1", 48, 0xFFC600},   {"F2", 18, 0x000001},   {"F3", 24, 0xFFF8AF},   {"F4", 24, 0x000001},
     {"F8", 30, 0x000001},   {"F10", 20, 0x000001},  {"F11", 24, 0xFFFABE},  {"F12", 30, 0xFFFFFE},
     {"F16", 24, 0xFFEBCF},  {"F18", 22, 0xFCFF00},  {"F19", 24, 0xFFEDAF},  {"F20", 24, 0x00EAFF},
@@ -209,7 +209,7 @@ const FormatCase kReadFormats[] = {
 };
 
 TEST(FormatTables, EveryReadKeyGivesItsChineseStyle) {
-    for (const FormatCase& c : kReadFormats) {
+    for (const FormatCase& c : READ_FORMATS) {
         const TextFormat* f = AppConfig::getAppLanFormat().get(c.key);
         ASSERT_NE(f, nullptr) << c.key;
         EXPECT_EQ(f->font, "ChinaGBK") << c.key;

@@ -5,19 +5,19 @@ namespace {
 
 using Items = DataStore;
 
-const std::vector<std::string> kSkillHeader = {"id",          "skill_id",   "skill_name",
+const std::vector<std::string> SKILL_HEADER = {"id",          "skill_id",   "skill_name",
                                                "description", "skill_icon", "skill_type"};
-const std::vector<std::string> kEquipHeader = {"id",   "name", "color_type", "armor_type", "picture_index", "att1",
+const std::vector<std::string> EQUIP_HEADER = {"id",   "name", "color_type", "armor_type", "picture_index", "att1",
                                                "val1", "att2", "val2",       "att3",       "val3",          "att4",
                                                "val4", "att5", "val5",       "skill_id"};
-const std::vector<std::string> kItemHeader = {"code",   "name",    "color_type", "pictureID",
+const std::vector<std::string> ITEM_HEADER = {"code",   "name",    "color_type", "pictureID",
                                               "value1", "useType", "ismodule"};
-const std::vector<std::string> kDropHeader = {"drop_group", "drop_id", "drop_num"};
-const std::vector<std::string> kPetHeader = {"id",     "name",        "color",  "pic",        "career",
+const std::vector<std::string> DROP_HEADER = {"drop_group", "drop_id", "drop_num"};
+const std::vector<std::string> PET_HEADER = {"id",     "name",        "color",  "pic",        "career",
                                              "skill1", "skill1_name", "skill2", "skill2_name"};
 
 void parseSkills() {
-    DataConfig::parseSkillDatas(table({kSkillHeader,
+    DataConfig::parseSkillDatas(table({SKILL_HEADER,
                                        {"1", "500", "旧斩", "旧文", "11", "0"},
                                        {"2", "500", "新斩", "新文", "12", "1"},
                                        {"3", "600", "火球", "火文", "13", "0"}}));
@@ -26,7 +26,7 @@ void parseSkills() {
 TEST_F(Items, EquipmentKeepsTheAttributesItFinds) {
     parseSkills();
     DataConfig::parseEquipDatas(
-        table({kEquipHeader,
+        table({EQUIP_HEADER,
                {"20010001", "铁剑", "3", "1", "7", "5", "120", "-1", "0", "7", "300", "-1", "0", "-1", "0", "500"}}));
     EquipData* sword = DataConfig::findEquipRow(20010001);
     ASSERT_NE(sword, nullptr);
@@ -42,7 +42,7 @@ TEST_F(Items, EquipmentKeepsTheAttributesItFinds) {
 
     // A later parse with one attribute cuts the list.
     DataConfig::parseEquipDatas(
-        table({kEquipHeader,
+        table({EQUIP_HEADER,
                {"20010001", "铁剑", "3", "1", "7", "-1", "0", "-1", "0", "2", "50", "-1", "0", "-1", "0", "-1"}}));
     ASSERT_EQ(sword->equip.size(), 1u);
     EXPECT_EQ(sword->equip[0].valueType, 2);
@@ -53,7 +53,7 @@ TEST_F(Items, EquipmentKeepsTheAttributesItFinds) {
 TEST_F(Items, EquipmentJoinComparesTheCellTexts) {
     parseSkills();
     DataConfig::parseEquipDatas(
-        table({kEquipHeader,
+        table({EQUIP_HEADER,
                {"20010002", "铜盔", "2", "2", "8", "-1", "0", "-1", "0", "-1", "0", "-1", "0", "-1", "0", "0600"}}));
     EXPECT_EQ(DataConfig::findEquipRow(20010002)->skillName, "") << "\"0600\" is not the text \"600\"";
 }
@@ -77,17 +77,17 @@ class ItemsWithRows : public DataStore {
         DataStore::SetUp();
         parseSkills();
         DataConfig::parseEquipDatas(table(
-            {kEquipHeader,
+            {EQUIP_HEADER,
              {"29000001", "红晶", "5", "21", "31", "-1", "0", "-1", "0", "-1", "0", "-1", "0", "-1", "0", "-1"}}));
         DataConfig::parseDropGiftDatas(table(
-            {kDropHeader, {"7", "10020002", "3"}, {"8", "29000001", "1"}, {"7", "29000001", "2"}, {"", "1", "1"}}));
-        DataConfig::parseItemDatas(table({kItemHeader,
+            {DROP_HEADER, {"7", "10020002", "3"}, {"8", "29000001", "1"}, {"7", "29000001", "2"}, {"", "1", "1"}}));
+        DataConfig::parseItemDatas(table({ITEM_HEADER,
                                           {"11030001", "新手礼包", "4", "90", "7", "1", "0"},
                                           {"10020002", "体力药水", "2", "91", "0", "1", "34"},
                                           {"10010012", "阿强卡", "3", "92", "12", "0", "0"},
                                           {"10010013", "无主卡", "3", "93", "13", "0", "0"},
                                           {"10020002", "重复药水", "6", "99", "0", "0", "0"}}));
-        DataConfig::parsePetDatas(table({kPetHeader,
+        DataConfig::parsePetDatas(table({PET_HEADER,
                                          {"12", "阿强", "4", "40", "2", "500", "斩击", "600", "火球"},
                                          {"150", "怪物", "2", "41", "1", "500", "", "", ""},
                                          {"13x", "坏码", "2", "42", "1", "", "", "", ""}}));
@@ -110,8 +110,8 @@ TEST_F(ItemsWithRows, AGiftPackComesWithItsContentsFilled) {
 }
 
 TEST_F(ItemsWithRows, AShorterGroupLeavesTheSurplusOfAnEarlierParse) {
-    DataConfig::parseDropGiftDatas(table({kDropHeader, {"7", "10010012", "1"}, {"8", "29000001", "1"}}));
-    DataConfig::parseItemDatas(table({kItemHeader, {"11030001", "新手礼包", "4", "90", "7", "1", "0"}}));
+    DataConfig::parseDropGiftDatas(table({DROP_HEADER, {"7", "10010012", "1"}, {"8", "29000001", "1"}}));
+    DataConfig::parseItemDatas(table({ITEM_HEADER, {"11030001", "新手礼包", "4", "90", "7", "1", "0"}}));
     ItemData* pack = DataConfig::findItemRow(11030001);
     ASSERT_EQ(pack->LiBao.size(), 2u);
     EXPECT_EQ(pack->LiBao[0].code, 10010012);

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::vector<std::string> kSacrificeHeader = {
+const std::vector<std::string> SACRIFICE_HEADER = {
     "id",       "hero_goal",  "limit_level", "hero_im1", "hero1_star", "hero_im2", "hero2_star",
     "hero_im3", "hero3_star", "item_im1",    "im_num1",  "item_im2",   "im_num2",  "item_im3",
     "im_num3",  "item_im4",   "im_num4",     "item_im5", "im_num5",    "item_im6", "im_num6"};
@@ -41,7 +41,7 @@ struct Holdings : SacrificeHoldings {
 
 TEST_F(Places, ASacrificeLineHoldsItsHeroesAndOnlyItsItems) {
     DataConfig::parseSacrificeDatas(
-        table({kSacrificeHeader, sacrificeLine("1", "20", {"10020001", "2", "10020002", "1", "10099999", "4"})}));
+        table({SACRIFICE_HEADER, sacrificeLine("1", "20", {"10020001", "2", "10020002", "1", "10099999", "4"})}));
     ASSERT_EQ(DataConfig::SacrificeDatas.pets.size(), 1u);
     const SacrificePet& entry = *DataConfig::SacrificeDatas.pets[0];
     EXPECT_EQ(entry.code, 20);
@@ -59,7 +59,7 @@ TEST_F(Places, ASacrificeLineHoldsItsHeroesAndOnlyItsItems) {
 
 TEST_F(Places, ALaterParseIntoAReorderedListKeepsNoForeignItemNeeds) {
     DataConfig::parseSacrificeDatas(
-        table({kSacrificeHeader, sacrificeLine("1", "20", {"10020001", "2", "10020002", "1"}),
+        table({SACRIFICE_HEADER, sacrificeLine("1", "20", {"10020001", "2", "10020002", "1"}),
                sacrificeLine("2", "20", {})}));
     auto& pets = DataConfig::SacrificeDatas.pets;
     SacrificePet* first = pets[0].get();
@@ -67,7 +67,7 @@ TEST_F(Places, ALaterParseIntoAReorderedListKeepsNoForeignItemNeeds) {
     std::swap(pets[0], pets[1]);  // the sacrifice screen puts the able entries first
 
     DataConfig::parseSacrificeDatas(
-        table({kSacrificeHeader, sacrificeLine("1", "20", {"10020001", "2", "10020002", "1"}),
+        table({SACRIFICE_HEADER, sacrificeLine("1", "20", {"10020001", "2", "10020002", "1"}),
                sacrificeLine("2", "20", {})}));
     EXPECT_EQ(pets[0].get(), second) << "the parse writes by position into the list the screen holds";
     EXPECT_EQ(second->id, 1);
@@ -78,7 +78,7 @@ TEST_F(Places, ALaterParseIntoAReorderedListKeepsNoForeignItemNeeds) {
 
 TEST_F(Places, SacrificeNeedsFiveStarsWhateverTheEntryAsks) {
     DataConfig::parseSacrificeDatas(
-        table({kSacrificeHeader, sacrificeLine("1", "20", {"10020001", "2"}), sacrificeLine("2", "20", {})}));
+        table({SACRIFICE_HEADER, sacrificeLine("1", "20", {"10020001", "2"}), sacrificeLine("2", "20", {})}));
     SacrificePet& first = *DataConfig::SacrificeDatas.pets[0];
     SacrificePet& second = *DataConfig::SacrificeDatas.pets[1];
 

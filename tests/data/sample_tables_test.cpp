@@ -214,7 +214,7 @@ TEST_F(SampleTables, SacrificesCitiesAndOffsetsReferToRowsThatExist) {
         }
     }
     EXPECT_FALSE(DataConfig::FarmsDatas.empty());
-    EXPECT_NE(DataConfig::getWBossDataById(1), nullptr);
+    EXPECT_FALSE(DataConfig::WBossDatas.empty());
 
     GameConfig::parseRoleImgConfig(tableText("roleImgConfig"));
     EXPECT_FALSE(GameConfig::ROLE_IMG_CONFIG.empty());

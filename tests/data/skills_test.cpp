@@ -4,7 +4,7 @@ namespace {
 
 using Skills = DataStore;
 
-const std::vector<std::string> kSkillHeader = {"id",         "skill_id",  "skill_name", "description", "skill_icon",
+const std::vector<std::string> SKILL_HEADER = {"id",         "skill_id",  "skill_name", "description", "skill_icon",
                                                "skill_type", "x_initial", "x_grow",     "x_desc",      "y_initial",
                                                "y_grow",     "z_initial", "z_grow",     "puncture",    "action_cycle"};
 
@@ -35,7 +35,7 @@ TEST_F(Skills, SetSkillPutsTheValuesOfTheLevelIntoTheText) {
     for (const Case& c : cases) {
         SetUp();
         DataConfig::parseSkillDatas(table(
-            {kSkillHeader,
+            {SKILL_HEADER,
              {"1", "500", "重击", c.description, "12", "0", c.xInitial, c.xGrow, "伤害", "", "", "", "", "0", "1"}}));
         PetData hero = heroWith(500, c.level);
         EXPECT_EQ(DataConfig::setSkill(&hero), &hero);
@@ -51,7 +51,7 @@ TEST_F(Skills, SetSkillPutsTheValuesOfTheLevelIntoTheText) {
 
 TEST_F(Skills, XYAndZFillInTurn) {
     DataConfig::parseSkillDatas(
-        table({kSkillHeader,
+        table({SKILL_HEADER,
                {"1", "500", "连击", "X次Y秒Z%", "1", "0", "200", "100", "", "350", "50", "1000", "250", "1", "0"}}));
     PetData hero = heroWith(500, 2);
     DataConfig::setSkill(&hero);
@@ -64,7 +64,7 @@ TEST_F(Skills, XYAndZFillInTurn) {
 
 TEST_F(Skills, LookupsByRowIdAndBySkillIdTakeTheFirstRow) {
     DataConfig::parseSkillDatas(
-        table({kSkillHeader, {"1", "500", "前", "", "1"}, {"2", "500", "后", "", "2"}, {"3", "0500", "零", "", "3"}}));
+        table({SKILL_HEADER, {"1", "500", "前", "", "1"}, {"2", "500", "后", "", "2"}, {"3", "0500", "零", "", "3"}}));
     EXPECT_EQ(DataConfig::getSkillBySkillID(500)->skillName, "前");
     EXPECT_EQ(DataConfig::getSkillByID(2)->skillName, "后");
     EXPECT_EQ(DataConfig::getSkillByID(4), nullptr);

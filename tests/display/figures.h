@@ -8,8 +8,8 @@
 
 namespace figures {
 
-inline const char* const kActions[] = {"idle",     "idle2",     "run", "gattack1", "gattack2", "gattack3",
-                                       "isattack", "isattack2", "die", "chant",    "buff"};
+inline const char* const ACTIONS[] = {"idle",     "idle2",     "run", "gattack1", "gattack2", "gattack3",
+                                      "isattack", "isattack2", "die", "chant",    "buff"};
 
 struct Look {
     uint32_t skin, body, legs, weapon;
@@ -71,7 +71,7 @@ inline skeleton::SkeletonData makeRole(const std::string& name, const Look& look
                               {.frame = frames, .pose = {0, 0, from, 1, 1}}}};
     };
     int i = 0;
-    for (const char* action : kActions) {
+    for (const char* action : ACTIONS) {
         Animation a{.name = action, .frames = 12, .frameRate = 24, .loop = i < 3, .tracks = {}};
         float k = float(i);
         a.tracks.push_back(swing(7, -20 - 10 * k, -100 - 5 * k, a.frames));
@@ -89,9 +89,9 @@ inline skeleton::SkeletonData makeRole(const std::string& name, const Look& look
     return d;
 }
 
-inline const Look kHero{platform::rgba(240, 200, 160), platform::rgba(40, 90, 200), platform::rgba(60, 60, 80),
-                        platform::rgba(220, 220, 230)};
-inline const Look kZombie{platform::rgba(120, 180, 90), platform::rgba(90, 70, 50), platform::rgba(70, 60, 40),
-                          platform::rgba(150, 100, 60)};
+inline const Look HERO{platform::rgba(240, 200, 160), platform::rgba(40, 90, 200), platform::rgba(60, 60, 80),
+                       platform::rgba(220, 220, 230)};
+inline const Look ZOMBIE{platform::rgba(120, 180, 90), platform::rgba(90, 70, 50), platform::rgba(70, 60, 40),
+                         platform::rgba(150, 100, 60)};
 
 }  // namespace figures

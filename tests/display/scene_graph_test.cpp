@@ -11,7 +11,7 @@ using namespace display;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double PI = std::numbers::pi;
 
 Ref<Quad> quad(double w, double h, double x = 0, double y = 0) {
     auto q = makeRef<Quad>(w, h);
@@ -39,8 +39,8 @@ TEST(SceneGraph, TransformsComposePivotScaleRotationAndPosition) {
         {"scale", 0, 0, 2, 3, 0, 0, 0, {1, 1}, {2, 3}},
         {"mirror x", 100, 0, -1, 1, 0, 0, 0, {10, 5}, {90, 5}},
         {"pivot stands at the position", 50, 50, 2, 2, 10, 10, 0, {10, 10}, {50, 50}},
-        {"quarter turn clockwise", 0, 0, 1, 1, 0, 0, kPi / 2, {10, 0}, {0, 10}},
-        {"turn about the pivot", 5, 5, 1, 1, 5, 5, kPi, {0, 0}, {10, 10}},
+        {"quarter turn clockwise", 0, 0, 1, 1, 0, 0, PI / 2, {10, 0}, {0, 10}},
+        {"turn about the pivot", 5, 5, 1, 1, 5, 5, PI, {0, 0}, {10, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,7 +61,7 @@ TEST(SceneGraph, TransformsComposePivotScaleRotationAndPosition) {
 
 TEST(SceneGraph, ALongSpinTurnsLikeItsRemainder) {
     auto spun = quad(1, 1), once = quad(1, 1);
-    spun->setRotation(2 * kPi * 5000 + 0.3);  // a picture turned 2 degrees a frame for a long time
+    spun->setRotation(2 * PI * 5000 + 0.3);  // a picture turned 2 degrees a frame for a long time
     once->setRotation(0.3);
     Point a = spun->localToGlobal({100, 0}), b = once->localToGlobal({100, 0});
     EXPECT_NEAR(a.x, b.x, 1e-4);
@@ -102,7 +102,7 @@ TEST(SceneGraph, BoundsAreInTheParentsSpaceAndWritingThemScales) {
     EXPECT_DOUBLE_EQ(box->width(), 10);
 
     auto turned = quad(10, 20);
-    turned->setRotation(kPi / 2);
+    turned->setRotation(PI / 2);
     EXPECT_NEAR(turned->width(), 20, 1e-9);
     EXPECT_NEAR(turned->height(), 10, 1e-9);
 

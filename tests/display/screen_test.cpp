@@ -23,7 +23,7 @@ using platform::rgba;
 
 namespace {
 
-constexpr uint32_t kBackdrop = 0x2B3440;
+constexpr uint32_t BACKDROP = 0x2B3440;
 
 platform::Bitmap quadrants(int size = 64, uint8_t a = 255) {
     platform::Bitmap b(size, size);
@@ -51,7 +51,7 @@ class Screen : public ::testing::Test {
     void SetUp() override {
         renderer = platform::makeHeadlessRenderer(960, 640);
         stage = std::make_unique<Stage>(renderer.get(), 960, 640);
-        stage->setColor(kBackdrop);
+        stage->setColor(BACKDROP);
     }
     void TearDown() override {
         stage.reset();
@@ -89,7 +89,7 @@ class Screen : public ::testing::Test {
     static int inked(const platform::Bitmap& shot, int x0, int y0, int w, int h) {
         int n = 0;
         for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x) n += near(shot, x, y, kBackdrop, 24) ? 0 : 1;
+            for (int x = x0; x < x0 + w; ++x) n += near(shot, x, y, BACKDROP, 24) ? 0 : 1;
         return n;
     }
 
@@ -149,10 +149,10 @@ TEST_F(Screen, TheTestSceneShows) {
 
     // A hero and a zombie in each action; the zombie faces left.
     skeleton::Factory factory;
-    auto hero = role("1001", figures::kHero), zombie = role("2001", figures::kZombie);
+    auto hero = role("1001", figures::HERO), zombie = role("2001", figures::ZOMBIE);
     ASSERT_TRUE(hero && zombie);
     const std::string heroName = hero->name, zombieName = zombie->name;
-    for (const char* action : figures::kActions) {
+    for (const char* action : figures::ACTIONS) {
         bool found = false;
         for (const auto& a : hero->animations) found = found || a.name == action;
         EXPECT_TRUE(found) << action;
@@ -162,7 +162,7 @@ TEST_F(Screen, TheTestSceneShows) {
     std::vector<Ref<skeleton::Armature>> armatures;
     for (int row = 0; row < 2; ++row) {
         int col = 0;
-        for (const char* action : figures::kActions) {
+        for (const char* action : figures::ACTIONS) {
             auto a = factory.buildArmature(row == 0 ? heroName : zombieName);
             ASSERT_TRUE(a);
             a->animation().play(action);
@@ -198,14 +198,14 @@ TEST_F(Screen, TheTestSceneShows) {
     EXPECT_TRUE(near(shot, 542, 21, 0x00FF00, 20));
     EXPECT_TRUE(near(shot, 481, 82, 0x0000FF, 20));
     EXPECT_TRUE(near(shot, 570, 30, 0xFFFFFF));
-    EXPECT_TRUE(near(shot, 605, 30, kBackdrop));  // outside the clip
-    EXPECT_TRUE(near(shot, 570, 65, kBackdrop));
+    EXPECT_TRUE(near(shot, 605, 30, BACKDROP));  // outside the clip
+    EXPECT_TRUE(near(shot, 570, 65, BACKDROP));
     // Opaque blending writes the transparent half as black; normal blending lets the backdrop through.
     EXPECT_TRUE(near(shot, 630, 40, 0x000000));
-    EXPECT_TRUE(near(shot, 630, 110, kBackdrop));
+    EXPECT_TRUE(near(shot, 630, 110, BACKDROP));
     EXPECT_TRUE(near(shot, 670, 110, 0xFFFFFF));
     EXPECT_TRUE(near(shot, 736, 36, 0x00FF00));  // a sub-texture: only its share of the atlas
-    EXPECT_TRUE(near(shot, 760, 36, kBackdrop));
+    EXPECT_TRUE(near(shot, 760, 36, BACKDROP));
     EXPECT_TRUE(near(shot, 810, 30, 0x951A20, 10));  // half of red over the backdrop
 
     // Wrapped Chinese text: ink on each of its lines, none beside the box.
@@ -222,8 +222,8 @@ TEST_F(Screen, TheTestSceneShows) {
         int x = 50 + 82 * (i % 11) - 30, y = 400 + 180 * (i / 11) - 90;
         EXPECT_GT(inked(shot, x, y, 60, 100), 300) << "figure " << i;
     }
-    EXPECT_FALSE(near(shot, 50, 350, kBackdrop, 24));  // the idle hero's torso
-    EXPECT_FALSE(near(shot, 50, 530, kBackdrop, 24));
+    EXPECT_FALSE(near(shot, 50, 350, BACKDROP, 24));  // the idle hero's torso
+    EXPECT_FALSE(near(shot, 50, 530, BACKDROP, 24));
     uint32_t heroTorso = shot.at(50, 350), zombieTorso = shot.at(50, 530);
     EXPECT_FALSE(near(shot, 50, 530,
                       (platform::red(heroTorso) << 16) | (platform::green(heroTorso) << 8) | platform::blue(heroTorso),
@@ -254,8 +254,8 @@ TEST_F(Screen, OneAtlasDrawsInOneCallAndALostContextIsRestoredByTheHooks) {
     stage->forceContextLoss();
     platform::Bitmap after = stage->shot();
     save(after, "display_after_context_loss");
-    EXPECT_TRUE(near(after, 108, 108, 0xFF0000));   // its hook uploaded the kept pixels
-    EXPECT_TRUE(near(after, 870, 550, kBackdrop));  // blank until its owner loads it again
+    EXPECT_TRUE(near(after, 108, 108, 0xFF0000));  // its hook uploaded the kept pixels
+    EXPECT_TRUE(near(after, 870, 550, BACKDROP));  // blank until its owner loads it again
 }
 
 TEST_F(Screen, TextIsRasterisedAtTheWindowsScale) {
@@ -299,7 +299,7 @@ TEST_F(Screen, TheOverlayShowsInDesignCoordinatesWithoutTheScenesTextures) {
     stage->forceContextLoss();  // the scene's picture is gone; nothing restores it
     platform::Bitmap shot = stage->shot();
     save(shot, "display_overlay_after_loss");
-    EXPECT_TRUE(near(shot, 460, 300, kBackdrop));                   // the scene image drew nothing
+    EXPECT_TRUE(near(shot, 460, 300, BACKDROP));                    // the scene image drew nothing
     EXPECT_GT(inked(shot, 100 + 240 - 30, 160 - 30, 60, 60), 150);  // the spinner at the design centre, halved
     EXPECT_GT(inked(shot, 100 + 180, 243, int(text->width() / 2), int(text->height() / 2)), 80);
     double before = spinner->phase();

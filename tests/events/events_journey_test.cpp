@@ -26,7 +26,7 @@
 namespace {
 
 using C = CommandConfig;
-constexpr int kFightFrames = 40 * 240;
+constexpr int FIGHT_FRAMES = 40 * 240;
 
 class EventsJourney : public HomeJourney {
   protected:
@@ -308,7 +308,7 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     for (const auto& monster : FightCountsManager::getInstance().getPojos()) drops += monster->dropItems.size();
     EXPECT_EQ(drops, 2u) << "the ticket and the sword that difficulty 1 promises";
 
-    const sandbox::Request& result = untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT_AWARD, kFightFrames);
+    const sandbox::Request& result = untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT_AWARD, FIGHT_FRAMES);
     sandbox::FieldReader in(result.fields);
     EXPECT_EQ(in.i32(), 1);
     EXPECT_EQ(in.i32(), 1);

@@ -184,7 +184,7 @@ TEST_F(PromotionsJourney, ARechargeTapWhileThePanelMayNotCloseYetIsRefused) {
     tap(daily().rechargeButton(0), "the day's recharge button at once");
     frames(3);
     EXPECT_EQ(sent(C::TYPE_VALUEADD, C::CMD_VIEW_CHARGE), 0);
-    EXPECT_EQ(panel().initState, BasePopBoard::INITED) << "the panel stays, with no recharge screen under it";
+    EXPECT_TRUE(panel().isOpen()) << "the panel stays, with no recharge screen under it";
     EXPECT_FALSE(current(RechargeView::getInstance()));
 
     waitMs(300);

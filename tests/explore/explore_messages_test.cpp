@@ -144,11 +144,11 @@ TEST(ExploreMessages, RequestsCarryTheCommandThenTheirFields) {
 // ---- the sandbox's side
 
 struct ExploreServer : SandboxReplies {
-    static constexpr int64_t kNow = 1785549600;
+    static constexpr int64_t NOW = 1785549600;
 
     void SetUp() override {
         server.account("veteran").player = sandbox::veteranPlayer();
-        server.setClock(kNow);
+        server.setClock(NOW);
     }
     sandbox::ExploreSandbox& state() { return sandbox::exploreState(server, "veteran"); }
     // One request; every reply of the exploration module, in order.
@@ -222,10 +222,10 @@ TEST_F(ExploreServer, AStartTakesOwnedFreeHeroesOnlyAndIsAnsweredWithTheView) {
 TEST_F(ExploreServer, RewardsComeByTheWholeHourAndAnEndedRegionIsFreedByItsCollection) {
     state().isDouble = false;
     ask(C::JUNGLE_START_DAYE, sandbox::FieldWriter().i32(1).i32(1).i32(2));
-    server.setClock(kNow + 3599);
+    server.setClock(NOW + 3599);
     EXPECT_EQ(readJungleReward(*ask(C::JUNGLE_SEND_PET_AWARD, sandbox::FieldWriter().i32(1)).at(0).body).item.size(),
               0u);
-    server.setClock(kNow + 2 * 3600 + 10);
+    server.setClock(NOW + 2 * 3600 + 10);
     const JungleRewardRecord two =
         readJungleReward(*ask(C::JUNGLE_SEND_PET_AWARD, sandbox::FieldWriter().i32(1)).at(0).body);
     EXPECT_EQ(two.getTimeCD, 3590);
@@ -237,7 +237,7 @@ TEST_F(ExploreServer, RewardsComeByTheWholeHourAndAnEndedRegionIsFreedByItsColle
     EXPECT_EQ(readJungleReward(*find(collected, C::JUNGLE_SEND_PET_AWARD)->body).item.size(), 0u)
         << "the partial hour stays";
     // The third region ended an hour ago: its collection frees it and answers with the view.
-    server.setClock(kNow + 2 * 3600);
+    server.setClock(NOW + 2 * 3600);
     const std::vector<SandboxReply> ended = ask(C::JUNGLE_ACHIEVE_AWARD, sandbox::FieldWriter().i32(3));
     ASSERT_TRUE(find(ended, C::JUNGLE_DAYE_VIEW));
     const JungleViewWire v = readJungleView(*find(ended, C::JUNGLE_DAYE_VIEW)->body);

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr int64_t kDay = 24 * 3600;
+constexpr int64_t DAY = 24 * 3600;
 
 class ExploreRegions : public ExploreJourney {
   protected:
     // The third region ends so many seconds from now.
     void thirdEndsIn(int64_t seconds) {
         sandbox::ExploreRegionSample& third = explore().regions[2];
-        third.startedAt = server().now() - (kDay - seconds);
+        third.startedAt = server().now() - (DAY - seconds);
         third.collectedAt = third.startedAt;
     }
 };
@@ -98,8 +98,6 @@ TEST_F(ExploreRegions, WithEveryHeroOutTheDispatchOnlyToasts) {
     openExplore();
     waitMs(250);
     EXPECT_EQ(screen().heroIcons(1), 4u);
-    EXPECT_TRUE(screen().isExplore(1));
-    EXPECT_FALSE(screen().isExplore(2));
     tapNode(screen().regionButton(0), "the dispatch button");
     EXPECT_TRUE(shows(ExploreDefaultView::NO_HERO));
     frames(20);

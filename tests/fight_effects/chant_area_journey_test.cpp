@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int32_t kStage = 1001;
-constexpr int32_t kChantedCut = 9408;
-constexpr int kRefusalCD = 4000;
+constexpr int32_t STAGE = 1001;
+constexpr int32_t CHANTED_CUT = 9408;
+constexpr int REFUSAL_CD = 4000;
 
 class ChantArea : public VeteranJourney {
   protected:
@@ -42,9 +42,9 @@ class ChantArea : public VeteranJourney {
                                .attack = 20,
                                .life = 60000,
                                .speed = 45,
-                               .skills = {{9101, 1}, {kChantedCut, 1}}});
-        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, kStage, zombies);
-        server().account("veteran").player.fightStage = kStage;
+                               .skills = {{9101, 1}, {CHANTED_CUT, 1}}});
+        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, STAGE, zombies);
+        server().account("veteran").player.fightStage = STAGE;
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 1200);
         until([&] { return fight.monsters.size() == 2; }, "the zombies", 40 * 20);
@@ -82,7 +82,7 @@ TEST_F(ChantArea, TheFirstChanterShowsItsRedBoxAndASecondIsRefusedWhileItIsUp) {
             if (!area.isShow) return true;
             EXPECT_EQ(area.hostTar.get(), first) << "a second box while the first is up";
             SkillPojo* cut = second->intellPojo->curIsKillSkill.get();
-            if (cut && cut->curSkillCD > kRefusalCD - 100 && cut->curSkillCD <= kRefusalCD &&
+            if (cut && cut->curSkillCD > REFUSAL_CD - 100 && cut->curSkillCD <= REFUSAL_CD &&
                 !second->isTriggerActiveSkill)
                 refused = true;
             return false;

@@ -25,7 +25,7 @@ class Clips : public EffectScene {
                                  follow);
     }
     // A sheet of four frames: the counter wraps, and the pass ends, at the eighth step.
-    static constexpr int kPass = 8;
+    static constexpr int PASS = 8;
 };
 
 TEST_F(Clips, AnEndedEffectLeavesItsSlotForTheNextAndTheListNeverShrinks) {
@@ -49,7 +49,7 @@ TEST_F(Clips, AClipPlaysOnceAtTheFighterThenCallsBackAndEnds) {
     EXPECT_EQ(e->clip->y(), 350 - 40) << "the middle of a fighter 80 high";
     EXPECT_EQ(e->clip->parent(), Scene::getInstance().layer[2].get());
     EXPECT_LT(e->clip->scaleX(), 0) << "mirrored: the hero faces left";
-    frame(kPass - 1);
+    frame(PASS - 1);
     EXPECT_EQ(calls, 0);
     frame();
     EXPECT_EQ(calls, 1);
@@ -73,7 +73,7 @@ TEST_F(Clips, AFollowingClipKeepsToItsFighterAndEndsSilentlyWhenItStartsDying) {
     frame();
     EXPECT_TRUE(follows->active);
     EXPECT_FALSE(stays->active);
-    frame(kPass);
+    frame(PASS);
     EXPECT_EQ(calls, 1) << "only the clip that played on called back";
 }
 
@@ -83,7 +83,7 @@ TEST_F(Clips, ALoopCallsBackAtEveryPassAndEndsOnlyWhenDisposedThroughTheManager)
         12, &hero(0), [&] { ++calls; }, Util::R, 2, true);
     ASSERT_TRUE(loop);
     EXPECT_EQ(loop->clip->y(), 350 - 80) << "at the top of the fighter";
-    frame(3 * kPass);
+    frame(3 * PASS);
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(loop->active);
     effects.disposeOneEffect(loop.get());
@@ -119,7 +119,7 @@ TEST_F(Clips, TheFightsEndDisposesEveryEffectWithoutItsCallback) {
 TEST_F(Clips, ACallbackMayEndTheWholeFightInsideThePass) {
     near(hero(0), [&] { fm.dispose(); });
     near(monster(0));
-    frame(kPass);
+    frame(PASS);
     EXPECT_TRUE(effects.effects.empty());
 }
 

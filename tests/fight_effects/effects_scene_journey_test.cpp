@@ -42,13 +42,13 @@ struct HudPlace {
     const char* url;
     display::Rect at;
 };
-const HudPlace kHud[] = {
+const HudPlace HUD[] = {
     {"ui/game/icons/icon9.png", {251, 257, 260, 37}},  {"ui/game/icons/icon8.png", {251, 296, 260, 37}},
     {"ui/game/icons/icon10.png", {207, 621, 260, 37}}, {"ui/game/icons/icon6.png", {100, 661, 340, 54}},
     {"ui/game/icons/icon5.png", {100, 717, 340, 54}},  {"ui/game/icons/icon52.png", {0, 409, 92, 32}},
     {"ui/game/icons/icon25t.png", {0, 777, 494, 125}}, {"ui/game/icons/icon26t.png", {0, 905, 494, 125}},
 };
-const int kSheets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 36};
+const int SHEETS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 36};
 
 struct StageHost : FightHost {
     Ref<GTexture> hud;
@@ -104,14 +104,14 @@ class EffectsScene : public Journey {
     StageHost host;
     FightManager& fm = FightManager::getInstance();
     EffectManager& effects = EffectManager::getInstance();
-    std::vector<Ref<platform::Bitmap>> pictures{std::size(kHud)};
+    std::vector<Ref<platform::Bitmap>> pictures{std::size(HUD)};
     Ref<GTexture> field;
     int loaded = 0;
 
     void SetUp() override {
         Journey::SetUp();
         start({.firstScreen = [this] { load(); }});
-        until([this] { return loaded == static_cast<int>(std::size(kHud) + std::size(kSheets) + 2); },
+        until([this] { return loaded == static_cast<int>(std::size(HUD) + std::size(SHEETS) + 2); },
               "the scene's files");
         buildHud();
         stageFight();
@@ -132,9 +132,9 @@ class EffectsScene : public Journey {
             ++loaded;
         });
         library->startLoad();
-        for (size_t i = 0; i < std::size(kHud); ++i)
+        for (size_t i = 0; i < std::size(HUD); ++i)
             Util::loadOneResource(
-                kHud[i].url,
+                HUD[i].url,
                 [this, i](const Ref<LoadFile>& r) {
                     pictures[i] = r->result<platform::Bitmap>();
                     if (!pictures[i])
@@ -143,7 +143,7 @@ class EffectsScene : public Journey {
                     r->dispose();
                 },
                 -1, "", true);
-        for (int id : kSheets)
+        for (int id : SHEETS)
             Util::loadOneResource(Effect::sheetUrl(id), [this](const Ref<LoadFile>& r) {
                 ++loaded;
                 r->dispose();
@@ -157,9 +157,9 @@ class EffectsScene : public Journey {
 
     void buildHud() {
         platform::Bitmap hud(512, 2048, 0);
-        for (size_t i = 0; i < std::size(kHud); ++i) {
-            ASSERT_TRUE(pictures[i]) << kHud[i].url;
-            const display::Rect& at = kHud[i].at;
+        for (size_t i = 0; i < std::size(HUD); ++i) {
+            ASSERT_TRUE(pictures[i]) << HUD[i].url;
+            const display::Rect& at = HUD[i].at;
             hud.copyRect(*pictures[i], 0, 0, static_cast<int>(at.width), static_cast<int>(at.height),
                          static_cast<int>(at.x), static_cast<int>(at.y));
         }

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int32_t kStage = 1001;
-constexpr int kFightFrames = 40 * 60;
-constexpr int kLongMs = 6000;
+constexpr int32_t STAGE = 1001;
+constexpr int FIGHT_FRAMES = 40 * 60;
+constexpr int LONG_MS = 6000;
 
 class FightLooks : public VeteranJourney {
   protected:
@@ -46,8 +46,8 @@ class FightLooks : public VeteranJourney {
                                .life = 900000,
                                .speed = 40,
                                .skills = {{9101, 1}}});
-        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, kStage, zombies);
-        server().account("veteran").player.fightStage = kStage;
+        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, STAGE, zombies);
+        server().account("veteran").player.fightStage = STAGE;
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 1200);
         until([&] { return fight.monsters.size() == 3; }, "the zombies", 40 * 20);
@@ -77,7 +77,7 @@ class FightLooks : public VeteranJourney {
     }
 
     // A timed effect of the type, from the fighter onto itself, through the buff engine.
-    Ref<BuffEffect> give(IntelligentRole& role, int type, int ms = kLongMs) {
+    Ref<BuffEffect> give(IntelligentRole& role, int type, int ms = LONG_MS) {
         Ref<EffectPojo> e = makeRef<EffectPojo>();
         e->active = false;
         e->type = type;
@@ -102,7 +102,7 @@ TEST_F(FightLooks, AHitFlashesTheFigureRedFor300MsAndShowsItsLifeBar) {
                 if (m->state->colorController == FighterState::BURN_EFFECT) hit = m.get();
             return hit != nullptr;
         },
-        "a zombie hit", kFightFrames);
+        "a zombie hit", FIGHT_FRAMES);
     EXPECT_TRUE(painted(*hit, FighterState::BURN_COLOUR)) << "the flash is not on the figure";
     ASSERT_TRUE(hit->lifeBar);
     frames(1);
@@ -112,7 +112,7 @@ TEST_F(FightLooks, AHitFlashesTheFigureRedFor300MsAndShowsItsLifeBar) {
     until([&] { return hit->state->colorController == FighterState::NO_EFFECT; }, "the flash's end", 14);
     EXPECT_TRUE(painted(*hit, FighterState::NO_COLOUR));
     // The next flash from its first frame: 300 ms are twelve fight steps.
-    until([&] { return hit->state->colorController == FighterState::BURN_EFFECT; }, "the next hit", kFightFrames);
+    until([&] { return hit->state->colorController == FighterState::BURN_EFFECT; }, "the next hit", FIGHT_FRAMES);
     int lit = 0;
     while (hit->state->colorController == FighterState::BURN_EFFECT && lit < 40) {
         frames(1);
@@ -127,7 +127,7 @@ TEST_F(FightLooks, ATappedZombieIsTintedRedForHalfASecond) {
     // Manual mode: a tap on a hero's figure selects it, a tap on a zombie's orders the attack and tints it.
     IntelligentRole& hero = *fight.owners.front();
     until([&] { return fight.fightState >= FightConfig::F_START_ONE && !fight.isMaskShow(); }, "the fight under way",
-          kFightFrames);
+          FIGHT_FRAMES);
     tapAt(hero.state->intellPojo->posx, hero.state->intellPojo->posy - 30);
     ASSERT_EQ(FightView::getInstance().getCurSelectRole(), &hero);
     IntelligentRole& target = zombie(1);
@@ -153,7 +153,7 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
                 if (m->state->intellPojo->posx < AppConfig::App_LEFT + 150) return false;
             return fight.fightState >= FightConfig::F_START_ONE;
         },
-        "the zombies on the field", kFightFrames);
+        "the zombies on the field", FIGHT_FRAMES);
     IntelligentRole& poisoned = zombie(0);
     IntelligentRole& invisible = zombie(1);
     IntelligentRole& frozen = zombie(2);
@@ -203,7 +203,7 @@ TEST_F(FightLooks, ASummonThatDiesIsHiddenAtOnce) {
 TEST_F(FightLooks, IceHoldsAFigureThroughThePauseMaskAndAThawUnderItWaitsForTheMask) {
     fightZombies();
     until([&] { return fight.fightState >= FightConfig::F_START_ONE && !fight.isMaskShow(); }, "the fight under way",
-          kFightFrames);
+          FIGHT_FRAMES);
     IntelligentRole& iced = zombie(0);
     IntelligentRole& thawing = zombie(1);
     IntelligentRole& free = zombie(2);

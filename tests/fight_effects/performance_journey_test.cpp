@@ -26,8 +26,8 @@
 namespace {
 
 // Hero icons stand in line-up order along the bottom of the fight screen.
-constexpr double kIconX = 288, kIconPitch = 128, kIconY = 568;
-constexpr int kFightFrames = 40 * 120;
+constexpr double ICON_X = 288, ICON_PITCH = 128, ICON_Y = 568;
+constexpr int FIGHT_FRAMES = 40 * 120;
 
 class Performances : public VeteranJourney {
   protected:
@@ -39,7 +39,7 @@ class Performances : public VeteranJourney {
             if (auto it = bySlot.find(h.isInTeam); it != bySlot.end()) h.skills = {it->second};
         enterAsVeteran();
         openFirstStageFight();
-        readOpeningDialogue(kFightFrames);
+        readOpeningDialogue(FIGHT_FRAMES);
     }
 
     template <class T>
@@ -53,7 +53,7 @@ class Performances : public VeteranJourney {
     template <class T>
     T* release(int slot, const std::string& what) {
         for (int i = 0; i < 80 && !live<T>(); ++i) {
-            tapAt(kIconX + kIconPitch * slot, kIconY);
+            tapAt(ICON_X + ICON_PITCH * slot, ICON_Y);
             frames(8);
         }
         T* effect = live<T>();
@@ -65,7 +65,7 @@ class Performances : public VeteranJourney {
             if (r->state && r->state->intellPojo && r->state->intellPojo->posNum == slot) return r->state.get();
         return nullptr;
     }
-    void untilGone(const std::function<bool()>& gone, const std::string& what) { until(gone, what, kFightFrames); }
+    void untilGone(const std::function<bool()>& gone, const std::string& what) { until(gone, what, FIGHT_FRAMES); }
 };
 
 TEST_F(Performances, EachActiveSkillPlaysItsPerformanceOnTheFightScreen) {

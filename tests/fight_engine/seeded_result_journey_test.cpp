@@ -25,25 +25,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kOutVar = "LASTLANE_RESULT_BYTES";
-constexpr int kFightFrames = 40 * 240;
+constexpr const char* OUT_VAR = "LASTLANE_RESULT_BYTES";
+constexpr int FIGHT_FRAMES = 40 * 240;
 
 class SeededResult : public VeteranJourney {};
 
 // One run, started by the test below in a child process: the bytes of its one stage result go to the file it names.
 TEST_F(SeededResult, OneRunWritesItsResult) {
-    const char* out = std::getenv(kOutVar);
+    const char* out = std::getenv(OUT_VAR);
     if (!out) GTEST_SKIP() << "run by SameSeedSameResultBytes";
     enterAsVeteran();
     openFirstStageFight();
-    readOpeningDialogue(kFightFrames);
+    readOpeningDialogue(FIGHT_FRAMES);
     TalkUI& talk = TalkUI::getInstance();
     tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
                                                             : *FightView::getInstance().autoFightBtn,
             "the auto switch");
     ASSERT_FALSE(FightView::getInstance().getPveHandFightState());
     // The last wave opens with a dialogue of its own.
-    for (int i = 0; i < kFightFrames / 10 && sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD) == 0;
+    for (int i = 0; i < FIGHT_FRAMES / 10 && sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD) == 0;
          ++i) {
         if (talk.initLoadFinished) {
             waitMs(350);
@@ -61,7 +61,7 @@ TEST_F(SeededResult, OneRunWritesItsResult) {
 std::vector<uint8_t> runOnce(const fs::path& out) {
     pid_t child = ::fork();
     if (child == 0) {
-        ::setenv(kOutVar, out.c_str(), 1);
+        ::setenv(OUT_VAR, out.c_str(), 1);
         FILE* quiet = std::freopen("/dev/null", "w", stdout);
         (void)quiet;
         std::string program = fs::read_symlink("/proc/self/exe").string();
@@ -78,7 +78,7 @@ std::vector<uint8_t> runOnce(const fs::path& out) {
 }
 
 TEST(SeededResultTwice, SameSeedSameResultBytes) {
-    if (std::getenv(kOutVar)) GTEST_SKIP();
+    if (std::getenv(OUT_VAR)) GTEST_SKIP();
     const fs::path dir = fs::temp_directory_path() / ("lastlane-seeded-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::vector<uint8_t> first = runOnce(dir / "first");

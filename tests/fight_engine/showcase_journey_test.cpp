@@ -40,9 +40,9 @@
 
 namespace {
 
-constexpr int kFightFrames = 40 * 240;
-constexpr int32_t kLord = 214, kImp = 215, kHealer = 216;
-constexpr int kGunnerRole = 103, kStoneSkinLoop = 9;
+constexpr int FIGHT_FRAMES = 40 * 240;
+constexpr int32_t LORD = 214, IMP = 215, HEALER = 216;
+constexpr int GUNNER_ROLE = 103, STONE_SKIN_LOOP = 9;
 
 class Showcase : public VeteranJourney {
   protected:
@@ -68,7 +68,7 @@ class Showcase : public VeteranJourney {
         waitMs(300);
         tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
         until([&] { return view.initLoadFinished; }, "the fight screen");
-        until([&] { return fight.fightState == FightConfig::F_START_ONE; }, "the wave", kFightFrames);
+        until([&] { return fight.fightState == FightConfig::F_START_ONE; }, "the wave", FIGHT_FRAMES);
     }
     IntelligentRole* monster(int32_t code) {
         for (const Ref<IntelligentRole>& r : fight.monsters)
@@ -119,7 +119,7 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
     designWidth.height = 640;
     enterShowcase(designWidth);
     until([&] { return fight.monsters.size() == 5; }, "five monsters", 400);
-    IntelligentRole* lord = monster(kLord);
+    IntelligentRole* lord = monster(LORD);
     ASSERT_TRUE(lord);
     EXPECT_GE(fight.getSummonPojos().size(), 2u) << "the set-up registers both summons";
     tapNode(FightView::getInstance().getPveHandFightState() ? *FightView::getInstance().handFightBtn
@@ -160,7 +160,7 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
     EXPECT_GE(CorePool::getInstance().pooledCount<MonsterRole>(), 6u) << "four monsters and two summons";
     for (const Handle<FighterState>& s : summons) {
         ASSERT_TRUE(s.get());
-        EXPECT_EQ(s.get()->intellPojo->code, kImp);
+        EXPECT_EQ(s.get()->intellPojo->code, IMP);
         EXPECT_TRUE(s.get()->isSummon);
     }
 
@@ -173,7 +173,7 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
             for (const Handle<FighterState>& s : summons) standingBefore += s.get() && s.get()->isAlive() ? 1 : 0;
             return false;
         },
-        "the lord's fall", kFightFrames);
+        "the lord's fall", FIGHT_FRAMES);
     EXPECT_GT(standingBefore, 0) << "a summon still stood as its summoner fell";
     for (const Handle<FighterState>& s : summons) {
         if (FighterState* summon = s.get()) {
@@ -183,9 +183,9 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
     shot("showcase_lord_down");
 
     const sandbox::Request& award =
-        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
     sandbox::FieldReader in(award.fields);
-    EXPECT_EQ(in.i32(), sandbox::kShowcaseStage);
+    EXPECT_EQ(in.i32(), sandbox::SHOWCASE_STAGE);
     EXPECT_EQ(in.i8(), FightConfig::F_RESULT_SUCCSESS);
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
@@ -215,9 +215,9 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
             "the auto switch");
     FighterState* gunner = nullptr;
     for (const Ref<IntelligentRole>& r : fight.owners)
-        if (r->intellPojo().resID == kGunnerRole) gunner = r->state.get();
+        if (r->intellPojo().resID == GUNNER_ROLE) gunner = r->state.get();
     ASSERT_TRUE(gunner) << "the line-up's gunner";
-    IntelligentRole* healer = monster(kHealer);
+    IntelligentRole* healer = monster(HEALER);
     ASSERT_TRUE(healer);
     FighterState* healerState = healer->state.get();
 
@@ -247,7 +247,7 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
         for (BuffTipEffect* e : live<BuffTipEffect>())
             immunity |= e->fromTarget.get() == healerState && e->effectType == 1 && e->images.size() == 4;
         for (Effect* e : live<Effect>())
-            loop |= e->isLoop && e->id == kStoneSkinLoop && e->fromTarget.get() == healerState;
+            loop |= e->isLoop && e->id == STONE_SKIN_LOOP && e->fromTarget.get() == healerState;
         const bool immune = healerState->isAlive() && healerState->getIsImmune() == 1;
 
         if (immune && loop) loopWhileImmune = true;
@@ -265,7 +265,7 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
     };
     until(look, "shots, damage, critical, dodge, healing and immunity, and the stone skin's loop", 40 * 120);
 
-    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
     until([] { return FightAccountView::getInstance().initLoadFinished; }, "the result screen");
     EXPECT_EQ(EffectManager::getInstance().liveCount(), 0) << "no effect is left after the fight";
     EXPECT_TRUE(allFree<Effect>());

@@ -80,9 +80,6 @@ TEST_F(Statuses, TintsAndTheRedFlash) {
     EXPECT_EQ(hero->colorController, FighterState::NO_EFFECT);
     EXPECT_EQ(w.tints, (std::vector<uint32_t>{0xFF0000, 0xFFFFFF, 0x00FF00, 0xFFFFFF}));
 
-    hero->setIceEffect(true);
-    EXPECT_EQ(hero->colorController, FighterState::ICE_EFFECT);
-    hero->setIceEffect(false);
     w.display = false;  // without a display no tint is set
     hero->setPoisonEffect(true);
     hero->setBurnEffect(true);

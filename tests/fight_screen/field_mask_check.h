@@ -20,7 +20,7 @@
 namespace field_mask {
 
 // Open sky of the battlefield background in design coordinates, away from fighters, effects and controls.
-constexpr double kSkyX = 480, kSkyY = 100;
+constexpr double SKY_X = 480, SKY_Y = 100;
 
 inline int light(const platform::Bitmap& b, display::Point at) {
     const uint32_t p = b.at(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -29,7 +29,7 @@ inline int light(const platform::Bitmap& b, display::Point at) {
 
 // Shots are in screen pixels, so both places go through the layout of whatever window the journey runs in.
 inline display::Point skyOnScreen() {
-    return Engine::getInstance().root()->localToGlobal({kSkyX, kSkyY});
+    return Engine::getInstance().root()->localToGlobal({SKY_X, SKY_Y});
 }
 
 // The middle of the pause button on layer 4, which the dark layer never covers.

@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int kFightFrames = 40 * 240;
+constexpr int FIGHT_FRAMES = 40 * 240;
 
 class Fight : public VeteranJourney {
   protected:
@@ -61,7 +61,7 @@ class Fight : public VeteranJourney {
     }
     void pageThroughDialogue(const std::string& firstPage, int pages) {
         TalkUI& talk = TalkUI::getInstance();
-        until([&] { return talk.initLoadFinished; }, "the dialogue board", kFightFrames);
+        until([&] { return talk.initLoadFinished; }, "the dialogue board", FIGHT_FRAMES);
         EXPECT_TRUE(shows(firstPage));
         for (int i = 0; i < pages; ++i) {
             waitMs(350);  // a tap inside the first 300 ms does not close the board
@@ -73,7 +73,7 @@ class Fight : public VeteranJourney {
     void fightToTheResult() {
         enterStage(0);
         pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
-        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
         FightAccountView& account = FightAccountView::getInstance();
         until([&] { return account.initLoadFinished; }, "the result screen");
     }
@@ -89,7 +89,7 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     EXPECT_TRUE(view.pauseBtn->visible());
     // The heroes walk in; the opening dialogue pauses the fight until the player has paged through.
     TalkUI& talk = TalkUI::getInstance();
-    until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
+    until([&] { return talk.initLoadFinished; }, "the opening dialogue", FIGHT_FRAMES);
     shot("fight_opening_dialogue");
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
 
@@ -105,12 +105,12 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     tapNode(*view.icons.at(0), "hero 1's icon");
     EXPECT_TRUE(shows("自动战斗时无法手动操作"));
 
-    until([&] { return view.curFCounts == 2; }, "the second wave", kFightFrames);
+    until([&] { return view.curFCounts == 2; }, "the second wave", FIGHT_FRAMES);
     pageThroughDialogue("最后一波了，那个大块头交给你们！", 1);
     shot("fight_last_wave");
 
     const sandbox::Request& award =
-        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
     sandbox::FieldReader in(award.fields);
     EXPECT_EQ(in.i32(), stage);
     const int result = in.i8();
@@ -177,7 +177,7 @@ TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     FightManager& fight = FightManager::getInstance();
     Scene& scene = Scene::getInstance();
     until([&] { return fight.fightState == FightConfig::F_START_ONE && !fight.monsters.empty(); }, "the first wave",
-          kFightFrames);
+          FIGHT_FRAMES);
     waitMs(2000);
 
     server().dropConnections();
@@ -244,7 +244,7 @@ TEST_F(Fight, AResultDecidedAsTheConnectionDropsReachesTheServerOnce) {
     enterStage(0);
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
     FightManager& fight = FightManager::getInstance();
-    until([&] { return fight.fightResult == FightConfig::F_RESULT_FAIL; }, "the loss at the time limit", kFightFrames);
+    until([&] { return fight.fightResult == FightConfig::F_RESULT_FAIL; }, "the loss at the time limit", FIGHT_FRAMES);
     server().dropConnections();
     until([&] { return shows("网络已经中断"); }, "the connection-lost board", 200);
     waitMs(400);
@@ -253,7 +253,7 @@ TEST_F(Fight, AResultDecidedAsTheConnectionDropsReachesTheServerOnce) {
     waitMs(3000);
     untilSent(CommandConfig::TYPE_LOGIN, CommandConfig::USER_CONNECT);
     const sandbox::Request& award =
-        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
     sandbox::FieldReader in(award.fields);
     in.i32();
     EXPECT_EQ(in.i8(), 1);
@@ -280,7 +280,7 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     const int32_t money = server().account("veteran").player.money;
     pageThroughDialogue("前面的街口全是丧尸，跟紧我！", 2);
     const sandbox::Request& award =
-        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
     sandbox::FieldReader in(award.fields);
     in.i32();
     EXPECT_EQ(in.i8(), 1) << "lost at the time limit";
@@ -302,7 +302,7 @@ TEST_F(Fight, GivingUpWhileTheOpeningDialogueShowsTakesTheDialogueAway) {
     enterAsVeteran();
     const int stage = enterStage(0);
     TalkUI& talk = TalkUI::getInstance();
-    until([&] { return talk.initLoadFinished; }, "the opening dialogue", kFightFrames);
+    until([&] { return talk.initLoadFinished; }, "the opening dialogue", FIGHT_FRAMES);
     // The pause button lies above the dialogue's mask.
     tapNode(*FightView::getInstance().pauseBtn, "the pause button");
     until([] { return PauseBoard::getInstance().initLoadFinished; }, "the pause board");

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int kFightFrames = 40 * 240;
-constexpr int32_t kStage = 1001;
-constexpr int32_t kBadge = 9201;
-constexpr int32_t kTicket = 10020014, kSword = 20010001;
+constexpr int FIGHT_FRAMES = 40 * 240;
+constexpr int32_t STAGE = 1001;
+constexpr int32_t BADGE = 9201;
+constexpr int32_t TICKET = 10020014, SWORD = 20010001;
 
 struct StageSetUp {
     int waves = 1;
@@ -49,9 +49,9 @@ class FightRules : public VeteranJourney {
         enterAsVeteran();
         sandbox::FieldWriter w;
         for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
-        w.i32(s.waves).i32(kStage).i16(1).i32(s.timeLimit).i32(s.limitT).i32(0);
+        w.i32(s.waves).i32(STAGE).i16(1).i32(s.timeLimit).i32(s.limitT).i32(0);
         if (s.badge) {
-            w.i8(1).i32(kBadge).i32(1).i8(1).i32(kBadge * 10 + 1).i32(1);
+            w.i8(1).i32(BADGE).i32(1).i8(1).i32(BADGE * 10 + 1).i32(1);
         } else {
             w.i8(0);
         }
@@ -75,14 +75,14 @@ class FightRules : public VeteranJourney {
             }
         }
         if (s.drops) {
-            w.i8(2).i32(kTicket).i32(2).i32(kSword).i32(1);
+            w.i8(2).i32(TICKET).i32(2).i32(SWORD).i32(1);
         } else {
             w.i8(0);
         }
-        server().account("veteran").player.fightStage = kStage;
+        server().account("veteran").player.fightStage = STAGE;
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
         until([&] { return view.initLoadFinished; }, "the fight screen", 1200);
-        until([&] { return fight.fightState == FightConfig::F_START_ONE; }, "the first wave", kFightFrames);
+        until([&] { return fight.fightState == FightConfig::F_START_ONE; }, "the first wave", FIGHT_FRAMES);
     }
     // The figure of a fighter: a little above its feet, in design coordinates.
     void tapFighter(const IntelligentRole& role) {
@@ -98,9 +98,9 @@ class FightRules : public VeteranJourney {
     };
     Sent award() {
         const sandbox::Request& r =
-            untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, kFightFrames);
+            untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
         sandbox::FieldReader in(r.fields);
-        EXPECT_EQ(in.i32(), kStage);
+        EXPECT_EQ(in.i32(), STAGE);
         Sent s{};
         s.result = in.i8();
         s.stars = in.i8();
@@ -162,7 +162,7 @@ TEST_F(FightRules, ThreeWavesOnAutoRegroupDropToTheChestAndSendOneWin) {
                                                             : *FightView::getInstance().autoFightBtn,
             "the auto switch");
     ASSERT_FALSE(view.getPveHandFightState());
-    until([&] { return fight.isFightBack; }, "the regroup after the first wave", kFightFrames);
+    until([&] { return fight.isFightBack; }, "the regroup after the first wave", FIGHT_FRAMES);
     shot("fight_regroup");
     auto lives = [&] {
         int64_t life = 0, max = 0;
@@ -174,11 +174,11 @@ TEST_F(FightRules, ThreeWavesOnAutoRegroupDropToTheChestAndSendOneWin) {
         return std::pair{life, max};
     };
     const auto [hurt, full] = lives();
-    until([&] { return view.curFCounts == 2; }, "the second wave", kFightFrames);
+    until([&] { return view.curFCounts == 2; }, "the second wave", FIGHT_FRAMES);
     if (hurt < full) {
         EXPECT_GT(lives().first, hurt) << "the regroup heals the heroes that stand";
     }
-    until([&] { return view.curFCounts == 3; }, "the third wave", kFightFrames);
+    until([&] { return view.curFCounts == 3; }, "the third wave", FIGHT_FRAMES);
     shot("fight_third_wave");
     int chest = 0;
     until(
@@ -186,7 +186,7 @@ TEST_F(FightRules, ThreeWavesOnAutoRegroupDropToTheChestAndSendOneWin) {
             chest = std::max(chest, view.chestNum);
             return sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD) > 0;
         },
-        "the result", kFightFrames);
+        "the result", FIGHT_FRAMES);
     EXPECT_GT(chest, 0) << "the drops flew to the chest";
     const Sent won = award();
     EXPECT_EQ(won.result, FightConfig::F_RESULT_SUCCSESS);

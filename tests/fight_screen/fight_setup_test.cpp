@@ -30,12 +30,12 @@ std::string table(const std::vector<std::vector<std::string>>& rows) {
     return text;
 }
 
-constexpr int kGeneral = 9001;  // general attack, range 420
-constexpr int kGrowing = 500;   // one effect that grows with the level
-constexpr int kSummoner = 600;  // one summoning effect
-constexpr int kGrowEffect = 5001;
-constexpr int kSummonEffect = 6001;
-constexpr int kKnownItem = 10020001;
+constexpr int GENERAL = 9001;  // general attack, range 420
+constexpr int GROWING = 500;   // one effect that grows with the level
+constexpr int SUMMONER = 600;  // one summoning effect
+constexpr int GROW_EFFECT = 5001;
+constexpr int SUMMON_EFFECT = 6001;
+constexpr int KNOWN_ITEM = 10020001;
 
 void loadTables() {
     DataConfig::SkillDatas.clear();
@@ -64,7 +64,7 @@ struct Bytes : WireBytes<Bytes> {
         i32(level).i8(static_cast<int>(effects.size()));
         for (int e : effects) {
             i32(e).i32(1);
-            if (e == kSummonEffect) {
+            if (e == SUMMON_EFFECT) {
                 i32(summonCode);
                 if (summonCode != 0) fighter(summonCode, true, 0, 10000, {});
             }
@@ -80,12 +80,12 @@ struct Bytes : WireBytes<Bytes> {
         monster ? i32(scale) : i16(40 + code % 10);
         i32(60).text(traits);
         if (monster) i8(boss);
-        i32(kGeneral).skill(1, {});
+        i32(GENERAL).skill(1, {});
         int slots = 1;
         for (auto [id, level] : skills) {
             i32(id);
-            if (id == kGrowing) skill(level, {kGrowEffect});
-            if (id == kSummoner) skill(level, {kSummonEffect}, 901);
+            if (id == GROWING) skill(level, {GROW_EFFECT});
+            if (id == SUMMONER) skill(level, {SUMMON_EFFECT}, 901);
             ++slots;
         }
         for (; slots < MyHomeHandler::skillNum; ++slots) i32(0);
@@ -111,7 +111,7 @@ struct SetUpReaders : ::testing::Test {
         Bytes m;
         m.talk(7, {"出发！", "小心"}).talk(8, {});
         m.i32(static_cast<int>(monsterWaves.size())).i32(1001).i16(4).i32(90).i32(1).i32(3);
-        m.i8(1).i32(kGrowing).skill(2, {kGrowEffect});  // one badge
+        m.i8(1).i32(GROWING).skill(2, {GROW_EFFECT});  // one badge
         m.i8(static_cast<int>(heroes.size()));
         for (int h : heroes) h == 0 ? m.i32(0) : m.i32(h).fighter(h, false);
         for (const auto& wave : monsterWaves) {
@@ -182,7 +182,7 @@ TEST_F(SetUpReaders, WhatASetUpLeavesUnnamedKeepsTheValueOfTheFightBefore) {
 
 TEST_F(SetUpReaders, AFighterRecordFillsThePojo) {
     Bytes m;
-    m.fighter(301, true, 1, 15000, {{kGrowing, 3}});
+    m.fighter(301, true, 1, 15000, {{GROWING, 3}});
     Ref<IntelligentPojo> p = MyHomeHandler::getInstance().getMonsterData(m.in(), 301);
     EXPECT_EQ(m.b->bytesAvailable(), 0u);
     EXPECT_DOUBLE_EQ(p->scaleRate, 1.5);
@@ -226,7 +226,7 @@ TEST_F(SetUpReaders, UnknownSkillsAndEffectsKeepOnlyTheirWireFields) {
 TEST_F(SetUpReaders, SummonsAreCountedByTheGrownSecondValue) {
     // parame1 25000 / 10000 = 2.5 gives copies 0, 1 and 2.
     Bytes m;
-    m.fighter(401, true, 0, 10000, {{kSummoner, 1}});
+    m.fighter(401, true, 0, 10000, {{SUMMONER, 1}});
     Ref<IntelligentPojo> p = MyHomeHandler::getInstance().getMonsterData(m.in(), 401);
     EXPECT_EQ(m.b->bytesAvailable(), 0u);
     ASSERT_EQ(fight.summonPojos.size(), 3u);
@@ -241,20 +241,20 @@ TEST_F(SetUpReaders, ASummonOfNoCopiesIsReadButNotRegistered) {
     DataConfig::parseSkillEffectDatas(
         table({{"id", "skill_id", "effect_type", "effect_value1", "effect_value2"}, {"6001", "600", "67", "0", "0"}}));
     Bytes m;
-    m.fighter(402, true, 0, 10000, {{kSummoner, 1}});
+    m.fighter(402, true, 0, 10000, {{SUMMONER, 1}});
     MyHomeHandler::getInstance().getMonsterData(m.in(), 402);
     EXPECT_EQ(m.b->bytesAvailable(), 0u) << "the summoned record is read all the same";
     EXPECT_TRUE(fight.summonPojos.empty());
 
     Bytes none;
-    none.i32(1).i8(1).i32(kSummonEffect).i32(1).i32(0);
-    getSkillData(none.in(), kSummoner);
+    none.i32(1).i8(1).i32(SUMMON_EFFECT).i32(1).i32(0);
+    getSkillData(none.in(), SUMMONER);
     EXPECT_EQ(none.b->bytesAvailable(), 0u) << "summon code 0 is followed by nothing";
 }
 
 TEST_F(SetUpReaders, DropsGoToBossesFirstThenAtRandom) {
     // An item of count 7 that the table holds gives 5 markers; an unknown item's count is read and skipped.
-    Bytes m = stage({101}, {{201, 202}, {203, 204, 205}}, {{kKnownItem, 7}, {0, 0}, {99999999, 2}}, {203, 205});
+    Bytes m = stage({101}, {{201, 202}, {203, 204, 205}}, {{KNOWN_ITEM, 7}, {0, 0}, {99999999, 2}}, {203, 205});
     MyHomeHandler::getInstance().reciveFightData(m.in());
     EXPECT_EQ(m.b->bytesAvailable(), 0u);
     const auto& monsters = waves.getPojos();

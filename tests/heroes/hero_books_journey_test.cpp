@@ -41,7 +41,7 @@ class HeroBooks : public BooksJourney {
 TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
     // The first hero, at three stars, holds the thirty points and thirty souls of its fourth.
     booksHero(1).evolution = 30;
-    server().account("veteran").player.items.push_back({sandbox::kStarMaterial, 30});
+    server().account("veteran").player.items.push_back({sandbox::STAR_MATERIAL, 30});
     enterAsVeteran();
     Ref<HeroRecord> hero = openHero(1);
     expectBarHoldsBooks("opening the hero screen");
@@ -53,16 +53,16 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_SKILL_UP);
     until([&] { return hero->skill[0].level == level + 1; }, "the skill one level up");
     expectBarHoldsBooks("a skill raise");
-    EXPECT_EQ(server().account("veteran").player.money, 56800 - sandbox::kSkillRaiseGold);
+    EXPECT_EQ(server().account("veteran").player.money, 56800 - sandbox::SKILL_RAISE_GOLD);
 
-    EXPECT_EQ(packCount(sandbox::kStarMaterial), 30);
+    EXPECT_EQ(packCount(sandbox::STAR_MATERIAL), 30);
     tapStarUp();
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UP_QIAN_LEVEL);
     HeroStarUPTip& result = HeroStarUPTip::getInstance();
     until([&] { return result.initLoadFinished; }, "the star-up result board");
     until([&] { return hero->starUP == 4; }, "the hero with its fourth star");
-    EXPECT_EQ(packCount(sandbox::kStarMaterial), 0) << "the souls left the pack";
-    EXPECT_EQ(booksCount(sandbox::kStarMaterial), 0);
+    EXPECT_EQ(packCount(sandbox::STAR_MATERIAL), 0) << "the souls left the pack";
+    EXPECT_EQ(booksCount(sandbox::STAR_MATERIAL), 0);
     EXPECT_EQ(hero->evolutionCurLV, 0);
     EXPECT_EQ(hero->evolutionMaxLV, 40);
     // The board's figures are the hero's own before and after, and the pushed record holds the new ones.

@@ -347,7 +347,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     ASSERT_GT(points, 0);
     until([&] { return hero->evolutionCurLV == points && showsExactlyText(std::to_string(points)); },
           "the evolution points redrawn");
-    EXPECT_EQ(drop.initState, 1) << "the list stays open after a card";
+    EXPECT_TRUE(drop.isOpen()) << "the list stays open after a card";
     frames(20);  // past the board's first 300 ms, within which it does not close
     tapPicture("ui/game/icons/icon458.png");
     until([&] { return drop.initState == 0; }, "the list closed");

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kFile = "txt/PBSet.cok";
+constexpr const char* SETTINGS_FILE = "txt/PBSet.cok";
 
 class Settings : public BoardStage {
   protected:
@@ -30,7 +30,7 @@ class Settings : public BoardStage {
         BoardStage::TearDown();
         LoadManager::getInstance().setFiles(nullptr);
     }
-    void store(const std::string& text) { LoadManager::getInstance().writeText(text, kFile); }
+    void store(const std::string& text) { LoadManager::getInstance().writeText(text, SETTINGS_FILE); }
     void openBoard() {
         OptionsTips::getInstance().init();
         frame(20);
@@ -54,7 +54,7 @@ class Settings : public BoardStage {
 TEST_F(Settings, TheFileReadsAllOnWhenMissingOrEmptyAndKeepsFlagsBeyondItsText) {
     PauseBoard& board = PauseBoard::getInstance();
     EXPECT_EQ(board.getSound(1), 1);
-    EXPECT_FALSE(files.contains(kFile)) << "reading never writes";
+    EXPECT_FALSE(files.contains(SETTINGS_FILE)) << "reading never writes";
     store("");
     EXPECT_EQ(board.getSound(4), 1);
     store("010");
@@ -63,7 +63,7 @@ TEST_F(Settings, TheFileReadsAllOnWhenMissingOrEmptyAndKeepsFlagsBeyondItsText) 
     EXPECT_EQ(board.getSound(4), 1) << "a flag past a short text keeps its value in memory";
     EXPECT_EQ(board.getSound(7), 0) << "an absent flag reads as 0";
     board.setSound(3, 0);
-    EXPECT_EQ(storedText(files, kFile), "01001");
+    EXPECT_EQ(storedText(files, SETTINGS_FILE), "01001");
 }
 
 TEST_F(Settings, ServerValuesSetTheSwitchesAndTheirThreePlacesInTheFile) {
@@ -73,7 +73,7 @@ TEST_F(Settings, ServerValuesSetTheSwitchesAndTheirThreePlacesInTheFile) {
     EXPECT_TRUE(OptionsTips::selectSoundEffect);
     EXPECT_FALSE(OptionsTips::selectChat);
     // Positions 0 and 2 belong to the pause board and stay as they were.
-    EXPECT_EQ(storedText(files, kFile), "10110");
+    EXPECT_EQ(storedText(files, SETTINGS_FILE), "10110");
 }
 
 TEST_F(Settings, OpeningWithNoFileTurnsAllOnAndWritesTheFile) {
@@ -81,7 +81,7 @@ TEST_F(Settings, OpeningWithNoFileTurnsAllOnAndWritesTheFile) {
     EXPECT_TRUE(OptionsTips::selectSound);
     EXPECT_TRUE(OptionsTips::selectSoundEffect);
     EXPECT_TRUE(OptionsTips::selectChat);
-    EXPECT_EQ(storedText(files, kFile), "11111");
+    EXPECT_EQ(storedText(files, SETTINGS_FILE), "11111");
     EXPECT_FALSE(HomeView::getInstance().isMoving) << "home's chatter stands still under the board";
 }
 
@@ -90,10 +90,10 @@ TEST_F(Settings, SwitchTapsWriteTheFileAtOnceAndTheCloseSendsWhatStands) {
     openBoard();
     OptionsTips& board = OptionsTips::getInstance();
     board.flipSwitch(0);
-    EXPECT_EQ(storedText(files, kFile), "10111");
+    EXPECT_EQ(storedText(files, SETTINGS_FILE), "10111");
     board.flipSwitch(0);
     board.flipSwitch(2);
-    EXPECT_EQ(storedText(files, kFile), "11110");
+    EXPECT_EQ(storedText(files, SETTINGS_FILE), "11110");
     EXPECT_TRUE(MessageHanlder::bytesQueue().empty()) << "a switch sends nothing";
     board.closeAndSend();
     EXPECT_EQ(queuedInts(3),

@@ -111,7 +111,7 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     EXPECT_EQ(sandbox::stackCount(server().account("veteran").player, 10020001), potions + 5);
     shot("items_rewards_list");
     tapText("确定");
-    EXPECT_EQ(rewards.initState, ShowsTip::INITED) << "refused in the first 300 ms";
+    EXPECT_TRUE(rewards.isOpen()) << "refused in the first 300 ms";
     waitMs(300);
     tapText("确定");
     until([&] { return rewards.initState == ShowsTip::NO_INIT; }, "the list closes");

@@ -22,7 +22,7 @@
 namespace {
 
 using C = CommandConfig;
-constexpr int32_t kTicket = 10020014, kPotion = 10020001;
+constexpr int32_t TICKET = 10020014, POTION = 10020001;
 
 class BooksRounds : public BooksJourney {
   public:
@@ -111,9 +111,9 @@ void PrintTo(const Round& round, std::ostream* os) {
     *os << round.name;
 }
 
-const Round kRounds[] = {
-    {"SignIn", &BooksRounds::signIn, {kTicket}},
-    {"MailAttachments", &BooksRounds::claimMail, {kPotion}},
+const Round ROUNDS[] = {
+    {"SignIn", &BooksRounds::signIn, {TICKET}},
+    {"MailAttachments", &BooksRounds::claimMail, {POTION}},
     {"DailyTask", &BooksRounds::claimDailyTask, {}},
     {"Exploration", &BooksRounds::collectExploration, {kTicket}},
 };
@@ -136,7 +136,7 @@ TEST_P(BooksRound, TheBarAndThePackHoldWhatTheBooksHoldAfterTheClaim) {
     shot(std::string("books_round_") + round.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BooksRound, ::testing::ValuesIn(kRounds),
+INSTANTIATE_TEST_SUITE_P(Claims, BooksRound, ::testing::ValuesIn(ROUNDS),
                          [](const ::testing::TestParamInfo<Round>& round) { return std::string(round.param.name); });
 
 }  // namespace

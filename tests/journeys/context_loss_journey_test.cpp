@@ -96,7 +96,7 @@ TEST_F(ContextLoss, RebuildsTheServerSelectionAndItTakesTaps) {
     const platform::Bitmap restoring = stage().shot();
     EXPECT_GT(differingPixels(before, restoring), before.width * before.height / 4);
 
-    waitMs(RestoreTextureManager::kWaitMs);
+    waitMs(RestoreTextureManager::WAIT_MS);
     until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
     EXPECT_FALSE(shows("正在恢复游戏")) << "the restore display is gone";
     EXPECT_EQ(RestoreTextureManager::restoreText(), nullptr);
@@ -135,7 +135,7 @@ TEST_F(ContextLossAfterLogout, RestoresTheLoginScreenWithoutTheBar) {
     stage().forceContextLoss();
     frame();
     ASSERT_TRUE(RestoreTextureManager::isReStoring);
-    waitMs(RestoreTextureManager::kWaitMs);
+    waitMs(RestoreTextureManager::WAIT_MS);
     until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
     until([&] { return login.loginShown() && !Scene::getInstance().getPauseGame(); }, "the login screen rebuilt");
     frames(30);

@@ -26,7 +26,7 @@ class ContextLossWalk : public VeteranJourney {
         stage().forceContextLoss();
         frame();
         ASSERT_TRUE(RestoreTextureManager::isReStoring) << where;
-        waitMs(RestoreTextureManager::kWaitMs);
+        waitMs(RestoreTextureManager::WAIT_MS);
         until([] { return !RestoreTextureManager::isReStoring; }, "the restore after " + where, 1200);
         until([] { return TitleUI::getInstance().initLoadFinished && !Scene::getInstance().getPauseGame(); },
               "the top bar after " + where, 1200);

@@ -70,7 +70,7 @@ class ContextWalk : public VeteranJourney {
         stage().forceContextLoss();
         frame();
         ASSERT_TRUE(RestoreTextureManager::isReStoring) << where;
-        waitMs(RestoreTextureManager::kWaitMs);
+        waitMs(RestoreTextureManager::WAIT_MS);
         until([] { return !RestoreTextureManager::isReStoring; }, "the restore on " + where, 1200);
         until(settled, "the screen rebuilt after " + where, 1200);
         frames(30);

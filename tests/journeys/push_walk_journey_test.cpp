@@ -351,7 +351,7 @@ TEST_F(PushWalk, PushesDuringARestoreAreDrawnByTheRebuiltBar) {
     ASSERT_TRUE(RestoreTextureManager::isReStoring);
     ASSERT_FALSE(bar().initLoadFinished) << "the bar is torn down";
     for (const DotPush& p : barDotPushes()) push(p.module, p.command, p.lit);
-    waitMs(RestoreTextureManager::kWaitMs);
+    waitMs(RestoreTextureManager::WAIT_MS);
     until([] { return !RestoreTextureManager::isReStoring; }, "the restore", 1200);
     untilHome("home rebuilt");
     frames(30);

@@ -30,12 +30,12 @@ TEST_F(ServerDialog, ItsButtonSendsTheChosenReplyWithBothParameters) {
           "the client is connected");
     until([] { return hall().initLoadFinished; }, "the hall is open");
 
-    constexpr int32_t kReply = (3 << 16) | 10;
+    constexpr int32_t REPLY = (3 << 16) | 10;
     sandbox::pushDialog(server(), sandbox::ParamDialog{.caption = "组队",
                                                        .body = "玩家勇者邀请你一起挑战世界首领",
                                                        .leftLabel = "接受",
                                                        .rightLabel = "拒绝",
-                                                       .leftCode = kReply,
+                                                       .leftCode = REPLY,
                                                        .rightCode = -1,
                                                        .first = 5,
                                                        .second = 7,

@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr uint32_t kBackdrop = 0x203040;  // what covers the whole screen
-constexpr uint32_t kDesign = 0x6a8caf;    // the 960 x 640 design area
+constexpr uint32_t BACKDROP = 0x203040;  // what covers the whole screen
+constexpr uint32_t DESIGN = 0x6a8caf;    // the 960 x 640 design area
 
 // A first screen that shows where the layout puts things: a backdrop over the whole screen as the masks of the game
 // cover it, the design area over it, and its size in the middle.
 void showLayout() {
     auto& layer = Scene::getInstance().layer[0];
-    auto backdrop = makeRef<display::Quad>(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, kBackdrop);
+    auto backdrop = makeRef<display::Quad>(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, BACKDROP);
     backdrop->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     layer->addChild(backdrop);
-    auto design = makeRef<display::Quad>(960, 640, kDesign);
+    auto design = makeRef<display::Quad>(960, 640, DESIGN);
     layer->addChild(design);
     auto label = makeRef<display::TextField>(
         400, 60, std::to_string(AppConfig::AppREALW) + " × " + std::to_string(AppConfig::AppREALH), "", 40, 0xFFFFFF);
@@ -84,15 +84,15 @@ TEST_P(StartLayout, CentresTheDesignArea) {
     ASSERT_EQ(picture.width, s.width);
     ASSERT_EQ(picture.height, s.height);
     const int x0 = s.posX, y0 = s.posY, x1 = s.width - s.posX - 1, y1 = s.height - s.posY - 1;
-    EXPECT_EQ(rgbAt(picture, x0 + 1, y0 + 1), kDesign);
-    EXPECT_EQ(rgbAt(picture, x1 - 1, y1 - 1), kDesign);
+    EXPECT_EQ(rgbAt(picture, x0 + 1, y0 + 1), DESIGN);
+    EXPECT_EQ(rgbAt(picture, x1 - 1, y1 - 1), DESIGN);
     if (s.posX > 0) {
-        EXPECT_EQ(rgbAt(picture, s.posX / 2, s.height / 2), kBackdrop);
-        EXPECT_EQ(rgbAt(picture, s.width - s.posX / 2, s.height / 2), kBackdrop);
+        EXPECT_EQ(rgbAt(picture, s.posX / 2, s.height / 2), BACKDROP);
+        EXPECT_EQ(rgbAt(picture, s.width - s.posX / 2, s.height / 2), BACKDROP);
     }
     if (s.posY > 0) {
-        EXPECT_EQ(rgbAt(picture, s.width / 2, s.posY / 2), kBackdrop);
-        EXPECT_EQ(rgbAt(picture, s.width / 2, s.height - s.posY / 2), kBackdrop);
+        EXPECT_EQ(rgbAt(picture, s.width / 2, s.posY / 2), BACKDROP);
+        EXPECT_EQ(rgbAt(picture, s.width / 2, s.height - s.posY / 2), BACKDROP);
     }
 }
 

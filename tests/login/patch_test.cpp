@@ -2,6 +2,7 @@
 #include "game/login/check_update_for_resource.h"
 
 #include "display/text_field.h"
+#include "framework/widgets/util.h"
 #include "game/login/update_client_resource_ui_view.h"
 #include "login/update_rig.h"
 
@@ -176,11 +177,11 @@ TEST_F(Patch, AnUnreachableListOffersToTryAgain) {
 
 TEST_F(Patch, TheStampIsTheLocalTimeWithoutLeadingZeros) {
     // 1 August 2026, 10:00:00 in UTC+8, then 9 s later.
-    EXPECT_EQ(CheckUpdateForResource::stamp(),
+    EXPECT_EQ(Util::getDate(),
               "20268110"
               "00");
     platform::clock::advance(9000);
-    EXPECT_EQ(CheckUpdateForResource::stamp(), "2026811009");
+    EXPECT_EQ(Util::getDate(), "2026811009");
 }
 
 }  // namespace

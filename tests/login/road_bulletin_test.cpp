@@ -32,7 +32,7 @@ TEST_F(Bulletin, OnlyAViewReplyWithMaintainOneOpensTheBoard) {
     for (const Case& c : cases) {
         SendNetLoadingUI::getInstance().show();
         PreToNetManager::getInstance().onAnnouncement(c.body);
-        EXPECT_EQ(board.initState == BasePopBoard::INITED, c.opens) << c.body;
+        EXPECT_EQ(board.isOpen(), c.opens) << c.body;
         EXPECT_EQ(SendNetLoadingUI::getInstance().overlayShown(), c.overlayStays) << c.body;
         SendNetLoadingUI::getInstance().hide();
     }
@@ -45,7 +45,7 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
     // Outside taps pass no mask and close nothing.
     tap(5, 5);
     frame(20);
-    EXPECT_EQ(board.initState, BasePopBoard::INITED);
+    EXPECT_TRUE(board.isOpen());
     // A second answer while it stands changes nothing.
     PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"新","jump":0})");
     EXPECT_EQ(board.tipStr, "停服");

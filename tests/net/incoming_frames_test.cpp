@@ -84,13 +84,13 @@ class IncomingFrames : public ::testing::Test {
     ErrorHandler previous;
 };
 
-const Received kFirst{CommandConfig::PVP_CLEAR_CD, 7, "挑战"};
-const Received kSecond{CommandConfig::PVP_FIGHT, -1, ""};
+const Received FIRST{CommandConfig::PVP_CLEAR_CD, 7, "挑战"};
+const Received SECOND{CommandConfig::PVP_FIGHT, -1, ""};
 
 TEST_F(IncomingFrames, AFrameSplitAtAnyByteIsDispatchedOnceItIsWhole) {
-    std::vector<uint8_t> stream = concat({arenaFrame(kFirst.command, kFirst.value, kFirst.text), debugFrame("调试"),
-                                          arenaFrame(kSecond.command, kSecond.value, kSecond.text)});
-    const size_t firstEnd = arenaFrame(kFirst.command, kFirst.value, kFirst.text).size();
+    std::vector<uint8_t> stream = concat({arenaFrame(FIRST.command, FIRST.value, FIRST.text), debugFrame("调试"),
+                                          arenaFrame(SECOND.command, SECOND.value, SECOND.text)});
+    const size_t firstEnd = arenaFrame(FIRST.command, FIRST.value, FIRST.text).size();
     auto wholeIn = [&](size_t cut) { return (cut >= firstEnd ? 1u : 0u) + (cut == stream.size() ? 1u : 0u); };
     for (size_t cut = 0; cut <= stream.size(); ++cut) {
         SCOPED_TRACE(cut);
@@ -98,30 +98,30 @@ TEST_F(IncomingFrames, AFrameSplitAtAnyByteIsDispatchedOnceItIsWhole) {
         arrive(std::span(stream).first(cut));
         EXPECT_EQ(handler.got.size(), wholeIn(cut));
         arrive(std::span(stream).subspan(cut));
-        EXPECT_EQ(handler.got, (std::vector<Received>{kFirst, kSecond}));
+        EXPECT_EQ(handler.got, (std::vector<Received>{FIRST, SECOND}));
         EXPECT_EQ(source.available(), 0u);
     }
     // One byte per arrival.
     handler.got.clear();
     for (uint8_t b : stream) arrive(std::span(&b, 1));
-    EXPECT_EQ(handler.got, (std::vector<Received>{kFirst, kSecond}));
+    EXPECT_EQ(handler.got, (std::vector<Received>{FIRST, SECOND}));
     for (const auto& buffer : handler.buffers) EXPECT_FALSE(buffer) << "a buffer was not released";
     EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(IncomingFrames, AZeroLengthWordEndsThePassAndTheNextFrameWaitsForMoreData) {
-    arrive(concat({fromHex("00000000"), arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));
+    arrive(concat({fromHex("00000000"), arenaFrame(FIRST.command, FIRST.value, FIRST.text)}));
     EXPECT_TRUE(handler.got.empty());
     arrive({});
-    EXPECT_EQ(handler.got, (std::vector<Received>{kFirst}));
+    EXPECT_EQ(handler.got, (std::vector<Received>{FIRST}));
 }
 
 TEST_F(IncomingFrames, AMessageThatFailsToDecodeIsGivenUpAndTheNextFrameStillArrives) {
     // The text of the first frame is cut short: its length says 9 bytes, 2 are there.
     std::vector<uint8_t> broken = fromHex("00000012 0000 800d 000a 00000007 0009 e68c");
     int before = sockets.badMessages();
-    arrive(concat({broken, arenaFrame(kSecond.command, kSecond.value, kSecond.text)}));
-    EXPECT_EQ(handler.got, (std::vector<Received>{kSecond}));
+    arrive(concat({broken, arenaFrame(SECOND.command, SECOND.value, SECOND.text)}));
+    EXPECT_EQ(handler.got, (std::vector<Received>{SECOND}));
     EXPECT_EQ(sockets.badMessages(), before + 1);
     ASSERT_EQ(errors.size(), 1u);
     ASSERT_EQ(handler.buffers.size(), 2u);
@@ -139,9 +139,9 @@ TEST_F(IncomingFrames, AnotherErrorOfAHandlerIsReportedAndTheFramesBehindItAreSt
     } failing;
     sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, &failing);
     int before = sockets.badMessages();
-    arrive(concat({fromHex("0000000a 0000 8006 0001"), arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));
+    arrive(concat({fromHex("0000000a 0000 8006 0001"), arenaFrame(FIRST.command, FIRST.value, FIRST.text)}));
     sockets.setModuleHandler(CommandConfig::TYPE_TOPOUT, nullptr);
-    EXPECT_EQ(handler.got, (std::vector<Received>{kFirst}));
+    EXPECT_EQ(handler.got, (std::vector<Received>{FIRST}));
     EXPECT_EQ(errors, (std::vector<std::string>{"missing file: ui/nothing.png"}));
     EXPECT_EQ(sockets.badMessages(), before);
     EXPECT_FALSE(failing.buffer) << "the buffer was not released";
@@ -149,8 +149,8 @@ TEST_F(IncomingFrames, AnotherErrorOfAHandlerIsReportedAndTheFramesBehindItAreSt
 
 TEST_F(IncomingFrames, DebugTextsAndUnknownModulesAreConsumedWithoutAHandler) {
     std::vector<uint8_t> unknown = fromHex("0000000e 0000 8010 0001 00000000");
-    arrive(concat({debugFrame("只是调试"), unknown, arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));
-    EXPECT_EQ(handler.got, (std::vector<Received>{kFirst}));
+    arrive(concat({debugFrame("只是调试"), unknown, arenaFrame(FIRST.command, FIRST.value, FIRST.text)}));
+    EXPECT_EQ(handler.got, (std::vector<Received>{FIRST}));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(IncomingFrames, TheShortestFrameHoldsTheModuleAndTheCommand) {
 TEST_F(IncomingFrames, SteadyTrafficReusesThePooledBuffers) {
     std::vector<uint8_t> broken = fromHex("0000000e 0000 800d 000a 00000007");
     std::vector<uint8_t> debug = debugFrame("调试");
-    std::vector<uint8_t> good = arenaFrame(kFirst.command, kFirst.value, kFirst.text);
+    std::vector<uint8_t> good = arenaFrame(FIRST.command, FIRST.value, FIRST.text);
     arrive(concat({good, broken, debug}));
     size_t pooled = CorePool::getInstance().pooledCount<GBytesArray>();
     for (int i = 0; i < 100; ++i) arrive(concat({good, broken, debug}));
@@ -180,15 +180,15 @@ TEST_F(IncomingFrames, SteadyTrafficReusesThePooledBuffers) {
 }
 
 TEST_F(IncomingFrames, ALengthWordThatCannotBeAFrameClosesTheConnection) {
-    for (int32_t length : {1, 9, -1, INT_MIN, FrameReader::kMaxFrame + 1, INT_MAX}) {
+    for (int32_t length : {1, 9, -1, INT_MIN, FrameReader::MAX_FRAME + 1, INT_MAX}) {
         SCOPED_TRACE(length);
         SetUp();
         handler.got.clear();
         source.bytes.clear();
         GBytesArray word;
         word.writeInt(length);
-        arrive(concat(
-            {{word.bytes().begin(), word.bytes().end()}, arenaFrame(kFirst.command, kFirst.value, kFirst.text)}));
+        arrive(
+            concat({{word.bytes().begin(), word.bytes().end()}, arenaFrame(FIRST.command, FIRST.value, FIRST.text)}));
         EXPECT_TRUE(handler.got.empty());
         EXPECT_EQ(sockets.isClosed, SocketManager::NET_CLOSED);
         EXPECT_TRUE(sockets.isReConnect);
@@ -199,13 +199,13 @@ TEST_F(IncomingFrames, ALengthWordThatCannotBeAFrameClosesTheConnection) {
 
 TEST_F(IncomingFrames, TheLongestFrameIsStillAwaited) {
     GBytesArray word;
-    word.writeInt(FrameReader::kMaxFrame);
+    word.writeInt(FrameReader::MAX_FRAME);
     std::vector<uint8_t> start(word.bytes().begin(), word.bytes().end());
     start.resize(start.size() + 64);
     arrive(start);
     EXPECT_EQ(sockets.isClosed, SocketManager::NET_CONNECTED);
     EXPECT_EQ(sockets.frameReader().readFlag, 1);
-    EXPECT_EQ(sockets.frameReader().datalenth, FrameReader::kMaxFrame);
+    EXPECT_EQ(sockets.frameReader().datalenth, FrameReader::MAX_FRAME);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace {
 using nettest::fromHex;
 using nettest::toHex;
 
-const std::vector<uint8_t> kKey = fromHex("000102030405060708090a0b0c0d0e0f");
-const std::vector<uint8_t> kIv = fromHex("f0e0d0c0b0a090807060504030201000");
-const platform::CipherSettings kCipher{.name = "aes-128-cbc", .key = kKey, .iv = kIv};
+const std::vector<uint8_t> KEY = fromHex("000102030405060708090a0b0c0d0e0f");
+const std::vector<uint8_t> IV = fromHex("f0e0d0c0b0a090807060504030201000");
+const platform::CipherSettings CIPHER{.name = "aes-128-cbc", .key = KEY, .iv = IV};
 
 struct Frame {
     int length;
@@ -32,7 +32,7 @@ std::vector<Frame> framesOf(const std::vector<uint8_t>& bytes) {
     while (at + 4 <= bytes.size()) {
         size_t length = (size_t{bytes[at]} << 8) | bytes[at + 1];
         if (length < 4 || at + length > bytes.size()) break;
-        auto plain = platform::decipher(kCipher, std::span(bytes).subspan(at + 4, length - 4));
+        auto plain = platform::decipher(CIPHER, std::span(bytes).subspan(at + 4, length - 4));
         EXPECT_TRUE(plain && plain->size() >= 4);
         if (!plain || plain->size() < 4) break;
         frames.push_back({static_cast<int>(length), bytes[at + 2], bytes[at + 3], ((*plain)[0] << 8) | (*plain)[1],
@@ -52,7 +52,7 @@ Ref<GBytesArray> request(int command, size_t padding = 0) {
 class SendQueue : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(FrameCipher::configure(kCipher));
+        ASSERT_TRUE(FrameCipher::configure(CIPHER));
         sockets.closeSocket();
         sockets.isClosed = SocketManager::NET_CONNECTING;
         sockets.isReConnect = false;

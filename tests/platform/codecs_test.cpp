@@ -155,47 +155,20 @@ TEST(Cipher, WrongLengthsPaddingOrNamesAreRefusedWithoutShowingTheKey) {
     EXPECT_EQ(decipher(wide, encipher(wide, bytesOf("x")).value()), bytesOf("x"));
 }
 
-TEST(JsonValue, ReadsTheLoginReplyShapeInOrder) {
-    auto reply = parseJson(R"({"userName":"veteran","aid":12,"needSend":true,"rate":1.5,"big":9007199254740993,
-        "servers":[{"id":1,"name":"一区"},{"id":2,"name":"二区"}],"none":null})");
-    ASSERT_TRUE(reply);
-    const Json& r = *reply;
-    EXPECT_EQ(r["userName"].asString(), "veteran");
-    EXPECT_EQ(r["aid"].asInt(), 12);
-    EXPECT_TRUE(r["aid"].isInteger());
-    EXPECT_TRUE(r["needSend"].asBool());
-    EXPECT_DOUBLE_EQ(r["rate"].asDouble(), 1.5);
-    EXPECT_EQ(r["big"].asInt(), 9007199254740993) << "integers are not squeezed through a double";
-    EXPECT_EQ(r["servers"].size(), 2u);
-    EXPECT_EQ(r["servers"][1]["name"].asString(), "二区");
-    EXPECT_TRUE(r["none"].isNull());
-    EXPECT_TRUE(r["missing"]["deeper"][3].isNull());
-    EXPECT_EQ(r["aid"].asString("fallback"), "fallback");
-    EXPECT_EQ(r["userName"].asInt(-1), -1);
-    ASSERT_EQ(r.members().size(), 7u);
-    EXPECT_EQ(r.members()[0].first, "userName");
-    EXPECT_EQ(r.members()[6].first, "none");
-}
-
-TEST(JsonValue, WritesWhatItReadsAndRefusesBrokenText) {
-    Json value;
-    value.set("name", "确定").set("count", size_t(3)).set("ok", false).set("list", Json::Array{1, 2.5, "x", nullptr});
-    value.set("count", 4);
-    const std::string text = toJsonText(value);
-    EXPECT_EQ(text, R"({"name":"确定","count":4,"ok":false,"list":[1,2.5,"x",null]})");
-    EXPECT_EQ(parseJson(text), value);
-    for (const char* bad : {"", "{", "{\"a\":}", "[1,2", "{} extra", "nul", "'x'"}) EXPECT_FALSE(parseJson(bad)) << bad;
-
-    // Nesting that a reply could use to exhaust the stack is refused; a reasonable depth still reads.
+TEST(JsonGuard, RefusesNestingDeepEnoughToExhaustTheStack) {
     auto nested = [](size_t depth, const char* inside) {
         std::string deep(depth, '[');
         deep.append(inside);
         deep.append(depth, ']');
         return deep;
     };
-    EXPECT_FALSE(parseJson(nested(1'000'000, "")));
-    EXPECT_FALSE(parseJson(nested(500'000, "{\"a\":1}")));
-    EXPECT_TRUE(parseJson(nested(100, "{\"a\":1}")));
+    EXPECT_TRUE(jsonNestsTooDeep(nested(1'000'000, "")));
+    EXPECT_TRUE(jsonNestsTooDeep(nested(500'000, "{\"a\":1}")));
+    EXPECT_TRUE(jsonNestsTooDeep(nested(257, "")));
+    EXPECT_FALSE(jsonNestsTooDeep(nested(256, "")));
+    EXPECT_FALSE(jsonNestsTooDeep(nested(100, "{\"a\":1}")));
+    // Brackets inside strings, escaped quotes included, do not count.
+    EXPECT_FALSE(jsonNestsTooDeep("[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]"));
 }
 
 TEST(XmlTree, ReadsAnAtlasTable) {

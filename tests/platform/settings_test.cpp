@@ -9,8 +9,8 @@ namespace {
 using namespace platform;
 namespace fs = std::filesystem;
 
-const std::string kKey = "00112233445566778899aabbccddeeff";
-const std::string kIv = "0f0e0d0c0b0a09080706050403020100";
+const std::string KEY = "00112233445566778899aabbccddeeff";
+const std::string IV = "0f0e0d0c0b0a09080706050403020100";
 
 class SettingsTest : public ::testing::Test {
   protected:
@@ -23,8 +23,8 @@ class SettingsTest : public ::testing::Test {
 
     // The least that runs, then the case's own arguments (later ones win).
     std::vector<std::string> base(std::vector<std::string> more = {}) {
-        std::vector<std::string> args = {"--cipher-key", kKey,
-                                         "--cipher-iv",  kIv,
+        std::vector<std::string> args = {"--cipher-key", KEY,
+                                         "--cipher-iv",  IV,
                                          "--package",    (root / "package").string(),
                                          "--storage",    (root / "storage").string()};
         args.insert(args.end(), more.begin(), more.end());
@@ -68,8 +68,8 @@ TEST_F(SettingsTest, AConfigFileUsesTheFlagNamesAndFlagsWin) {
     {
         std::ofstream config(root / "client.conf");
         config << "# made by ./run\n"
-               << "cipher-key=" << kKey << "\n"
-               << "cipher-iv=" << kIv << "\n"
+               << "cipher-key=" << KEY << "\n"
+               << "cipher-iv=" << IV << "\n"
                << "login-port=7000\n"
                << "account=new\n"
                << "package=" << (root / "package").string() << "\n"
@@ -101,9 +101,9 @@ TEST_F(SettingsTest, BadSettingsGiveOneLineWithoutTheKey) {
         {"size without x", {"--size", "960"}, "--size"},
         {"size of zero", {"--size", "0x640"}, "--size"},
         {"size with junk", {"--size", "960x640px"}, "--size"},
-        {"short key", {"--cipher-key", kKey.substr(2)}, "cipher-key"},
-        {"key not hex", {"--cipher-key", "zz" + kKey.substr(2)}, "cipher-key"},
-        {"long iv", {"--cipher-iv", kIv + "00"}, "cipher-iv"},
+        {"short key", {"--cipher-key", KEY.substr(2)}, "cipher-key"},
+        {"key not hex", {"--cipher-key", "zz" + KEY.substr(2)}, "cipher-key"},
+        {"long iv", {"--cipher-iv", IV + "00"}, "cipher-iv"},
         {"no key", {"--cipher-key", ""}, "cipher-key"},
         {"unknown cipher", {"--cipher", "rot13"}, "rot13"},
         {"missing package", {"--package", (root / "nowhere").string()}, "nowhere"},
@@ -120,8 +120,8 @@ TEST_F(SettingsTest, BadSettingsGiveOneLineWithoutTheKey) {
         EXPECT_FALSE(outcome.message.empty());
         EXPECT_EQ(outcome.message.find('\n'), std::string::npos) << outcome.message;
         EXPECT_NE(outcome.message.find(c.mentions), std::string::npos) << outcome.message;
-        EXPECT_EQ(outcome.message.find(kKey), std::string::npos) << "the key must never be shown";
-        EXPECT_EQ(outcome.message.find(kKey.substr(2)), std::string::npos) << "the key must never be shown";
+        EXPECT_EQ(outcome.message.find(KEY), std::string::npos) << "the key must never be shown";
+        EXPECT_EQ(outcome.message.find(KEY.substr(2)), std::string::npos) << "the key must never be shown";
     }
     // There is no built-in key.
     SettingsOutcome keyless =

@@ -51,7 +51,7 @@ Bytes prefixed(const std::string& text) {
     return out;
 }
 
-const Bytes kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+const Bytes PNG = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 TEST(Container, ReadsAFileWrittenOutByHand) {
     // n = 13, a stored zlib stream of the empty length-prefixed text, m = 4, the payload, then two stray bytes.
@@ -88,28 +88,28 @@ TEST(Container, AtlasFrameListsInBothKinds) {
     const std::string json =
         R"({"frames":[{"filename":"icon0.jpg","frame":{"x":0,"y":0,"w":54,"h":24},"rotated":false},)"
         R"({"filename":"icon0.png","frame":{"x":56,"y":0,"w":90,"h":40}}],"meta":{}})";
-    auto small = readAtlas(container(deflated(prefixed(json)), kPng), false);
+    auto small = readAtlas(container(deflated(prefixed(json)), PNG), false);
     ASSERT_TRUE(small);
     ASSERT_EQ(small->frames.size(), 2u);
     EXPECT_EQ(small->frames[0].filename, "icon0.jpg");
     EXPECT_EQ(small->frames[1].x, 56);
     EXPECT_EQ(small->frames[1].h, 40);
-    EXPECT_EQ(small->picture, kPng);
+    EXPECT_EQ(small->picture, PNG);
     EXPECT_TRUE(framesInside(small->frames, 146, 40));
     EXPECT_FALSE(framesInside(small->frames, 145, 40));
 
-    auto large = readAtlas(container(deflated(json), kPng), true);
+    auto large = readAtlas(container(deflated(json), PNG), true);
     ASSERT_TRUE(large);
     EXPECT_EQ(large->frames.size(), 2u);
     // Each kind refuses the other's header: the prefix is not JSON, and JSON is not a prefix of its own length.
-    EXPECT_FALSE(readAtlas(container(deflated(json), kPng), false));
+    EXPECT_FALSE(readAtlas(container(deflated(json), PNG), false));
 }
 
 TEST(Container, SpriteSheetDescription) {
     const std::string json =
         R"({"w":64,"h":32,"offsetX":16,"offsetY":30,"scale":2,"f":[)"
         R"({"i":1,"x":0,"y":0,"w":32,"h":32,"a":0,"b":0},{"i":3,"x":32,"y":0,"w":32,"h":32,"a":1,"b":2}]})";
-    auto sheet = readSpriteSheet(container(deflated(prefixed(json)), kPng));
+    auto sheet = readSpriteSheet(container(deflated(prefixed(json)), PNG));
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->description.w, 64);
     EXPECT_EQ(sheet->description.offsetY, 30);
@@ -119,7 +119,7 @@ TEST(Container, SpriteSheetDescription) {
     EXPECT_EQ(sheet->description.f[1].b, 2);
 
     const std::string noScale = R"({"w":8,"h":8,"offsetX":0,"offsetY":0,"scale":0,"f":[]})";
-    auto plain = readSpriteSheet(container(deflated(prefixed(noScale)), kPng));
+    auto plain = readSpriteSheet(container(deflated(prefixed(noScale)), PNG));
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->description.scale);
 }
@@ -151,7 +151,7 @@ TEST(Container, PackedTextDropsTheByteOrderMark) {
 
 // A glyph table written out by hand: two records, the layout given in full in the first and referenced by the
 // second, whose "n" is a reference into the string table (the member name "x").
-const Bytes kGlyphList = {
+const Bytes GLYPH_LIST = {
     0x09, 0x05, 0x01,                                           // list of 2, no named elements
     0x0A, 0x53, 0x01,                                           // record, layout of 5 members in full, no type name
     0x03, 'n',  0x03, 'x',  0x03, 'y',  0x03, 'w',  0x03, 'h',  // member names: strings 0..4
@@ -164,7 +164,7 @@ const Bytes kGlyphList = {
 };
 
 TEST(Container, GlyphTableWrittenOutByHand) {
-    auto table = readGlyphTable(container(storedZlib(kGlyphList), kPng));
+    auto table = readGlyphTable(container(storedZlib(GLYPH_LIST), PNG));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->glyphs.size(), 2u);
     EXPECT_EQ(table->glyphs[0].n, "A");
@@ -173,7 +173,7 @@ TEST(Container, GlyphTableWrittenOutByHand) {
     EXPECT_EQ(table->glyphs[1].n, "x");
     EXPECT_EQ(table->glyphs[1].x, 16);
     EXPECT_EQ(table->glyphs[1].w, 128);
-    EXPECT_EQ(table->picture, kPng);
+    EXPECT_EQ(table->picture, PNG);
 }
 
 // Every kind, cut short at every length and with bytes changed, is refused or read without a crash.
@@ -183,12 +183,12 @@ TEST(Container, CutFilesAreRefusedAtEveryLength) {
         R"({"w":8,"h":8,"offsetX":0,"offsetY":0,"f":[{"i":1,"x":0,"y":0,"w":8,"h":8,"a":0,"b":0}]})";
     const Bytes inner = container(storedZlib(prefixed("")), {'h', 'i'});
     const std::vector<std::pair<std::string, Bytes>> files = {
-        {"picture", container(storedZlib(prefixed("")), kPng)},
-        {"atlas", container(storedZlib(prefixed(frames)), kPng)},
-        {"large atlas", container(deflated(frames), kPng)},
-        {"sheet", container(storedZlib(prefixed(sheet)), kPng)},
-        {"skeleton", container(storedZlib(prefixed("width:1")), kPng)},
-        {"glyphs", container(storedZlib(kGlyphList), kPng)},
+        {"picture", container(storedZlib(prefixed("")), PNG)},
+        {"atlas", container(storedZlib(prefixed(frames)), PNG)},
+        {"large atlas", container(deflated(frames), PNG)},
+        {"sheet", container(storedZlib(prefixed(sheet)), PNG)},
+        {"skeleton", container(storedZlib(prefixed("width:1")), PNG)},
+        {"glyphs", container(storedZlib(GLYPH_LIST), PNG)},
         {"packed text", deflated(inner)},
     };
     auto reads = [](const std::string& kind, std::span<const uint8_t> bytes) -> bool {
@@ -220,14 +220,14 @@ TEST(Container, CorruptLayoutsAreRefused) {
         {"header length past the end", cat({be32(1000), header, be32(1), {0}})},
         {"negative payload length", cat({be32(uint32_t(header.size())), header, be32(0x80000000)})},
         {"payload length past the end", cat({be32(uint32_t(header.size())), header, be32(2), {0}})},
-        {"header not zlib", container({1, 2, 3, 4}, kPng)},
+        {"header not zlib", container({1, 2, 3, 4}, PNG)},
         {"zlib checksum wrong",
          [&] {
              Bytes h = header;
              h.back() ^= 1;
-             return container(h, kPng);
+             return container(h, PNG);
          }()},
-        {"prefix longer than the header", container(storedZlib({0, 9, 'a'}), kPng)},
+        {"prefix longer than the header", container(storedZlib({0, 9, 'a'}), PNG)},
     };
     for (const auto& [what, file] : cases) EXPECT_FALSE(readPicture(file)) << what;
 
@@ -239,10 +239,10 @@ TEST(Container, CorruptLayoutsAreRefused) {
         {"text size", R"({"frames":[{"filename":"a","frame":{"x":0,"y":0,"w":"1","h":1}}]})"},
         {"invalid UTF-8", "{\"frames\":[{\"filename\":\"\xFF\",\"frame\":{\"x\":0,\"y\":0,\"w\":1,\"h\":1}}]}"},
     };
-    for (const auto& [what, json] : badFrames) EXPECT_FALSE(readAtlas(container(deflated(json), kPng), true)) << what;
+    for (const auto& [what, json] : badFrames) EXPECT_FALSE(readAtlas(container(deflated(json), PNG), true)) << what;
     std::string deep(1'000'000, '[');
     deep.append(1'000'000, ']');
-    EXPECT_FALSE(readAtlas(container(deflated("{\"frames\":" + deep + "}"), kPng), true)) << "deep nesting";
+    EXPECT_FALSE(readAtlas(container(deflated("{\"frames\":" + deep + "}"), PNG), true)) << "deep nesting";
 
     const std::vector<std::pair<const char*, std::string>> badSheets = {
         {"frames not increasing", R"({"w":8,"h":8,"f":[{"i":2,"x":0,"y":0,"w":1,"h":1,"a":0,"b":0},)"
@@ -254,7 +254,7 @@ TEST(Container, CorruptLayoutsAreRefused) {
     };
     for (const auto& [what, json] : badSheets) {
         const Bytes text = prefixed(json);
-        EXPECT_FALSE(readSpriteSheet(container(storedZlib(text), kPng))) << what;
+        EXPECT_FALSE(readSpriteSheet(container(storedZlib(text), PNG))) << what;
     }
 
     EXPECT_FALSE(readPackedText(Bytes{1, 2, 3}));

@@ -23,8 +23,8 @@ std::string picture(int w, int h, bool jpeg = false) {
     return container(prefixed(""), image(w, h, jpeg));
 }
 
-const std::string kFrames = R"({"frames":[{"filename":"icon3_attribute.png","frame":{"x":0,"y":0,"w":16,"h":8}},)"
-                            R"({"filename":"icon4_attribute.png","frame":{"x":16,"y":0,"w":16,"h":8}}]})";
+const std::string FRAMES = R"({"frames":[{"filename":"icon3_attribute.png","frame":{"x":0,"y":0,"w":16,"h":8}},)"
+                           R"({"filename":"icon4_attribute.png","frame":{"x":16,"y":0,"w":16,"h":8}}]})";
 
 struct Kinds : LoaderTest {
     Ref<LoadFile> last;
@@ -93,7 +93,7 @@ TEST_F(Kinds, KeptPixelsAndTheTexturesMadeFromThem) {
 }
 
 TEST_F(Kinds, AnImageOfAnAtlasIsItsSubTextureAndTheAtlasIsCachedUnderItsOwnUrl) {
-    packageFile("ui/game/icons/attribute_p.apj", container(prefixed(kFrames), image(32, 8)));
+    packageFile("ui/game/icons/attribute_p.apj", container(prefixed(FRAMES), image(32, 8)));
     storedFile("ui/game/icons/icon3_attribute.png", picture(2, 2));  // the storage is searched for the atlas
     ask("ui/game/icons/icon3_attribute.png", "ui/game/icons/attribute_p.apj");
     pump();
@@ -121,7 +121,7 @@ TEST_F(Kinds, AnImageOfAnAtlasIsItsSubTextureAndTheAtlasIsCachedUnderItsOwnUrl) 
 }
 
 TEST_F(Kinds, KeptAtlasPixelsGoToTheFirstSubTexture) {
-    packageFile("ui/game/preload/embedlib.apj", container(prefixed(kFrames), image(32, 8)));
+    packageFile("ui/game/preload/embedlib.apj", container(prefixed(FRAMES), image(32, 8)));
     ask("ui/game/icons/icon4_attribute.png", "ui/game/preload/embedlib.apj", true);
     pump();
     Ref<GAtlass> atlas = loader.getObjectByUrlAs<GAtlass>("ui/game/preload/embedlib.apj");
@@ -134,7 +134,7 @@ TEST_F(Kinds, KeptAtlasPixelsGoToTheFirstSubTexture) {
 }
 
 TEST_F(Kinds, ALargeAtlasAnswersWithoutAResultAndLeavesNoSlot) {
-    packageFile("icon/icon_p.aupj", container(kFrames, image(32, 8)));
+    packageFile("icon/icon_p.aupj", container(FRAMES, image(32, 8)));
     packageFile("txt/a.txt", "alpha");
     Ref<LoadFilesGroup> group = takeGroup();
     Ref<LoadFile> record;
@@ -196,7 +196,7 @@ TEST_F(Kinds, TablesBeyondTheirPictureMakeTheFileUnreadable) {
                                 0x03, 'h',  0x06, 0x03, 'A',  0x04, 0x00, 0x04, 0x00, 0x04, 0x10, 0x04, 0x14};
     const std::string sheet = R"({"w":32,"h":8,"f":[{"i":1,"x":0,"y":0,"w":16,"h":8,"a":0,"b":0}]})";
     const std::pair<std::string, std::string> files[] = {
-        {"ui/game/icons/a.apj", container(prefixed(kFrames), image(31, 8))},
+        {"ui/game/icons/a.apj", container(prefixed(FRAMES), image(31, 8))},
         {"effect/mag1.cconfig", container(prefixed(sheet), image(64, 8))},
         {"effect/mag2.cconfig", container(prefixed(sheet), image(32, 4))},
         {"embeds/GBlankFont.tbm", container(glyphs, image(16, 19))},
@@ -233,7 +233,7 @@ TEST_F(Kinds, WithoutAGraphicsContextPicturesAreAnsweredEmptyAndNotCached) {
 
 TEST_F(Kinds, ACancelledPictureIsDroppedAndACancelledAtlasStaysCached) {
     packageFile("map/map20.jpg", picture(4, 4));
-    packageFile("ui/game/icons/attribute_p.apj", container(prefixed(kFrames), image(32, 8)));
+    packageFile("ui/game/icons/attribute_p.apj", container(prefixed(FRAMES), image(32, 8)));
     for (const auto& [url, parent] : {std::pair<std::string, std::string>{"map/map20.jpg", ""},
                                       {"ui/game/icons/icon3_attribute.png", "ui/game/icons/attribute_p.apj"}}) {
         Ref<LoadFilesGroup> group = takeGroup();

@@ -160,21 +160,21 @@ TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     const Case cases[] = {{15, 0, "进化度不足"}, {30, 29, "献祭之魂不足"}};
     for (const Case& c : cases) {
         h.evolution = c.points;
-        veteran().items.push_back({sandbox::kStarMaterial, c.souls});
+        veteran().items.push_back({sandbox::STAR_MATERIAL, c.souls});
         ask(5, 23, FieldWriter().i32(1));
         EXPECT_EQ(refusal(), c.refusal);
         EXPECT_FALSE(has(5, 23));
         EXPECT_EQ(h.stars, 3);
-        std::erase_if(veteran().items, [](const sandbox::ItemState& i) { return i.code == sandbox::kStarMaterial; });
+        std::erase_if(veteran().items, [](const sandbox::ItemState& i) { return i.code == sandbox::STAR_MATERIAL; });
     }
     h.evolution = 35;
-    veteran().items.push_back({sandbox::kStarMaterial, 30});
+    veteran().items.push_back({sandbox::STAR_MATERIAL, 30});
     ask(5, 23, FieldWriter().i32(1));
     EXPECT_EQ(refusal(), "");
     EXPECT_EQ(h.stars, 4);
     EXPECT_EQ(h.evolution, 5);
-    EXPECT_EQ(stack(sandbox::kStarMaterial), 0);
-    EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{sandbox::kStarMaterial, 0}}));
+    EXPECT_EQ(stack(sandbox::STAR_MATERIAL), 0);
+    EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{sandbox::STAR_MATERIAL, 0}}));
     EXPECT_LT(indexOf(4, 4), indexOf(5, 23)) << "the hero with its new star before the result board";
     // The result board shows the attributes the star raised, before and after, as the hero's record now has them.
     sandbox::HeroState earlier = h;
@@ -223,7 +223,7 @@ TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {
 TEST_F(Books, ASkillRaiseCostsGoldCoinsAndStopsAtTheHerosLevel) {
     const int32_t gold = veteran().money;
     ask(5, 3, FieldWriter().i32(1).i8(1));
-    EXPECT_EQ(topBar().gold, gold - sandbox::kSkillRaiseGold);
+    EXPECT_EQ(topBar().gold, gold - sandbox::SKILL_RAISE_GOLD);
     EXPECT_LT(indexOf(8, 4), indexOf(5, 3));
     hero(5).skillLevels[0] = 12;  // past the hero's level 12
     ask(5, 3, FieldWriter().i32(5).i8(1));

@@ -13,7 +13,7 @@ class FightAwards : public SandboxReplies {};
 
 TEST_F(FightAwards, AHugeStatisticsCountRunsIntoTheRequestsEndInEveryModule) {
     // Eleven ints each: this count's byte size does not fit in 32 bits.
-    constexpr int32_t kCount = 0x10000000;
+    constexpr int32_t COUNT = 0x10000000;
     struct Case {
         const char* what;
         SandboxModule module;
@@ -33,7 +33,7 @@ TEST_F(FightAwards, AHugeStatisticsCountRunsIntoTheRequestsEndInEveryModule) {
     };
     for (const Case& c : cases) {
         FieldWriter fields = c.head;
-        fields.i32(kCount);
+        fields.i32(COUNT);
         for (int i = 0; i < 4; ++i) fields.i32(0);  // what a wrapped count would have left to read
         sandbox::FieldReader in(fields.bytes());
         EXPECT_THROW(c.module(server, session, c.command, in), sandbox::BadRequest) << c.what;

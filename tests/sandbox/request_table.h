@@ -45,7 +45,7 @@ namespace requesttable {
 using C = CommandConfig;
 
 // The veteran's region that has been out for most of a day.
-inline constexpr int32_t kExploringRegion = 3;
+inline constexpr int32_t EXPLORING_REGION = 3;
 
 struct Reply {
     int module = 0;  // the request form; 0 for a request with no reply
@@ -195,10 +195,8 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
         {"sendUnloadItem", C::TYPE_PET, C::PET_UNLOAD, [=] { hero->sendUnloadItem(5, 1); }},
         {"sendSkillUPlevel", C::TYPE_PET, C::PET_SKILL_UP, [=] { hero->sendSkillUPlevel(1, 1); }},
         {"sendTeamChange", C::TYPE_PET, C::PET_TEAM_CHANGE, [=] { hero->sendTeamChange(lineUp); }},
-        {"sendQianLi", C::TYPE_PET, C::PET_VIEW_QIAN, [=] { hero->sendQianLi(1); }},
         {"sendInstallOther", C::TYPE_PET, C::PETOTHER_EQUIP, [=] { hero->sendInstallOther(1, 5, 0); }},
         {"sendUnloadOther", C::TYPE_PET, C::PETOTHER_UNLOAD, [=] { hero->sendUnloadOther(1, 0); }},
-        {"sendInstallZhuShou", C::TYPE_PET, C::PET_EQUIP_HELP, [=] { hero->sendInstallZhuShou(1, 5, 0); }},
         {"sendTeamChangeXiao", C::TYPE_PET, C::PET_TEAM_CHANGE_HELP, [=] { hero->sendTeamChangeXiao(lineUp); }},
         {"sendUPJinHua", C::TYPE_PET, C::PET_UP_QIAN_LEVEL, [=] { hero->sendUPJinHua(1); }},
         {"sendJinHuaKa", C::TYPE_PET, C::PET_USE_QIAN_CARD, [=] { hero->sendJinHuaKa(1); }},
@@ -223,7 +221,6 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
          Reply{C::TYPE_ACHIEVE, C::C_VIEW_TASK}},
         {"sendOpen", C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK, [=] { tasks->sendOpen(); }},
         {"sendRiChangFinish", C::TYPE_ACHIEVE, C::C_GET_EVERY_TASK_AWARD, [=] { tasks->sendRiChangFinish(1); }},
-        {"sendOptionData", C::TYPE_ACHIEVE, C::CMD_VIEW_GAMESET, [=] { tasks->sendOptionData(); }},
         {"sendOption", C::TYPE_ACHIEVE, C::CMD_SET_GAMESET, [=] { tasks->sendOption(1, 0, 1); },
          Reply{C::TYPE_ACHIEVE, C::CMD_VIEW_GAMESET}},
         {"sendQuestWindow", C::TYPE_ACHIEVE, C::C_VIEW_TIMELIMIT_TASK, [=] { tasks->sendQuestWindow(1); }},
@@ -295,7 +292,6 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
         {"sendTraining", C::TYPE_PVP, C::TRIAL_VIEW, [=] { arena->sendTraining(); }},
         {"SendResetTrainingUI", C::TYPE_PVP, C::TRIAL_RESET, [=] { arena->SendResetTrainingUI(); }},
         {"SendRefreshFighter", C::TYPE_PVP, C::TRIAL_REFRESH, [=] { arena->SendRefreshFighter(); }},
-        {"sendTrainingFight", C::TYPE_PVP, C::TRIAL_FIGHT, [=] { arena->sendTrainingFight(1); }},
         {"sendTrainingFightResult", C::TYPE_PVP, C::TRIAL_FIGHT_NEXT,
          [=] { arena->sendTrainingFightResult(1, 1, 100, none, 0, 30); }},
         {"SendOpenCheckProphetTip", C::TYPE_PVP, C::XZ_PLAYERINFO, [=] { arena->SendOpenCheckProphetTip("bot1"); }},
@@ -341,9 +337,6 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
          Reply{C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY}},
         {"argeeRobotBeFriend", C::TYPE_FRIEND, C::FRIEND_SPE_FRIEND_ACCEPT, [=] { friends->argeeRobotBeFriend(); },
          Reply{C::TYPE_FRIEND, C::FRIEND_VIEW}},
-        // No field tells the board's view from a new recommendation, which shares its number: it is answered as that.
-        {"SendLiuMian", C::TYPE_FRIEND, C::PLAYER_NOTE_VIEW, [=] { friends->SendLiuMian(); },
-         Reply{C::TYPE_FRIEND, C::RECOMMEND_FRIEND}},
         {"SendPlayerInfoLiu", C::TYPE_FRIEND, C::PLAYER_NOTE_WRITE, [=] { friends->SendPlayerInfoLiu("", "留言"); }},
         {"SendPlayerDelLiu", C::TYPE_FRIEND, C::PLAYER_NOTE_DEL, [=] { friends->SendPlayerDelLiu(1, ""); }},
         {"SendPlayerJin", C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW, [=] { friends->SendPlayerJin(); }},
@@ -397,7 +390,6 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
          [=] { PHalvoraOrderHandler::getInstance().SendOrderID(std::vector<std::string>(15, "101")); }},
         // Customer service.
         {"SendServiceTokenHttp", C::TYPE_HTTP, C::C_GET_TOKEN, [=] { service->SendServiceTokenHttp(); }},
-        {"SendServiceIOSTokenHttp", C::TYPE_HTTP, C::C_GET_IOS_TOKEN, [=] { service->SendServiceIOSTokenHttp(); }},
         {"getMesIdentifyCodeHttp", C::TYPE_HTTP, C::C_SEND_MESSSAGE,
          [=] { service->getMesIdentifyCodeHttp("13800000000"); }},
         {"sendCheckIdentifyCodeHttp", C::TYPE_HTTP, C::C_CHECK_MESSAGE,
@@ -407,8 +399,8 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
         {"sendBeginJungle", C::TYPE_JUNGLE, C::JUNGLE_START_DAYE,
          [=] { explore->sendBeginJungle(idleRegion(*server), {1}); }},
         {"sendCheckJungle", C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD,
-         [=] { explore->sendCheckJungle(kExploringRegion); }},
-        {"sendGetReward", C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD, [=] { explore->sendGetReward(kExploringRegion); }},
+         [=] { explore->sendCheckJungle(EXPLORING_REGION); }},
+        {"sendGetReward", C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD, [=] { explore->sendGetReward(EXPLORING_REGION); }},
         {"sendJungleBoss", C::TYPE_JUNGLE, C::JUNGLE_VIEW_BOSS, [=] { explore->sendJungleBoss(); }},
         {"sendEnterFight", C::TYPE_JUNGLE, C::JUNGLE_FIGHT, [=] { explore->sendEnterFight(); }},
         {"sendRewardFight", C::TYPE_JUNGLE, C::JUNGLE_FIGHT_AWARD, [=] { explore->sendRewardFight(1, none, 0, 30); }},

@@ -91,7 +91,7 @@ TEST_F(Navigation, RequestsWhileLockedAreDroppedNotQueued) {
     EXPECT_EQ(a.disposals, 0) << "a view opened from itself is no request";
     nav.setCurrentView(&a);
     EXPECT_EQ(a.disposals, 1) << "made current again, it is built afresh";
-    EXPECT_EQ(a.initState, BaseSimpleInit::INITED);
+    EXPECT_TRUE(a.isOpen());
 }
 
 TEST_F(Navigation, CloseGoesToTheLastModelAndKeepsIt) {

@@ -11,18 +11,18 @@
 namespace {
 
 struct Shake : ::testing::Test {
-    static constexpr int kHomeX = 30, kHomeY = 8;
+    static constexpr int HOME_X = 30, HOME_Y = 8;
     Ref<display::Container> root = makeRef<display::Container>();
     ShockScreen& shock = ShockScreen::getInstance();
 
     void SetUp() override {
-        root->setPosition(kHomeX, kHomeY);
-        shock.setRoot(Handle<display::Node>(root), kHomeX, kHomeY);
+        root->setPosition(HOME_X, HOME_Y);
+        shock.setRoot(Handle<display::Node>(root), HOME_X, HOME_Y);
         shock.isActive = false;
         shock.step = 0;
     }
     std::pair<int, int> at() const {
-        return {static_cast<int>(root->x()) - kHomeX, static_cast<int>(root->y()) - kHomeY};
+        return {static_cast<int>(root->x()) - HOME_X, static_cast<int>(root->y()) - HOME_Y};
     }
 };
 

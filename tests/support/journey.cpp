@@ -44,10 +44,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A key for the journeys alone; the program has no built-in one.
-const std::vector<uint8_t> kKey = {0x4c, 0x61, 0x73, 0x74, 0x6c, 0x61, 0x6e, 0x65,
-                                   0x4a, 0x6f, 0x75, 0x72, 0x6e, 0x65, 0x79, 0x31};
-const std::vector<uint8_t> kIv = {0x10, 0x32, 0x54, 0x76, 0x98, 0xba, 0xdc, 0xfe,
-                                  0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
+const std::vector<uint8_t> KEY = {0x4c, 0x61, 0x73, 0x74, 0x6c, 0x61, 0x6e, 0x65,
+                                  0x4a, 0x6f, 0x75, 0x72, 0x6e, 0x65, 0x79, 0x31};
+const std::vector<uint8_t> IV = {0x10, 0x32, 0x54, 0x76, 0x98, 0xba, 0xdc, 0xfe,
+                                 0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
 
 std::string hex(const std::vector<uint8_t>& bytes) {
     static const char* digits = "0123456789abcdef";
@@ -65,9 +65,9 @@ std::string packageDir() {
 }
 
 // How long the two sides may take to settle after a frame, in real time.
-constexpr auto kSettleLimit = std::chrono::seconds(10);
+constexpr auto SETTLE_LIMIT = std::chrono::seconds(10);
 // A connection that is not up on both sides may leave bytes that never arrive; after this long they are lost.
-constexpr auto kLostAfter = std::chrono::milliseconds(50);
+constexpr auto LOST_AFTER = std::chrono::milliseconds(50);
 
 template <class F>
 void reporting(F&& step) {
@@ -226,15 +226,15 @@ Journey::~Journey() = default;
 
 void Journey::SetUp() {
     setErrorHandler([this](const std::string& message) { reportProblem("unhandled error", message); });
-    platform::clock::setManual(kStartWallMs);
-    platform::setLocalOffsetSeconds(kLocalOffsetSeconds);
-    platform::seedRandom(kSeed);
+    platform::clock::setManual(START_WALL_MS);
+    platform::setLocalOffsetSeconds(LOCAL_OFFSET_SECONDS);
+    platform::seedRandom(SEED);
 
     if (packageDir().empty()) stop("LASTLANE_PACKAGE names no content package (./test packs one and sets it)");
     sandbox::Options options;
     options.packageDir = packageDir();
-    options.cipher = {.name = "aes-128-cbc", .key = kKey, .iv = kIv};
-    options.seed = static_cast<uint32_t>(kSeed);
+    options.cipher = {.name = "aes-128-cbc", .key = KEY, .iv = IV};
+    options.seed = static_cast<uint32_t>(SEED);
     sandbox_ = std::make_unique<sandbox::Sandbox>(options);
     sandbox_->onProblem = [this](const std::string& what) { reportProblem("sandbox", what); };
     sandbox_->setClock(platform::clock::wallSeconds());
@@ -279,8 +279,8 @@ void Journey::start(const JourneyStart& how) {
         "--login-port",  std::to_string(sandbox_->loginPort()),
         "--update-host", "127.0.0.1",
         "--update-port", std::to_string(sandbox_->updatePort()),
-        "--cipher-key",  hex(kKey),
-        "--cipher-iv",   hex(kIv),
+        "--cipher-key",  hex(KEY),
+        "--cipher-iv",   hex(IV),
         "--package",     packageDir(),
         "--storage",     storageDir_,
         "--size",        std::to_string(width) + "x" + std::to_string(height),
@@ -340,7 +340,7 @@ void Journey::reportProblem(const std::string& kind, const std::string& message)
 
 void Journey::checkListenersReachable() {
     // A second of frames: long enough for a board's opening and a screen's slide-in.
-    constexpr int kGraceFrames = 60;
+    constexpr int GRACE_FRAMES = 60;
     std::set<NodeUse> seen;
     auto look = [&](display::Node& node) {
         // The stage and the scene's root hear every touch that bubbles up, whatever lies under them.
@@ -356,7 +356,7 @@ void Journey::checkListenersReachable() {
             unreachableFor_.erase(use);
             return;
         }
-        if (++unreachableFor_[use] < kGraceFrames) return;
+        if (++unreachableFor_[use] < GRACE_FRAMES) return;
         reportedUnreachable_.insert(use);
         reportProblem("a control no touch can reach", describe(node) + " listens for touches, but " + why);
     };
@@ -453,7 +453,7 @@ bool Journey::quiet(std::string& busy) {
 
 void Journey::settle() {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + kSettleLimit;
+    const auto deadline = Clock::now() + SETTLE_LIMIT;
     auto lastProgress = Clock::now();
     int quietRounds = 0;
     std::string busy;
@@ -479,7 +479,7 @@ void Journey::settle() {
         }
         if (!progressed) {
             const bool bothUp = sandbox_->sessionCount() > 0 && SocketManager::getInstance().isNetConnected();
-            if (!bothUp && Clock::now() - lastProgress > kLostAfter) {
+            if (!bothUp && Clock::now() - lastProgress > LOST_AFTER) {
                 // What a dropped connection held never arrives.
                 const platform::TcpTraffic client = platform::tcpTraffic();
                 lostUp_ = int64_t(client.sent) - int64_t(sandbox_->bytesReceived());

@@ -51,9 +51,9 @@ struct JourneyStop : std::runtime_error {
 class Journey : public ::testing::Test {
   public:
     // Saturday 1 August 2026, 10:00 in UTC+8, the clock every journey starts at.
-    static constexpr int64_t kStartWallMs = 1785549600000;
-    static constexpr int kLocalOffsetSeconds = 8 * 3600;
-    static constexpr uint64_t kSeed = 20260801;
+    static constexpr int64_t START_WALL_MS = 1785549600000;
+    static constexpr int LOCAL_OFFSET_SECONDS = 8 * 3600;
+    static constexpr uint64_t SEED = 20260801;
 
     Journey();
     ~Journey() override;

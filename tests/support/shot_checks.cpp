@@ -33,8 +33,8 @@ namespace {
 using display::Node;
 using display::Rect;
 
-constexpr double kMinContrast = 3.0;
-constexpr int kInkDiff = 40;  // summed channel difference that marks a pixel as drawn by a text
+constexpr double MIN_CONTRAST = 3.0;
+constexpr int INK_DIFF = 40;  // summed channel difference that marks a pixel as drawn by a text
 
 struct Text {
     Node* node = nullptr;
@@ -280,7 +280,7 @@ double median(std::vector<double> values) {
 int drawnPixels(const PixelRect& r, const platform::Bitmap& with, const platform::Bitmap& without) {
     int n = 0;
     for (int y = r.y0; y < r.y1; ++y) {
-        for (int x = r.x0; x < r.x1; ++x) n += difference(with.at(x, y), without.at(x, y)) > kInkDiff;
+        for (int x = r.x0; x < r.x1; ++x) n += difference(with.at(x, y), without.at(x, y)) > INK_DIFF;
     }
     return n;
 }
@@ -294,7 +294,7 @@ double strokeContrast(const PixelRect& r, const platform::Bitmap& with, const pl
         for (int x = r.x0; x < r.x1; ++x) {
             behind.push_back(luminance(without.at(x, y)));
             const int d = difference(with.at(x, y), without.at(x, y));
-            if (d > kInkDiff) changed.emplace_back(d, luminance(with.at(x, y)));
+            if (d > INK_DIFF) changed.emplace_back(d, luminance(with.at(x, y)));
         }
     }
     if (changed.empty()) return 21;
@@ -399,7 +399,7 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
         // A row half out of its scroll window shows a sliver of strokes: their few pixels tell no contrast.
         if (t->inScroll && !containsRect(t->clip, ink, 1.5)) continue;
         const PixelRect r = toPixels(stage, ink.intersection(t->clip), frame);
-        if (const double ratio = strokeContrast(r, frame, without); ratio < kMinContrast) {
+        if (const double ratio = strokeContrast(r, frame, without); ratio < MIN_CONTRAST) {
             out.push_back({"contrast", nameOf(*t) + " has a contrast of " + fixed1(ratio) + ":1 against its backdrop"});
         }
     }

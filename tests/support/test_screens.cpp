@@ -12,8 +12,8 @@
 #include "framework/widgets/g_texture.h"
 
 namespace {
-constexpr double kPanelX = 130, kPanelY = 90, kPanelW = 700, kPanelH = 460;
-constexpr double kButtonW = 220, kButtonH = 64, kButtonGap = 40;
+constexpr double PANEL_X = 130, PANEL_Y = 90, PANEL_W = 700, PANEL_H = 460;
+constexpr double BUTTON_W = 220, BUTTON_H = 64, BUTTON_GAP = 40;
 
 Ref<display::TextField> label(const std::string& text, double width, double height, double size, uint32_t colour) {
     auto field = makeRef<display::TextField>(width, height, text, "", size, colour);
@@ -32,7 +32,7 @@ void TestScreen::toInit() {
     Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     auto done = [this, group](const Ref<LoadFile>& result) {
         // A screen disposed while its files loaded builds nothing; the result is released either way.
-        if (initState == INITED) build();
+        if (isOpen()) build();
         overLoadFile(result);
         group->dispose();
     };
@@ -43,34 +43,34 @@ void TestScreen::toInit() {
 void TestScreen::build() {
     ++builds;
     container = makeRef<display::Container>();
-    auto panel = makeRef<display::Quad>(kPanelW, kPanelH, colour_);
-    panel->setPosition(kPanelX, kPanelY);
+    auto panel = makeRef<display::Quad>(PANEL_W, PANEL_H, colour_);
+    panel->setPosition(PANEL_X, PANEL_Y);
     container->addChild(panel);
     if (!picture.empty()) {
         if (Ref<GTexture> texture = LoadManager::getInstance().getObjectByUrlAs<GTexture>(picture)) {
             Ref<GBitmap> banner = GBitmap::getGBitmap(texture);
-            banner->setWidth(kPanelW - 40);
+            banner->setWidth(PANEL_W - 40);
             banner->setHeight(200);
-            banner->setPosition(kPanelX + 20, kPanelY + 120);
+            banner->setPosition(PANEL_X + 20, PANEL_Y + 120);
             container->addChild(banner);
         }
     }
-    auto heading = label(title_, kPanelW, 60, 36, 0xFFFFFF);
-    heading->setPosition(kPanelX, kPanelY + 40);
+    auto heading = label(title_, PANEL_W, 60, 36, 0xFFFFFF);
+    heading->setPosition(PANEL_X, PANEL_Y + 40);
     container->addChild(heading);
 
-    const double rowW = buttons.size() * kButtonW + (buttons.size() - 1) * kButtonGap;
-    double x = kPanelX + (kPanelW - rowW) / 2;
+    const double rowW = buttons.size() * BUTTON_W + (buttons.size() - 1) * BUTTON_GAP;
+    double x = PANEL_X + (PANEL_W - rowW) / 2;
     for (const TestButton& button : buttons) {
         auto plate = makeRef<display::Container>();
-        plate->setPosition(x, kPanelY + kPanelH - kButtonH - 60);
-        plate->addChild(makeRef<display::Quad>(kButtonW, kButtonH, 0xE8A33C));
-        auto text = label(button.label, kButtonW, 40, 26, 0x2A1A08);
-        text->setPosition(0, (kButtonH - 40) / 2 + 4);
+        plate->setPosition(x, PANEL_Y + PANEL_H - BUTTON_H - 60);
+        plate->addChild(makeRef<display::Quad>(BUTTON_W, BUTTON_H, 0xE8A33C));
+        auto text = label(button.label, BUTTON_W, 40, 26, 0x2A1A08);
+        text->setPosition(0, (BUTTON_H - 40) / 2 + 4);
         plate->addChild(text);
         container->addChild(plate);
         plates_.push_back(plate);
-        x += kButtonW + kButtonGap;
+        x += BUTTON_W + BUTTON_GAP;
     }
     Scene::getInstance().layer[2]->addChild(container);
     toShow(AppConfig::App_RIGHT, 0, 0, 0);

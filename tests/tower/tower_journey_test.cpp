@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kFightFrames = 40 * 240;
+constexpr int FIGHT_FRAMES = 40 * 240;
 using CC = CommandConfig;
 
 class Tower : public HomeJourney {
@@ -66,7 +66,7 @@ class Tower : public HomeJourney {
         EXPECT_EQ(fight.isDuplicate, FightConfig::PVE);
         EXPECT_EQ(fight.duplicateModel, FightConfig::PURIFICATION);
         EXPECT_EQ(fight.allFCounts, 2);
-        const sandbox::Request award = untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, kFightFrames);
+        const sandbox::Request award = untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, FIGHT_FRAMES);
         FightAccountView& result = FightAccountView::getInstance();
         until([&] { return result.initLoadFinished; }, "the result screen");
         EXPECT_TRUE(result.wonLayout());
@@ -213,7 +213,7 @@ TEST_F(Tower, ALostFightLeavesTheStripStill) {
     until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
     until([&] { return fight_field::enemyInView(stage()); }, "the tower's monsters on the field", 40 * 10);
     shot("tower_fight");
-    sandbox::FieldReader in(untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, kFightFrames).fields);
+    sandbox::FieldReader in(untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, FIGHT_FRAMES).fields);
     EXPECT_EQ(in.i8(), FightConfig::F_RESULT_FAIL);
     FightAccountView& result = FightAccountView::getInstance();
     until([&] { return result.initLoadFinished; }, "the result screen");

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int64_t kStart = 1785549600;
+constexpr int64_t START = 1785549600;
 
 struct TowerServer : SandboxReplies {
     void SetUp() override {
         server.account("veteran").player = sandbox::veteranPlayer();
-        server.setClock(kStart);
+        server.setClock(START);
     }
     static sandbox::TowerSandbox& tower() { return sandbox::towerState("veteran"); }
     std::vector<SandboxReply> ask(int command, const sandbox::FieldWriter& fields = {}) {
@@ -93,7 +93,7 @@ TEST_F(TowerServer, AResultCountsOnceAndALossKeepsTheFloor) {
 
 TEST_F(TowerServer, ASweepClimbsOnTheClockAndAFastOneEndsItForDiamonds) {
     ask(sandbox::wire::CLEAN_ATUO_FIGHT);
-    server.setClock(kStart + 130);
+    server.setClock(START + 130);
     CleanViewWire v = state();
     EXPECT_EQ(v.curLayer, 5) << "two floors of 60 seconds passed";
     EXPECT_EQ(v.timeCD, 170);

@@ -4,6 +4,7 @@
 
 #include "framework/config/app_config.h"
 #include "framework/net/g_bytes_array.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/up_level_ui.h"
 #include "game/home/title_ui.h"
 #include "game/tutorial/guide.h"
@@ -31,7 +32,7 @@ TEST_F(GuideRules, ARecordGoesOutAsElevenFieldsInWireOrder) {
     r.tutorial_name = "假战斗";
     r.tutorial_num = 14;
     r.tutorial_max = 14;
-    r.begin_time = GuideRecord::timeText(platform::clock::wallMs());
+    r.begin_time = Util::getDateByFormat();
     r.begin_time_second = 1785549600;
     r.begin_role_level = 0;
     r.end_role_level = 1;
@@ -51,12 +52,6 @@ TEST_F(GuideRules, ARecordGoesOutAsElevenFieldsInWireOrder) {
     r.dispose();
     EXPECT_EQ(r.tutorial_name, "");
     EXPECT_EQ(r.step_type, 0);
-}
-
-TEST_F(GuideRules, TheTimeTextPadsEveryPartAndCountsTheHoursToTwentyFour) {
-    // 2 January 2027, 23:05:09 local time.
-    const int64_t ms = platform::wallMsOfLocal(2027, 1, 2, 23, 5, 9);
-    EXPECT_EQ(GuideRecord::timeText(ms), "2027-01-02 23:05:09");
 }
 
 TEST_F(GuideRules, HintFlagsReadEmptyAsTenAndKeepWhatALaterShorterLoginLeaves) {
@@ -173,7 +168,7 @@ TEST_F(GuideRules, AnArmedBoardRunsTheStepOfThePlayersLevelAndStaysArmedAtOthers
 namespace {
 
 // Steps of a section made up for the engine's own rules, far from the real ids.
-constexpr int kTap = 880001, kWait = 880002, kAfter = 880003;
+constexpr int TAP = 880001, WAIT = 880002, AFTER = 880003;
 bool screenCame = false;
 bool hookAnswer = true;
 
@@ -183,16 +178,16 @@ class GuideSteps : public GuideRules {
         GuideRules::SetUp();
         screenCame = false;
         hookAnswer = true;
-        guide.addRows({{.id = kTap,
+        guide.addRows({{.id = TAP,
                         .kind = GuideRow::TAP,
                         .hook = [] { return hookAnswer; },
-                        .next = kWait,
+                        .next = WAIT,
                         .rect = {GuideRect::DESIGN, 100, 100, 50, 50}},
-                       {.id = kWait, .kind = GuideRow::WAIT, .hook = [] { return screenCame; }, .next = kAfter},
-                       {.id = kAfter, .kind = GuideRow::OPEN_WAIT, .hook = [] { return false; }, .next = -1}});
+                       {.id = WAIT, .kind = GuideRow::WAIT, .hook = [] { return screenCame; }, .next = AFTER},
+                       {.id = AFTER, .kind = GuideRow::OPEN_WAIT, .hook = [] { return false; }, .next = -1}});
         guide.setBeginRecord(4242, "test", 3);
         guide.isGuding = true;
-        guide.guideID = kTap;
+        guide.guideID = TAP;
         guide.dealGuide();
     }
     void TearDown() override {
@@ -204,22 +199,22 @@ class GuideSteps : public GuideRules {
 
 TEST_F(GuideSteps, ATapOutsideOrAFalseHookLeavesTheStepAndARightTapMovesOnCounted) {
     tap(150, 120);  // the right edge
-    EXPECT_EQ(guide.guideID, kTap);
+    EXPECT_EQ(guide.guideID, TAP);
     hookAnswer = false;
     tap(120, 120);
-    EXPECT_EQ(guide.guideID, kTap) << "the screen was not ready: the tap is lost";
+    EXPECT_EQ(guide.guideID, TAP) << "the screen was not ready: the tap is lost";
     hookAnswer = true;
     tap(120, 120);
-    EXPECT_EQ(guide.guideID, kWait);
+    EXPECT_EQ(guide.guideID, WAIT);
     EXPECT_EQ(guide.openRecord()->tutorial_num, 1);
 }
 
 TEST_F(GuideSteps, AMaskedWaitAfterATapGivesUpWhenItsScreenNeverComes) {
     tap(120, 120);
-    ASSERT_EQ(guide.guideID, kWait);
-    platform::clock::advance(Guide::kMaskedWaitMs - 25);
+    ASSERT_EQ(guide.guideID, WAIT);
+    platform::clock::advance(Guide::MASKED_WAIT_MS - 25);
     guide.update();
-    EXPECT_EQ(guide.guideID, kWait);
+    EXPECT_EQ(guide.guideID, WAIT);
     platform::clock::advance(25);
     guide.update();
     EXPECT_EQ(guide.guideID, -1);
@@ -230,12 +225,12 @@ TEST_F(GuideSteps, AMaskedWaitAfterATapGivesUpWhenItsScreenNeverComes) {
 // The give-up is for a tap that opened nothing; a section the server starts later waits for its screen.
 TEST_F(GuideSteps, ASectionTheServerStartsAfterATapWaitsForItsScreenAsLongAsItTakes) {
     tap(120, 120);
-    ASSERT_EQ(guide.guideID, kWait);
+    ASSERT_EQ(guide.guideID, WAIT);
     guide.end();
     guide.start(Guide::STEP_1_TEAM, 1);
     ASSERT_EQ(guide.guideID, Guide::G9);
     ASSERT_TRUE(guide.maskShown());
-    platform::clock::advance(Guide::kMaskedWaitMs + 1000);
+    platform::clock::advance(Guide::MASKED_WAIT_MS + 1000);
     guide.update();
     EXPECT_EQ(guide.guideID, Guide::G9) << "no home screen yet, and no tap led here";
     EXPECT_TRUE(guide.isGuding);

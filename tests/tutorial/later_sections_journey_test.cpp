@@ -292,7 +292,7 @@ TEST_F(LaterRoad, ALockedSacrificeEndsTheSectionsMaskedWaitAfterTwentyFiveSecond
     EXPECT_EQ(guide().guideID, Guide::G75);
     EXPECT_TRUE(guide().maskShown());
     EXPECT_TRUE(current(PetPackUIView::getInstance())) << "the locked feature opened nothing";
-    waitMs(Guide::kMaskedWaitMs - 1000);
+    waitMs(Guide::MASKED_WAIT_MS - 1000);
     EXPECT_EQ(guide().guideID, Guide::G75) << "still waiting";
     waitMs(1500);
     EXPECT_EQ(guide().guideID, -1);

@@ -62,7 +62,7 @@ TEST_F(IntroFightLeft, ALostContextWhileTheFightIsFrozenLeavesForRoleCreationWit
     stage().forceContextLoss();
     frame();
     ASSERT_TRUE(RestoreTextureManager::isReStoring);
-    waitMs(RestoreTextureManager::kWaitMs);
+    waitMs(RestoreTextureManager::WAIT_MS);
     until([] { return !RestoreTextureManager::isReStoring; }, "the restore", 2400);
     until([&] { return current(CreateRoleUIView::getInstance()); }, "role creation", 2400);
     frames(5);

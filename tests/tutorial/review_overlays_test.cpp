@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr int kTapStep = 880101;
+constexpr int TAP_STEP = 880101;
 
 TEST(GuideOverlays, AHintOverATapStepsFrameKeepsThatFrameAndItsRectangle) {
     Guide& guide = Guide::getInstance();
-    guide.addRows({{.id = kTapStep,
+    guide.addRows({{.id = TAP_STEP,
                     .kind = GuideRow::TAP,
                     .hook = [] { return true; },
                     .next = -1,
                     .rect = {GuideRect::DESIGN, 100, 120, 60, 40}}});
     guide.isGuding = true;
-    guide.guideID = kTapStep;
+    guide.guideID = TAP_STEP;
     guide.dealGuide();
     ASSERT_TRUE(guide.frameShown());
     ASSERT_TRUE(guide.maskShown());

@@ -28,8 +28,8 @@ class TutorialJourney : public HomeJourney {
   protected:
     // How far a frame's centre may stand from its control's: the controls are a few points smaller or larger than
     // their rectangles, but a frame beside its control is a fault. A small control may stand anywhere in its frame.
-    static constexpr double kFrameSlack = 6;
-    static constexpr double kFrameMargin = 4;
+    static constexpr double FRAME_SLACK = 6;
+    static constexpr double FRAME_MARGIN = 4;
 
     static Guide& guide() { return Guide::getInstance(); }
 
@@ -126,15 +126,15 @@ class TutorialJourney : public HomeJourney {
     }
     // The current frame sits on the control: the control's centre inside the rectangle, and either the two centres
     // close or the control wholly inside the frame.
-    void expectFramed(const display::Node* control, const std::string& name, double slack = kFrameSlack) {
+    void expectFramed(const display::Node* control, const std::string& name, double slack = FRAME_SLACK) {
         ASSERT_NE(control, nullptr) << name << ": no control to hold the frame against";
         const display::Rect box = control->boundsIn(Engine::getInstance().root().get());
         const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
         const display::Rect r = guide().targetRect;
         const double dx = cx - (r.x + r.width / 2), dy = cy - (r.y + r.height / 2);
         const bool close = std::abs(dx) <= slack && std::abs(dy) <= slack;
-        const bool within = box.x >= r.x - kFrameMargin && box.right() <= r.right() + kFrameMargin &&
-                            box.y >= r.y - kFrameMargin && box.bottom() <= r.bottom() + kFrameMargin;
+        const bool within = box.x >= r.x - FRAME_MARGIN && box.right() <= r.right() + FRAME_MARGIN &&
+                            box.y >= r.y - FRAME_MARGIN && box.bottom() <= r.bottom() + FRAME_MARGIN;
         EXPECT_TRUE(guide().tapInside(static_cast<int>(cx), static_cast<int>(cy)) && (close || within))
             << name << " at " << sizeName() << ": control " << box.x << "," << box.y << " " << box.width << "x"
             << box.height << ", frame " << r.x << "," << r.y << " " << r.width << "x" << r.height << ", off by " << dx
@@ -188,7 +188,7 @@ class TutorialJourney : public HomeJourney {
 
     // Waits for the tap step's frame, shoots it, holds it against its control and taps in its middle.
     void tapFramed(int step, const std::string& name, const display::Node* control = nullptr,
-                   double slack = kFrameSlack) {
+                   double slack = FRAME_SLACK) {
         untilStep(step, "step " + std::to_string(step));
         until([&] { return guide().frameShown() && !TalkUI::getInstance().initLoadFinished; }, "the frame of " + name,
               2400);

@@ -151,7 +151,7 @@ TEST_F(MoveTweens, TintReachesImagesDepthFirstAndRemovalRestoresEveryOne) {
 TEST_F(MoveTweens, EasedSlideArrivesAndHidesOutsideTheFadeBoxAtOnce) {
     MoveAndBackController slide;
     node->setPosition(700, 500);
-    slide.addController(node, -657, 0, MoveAndBackController::kKeepPlace, MoveAndBackController::kKeepPlace, 907, 590);
+    slide.addController(node, -657, 0, MoveAndBackController::KEEP_PLACE, MoveAndBackController::KEEP_PLACE, 907, 590);
     EXPECT_EQ(node->alpha(), 0);
     slide.show();
     int frames = 0;
@@ -165,7 +165,7 @@ TEST_F(MoveTweens, EasedSlideArrivesAndHidesOutsideTheFadeBoxAtOnce) {
 
     MoveAndBackController outside;
     node->setPosition(1000, 0);
-    outside.addController(node, -300, 0, MoveAndBackController::kKeepPlace, MoveAndBackController::kKeepPlace, 500,
+    outside.addController(node, -300, 0, MoveAndBackController::KEEP_PLACE, MoveAndBackController::KEEP_PLACE, 500,
                           590);
     outside.show();
     for (int i = 0; i < 30; ++i) outside.update();

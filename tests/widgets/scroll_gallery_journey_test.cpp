@@ -25,11 +25,11 @@
 
 namespace {
 
-constexpr int kRows = 12;
-constexpr int kRowPitch = 60;
-constexpr double kListX = 640, kListY = 150, kListW = 300, kListH = 420;
-const char* const kItems[] = {"ui/game/icons/icongallery_item0.png", "ui/game/icons/icongallery_item1.png",
-                              "ui/game/icons/icongallery_item2.png"};
+constexpr int ROWS = 12;
+constexpr int ROW_PITCH = 60;
+constexpr double LIST_X = 640, LIST_Y = 150, LIST_W = 300, LIST_H = 420;
+const char* const ITEMS[] = {"ui/game/icons/icongallery_item0.png", "ui/game/icons/icongallery_item1.png",
+                             "ui/game/icons/icongallery_item2.png"};
 
 TextFormat* format(const char* key) {
     return AppConfig::getAppLanFormat().get(key);
@@ -53,7 +53,7 @@ class GalleryView : public BaseView {
         Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
         group_ = group;
         auto done = [this](const Ref<LoadFile>& result) {
-            if (initState == INITED) build(result);
+            if (isOpen()) build(result);
             overLoadFile(result);
         };
         // The preload group as start-up asks for it, then the gallery's own files.
@@ -62,7 +62,7 @@ class GalleryView : public BaseView {
              {&Frames::LOADING_CLIP_URL, &Frames::LOGIN_BG_URL, &Frames::ROLE_SHADOW_URL, &Frames::BITMAP_FONT_URL}) {
             group->addOneLoadFile(*url, done);
         }
-        for (const char* url : kItems) group->addOneLoadFile(url, done);
+        for (const char* url : ITEMS) group->addOneLoadFile(url, done);
         for (const char* url : {"ui/game/icons/icongallery_row.png", "ui/game/icons/icongallery_vtab0.png",
                                 "ui/game/icons/icongallery_vtab1.png", "ui/game/icons/icongallery_toggle.png",
                                 "ui/game/icons/icongallery_image.png", "role/c101.fca"}) {
@@ -136,7 +136,7 @@ class GalleryView : public BaseView {
         lib.initLib(result);
         GBitmapTextField::setConfig(result->result<GBitmapTextfieldConfig>(Frames::ENTRY_BITMAP_FONT));
         std::vector<Ref<GTexture>> items;
-        for (const char* url : kItems) items.push_back(LoadManager::getInstance().getObjectByUrlAs<GTexture>(url));
+        for (const char* url : ITEMS) items.push_back(LoadManager::getInstance().getObjectByUrlAs<GTexture>(url));
         ItemIcon::getIconGTexture = [items](int32_t id) {
             return id >= 0 && id < int32_t(items.size()) ? items[size_t(id)] : Ref<GTexture>();
         };
@@ -288,16 +288,16 @@ class GalleryView : public BaseView {
 
     // A list of rows: each acts on a release only while the list is still.
     void buildList() {
-        panel(Util::getTopBG3(kListW + 16, kListH + 16), kListX - 8, kListY - 8);
+        panel(Util::getTopBG3(LIST_W + 16, LIST_H + 16), LIST_X - 8, LIST_Y - 8);
         rows = take<GSprite>();
         scroll = take<ScrollController>();
-        scroll->init(rows, kListW, kListH, &stage_());
-        scroll->setPosition(kListX, kListY);
+        scroll->init(rows, LIST_W, LIST_H, &stage_());
+        scroll->setPosition(LIST_X, LIST_Y);
         Ref<GTexture> rowTexture =
             LoadManager::getInstance().getObjectByUrlAs<GTexture>("ui/game/icons/icongallery_row.png");
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < ROWS; ++i) {
             Ref<GSprite> row = take<GSprite>();
-            row->setPosition(0, i * kRowPitch);
+            row->setPosition(0, i * ROW_PITCH);
             Ref<GBitmap> plate = picture(rowTexture, *row, 0, 0);
             plate->setTouchable(true);
             label("第 " + std::to_string(i + 1) + " 行", "F35", *row, 24, 16);
@@ -306,9 +306,9 @@ class GalleryView : public BaseView {
             });
             rows->addChild(row);
         }
-        scroll->setScrollContainerH(kRows * kRowPitch);
+        scroll->setScrollContainerH(ROWS * ROW_PITCH);
         container->addChild(scroll);
-        label("拖动列表", "F35", *container, kListX, kListY - 44);
+        label("拖动列表", "F35", *container, LIST_X, LIST_Y - 44);
     }
 
     static display::Stage& stage_() { return *display::currentStage(); }
@@ -362,7 +362,7 @@ TEST_F(ControlsGallery, EveryWidgetOnOneScreenAndAListThatTellsATapFromADrag) {
     EXPECT_EQ(view.tabTold, (std::vector<int32_t>{2}));
 
     // A flick up the list: it coasts on after the release, and no row fires.
-    drag(kListX + 150, kListY + 300, kListY + 60, 6);
+    drag(LIST_X + 150, LIST_Y + 300, LIST_Y + 60, 6);
     EXPECT_TRUE(view.scroll->isMoving());
     const double released = view.scroll->offset();
     frames(3);
@@ -373,7 +373,7 @@ TEST_F(ControlsGallery, EveryWidgetOnOneScreenAndAListThatTellsATapFromADrag) {
 
     // Pulled down past the top, it springs back to its start.
     view.scroll->setContentY(0);
-    drag(kListX + 150, kListY + 40, kListY + 240, 4);
+    drag(LIST_X + 150, LIST_Y + 40, LIST_Y + 240, 4);
     EXPECT_LT(view.scroll->offset(), 0);
     until([&] { return view.scroll->offset() == 0; }, "the list springs back", 120);
     EXPECT_TRUE(view.rowTaps.empty());

@@ -42,7 +42,7 @@ class GalleryView : public BaseView {
     void toInit() override {
         Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
         auto done = [this, group](const Ref<LoadFile>& result) {
-            if (initState == INITED) build(result);
+            if (isOpen()) build(result);
             overLoadFile(result);
             group->dispose();
         };

@@ -186,17 +186,17 @@ TEST_F(Sprites, PooledPointsAreZeroedWhenGivenBack) {
 // The preload group's result, built by hand: the atlas pieces stand side by side in one picture, each piece a
 // colour of its own, and the loader's keep-pixels answer (the frame on each piece, the picture on the first).
 struct Library : Sprites {
-    static constexpr int kPieceW = 230;  // wide enough for the block row of entry 29
-    static constexpr int kPieceH = 20;
+    static constexpr int PIECE_W = 230;  // wide enough for the block row of entry 29
+    static constexpr int PIECE_H = 20;
     Ref<GTexture> atlas;
 
     static uint32_t colourOf(int entry) { return platform::rgba(uint8_t(entry * 5), uint8_t(255 - entry), 9); }
 
     Ref<LoadFile> preloadResult(const std::vector<int>& missing = {}) {
-        platform::Bitmap picture(kPieceW, kPieceH * Frames::LIB_PIECES, 0);
+        platform::Bitmap picture(PIECE_W, PIECE_H * Frames::LIB_PIECES, 0);
         for (int e = 0; e < Frames::LIB_PIECES; ++e) {
-            for (int y = 0; y < kPieceH; ++y)
-                for (int x = 0; x < kPieceW; ++x) picture.at(x, e * kPieceH + y) = colourOf(e) + uint32_t(x);
+            for (int y = 0; y < PIECE_H; ++y)
+                for (int x = 0; x < PIECE_W; ++x) picture.at(x, e * PIECE_H + y) = colourOf(e) + uint32_t(x);
         }
         atlas = GTexture::fromGTextrueByBitmapData(picture);
         Ref<LoadFile> result = CorePool::getInstance().getInstanceFromPool<LoadFile>();
@@ -210,7 +210,7 @@ struct Library : Sprites {
                                                                          : LoadResult(std::string("other")));
                 continue;
             }
-            display::Rect frame{0, double(e * kPieceH), kPieceW, kPieceH};
+            display::Rect frame{0, double(e * PIECE_H), PIECE_W, PIECE_H};
             Ref<GTexture> piece = GTexture::fromGTextrueByGTexture(atlas, frame);
             piece->name = Frames::LIB_FILES[size_t(e)];
             piece->frame = frame;
@@ -243,8 +243,8 @@ TEST_F(Library, TexturesBitmapCopiesAndColourBlocksComeFromTheirEntries) {
     for (const Copy& c : {Copy{lib.getPanelBG(), 7}, Copy{lib.getSystemPromptBG(), 1}, Copy{lib.getScrollData(), 29},
                           Copy{lib.getYellowWBGImg2(), 40}, Copy{lib.getOtherLifeBarImg(), 0}}) {
         ASSERT_TRUE(c.bitmap) << c.entry;
-        EXPECT_EQ(c.bitmap->width, kPieceW);
-        EXPECT_EQ(c.bitmap->height, kPieceH);
+        EXPECT_EQ(c.bitmap->width, PIECE_W);
+        EXPECT_EQ(c.bitmap->height, PIECE_H);
         EXPECT_EQ(c.bitmap->at(0, 0), colourOf(c.entry)) << c.entry;
         EXPECT_EQ(c.bitmap->at(7, 19), colourOf(c.entry) + 7) << c.entry;
     }
@@ -253,7 +253,7 @@ TEST_F(Library, TexturesBitmapCopiesAndColourBlocksComeFromTheirEntries) {
     EXPECT_EQ(lib.getAlpha(), lib.getGuideMask());
     Ref<GTexture> last = lib.getRed_A_50();
     ASSERT_TRUE(lib.getGreen0() && last);
-    const double top = 29 * kPieceH;
+    const double top = 29 * PIECE_H;
     EXPECT_DOUBLE_EQ(lib.getGreen0()->texture->region().x, 1);
     EXPECT_DOUBLE_EQ(lib.getGreen0()->texture->region().y, top + 1);
     EXPECT_DOUBLE_EQ(lib.getMaskData()->texture->region().x, 35);

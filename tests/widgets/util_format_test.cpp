@@ -24,6 +24,8 @@ TEST(UtilFormat, ClockTexts) {
     EXPECT_EQ(Util::getDateByFormat(), "2026-03-05 07:08:09");
     EXPECT_EQ(Util::getDateByFormatScecond(), std::to_string(platform::clock::wallMs() / 1000));
     EXPECT_DOUBLE_EQ(Util::getMiliSeconde(), double(platform::clock::wallMs()));
+    platform::clock::setManual(platform::wallMsOfLocal(2027, 1, 2, 23, 5, 9));
+    EXPECT_EQ(Util::getDateByFormat(), "2027-01-02 23:05:09") << "hours count to twenty-four";
     platform::clock::useSystem();
     platform::setLocalOffsetSeconds(std::nullopt);
 }

@@ -39,7 +39,7 @@ class WorldBoss : public HomeJourney {
     }
     // The device's local time reads hh:mm; the wall clock, and so every countdown, stays where it is.
     static void localClock(int hour, int minute) {
-        const int64_t utcMinutes = (kStartWallMs / 60000) % (24 * 60);
+        const int64_t utcMinutes = (START_WALL_MS / 60000) % (24 * 60);
         const int64_t wanted = hour * 60 + minute;
         platform::setLocalOffsetSeconds(static_cast<int>((wanted - utcMinutes) * 60));
     }

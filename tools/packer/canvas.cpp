@@ -13,8 +13,8 @@ namespace pack {
 namespace {
 
 // Labels use the Chinese font alone: with the emoji font in the list, digits and blanks take its wide metrics.
-constexpr const char* kTextFamily = "WenQuanYi Micro Hei";
-constexpr const char* kGlyphFamily = "Noto Color Emoji";
+constexpr const char* TEXT_FAMILY = "WenQuanYi Micro Hei";
+constexpr const char* GLYPH_FAMILY = "Noto Color Emoji";
 
 // Font caches live until exit; hand them back then, so that leak checks see only our own memory.
 void releaseFontCaches() {
@@ -41,7 +41,7 @@ PangoLayout* fontLayout(cairo_t* cr, const char* family, const std::string& text
 namespace {
 
 PangoLayout* makeLayout(cairo_t* cr, const std::string& text, double size, bool bold, bool glyph = false) {
-    return fontLayout(cr, glyph ? kGlyphFamily : kTextFamily, text, size, bold);
+    return fontLayout(cr, glyph ? GLYPH_FAMILY : TEXT_FAMILY, text, size, bold);
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {

@@ -13,13 +13,13 @@
 namespace pack {
 namespace {
 
-constexpr const char* kFont = "WenQuanYi Micro Hei";
-constexpr int kGap = 2;  // between glyphs, so that scaled glyphs do not pick up their neighbours
+constexpr const char* FONT = "WenQuanYi Micro Hei";
+constexpr int GAP = 2;  // between glyphs, so that scaled glyphs do not pick up their neighbours
 
-const char* kChinesePunctuation = "，。、；：？！“”‘’（）《》【】…—～·「」『』〈〉￥％＋－＝／";
+const char* CHINESE_PUNCTUATION = "，。、；：？！“”‘’（）《》【】…—～·「」『』〈〉￥％＋－＝／";
 
 PangoLayout* layoutFor(cairo_t* cr, const std::string& text, double size) {
-    return fontLayout(cr, kFont, text, size, false);
+    return fontLayout(cr, FONT, text, size, false);
 }
 
 std::vector<char32_t> gb2312LevelOne() {
@@ -60,7 +60,7 @@ void collectCharacters(const std::string& text, std::vector<char32_t>& into) {
 std::vector<char32_t> glyphCharacters(const std::vector<char32_t>& extra) {
     std::vector<char32_t> order;
     for (char32_t c = 0x20; c < 0x7F; ++c) order.push_back(c);
-    for (char32_t c : toCodepoints(kChinesePunctuation)) order.push_back(c);
+    for (char32_t c : toCodepoints(CHINESE_PUNCTUATION)) order.push_back(c);
     order.insert(order.end(), extra.begin(), extra.end());
     for (char32_t c : gb2312LevelOne()) order.push_back(c);
 
@@ -69,7 +69,7 @@ std::vector<char32_t> glyphCharacters(const std::vector<char32_t>& extra) {
     std::vector<char32_t> out;
     for (char32_t c : order) {
         if (!wanted(c) || !seen.insert(c).second) continue;
-        PangoLayout* layout = layoutFor(scratch.cr(), fromCodepoints({c}), kGlyphSize);
+        PangoLayout* layout = layoutFor(scratch.cr(), fromCodepoints({c}), GLYPH_SIZE);
         const bool drawable = pango_layout_get_unknown_glyphs_count(layout) == 0;
         g_object_unref(layout);
         if (drawable) out.push_back(c);
@@ -80,13 +80,13 @@ std::vector<char32_t> glyphCharacters(const std::vector<char32_t>& extra) {
 GlyphFont buildGlyphFont(const std::vector<char32_t>& characters, int width, int height) {
     Canvas scratch(8, 8);
     // The largest size at which a line of the font fits the glyph height.
-    double size = kGlyphSize;
+    double size = GLYPH_SIZE;
     for (;; size -= 0.5) {
         PangoLayout* layout = layoutFor(scratch.cr(), "国gjy", size);
         PangoRectangle ink, logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         g_object_unref(layout);
-        if (logical.height <= kGlyphHeight || size <= 12) break;
+        if (logical.height <= GLYPH_HEIGHT || size <= 12) break;
     }
 
     GlyphFont font;
@@ -100,13 +100,13 @@ GlyphFont buildGlyphFont(const std::vector<char32_t>& characters, int width, int
         PangoRectangle ink, logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         const int w = std::max(1, logical.width) + 2;  // the outline reaches one pixel out
-        if (x + w > width) x = 0, y += kGlyphHeight + kGap;
-        if (y + kGlyphHeight > height) {
+        if (x + w > width) x = 0, y += GLYPH_HEIGHT + GAP;
+        if (y + GLYPH_HEIGHT > height) {
             g_object_unref(layout);
             font.dropped = characters.size() - k;
             break;
         }
-        const double top = y + (kGlyphHeight - std::min(kGlyphHeight, logical.height)) / 2.0;
+        const double top = y + (GLYPH_HEIGHT - std::min(GLYPH_HEIGHT, logical.height)) / 2.0;
         cairo_move_to(cr, x + 1 - logical.x, top);
         pango_cairo_layout_path(cr, layout);
         cairo_set_source_rgba(cr, 0.05, 0.04, 0.03, 0.9);
@@ -117,9 +117,9 @@ GlyphFont buildGlyphFont(const std::vector<char32_t>& characters, int width, int
         cairo_set_source_rgb(cr, 1, 1, 1);
         pango_cairo_show_layout(cr, layout);
         g_object_unref(layout);
-        font.glyphs.push_back({text, x, y, w, kGlyphHeight});
-        x += w + kGap;
-        font.height = y + kGlyphHeight;
+        font.glyphs.push_back({text, x, y, w, GLYPH_HEIGHT});
+        x += w + GAP;
+        font.height = y + GLYPH_HEIGHT;
     }
     // Crop the picture to the rows in use.
     Canvas used(width, std::max(1, font.height));

@@ -8,8 +8,8 @@
 
 namespace pack {
 
-constexpr int kGlyphSize = 31;    // the font size drawn at scale 1
-constexpr int kGlyphHeight = 32;  // every glyph's height
+constexpr int GLYPH_SIZE = 31;    // the font size drawn at scale 1
+constexpr int GLYPH_HEIGHT = 32;  // every glyph's height
 
 struct GlyphFont {
     std::vector<Glyph> glyphs;

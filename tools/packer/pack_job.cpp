@@ -21,7 +21,7 @@ namespace pack {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kStateFile = ".pack-state";
+constexpr const char* STATE_FILE = ".pack-state";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -353,7 +353,7 @@ PackResult runPack(const PackOptions& options) {
     // Outputs depend on the packer too: a rebuilt packer repacks everything.
     const uint64_t tool = fnv(readFile("/proc/self/exe"));
     std::map<std::string, std::string> previous, next;
-    if (std::ifstream state{options.out / kStateFile}) {
+    if (std::ifstream state{options.out / STATE_FILE}) {
         std::string hash, url;
         while (state >> hash >> url) previous[url] = hash;
     }
@@ -372,7 +372,7 @@ PackResult runPack(const PackOptions& options) {
         ++result.written;
         if (!options.quiet) std::printf("packed %s\n", url.c_str());
         // Record progress as it goes, so that an error later keeps what is done.
-        std::ofstream state(options.out / kStateFile, std::ios::trunc);
+        std::ofstream state(options.out / STATE_FILE, std::ios::trunc);
         for (const auto& [u, h] : next) state << h << " " << u << "\n";
         for (const auto& [u, h] : previous)
             if (!next.count(u) && plan.jobs.count(u)) state << h << " " << u << "\n";
@@ -383,7 +383,7 @@ PackResult runPack(const PackOptions& options) {
         if (fs::remove(options.out / url, ignored)) ++result.removed;
     }
     fs::create_directories(options.out);
-    std::ofstream state(options.out / kStateFile, std::ios::trunc);
+    std::ofstream state(options.out / STATE_FILE, std::ios::trunc);
     for (const auto& [url, hash] : next) state << hash << " " << url << "\n";
     return result;
 }

@@ -138,20 +138,20 @@ Bytes drawRolePose(const SkeletonData& role, const std::string& animation, int f
 }
 
 Bytes drawRoleContactSheet(const SkeletonData& role, int columns) {
-    constexpr int kCell = 180;
+    constexpr int CELL = 180;
     const auto atlas = atlasCanvas(role);
-    Canvas out(kCell * columns, kCell * int(role.animations.size()));
+    Canvas out(CELL * columns, CELL * int(role.animations.size()));
     cairo_set_source_rgb(out.cr(), 0.35, 0.45, 0.3);
     cairo_paint(out.cr());
     for (size_t row = 0; row < role.animations.size(); ++row) {
         const Animation& a = role.animations[row];
         for (int column = 0; column < columns; ++column) {
             const int frame = a.frames * column / std::max(1, columns - 1);
-            drawPose(out.cr(), *atlas, role, a.name, frame, kCell * (column + 0.5), kCell * (row + 1.0) - 25);
+            drawPose(out.cr(), *atlas, role, a.name, frame, CELL * (column + 0.5), CELL * (row + 1.0) - 25);
         }
         TextStyle style;
         style.size = 14;
-        drawLabel(out.cr(), a.name, 2, kCell * double(row), 100, 20, style);
+        drawLabel(out.cr(), a.name, 2, CELL * double(row), 100, 20, style);
     }
     return out.png();
 }

@@ -100,15 +100,15 @@ struct PartShape {
     int w, h;
     float pivotX, pivotY;
 };
-constexpr PartShape kParts[] = {
+constexpr PartShape PARTS[] = {
     {"head", 36, 42, 18, 39}, {"torso", 28, 40, 14, 37}, {"arm", 11, 30, 5.5f, 4},
     {"leg", 13, 36, 6.5f, 3}, {"weapon", 16, 56, 8, 48},
 };
 // The face's circle in the head's picture.
-constexpr double kHeadX = 18, kHeadY = 27, kHeadR = 13.5;
+constexpr double HEAD_X = 18, HEAD_Y = 27, HEAD_R = 13.5;
 
 void drawHair(cairo_t* cr, const Look& look, bool behind, const std::function<void(uint32_t)>& fillEdge) {
-    const double cx = kHeadX, cy = kHeadY, r = kHeadR;
+    const double cx = HEAD_X, cy = HEAD_Y, r = HEAD_R;
     if (look.hair == Hair::Bald) return;
     if (behind) {
         if (look.hair == Hair::Long) {  // down the back, behind the head
@@ -133,7 +133,7 @@ void drawHair(cairo_t* cr, const Look& look, bool behind, const std::function<vo
 }
 
 void drawHat(cairo_t* cr, const Look& look, const std::function<void(uint32_t)>& fillEdge) {
-    const double cx = kHeadX, cy = kHeadY, r = kHeadR;
+    const double cx = HEAD_X, cy = HEAD_Y, r = HEAD_R;
     switch (look.hat) {
         case Hat::None:
             return;
@@ -187,11 +187,11 @@ void drawHat(cairo_t* cr, const Look& look, const std::function<void(uint32_t)>&
 
 // The grip is at the bottom, on the hand; the tip points away from it.
 void drawWeapon(cairo_t* cr, const Look& look, double w, double h, const std::function<void(uint32_t)>& fillEdge) {
-    constexpr uint32_t kWood = 0x6B4A2A, kGrip = 0x5A3A22;
+    constexpr uint32_t WOOD = 0x6B4A2A, GRIP = 0x5A3A22;
     const double mid = w / 2;
     auto haft = [&](double top) {
         cairo_rectangle(cr, mid - 1.75, top, 3.5, h - top - 1);
-        fillEdge(kWood);
+        fillEdge(WOOD);
     };
     // A pointed blade from its tip down to the guard, then the guard and the grip.
     auto blade = [&](double tip, double shoulder, double half) {
@@ -202,7 +202,7 @@ void drawWeapon(cairo_t* cr, const Look& look, double w, double h, const std::fu
         cairo_rectangle(cr, 1.5, guardY, w - 3, 3.5);
         fillEdge(look.trim);
         cairo_rectangle(cr, mid - 2, guardY + 4, 4, h - guardY - 5);
-        fillEdge(kGrip);
+        fillEdge(GRIP);
     };
     switch (look.arm) {
         case Arm::Sword:
@@ -257,7 +257,7 @@ void drawWeapon(cairo_t* cr, const Look& look, double w, double h, const std::fu
             setColour(cr, hexColour(0xF0E8D8));
             cairo_stroke(cr);
             cairo_rectangle(cr, mid - 3.5, h - 12, 4, 11);
-            fillEdge(kGrip);
+            fillEdge(GRIP);
             return;
         case Arm::Club:  // a bone club
             roundedRect(cr, mid - 3, 10, 6, h - 12, 3);
@@ -280,10 +280,10 @@ void drawPart(Canvas& c, const std::string& name, const Look& look) {
     };
     if (name == "head") {
         drawHair(cr, look, true, fillEdge);
-        cairo_arc(cr, kHeadX, kHeadY, kHeadR, 0, 2 * M_PI);
+        cairo_arc(cr, HEAD_X, HEAD_Y, HEAD_R, 0, 2 * M_PI);
         fillEdge(look.skin);
         if (look.zombie) {  // torn scalp and a stitched mouth
-            const double x = kHeadX - 15, y = kHeadY - 17;
+            const double x = HEAD_X - 15, y = HEAD_Y - 17;
             cairo_move_to(cr, x + 6, y + 8), cairo_line_to(cr, x + 12, y + 4), cairo_line_to(cr, x + 17, y + 7);
             cairo_line_to(cr, x + 24, y + 5);
             setColour(cr, hexColour(0x3B4A2E));
@@ -296,7 +296,7 @@ void drawPart(Canvas& c, const std::string& name, const Look& look) {
             drawHair(cr, look, false, fillEdge);
             drawHat(cr, look, fillEdge);
         }
-        cairo_arc(cr, kHeadX + 6, kHeadY - 2, 2.4, 0, 2 * M_PI);  // the eye looks right
+        cairo_arc(cr, HEAD_X + 6, HEAD_Y - 2, 2.4, 0, 2 * M_PI);  // the eye looks right
         setColour(cr, hexColour(look.eye));
         cairo_fill(cr);
     } else if (name == "torso") {
@@ -333,7 +333,7 @@ enum BoneId { Root, Hip, LegBack, LegFront, Torso, ArmBack, Head, ArmFront, Weap
 Bone bone(const char* name, int parent, Transform rest, const char* part, int drawOrder) {
     Bone b;
     b.name = name, b.parent = parent, b.rest = rest, b.part = part, b.drawOrder = drawOrder;
-    for (const PartShape& p : kParts)
+    for (const PartShape& p : PARTS)
         if (b.part == p.name) b.partPivotX = p.pivotX, b.partPivotY = p.pivotY;
     return b;
 }
@@ -468,18 +468,18 @@ SkeletonData buildRole(const RoleSpec& entry) {
     // The part atlas: five small pictures packed with a pixel of gap.
     MaxRectsBinPack packer;
     std::vector<BinRect> rects;
-    for (const PartShape& p : kParts) rects.push_back({0, 0, p.w + 2, p.h + 2});
+    for (const PartShape& p : PARTS) rects.push_back({0, 0, p.w + 2, p.h + 2});
     packer.init(64, 128, false);
     packer.insert2(rects, nullptr, FreeRectangleChoiceHeuristic::BestShortSideFit);
     Canvas atlas(64, 128);
     data.atlas.name = data.name;
-    for (size_t k = 0; k < std::size(kParts); ++k) {
+    for (size_t k = 0; k < std::size(PARTS); ++k) {
         const BinRect& place = packer.usedRectangles[k];
         if (place.width == 0) throw std::logic_error("role parts do not fit their atlas");
-        Canvas part(kParts[k].w, kParts[k].h);
-        drawPart(part, kParts[k].name, look);
+        Canvas part(PARTS[k].w, PARTS[k].h);
+        drawPart(part, PARTS[k].name, look);
         atlas.paste(part, place.x + 1, place.y + 1);
-        data.atlas.subTextures.push_back({kParts[k].name, place.x + 1, place.y + 1, kParts[k].w, kParts[k].h});
+        data.atlas.subTextures.push_back({PARTS[k].name, place.x + 1, place.y + 1, PARTS[k].w, PARTS[k].h});
     }
     data.atlasImage = atlas.bitmap();
     return data;

@@ -11,11 +11,11 @@ namespace pack {
 namespace {
 
 double noteFrequency(const std::string& note) {
-    static const char* kNames = "C D EF G A B";  // semitone positions of the letters
+    static const char* NAMES = "C D EF G A B";  // semitone positions of the letters
     if (note.size() < 2) return 0;
-    const char* at = std::strchr(kNames, note[0]);
+    const char* at = std::strchr(NAMES, note[0]);
     if (!at || note[0] == ' ') return 0;
-    int semitone = int(at - kNames);
+    int semitone = int(at - NAMES);
     size_t pos = 1;
     if (note[pos] == '#') ++semitone, ++pos;
     if (pos + 1 != note.size() || note[pos] < '0' || note[pos] > '8') return 0;

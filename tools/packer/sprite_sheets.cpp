@@ -26,14 +26,14 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
         for (int dot = 0; dot < 12; ++dot) {
             const double angle = 2 * M_PI * dot / 12 - M_PI / 2;
             const double lit = std::fmod(1.0 + phase - dot / 12.0, 1.0);  // the lit dot runs clockwise
-            const Colour amber = look::kAmberTop;
+            const Colour amber = look::AMBER_TOP;
             cairo_arc(cr, cx + radius * std::cos(angle), cy + radius * std::sin(angle), 4 + 3 * (1 - lit), 0, 2 * M_PI);
             cairo_set_source_rgba(cr, amber.r, amber.g, amber.b, 0.25 + 0.75 * (1 - lit));
             cairo_fill(cr);
         }
         if (!entry.label.empty()) {
             TextStyle style;
-            style.size = 20, style.colour = look::kText, style.outline = 1.5;
+            style.size = 20, style.colour = look::TEXT, style.outline = 1.5;
             drawLabel(cr, entry.label, 0, c.height() - labelH, c.width(), labelH, style);
         }
     } else if (entry.style == "flame") {  // a fire that flickers above its origin, the base of the flames
@@ -89,7 +89,7 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
         // A label, such as the game's name in the start animation, comes up inside the opening ring.
         if (!entry.label.empty()) {
             TextStyle style;
-            style.size = c.height() * 0.2, style.colour = look::kAmberTop, style.outline = 2;
+            style.size = c.height() * 0.2, style.colour = look::AMBER_TOP, style.outline = 2;
             style.outlineColour = {0.18, 0.07, 0.03, 0.95};
             cairo_push_group(cr);
             drawLabel(cr, entry.label, 0, cy - c.height() * 0.15, c.width(), c.height() * 0.3, style);

@@ -20,8 +20,8 @@ struct Tint {
 
 Tint tintOf(const std::string& variant, const Tint& fallback) {
     static const std::map<std::string, Tint> tints = {
-        {"amber", {kAmberTop, kAmberBottom, kAmberEdge}},
-        {"slate", {kSlateTop, kSlateBottom, kSlateEdge}},
+        {"amber", {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE}},
+        {"slate", {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE}},
         {"blue", {hexColour(0x6FC3FF), hexColour(0x1F6FD0), hexColour(0x0D3B78)}},
         {"red", {hexColour(0xFF7A6A), hexColour(0xC8281E), hexColour(0x6E0F0A)}},
         {"green", {hexColour(0x9BE86A), hexColour(0x3E9B1E), hexColour(0x1D5508)}},
@@ -40,7 +40,7 @@ Tint tintOf(const std::string& variant, const Tint& fallback) {
 TextStyle labelStyle(double size, bool onLight) {
     TextStyle t;
     t.size = size;
-    t.colour = onLight ? kTextDark : kText;
+    t.colour = onLight ? TEXT_DARK : TEXT;
     t.outline = onLight ? 0 : std::max(1.0, size / 12);
     t.outlineColour = hexColour(0x1A0E00, 0.9);
     return t;
@@ -85,22 +85,22 @@ void content(cairo_t* cr, const ArtRow& row, double x, double y, double w, doubl
 
 // A light page in a slate rim: the board frame whose screens write dark texts on it.
 void framedPanel(Canvas& c) {
-    constexpr double kRim = 7;
+    constexpr double RIM = 7;
     const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
-    plate(c.cr(), 0, 0, c.width(), c.height(), radius, {kSlateTop, kSlateBottom, kSlateEdge}, 2);
-    highlight(c.cr(), 0, 0, c.width(), kRim * 2, radius);
-    const double inner = std::max(0.0, radius - kRim / 2);
-    roundedRect(c.cr(), kRim, kRim, c.width() - 2 * kRim, c.height() - 2 * kRim, inner);
-    verticalGradient(c.cr(), kRim, c.height() - kRim, hexColour(0xF4EFE2), hexColour(0xE4DCC8));
+    plate(c.cr(), 0, 0, c.width(), c.height(), radius, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE}, 2);
+    highlight(c.cr(), 0, 0, c.width(), RIM * 2, radius);
+    const double inner = std::max(0.0, radius - RIM / 2);
+    roundedRect(c.cr(), RIM, RIM, c.width() - 2 * RIM, c.height() - 2 * RIM, inner);
+    verticalGradient(c.cr(), RIM, c.height() - RIM, hexColour(0xF4EFE2), hexColour(0xE4DCC8));
     cairo_fill_preserve(c.cr());
-    setColour(c.cr(), kAmberBottom);
+    setColour(c.cr(), AMBER_BOTTOM);
     cairo_set_line_width(c.cr(), 1.5);
     cairo_stroke(c.cr());
 }
 
 void panel(Canvas& c, const ArtRow& row) {
     if (row.variant == "framed") return framedPanel(c);
-    const Tint t = tintOf(row.variant, {kSlateTop, kSlateBottom, kSlateEdge});
+    const Tint t = tintOf(row.variant, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE});
     const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
     plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 2);
     if (row.variant != "clear") {
@@ -129,7 +129,7 @@ void panel(Canvas& c, const ArtRow& row) {
 }
 
 void frame(Canvas& c, const ArtRow& row) {
-    const Tint t = tintOf(row.variant, {kAmberTop, kAmberBottom, kAmberEdge});
+    const Tint t = tintOf(row.variant, {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE});
     const double edge = std::max(3.0, std::min(c.width(), c.height()) / 8.0);
     const double radius = std::min({10.0, c.width() / 4.0, c.height() / 4.0});
     roundedRect(c.cr(), edge / 2, edge / 2, c.width() - edge, c.height() - edge, radius);
@@ -143,13 +143,13 @@ void rowStyle(Canvas& c, const ArtRow& row) {
     const double radius = std::min(8.0, c.height() / 4.0);
     plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 1.5);
     cairo_rectangle(c.cr(), 4, c.height() * 0.2, 3, c.height() * 0.6);
-    setColour(c.cr(), kAmberBottom);
+    setColour(c.cr(), AMBER_BOTTOM);
     cairo_fill(c.cr());
     content(c.cr(), row, 10, 0, c.width() - 14, c.height(), false);
 }
 
 void buttonFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool pressed) {
-    Tint t = tintOf(row.variant, {kAmberTop, kAmberBottom, kAmberEdge});
+    Tint t = tintOf(row.variant, {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE});
     if (pressed) std::swap(t.top, t.bottom);
     const double radius = std::min(h / 4, 12.0);
     plate(cr, x, 0, w, h, radius, t, 2);
@@ -162,7 +162,7 @@ void button(Canvas& c, const ArtRow& row) {
 }
 
 void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool on, bool pale = false) {
-    Tint t = on ? Tint{kAmberTop, kAmberBottom, kAmberEdge} : Tint{kSlateTop, kSlateBottom, kSlateEdge};
+    Tint t = on ? Tint{AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE} : Tint{SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE};
     // An off tab whose screen writes a dark label on it.
     if (pale) t = Tint{hexColour(0xD9D3C3), hexColour(0xB3AC9A), hexColour(0x6E6858)};
     const double r = std::min(10.0, h / 3);
@@ -252,7 +252,7 @@ void icon(Canvas& c, const ArtRow& row) {
         return;
     }
     if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
-    const Tint t = tintOf(row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), kSlateEdge});
+    const Tint t = tintOf(row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), SLATE_EDGE});
     const double radius = std::min(w, h) / 6;
     plate(cr, 0, 0, w, h, radius, t, 2);
     cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.45, 1, w / 2, h * 0.45, std::max(w, h) * 0.5);
@@ -279,12 +279,12 @@ std::vector<std::string> characters(const std::string& text) {
 
 void digits(Canvas& c, const ArtRow& row) {
     // A label gives the 14 cells their own characters, such as "元" in place of "/".
-    std::vector<std::string> kCells = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/", ":", "%", "-"};
-    if (!row.label.empty()) kCells = characters(row.label);
-    if (kCells.size() != 14) throw std::runtime_error("a digit strip's label has 14 characters");
+    std::vector<std::string> cells = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/", ":", "%", "-"};
+    if (!row.label.empty()) cells = characters(row.label);
+    if (cells.size() != 14) throw std::runtime_error("a digit strip's label has 14 characters");
     if (c.width() % 14) throw std::runtime_error("a digit strip has 14 cells: its width is a multiple of 14");
     const double cell = c.width() / 14.0;
-    const Tint t = tintOf(row.variant, {hexColour(0xFFF3C4), kAmberTop, kAmberEdge});
+    const Tint t = tintOf(row.variant, {hexColour(0xFFF3C4), AMBER_TOP, AMBER_EDGE});
     for (int i = 0; i < 14; ++i) {
         TextStyle s = labelStyle(c.height(), false);
         s.colour = t.top;
@@ -294,7 +294,7 @@ void digits(Canvas& c, const ArtRow& row) {
         cairo_save(c.cr());
         cairo_rectangle(c.cr(), i * cell + 1, 0, cell - 2, c.height());
         cairo_clip(c.cr());
-        drawLabel(c.cr(), kCells[i], i * cell, 0, cell, c.height(), s);
+        drawLabel(c.cr(), cells[i], i * cell, 0, cell, c.height(), s);
         cairo_restore(c.cr());
     }
 }
@@ -360,7 +360,7 @@ void backdrop(Canvas& c, const ArtRow& row) {
         cairo_rectangle(cr, w * 0.765, h * 0.165, w * 0.05, h * 0.025);
         cairo_fill(cr);
         TextStyle title = labelStyle(h * 0.16, true);
-        title.colour = kAmberTop;
+        title.colour = AMBER_TOP;
         title.outline = std::max(2.0, h / 100);
         title.outlineColour = {0.18, 0.07, 0.03, 0.95};
         drawLabel(cr, row.label, w * 0.2, h * 0.1, w * 0.6, h * 0.22, title);
@@ -402,7 +402,7 @@ void trough(Canvas& c, const ArtRow& row) {
     roundedRect(c.cr(), 1, 1, c.width() - 2, h - 2, std::min(6.0, h / 2));
     verticalGradient(c.cr(), 0, h, hexColour(0x0B1118), hexColour(0x1E2935));
     cairo_fill_preserve(c.cr());
-    setColour(c.cr(), kSlateEdge);
+    setColour(c.cr(), SLATE_EDGE);
     cairo_set_line_width(c.cr(), 1.5);
     cairo_stroke(c.cr());
 }
@@ -412,7 +412,7 @@ void toast(Canvas& c, const ArtRow& row) {
     roundedRect(c.cr(), 0, 0, c.width(), h, std::min(h / 2, 28.0));
     cairo_set_source_rgba(c.cr(), 0.05, 0.08, 0.11, 0.82);
     cairo_fill_preserve(c.cr());
-    setColour(c.cr(), {kAmberBottom.r, kAmberBottom.g, kAmberBottom.b, 0.8});
+    setColour(c.cr(), {AMBER_BOTTOM.r, AMBER_BOTTOM.g, AMBER_BOTTOM.b, 0.8});
     cairo_set_line_width(c.cr(), 1.5);
     cairo_stroke(c.cr());
 }
@@ -439,7 +439,7 @@ void bubble(Canvas& c, const ArtRow& row) {
 
 void text(Canvas& c, const ArtRow& row) {
     if (row.label.empty()) throw std::runtime_error("a text picture needs a label");
-    const Tint t = tintOf(row.variant, {hexColour(0xFFE08A), kAmberTop, kAmberEdge});
+    const Tint t = tintOf(row.variant, {hexColour(0xFFE08A), AMBER_TOP, AMBER_EDGE});
     TextStyle s = labelStyle(c.height(), false);
     s.colour = t.top;
     drawLabel(c.cr(), row.label, 0, 0, c.width(), c.height(), s);
@@ -448,20 +448,20 @@ void text(Canvas& c, const ArtRow& row) {
 // A grid of glyph cells of 26 x 25, 19 to a row, for texts put together cell by cell: the label's first two
 // characters share cell 0 and every later character has a cell of its own.
 void glyphs(Canvas& c, const ArtRow& row) {
-    constexpr int kCellW = 26, kCellH = 25, kPerRow = 19;
+    constexpr int CELL_W = 26, CELL_H = 25, PER_ROW = 19;
     const std::vector<char32_t> chars = toCodepoints(row.label);
     if (chars.size() < 2) throw std::runtime_error("a glyph sheet needs its characters as the label");
     std::vector<std::string> cells = {fromCodepoints({chars[0], chars[1]})};
     for (size_t i = 2; i < chars.size(); ++i) cells.push_back(fromCodepoints({chars[i]}));
-    if (static_cast<int>(cells.size()) > (c.width() / kCellW) * (c.height() / kCellH) || c.width() < kPerRow * kCellW)
+    if (static_cast<int>(cells.size()) > (c.width() / CELL_W) * (c.height() / CELL_H) || c.width() < PER_ROW * CELL_W)
         throw std::runtime_error("the glyph cells do not fit the picture");
-    const Tint t = tintOf(row.variant, {hexColour(0xFFF2B0), kAmberTop, kAmberEdge});
+    const Tint t = tintOf(row.variant, {hexColour(0xFFF2B0), AMBER_TOP, AMBER_EDGE});
     TextStyle s = labelStyle(21, false);
     s.colour = t.top;
     s.outline = 2.5;
     for (size_t k = 0; k < cells.size(); ++k) {
-        const double x = static_cast<double>((k % kPerRow) * kCellW), y = static_cast<double>((k / kPerRow) * kCellH);
-        drawLabel(c.cr(), cells[k], x, y, kCellW, kCellH, s);
+        const double x = static_cast<double>((k % PER_ROW) * CELL_W), y = static_cast<double>((k / PER_ROW) * CELL_H);
+        drawLabel(c.cr(), cells[k], x, y, CELL_W, CELL_H, s);
     }
 }
 
@@ -494,21 +494,21 @@ void dot(Canvas& c, const ArtRow& row) {
 // The shared block picture: colour blocks 16 x 16 at x = 17i + 1, y = 1, over the scroll track (columns 0 to 19)
 // and thumb (20 to 39) that scroll areas stretch from its top left.
 void blocks(Canvas& c, const ArtRow& row) {
-    static const uint32_t kBlocks[13] = {0xFF336F00, 0xFFFFCC00, 0x880D0E0E, 0xFFA1D000, 0x00000000,
-                                         0xFFEB2700, 0xFF4F2B0A, 0x00000000, 0xFF0B74DF, 0xFFFFFFFF,
-                                         0x11000000, 0x88FF0000, 0x1E000000};
+    static const uint32_t BLOCKS[13] = {0xFF336F00, 0xFFFFCC00, 0x880D0E0E, 0xFFA1D000, 0x00000000,
+                                        0xFFEB2700, 0xFF4F2B0A, 0x00000000, 0xFF0B74DF, 0xFFFFFFFF,
+                                        0x11000000, 0x88FF0000, 0x1E000000};
     if (c.width() < 222 || c.height() < 18) throw std::runtime_error("the block picture needs at least 222x18");
     cairo_t* cr = c.cr();
     roundedRect(cr, 4, 0, 12, c.height(), 6);
     cairo_set_source_rgba(cr, 0.05, 0.08, 0.11, 0.7);
     cairo_fill(cr);
     roundedRect(cr, 23, 0, 14, c.height(), 7);
-    setColour(cr, kAmberBottom);
+    setColour(cr, AMBER_BOTTOM);
     cairo_fill(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     for (int i = 0; i < 13; ++i) {
-        const uint32_t argb = kBlocks[i];
+        const uint32_t argb = BLOCKS[i];
         cairo_rectangle(cr, 17 * i + 1, 1, 16, 16);
         setColour(cr, hexColour(argb & 0xFFFFFF, (argb >> 24) / 255.0));
         cairo_fill(cr);

@@ -14,11 +14,11 @@ void drawArt(Canvas& canvas, const ArtRow& row);
 
 // Colours of the look, shared with the sheets and the roles.
 namespace look {
-inline const Colour kSlateTop = hexColour(0x2C3B4C), kSlateBottom = hexColour(0x1A2430),
-                    kSlateEdge = hexColour(0x56728E);
-inline const Colour kAmberTop = hexColour(0xFFD46E), kAmberBottom = hexColour(0xE38A17),
-                    kAmberEdge = hexColour(0x8F4F06);
-inline const Colour kText = hexColour(0xF4F1E8), kTextDark = hexColour(0x3A2100);
+inline const Colour SLATE_TOP = hexColour(0x2C3B4C), SLATE_BOTTOM = hexColour(0x1A2430),
+                    SLATE_EDGE = hexColour(0x56728E);
+inline const Colour AMBER_TOP = hexColour(0xFFD46E), AMBER_BOTTOM = hexColour(0xE38A17),
+                    AMBER_EDGE = hexColour(0x8F4F06);
+inline const Colour TEXT = hexColour(0xF4F1E8), TEXT_DARK = hexColour(0x3A2100);
 }  // namespace look
 
 }  // namespace pack

@@ -6,7 +6,7 @@ namespace sandbox {
 
 namespace {
 // Feature codes as the game numbers them, with the levels that open them for a new player.
-const std::vector<std::pair<int32_t, int32_t>> kUnlocks = {
+const std::vector<std::pair<int32_t, int32_t>> UNLOCKS = {
     {1, 5},   {2, 3},   {3, 8},   {4, 10},  {5, 20},  {6, 6},   {7, 12},  {8, 2},   {9, 2},   {10, 15},
     {11, 25}, {12, 18}, {13, 16}, {14, 12}, {15, 8},  {16, 22}, {17, 28}, {18, 4},  {19, 14}, {20, 9},
     {21, 11}, {22, 13}, {23, 3},  {24, 11}, {25, 17}, {26, 19}, {27, 21}, {28, 24}, {29, 7},  {30, 23},
@@ -18,7 +18,7 @@ const std::vector<std::pair<int32_t, int32_t>> kUnlocks = {
 std::vector<std::pair<int32_t, int32_t>> roadUnlocks() {
     const std::vector<std::pair<int32_t, int32_t>> road = {{4, 11}, {16, 12}, {31, 13}, {14, 14}, {10, 17}};
     std::vector<std::pair<int32_t, int32_t>> list = road;
-    for (const auto& entry : kUnlocks) {
+    for (const auto& entry : UNLOCKS) {
         bool moved = false;
         for (const auto& r : road) moved = moved || r.first == entry.first;
         if (!moved) list.push_back(entry);
@@ -111,7 +111,7 @@ PlayerState veteranPlayer() {
     p.exp = "300";
     p.maxExp = "350";
     p.life = 59;
-    p.unlocks = kUnlocks;  // every open level is at or below 35
+    p.unlocks = UNLOCKS;  // every open level is at or below 35
     p.dots = true;
     p.purchasesToday = 1;
     p.giftCodes = {"LASTLANE2024", "VETERAN888"};

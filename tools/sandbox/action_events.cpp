@@ -8,7 +8,7 @@
 namespace sandbox {
 
 namespace {
-constexpr int kTicket = 10020014;
+constexpr int TICKET = 10020014;
 
 // The reward lists' diamond picture.
 EventReward diamonds(int32_t n) {

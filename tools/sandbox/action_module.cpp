@@ -7,8 +7,6 @@
 namespace sandbox {
 
 namespace {
-constexpr int kVipLevels = ShopState::VIP_LEVELS;
-constexpr int kRechargePerLevel = ShopState::RECHARGE_PER_LEVEL;
 
 // A reached gift that is not claimed yet.
 bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip) {
@@ -22,7 +20,8 @@ bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip) {
 
 int32_t rechargedOf(Sandbox& sandbox, const std::string& account) {
     auto it = sandbox.shop.recharged.find(account);
-    return it != sandbox.shop.recharged.end() ? it->second : sandbox.account(account).player.vip * kRechargePerLevel;
+    return it != sandbox.shop.recharged.end() ? it->second
+                                              : sandbox.account(account).player.vip * ShopState::RECHARGE_PER_LEVEL;
 }
 
 void pushGameSettings(Sandbox& sandbox, Session& session) {
@@ -44,12 +43,12 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case wire::CMD_ACTION_VIEW_VIP: {
             in.end();
             FieldWriter w;
-            const int next = std::min(p.vip + 1, kVipLevels);
-            w.i32(rechargedOf(sandbox, session.account)).i32(p.vip).i32(next * kRechargePerLevel).i32(next);
+            const int next = std::min(p.vip + 1, ShopState::VIP_LEVELS);
+            w.i32(rechargedOf(sandbox, session.account)).i32(p.vip).i32(next * ShopState::RECHARGE_PER_LEVEL).i32(next);
             // One entry a level from 0, so that an entry's position is its level; gift ids are level + 1.
-            w.i32(kVipLevels + 1);
+            w.i32(ShopState::VIP_LEVELS + 1);
             const std::set<int32_t>& claimed = sandbox.shop.claimedVipGifts[session.account];
-            for (int level = 0; level <= kVipLevels; ++level) {
+            for (int level = 0; level <= ShopState::VIP_LEVELS; ++level) {
                 w.i32(level + 1).i32(level);
                 w.text(level == 0 ? "每日可购买体力2次$金币黑市每日3次"
                                   : "每日扫荡次数+" + std::to_string(level) + "$体力购买次数+1$金币黑市次数+" +

@@ -8,7 +8,7 @@ namespace sandbox {
 
 namespace {
 // A won challenge pays gold; ladder fights give no experience.
-const FightRewards kArenaWin{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
+const FightRewards ARENA_WIN{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
 ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
     return sandbox.arena.players[session.account];
 }
@@ -217,7 +217,7 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
     const int32_t coin = (oldBest - me.best) * 10;
     if (newBest) p.gold += coin;
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, kArenaWin);
+    writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, ARENA_WIN);
     w.flag(newBest);
     if (newBest) w.i32(oldBest).i32(me.best).i32(coin);
     session.send(wire::PVP, wire::PVP_FIGHT_NEXT, w);
@@ -338,7 +338,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             const bool won = me.trialFighting && result != 1;
             me.trialFighting = false;
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, 0, kArenaWin);
+            writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, 0, ARENA_WIN);
             session.send(wire::PVP, command, w);
             return true;
         }

@@ -76,8 +76,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, boughtToday, recharge
                                                 yearCard, lifeCard, claimedVipGifts, onceBought, tradesToday)
 
 namespace {
-constexpr const char* kFormat = "lastlane-sandbox-books";
-constexpr int kVersion = 1;
+constexpr const char* FORMAT = "lastlane-sandbox-books";
+constexpr int VERSION = 1;
 
 // A sum over the kept text, so that a changed byte is caught even where the text still reads.
 uint32_t sumOf(const nlohmann::json& accounts, const nlohmann::json* world) {
@@ -143,8 +143,8 @@ std::string writeBooks(const std::map<std::string, Account>& accounts, Sandbox& 
     named.erase("");
     const nlohmann::json list = named;
     const nlohmann::json features = worldOf(world);
-    nlohmann::json books = {{"format", kFormat},
-                            {"version", kVersion},
+    nlohmann::json books = {{"format", FORMAT},
+                            {"version", VERSION},
                             {"sum", sumOf(list, &features)},
                             {"accounts", list},
                             {"world", features}};
@@ -154,8 +154,8 @@ std::string writeBooks(const std::map<std::string, Account>& accounts, Sandbox& 
 std::map<std::string, Account> readBooks(const std::string& text, Sandbox& world) {
     try {
         const nlohmann::json books = nlohmann::json::parse(text);
-        if (books.at("format") != kFormat) throw std::runtime_error("not the sandbox's books");
-        if (books.at("version") != kVersion) throw std::runtime_error("books of another version");
+        if (books.at("format") != FORMAT) throw std::runtime_error("not the sandbox's books");
+        if (books.at("version") != VERSION) throw std::runtime_error("books of another version");
         // Books written before the features were kept hold the accounts alone.
         const nlohmann::json* features = books.contains("world") ? &books.at("world") : nullptr;
         if (books.at("sum").get<uint32_t>() != sumOf(books.at("accounts"), features))

@@ -9,8 +9,8 @@
 namespace sandbox {
 
 namespace {
-constexpr size_t kOrderStrings = 15;
-constexpr int kPackageIdField = 7;  // the eighth order string
+constexpr size_t ORDER_STRINGS = 15;
+constexpr int PACKAGE_ID_FIELD = 7;  // the eighth order string
 
 std::vector<std::string> readStrings(FieldReader& in) {
     std::vector<std::string> strings;
@@ -18,7 +18,7 @@ std::vector<std::string> readStrings(FieldReader& in) {
     return strings;
 }
 
-constexpr const char* kOnceOnly = "该充值项目限购一次，您已经购买过了";
+constexpr const char* ONCE_ONLY = "该充值项目限购一次，您已经购买过了";
 
 const ChargePackage* packageOf(const ShopState& shop, int32_t getId) {
     for (const ChargePackage& c : shop.packages) {
@@ -39,14 +39,14 @@ bool sendsPayUrl(const std::string& channel) {
 
 void answerOrder(Sandbox& sandbox, Session& session, int command, const std::vector<std::string>& strings) {
     ShopState& shop = sandbox.shop;
-    if (strings.size() < kOrderStrings) throw BadRequest("an order carries 15 strings");
+    if (strings.size() < ORDER_STRINGS) throw BadRequest("an order carries 15 strings");
     // The package id comes from the client: junk is a bad request, not an end of the server.
-    const std::string& field = strings[kPackageIdField];
+    const std::string& field = strings[PACKAGE_ID_FIELD];
     int32_t getId = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), getId);
     if (error != std::errc{} || end != field.data() + field.size())
         throw BadRequest("an order's package id is a number");
-    if (boughtOnce(shop, session.account, getId)) return refuseAction(sandbox, session, kOnceOnly);
+    if (boughtOnce(shop, session.account, getId)) return refuseAction(sandbox, session, ONCE_ONLY);
     const std::string id = "LL" + std::to_string(shop.nextOrder++);
     shop.orders[id] = {.account = session.account, .getId = getId, .ios = command == wire::C_APPLE_GETORDER};
     FieldWriter w;
@@ -65,7 +65,7 @@ void credit(Sandbox& sandbox, Session& session, const std::string& orderId) {
     if (!package) return removeWaitPanel(session);
     // Two orders of a once-only package made before either was paid: the second is not credited.
     if (boughtOnce(shop, done.account, done.getId)) {
-        refuseAction(sandbox, session, kOnceOnly);
+        refuseAction(sandbox, session, ONCE_ONLY);
         // The iOS client takes no other order until this one is closed.
         if (done.ios) session.push(wire::CHARGE, wire::C_APPLE_CHARGE, FieldWriter().text(orderId));
         return;

@@ -7,7 +7,7 @@
 namespace sandbox {
 
 namespace {
-constexpr int32_t kTicket = 10020014, kPotion = 10030001, kGift = 11030001;
+constexpr int32_t TICKET = 10020014, POTION = 10030001, GIFT = 11030001;
 }  // namespace
 
 EventReward coinReward(int32_t n) {
@@ -15,15 +15,15 @@ EventReward coinReward(int32_t n) {
 }
 
 EventReward ticketReward(int32_t n) {
-    return {.icon = 219, .name = "扫荡券", .quality = 2, .code = kTicket, .num = n};
+    return {.icon = 219, .name = "扫荡券", .quality = 2, .code = TICKET, .num = n};
 }
 
 EventReward potionReward(int32_t n) {
-    return {.icon = 213, .name = "体力药水", .quality = 2, .code = kPotion, .num = n};
+    return {.icon = 213, .name = "体力药水", .quality = 2, .code = POTION, .num = n};
 }
 
 EventReward giftReward(int32_t n) {
-    return {.icon = 201, .name = "新手礼包", .quality = 3, .code = kGift, .num = n};
+    return {.icon = 201, .name = "新手礼包", .quality = 3, .code = GIFT, .num = n};
 }
 
 void grantRewards(Changes& changes, const std::vector<EventReward>& rewards) {

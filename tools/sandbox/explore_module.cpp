@@ -9,20 +9,20 @@ namespace sandbox {
 
 namespace {
 // The lord of the layer pays like a hard stage.
-const FightRewards kLordRewards{.gold = 1000, .playerExp = 50, .heroExp = 200, .drops = {{10020014, 2}}};
+const FightRewards LORD_REWARDS{.gold = 1000, .playerExp = 50, .heroExp = 200, .drops = {{10020014, 2}}};
 constexpr int JUNGLE_FIGHT = 1, JUNGLE_FIGHT_AWARD = 2, JUNGLE_DAYE_VIEW = 3, JUNGLE_ACHIEVE_AWARD = 4,
               JUNGLE_START_DAYE = 5, JUNGLE_VIEW_BOSS = 6, JUNGLE_SEND_PET_AWARD = 7, GUA_AWARD_PROMPT = 8;
 constexpr int32_t IDLE = 1, EXPLORING = 2, ENDED = 3;
-constexpr int32_t kTicket = 10020014, kPotion = 10020001;
+constexpr int32_t TICKET = 10020014, POTION = 10020001;
 
 struct Lord {
     std::string name;
     int32_t role;
     std::string desp;
 };
-const std::vector<Lord> kLords = {{"尸潮领主", 203, "率领尸潮的变异者，力大无穷，击败它才能深入下一层。"},
-                                  {"腐化医师", 202, "在废弃医院里游荡的怪医，吐出的腐液能腐蚀护甲。"},
-                                  {"装甲暴君", 601, "披着钢板的巨型丧尸，守着军事基地的大门。"}};
+const std::vector<Lord> LORDS = {{"尸潮领主", 203, "率领尸潮的变异者，力大无穷，击败它才能深入下一层。"},
+                                 {"腐化医师", 202, "在废弃医院里游荡的怪医，吐出的腐液能腐蚀护甲。"},
+                                 {"装甲暴君", 601, "披着钢板的巨型丧尸，守着军事基地的大门。"}};
 
 ExploreSandbox sampleFor(const std::string& account, int64_t now) {
     ExploreSandbox s;
@@ -101,7 +101,7 @@ void sendRewards(Sandbox& sandbox, Session& session, ExploreSandbox& s, int32_t 
         w.i32(3);
         w.i32(1).i32(pay.coins);
         w.i32(2).i32(pay.diamonds);
-        w.i32(kTicket).i16(219).text("扫荡券").i8(2).i32(kTicket).i32(pay.tickets);
+        w.i32(TICKET).i16(219).text("扫荡券").i8(2).i32(TICKET).i32(pay.tickets);
     }
     session.send(wire::JUNGLE, JUNGLE_SEND_PET_AWARD, w);
 }
@@ -119,7 +119,7 @@ void collect(Sandbox& sandbox, Session& session, ExploreSandbox& s, int32_t id) 
         Changes changes(sandbox, session);
         changes.gold(pay.coins);
         changes.diamonds(pay.diamonds);
-        changes.items(kTicket, pay.tickets);
+        changes.items(TICKET, pay.tickets);
         changes.push();
         r->collectedAt += hours * s.rewardSeconds;
         session.push(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM,
@@ -159,7 +159,7 @@ bool canStart(const ExploreSandbox& s, const PlayerState& p, const ExploreRegion
 }
 
 void sendLord(Session& session, const ExploreSandbox& s) {
-    const Lord& lord = kLords[static_cast<size_t>(std::clamp<int32_t>(s.layer, 0, 2))];
+    const Lord& lord = LORDS[static_cast<size_t>(std::clamp<int32_t>(s.layer, 0, 2))];
     FieldWriter w;
     w.flag(s.lordBeaten).i32(s.layer).text(lord.name).i16(lord.role).text(lord.desp);
     session.send(wire::JUNGLE, JUNGLE_VIEW_BOSS, w);
@@ -172,7 +172,7 @@ void sendFight(Session& session, const PlayerState& p, const ExploreSandbox& s) 
     writeLineUpFighters(w, p);
     writeZombieWave(w, 1, true);
     // Drops: a count past five, an empty place, a single card.
-    w.i8(3).i32(kPotion).i32(7).i32(0).i32(10010005).i32(1);
+    w.i8(3).i32(POTION).i32(7).i32(0).i32(10010005).i32(1);
     session.send(wire::JUNGLE, JUNGLE_FIGHT, w);
 }
 }  // namespace
@@ -255,13 +255,13 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
             const bool won = s.fighting && (result == 2 || result == 3);
             s.fighting = false;
             // A beaten lord raises the layer; the last layer's lord stays beaten.
-            if (won && s.layer + 1 < static_cast<int32_t>(kLords.size())) {
+            if (won && s.layer + 1 < static_cast<int32_t>(LORDS.size())) {
                 ++s.layer;
             } else if (won) {
                 s.lordBeaten = true;
             }
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, kLordRewards);
+            writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, LORD_REWARDS);
             session.send(wire::JUNGLE, JUNGLE_FIGHT_AWARD, w);
             return true;
         }

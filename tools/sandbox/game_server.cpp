@@ -11,8 +11,8 @@ namespace sandbox {
 namespace {
 
 // Requests travel as: 16-bit length of the whole frame, the byte 65, a counter byte, the enciphered message.
-constexpr size_t kRequestHeader = 4;
-constexpr uint8_t kRequestMark = 65;
+constexpr size_t REQUEST_HEADER = 4;
+constexpr uint8_t REQUEST_MARK = 65;
 
 struct Connection : std::enable_shared_from_this<Connection> {
     Sandbox& sandbox;
@@ -67,15 +67,15 @@ struct Connection : std::enable_shared_from_this<Connection> {
     void takeFrames() {
         while (open && received.size() >= 2) {
             size_t length = (size_t{received[0]} << 8) | received[1];
-            if (length <= kRequestHeader) {
+            if (length <= REQUEST_HEADER) {
                 sandbox.problem("request frame with length " + std::to_string(length));
                 return close();
             }
             if (received.size() < length) return;
             std::vector<uint8_t> frame(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(length));
             received.erase(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(length));
-            if (frame[2] != kRequestMark) sandbox.problem("request frame without its mark byte");
-            std::span<const uint8_t> body(frame.data() + kRequestHeader, frame.size() - kRequestHeader);
+            if (frame[2] != REQUEST_MARK) sandbox.problem("request frame without its mark byte");
+            std::span<const uint8_t> body(frame.data() + REQUEST_HEADER, frame.size() - REQUEST_HEADER);
             std::optional<std::vector<uint8_t>> plain = platform::decipher(sandbox.options().cipher, body);
             if (!plain || plain->size() < 4) {
                 sandbox.problem("request frame that does not decipher");

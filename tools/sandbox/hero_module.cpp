@@ -11,11 +11,11 @@ constexpr int PET_EQUIP = 1, PET_UNLOAD = 2, PET_SKILL_UP = 3, PET_TEAM_CHANGE =
               PET_VIEW_QIAN = 9, PETOTHER_EQUIP = 18, PETOTHER_UNLOAD = 19, PET_EQUIP_HELP = 21,
               PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_UPDATE_QIANSTAT = 25,
               PET_USE_EXP_CARD = 26, CMD_GEMSTONE_EQUIP = 27;
-constexpr int kSlots = 10;
+constexpr int SLOTS = 10;
 // The hero levels that open the four partner slots, as the post-login state announces them.
-constexpr int32_t kPartnerSlotLevels[] = {10, 20, 30, 40};
+constexpr int32_t PARTNER_SLOT_LEVELS[] = {10, 20, 30, 40};
 // An evolution card's points, and a potion's experience by its code.
-constexpr int32_t kCardPoints = 20;
+constexpr int32_t CARD_POINTS = 20;
 // A star raises each base attribute by this share of it.
 int32_t potionExp(int32_t code) {
     return code == 10020002 ? 200 : code == 10020001 ? 50 : 0;
@@ -40,7 +40,7 @@ int slotIndex(int32_t requestSlot) {
 }
 
 int32_t& gearAt(HeroState& h, int index) {
-    if (h.gear.size() < kSlots) h.gear.resize(kSlots, 0);
+    if (h.gear.size() < SLOTS) h.gear.resize(SLOTS, 0);
     return h.gear[static_cast<size_t>(index)];
 }
 
@@ -113,13 +113,13 @@ void raiseSkill(Sandbox& sandbox, Session& session, int32_t code, int32_t slot) 
         return refuseAction(sandbox, session, "没有这个技能");
     }
     int32_t& level = h->skillLevels[static_cast<size_t>(slot - 1)];
-    if (level >= std::min(kSkillLevelMax, h->level)) return refuseAction(sandbox, session, "技能已达到最高等级");
+    if (level >= std::min(SKILL_LEVEL_MAX, h->level)) return refuseAction(sandbox, session, "技能已达到最高等级");
     if (level >= skillStarLevel(h->stars)) {
         return refuseAction(sandbox, session, "英雄星级不足，无法继续升级技能");
     }
     Changes changes(sandbox, session);
-    if (!changes.shortOf({.gold = kSkillRaiseGold}).empty()) return refuseAction(sandbox, session, "金币不足");
-    changes.charge({.gold = kSkillRaiseGold});
+    if (!changes.shortOf({.gold = SKILL_RAISE_GOLD}).empty()) return refuseAction(sandbox, session, "金币不足");
+    changes.charge({.gold = SKILL_RAISE_GOLD});
     ++level;
     changes.push();
     FieldWriter w;
@@ -164,9 +164,9 @@ void starUp(Sandbox& sandbox, Session& session, int32_t code) {
     PlayerState& p = stateOf(sandbox, session);
     HeroState* h = heroOf(p, code);
     if (!h) return refuseAction(sandbox, session, "没有这名英雄");
-    if (h->stars >= kMaxStars) return refuseAction(sandbox, session, "星级已满");
+    if (h->stars >= MAX_STARS) return refuseAction(sandbox, session, "星级已满");
     if (h->evolution < starPointsNeeded(h->stars)) return refuseAction(sandbox, session, "进化度不足");
-    const Cost cost{.items = {{kStarMaterial, starMaterialNeeded(h->stars)}}};
+    const Cost cost{.items = {{STAR_MATERIAL, starMaterialNeeded(h->stars)}}};
     Changes changes(sandbox, session);
     if (!changes.shortOf(cost).empty()) return refuseAction(sandbox, session, "献祭之魂不足");
     changes.charge(cost);
@@ -252,8 +252,8 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 refuseAction(sandbox, session, "没有这个伙伴位");
                 return true;
             }
-            if (main->level < kPartnerSlotLevels[slot]) {
-                refuseAction(sandbox, session, std::to_string(kPartnerSlotLevels[slot]) + "级开启");
+            if (main->level < PARTNER_SLOT_LEVELS[slot]) {
+                refuseAction(sandbox, session, std::to_string(PARTNER_SLOT_LEVELS[slot]) + "级开启");
                 return true;
             }
             int32_t& place = main->partners[static_cast<size_t>(slot)];
@@ -299,7 +299,7 @@ bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 return true;
             }
             --p.evolutionCards;
-            h->evolution += kCardPoints;
+            h->evolution += CARD_POINTS;
             Changes changes(sandbox, session);
             changes.hero(h->code);
             changes.push();

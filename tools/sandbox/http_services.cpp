@@ -15,11 +15,11 @@ namespace sandbox {
 
 namespace {
 
-const char* kLoginPath = "/K7dorsek/servlet/GameServerlet";
-const char* kAgreementPath = "/K7dorsek/announce.html";
-const char* kBulletinPath = "/K7bullent/bullent";
-const char* kVersionFolder = "/halvoraclient/";
-const char* kVersionFiles[] = {"AndroidAppVersion.xml", "AndroidAppVersionL.xml", "IOSAppVersion.xml",
+const char* LOGIN_PATH = "/K7dorsek/servlet/GameServerlet";
+const char* AGREEMENT_PATH = "/K7dorsek/announce.html";
+const char* BULLETIN_PATH = "/K7bullent/bullent";
+const char* VERSION_FOLDER = "/halvoraclient/";
+const char* VERSION_FILES[] = {"AndroidAppVersion.xml", "AndroidAppVersionL.xml", "IOSAppVersion.xml",
                                "IOSAppVersionL.xml"};
 
 std::string base64(const std::string& text) {
@@ -213,16 +213,16 @@ struct HttpServices::Impl {
         // No kept-alive connections, so that stopping never waits for an idle one to time out.
         login.set_keep_alive_max_count(1);
         update.set_keep_alive_max_count(1);
-        login.Post(kLoginPath, [this](const httplib::Request& req, httplib::Response& res) { answerLogin(req, res); });
-        login.Get(kAgreementPath, [this](const httplib::Request&, httplib::Response& res) {
+        login.Post(LOGIN_PATH, [this](const httplib::Request& req, httplib::Response& res) { answerLogin(req, res); });
+        login.Get(AGREEMENT_PATH, [this](const httplib::Request&, httplib::Response& res) {
             if (!heard(res)) return;
             std::lock_guard guard(sandbox.lock());
             res.set_content(sandbox.http().agreement, "text/plain; charset=utf-8");
         });
-        login.Post(kBulletinPath,
+        login.Post(BULLETIN_PATH,
                    [this](const httplib::Request& req, httplib::Response& res) { answerBulletin(req, res); });
-        for (const char* file : kVersionFiles) {
-            update.Get(std::string(kVersionFolder) + file,
+        for (const char* file : VERSION_FILES) {
+            update.Get(std::string(VERSION_FOLDER) + file,
                        [this](const httplib::Request&, httplib::Response& res) { answerVersion(res); });
         }
         update.Get(R"(/res/([a-z]+)/res\.xml)",

@@ -13,7 +13,7 @@ namespace {
 constexpr int CMD_PET_RANK = 1, CMD_LEVEL_RANK = 2, CMD_MAIN_NUM_RANK = 3, CMD_SUB_NUM_RANK = 4, CMD_VIW_SERVER_AIM = 6,
               C_GET_ALLSERVER_AWARD = 7, C_GET_AllMOBAI_AWARD = 8;
 
-const char* const kBots[] = {"铁拳老王", "夜行者", "小雨", "丧尸猎人", "北风", "阿杰", "红狐", "大熊"};
+const char* const BOTS[] = {"铁拳老王", "夜行者", "小雨", "丧尸猎人", "北风", "阿杰", "红狐", "大熊"};
 
 struct ServerAimState {
     int32_t id = 0, imageId = 1;
@@ -63,7 +63,7 @@ void pushRanking(Session& session, const PlayerState& p, int command) {
     const int32_t n = command == CMD_MAIN_NUM_RANK ? 5 : 8;
     w.i32(n);
     for (int32_t i = 0; i < n; ++i) {
-        w.text("bot" + std::to_string(i)).text(kBots[i]);
+        w.text("bot" + std::to_string(i)).text(BOTS[i]);
         if (command == CMD_PET_RANK) w.text("幸存者");
         const int32_t base = command == CMD_PET_RANK ? 90000 : command == CMD_LEVEL_RANK ? 60 : 120;
         w.i32(base - i * (command == CMD_PET_RANK ? 5000 : 3));

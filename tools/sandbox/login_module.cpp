@@ -54,13 +54,13 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     PlayerModule::sendIntroFight(sandbox, session);
 }
 
-constexpr int32_t kLastSection = 11000;
+constexpr int32_t LAST_SECTION = 11000;
 
 void guideRecords(Sandbox& sandbox, Session& session, FieldReader& in) {
     // Each record: nine 32-bit integers and two texts.
-    constexpr size_t kShortestRecord = 9 * 4 + 2 * 2;
+    constexpr size_t SHORTEST_RECORD = 9 * 4 + 2 * 2;
     int32_t count = in.i32();
-    if (count < 0 || static_cast<size_t>(count) > in.left() / kShortestRecord)
+    if (count < 0 || static_cast<size_t>(count) > in.left() / SHORTEST_RECORD)
         throw BadRequest("ROLE_GUIDE count " + std::to_string(count));
     std::vector<SeenGuideRecord> records;
     for (int32_t i = 0; i < count; ++i) {
@@ -85,7 +85,7 @@ void guideRecords(Sandbox& sandbox, Session& session, FieldReader& in) {
     account.lastGuideRecords = records;
     // The exploration section's closed record ends the road: no later login resumes a section.
     for (const SeenGuideRecord& r : records)
-        if (r.id == kLastSection && r.closed == 1) account.player.tutorialRoad = false;
+        if (r.id == LAST_SECTION && r.closed == 1) account.player.tutorialRoad = false;
     removeWaitPanel(session);
 }
 

@@ -284,24 +284,24 @@ std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 // A hero's power and attribute lists pushed on the pack module after its gear changed.
 void pushHeroAttributes(Session& session, const HeroState& h);
 // What each worn piece adds to physical attack, in the attribute lists and in fights.
-constexpr int32_t kGearAttack = 15;
+constexpr int32_t GEAR_ATTACK = 15;
 int32_t wornPieces(const HeroState& h);
 // The next star: evolution points and pieces of the star material it takes, for a hero of so many stars.
-constexpr int32_t kStarMaterial = 10060001, kMaxStars = 5;
+constexpr int32_t STAR_MATERIAL = 10060001, MAX_STARS = 5;
 constexpr int32_t starPointsNeeded(int32_t stars) {
     return stars * 10;
 }
 constexpr int32_t starMaterialNeeded(int32_t stars) {
     return stars * 10;
 }
-// Skills: the highest level, the level a hero below kSkillStarLimit stars stops at, and a raise's price.
-constexpr int32_t kSkillLevelMax = 10, kSkillStarLevel = 5, kSkillStarLimit = 2, kSkillRaiseGold = 1500;
+// Skills: the highest level, the level a hero below SKILL_STAR_LIMIT stars stops at, and a raise's price.
+constexpr int32_t SKILL_LEVEL_MAX = 10, SKILL_STAR_LEVEL = 5, SKILL_STAR_LIMIT = 2, SKILL_RAISE_GOLD = 1500;
 // The highest skill level the hero's present stars allow, and the stars it needs beyond that (0 for none).
 constexpr int32_t skillStarLevel(int32_t stars) {
-    return stars >= kSkillStarLimit ? kSkillLevelMax : kSkillStarLevel;
+    return stars >= SKILL_STAR_LIMIT ? SKILL_LEVEL_MAX : SKILL_STAR_LEVEL;
 }
 constexpr int32_t skillStarLimit(int32_t stars) {
-    return stars >= kSkillStarLimit ? 0 : kSkillStarLimit;
+    return stars >= SKILL_STAR_LIMIT ? 0 : SKILL_STAR_LIMIT;
 }
 // A hero's two skill slots as the hero block and the skill reply write them.
 void writeSkills(FieldWriter& w, const HeroState& h);
@@ -383,7 +383,7 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
 void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
 void writeZombieWave(FieldWriter& w, int wave, bool last);
 // The hard stage 1-2 is the showcase: one wave of monsters that charm, freeze, stun, summon and carry an aura.
-constexpr int32_t kShowcaseStage = 1102;
+constexpr int32_t SHOWCASE_STAGE = 1102;
 void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID);
 // What a won fight gives: gold, the player's and each line-up hero's experience, and items by code and count.
 struct FightRewards {

@@ -6,7 +6,7 @@ namespace sandbox {
 
 namespace {
 constexpr int CMD_VIEW_HALO = 1, CMD_EQUIP_HALO = 7, CMD_UNLOAD_HALO = 8, CMD_VIEW_EVOLVE = 9, CMD_PLAYER_INFO = 10;
-constexpr int32_t kMaterialIcon = 216;  // the sample star-up material's picture
+constexpr int32_t MATERIAL_ICON = 216;  // the sample star-up material's picture
 }  // namespace
 
 bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
@@ -75,7 +75,7 @@ bool handlePlayerBaseModule(Sandbox& sandbox, Session& session, int command, Fie
             if (hero) {
                 w.i16(owned ? owned->iconID : code).text(owned && !owned->name.empty() ? owned->name : "英雄");
             } else {
-                w.i16(kMaterialIcon).text("献祭之魂");
+                w.i16(MATERIAL_ICON).text("献祭之魂");
             }
             if (hero) w.i32(10).i32(20).i32(p.evolutionCards).i32(5);
             session.send(wire::PLAYERBASE, command, w);

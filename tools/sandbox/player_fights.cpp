@@ -9,32 +9,31 @@
 namespace sandbox {
 
 namespace {
-constexpr int kSkillSlots = 14;
-constexpr int kAttributes = 34;
-constexpr int kGeneralMelee = 9002, kGeneralShot = 9001, kGeneralBolt = 9008;
-constexpr int kBite = 9101, kSpit = 9102;
-constexpr int kChargeSkill = 9301, kCloneSkill = 9302;
-constexpr int kTicket = 10020014;
-// The showcase monsters' skills: charm, freeze, stun, summon and an aura; the summon effect calls two of kImp.
-constexpr int kCharm = 9401, kFreeze = 9402, kStun = 9403, kSummon = 9404, kHorde = 9405, kHeal = 9406,
-              kStoneSkin = 9407;
-constexpr int kSummonEffect = 94041, kImp = 215;
+constexpr int SKILL_SLOTS = 14;
+constexpr int ATTRIBUTES = 34;
+constexpr int GENERAL_MELEE = 9002, GENERAL_SHOT = 9001, GENERAL_BOLT = 9008;
+constexpr int BITE = 9101, SPIT = 9102;
+constexpr int CHARGE_SKILL = 9301, CLONE_SKILL = 9302;
+constexpr int TICKET = 10020014;
+// The showcase monsters' skills: charm, freeze, stun, summon and an aura; the summon effect calls two of IMP.
+constexpr int CHARM = 9401, FREEZE = 9402, STUN = 9403, SUMMON = 9404, HORDE = 9405, HEAL = 9406, STONE_SKIN = 9407;
+constexpr int SUMMON_EFFECT = 94041, IMP = 215;
 
 // The effect rows of a skill in the sample table: the skill id times ten plus one, more for the taunts and two
 // of the performances.
 std::vector<int32_t> effectsOf(int32_t skill) {
     if (skill == 201 || skill == 701 || skill == 1001) return {skill * 10 + 1, skill * 10 + 2};
     // The four skill performances: the charge also knocks back and throws, the clones strike with their second.
-    if (skill == kChargeSkill) return {skill * 10 + 1, skill * 10 + 2, skill * 10 + 3};
-    if (skill == kCloneSkill) return {skill * 10 + 1, skill * 10 + 2};
+    if (skill == CHARGE_SKILL) return {skill * 10 + 1, skill * 10 + 2, skill * 10 + 3};
+    if (skill == CLONE_SKILL) return {skill * 10 + 1, skill * 10 + 2};
     // The freeze and the stun also hurt.
-    if (skill == kFreeze || skill == kStun) return {skill * 10 + 1, skill * 10 + 2};
+    if (skill == FREEZE || skill == STUN) return {skill * 10 + 1, skill * 10 + 2};
     return {skill * 10 + 1};
 }
 
 Fighter imp() {
     Fighter f;
-    f.code = kImp;
+    f.code = IMP;
     f.name = "小尸";
     f.level = 10;
     f.place = 0;
@@ -44,7 +43,7 @@ Fighter imp() {
     f.defence = 60;
     f.life = 9000;
     f.speed = 50;
-    f.skills.push_back({kBite, 1});
+    f.skills.push_back({BITE, 1});
     return f;
 }
 
@@ -57,8 +56,8 @@ void writeSkill(FieldWriter& w, int32_t skill, int32_t level) {
     for (int32_t e : effects) {
         w.i32(e).i32(level);
         // A summon effect carries the summoned monster: its code, then the fighter without it.
-        if (e == kSummonEffect) {
-            w.i32(kImp);
+        if (e == SUMMON_EFFECT) {
+            w.i32(IMP);
             writeFighterBody(w, imp());
         }
     }
@@ -66,7 +65,7 @@ void writeSkill(FieldWriter& w, int32_t skill, int32_t level) {
 
 void writeFighterBody(FieldWriter& w, const Fighter& f) {
     w.text(f.name).i16(f.level).i16(f.career).i8(f.place);
-    for (int code = 1; code <= kAttributes; ++code) {
+    for (int code = 1; code <= ATTRIBUTES; ++code) {
         int32_t v = 0;
         if (code == 1 || code == 10) v = f.attack;
         if (code == 4 || code == 13) v = f.defence;
@@ -85,7 +84,7 @@ void writeFighterBody(FieldWriter& w, const Fighter& f) {
     }
     w.i32(f.speed).text(f.monster ? "2" : "1");
     if (f.monster) w.i8(f.boss ? 1 : 0);
-    for (int slot = 0; slot < kSkillSlots; ++slot) {
+    for (int slot = 0; slot < SKILL_SLOTS; ++slot) {
         if (slot >= static_cast<int>(f.skills.size())) {
             w.i32(0);
             continue;
@@ -127,7 +126,7 @@ std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h) {
 
 int32_t heroPower(const HeroState& h) {
     const HeroFigures f = heroFigures(h);
-    return (f.attack + wornPieces(h) * kGearAttack) * 3 + f.defence * 4 + f.life / 5 + f.strength + f.intellect +
+    return (f.attack + wornPieces(h) * GEAR_ATTACK) * 3 + f.defence * 4 + f.life / 5 + f.strength + f.intellect +
            f.physique;
 }
 
@@ -148,10 +147,10 @@ Fighter heroOf(const HeroState& h) {
     f.resID = h.resID;
     f.icon = h.iconID;
     const HeroFigures figures = heroFigures(h);
-    f.attack = figures.attack + wornPieces(h) * kGearAttack;
+    f.attack = figures.attack + wornPieces(h) * GEAR_ATTACK;
     f.defence = figures.defence;
     f.life = figures.life;
-    const int32_t general = f.career == 2 ? kGeneralShot : (f.career == 8 ? kGeneralBolt : kGeneralMelee);
+    const int32_t general = f.career == 2 ? GENERAL_SHOT : (f.career == 8 ? GENERAL_BOLT : GENERAL_MELEE);
     f.skills.push_back({general, 1});
     for (size_t i = 0; i < h.skills.size(); ++i) {
         f.skills.push_back({h.skills[i], i < h.skillLevels.size() ? h.skillLevels[i] : 1});
@@ -173,7 +172,7 @@ Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
     f.defence = 10;
     f.life = boss ? 900 : 380;
     f.speed = 45;
-    f.skills.push_back({code == 202 ? kSpit : kBite, 1});
+    f.skills.push_back({code == 202 ? SPIT : BITE, 1});
     return f;
 }
 }  // namespace
@@ -240,14 +239,14 @@ void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const Playe
     w.i8(0);  // no badges
     writeLineUpFighters(w, p);
     w.i8(5);
-    writeFighter(w, showcaseMonster(211, "妖姬", 0, 201, 2600, {{kBite, 1}, {kCharm, 1}}));
-    writeFighter(w, showcaseMonster(212, "冰尸", 1, 203, 2600, {{kSpit, 1}, {kFreeze, 1}}));
+    writeFighter(w, showcaseMonster(211, "妖姬", 0, 201, 2600, {{BITE, 1}, {CHARM, 1}}));
+    writeFighter(w, showcaseMonster(212, "冰尸", 1, 203, 2600, {{SPIT, 1}, {FREEZE, 1}}));
     // The healer dodges often, may heal its side as it attacks, and turns its skin to stone.
-    Fighter healer = showcaseMonster(216, "巫医", 2, 203, 2400, {{kSpit, 1}, {kHeal, 1}, {kStoneSkin, 1}});
+    Fighter healer = showcaseMonster(216, "巫医", 2, 203, 2400, {{SPIT, 1}, {HEAL, 1}, {STONE_SKIN, 1}});
     healer.dodge = 300;
     writeFighter(w, healer);
-    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 2600, {{kBite, 1}, {kStun, 1}}));
-    Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{kBite, 1}, {kSummon, 1}, {kHorde, 1}});
+    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 2600, {{BITE, 1}, {STUN, 1}}));
+    Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{BITE, 1}, {SUMMON, 1}, {HORDE, 1}});
     lord.boss = true;
     writeFighter(w, lord);
     writeSetupDrops(w, sandbox, stageID);
@@ -261,13 +260,13 @@ int32_t skipFightRecords(FieldReader& in) {
 
 namespace {
 // The gear a stage's boss or a hard stage drops, one piece for each chapter.
-constexpr int32_t kChapterGear[] = {20010001, 20020001, 20030001};
-constexpr int32_t kPotion = 10020001;
+constexpr int32_t CHAPTER_GEAR[] = {20010001, 20020001, 20030001};
+constexpr int32_t POTION = 10020001;
 // The first stage drops the sword that the tutorial then puts on.
-constexpr int32_t kFirstStage = 1001;
-constexpr int32_t kHeroExpPerPlayerExp = 4;
-constexpr int32_t kLevelUpDiamonds = 20, kLevelUpGold = 3000, kLevelUpEnergy = 10, kLevelUpPotions = 2;
-constexpr int32_t kLineUpPlaces = 4, kNoFeature = -1;
+constexpr int32_t FIRST_STAGE = 1001;
+constexpr int32_t HERO_EXP_PER_PLAYER_EXP = 4;
+constexpr int32_t LEVEL_UP_DIAMONDS = 20, LEVEL_UP_GOLD = 3000, LEVEL_UP_ENERGY = 10, LEVEL_UP_POTIONS = 2;
+constexpr int32_t LINE_UP_PLACES = 4, NO_FEATURE = -1;
 
 int32_t chapterOf(int32_t stageID) {
     return std::clamp(stageID / 1000, 1, 3);
@@ -285,11 +284,11 @@ FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID) {
     const int32_t chapter = chapterOf(stageID), index = std::clamp(stageID % 100, 1, 4);
     r.playerExp = 25 * chapter - 10 + 5 * index;
     if (hardStage(stageID)) r.playerExp *= 2;
-    r.heroExp = r.playerExp * kHeroExpPerPlayerExp;
+    r.heroExp = r.playerExp * HERO_EXP_PER_PLAYER_EXP;
     // A ticket for every win, so that a cleared stage can be swept; the boss stages and hard stages add gear.
-    r.drops = {{kTicket, 1}, {kPotion, 1}};
-    if (hardStage(stageID) || stageID % 1000 == 4 || stageID == kFirstStage)
-        r.drops.push_back({kChapterGear[chapter - 1], 1});
+    r.drops = {{TICKET, 1}, {POTION, 1}};
+    if (hardStage(stageID) || stageID % 1000 == 4 || stageID == FIRST_STAGE)
+        r.drops.push_back({CHAPTER_GEAR[chapter - 1], 1});
     return r;
 }
 
@@ -301,7 +300,7 @@ FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t po
     r.gold = row ? row->money : 0;
     r.playerExp = 150 * point;
     r.heroExp = 200 * point;
-    r.drops = {{kTicket, point}, {kChapterGear[0], 1}};
+    r.drops = {{TICKET, point}, {CHAPTER_GEAR[0], 1}};
     return r;
 }
 
@@ -334,21 +333,27 @@ void gainExperience(Changes& changes, int32_t gained) {
     p.level += 1;
     p.maxExp = std::to_string(playerLevelNeed(p));
     p.exp = std::to_string(std::min(exp - need, playerLevelNeed(p) - 1));
-    changes.energy(kLevelUpEnergy);
-    changes.diamonds(kLevelUpDiamonds);
-    changes.gold(kLevelUpGold);
-    changes.items(kPotion, kLevelUpPotions);
-    int32_t feature = kNoFeature;
+    changes.energy(LEVEL_UP_ENERGY);
+    changes.diamonds(LEVEL_UP_DIAMONDS);
+    changes.gold(LEVEL_UP_GOLD);
+    changes.items(POTION, LEVEL_UP_POTIONS);
+    int32_t feature = NO_FEATURE;
     for (auto [code, level] : p.unlocks) {
         if (level == p.level) {
             feature = code;
             break;
         }
     }
-    const ItemRow potion = sandbox.tables.item(kPotion);
+    const ItemRow potion = sandbox.tables.item(POTION);
     FieldWriter w;
-    w.i32(before).i32(p.level).i32(energyBefore).i32(p.life).i8(kLineUpPlaces).i32(kLevelUpDiamonds).i32(kLevelUpGold);
-    w.i8(feature).i32(1).i32(kPotion).text(potion.name).i16(potion.icon).i8(potion.quality).i32(kLevelUpPotions);
+    w.i32(before)
+        .i32(p.level)
+        .i32(energyBefore)
+        .i32(p.life)
+        .i8(LINE_UP_PLACES)
+        .i32(LEVEL_UP_DIAMONDS)
+        .i32(LEVEL_UP_GOLD);
+    w.i8(feature).i32(1).i32(POTION).text(potion.name).i16(potion.icon).i8(potion.quality).i32(LEVEL_UP_POTIONS);
     roadLevelUp(changes.session(), p);
     changes.session().send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
 }
@@ -405,7 +410,7 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.end();
             if (!beginStageFight(sandbox, session, p, stage)) return true;
             FieldWriter w;
-            if (stage == kShowcaseStage) {
+            if (stage == SHOWCASE_STAGE) {
                 writeShowcaseFightSetup(w, sandbox, p, stage);
             } else {
                 writeStageFightSetup(w, sandbox, p, stage);

@@ -5,9 +5,9 @@
 namespace sandbox {
 
 namespace {
-constexpr int kTeamSkillSlots = 14;
-constexpr int kGearSlots = 10;
-constexpr int kHeroSkillSlots = 2;
+constexpr int TEAM_SKILL_SLOTS = 14;
+constexpr int GEAR_SLOTS = 10;
+constexpr int HERO_SKILL_SLOTS = 2;
 
 PlayerState& stateOf(Sandbox& sandbox, Session& session) {
     Account& account = sandbox.account(session.account);
@@ -81,7 +81,7 @@ void writeTeam(FieldWriter& w, const PlayerState& p) {
             continue;
         }
         w.i32(h->code).i16(h->resID).i16(h->iconID);
-        for (int slot = 0; slot < kTeamSkillSlots; ++slot) {
+        for (int slot = 0; slot < TEAM_SKILL_SLOTS; ++slot) {
             if (slot >= static_cast<int>(h->skills.size())) {
                 w.i32(0);
                 continue;
@@ -116,7 +116,7 @@ void writePack(FieldWriter& w, const PlayerState& p) {
 
 int32_t wornPieces(const HeroState& h) {
     int32_t worn = 0;
-    for (int slot = 0; slot < kGearSlots && slot < static_cast<int>(h.gear.size()); ++slot) {
+    for (int slot = 0; slot < GEAR_SLOTS && slot < static_cast<int>(h.gear.size()); ++slot) {
         if (h.gear[static_cast<size_t>(slot)] != 0) ++worn;
     }
     return worn;
@@ -132,7 +132,7 @@ void writeAttributes(FieldWriter& w, const HeroState& h) {
 void writeGearBonus(FieldWriter& w, const HeroState& h) {
     const int32_t worn = wornPieces(h);
     w.i8(worn > 0 ? 1 : 0);
-    if (worn > 0) w.i32(1).i32(worn * kGearAttack);
+    if (worn > 0) w.i32(1).i32(worn * GEAR_ATTACK);
 }
 
 int32_t equipmentIcon(int32_t code) {
@@ -151,9 +151,9 @@ void writeHero(FieldWriter& w, const HeroState& h) {
     writeGearBonus(w, h);
     const int32_t points = starPointsNeeded(h.stars), material = starMaterialNeeded(h.stars);
     w.i32(h.stars).flag(h.evolution >= points).i32(0);
-    w.i32(1).i16(216).text("献祭之魂").i8(4).i32(kStarMaterial).i32(material);
-    w.i32(h.evolution).i32(points).i32(kMaxStars).i32(0).i32(0).flag(false);
-    for (int slot = 0; slot < kGearSlots; ++slot) {
+    w.i32(1).i16(216).text("献祭之魂").i8(4).i32(STAR_MATERIAL).i32(material);
+    w.i32(h.evolution).i32(points).i32(MAX_STARS).i32(0).i32(0).flag(false);
+    for (int slot = 0; slot < GEAR_SLOTS; ++slot) {
         const int32_t code = slot < static_cast<int>(h.gear.size()) ? h.gear[static_cast<size_t>(slot)] : 0;
         w.i32(code);
         if (code != 0) w.i16(equipmentIcon(code));
@@ -173,14 +173,14 @@ void addHeroExp(HeroState& h, int32_t added, int32_t playerLevel) {
 }
 
 void writeSkills(FieldWriter& w, const HeroState& h) {
-    for (int slot = 0; slot < kHeroSkillSlots; ++slot) {
+    for (int slot = 0; slot < HERO_SKILL_SLOTS; ++slot) {
         if (slot >= static_cast<int>(h.skills.size())) {
             w.i32(0);
             continue;
         }
         const size_t at = static_cast<size_t>(slot);
-        w.i32(h.skills[at]).i32(at < h.skillLevels.size() ? h.skillLevels[at] : 3).i32(kSkillLevelMax);
-        w.i32(skillStarLevel(h.stars)).i8(skillStarLimit(h.stars)).i32(kSkillRaiseGold);
+        w.i32(h.skills[at]).i32(at < h.skillLevels.size() ? h.skillLevels[at] : 3).i32(SKILL_LEVEL_MAX);
+        w.i32(skillStarLevel(h.stars)).i8(skillStarLimit(h.stars)).i32(SKILL_RAISE_GOLD);
     }
 }
 

@@ -11,9 +11,9 @@
 namespace sandbox {
 
 namespace {
-constexpr int32_t kTicket = 10020014;
-constexpr int32_t kResetCost = 50;
-constexpr int32_t kSweepsPerDay = 20;
+constexpr int32_t TICKET = 10020014;
+constexpr int32_t RESET_COST = 50;
+constexpr int32_t SWEEPS_PER_DAY = 20;
 constexpr int CMD_UPDATE_PET_EXP = 9, CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
 
 struct Found {
@@ -34,10 +34,10 @@ Found findStage(PlayerState& p, int32_t id) {
 }
 
 // The stage table's attempts a day and energy; without a package, the sample's: hard stages are x1yy.
-constexpr int32_t kNoLimit = 999;
+constexpr int32_t NO_LIMIT = 999;
 int32_t dailyLimit(const Sandbox& sandbox, int32_t id) {
     if (const StageRow* row = sandbox.tables.stage(id)) return row->limit;
-    return id % 1000 >= 100 ? 3 : kNoLimit;
+    return id % 1000 >= 100 ? 3 : NO_LIMIT;
 }
 int32_t energyOf(const Sandbox& sandbox, int32_t id) {
     if (const StageRow* row = sandbox.tables.stage(id)) return row->energy;
@@ -201,20 +201,20 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
     Changes changes(sandbox, session);
     if (f.stage && f.stage->stars == 3 && asked > 0) {
         const int32_t left = dailyLimit(sandbox, id) - f.stage->used;
-        done = std::min({asked, left, p.life / cost, stackCount(p, kTicket), kSweepsPerDay - p.sweepsToday});
+        done = std::min({asked, left, p.life / cost, stackCount(p, TICKET), SWEEPS_PER_DAY - p.sweepsToday});
         done = std::max(done, 0);
     }
     // Each sweep brings what a win of the stage brings, bar the ticket that a fight gives to sweep with.
     FightRewards each = stageRewards(sandbox, id);
-    std::erase_if(each.drops, [](const auto& drop) { return drop.first == kTicket; });
+    std::erase_if(each.drops, [](const auto& drop) { return drop.first == TICKET; });
     if (done > 0) {
-        changes.items(kTicket, -done);
+        changes.items(TICKET, -done);
         changes.energy(-done * cost);
         changes.gold(int64_t{done} * each.gold);
         for (auto [code, count] : each.drops) changes.items(code, done * count);
         f.stage->used += done;
         p.sweepsToday += done;
-        if (dailyLimit(sandbox, id) != kNoLimit) changes.stage(f.kind, id);
+        if (dailyLimit(sandbox, id) != NO_LIMIT) changes.stage(f.kind, id);
         for (int32_t k = 0; k < done; ++k) gainExperience(changes, each.playerExp);
         for (HeroState& h : p.heroes) {
             if (h.isInTeam >= 0 && h.isInTeam <= 3) addHeroExp(h, done * each.heroExp, p.level);
@@ -233,7 +233,7 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         if (n > 0) session.send(wire::PACK, CMD_UPDATE_PET_EXP, FieldWriter().i8(n).raw(heroes.bytes()));
     }
     FieldWriter w;
-    w.i32(kSweepsPerDay - p.sweepsToday).i32(0).i32(done);
+    w.i32(SWEEPS_PER_DAY - p.sweepsToday).i32(0).i32(done);
     for (int32_t k = 0; k < done; ++k) {
         w.i32(k + 1).i32(each.heroExp).i32(each.gold).i32(each.playerExp).i32(static_cast<int32_t>(each.drops.size()));
         for (auto [code, count] : each.drops) {
@@ -253,7 +253,7 @@ int32_t resetsPerDay(const PlayerState& p) {
 
 // Why a stage cannot be bought back now, empty when it can (the diamonds aside).
 std::string resetRefusal(const Sandbox& sandbox, const PlayerState& p, const Found& f, int32_t id) {
-    if (!f.stage || dailyLimit(sandbox, id) == kNoLimit) return "该关卡无需重置";
+    if (!f.stage || dailyLimit(sandbox, id) == NO_LIMIT) return "该关卡无需重置";
     if (f.stage->used < dailyLimit(sandbox, id)) return "挑战次数尚未用完";
     auto done = p.resetsToday.find(id);
     if ((done == p.resetsToday.end() ? 0 : done->second) >= resetsPerDay(p)) return "今日重置次数已用完";
@@ -265,8 +265,8 @@ void resetStage(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id) 
     if (const std::string why = resetRefusal(sandbox, p, f, id); !why.empty())
         return refuseAction(sandbox, session, why);
     Changes changes(sandbox, session);
-    if (!changes.shortOf({.diamonds = kResetCost}).empty()) return refuseForDiamonds(session);
-    changes.charge({.diamonds = kResetCost});
+    if (!changes.shortOf({.diamonds = RESET_COST}).empty()) return refuseForDiamonds(session);
+    changes.charge({.diamonds = RESET_COST});
     f.stage->used = 0;
     ++p.resetsToday[id];
     changes.stage(f.kind, id);
@@ -294,7 +294,7 @@ bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int 
             auto done = p.resetsToday.find(id);
             const int32_t left = resetsPerDay(p) - (done == p.resetsToday.end() ? 0 : done->second);
             FieldWriter w;
-            w.text("是否花费" + std::to_string(kResetCost) + "钻石重置挑战次数？")
+            w.text("是否花费" + std::to_string(RESET_COST) + "钻石重置挑战次数？")
                 .text("今日还可重置" + std::to_string(left) + "次");
             session.send(wire::PLAYER, wire::RESET_STAGE_NUM_TIP, w);
             return true;

@@ -7,9 +7,9 @@ namespace sandbox {
 
 namespace {
 
-const std::array<const char*, 12> kFamilyNames = {"林", "陈", "赵", "周", "吴", "孙",
+const std::array<const char*, 12> FAMILY_NAMES = {"林", "陈", "赵", "周", "吴", "孙",
                                                   "叶", "萧", "韩", "沈", "顾", "苏"};
-const std::array<const char*, 12> kGivenNames = {"远航", "晓峰", "星河", "子墨", "一鸣", "若雪",
+const std::array<const char*, 12> GIVEN_NAMES = {"远航", "晓峰", "星河", "子墨", "一鸣", "若雪",
                                                  "长风", "青山", "明月", "思源", "天行", "北辰"};
 
 void createRole(Sandbox& sandbox, Session& session, FieldReader& in) {
@@ -73,8 +73,8 @@ bool handleRegisterModule(Sandbox& sandbox, Session& session, int command, Field
             return true;
         case wire::ROLE_RANDOM_NAME: {
             in.end();
-            std::string name = kFamilyNames[sandbox.random()() % kFamilyNames.size()];
-            name += kGivenNames[sandbox.random()() % kGivenNames.size()];
+            std::string name = FAMILY_NAMES[sandbox.random()() % FAMILY_NAMES.size()];
+            name += GIVEN_NAMES[sandbox.random()() % GIVEN_NAMES.size()];
             session.send(wire::REGISTER, wire::ROLE_RANDOM_NAME, FieldWriter().text(name));
             return true;
         }

@@ -16,7 +16,7 @@ namespace sandbox {
 
 namespace {
 
-const char* kAgreement =
+const char* AGREEMENT =
     "《末路行者》用户协议\n"
     "欢迎来到末路行者。在开始游戏之前，请仔细阅读本协议。点击“同意”即表示您已阅读并接受以下全部条款。\n"
     "一、账号：您应妥善保管自己的账号与密码，因您自身原因造成的账号丢失或被盗，由您自行承担后果。"
@@ -31,7 +31,7 @@ const char* kAgreement =
     "六、隐私：我们只收集提供服务所必需的设备信息，并依法保护您的个人信息，不会向无关的第三方透露。\n"
     "七、其他：本协议的解释权归运营方所有。如有疑问，请通过游戏内的客服功能与我们联系。祝您游戏愉快！";
 
-const char* kBulletin =
+const char* BULLETIN =
     "亲爱的玩家：$欢迎来到末路行者！新服“烈焰”今日开启，登录即可领取新手礼包。$"
     "本周活动：竞技场积分翻倍，世界首领每晚八点准时出现。$祝您游戏愉快！";
 
@@ -44,8 +44,8 @@ Sandbox::Sandbox(Options options) : options_(std::move(options)), random_(option
     for (ShopReward& r : shop.firstRecharge) r.icon = tables.icon(r.code, r.icon);
     for (ArenaGoods& g : arena.goods) g.icon = tables.icon(g.code, g.icon);
     http_.servers = {{.id = "1", .name = "晨曦", .openState = 3}, {.id = "2", .name = "烈焰", .openState = 2}};
-    http_.agreement = kAgreement;
-    http_.bulletin = kBulletin;
+    http_.agreement = AGREEMENT;
+    http_.bulletin = BULLETIN;
     http_.downloadLinks = {{"halvora", "http://127.0.0.1/download/lastlane"}};
     // The two accounts that every feature is shown with.
     account("new");

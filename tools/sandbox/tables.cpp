@@ -12,7 +12,7 @@
 namespace sandbox {
 
 namespace {
-constexpr size_t kMaxTable = 16u << 20;
+constexpr size_t MAX_TABLE = 16u << 20;
 
 uint32_t be32(const platform::Bytes& b, size_t at) {
     if (at + 4 > b.size()) throw std::runtime_error("cut");
@@ -24,7 +24,7 @@ std::string tableText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
     const platform::Bytes packed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto body = platform::inflateBytes(packed, kMaxTable);
+    const auto body = platform::inflateBytes(packed, MAX_TABLE);
     try {
         if (!body) throw std::runtime_error("not zlib");
         const size_t header = be32(*body, 0);

@@ -7,10 +7,10 @@
 namespace sandbox {
 
 namespace {
-const FightRewards kTeamRewards{.gold = 600, .playerExp = 30, .heroExp = 120, .drops = {}};
-constexpr int32_t kPointID = 5001;
-constexpr int32_t kMapIndex = 2;
-constexpr int32_t kWaveSeconds = 90;
+const FightRewards TEAM_REWARDS{.gold = 600, .playerExp = 30, .heroExp = 120, .drops = {}};
+constexpr int32_t POINT_ID = 5001;
+constexpr int32_t MAP_INDEX = 2;
+constexpr int32_t WAVE_SECONDS = 90;
 
 struct TeamFight {
     int32_t waves = 0;
@@ -27,9 +27,9 @@ PlayerState& stateOf(Sandbox& sandbox, Session& session) {
 
 void writeWave(FieldWriter& w, const PlayerState* p, int32_t wave, int32_t waves) {
     // The first wave's own limits follow and replace these.
-    w.i32(wave).i32(waves).i16(0).i32(wave == 1 ? kWaveSeconds / 2 : kWaveSeconds).i32(1).i32(0);
+    w.i32(wave).i32(waves).i16(0).i32(wave == 1 ? WAVE_SECONDS / 2 : WAVE_SECONDS).i32(1).i32(0);
     if (wave == 1 && p) {
-        w.i32(kPointID).i16(kMapIndex).i32(kWaveSeconds).i32(1).i32(0);
+        w.i32(POINT_ID).i16(MAP_INDEX).i32(WAVE_SECONDS).i32(1).i32(0);
         w.i8(0);  // no badges
         writeLineUpFighters(w, *p);
         w.i32(0);  // role resources
@@ -74,7 +74,7 @@ bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, Fiel
             const bool wonAll = won && fight.waves > 0 && fight.wave == fight.waves;
             fight = {};
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, session, stateOf(sandbox, session), wonAll, wonAll ? 3 : 0, kTeamRewards);
+            writeFightResultBlock(w, sandbox, session, stateOf(sandbox, session), wonAll, wonAll ? 3 : 0, TEAM_REWARDS);
             session.send(wire::TEAM, wire::CMD_TEAM_FIGHT_END, w);
             return true;
         }

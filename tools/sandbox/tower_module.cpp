@@ -29,9 +29,9 @@ TowerSandbox& towerState(const std::string& account) {
 }
 
 namespace {
-constexpr int32_t kUnknownDrop = 99999999;
+constexpr int32_t UNKNOWN_DROP = 99999999;
 // How late the countdown's own ask may come after the sweep's end.
-constexpr int64_t kCountdownSlackSeconds = 5;
+constexpr int64_t COUNTDOWN_SLACK_SECONDS = 5;
 
 // A sweep that has run out ends on the best floor, with its reward waiting.
 void settleSweep(TowerSandbox& t, int64_t now) {
@@ -80,7 +80,7 @@ void sendFight(Sandbox& sandbox, Session& session, const TowerSandbox& t) {
     writeLineUpFighters(w, sandbox.account(session.account).player);
     for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
     // An empty entry, and a code no table knows, whose count is still on the wire.
-    w.i8(4).i32(10020001).i32(2).i32(0).i32(kUnknownDrop).i32(1).i32(10030001).i32(7);
+    w.i8(4).i32(10020001).i32(2).i32(0).i32(UNKNOWN_DROP).i32(1).i32(10030001).i32(7);
     session.send(wire::CLEAN, wire::CLEAN_FIGHT, w);
 }
 
@@ -194,7 +194,7 @@ bool handleTowerModule(Sandbox& sandbox, Session& session, int command, FieldRea
             // answer redraws an open tower and opens nothing. Every other ask is a way into the tower.
             const int64_t now = sandbox.now();
             const bool sweepJustEnded =
-                t.sweepEndsAt != 0 && now >= t.sweepEndsAt && now - t.sweepEndsAt <= kCountdownSlackSeconds;
+                t.sweepEndsAt != 0 && now >= t.sweepEndsAt && now - t.sweepEndsAt <= COUNTDOWN_SLACK_SECONDS;
             sendFloors(session, t);
             sendState(sandbox, session, !sweepJustEnded);
             return true;

@@ -6,7 +6,7 @@
 namespace sandbox {
 
 namespace {
-constexpr int32_t kIntroTimeLimit = 900;
+constexpr int32_t INTRO_TIME_LIMIT = 900;
 
 // Section constants of the tutorial, as the login module's STORY_EVENT names them.
 constexpr int32_t STEP_1_CALL = 1000, STEP_1_TEAM = 2000, STEP_1_FIGHT = 3000, STEP_1_EQUIP = 4000,
@@ -20,9 +20,9 @@ struct RoadHero {
     int32_t code, quality, resID;
     const char* name;
 };
-constexpr RoadHero kSupply0Hero{1, 3, 101, "律政佳人"};  // career 2: the first place
-constexpr RoadHero kLevel3Hero{3, 2, 103, "小恶魔"};     // career 1: the third place
-constexpr RoadHero kSupply1Hero{4, 3, 104, "火莲"};      // career 8: the fourth place
+constexpr RoadHero SUPPLY0_HERO{1, 3, 101, "律政佳人"};  // career 2: the first place
+constexpr RoadHero LEVEL3_HERO{3, 2, 103, "小恶魔"};     // career 1: the third place
+constexpr RoadHero SUPPLY1_HERO{4, 3, 104, "火莲"};      // career 8: the fourth place
 
 const HeroState* heroOfCode(const PlayerState& p, int32_t code) {
     for (const HeroState& h : p.heroes)
@@ -112,7 +112,7 @@ void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
     FieldWriter w;
     // No stage dialogues: the tutorial brings its own.
     for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
-    w.i32(1).i32(0).i16(1).i32(kIntroTimeLimit).i32(1).i32(0);
+    w.i32(1).i32(0).i16(1).i32(INTRO_TIME_LIMIT).i32(1).i32(0);
     w.i8(0);  // no badges
     w.i8(4);
     writeFighter(w, introHero(4001, 0, 101, 101));
@@ -129,16 +129,16 @@ void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
 
 int32_t tutorialSectionOf(const PlayerState& p) {
     if (!p.tutorialRoad) return 0;
-    if (!heroOfCode(p, kSupply0Hero.code)) return STEP_1_CALL;
-    if (!inTeam(p, kSupply0Hero.code)) return STEP_1_TEAM;
+    if (!heroOfCode(p, SUPPLY0_HERO.code)) return STEP_1_CALL;
+    if (!inTeam(p, SUPPLY0_HERO.code)) return STEP_1_TEAM;
     if (!cleared(p, 1001)) return STEP_1_FIGHT;
-    const HeroState* first = heroOfCode(p, kSupply0Hero.code);
+    const HeroState* first = heroOfCode(p, SUPPLY0_HERO.code);
     if (first && (first->gear.empty() || first->gear.front() == 0)) return STEP_1_EQUIP;
     if (!cleared(p, 1002)) return STEP_1_FIGHT2;
-    if (!inTeam(p, kLevel3Hero.code)) return STEP_1_TEAM2;
+    if (!inTeam(p, LEVEL3_HERO.code)) return STEP_1_TEAM2;
     if (!cleared(p, 1003)) return STEP_1_FIGHT3;
-    if (!heroOfCode(p, kSupply1Hero.code)) return STEP_1_CALL2;
-    if (!inTeam(p, kSupply1Hero.code)) return STEP_1_TEAM3;
+    if (!heroOfCode(p, SUPPLY1_HERO.code)) return STEP_1_CALL2;
+    if (!inTeam(p, SUPPLY1_HERO.code)) return STEP_1_TEAM3;
     if (!cleared(p, 1004)) return STEP_1_FIGHT4;
     return laterSectionOf(p);
 }
@@ -151,19 +151,19 @@ void pushTutorialSection(Session& session, const PlayerState& p) {
 
 bool roadSummon(Session& session, PlayerState& p, int32_t supply) {
     if (!p.tutorialRoad) return false;
-    const RoadHero& hero = supply == 0 ? kSupply0Hero : kSupply1Hero;
+    const RoadHero& hero = supply == 0 ? SUPPLY0_HERO : SUPPLY1_HERO;
     if (supply > 1 || heroOfCode(p, hero.code)) return false;
     addHero(session, p, hero);
     return true;
 }
 
 const char* roadHeroName(int32_t supply) {
-    return supply == 0 ? kSupply0Hero.name : kSupply1Hero.name;
+    return supply == 0 ? SUPPLY0_HERO.name : SUPPLY1_HERO.name;
 }
 
 void roadLevelUp(Session& session, PlayerState& p) {
     if (!p.tutorialRoad) return;
-    if (p.level == 3) addHero(session, p, kLevel3Hero);
+    if (p.level == 3) addHero(session, p, LEVEL3_HERO);
 }
 
 }  // namespace sandbox

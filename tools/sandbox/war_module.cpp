@@ -8,7 +8,7 @@ namespace sandbox {
 
 namespace {
 // A won duel pays gold; camp fights give no experience.
-const FightRewards kWarWin{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
+const FightRewards WAR_WIN{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
 WarMember& memberOf(Sandbox& sandbox, Session& session) {
     return sandbox.war.members[session.account];
 }
@@ -120,7 +120,7 @@ void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t
                                                        .text = won ? "" : "挑战失败，损失1点挑战值"});
     me.fighting.clear();
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, won ? 3 : 0, kWarWin);
+    writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, won ? 3 : 0, WAR_WIN);
     session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
     pushRecordDot(session, true);
 }

@@ -12,7 +12,7 @@ WorldBossSandbox& worldBossState() {
 }
 
 namespace {
-constexpr int kBite = 9101;
+constexpr int BITE = 9101;
 
 struct Ranked {
     const BossDamageRow* row;
@@ -123,7 +123,7 @@ Fighter bossFighter(const WorldBossSandbox& boss) {
     f.defence = 10;
     f.life = boss.fightLife;
     f.speed = 30;
-    f.skills.push_back({kBite, 1});
+    f.skills.push_back({BITE, 1});
     return f;
 }
 

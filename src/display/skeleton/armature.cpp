@@ -9,8 +9,8 @@
 namespace skeleton {
 namespace {
 
-constexpr double kDegrees = std::numbers::pi / 180;
-constexpr int kMaxLoopsPerStep = 1000;  // a huge step cannot spin forever on a very short animation
+constexpr double DEGREES = std::numbers::pi / 180;
+constexpr int MAX_LOOPS_PER_STEP = 1000;  // a huge step cannot spin forever on a very short animation
 
 Transform lerp(const Transform& a, const Transform& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.rotation + (b.rotation - a.rotation) * t,
@@ -35,7 +35,7 @@ std::pair<Transform, float> sample(const Track& track, double frame) {
 }
 
 display::Matrix matrixOf(const Transform& t) {
-    double r = t.rotation * kDegrees, cs = std::cos(r), sn = std::sin(r);
+    double r = t.rotation * DEGREES, cs = std::cos(r), sn = std::sin(r);
     return {cs * t.scaleX, sn * t.scaleX, -sn * t.scaleY, cs * t.scaleY, t.x, t.y};
 }
 
@@ -182,7 +182,7 @@ void Armature::advanceTime(double seconds) {
     st.time_ += seconds;
     st.fadeTime_ += seconds;
     const double duration = std::max(1, st.anim_->frames) / double(std::max(1, st.anim_->frameRate));
-    for (int guard = 0; st.time_ >= duration && guard < kMaxLoopsPerStep; ++guard) {
+    for (int guard = 0; st.time_ >= duration && guard < MAX_LOOPS_PER_STEP; ++guard) {
         ++st.loopsDone_;
         if (st.playTimes_ == 0 || st.loopsDone_ < st.playTimes_) {
             st.time_ -= duration;

@@ -9,8 +9,8 @@
 namespace skeleton {
 namespace {
 
-constexpr uint8_t kMagic[4] = {'L', 'L', 'S', 'K'};
-constexpr uint16_t kVersion = 1;
+constexpr uint8_t MAGIC[4] = {'L', 'L', 'S', 'K'};
+constexpr uint16_t VERSION = 1;
 
 class Writer {
   public:
@@ -76,18 +76,18 @@ class Reader {
 };
 
 // Smallest encoded sizes, used to bound counts.
-constexpr size_t kBoneBytes = 2 + 2 + 20 + 2 + 8 + 4;
-constexpr size_t kAnimationBytes = 2 + 4 + 2 + 1 + 2;
-constexpr size_t kTrackBytes = 2 + 4;
-constexpr size_t kKeyBytes = 4 + 20 + 4;
-constexpr size_t kSubTextureBytes = 2 + 16;
+constexpr size_t BONE_BYTES = 2 + 2 + 20 + 2 + 8 + 4;
+constexpr size_t ANIMATION_BYTES = 2 + 4 + 2 + 1 + 2;
+constexpr size_t TRACK_BYTES = 2 + 4;
+constexpr size_t KEY_BYTES = 4 + 20 + 4;
+constexpr size_t SUB_TEXTURE_BYTES = 2 + 16;
 
 }  // namespace
 
 std::vector<uint8_t> encodeSkeleton(const SkeletonData& data) {
     Writer w;
-    w.bytes.assign(std::begin(kMagic), std::end(kMagic));
-    w.u16(kVersion);
+    w.bytes.assign(std::begin(MAGIC), std::end(MAGIC));
+    w.u16(VERSION);
     w.text(data.name);
     w.u16(uint16_t(data.bones.size()));
     for (const Bone& bone : data.bones) {
@@ -130,12 +130,12 @@ std::vector<uint8_t> encodeSkeleton(const SkeletonData& data) {
 
 std::optional<SkeletonData> decodeSkeleton(std::span<const uint8_t> bytes) {
     Reader r(bytes);
-    for (uint8_t m : kMagic)
+    for (uint8_t m : MAGIC)
         if (r.u8() != m) return std::nullopt;
-    if (r.u16() != kVersion) return std::nullopt;
+    if (r.u16() != VERSION) return std::nullopt;
     SkeletonData data;
     data.name = r.text();
-    data.bones.resize(r.count(r.u16(), kBoneBytes));
+    data.bones.resize(r.count(r.u16(), BONE_BYTES));
     for (size_t i = 0; i < data.bones.size() && r.ok; ++i) {
         Bone& bone = data.bones[i];
         bone.name = r.text();
@@ -146,7 +146,7 @@ std::optional<SkeletonData> decodeSkeleton(std::span<const uint8_t> bytes) {
         bone.partPivotX = r.f32(), bone.partPivotY = r.f32();
         bone.drawOrder = r.i32();
     }
-    data.animations.resize(r.count(r.u16(), kAnimationBytes));
+    data.animations.resize(r.count(r.u16(), ANIMATION_BYTES));
     for (Animation& animation : data.animations) {
         if (!r.ok) break;
         animation.name = r.text();
@@ -155,11 +155,11 @@ std::optional<SkeletonData> decodeSkeleton(std::span<const uint8_t> bytes) {
         const uint8_t loop = r.u8();
         if (animation.frames < 1 || animation.frameRate < 1 || loop > 1) return std::nullopt;
         animation.loop = loop == 1;
-        animation.tracks.resize(r.count(r.u16(), kTrackBytes));
+        animation.tracks.resize(r.count(r.u16(), TRACK_BYTES));
         for (Track& track : animation.tracks) {
             track.bone = r.u16();
             if (r.ok && size_t(track.bone) >= data.bones.size()) return std::nullopt;
-            track.keys.resize(r.count(r.u32(), kKeyBytes));
+            track.keys.resize(r.count(r.u32(), KEY_BYTES));
             for (size_t k = 0; k < track.keys.size() && r.ok; ++k) {
                 Key& key = track.keys[k];
                 key.frame = r.i32();
@@ -171,7 +171,7 @@ std::optional<SkeletonData> decodeSkeleton(std::span<const uint8_t> bytes) {
         }
     }
     data.atlas.name = r.text();
-    data.atlas.subTextures.resize(r.count(r.u16(), kSubTextureBytes));
+    data.atlas.subTextures.resize(r.count(r.u16(), SUB_TEXTURE_BYTES));
     for (SubTexture& sub : data.atlas.subTextures) {
         sub.name = r.text();
         sub.x = r.i32(), sub.y = r.i32(), sub.width = r.i32(), sub.height = r.i32();

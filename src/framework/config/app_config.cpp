@@ -7,7 +7,7 @@
 #include "framework/config/g_config.h"
 #include "framework/config/string_config.h"
 #include "framework/resources/load_manager.h"
-#include "platform/clock.h"
+#include "framework/widgets/util.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/settings.h"
@@ -84,7 +84,7 @@ std::string_view AppConfig::getAppNetStateName() {
 bool AppConfig::checkFirstInstall() {
     LoadManager& loader = LoadManager::getInstance();
     if (!loader.readText(std::string(INSTALL_FILE)).empty()) return false;
-    std::string now = std::to_string(platform::clock::wallSeconds());
+    std::string now = Util::getDateByFormatScecond();
     loader.writeText(now, std::string(INSTALL_FILE));
     AppInstallTime = now;
     AppActiveTime = now;

@@ -16,7 +16,7 @@ struct Style {
 };
 
 // Styles of the keys that screens read, and of the few others whose values are fixed elsewhere.
-constexpr Style kChinese[] = {
+constexpr Style CHINESE[] = {
     {1, 48, 0xFFC600},   {2, 18, 0x000001},   {3, 24, 0xFFF8AF},   {4, 24, 0x000001},   {5, 26, 0xFFD800},
     {8, 30, 0x000001},   {10, 20, 0x000001},  {11, 24, 0xFFFABE},  {12, 30, 0xFFFFFE},  {15, 32, 0x6A3906},
     {16, 24, 0xFFEBCF},  {18, 22, 0xFCFF00},  {19, 24, 0xFFEDAF},  {20, 24, 0x00EAFF},  {21, 36, 0xFFF8AF},
@@ -47,21 +47,21 @@ constexpr Style kChinese[] = {
 };
 
 // Where the English table differs from the Chinese one beyond its font and its pure black and white.
-constexpr Style kEnglishDifferences[] = {
+constexpr Style ENGLISH_DIFFERENCES[] = {
     {1, 36, 0xFFC600},   {5, 30, 0xFFD800},  {8, 24, 0x000000},  {11, 22, 0xFFFABE},  {12, 24, 0xFFFFFF},
     {15, 24, 0x6A3906},  {20, 22, 0x00EAFF}, {21, 24, 0xFFF8AF}, {25, 24, 0xFFFCCB},  {39, 26, 0xFFEFE2},
     {64, 22, 0xFFF600},  {74, 24, 0x1E0002}, {78, 24, 0xFFE400}, {659, 24, 0xFF8F3C}, {660, 24, 0xFFE050},
     {667, 22, 0xFFF4B4}, {13, 24, 0x000000}, {51, 24, 0xFFFFFF}, {79, 22, 0xFFF8AF},
 };
 
-constexpr KeyRange kChineseKeys[] = {{1, 12},  {14, 32},  {34, 44},   {46, 50},   {52, 62},   {64, 78},
+constexpr KeyRange CHINESE_KEYS[] = {{1, 12},  {14, 32},  {34, 44},   {46, 50},   {52, 62},   {64, 78},
                                      {80, 97}, {99, 142}, {200, 220}, {609, 657}, {659, 667}, {669, 687}};
-constexpr KeyRange kEnglishKeys[] = {{1, 30},  {35, 35}, {37, 39}, {41, 41}, {44, 44}, {46, 48},  {51, 51},
+constexpr KeyRange ENGLISH_KEYS[] = {{1, 30},  {35, 35}, {37, 39}, {41, 41}, {44, 44}, {46, 48},  {51, 51},
                                      {53, 53}, {55, 55}, {64, 64}, {66, 83}, {85, 97}, {659, 667}};
 
 // Keys that no screen reads keep the table's font at a plain size until their style is chosen.
-constexpr int kUnsetSize = 24;
-constexpr uint32_t kUnsetColor = 0xFFFFFE;
+constexpr int UNSET_SIZE = 24;
+constexpr uint32_t UNSET_COLOR = 0xFFFFFE;
 
 std::string key(int n) {
     return "F" + std::to_string(n);
@@ -75,7 +75,7 @@ const Style* find(const Style* first, const Style* last, int n) {
 }
 
 const Style* chinese(int n) {
-    return find(std::begin(kChinese), std::end(kChinese), n);
+    return find(std::begin(CHINESE), std::end(CHINESE), n);
 }
 
 uint32_t pureBlackAndWhite(uint32_t color) {
@@ -94,10 +94,10 @@ TextFormat* FormatTable::get(std::string_view name) {
 FormatTable& FormatConfig::table() {
     static FormatTable table([] {
         std::unordered_map<std::string, TextFormat> entries;
-        for (KeyRange r : kChineseKeys) {
+        for (KeyRange r : CHINESE_KEYS) {
             for (int n = r.first; n <= r.last; ++n) {
                 const Style* s = chinese(n);
-                entries[key(n)] = {std::string(FONT), s ? s->size : kUnsetSize, s ? s->color : kUnsetColor, {}};
+                entries[key(n)] = {std::string(FONT), s ? s->size : UNSET_SIZE, s ? s->color : UNSET_COLOR, {}};
             }
         }
         entries["FG0"] = {std::string(SECOND_FONT), 30, 0xFFE400, {}};
@@ -110,12 +110,12 @@ FormatTable& FormatConfig::table() {
 FormatTable& FormatConfigEN::table() {
     static FormatTable table([] {
         std::unordered_map<std::string, TextFormat> entries;
-        for (KeyRange r : kEnglishKeys) {
+        for (KeyRange r : ENGLISH_KEYS) {
             for (int n = r.first; n <= r.last; ++n) {
-                const Style* s = find(std::begin(kEnglishDifferences), std::end(kEnglishDifferences), n);
+                const Style* s = find(std::begin(ENGLISH_DIFFERENCES), std::end(ENGLISH_DIFFERENCES), n);
                 if (!s) s = chinese(n);
                 entries[key(n)] = {
-                    std::string(FONT), s ? s->size : kUnsetSize, pureBlackAndWhite(s ? s->color : kUnsetColor), {}};
+                    std::string(FONT), s ? s->size : UNSET_SIZE, pureBlackAndWhite(s ? s->color : UNSET_COLOR), {}};
             }
         }
         return entries;

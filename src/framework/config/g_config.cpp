@@ -3,13 +3,13 @@
 #include "platform/settings.h"
 
 namespace {
-constexpr int kHttpPort = 80;
+constexpr int HTTP_PORT = 80;
 }  // namespace
 
 std::string GConfig::endpoint(std::string_view host, int port, std::string_view path) {
     std::string url = "http://";
     url += host;
-    if (port != kHttpPort) url += ":" + std::to_string(port);
+    if (port != HTTP_PORT) url += ":" + std::to_string(port);
     url += path;
     return url;
 }

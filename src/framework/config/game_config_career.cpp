@@ -10,8 +10,8 @@
 
 namespace {
 // The all-careers text box; the field sizes itself to the text first.
-constexpr int kAllCareersW = 120;
-constexpr int kAllCareersH = 30;
+constexpr int ALL_CAREERS_W = 120;
+constexpr int ALL_CAREERS_H = 30;
 
 std::string allCareersText() {
     const std::string* text = AppConfig::getAppLanString().get(GameConfig::ALL_CAREERS_TEXT);
@@ -53,7 +53,7 @@ int GameConfig::setCareerLogo(const Ref<display::Container>& container, std::vec
     const CareerLogo logo = careerLogo(mask);
     if (logo.result == 7) {
         Ref<GTextField> text =
-            Util::getGTextField(toInt32(x - ALL_CAREERS_TEXT_SHIFT), toInt32(y), kAllCareersW, kAllCareersH,
+            Util::getGTextField(toInt32(x - ALL_CAREERS_TEXT_SHIFT), toInt32(y), ALL_CAREERS_W, ALL_CAREERS_H,
                                 AppConfig::getAppLanFormat().get(ALL_CAREERS_FORMAT), container.get(), "left");
         text->setText(allCareersText());
     } else if (logo.result == 1) {

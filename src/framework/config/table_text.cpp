@@ -4,7 +4,7 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 }  // namespace
 
 int32_t cellInteger(std::string_view cell) {
@@ -31,7 +31,7 @@ double TableRecord::real(std::string_view column) const {
 }
 
 TableRecords parseTableText(std::string_view text) {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) text.remove_prefix(BYTE_ORDER_MARK.size());
     TableRecords records;
     for (auto& line : LoadManager::parseMapObject(std::string(text))) {
         // A line always has its first cell, so only an empty line gives an empty record.

@@ -14,8 +14,8 @@ PlatformSlots& slots() {
     return PlatformCore::getInstance().slots;
 }
 
-constexpr const char* kEnergyTitle = "吃大餐补体力";
-constexpr const char* kEnergyText = "登陆完成任务，领取120点体力";
+constexpr const char* ENERGY_TITLE = "吃大餐补体力";
+constexpr const char* ENERGY_TEXT = "登陆完成任务，领取120点体力";
 }  // namespace
 
 void CoreManager::initOther() {
@@ -30,9 +30,9 @@ void CoreManager::checkNetwork() {
     }
     core().initSdk();
     core().startService(true, true);
-    core().nativePushRepate(std::string(PlatformEvent::PUSH_ENERGYSEND_12), kEnergyTitle, kEnergyText, "", 12, 0);
-    core().nativePushRepate(std::string(PlatformEvent::PUSH_ENERGYSEND_18), kEnergyTitle, kEnergyText, "", 18, 0);
-    core().nativePushRepate(std::string(PlatformEvent::PUSH_ENERGYSEND_21), kEnergyTitle, kEnergyText, "", 21, 0);
+    core().nativePushRepate(std::string(PlatformEvent::PUSH_ENERGYSEND_12), ENERGY_TITLE, ENERGY_TEXT, "", 12, 0);
+    core().nativePushRepate(std::string(PlatformEvent::PUSH_ENERGYSEND_18), ENERGY_TITLE, ENERGY_TEXT, "", 18, 0);
+    core().nativePushRepate(std::string(PlatformEvent::PUSH_ENERGYSEND_21), ENERGY_TITLE, ENERGY_TEXT, "", 21, 0);
 }
 
 int32_t CoreManager::getNetState() {

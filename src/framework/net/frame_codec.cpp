@@ -14,7 +14,7 @@ FrameReader::PassEnd FrameReader::readPass(Source& source, const std::function<b
                 readFlag = 0;
                 return PassEnd::Done;
             }
-            if (datalenth < kMinFrame || datalenth > kMaxFrame) {
+            if (datalenth < MIN_FRAME || datalenth > MAX_FRAME) {
                 // datalenth stays for the report; the caller resets the reader with the connection.
                 readFlag = 0;
                 return PassEnd::BadLength;
@@ -40,12 +40,12 @@ void FrameReader::reset() {
 
 std::optional<std::vector<uint8_t>> makeOutgoingFrame(std::span<const uint8_t> enciphered, uint8_t counter) {
     size_t total = enciphered.size() + 4;
-    if (total > kMaxOutgoingFrame) return std::nullopt;
+    if (total > MAX_OUTGOING_FRAME) return std::nullopt;
     std::vector<uint8_t> frame;
     frame.reserve(total);
     frame.push_back(static_cast<uint8_t>(total >> 8));
     frame.push_back(static_cast<uint8_t>(total));
-    frame.push_back(kOutgoingMark);
+    frame.push_back(OUTGOING_MARK);
     frame.push_back(counter);
     frame.insert(frame.end(), enciphered.begin(), enciphered.end());
     return frame;

@@ -22,16 +22,16 @@ class FrameReader {
     enum class PassEnd {
         // Everything readable now has been read, or a zero length word ended the pass.
         Done,
-        // A length word that cannot be a frame (negative, 1 to 9, or above kMaxFrame): the connection must close.
+        // A length word that cannot be a frame (negative, 1 to 9, or above MAX_FRAME): the connection must close.
         BadLength,
         // The dispatcher asked to stop (the connection changed under it).
         Stopped,
     };
     // Shortest frame: the length word, two unread bytes, the module and the command numbers.
-    static constexpr int32_t kMinFrame = 10;
+    static constexpr int32_t MIN_FRAME = 10;
     // Longest frame taken: far above the largest reply (the post-login state is tens of KB), so that a bad word
     // closes the connection instead of making the client buffer up to 2 GB and wait for it.
-    static constexpr int32_t kMaxFrame = 16 * 1024 * 1024;
+    static constexpr int32_t MAX_FRAME = 16 * 1024 * 1024;
 
     // 0 waiting for a length word, 1 length known and waiting for the body, 2 a body being copied.
     int32_t readFlag = 0;
@@ -45,5 +45,5 @@ class FrameReader {
 
 // The outgoing frame of an enciphered message, or nullopt when it would not fit the 16-bit length.
 std::optional<std::vector<uint8_t>> makeOutgoingFrame(std::span<const uint8_t> enciphered, uint8_t counter);
-constexpr size_t kMaxOutgoingFrame = 0xFFFF;
-constexpr uint8_t kOutgoingMark = 65;
+constexpr size_t MAX_OUTGOING_FRAME = 0xFFFF;
+constexpr uint8_t OUTGOING_MARK = 65;

@@ -69,10 +69,6 @@ int32_t GBytesArray::readByte() {
     return static_cast<int8_t>(take(1)[0]);
 }
 
-uint32_t GBytesArray::readUnsignedByte() {
-    return take(1)[0];
-}
-
 int32_t GBytesArray::readShort() {
     return static_cast<int16_t>(readUnsignedShort());
 }

@@ -44,7 +44,6 @@ class GBytesArray : public BaseObject {
     void writeBytes(std::span<const uint8_t> data);
 
     int32_t readByte();
-    uint32_t readUnsignedByte();
     int32_t readShort();
     uint32_t readUnsignedShort();
     int32_t readInt();

@@ -7,6 +7,7 @@ namespace platform::native {
 class ExtensionContext;
 }
 
+// One operation per native call, also those nothing calls yet: the native side offers them all.
 class HalvoraPuahBase {
   public:
     static HalvoraPuahBase& getInstance();

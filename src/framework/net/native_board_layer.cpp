@@ -6,10 +6,10 @@
 #include "platform/native/native_services.h"
 
 namespace {
-constexpr double kW = 960, kH = 640;
-constexpr double kPanelW = 560, kPanelH = 260;
-constexpr double kButtonW = 180, kButtonH = 56;
-constexpr uint32_t kPanelColour = 0xF2F2F2, kTextColour = 0x202020, kButtonColour = 0x2F7CF6;
+constexpr double W = 960, H = 640;
+constexpr double PANEL_W = 560, PANEL_H = 260;
+constexpr double BUTTON_W = 180, BUTTON_H = 56;
+constexpr uint32_t PANEL_COLOUR = 0xF2F2F2, TEXT_COLOUR = 0x202020, BUTTON_COLOUR = 0x2F7CF6;
 
 Ref<display::TextField> label(const std::string& text, double w, double h, double size, uint32_t colour) {
     auto field = makeRef<display::TextField>(w, h, "", "", size, colour);
@@ -47,25 +47,25 @@ void NativeBoardLayer::redraw() {
     root_ = makeRef<display::Container>();
     for (const platform::native::Board& board : boards) {
         // A dim sheet that keeps touches from the game below.
-        auto sheet = makeRef<display::Quad>(kW * 2, kH * 2, 0x000000);
+        auto sheet = makeRef<display::Quad>(W * 2, H * 2, 0x000000);
         sheet->setAlpha(0.45);
-        sheet->setPosition(-kW / 2, -kH / 2);
+        sheet->setPosition(-W / 2, -H / 2);
         root_->addChild(sheet);
-        const double x = (kW - kPanelW) / 2, y = (kH - kPanelH) / 2;
-        auto panel = makeRef<display::Quad>(kPanelW, kPanelH, kPanelColour);
+        const double x = (W - PANEL_W) / 2, y = (H - PANEL_H) / 2;
+        auto panel = makeRef<display::Quad>(PANEL_W, PANEL_H, PANEL_COLOUR);
         panel->setPosition(x, y);
         root_->addChild(panel);
-        auto text = label(board.text, kPanelW - 60, 120, 24, kTextColour);
+        auto text = label(board.text, PANEL_W - 60, 120, 24, TEXT_COLOUR);
         text->setPosition(x + 30, y + 36);
         root_->addChild(text);
         const double n = static_cast<double>(board.buttons.size());
-        const double gap = (kPanelW - n * kButtonW) / (n + 1);
+        const double gap = (PANEL_W - n * BUTTON_W) / (n + 1);
         for (size_t i = 0; i < board.buttons.size(); ++i) {
             auto button = makeRef<display::Container>();
-            button->setPosition(x + gap + static_cast<double>(i) * (kButtonW + gap), y + kPanelH - kButtonH - 28);
-            button->addChild(makeRef<display::Quad>(kButtonW, kButtonH, kButtonColour));
-            auto caption = label(board.buttons[i], kButtonW, 36, 24, 0xFFFFFF);
-            caption->setPosition(0, (kButtonH - 36) / 2 + 2);
+            button->setPosition(x + gap + static_cast<double>(i) * (BUTTON_W + gap), y + PANEL_H - BUTTON_H - 28);
+            button->addChild(makeRef<display::Quad>(BUTTON_W, BUTTON_H, BUTTON_COLOUR));
+            auto caption = label(board.buttons[i], BUTTON_W, 36, 24, 0xFFFFFF);
+            caption->setPosition(0, (BUTTON_H - 36) / 2 + 2);
             button->addChild(caption);
             button->addTouchListener([id = board.id, i](display::TouchEvent& touch) {
                 if (touch.phase == display::TouchPhase::Ended) platform::native::pressBoard(id, static_cast<int>(i));

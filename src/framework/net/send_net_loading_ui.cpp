@@ -15,7 +15,7 @@
 #include "framework/widgets/tools.h"
 
 namespace {
-constexpr uint32_t kToastBg = 0x1E2630;
+constexpr uint32_t TOAST_BG = 0x1E2630;
 
 std::string tableText(std::string_view key) {
     const std::string* text = AppConfig::getAppLanString().get(key);
@@ -93,7 +93,7 @@ void SendNetLoadingUI::showWaitingText() {
         background = makeRef<display::Image>(textTexture_->texture);
     } else {
         // The shared library is not loaded yet (the start road): a plain strip of its colour.
-        background = makeRef<display::Quad>(width, height, kToastBg);
+        background = makeRef<display::Quad>(width, height, TOAST_BG);
         background->setAlpha(0.85);
     }
     background->setPosition(-background->width() / 2, -background->height() / 2);

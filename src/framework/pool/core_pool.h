@@ -76,7 +76,7 @@ class CorePool {
     void initAttackPool() {
         checkAttackType<A>();
         if (!attackPool.empty()) return;
-        for (int i = 0; i < kAttackPoolFill; ++i) attackPool.push_back(make<A>());
+        for (int i = 0; i < ATTACK_POOL_FILL; ++i) attackPool.push_back(make<A>());
     }
     // Walks the attack list from its end: the last free record, or a new one; marked taken.
     template <Poolable A>
@@ -145,7 +145,7 @@ class CorePool {
     }
     size_t attackCount() const { return attackPool.size(); }
 
-    static constexpr int kAttackPoolFill = 200;
+    static constexpr int ATTACK_POOL_FILL = 200;
 
   private:
     struct Entry {

@@ -14,11 +14,11 @@ struct PackSize {
 };
 
 // The size ladder: a summed area up to each bound takes that size. Each bound is the size's area less the allowance.
-constexpr PackSize kLadder[] = {{1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}};
+constexpr PackSize LADDER[] = {{1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}};
 
 std::optional<size_t> rungFor(int64_t area) {
-    for (size_t i = 0; i < std::size(kLadder); ++i) {
-        if (area <= int64_t(kLadder[i].width) * kLadder[i].height - GBonePartAtlasManager::kAllowance) return i;
+    for (size_t i = 0; i < std::size(LADDER); ++i) {
+        if (area <= int64_t(LADDER[i].width) * LADDER[i].height - GBonePartAtlasManager::ALLOWANCE) return i;
     }
     return std::nullopt;
 }
@@ -79,13 +79,13 @@ void GBonePartAtlasManager::generateTextureAtlas(const std::optional<std::vector
     int64_t area = 0;
     for (const Ref<GBonePartAtlas>& part : contents) area += int64_t(part->content->width) * part->content->height;
     std::optional<size_t> rung = rungFor(area);
-    while (rung && !place(kLadder[*rung].width, kLadder[*rung].height)) {
-        rung = *rung + 1 < std::size(kLadder) ? std::optional<size_t>(*rung + 1) : std::nullopt;
+    while (rung && !place(LADDER[*rung].width, LADDER[*rung].height)) {
+        rung = *rung + 1 < std::size(LADDER) ? std::optional<size_t>(*rung + 1) : std::nullopt;
     }
     if (!rung) {
         // Nothing was packed: a later request must not take these roles for packed.
         lastID.clear();
-        throw GError(kTooLarge);
+        throw GError(TOO_LARGE);
     }
     generateOnceTexture();
 }

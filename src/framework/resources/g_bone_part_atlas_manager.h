@@ -17,12 +17,12 @@ class GBonePartAtlasManager : public BaseObject {
   public:
     static GBonePartAtlasManager& getInstance();
 
-    static constexpr int64_t kAllowance = 262144;  // 512 x 512
+    static constexpr int64_t ALLOWANCE = 262144;  // 512 x 512
     static constexpr int64_t k1024x512 = 524288;
     static constexpr int64_t k1024x1024 = 1048576;
     static constexpr int64_t k2048x1024 = 2097152;
     static constexpr int64_t k2048x2048 = 4194304;
-    static inline const std::string kTooLarge = "角色贴图尺寸越界";
+    static inline const std::string TOO_LARGE = "角色贴图尺寸越界";
 
     std::vector<Ref<GBonePartAtlas>> contents;
     std::vector<int32_t> lastID;

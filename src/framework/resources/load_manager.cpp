@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kStorageFolder = "res/";
+const std::string STORAGE_FOLDER = "res/";
 
 bool isPicture(const std::string& kind) {
     return kind == LoadFile::FILE_JPG || kind == LoadFile::FILE_PNG;
@@ -59,11 +59,11 @@ std::string LoadManager::getFileName(const std::string& url) {
 }
 
 bool LoadManager::getStoreFileExist(const std::string& path) {
-    return files().storageExists(kStorageFolder + path);
+    return files().storageExists(STORAGE_FOLDER + path);
 }
 
 std::string LoadManager::getApplicationStoreageDir() {
-    return files().storageLocation() + kStorageFolder;
+    return files().storageLocation() + STORAGE_FOLDER;
 }
 
 std::string LoadManager::locationOf(const std::string& file) {
@@ -142,9 +142,9 @@ void LoadManager::readCurrent(uint64_t serial) {
     const std::string location = locationOf(curUrl);
     const bool fromStorage = location != curUrl;
     std::optional<std::vector<uint8_t>> bytes =
-        fromStorage ? files().readStorage(kStorageFolder + curUrl) : files().readPackage(curUrl);
+        fromStorage ? files().readStorage(STORAGE_FOLDER + curUrl) : files().readPackage(curUrl);
     if (!bytes) {
-        fail(kIoErrorText + location);
+        fail(IO_ERROR_TEXT + location);
         loadNext();
         return;
     }
@@ -164,7 +164,7 @@ void LoadManager::readCurrent(uint64_t serial) {
         if (startSkeleton(*bytes)) return;  // finishes when the factory reports that its atlases are in
     }
     if (!made) {
-        fail(kIoErrorText + location);
+        fail(IO_ERROR_TEXT + location);
         loadNext();
         return;
     }

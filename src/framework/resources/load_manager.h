@@ -99,7 +99,7 @@ class LoadManager {
     bool startSkeleton(const std::vector<uint8_t>& bytes);
     void releaseValue(const std::string& url, const LoadResult& value);
 
-    static inline const std::string kIoErrorText = "IO错误：   ";
+    static inline const std::string IO_ERROR_TEXT = "IO错误：   ";
     std::unique_ptr<ResourceFiles> files_;
     uint64_t serial_ = 0;
 };

@@ -171,7 +171,7 @@ bool LoadManager::startSkeleton(const std::vector<uint8_t>& bytes) {
         if (decoded) {
             finish(Made{.cache = true, .value = factory, .result = factory});
         } else {
-            fail(kIoErrorText + location);
+            fail(IO_ERROR_TEXT + location);
         }
         loadNext();
     });

@@ -53,9 +53,9 @@ BinRect MaxRectsBinPack::insert(int32_t width, int32_t height, int method) {
 }
 
 BinRect MaxRectsBinPack::findPosition(int32_t width, int32_t height, int method) {
-    constexpr int64_t kWorst = std::numeric_limits<int64_t>::max();
+    constexpr int64_t WORST = std::numeric_limits<int64_t>::max();
     BinRect best;
-    int64_t best1 = kWorst, best2 = kWorst;  // lower is better, except for the contact score
+    int64_t best1 = WORST, best2 = WORST;  // lower is better, except for the contact score
     int64_t bestContact = -1;
     for (const BinRect& free : freeRectangles) {
         for (int turn = 0; turn < (allowRotations ? 2 : 1); ++turn) {

@@ -16,7 +16,7 @@ enum class FileKind { Picture, Atlas, LargeAtlas, SpriteSheet, Skeleton, GlyphTa
 FileKind fileKindOf(std::string_view url);
 
 // Inflated headers and packed texts are refused beyond this size.
-constexpr size_t kMaxInflatedBytes = size_t(64) << 20;
+constexpr size_t MAX_INFLATED_BYTES = size_t(64) << 20;
 
 struct ResourceContainer {
     std::vector<uint8_t> header;   // inflated
@@ -86,4 +86,4 @@ std::optional<GlyphTableFile> readGlyphTable(std::span<const uint8_t> file);
 std::optional<std::string> readPackedText(std::span<const uint8_t> file);
 
 // zlib stream to bytes; nullopt when it is cut, corrupt or inflates beyond the limit.
-std::optional<std::vector<uint8_t>> inflateZlib(std::span<const uint8_t> bytes, size_t limit = kMaxInflatedBytes);
+std::optional<std::vector<uint8_t>> inflateZlib(std::span<const uint8_t> bytes, size_t limit = MAX_INFLATED_BYTES);

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kSpokes = 8;
-constexpr double kSpinPerFrame = 2 * std::numbers::pi / 48;
+constexpr int SPOKES = 8;
+constexpr double SPIN_PER_FRAME = 2 * std::numbers::pi / 48;
 
 template <class F, class... Args>
 void call(const F& fn, Args&&... args) {
@@ -58,25 +58,25 @@ void RestoreTextureManager::generateRestore() {
     isReStoring = true;
     curPer = 0;
     showRestoreDisplay();
-    setRestoreText(kText + "1%");
+    setRestoreText(TEXT + "1%");
     textShown_ = true;
     stopTimers();
-    waitTimer_ = startTimer(kWaitMs, [] {
+    waitTimer_ = startTimer(WAIT_MS, [] {
         waitTimer_ = nullptr;  // a fired trigger is done
         toReStore();
     });
-    tickTimer_ = startTimer(kTickMs, tick);
+    tickTimer_ = startTimer(TICK_MS, tick);
 }
 
 void RestoreTextureManager::tick() {
     tickTimer_ = nullptr;
     if (!isReStoring) return;
-    setRestoreText(kText + std::to_string(curPer) + "%");
+    setRestoreText(TEXT + std::to_string(curPer) + "%");
     ++curPer;
     // Armed again between frames: a trigger armed inside the walk of the triggers would run in the same walk, and
     // a frame as long as the period would tick for ever.
     postCompletion([generation = tickGeneration_] {
-        if (generation == tickGeneration_ && isReStoring && !tickTimer_) tickTimer_ = startTimer(kTickMs, tick);
+        if (generation == tickGeneration_ && isReStoring && !tickTimer_) tickTimer_ = startTimer(TICK_MS, tick);
     });
 }
 
@@ -96,12 +96,12 @@ void RestoreTextureManager::showRestoreDisplay() {
     if (!animation_) {
         // Loaded once and held for later passes.
         animation_ = makeRef<display::Container>();
-        for (int i = 0; i < kSpokes; ++i) {
+        for (int i = 0; i < SPOKES; ++i) {
             auto spoke = makeRef<display::Quad>(6, 18, 0xF0B040);
-            const double angle = i * 2 * std::numbers::pi / kSpokes;
+            const double angle = i * 2 * std::numbers::pi / SPOKES;
             spoke->setPosition(std::sin(angle) * 26 - 3, -std::cos(angle) * 26 - 9);
             spoke->setRotation(angle);
-            spoke->setAlpha(0.25 + 0.75 * i / (kSpokes - 1));
+            spoke->setAlpha(0.25 + 0.75 * i / (SPOKES - 1));
             animation_->addChild(spoke);
         }
     }
@@ -130,7 +130,7 @@ void RestoreTextureManager::setRestoreText(const std::string& text) {
 }
 
 void RestoreTextureManager::spin() {
-    if (animation_ && animation_->parent()) animation_->setRotation(animation_->rotation() + kSpinPerFrame);
+    if (animation_ && animation_->parent()) animation_->setRotation(animation_->rotation() + SPIN_PER_FRAME);
 }
 
 void RestoreTextureManager::hideRestoreDisplay() {
@@ -165,7 +165,7 @@ void RestoreTextureManager::update() {
     if (!isReStoring || !textShown_ || !loadGroup) return;
     const int32_t all = loadGroup->allCounts();
     const int64_t done = all > 0 ? int64_t(loadGroup->curIndex()) * 100 / all : 0;
-    setRestoreText(kText + std::to_string(std::min<int64_t>(done + 5, 100)) + "%");
+    setRestoreText(TEXT + std::to_string(std::min<int64_t>(done + 5, 100)) + "%");
 }
 
 void RestoreTextureManager::restoreOverTexture(const Ref<LoadFile>& result) {

@@ -18,9 +18,9 @@ class TimeTrigger;
 
 class RestoreTextureManager {
   public:
-    static constexpr int kWaitMs = 5000;
-    static constexpr int kTickMs = 1000;
-    static inline const std::string kText = "正在恢复游戏  ";
+    static constexpr int WAIT_MS = 5000;
+    static constexpr int TICK_MS = 1000;
+    static inline const std::string TEXT = "正在恢复游戏  ";
 
     static inline bool isRestore = false;
     static inline bool isReStoring = false;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kMaxDepth = 64;
+constexpr int MAX_DEPTH = 64;
 
 struct Trait {
     std::string typeName;
@@ -18,7 +18,7 @@ class Reader {
     explicit Reader(std::span<const uint8_t> in) : bytes(in) {}
 
     bool value(SerializedValue& out, int depth) {
-        if (depth > kMaxDepth) return false;
+        if (depth > MAX_DEPTH) return false;
         uint8_t marker;
         if (!byte(marker)) return false;
         switch (marker) {

@@ -66,6 +66,7 @@ class BasePopBoard : public ScaleCenterBuffAniamtion, public IBaseGuide {
     ~BasePopBoard() override;
 
     int initState = NO_INIT;
+    bool isOpen() const { return initState == INITED; }
     bool initLoadFinished = false;
     int stype = TYPE_0;
     int showState = SHOW_NO;

@@ -9,6 +9,7 @@ class BaseSimpleInit : public BaseObject {
     static constexpr int INITED = 1;
 
     int initState = NO_INIT;
+    bool isOpen() const { return initState == INITED; }
     bool initLoadFinished = false;
     Ref<display::Container> container;
 

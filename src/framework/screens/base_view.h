@@ -49,7 +49,7 @@ class BaseView : public BaseSimpleInit, public IBaseGuide {
     virtual void updateData() {}
 
     // Whether a file group's answer still belongs to this building of the view.
-    bool stillBuilding() const { return initState == INITED && !initLoadFinished; }
+    bool stillBuilding() const { return isOpen() && !initLoadFinished; }
 
   protected:
     // Ends what the view built (its scope first), then the title bar and the slide.

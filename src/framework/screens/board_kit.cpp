@@ -197,11 +197,11 @@ void stackLayers(display::Container& container, std::vector<Ref<display::Contain
 }
 
 Ref<display::Container> plainBox(double width, double height, uint32_t fill, uint32_t border) {
-    constexpr double kBorder = 3;
+    constexpr double BORDER = 3;
     auto box = makeRef<display::Container>();
     box->addChild(makeRef<display::Quad>(width, height, border));
-    auto inner = makeRef<display::Quad>(width - 2 * kBorder, height - 2 * kBorder, fill);
-    inner->setPosition(kBorder, kBorder);
+    auto inner = makeRef<display::Quad>(width - 2 * BORDER, height - 2 * BORDER, fill);
+    inner->setPosition(BORDER, BORDER);
     box->addChild(inner);
     return box;
 }

@@ -12,7 +12,7 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr int kStripLeft = 30, kStripRight = 60;
+constexpr int STRIP_LEFT = 30, STRIP_RIGHT = 60;
 }  // namespace
 
 void SystemStringElement::onDispose() {
@@ -30,7 +30,7 @@ void SystemElement::addOneMessage(const std::string& text, double scale, bool pl
     if (Ref<platform::Bitmap> strip = Frames::getInstance().getSystemPromptBG()) {
         // The strip keeps its ends and repeats its middle; the scratch bitmap goes once it is a texture.
         platform::Bitmap stretched =
-            Tools::getInstance().getCurBitmapData_X(*strip, bgWidth_, strip->height, kStripLeft, kStripRight);
+            Tools::getInstance().getCurBitmapData_X(*strip, bgWidth_, strip->height, STRIP_LEFT, STRIP_RIGHT);
         bg_ = GBitmap::getGBitmapByBitmapData(stretched);
         bg_->setPosition(static_cast<int>(-bgWidth_ / 2.0), static_cast<int>(-bg_->quadHeight() / 2));
         bg_->setTouchable(false);

@@ -17,9 +17,9 @@ std::vector<Ref<TopUI>>& tops() {
     return list;
 }
 
-constexpr double kBodyX = 40, kBodyY = 70;
-constexpr double kRowGap = 22, kRowToBottom = 60;
-constexpr int kWideExtra = 50;
+constexpr double BODY_X = 40, BODY_Y = 70;
+constexpr double ROW_GAP = 22, ROW_TO_BOTTOM = 60;
+constexpr int WIDE_EXTRA = 50;
 
 template <class T>
 void dropNode(Ref<T>& node) {
@@ -88,11 +88,11 @@ void TopUI::setTopUI() {
     // Rich text only when the body holds the literal tag.
     bool rich = desp.find("<font>") != std::string::npos;
     body_ = kit::text("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
-    body_->setPosition(kBodyX, kBodyY);
+    body_->setPosition(BODY_X, BODY_Y);
 
-    double rowY = kBodyY + body_->height() + kRowGap;
-    frameH_ = rowY + kRowToBottom;
-    frameW_ = wide ? topWidth + kWideExtra : topWidth;
+    double rowY = BODY_Y + body_->height() + ROW_GAP;
+    frameH_ = rowY + ROW_TO_BOTTOM;
+    frameW_ = wide ? topWidth + WIDE_EXTRA : topWidth;
 
     if (!leftBtnText.empty()) {
         leftBtn_ = makeButton(wide ? fourleftBtnUrl : leftBtnUrl, leftBtnText, leftBtnFormat);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 namespace {
-constexpr int kScalePulse = 1;
-constexpr int kAlphaPulse = 2;
-constexpr int kFloat = 4;
+constexpr int SCALE_PULSE = 1;
+constexpr int ALPHA_PULSE = 2;
+constexpr int FLOAT = 4;
 }  // namespace
 
 void AlphaController::begin(const Ref<display::Node>& node, double s, int mode) {
@@ -16,14 +16,14 @@ void AlphaController::begin(const Ref<display::Node>& node, double s, int mode) 
 }
 
 void AlphaController::addScaleController(const Ref<display::Node>& node, double s) {
-    begin(node, s, kScalePulse);
+    begin(node, s, SCALE_PULSE);
 }
 void AlphaController::addAlphaController(const Ref<display::Node>& node, double s) {
-    begin(node, s, kAlphaPulse);
+    begin(node, s, ALPHA_PULSE);
 }
 void AlphaController::addFloatYController(const Ref<display::Node>& node, int y, double s) {
     baseY = y;
-    begin(node, s, kFloat);
+    begin(node, s, FLOAT);
 }
 
 void AlphaController::update() {
@@ -31,14 +31,14 @@ void AlphaController::update() {
     display::Node* node = targetNode();
     if (!node) return;
     switch (state) {
-        case kScalePulse:
+        case SCALE_PULSE:
             node->setScaleX(centreScale + std::sin(angle) * range);
             node->setScaleY(centreScale + std::sin(angle) * range);
             break;
-        case kAlphaPulse:
+        case ALPHA_PULSE:
             node->setAlpha(0.5 + std::sin(angle) * 0.2);
             break;
-        case kFloat:
+        case FLOAT:
             node->setY(baseY + std::sin(angle) * radius);
             break;
         default:

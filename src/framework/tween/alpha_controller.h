@@ -4,16 +4,16 @@
 
 class AlphaController : public BaseController {
   public:
-    static constexpr double kDefaultSpeed = 0.2;  // radians per 25 ms
+    static constexpr double DEFAULT_SPEED = 0.2;  // radians per 25 ms
 
     double angle = 0;
     int state = 0;  // 1 scale pulse, 2 alpha pulse, 4 float
     double range = 0.1;
     double radius = 6;
 
-    void addScaleController(const Ref<display::Node>& node, double speed = kDefaultSpeed);
-    void addAlphaController(const Ref<display::Node>& node, double speed = kDefaultSpeed);
-    void addFloatYController(const Ref<display::Node>& node, int baseY, double speed = kDefaultSpeed);
+    void addScaleController(const Ref<display::Node>& node, double speed = DEFAULT_SPEED);
+    void addAlphaController(const Ref<display::Node>& node, double speed = DEFAULT_SPEED);
+    void addFloatYController(const Ref<display::Node>& node, int baseY, double speed = DEFAULT_SPEED);
     void update() override;
 
   protected:
@@ -26,8 +26,8 @@ class AlphaController : public BaseController {
 
 class MoveXOrYController : public AlphaController {
   public:
-    void addMoveXController(const Ref<display::Node>& node, int baseX, double speed = kDefaultSpeed);
-    void addMoveYController(const Ref<display::Node>& node, int baseY, double speed = kDefaultSpeed);
+    void addMoveXController(const Ref<display::Node>& node, int baseX, double speed = DEFAULT_SPEED);
+    void addMoveYController(const Ref<display::Node>& node, int baseY, double speed = DEFAULT_SPEED);
     void update() override;
 
   protected:

@@ -4,14 +4,14 @@
 
 namespace {
 // The resolution rate of the design area; scales with dynamicScale set are divided by it.
-constexpr double kAppResScaleRate = 1;
+constexpr double APP_RES_SCALE_RATE = 1;
 }  // namespace
 
 void AverageController::setOrigitalValue(double from, double to, int milliseconds) {
     origitalValue = from;
     endValue = to;
     timeLast = milliseconds;
-    counts = milliseconds / TweenClock::kCurMillTime;
+    counts = milliseconds / TweenClock::CUR_MILL_TIME;
     // With no steps the speed is never used: the first update ends the tween.
     speed = counts > 0 ? (to - from) / counts : 0;
 }
@@ -57,8 +57,8 @@ void ScaleCenterController::writeScale(double value) {
     double sx = value;
     double sy = absY ? std::fabs(value) : value;
     if (dynamicScale) {
-        sx /= kAppResScaleRate;
-        sy /= kAppResScaleRate;
+        sx /= APP_RES_SCALE_RATE;
+        sy /= APP_RES_SCALE_RATE;
     }
     node->setScaleX(sx);
     node->setScaleY(sy);

@@ -9,14 +9,14 @@
 
 // The frame's timing as the tweens read it; the frame loop writes it before the frame's updates.
 struct TweenClock {
-    static constexpr int kCurMillTime = 25;  // one logical frame
+    static constexpr int CUR_MILL_TIME = 25;  // one logical frame
     // The last frame's milliseconds, at least 25.
     static double passTime() { return passTime_; }
-    static double passTimeScale() { return passTime_ / kCurMillTime; }
-    static void setPassTime(double ms) { passTime_ = ms < kCurMillTime ? kCurMillTime : ms; }
+    static double passTimeScale() { return passTime_ / CUR_MILL_TIME; }
+    static void setPassTime(double ms) { passTime_ = ms < CUR_MILL_TIME ? CUR_MILL_TIME : ms; }
 
   private:
-    static inline double passTime_ = kCurMillTime;
+    static inline double passTime_ = CUR_MILL_TIME;
 };
 
 using TweenCallback = std::function<void()>;

@@ -5,7 +5,7 @@
 #include "framework/tween/base_controller.h"
 
 namespace {
-constexpr double kEase = 0.4;
+constexpr double EASE = 0.4;
 }
 
 void MoveAndBackController::addController(const Ref<display::Node>& node, int tx, int ty, int sx, int sy, int bx,
@@ -13,8 +13,8 @@ void MoveAndBackController::addController(const Ref<display::Node>& node, int tx
     target = Handle<display::Node>(node);
     travelX = tx;
     travelY = ty;
-    startX = sx == kKeepPlace && node ? static_cast<int>(node->x()) : sx;
-    startY = sy == kKeepPlace && node ? static_cast<int>(node->y()) : sy;
+    startX = sx == KEEP_PLACE && node ? static_cast<int>(node->x()) : sx;
+    startY = sy == KEEP_PLACE && node ? static_cast<int>(node->y()) : sy;
     boxX = bx;
     boxY = by;
     if (node) {
@@ -39,7 +39,7 @@ void MoveAndBackController::update() {
     display::Node* node = target.get();
     if (!node || state == 0 || state == 3) return;
     // The factor is capped at 1: on long frames an uncapped factor overshoots further at every step.
-    double factor = kEase * TweenClock::passTimeScale();
+    double factor = EASE * TweenClock::passTimeScale();
     if (factor > 1) factor = 1;
     if (state == 1) node->setVisible(true);
     node->setX(node->x() + (goalX - node->x()) * factor);

@@ -5,13 +5,13 @@
 
 class MoveAndBackController : public BaseObject {
   public:
-    static constexpr int kKeepPlace = -10000;
+    static constexpr int KEEP_PLACE = -10000;
 
     bool active = true;
     int state = 0;  // 0 hidden, 1 showing, 2 hiding, 3 shown
 
-    void addController(const Ref<display::Node>& node, int travelX, int travelY, int startX = kKeepPlace,
-                       int startY = kKeepPlace, int boxX = 1000, int boxY = 1000);
+    void addController(const Ref<display::Node>& node, int travelX, int travelY, int startX = KEEP_PLACE,
+                       int startY = KEEP_PLACE, int boxX = 1000, int boxY = 1000);
     int getShowState() const { return state; }
     void show();
     void hide();

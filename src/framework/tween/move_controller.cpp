@@ -4,7 +4,7 @@
 
 namespace {
 // The overshoot to the left and the settling back, as offsets from the destination.
-constexpr std::array<double, 11> kBouncePath = {-14, -28, -42, -31.7, -21.4, -11, -7.4, -3.7, 0, 0, 0};
+constexpr std::array<double, 11> BOUNCE_PATH = {-14, -28, -42, -31.7, -21.4, -11, -7.4, -3.7, 0, 0, 0};
 }  // namespace
 
 void MoveController::addMoveController(const Ref<display::Node>& node, double toX, double toY, int milliseconds,
@@ -56,13 +56,13 @@ void MoveController::update() {
         }
         moveState = 2;
         fIndex = 0;
-        node->setPosition(tox + kBouncePath[0], toy);
+        node->setPosition(tox + BOUNCE_PATH[0], toy);
         fIndex = 1;
         return;
     }
     if (moveState == 2) {
-        if (fIndex < static_cast<int>(kBouncePath.size())) {
-            node->setPosition(tox + kBouncePath[fIndex], toy);
+        if (fIndex < static_cast<int>(BOUNCE_PATH.size())) {
+            node->setPosition(tox + BOUNCE_PATH[fIndex], toy);
             ++fIndex;
             return;
         }

@@ -55,8 +55,8 @@ void ScaleCenterBackController::update() {
 void ScaleCenterBackController::onDispose() {
     backTo();  // the target is left at rest
     scaleOverFunction = nullptr;
-    growStep = kGrowStep;
-    shrinkStep = kShrinkStep;
-    riseLimit = kRiseLimit;
+    growStep = GROW_STEP;
+    shrinkStep = SHRINK_STEP;
+    riseLimit = RISE_LIMIT;
     BaseController::onDispose();
 }

@@ -4,14 +4,14 @@
 
 class ScaleCenterBackController : public BaseController {
   public:
-    static constexpr double kGrowStep = 0.04;
-    static constexpr double kShrinkStep = 0.05;
-    static constexpr double kRiseLimit = 0.2;
+    static constexpr double GROW_STEP = 0.04;
+    static constexpr double SHRINK_STEP = 0.05;
+    static constexpr double RISE_LIMIT = 0.2;
 
     int state = 0;  // 0 idle, 1 growing, 2 shrinking
 
     void setOrigitalScale(double restX = 1, double restY = 1, TweenCallback callback = nullptr,
-                          double growStep = kGrowStep, double shrinkStep = kShrinkStep, double riseLimit = kRiseLimit);
+                          double growStep = GROW_STEP, double shrinkStep = SHRINK_STEP, double riseLimit = RISE_LIMIT);
     void startScale();
     void backTo();
     void update() override;
@@ -27,7 +27,7 @@ class ScaleCenterBackController : public BaseController {
     double scale = 1;
     double restX = 1, restY = 1;
     TweenCallback scaleOverFunction;
-    double growStep = kGrowStep;
-    double shrinkStep = kShrinkStep;
-    double riseLimit = kRiseLimit;
+    double growStep = GROW_STEP;
+    double shrinkStep = SHRINK_STEP;
+    double riseLimit = RISE_LIMIT;
 };

@@ -5,8 +5,8 @@
 #include <utility>
 
 namespace {
-constexpr double kBounceGrow = 0.06;
-constexpr double kBounceShrink = 0.04;
+constexpr double BOUNCE_GROW = 0.06;
+constexpr double BOUNCE_SHRINK = 0.04;
 }  // namespace
 
 void ScaleCenterBuffController::setOrigitalScale(double f, double t, int milliseconds, TweenCallback fn, bool first) {
@@ -42,7 +42,7 @@ void ScaleCenterBuffController::startBounce() {
     bounce->setOrigitalScale(
         rx, ry,
         guarded(Handle<ScaleCenterBuffController>(this), [](ScaleCenterBuffController& self) { self.bounceDone(); }),
-        kBounceGrow, kBounceShrink, uplimit);
+        BOUNCE_GROW, BOUNCE_SHRINK, uplimit);
     bounce->startScale();
 }
 
@@ -82,7 +82,7 @@ void ScaleCenterBuffController::toBackInit() {
 
 void ScaleCenterBuffController::onDispose() {
     toBackInit();
-    uplimit = kUpLimit;
+    uplimit = UP_LIMIT;
     from = to = 1;
     duration = 1;
     scaleFirst = true;

@@ -5,8 +5,8 @@
 
 class ScaleCenterBuffController : public BaseController {
   public:
-    static constexpr double kUpLimit = 0.12;
-    double uplimit = kUpLimit;  // the bounce's rise limit
+    static constexpr double UP_LIMIT = 0.12;
+    double uplimit = UP_LIMIT;  // the bounce's rise limit
 
     void setOrigitalScale(double from, double to, int milliseconds, TweenCallback callback = nullptr,
                           bool scaleFirst = true);

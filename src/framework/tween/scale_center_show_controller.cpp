@@ -60,7 +60,7 @@ void ScaleCenterShowController::update() {
     // The element tweens carry no callbacks, so nothing can change the list while it is walked.
     for (const Ref<ScaleCenterBuffController>& tween : tweens) tween->update();
     if (aniState != ANI_START) return;
-    if (timeLast > 0) timeLast -= TweenClock::kCurMillTime;
+    if (timeLast > 0) timeLast -= TweenClock::CUR_MILL_TIME;
     if (lastStartTime - timeLast >= delay) {
         lastStartTime = timeLast;
         startNext();

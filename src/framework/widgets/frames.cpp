@@ -13,7 +13,7 @@ const std::array<const char*, Frames::LIB_PIECES> Frames::LIB_FILES = {
 namespace {
 
 // The pieces kept as pixel copies; every other piece is held as the texture it came as.
-constexpr std::array<int, 17> kCopied = {0, 1, 2, 7, 9, 11, 13, 16, 17, 18, 24, 29, 36, 37, 38, 39, 40};
+constexpr std::array<int, 17> COPIED = {0, 1, 2, 7, 9, 11, 13, 16, 17, 18, 24, 29, 36, 37, 38, 39, 40};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void Frames::initLib(const Ref<LoadFile>& result) {
     }
 
     if (!embedlibData) return;
-    for (int entry : kCopied) {
+    for (int entry : COPIED) {
         const Ref<GTexture>& piece = textures_[size_t(entry)];
         if (!piece || !piece->frame) continue;
         const display::Rect& f = *piece->frame;

@@ -19,7 +19,7 @@ void GProgressBar::init(int barType, int32_t width, Ref<GTexture> digits, bool s
     type = barType;
     isShowText = showText;
     isPercentage = percentage;
-    barSimpleTextureW = kLibraryBarWidth;
+    barSimpleTextureW = LIBRARY_BAR_WIDTH;
     Frames& lib = Frames::getInstance();
     if (barType == TYPE1) barData = lib.getBlueBarImg();
     if (barType == TYPE2) barData = lib.getRedBarImg();
@@ -100,7 +100,7 @@ void GProgressBar::setBar(int64_t value, int64_t max, const std::string& text) {
     }
     shownText_ = shown;
     barTextSp->setScale(1);
-    if (barTextData) Util::getImgNumbers(barTextData, kDigitCell, shown, barTextSp, barText);
+    if (barTextData) Util::getImgNumbers(barTextData, DIGIT_CELL, shown, barTextSp, barText);
     barTextSp->setX((barW >> 1) - (toInt32(barTextSp->width()) >> 1));
     barTextSp->setY(TEXT_Y);
     // A text wider than the bar between its corners shrinks to fit there, about the same centre.
@@ -160,7 +160,7 @@ void GProgressBar::onDispose() {
     isPercentage = false;
     barW = 0;
     _barH = 12;
-    barSimpleTextureW = kLibraryBarWidth;
+    barSimpleTextureW = LIBRARY_BAR_WIDTH;
     state = animationType = 0;
     curValue = maxValue = targetValue = targetValueMax = speed = 0;
     count = 0;

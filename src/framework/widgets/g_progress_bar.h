@@ -16,8 +16,8 @@ class GProgressBar : public GSprite {
     static constexpr int TYPE3 = 3;   // yellow
     static constexpr int TYPE10 = 4;  // no bar picture
     static constexpr int CORNER_W = 5;
-    static constexpr int kLibraryBarWidth = 100;  // the library's bar pictures count as this wide
-    static constexpr int kDigitCell = 15;
+    static constexpr int LIBRARY_BAR_WIDTH = 100;  // the library's bar pictures count as this wide
+    static constexpr int DIGIT_CELL = 15;
     static constexpr double TEXT_Y = -5;  // the digits' top, above the slices
     static inline const std::string DEFAULT_TEXT = "default";
 
@@ -28,7 +28,7 @@ class GProgressBar : public GSprite {
     bool isShowText = true;
     bool isPercentage = false;
     int32_t barW = 0;
-    int32_t barSimpleTextureW = kLibraryBarWidth;
+    int32_t barSimpleTextureW = LIBRARY_BAR_WIDTH;
     int state = 0;          // 1 while the fill runs
     int animationType = 0;  // 1 rising, 2 falling
     Ref<GSprite> barTextSp;

@@ -7,8 +7,8 @@
 #include "framework/widgets/util.h"
 
 namespace {
-constexpr uint32_t kPressedTint = 0x333333;
-constexpr uint32_t kNoTint = 0xFFFFFF;
+constexpr uint32_t PRESSED_TINT = 0x333333;
+constexpr uint32_t NO_TINT = 0xFFFFFF;
 }  // namespace
 
 void PressButton::init2(const Ref<GTexture>& texture, const std::string& label, TextFormat* labelFormat) {
@@ -214,6 +214,6 @@ void GBitmapSimpleButton::backToBlankColor() {
 }
 
 void GBitmapSimpleButton::onDispose() {
-    if (upState) upState->setColor(kNoTint);
+    if (upState) upState->setColor(NO_TINT);
     PressButton::onDispose();
 }

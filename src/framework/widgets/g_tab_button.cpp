@@ -1,7 +1,5 @@
 #include "framework/widgets/g_tab_button.h"
 
-#include <algorithm>
-
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 #include "framework/sound/sound_manager.h"
@@ -9,14 +7,6 @@
 #include "framework/widgets/util.h"
 
 namespace {
-bool listHas(const std::vector<int32_t>& list, int32_t value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-void changeForbidden(std::vector<int32_t>& list, int32_t index, bool add) {
-    auto it = std::find(list.begin(), list.end(), index);
-    if (add && it == list.end()) list.push_back(index);
-    if (!add && it != list.end()) list.erase(it);
-}
 std::vector<std::string> splitLabels(const std::string& text) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -103,12 +93,8 @@ void GTabButton::onTouch(display::TouchEvent& event) {
     if (index < 0 || index >= tabCounts) return;
     if (selectState->x() == index * faceW) return;  // the current tab: nothing, not even the sound
     if (isAutoPlaySound) playCustomSound(BUTTON_SOUND);
-    if (!listHas(forbiddenIndexs, index)) setSelect(index);
+    setSelect(index);
     if (clickBackFun) clickBackFun(index);
-}
-
-void GTabButton::addForbiddenIndex(int32_t index, bool add) {
-    changeForbidden(forbiddenIndexs, index, add);
 }
 
 void GTabButton::playCustomSound(int soundID) {
@@ -132,7 +118,6 @@ void GTabButton::onDispose() {
     selectedIndex = 0;
     tempy = 0;
     isAutoPlaySound = true;
-    forbiddenIndexs.clear();
     GSprite::onDispose();
 }
 
@@ -155,7 +140,7 @@ void GBitmapTabButton::init(TabCallback callback, const std::vector<Ref<GTexture
             const int32_t index = raw->id;
             if (index == selectedIndex) return;
             if (isAutoPlaySound) playCustomSound(BUTTON_SOUND);
-            if (!listHas(forbiddenIndexs, index)) setSelect(index);
+            setSelect(index);
             if (clickBackFun) clickBackFun(index);
         });
     }
@@ -164,10 +149,6 @@ void GBitmapTabButton::init(TabCallback callback, const std::vector<Ref<GTexture
 void GBitmapTabButton::setSelect(int32_t index) {
     selectedIndex = index;
     for (const Ref<GSimpleButton>& tab : states) tab->setSelectBtn(tab->id != index);
-}
-
-void GBitmapTabButton::addForbiddenIndex(int32_t index, bool add) {
-    changeForbidden(forbiddenIndexs, index, add);
 }
 
 void GBitmapTabButton::playCustomSound(int soundID) {
@@ -181,6 +162,5 @@ void GBitmapTabButton::onDispose() {
     clickBackFun = nullptr;
     selectedIndex = 0;
     isAutoPlaySound = true;
-    forbiddenIndexs.clear();
     GSprite::onDispose();
 }

@@ -33,14 +33,12 @@ class GTabButton : public GSprite {
     bool isAutoPlaySound = true;
     std::vector<Ref<GBitmap>> upStates;
     std::vector<Ref<GBitmapTextField>> tabTextsComp;
-    std::vector<int32_t> forbiddenIndexs;
 
     // url is a full resource path; labels are separated by ",".
     void init(const std::string& url, TextFormat* labelFormat, const std::string& labels, TabCallback callback,
               int32_t simpleWidth = 0);
     void loadComHandler(const Ref<LoadFile>& request);
     void setSelect(int32_t index);
-    void addForbiddenIndex(int32_t index, bool add = true);
     void playCustomSound(int soundID);
 
   protected:
@@ -61,12 +59,10 @@ class GBitmapTabButton : public GSprite {
     int32_t selectedIndex = 0;
     bool isAutoPlaySound = true;
     std::vector<Ref<GSimpleButton>> states;
-    std::vector<int32_t> forbiddenIndexs;
 
     // One tab per texture, top to bottom, gap pixels apart.
     void init(TabCallback callback, const std::vector<Ref<GTexture>>& textures, int32_t gap = 0);
     void setSelect(int32_t index);
-    void addForbiddenIndex(int32_t index, bool add = true);
     void playCustomSound(int soundID);
 
   protected:

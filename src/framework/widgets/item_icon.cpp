@@ -21,19 +21,19 @@ void ItemIcon::init(int32_t iconId, double x, double y, int32_t count, bool inTe
         if (!countImgBG) {
             countImgBG = GBitmap::getGBitmap(Util::getItemCountBG());
             countImgBG->isGray = isGray;
-            countImgBG->setPosition(kBadgeX, kBadgeY);
+            countImgBG->setPosition(BADGE_X, BADGE_Y);
             addChild(countImgBG);
         }
         if (!countText) {
-            countText = Util::getGTextField(0, kBadgeY, 40, 20, AppConfig::getAppLanFormat().get("F3"), this);
+            countText = Util::getGTextField(0, BADGE_Y, 40, 20, AppConfig::getAppLanFormat().get("F3"), this);
         }
         countText->setText(std::to_string(count));
-        countText->setX(kBadgeCentreX - countText->textWidth() / 2);
+        countText->setX(BADGE_CENTRE_X - countText->textWidth() / 2);
     }
     Frames& lib = Frames::getInstance();
-    if (inTeam) setMark(isInTeam, true, lib.getInTeamImg(), kLowMarkY);
-    if (equipped) setMark(isInEqu, true, lib.getInEquImg(), kLowMarkY);
-    if (partner) setMark(isInP, true, lib.getInLieutenantImg(), kTopMarkY);
+    if (inTeam) setMark(isInTeam, true, lib.getInTeamImg(), LOW_MARK_Y);
+    if (equipped) setMark(isInEqu, true, lib.getInEquImg(), LOW_MARK_Y);
+    if (partner) setMark(isInP, true, lib.getInLieutenantImg(), TOP_MARK_Y);
 }
 
 void ItemIcon::setMark(Ref<GBitmap>& mark, bool on, const Ref<GTexture>& texture, int y) {
@@ -44,23 +44,23 @@ void ItemIcon::setMark(Ref<GBitmap>& mark, bool on, const Ref<GTexture>& texture
     }
     if (mark) return;
     mark = GBitmap::getGBitmap(texture);
-    mark->setPosition(kMarkX, y);
+    mark->setPosition(MARK_X, y);
     addChild(mark);
 }
 
 void ItemIcon::setEquLable(bool on) {
     isEqu = on;
-    setMark(isInEqu, on, Frames::getInstance().getInEquImg(), kLowMarkY);
+    setMark(isInEqu, on, Frames::getInstance().getInEquImg(), LOW_MARK_Y);
 }
 
 void ItemIcon::setInTeamLable(bool on) {
     isT = on;
-    setMark(isInTeam, on, Frames::getInstance().getInTeamImg(), kLowMarkY);
+    setMark(isInTeam, on, Frames::getInstance().getInTeamImg(), LOW_MARK_Y);
 }
 
 void ItemIcon::setPartnerLable(bool on) {
     isPartner = on;
-    setMark(isInP, on, Frames::getInstance().getInLieutenantImg(), kTopMarkY);
+    setMark(isInP, on, Frames::getInstance().getInLieutenantImg(), TOP_MARK_Y);
 }
 
 void ItemIcon::onDispose() {

@@ -10,9 +10,9 @@
 
 class ItemIcon : public GSprite {
   public:
-    static constexpr int kBadgeX = 66, kBadgeY = 94;
-    static constexpr int kBadgeCentreX = 67 + 27;
-    static constexpr int kMarkX = 1, kLowMarkY = 88, kTopMarkY = 1;
+    static constexpr int BADGE_X = 66, BADGE_Y = 94;
+    static constexpr int BADGE_CENTRE_X = 67 + 27;
+    static constexpr int MARK_X = 1, LOW_MARK_Y = 88, TOP_MARK_Y = 1;
 
     Ref<GBitmap> image;
     Ref<GBitmap> isInTeam;

@@ -9,14 +9,14 @@
 
 namespace {
 // The track and the thumb are columns of the shared scroll picture: top 10 rows kept, rows 10 to 15 repeated.
-constexpr int kCapTop = 10, kCapBottom = 16;
-constexpr int kTrackColumn = 0, kThumbColumn = 20;
+constexpr int CAP_TOP = 10, CAP_BOTTOM = 16;
+constexpr int TRACK_COLUMN = 0, THUMB_COLUMN = 20;
 
 Ref<GBitmap> stretchedColumn(int column, int height) {
     Ref<platform::Bitmap> source = Frames::getInstance().getScrollData();
     if (!source || height <= 0) return GBitmap::getGBitmap(nullptr);
-    platform::Bitmap strip = Tools::getInstance().getCurBitmapData_Y(*source, ScrollController::kBarWidth, height,
-                                                                     kCapTop, kCapBottom, column);
+    platform::Bitmap strip = Tools::getInstance().getCurBitmapData_Y(*source, ScrollController::BAR_WIDTH, height,
+                                                                     CAP_TOP, CAP_BOTTOM, column);
     return GBitmap::getGBitmapByBitmapData(strip);
 }
 
@@ -46,8 +46,8 @@ void ScrollController::init(const Ref<GSprite>& content, double width, double he
     scrollListHeight = 0;
     listBG0 = hitPicture(width, height);
     addChildAt(listBG0, 0);
-    scrollTrack = stretchedColumn(kTrackColumn, toInt32(height));
-    scrollTrack->setX(width - kBarWidth);
+    scrollTrack = stretchedColumn(TRACK_COLUMN, toInt32(height));
+    scrollTrack->setX(width - BAR_WIDTH);
     addChild(scrollTrack);
     scrollBar = GBitmap::getGBitmap(nullptr);
     scrollBar->setX(scrollTrack->x());
@@ -71,7 +71,7 @@ void ScrollController::buildThumb() {
     } else {
         thumbH = toInt32(listHeight * listHeight / scrollListHeight);
     }
-    Ref<GBitmap> fresh = stretchedColumn(kThumbColumn, thumbH);
+    Ref<GBitmap> fresh = stretchedColumn(THUMB_COLUMN, thumbH);
     fresh->setX(scrollBar->x());
     fresh->setVisible(scrollBar->visible());
     const int index = childIndex(scrollBar.get());

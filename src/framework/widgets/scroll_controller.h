@@ -12,7 +12,7 @@
 
 class ScrollController : public GSprite {
   public:
-    static constexpr int kBarWidth = 20;
+    static constexpr int BAR_WIDTH = 20;
 
     bool isShowBar = true;
     Ref<GBitmap> listBG0;

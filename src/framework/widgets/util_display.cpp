@@ -12,10 +12,10 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr uint32_t kBlank = 0x333333;
-constexpr uint32_t kNoTint = 0xFFFFFF;
-constexpr int kFormatLeading = 8;
-constexpr int kFieldLeading = 6;
+constexpr uint32_t BLANK = 0x333333;
+constexpr uint32_t NO_TINT = 0xFFFFFF;
+constexpr int FORMAT_LEADING = 8;
+constexpr int FIELD_LEADING = 6;
 
 void addTo(display::Container* parent, const Ref<display::Node>& child) {
     if (!parent) return;
@@ -104,9 +104,9 @@ Ref<GTextField> Util::getGTextField(int32_t x, int32_t y, int32_t w, int32_t h, 
     field->setFieldSize(w, h);
     if (format) {
         field->setDefaultTextFormat(format);
-        format->leading = kFormatLeading;  // the shared record: every later user sees it
+        format->leading = FORMAT_LEADING;  // the shared record: every later user sees it
     }
-    field->setLeading(kFieldLeading);
+    field->setLeading(FIELD_LEADING);
     addTo(parent, field);
     return field;
 }
@@ -225,13 +225,13 @@ void Util::getRowStarByGTexture(int n, std::vector<Ref<GBitmap>>& list, double x
 
 void Util::getLineStarGTexture(int n, std::vector<Ref<GBitmap>>& list, double x, double y, display::Container* parent,
                                const Ref<GTexture>& a, const Ref<GTexture>& b) {
-    constexpr double kStep = 5.7;
+    constexpr double STEP = 5.7;
     const double w = a && a->texture ? a->texture->width() : 0;
     const int count = n <= 5 ? n : 5;
     const int ofA = n <= 5 ? 0 : std::min(n - 5, 5);
     for (int i = 0; i < count; ++i) {
         Ref<GBitmap> star = GBitmap::getGBitmap(i < ofA ? a : b);
-        star->setPosition(x + i * (w + kStep), y);
+        star->setPosition(x + i * (w + STEP), y);
         addTo(parent, star);
         if (size_t(i) < list.size()) {
             list[size_t(i)] = star;
@@ -265,7 +265,7 @@ Ref<display::Container> Util::getImgNumbers(const Ref<GTexture>& strip, int cell
 }
 
 void Util::setBlank(GBitmap* image, bool on) {
-    if (image) image->setColor(on ? kBlank : kNoTint);
+    if (image) image->setColor(on ? BLANK : NO_TINT);
 }
 
 void Util::setGBColor(GBitmap* image, uint32_t color) {

@@ -4,11 +4,11 @@
 #include "game/campaign/fight_result_messages.h"
 
 namespace {
-constexpr size_t kEntryBytes = 2 + 2 + 1 + 4 + 2 + 2 + 4 + 4;
-constexpr size_t kRewardBytes = 2 + 2 + 1 + 4 + 4;
+constexpr size_t ENTRY_BYTES = 2 + 2 + 1 + 4 + 2 + 2 + 4 + 4;
+constexpr size_t REWARD_BYTES = 2 + 2 + 1 + 4 + 4;
 
 std::vector<LadderEntry> readEntries(GBytesArray& in) {
-    std::vector<LadderEntry> list(in.readCountByte(kEntryBytes));
+    std::vector<LadderEntry> list(in.readCountByte(ENTRY_BYTES));
     for (LadderEntry& e : list) e = reqSimpleRole(in);
     return list;
 }
@@ -141,7 +141,7 @@ RewardRules readRewardRules(GBytesArray& in) {
     r.myCurrRank = in.readInt();
     r.mygetMoney = in.readInt();
     r.mygetDim = in.readInt();
-    const size_t rankRewardsize = in.readCountInt(kRewardBytes);
+    const size_t rankRewardsize = in.readCountInt(REWARD_BYTES);
     r.myRankReward = readRankRewards(in, rankRewardsize);
     r.myMaxRank = in.readInt();
     const size_t rankList = in.readCountInt(4 * 5);
@@ -151,7 +151,7 @@ RewardRules readRewardRules(GBytesArray& in) {
         band.rankDown = in.readInt();
         band.gold = in.readInt();
         band.dim = in.readInt();
-        const size_t size = in.readCountInt(kRewardBytes);
+        const size_t size = in.readCountInt(REWARD_BYTES);
         band.item = readRankRewards(in, size);
     }
     return r;

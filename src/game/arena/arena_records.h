@@ -20,7 +20,7 @@ struct ArenaState {
     // The trial.
     bool completeGroup = false;
     std::optional<TrialState> trial;
-    std::vector<Ref<TrialOpponent>> otherPlayerInfo, otherPlayerInfoCopylast;
+    std::vector<Ref<TrialOpponent>> otherPlayerInfo;
 };
 
 // Overwrites the n-th entry when it exists, makes it otherwise, and cuts the list to the new count.

@@ -20,7 +20,7 @@ CheckProphetTip& CheckProphetTip::getInstance() {
 void CheckProphetTip::toInit() {
     addMaskBG(3);
     plain_.load({BUTTON}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -39,7 +39,7 @@ void CheckPvpRewardTip::toInit() {
     addMaskBG(3);
     answered_ = 0;
     auto done = [this] {
-        if (++answered_ == 3 && initState == INITED) build();
+        if (++answered_ == 3 && isOpen()) build();
     };
     atlas_.load({DIAMOND, CLOSE, OK, DIGITS}, ATLAS, done);
     worldmap_.load({BAND_DIGITS}, WORLDMAP, done);

@@ -42,7 +42,7 @@ void CheckTeamTip::toInit() {
     addMaskBG(3);
     answered_ = 0;
     auto done = [this] {
-        if (++answered_ == 2 && initState == INITED) build();
+        if (++answered_ == 2 && isOpen()) build();
     };
     pictures_.load({INVITE, SECOND, CLOSE, FRAME, RAISED, STAR_BG, PLAIN}, ATLAS, done);
     // Empty places load nothing.

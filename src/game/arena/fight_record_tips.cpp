@@ -33,7 +33,7 @@ void FightRecordTips::toInit() {
     id = PVPRERECORD_ID;
     addMaskBG(3);
     pictures_.load({WON, LOST, CLOSE, FALL, RISE}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -63,13 +63,6 @@ void HighLadderHandler::sendToPVPFightResult(int32_t sortRank, int32_t result, c
     sendMessage(CommandConfig::TYPE_PVP, out);
 }
 
-void HighLadderHandler::sendTrainingFight(int32_t opponent) {
-    Ref<GBytesArray> out = takeBytesArray();
-    writeArenaRequest(*out, CommandConfig::TRIAL_FIGHT, {opponent});
-    sendMessage(CommandConfig::TYPE_PVP, out);
-    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
-}
-
 void HighLadderHandler::sendTrainingFightResult(int32_t opponent, int32_t result, int32_t lifeLeft,
                                                 const std::vector<AttackRecord>& own, int32_t lifeLost,
                                                 int32_t duration) {
@@ -183,13 +176,6 @@ void HighLadderHandler::SendOpenCheckProphetTip(const std::string& playerID) {
     Ref<GBytesArray> out = takeBytesArray();
     writeArenaRequest(*out, CommandConfig::XZ_PLAYERINFO, playerID);
     sendMessage(CommandConfig::TYPE_PVP, out);
-}
-
-void HighLadderHandler::copyOtherPlayerInfoData() {
-    ArenaState& data = HightLadderUIView::getInstance().data;
-    std::vector<TrialOpponent> copy;
-    for (const Ref<TrialOpponent>& o : data.otherPlayerInfo) copy.push_back(*o);
-    reuseEntries(data.otherPlayerInfoCopylast, std::move(copy));
 }
 
 void HighLadderHandler::receiveMessage(GBytesArray& in) {

@@ -19,8 +19,6 @@ class HighLadderHandler : public MessageHanlder {
     void sendToPVPFight(int32_t sortRank);
     void sendToPVPFightResult(int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,
                               const std::vector<AttackRecord>& enemy, int32_t duration);
-    // Nothing calls it in this client.
-    void sendTrainingFight(int32_t opponent);
     void sendTrainingFightResult(int32_t opponent, int32_t result, int32_t lifeLeft,
                                  const std::vector<AttackRecord>& own, int32_t lifeLost, int32_t duration);
     // Fills the fight screen, the fight manager and the wave store from a PVP set-up and makes the fight screen
@@ -44,8 +42,6 @@ class HighLadderHandler : public MessageHanlder {
     void SendResetTrainingUI();
     void SendRefreshFighter();
     void SendOpenCheckProphetTip(const std::string& playerID);
-    // Copies the trial opponents into the second list of the record; nothing calls it.
-    void copyOtherPlayerInfoData();
 
     void receiveMessage(GBytesArray& in) override;
 

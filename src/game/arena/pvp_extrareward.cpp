@@ -28,7 +28,7 @@ void PVPExtrareward::toInit() {
     addMaskBG(3);
     answered_ = 0;
     auto done = [this] {
-        if (++answered_ == 2 && initState == INITED) build();
+        if (++answered_ == 2 && isOpen()) build();
     };
     atlas_.load({DIGITS}, HightLadderUIView::ATLAS, done, false);
     plain_.load({BUTTON, UP, GLOW, DIAMOND}, "", done);

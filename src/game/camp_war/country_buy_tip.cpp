@@ -32,7 +32,7 @@ const std::string PURIFY = "ui/game/icons/icon624_buytip.png";
 const std::string GO = "ui/game/icons/icon159.png";
 const std::string GOLD = "ui/game/icons/icon602.png";
 const std::string CITY_MONEY = "ui/game/icons/icon623.png";
-constexpr int kHeroPrefix = 1001, kGiftPrefix = 1103;
+constexpr int HERO_PREFIX = 1001;
 constexpr double LEFT = 30, ITEM_SIDE = 80 * 0.8, PRICE_PAD = 4, BUY_W = 150, BUY_H = 48;
 
 bool isPercent(int32_t valueType) {
@@ -52,8 +52,8 @@ int countryBuyTip::objTypeOf(const TemplateData* record) {
     switch (record->mainType) {
         case GameConfig::TYPE_ITEM: {
             const int prefix = record->code / 10000;
-            if (prefix == kGiftPrefix) return GameConfig::TYPE_GIFT;
-            return prefix == kHeroPrefix ? GameConfig::TYPE_PET : 0;
+            if (prefix == DataConfig::GIFT_PREFIX) return GameConfig::TYPE_GIFT;
+            return prefix == HERO_PREFIX ? GameConfig::TYPE_PET : 0;
         }
         case GameConfig::TYPE_ANTIQUE:
             return GameConfig::TYPE_ANTIQUE;
@@ -93,8 +93,8 @@ std::string countryBuyTip::attributeValue(int32_t valueType, int32_t value) {
 }
 
 std::string countryBuyTip::shortDescrip(const std::string& descrip) {
-    if (charCount(descrip) <= kDescripChars) return descrip;
-    return charSubstr(descrip, 0, kDescripChars) + "......";
+    if (charCount(descrip) <= DESCRIP_CHARS) return descrip;
+    return charSubstr(descrip, 0, DESCRIP_CHARS) + "......";
 }
 
 void countryBuyTip::initData(const CityShop& record) {
@@ -108,7 +108,7 @@ void countryBuyTip::toInit() {
     count = 1;
     addMaskBG(3);
     auto loaded = [this] {
-        if (++answered_ == 2 && initState == INITED) build();
+        if (++answered_ == 2 && isOpen()) build();
     };
     answered_ = 0;
     // The atlas is the shop's as well: it stays cached.

@@ -17,7 +17,7 @@ class countryBuyTip : public BasePopBoard {
   public:
     static countryBuyTip& getInstance();
     static constexpr double PANEL_W = 340, PANEL_H = 560;
-    static constexpr size_t kDescripChars = 20;
+    static constexpr size_t DESCRIP_CHARS = 20;
     static constexpr int CODE_GO = 0, CODE_BUY = 1;
 
     std::optional<CityShop> data;

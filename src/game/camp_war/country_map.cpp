@@ -44,7 +44,7 @@ constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 26, INFO_PAD
 double infoX() {
     return AppConfig::App_LEFT + INFO_X;
 }
-constexpr int32_t kStepMs = 1500;
+constexpr int32_t STEP_MS = 1500;
 
 const char* ownerFormat(int32_t owner) {
     if (owner == CountryFightHandler::TYPE_CAMP1) return "F683";
@@ -223,7 +223,7 @@ void CountryMap::update() {
     if (!initLoadFinished || !rest_) return;
     if (timeRect > 0) {
         allFTimeIndex += AppConfig::curMillTime;
-        if (allFTimeIndex > kStepMs) {
+        if (allFTimeIndex > STEP_MS) {
             allFTimeIndex = 0;
             --timeRect;
             rest_->setText(Util::formatDate3(timeRect));
@@ -231,7 +231,7 @@ void CountryMap::update() {
     }
     if (timeS > 0) {
         allFTimeIndexS += AppConfig::curMillTime;
-        if (allFTimeIndexS > kStepMs) {
+        if (allFTimeIndexS > STEP_MS) {
             allFTimeIndexS = 0;
             --timeS;
             showRegain();

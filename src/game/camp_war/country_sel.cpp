@@ -33,7 +33,7 @@ void CountrySel::toInit() {
     id = COUNTRY_ID;
     addMaskBG(4);
     pictures_.load({CAMP1, CAMP2, HEADLINE, JOIN, INNER}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -38,7 +38,7 @@ void FightRecordTip::toInit() {
     id = COUNTRYFINGHTRECORD_ID;
     addMaskBG(3);
     pictures_.load({LOST, WON, RISE, SPARE}, ATLAS, [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

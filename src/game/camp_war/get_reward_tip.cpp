@@ -10,7 +10,7 @@ namespace {
 const std::string GOLD = "ui/game/icons/icon233.png";
 const std::string DIAMOND = "ui/game/icons/icon232.png";
 const std::string GLOW = "ui/game/icons/icon76.png";
-constexpr size_t kShownItems = 3;
+constexpr size_t SHOWN_ITEMS = 3;
 constexpr double WELL_X = 16, WELL_Y = 40, WELL_BOTTOM = 84, BUTTON_W = 200, BUTTON_H = 52;
 
 // A text centred on x.
@@ -42,7 +42,7 @@ void GetRewardTip::toInit() {
     id = COUNTRYREWARD_ID;
     addMaskBG(3);
     pictures_.load({GOLD, DIAMOND, GLOW}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 
@@ -70,7 +70,7 @@ void GetRewardTip::build() {
     // Up to three pictures from the left; places with no known item stay empty.
     const double side = ITEM_SIDE * ITEM_SCALE;
     const double left = cx - ITEM_GAP - side / 2;
-    icons_ = std::min(items.size(), kShownItems);
+    icons_ = std::min(items.size(), SHOWN_ITEMS);
     for (size_t i = 0; i < icons_; ++i) {
         kit::place(*this, shop_parts::icon(items[i], side), left + ITEM_GAP * static_cast<double>(i), 246);
     }

@@ -49,8 +49,8 @@ OneCountryPK& OneCountryPK::getInstance() {
 }
 
 std::string OneCountryPK::shortDescrip(const std::string& descrip) {
-    if (charCount(descrip) <= kDescripChars) return descrip;
-    return charSubstr(descrip, 0, kDescripChars) + "......";
+    if (charCount(descrip) <= DESCRIP_CHARS) return descrip;
+    return charSubstr(descrip, 0, DESCRIP_CHARS) + "......";
 }
 
 std::string OneCountryPK::cdText(int32_t seconds) {
@@ -255,7 +255,7 @@ void OneCountryPK::update() {
     if (cdValue > 0) {
         showCooldownRow(true);
         allFTimeIndex += AppConfig::curMillTime;
-        if (allFTimeIndex > kStepMs) {
+        if (allFTimeIndex > STEP_MS) {
             allFTimeIndex = 0;
             --cdValue;
             cdText_->setText(cdText(cdValue));

@@ -18,8 +18,8 @@ class OneCountryPK : public DataView<CityInfo> {
   public:
     static OneCountryPK& getInstance();
     static constexpr double LIST_W = 640, LIST_H = 400, ROW_PITCH = 90, SIDE_W = 124;
-    static constexpr int32_t kStepMs = 1500;
-    static constexpr size_t kDescripChars = 38;
+    static constexpr int32_t STEP_MS = 1500;
+    static constexpr size_t DESCRIP_CHARS = 38;
 
     // The description as shown: cut to 38 characters and "......" when longer.
     static std::string shortDescrip(const std::string& descrip);

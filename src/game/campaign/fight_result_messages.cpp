@@ -3,16 +3,16 @@
 #include "framework/net/command_config.h"
 
 namespace {
-constexpr size_t kWinTeamBytes = 2 + 1 + 4 + 4 + 2 + 2;
-constexpr size_t kLossTeamBytes = 2 + 1 + 4 + 2 + 2;
-constexpr size_t kDropBytes = 4;
+constexpr size_t WIN_TEAM_BYTES = 2 + 1 + 4 + 4 + 2 + 2;
+constexpr size_t LOSS_TEAM_BYTES = 2 + 1 + 4 + 2 + 2;
+constexpr size_t DROP_BYTES = 4;
 }  // namespace
 
 FightWinWire reciveRewardSuccess(GBytesArray& in) {
     FightWinWire w;
     w.completeStar = in.readByte();
     w.base = readPlayerBaseBlock(in);
-    w.team.resize(in.readCountByte(kWinTeamBytes));
+    w.team.resize(in.readCountByte(WIN_TEAM_BYTES));
     for (FightTeamExp& t : w.team) {
         t.urlID = in.readShort();
         t.quality = in.readByte();
@@ -21,7 +21,7 @@ FightWinWire reciveRewardSuccess(GBytesArray& in) {
         t.oldLevel = in.readShort();
         t.curLevel = in.readShort();
     }
-    const size_t drops = in.readCountByte(kDropBytes);
+    const size_t drops = in.readCountByte(DROP_BYTES);
     for (size_t i = 0; i < drops; ++i) {
         FightDrop d;
         d.id = in.readInt();
@@ -44,7 +44,7 @@ FightResultWire reciveResultData(GBytesArray& in) {
         r.win = reciveRewardSuccess(in);
         return r;
     }
-    r.lossTeam.resize(in.readCountByte(kLossTeamBytes));
+    r.lossTeam.resize(in.readCountByte(LOSS_TEAM_BYTES));
     for (FightTeamExp& t : r.lossTeam) {
         t.urlID = in.readShort();
         t.quality = in.readByte();

@@ -5,13 +5,13 @@
 #include "platform/error.h"
 
 namespace {
-constexpr int kSkillSlots = 14;
-constexpr int kAttributes = 34;
+constexpr int SKILL_SLOTS = 14;
+constexpr int ATTRIBUTES = 34;
 // Summons nest inside skills; a hostile message must not run the reader out of stack.
-constexpr int kMaxSummonDepth = 8;
-constexpr size_t kTalkLineBytes = 2 + 2 + 2;
-constexpr size_t kEffectBytes = 4 + 4;
-constexpr size_t kSkillBytes = 4;
+constexpr int MAX_SUMMON_DEPTH = 8;
+constexpr size_t TALK_LINE_BYTES = 2 + 2 + 2;
+constexpr size_t EFFECT_BYTES = 4 + 4;
+constexpr size_t SKILL_BYTES = 4;
 
 FighterWire readFighterAt(GBytesArray& in, int32_t code, bool monster, int depth);
 
@@ -23,7 +23,7 @@ FightEffectWire getSkillEffectData(GBytesArray& in, int depth) {
     if (row && row->type == FightConfig::ATT_SUMMON) {
         e.summonCode = in.readInt();
         if (e.summonCode != 0) {
-            if (depth >= kMaxSummonDepth) throw GError("fight set-up: summons nested too deep");
+            if (depth >= MAX_SUMMON_DEPTH) throw GError("fight set-up: summons nested too deep");
             e.summon.push_back(readFighterAt(in, e.summonCode, true, depth + 1));
         }
     }
@@ -34,18 +34,18 @@ FightSkillWire readSkillAt(GBytesArray& in, int32_t id, int depth) {
     FightSkillWire s;
     s.id = id;
     s.curLevel = in.readInt();
-    s.effects.resize(in.readCountByte(kEffectBytes));
+    s.effects.resize(in.readCountByte(EFFECT_BYTES));
     for (FightEffectWire& e : s.effects) e = getSkillEffectData(in, depth);
     return s;
 }
 
 void reciveIntellPojoAttribute(GBytesArray& in, FighterWire& f) {
-    for (int i = 0; i < kAttributes; ++i) f.attributes[static_cast<size_t>(i)] = in.readInt();
+    for (int i = 0; i < ATTRIBUTES; ++i) f.attributes[static_cast<size_t>(i)] = in.readInt();
 }
 
 // The fourteen skill slots; an id of 0 is an empty slot with nothing after it.
 void getSkillList(GBytesArray& in, FighterWire& f, int depth) {
-    for (int slot = 0; slot < kSkillSlots; ++slot) {
+    for (int slot = 0; slot < SKILL_SLOTS; ++slot) {
         const int32_t id = in.readInt();
         if (id != 0) f.skills.push_back(readSkillAt(in, id, depth));
     }
@@ -78,7 +78,7 @@ TalkRecord reciveFightTalk(GBytesArray& in) {
     TalkRecord t;
     t.NPC_ID = in.readInt();
     t.NPC_url = in.readShort();
-    t.talk.resize(in.readCountByte(kTalkLineBytes));
+    t.talk.resize(in.readCountByte(TALK_LINE_BYTES));
     for (TalkEntry& line : t.talk) {
         line.desp = in.readUTF();
         line.imageID = in.readShort();
@@ -97,7 +97,7 @@ FightSkillWire getSkillData(GBytesArray& in, int32_t id) {
 }
 
 std::vector<FightSkillWire> readBadgeList(GBytesArray& in) {
-    const size_t count = in.readCountByte(kSkillBytes);
+    const size_t count = in.readCountByte(SKILL_BYTES);
     std::vector<FightSkillWire> badges;
     for (size_t i = 0; i < count; ++i) {
         const int32_t id = in.readInt();

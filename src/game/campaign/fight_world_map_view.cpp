@@ -28,7 +28,7 @@
 
 namespace {
 // The group's files, in the order the parts list and the tiles use them.
-const std::vector<std::string> kFiles = {
+const std::vector<std::string> FILES = {
     "ui/game/worldmap/icon114.png", "ui/game/worldmap/worldMapName.txt", "ui/game/worldmap/icon0.png",
     "ui/game/worldmap/icon8.png",   "ui/game/worldmap/icon9.png",        "ui/game/worldmap/icon16.png",
     "ui/game/worldmap/icon4.png",   "ui/game/worldmap/icon5.png",        "ui/game/worldmap/icon6.png",
@@ -93,16 +93,16 @@ void FightWorldMapView::initView(BaseView* previous) {
 }
 
 void FightWorldMapView::loadResource(LoadFilesGroup& group, LoadHandler handler) {
-    for (size_t i = 0; i < kFiles.size(); ++i) {
+    for (size_t i = 0; i < FILES.size(); ++i) {
         const bool inAtlas = i >= FIRST_PART && i <= LAST_PART;
-        group.addOneLoadFile(kFiles[i], handler, false, inAtlas ? parentUrl : "");
+        group.addOneLoadFile(FILES[i], handler, false, inAtlas ? parentUrl : "");
     }
 }
 
 std::vector<std::string> FightWorldMapView::preloadFiles() {
     std::vector<std::string> urls = {parentUrl};
-    for (size_t i = 0; i < kFiles.size(); ++i) {
-        if (i < FIRST_PART || i > LAST_PART) urls.push_back(kFiles[i]);
+    for (size_t i = 0; i < FILES.size(); ++i) {
+        if (i < FIRST_PART || i > LAST_PART) urls.push_back(FILES[i]);
     }
     return urls;
 }

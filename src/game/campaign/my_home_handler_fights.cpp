@@ -36,9 +36,9 @@
 #include "platform/log.h"
 
 namespace {
-constexpr int kHateDis = 95;
-constexpr int kMaxMarkersPerEntry = 5;
-constexpr double kScale = 10000;
+constexpr int HATE_DIS = 95;
+constexpr int MAX_MARKERS_PER_ENTRY = 5;
+constexpr double SCALE = 10000;
 
 void copyRow(SkillPojo& s, const SkillData& r) {
     s.id = r.id;
@@ -175,7 +175,7 @@ Ref<IntelligentPojo> MyHomeHandler::buildFighter(const FighterWire& w) {
     p->resID = w.resID;
     p->res_url = Role::skeletonUrl(w.resID);
     if (w.monster) {
-        p->scaleRate = w.scaleRaw / kScale;
+        p->scaleRate = w.scaleRaw / SCALE;
         p->isBoss = w.isBoss;
     } else {
         p->urlIconID = w.urlIconID;
@@ -186,7 +186,7 @@ Ref<IntelligentPojo> MyHomeHandler::buildFighter(const FighterWire& w) {
     for (const FightSkillWire& s : w.skills) p->skillList.push_back(buildSkill(s));
     p->setCurSkill();
     p->attackDis = p->curGeneralSkill ? p->curGeneralSkill->skillAttackDis : 0;
-    p->hateDis = kHateDis;
+    p->hateDis = HATE_DIS;
     p->resetParame();
     return p;
 }
@@ -205,7 +205,7 @@ void MyHomeHandler::dealDrops(const std::vector<DropWire>& drops) {
     for (const DropWire& d : drops) {
         const TemplateData* item = DataConfig::getItemData(d.code);
         if (!item) continue;
-        for (int i = 0; i < std::min(d.count, kMaxMarkersPerEntry); ++i) {
+        for (int i = 0; i < std::min(d.count, MAX_MARKERS_PER_ENTRY); ++i) {
             auto marker = makeRef<DropItem>();
             marker->imageID = item->imageID;
             marker->num = 1;

@@ -6,15 +6,15 @@
 #include <string>
 
 namespace {
-constexpr size_t kIntBytes = 4;
-constexpr int kPartnerSlots = 4;
-constexpr int kTeamSkillSlots = 14;
-constexpr size_t kRewardPairBytes = 8;
-constexpr size_t kSweepEntryBytes = 5 * 4;
-constexpr size_t kSweepItemBytes = 4 + 2 + 1 + 4 + 2;
+constexpr size_t INT_BYTES = 4;
+constexpr int PARTNER_SLOTS = 4;
+constexpr int TEAM_SKILL_SLOTS = 14;
+constexpr size_t REWARD_PAIR_BYTES = 8;
+constexpr size_t SWEEP_ENTRY_BYTES = 5 * 4;
+constexpr size_t SWEEP_ITEM_BYTES = 4 + 2 + 1 + 4 + 2;
 
 std::vector<StageRewardWire> readStageRewards(GBytesArray& in) {
-    std::vector<StageRewardWire> rewards(in.readCountInt(kRewardPairBytes));
+    std::vector<StageRewardWire> rewards(in.readCountInt(REWARD_PAIR_BYTES));
     for (StageRewardWire& r : rewards) r = {.itemCode = in.readInt(), .itemCounts = in.readInt()};
     return rewards;
 }
@@ -25,7 +25,7 @@ TeamSkill readTeamSkill(GBytesArray& in) {
     s.attackEffID = in.readShort();
     s.attackProcessEffID = in.readShort();
     in.readShort();  // not used
-    s.effect.resize(in.readCountByte(kIntBytes + 8));
+    s.effect.resize(in.readCountByte(INT_BYTES + 8));
     for (TeamSkillEffect& e : s.effect) {
         e.id = in.readInt();
         e.resID = in.readShort();
@@ -41,7 +41,7 @@ ChapterWire readChapter(GBytesArray& in) {
     c.mapID = in.readInt();
     c.isOpen = in.readBoolean();
     c.rewardState = in.readByte();
-    const size_t slots = in.readCountInt(kIntBytes);
+    const size_t slots = in.readCountInt(INT_BYTES);
     for (size_t i = 0; i < slots; ++i) {
         const int32_t npcID = in.readInt();
         if (npcID != 0) c.point.push_back(readStagePoint(in, npcID));
@@ -75,9 +75,9 @@ PlayerBaseBlock readPlayerBaseBlock(GBytesArray& in) {
 
 PlayerFlags getGlobalOtherData(GBytesArray& in) {
     PlayerFlags f;
-    f.funcs.resize(in.readCountInt(1 + kIntBytes));
+    f.funcs.resize(in.readCountInt(1 + INT_BYTES));
     for (UnlockEntry& e : f.funcs) e = {.code = in.readByte(), .openLevel = in.readInt()};
-    f.petother.resize(kPartnerSlots);
+    f.petother.resize(PARTNER_SLOTS);
     for (int32_t& level : f.petother) level = in.readInt();
     f.jungleRedBall = in.readBoolean();
     f.mailState = in.readByte();
@@ -97,7 +97,7 @@ PlayerFlags getGlobalOtherData(GBytesArray& in) {
     f.bossCurNum = in.readInt();
     f.bossMaxNum = in.readInt();
     f.bossColdTime = in.readInt();
-    f.spar.resize(in.readCountInt(kIntBytes + 2 + kIntBytes + kIntBytes));
+    f.spar.resize(in.readCountInt(INT_BYTES + 2 + INT_BYTES + INT_BYTES));
     for (SparEntry& s : f.spar) {
         s.position = in.readInt();
         s.name = in.readUTF();
@@ -115,7 +115,7 @@ PlayerFlags getGlobalOtherData(GBytesArray& in) {
     f.ER_isRed = in.readBoolean();
     f.F_isRed = in.readBoolean();
     f.AF_isRed = in.readBoolean();
-    f.redArr.resize(in.readCountInt(kIntBytes));
+    f.redArr.resize(in.readCountInt(INT_BYTES));
     for (int32_t& id : f.redArr) id = in.readInt();
     f.isShowMobileBind = in.readBoolean();
     f.showMobileBindLevel = in.readInt();
@@ -129,7 +129,7 @@ PlayerFlags getGlobalOtherData(GBytesArray& in) {
 
 std::vector<TeamResEntry> reciveUpdateInTeamResIDData(GBytesArray& in) {
     std::vector<TeamResEntry> entries;
-    const size_t count = in.readCountByte(kIntBytes);
+    const size_t count = in.readCountByte(INT_BYTES);
     for (size_t i = 0; i < count; ++i) {
         const int32_t gameID = in.readInt();
         if (gameID == 0) continue;
@@ -137,7 +137,7 @@ std::vector<TeamResEntry> reciveUpdateInTeamResIDData(GBytesArray& in) {
         e.gameID = gameID;
         e.resID = in.readShort();
         e.urlIconID = in.readShort();
-        for (int slot = 0; slot < kTeamSkillSlots; ++slot) {
+        for (int slot = 0; slot < TEAM_SKILL_SLOTS; ++slot) {
             if (in.readInt() != 0) e.skill.push_back(readTeamSkill(in));
         }
         entries.push_back(std::move(e));
@@ -160,13 +160,13 @@ StagePointWire readStagePoint(GBytesArray& in, int32_t npcID) {
 }
 
 std::vector<ChapterWire> readChapterList(GBytesArray& in) {
-    std::vector<ChapterWire> chapters(in.readCountByte(kIntBytes + 1 + 1 + kIntBytes));
+    std::vector<ChapterWire> chapters(in.readCountByte(INT_BYTES + 1 + 1 + INT_BYTES));
     for (ChapterWire& c : chapters) c = readChapter(in);
     return chapters;
 }
 
 std::vector<StageUpdateWire> readStageUpdates(GBytesArray& in) {
-    std::vector<StageUpdateWire> updates(in.readCountInt(1 + kIntBytes));
+    std::vector<StageUpdateWire> updates(in.readCountInt(1 + INT_BYTES));
     for (StageUpdateWire& u : updates) {
         u.listType = in.readByte();
         u.npcID = in.readInt();
@@ -191,7 +191,7 @@ LevelUp readLevelUp(GBytesArray& in) {
     l.rewardGold = in.readInt();
     l.rewardMoney = in.readInt();
     l.newModelCode = in.readByte();
-    l.jiangLi.resize(in.readCountInt(kIntBytes + 2 + 2 + 1 + kIntBytes));
+    l.jiangLi.resize(in.readCountInt(INT_BYTES + 2 + 2 + 1 + INT_BYTES));
     for (LevelUpReward& r : l.jiangLi) {
         r.code = in.readInt();
         r.name = in.readUTF();
@@ -208,7 +208,7 @@ SweepResult readSweepResult(GBytesArray& in) {
     in.readInt();  // not used
     r.killCounts = in.readInt();
     // The count is a field of its own; an entry takes at least 20 bytes, so a count the message cannot hold throws.
-    if (r.killCounts < 0 || static_cast<size_t>(r.killCounts) > in.bytesAvailable() / kSweepEntryBytes) {
+    if (r.killCounts < 0 || static_cast<size_t>(r.killCounts) > in.bytesAvailable() / SWEEP_ENTRY_BYTES) {
         throw MessageError("sweep result: " + std::to_string(r.killCounts) + " sweeps do not fit");
     }
     r.wipeOutArr.resize(static_cast<size_t>(r.killCounts));
@@ -218,7 +218,7 @@ SweepResult readSweepResult(GBytesArray& in) {
         w.getGold = in.readInt();
         w.getExp = in.readInt();
         w.WipeOutsize = in.readInt();
-        if (w.WipeOutsize < 0 || static_cast<size_t>(w.WipeOutsize) > in.bytesAvailable() / kSweepItemBytes) {
+        if (w.WipeOutsize < 0 || static_cast<size_t>(w.WipeOutsize) > in.bytesAvailable() / SWEEP_ITEM_BYTES) {
             throw MessageError("sweep result: " + std::to_string(w.WipeOutsize) + " items do not fit");
         }
         w.itemInfoArr.resize(static_cast<size_t>(w.WipeOutsize));
@@ -233,19 +233,6 @@ SweepResult readSweepResult(GBytesArray& in) {
     r.consumeValue = in.readInt();
     r.fightCounts = in.readInt();
     return r;
-}
-
-TalkEnd readTalkEnd(GBytesArray& in) {
-    TalkEnd t;
-    t.NPC_ID = in.readInt();
-    t.NPC_url = in.readShort();
-    t.talk.resize(in.readCountByte(2 + 2 + 2));
-    for (TalkLine& line : t.talk) {
-        line.desp = in.readUTF();
-        line.imageID = in.readShort();
-        line.npcName = in.readUTF();
-    }
-    return t;
 }
 
 WorldMapAward readWorldMapAward(GBytesArray& in) {

@@ -135,12 +135,6 @@ struct TalkLine {
     std::string npcName;
 };
 
-struct TalkEnd {
-    int32_t NPC_ID = 0;
-    int32_t NPC_url = 0;
-    std::vector<TalkLine> talk;
-};
-
 struct WorldMapAward {
     int32_t listType = 0;
     int32_t mapID = 0;
@@ -175,7 +169,6 @@ std::vector<ChapterWire> readChapterList(GBytesArray& in);
 std::vector<StageUpdateWire> readStageUpdates(GBytesArray& in);
 LevelUp readLevelUp(GBytesArray& in);
 SweepResult readSweepResult(GBytesArray& in);
-TalkEnd readTalkEnd(GBytesArray& in);
 WorldMapAward readWorldMapAward(GBytesArray& in);
 WorldMapStar readWorldMapStar(GBytesArray& in);
 GoHome readGoHome(GBytesArray& in);

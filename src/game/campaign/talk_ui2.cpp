@@ -40,7 +40,7 @@ enum Picture {
     SECOND_LABEL,
     PICTURES
 };
-const char* const kFiles[PICTURES] = {
+const char* const FILES[PICTURES] = {
     "ui/game/icons/icon0_task2.png",  "ui/game/icons/icon1_task2.png",  "ui/game/icons/icon2_task2.png",
     "ui/game/icons/icon3_task2.png",  "ui/game/icons/icon4_task2.png",  "ui/game/icons/icon5_task2.png",
     "ui/game/icons/icon6_task2.png",  "ui/game/icons/icon7_task2.png",  "ui/game/icons/icon16_task2.png",
@@ -130,11 +130,11 @@ void TalkUI2::initData(const Ref<StagePoint>& record) {
 void TalkUI2::toInit() {
     id = FIGHTTIP_ID;
     addMaskBG(3);
-    group_ = LoadFilesGroup::startFor(*this, &TalkUI2::onLoaded, kFiles, ATLAS);
+    group_ = LoadFilesGroup::startFor(*this, &TalkUI2::onLoaded, FILES, ATLAS);
 }
 
 void TalkUI2::onLoaded(const Ref<LoadFile>& result) {
-    if (initState == INITED && data && !initLoadFinished && showState == SHOW_NO) build(result);
+    if (isOpen() && data && !initLoadFinished && showState == SHOW_NO) build(result);
     overLoadFile(result);
 }
 

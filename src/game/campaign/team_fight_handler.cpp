@@ -84,7 +84,7 @@ void TeamFightHandler::enterFight(const TeamWaveStart& s) {
     }
     view.takeWave(setup);
     // A later wave starts only on a built screen whose previous wave is decided; otherwise it waits in the store.
-    if (view.initState == BaseSimpleInit::INITED && fight.fightResult != FightConfig::F_RESULT_NO) {
+    if (view.isOpen() && fight.fightResult != FightConfig::F_RESULT_NO) {
         fight.getNextCountsMonsterPojos(1);
         fight.startOnesF();
     }

@@ -26,9 +26,9 @@
 
 namespace {
 enum Picture { CURRENCY, LIGHT, GO, CONFIRM, CLOSE, PICTURES };
-const char* const kFiles[PICTURES] = {"ui/game/icons/icon2_upLev.png", "ui/game/icons/icon73_upLev.png",
-                                      "ui/game/icons/icon1_upLev.png", "ui/game/icons/icon461_upLev.png",
-                                      "ui/game/icons/icon458_upLev.png"};
+const char* const FILES[PICTURES] = {"ui/game/icons/icon2_upLev.png", "ui/game/icons/icon73_upLev.png",
+                                     "ui/game/icons/icon1_upLev.png", "ui/game/icons/icon461_upLev.png",
+                                     "ui/game/icons/icon458_upLev.png"};
 // The values start a little left of the written 172 so that "LV35 → LV36" ends inside its row.
 constexpr double ROW_X = 30, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 160, STRIP_X = 24;
 constexpr double REWARD_HEAD_Y = 206, AREA_X = 35, AREA_Y = 240, AREA_W = 274, AREA_H = 80, ROW_GAP = 90,
@@ -111,11 +111,11 @@ void UpLevelUI::toInit() {
     WipeOut& sweep = WipeOut::getInstance();
     if (sweep.initLoadFinished) sweep.hide();
     addMaskBG(3);
-    group_ = LoadFilesGroup::startFor(*this, &UpLevelUI::onLoaded, kFiles, ATLAS);
+    group_ = LoadFilesGroup::startFor(*this, &UpLevelUI::onLoaded, FILES, ATLAS);
 }
 
 void UpLevelUI::onLoaded(const Ref<LoadFile>& result) {
-    if (initState == INITED && data && !initLoadFinished && showState == SHOW_NO) build(result);
+    if (isOpen() && data && !initLoadFinished && showState == SHOW_NO) build(result);
     overLoadFile(result);
 }
 
@@ -243,10 +243,10 @@ void UpLevelUI::showOverHandler() {
 }
 
 void UpLevelUI::startLevelHint(int32_t level) {
-    static constexpr std::pair<int32_t, int> kHints[] = {
+    static constexpr std::pair<int32_t, int> HINTS[] = {
         {6, Guide::G100000},  {7, Guide::G100002},  {18, Guide::G100004}, {23, Guide::G100003},
         {26, Guide::G100005}, {32, Guide::G100006}, {49, Guide::G100007}};
-    for (auto [at, step] : kHints) {
+    for (auto [at, step] : HINTS) {
         if (at == level) Guide::getInstance().startStep(step);
     }
 }
@@ -317,7 +317,7 @@ double UpLevelUI::rewardY(size_t i) const {
 }
 
 void UpLevelUI::onDispose() {
-    const bool wasOpen = initState == INITED;
+    const bool wasOpen = isOpen();
     if (wasOpen) TitleUI::getInstance().updateAllInfo();
     if (group_) group_->dispose();
     group_ = nullptr;

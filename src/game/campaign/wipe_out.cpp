@@ -21,8 +21,8 @@
 
 namespace {
 enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
-const char* const kFiles[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
-                                      "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
+const char* const FILES[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
+                                     "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
 constexpr double VIEW_X = 8, VIEW_Y = 56, ROW_Y = 436, ROW_MARGIN = 30, BUTTON_GAP = 24;
 constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30, ROW_H = 73, HEAD_H = 45;
 constexpr double TILE_PITCH = 81, TILE_SCALE = 0.75, TILES_Y = 45, TILES_X = 20;
@@ -87,11 +87,11 @@ void WipeOut::setData(int32_t npcID) {
 void WipeOut::toInit() {
     id = WIPEOUT_ID;
     addMaskBG(3);
-    group_ = LoadFilesGroup::startFor(*this, &WipeOut::onLoaded, kFiles);
+    group_ = LoadFilesGroup::startFor(*this, &WipeOut::onLoaded, FILES);
 }
 
 void WipeOut::onLoaded(const Ref<LoadFile>& result) {
-    if (initState == INITED && !initLoadFinished && showState == SHOW_NO) build(result);
+    if (isOpen() && !initLoadFinished && showState == SHOW_NO) build(result);
     overLoadFile(result);
 }
 
@@ -241,8 +241,8 @@ void WipeOut::buildBlock() {
     const PlayerRecord& record = TitleUI::getInstance().data;
     const int32_t kills = record.killCounts.value_or(0);
     std::vector<WipeOutEntry> sweeps;
-    static const std::vector<WipeOutEntry> kNone;
-    const std::vector<WipeOutEntry>& done = record.wipeOutArr ? *record.wipeOutArr : kNone;
+    static const std::vector<WipeOutEntry> NONE;
+    const std::vector<WipeOutEntry>& done = record.wipeOutArr ? *record.wipeOutArr : NONE;
     for (int32_t i = 0; i < kills && i < static_cast<int32_t>(done.size()); ++i) {
         const WipeOutEntry& sweep = done[static_cast<size_t>(i)];
         sumExp_ += sweep.getExp;
@@ -376,7 +376,7 @@ void WipeOut::onDispose() {
     curSwipeCounts = 1;
     sumExp_ = sumHeroExp_ = sumGold_ = 0;
     nextTop_ = 10;
-    const bool wasOpen = initState == INITED;
+    const bool wasOpen = isOpen();
     BasePopBoard::onDispose();
     // A level gained by sweeping shows once the board has gone.
     if (wasOpen) UpLevelUI::getInstance().init();

@@ -20,7 +20,7 @@ ChatFriendTip& ChatFriendTip::getInstance() {
 void ChatFriendTip::toInit() {
     addMaskBG(3);
     pictures_.load({CLOSE}, ATLAS, [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

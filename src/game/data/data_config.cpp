@@ -11,7 +11,7 @@ struct TableParse {
     ParseFunction parse;
 };
 
-const TableParse kTables[] = {
+const TableParse TABLES[] = {
     {"txt/skill.txb", DataConfig::parseSkillDatas},
     {"txt/equip.txb", DataConfig::parseEquipDatas},
     {"txt/dropgift.txb", DataConfig::parseDropGiftDatas},
@@ -35,7 +35,7 @@ void DataConfig::parseAll(const TableReader& read) {
 }
 
 bool DataConfig::parseByUrl(std::string_view url, std::string_view text) {
-    for (const TableParse& table : kTables) {
+    for (const TableParse& table : TABLES) {
         if (table.url == url) {
             table.parse(text);
             return true;

@@ -87,7 +87,6 @@ class DataConfig {
     static void parseCountryFightDatas(std::string_view text);
     static MapPointData* getMapPointDataByID(int npcID);
     static WorldmapData* getWorldMapDataByMapID(int mapID);
-    static WBossData* getWBossDataById(int bossID);
     static CountryData* getCountryFDataById(int cityID);
     // True when the player can make one of the sacrifices now; marks the needs of the entries it examines.
     static bool findIsCanSacrifice(const SacrificeHoldings& holdings);

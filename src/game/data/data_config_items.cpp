@@ -10,9 +10,9 @@ using table_rows::parseInto;
 
 namespace {
 
-constexpr int kAttributeColumns = 5;
-constexpr int kHeroSkills = 2;
-constexpr int kHeroCodeLimit = 100;
+constexpr int ATTRIBUTE_COLUMNS = 5;
+constexpr int HERO_SKILLS = 2;
+constexpr int HERO_CODE_LIMIT = 100;
 
 std::string numbered(std::string_view name, int n, std::string_view suffix = "") {
     return std::string(name) + std::to_string(n) + std::string(suffix);
@@ -49,7 +49,7 @@ void DataConfig::parseEquipDatas(std::string_view text) {
         r.enableUse = true;
 
         r.equip.clear();
-        for (int n = 1; n <= kAttributeColumns; ++n) {
+        for (int n = 1; n <= ATTRIBUTE_COLUMNS; ++n) {
             int32_t valueType = c.integer(numbered("att", n));
             if (valueType == -1) continue;
             r.equip.push_back({valueType, c.integer(numbered("val", n))});
@@ -111,7 +111,7 @@ void DataConfig::parseItemDatas(std::string_view text) {
 }
 
 void DataConfig::parsePetDatas(std::string_view text) {
-    auto belowLimit = [](const TableRecord& c) { return c.integer("id") < kHeroCodeLimit; };
+    auto belowLimit = [](const TableRecord& c) { return c.integer("id") < HERO_CODE_LIMIT; };
     parseInto(
         PetDatas, text, "id",
         [](PetData& r, const TableRecord& c) {
@@ -133,8 +133,8 @@ void DataConfig::parsePetDatas(std::string_view text) {
             r.wu_vam = c.text("wu_vam");
             r.mo_vam = c.text("mo_vam");
             r.body_gr = c.text("body_gr");
-            r.skill.resize(kHeroSkills);
-            for (int n = 1; n <= kHeroSkills; ++n) {
+            r.skill.resize(HERO_SKILLS);
+            for (int n = 1; n <= HERO_SKILLS; ++n) {
                 HeroSkill& entry = r.skill[static_cast<size_t>(n - 1)];
                 std::string column = numbered("skill", n);
                 entry.id = c.integer(column);

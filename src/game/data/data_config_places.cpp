@@ -8,9 +8,9 @@ using table_rows::parseInto;
 
 namespace {
 
-constexpr int kSacrificedHeroes = 3;
-constexpr int kSacrificedItems = 6;
-constexpr std::string_view kNoItem = "-1";
+constexpr int SACRIFICED_HEROES = 3;
+constexpr int SACRIFICED_ITEMS = 6;
+constexpr std::string_view NO_ITEM = "-1";
 
 std::string numbered(std::string_view name, int n, std::string_view suffix = "") {
     return std::string(name) + std::to_string(n) + std::string(suffix);
@@ -64,8 +64,8 @@ void DataConfig::parseSacrificeDatas(std::string_view text) {
         r.level = c.integer("limit_level");
         r.imageID = heroIcon(r.code);
 
-        r.needPets.resize(kSacrificedHeroes);
-        for (int n = 1; n <= kSacrificedHeroes; ++n) {
+        r.needPets.resize(SACRIFICED_HEROES);
+        for (int n = 1; n <= SACRIFICED_HEROES; ++n) {
             SacrificeNeedPet& need = r.needPets[static_cast<size_t>(n - 1)];
             need.code = c.integer(numbered("hero_im", n));
             need.star = c.integer(numbered("hero", n, "_star"));
@@ -74,9 +74,9 @@ void DataConfig::parseSacrificeDatas(std::string_view text) {
 
         // Exactly the items of this line: an entry must not keep the needs of the one that stood here before.
         size_t next = 0;
-        for (int n = 1; n <= kSacrificedItems; ++n) {
+        for (int n = 1; n <= SACRIFICED_ITEMS; ++n) {
             std::string column = numbered("item_im", n);
-            if (c.text(column) == kNoItem) continue;
+            if (c.text(column) == NO_ITEM) continue;
             if (r.needItems.size() <= next) r.needItems.resize(next + 1);
             SacrificeNeedItem& need = r.needItems[next++];
             need.code = c.integer(column);
@@ -133,10 +133,6 @@ MapPointData* DataConfig::getMapPointDataByID(int npcID) {
 
 WorldmapData* DataConfig::getWorldMapDataByMapID(int mapID) {
     return findFirst(WorldmapDatas, [mapID](const WorldmapData& r) { return r.mapID == mapID; });
-}
-
-WBossData* DataConfig::getWBossDataById(int bossID) {
-    return findFirst(WBossDatas, [bossID](const WBossData& r) { return cellInteger(r.boss_id) == bossID; });
 }
 
 CountryData* DataConfig::getCountryFDataById(int cityID) {

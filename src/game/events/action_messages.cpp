@@ -6,7 +6,7 @@
 
 namespace {
 // Short icon, text, byte, int, int.
-constexpr size_t kRewardBytes = 2 + 2 + 1 + 4 + 4;
+constexpr size_t REWARD_BYTES = 2 + 2 + 1 + 4 + 4;
 
 std::vector<RewardEntry> readRewards(GBytesArray& in, size_t count) {
     std::vector<RewardEntry> list(count);
@@ -26,7 +26,7 @@ VipPage readVipPage(GBytesArray& in) {
         e.getId = in.readInt();
         e.lev = in.readInt();
         e.description = in.readUTF();
-        const size_t awardSize = in.readCountInt(kRewardBytes);
+        const size_t awardSize = in.readCountInt(REWARD_BYTES);
         e.arr = readRewards(in, awardSize);
         e.lingQu = in.readBoolean();
         e.ling = in.readBoolean();
@@ -45,7 +45,7 @@ std::vector<ActionEntry> readActionList(GBytesArray& in) {
         e.name = in.readUTF();
         e.desp = in.readUTF();
         e.toType = in.readInt();
-        e.awards.resize(in.readCountInt(kRewardBytes));
+        e.awards.resize(in.readCountInt(REWARD_BYTES));
         for (ActionAward& a : e.awards) {
             const RewardEntry r = readRewardEntry(in);
             a = {.imageID = r.imageID, .itemName = r.name, .quality = r.quality, .code = r.code, .count = r.num};
@@ -62,7 +62,7 @@ SignInList readSignInList(GBytesArray& in) {
     s.arr.resize(in.readCountInt(4 + 4 + 4));
     for (SignInDay& d : s.arr) {
         d.code = in.readInt();
-        d.PicArr.resize(in.readCountInt(kRewardBytes));
+        d.PicArr.resize(in.readCountInt(REWARD_BYTES));
         for (SignInReward& p : d.PicArr) {
             const RewardEntry r = readRewardEntry(in);
             p = {.imageID = r.imageID, .name = r.name, .Quality = r.quality, .code = r.code, .num = r.num};
@@ -163,7 +163,7 @@ FundPage readServerFundPage(GBytesArray& in) {
     for (FundReward& r : page.RewardS) {
         r.id = in.readInt();
         r.lev = in.readInt();
-        r.Items = readRewards(in, in.readCountByte(kRewardBytes));
+        r.Items = readRewards(in, in.readCountByte(REWARD_BYTES));
         r.isGet = in.readBoolean();
         r.isCanGet = in.readBoolean();
     }
@@ -177,7 +177,7 @@ ChargeGiftList readChargeGifts(GBytesArray& in) {
     for (ChargeGift& g : list.RewardS) {
         g.id = in.readInt();
         g.money = in.readInt();
-        g.Items = readRewards(in, in.readCountByte(kRewardBytes));
+        g.Items = readRewards(in, in.readCountByte(REWARD_BYTES));
         g.isGet = in.readBoolean();
         g.isCanGet = in.readBoolean();
     }

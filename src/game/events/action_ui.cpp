@@ -75,7 +75,7 @@ void ActionUI::toInit() {
     id = ACTION_ID;
     addMaskBG(4);
     pictures_.load({SELECTED, PLATE, GO, CLOSE}, ATLAS, [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -37,7 +37,7 @@ constexpr double PICTURE_Y = 18, NAME_Y = 180, COUNT_Y = 214, LINES_Y = 248, LIN
 constexpr double PULSE_STEP = 0.2;
 
 // The cards whose gate is tested when they are drawn.
-constexpr int32_t kGates[] = {GameConfig::FUN_ACTION, GameConfig::FUN_ACTION2, GameConfig::FUN_ACTION3};
+constexpr int32_t GATES[] = {GameConfig::FUN_ACTION, GameConfig::FUN_ACTION2, GameConfig::FUN_ACTION3};
 }  // namespace
 
 ActivitiesUIView& ActivitiesUIView::getInstance() {
@@ -57,8 +57,8 @@ std::vector<std::string> ActivitiesUIView::descriptionLines(const std::string& t
 }
 
 bool ActivitiesUIView::cardOpen(size_t card) {
-    if (card == 0 || card > std::size(kGates)) return true;
-    return TitleUI::getInstance().getModelOpen(kGates[card - 1]) == -1;
+    if (card == 0 || card > std::size(GATES)) return true;
+    return TitleUI::getInstance().getModelOpen(GATES[card - 1]) == -1;
 }
 
 void ActivitiesUIView::toInit() {

@@ -34,7 +34,7 @@ void CheckpointTip::toInit() {
     addMaskBG(3);
     answers_ = 0;
     auto answered = [this] {
-        if (++answers_ == 2 && initState == INITED) build();
+        if (++answers_ == 2 && isOpen()) build();
     };
     singles_.load({CLOSE}, "", answered);
     // The activity screen under the picker keeps its atlas.

@@ -47,7 +47,7 @@ void QianDaoTip::toInit() {
     addMaskBG(3);
     answers_ = 0;
     auto answered = [this] {
-        if (++answers_ == 2 && initState == INITED) build();
+        if (++answers_ == 2 && isOpen()) build();
     };
     pictures_.load({BADGE, CLAIM, LABEL, DIGITS}, ATLAS, answered);
     closePicture_.load({CLOSE}, "", answered);

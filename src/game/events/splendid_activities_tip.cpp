@@ -42,7 +42,7 @@ void SplendidActivitiesTip::toInit() {
     addMaskBG(3);
     answers_ = 0;
     auto answered = [this] {
-        if (++answers_ == 2 && initState == INITED) build();
+        if (++answers_ == 2 && isOpen()) build();
     };
     std::vector<std::string> urls = {TAB};
     urls.insert(urls.end(), ICONS.begin(), ICONS.end());

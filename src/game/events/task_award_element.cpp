@@ -22,14 +22,6 @@ void TaskAwardElement::init(const Ref<display::Container>& iconLayer, const Ref<
     count_->setText("x" + std::to_string(count));
 }
 
-void TaskAwardElement::resetPosition(double dx, double dy) {
-    if (image_) image_->setPosition(image_->x() - dx, image_->y() - dy);
-    if (count_) {
-        count_->setX(count_->x() - dx);
-        count_->setY(count_->y() - dy);
-    }
-}
-
 void TaskAwardElement::onDispose() {
     if (image_) image_->dispose();
     if (count_) count_->dispose();

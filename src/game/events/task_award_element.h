@@ -19,7 +19,6 @@ class TaskAwardElement : public BaseObject {
     // The count may go into a layer of its own, above the icons.
     void init(const Ref<display::Container>& iconLayer, const Ref<display::Container>& countLayer,
               const Ref<GTexture>& texture, int32_t count, display::Point point, double scale = 0.4);
-    void resetPosition(double dx, double dy);
 
     const Ref<GBitmap>& icon() const { return image_; }
     const Ref<GBitmapTextField>& countText() const { return count_; }

@@ -103,21 +103,10 @@ bool ExploreDefaultView::isInTeam(int32_t imageID) const {
     return false;
 }
 
-bool ExploreDefaultView::isExplore(int index) const {
-    if (index < 0 || index >= REGIONS) return false;
-    const auto& places = saveIndex[static_cast<size_t>(index)];
-    return std::none_of(places.begin(), places.end(), [](int32_t id) { return id == -1; });
-}
-
 int ExploreDefaultView::secondsLeft(int index) const {
     if (!initLoadFinished) return -2;
     const int left = TimeManager::getTriggerTimeByID(TRIGGERS[static_cast<size_t>(index)]);
     return left == TimeManager::VALID_VALUE ? -1 : left / 1000;
-}
-
-int ExploreDefaultView::sendExploreRewardTimeVip() const {
-    if (initLoadFinished && !cdRead_) return -3;
-    return secondsLeft(2);
 }
 
 // ---- countdowns
@@ -157,7 +146,6 @@ void ExploreDefaultView::toInit() {
                                    &BOSS_BUTTON, &CLOSE, &HELP, &COVER, &LORD}) {
         pictures_.add(*url, ATLAS);
     }
-    cdRead_ = false;
     pictures_.start(guarded(Handle<ExploreDefaultView>(this), [](ExploreDefaultView& view) {
         if (view.stillBuilding()) view.build();
     }));
@@ -360,20 +348,6 @@ size_t ExploreDefaultView::heroIcons(int index) const {
     return r.icons ? static_cast<size_t>(r.icons->numChildren()) : 0;
 }
 
-void ExploreDefaultView::setBtRedBall(int index) {
-    if (index < 0 || index >= REGIONS) return;
-    const RegionParts& r = regions_[static_cast<size_t>(index)];
-    if (!r.button || static_cast<size_t>(index) >= data.jungle.size()) return;
-    const int32_t state = data.jungle[static_cast<size_t>(index)]->jungleState;
-    const bool dot = state == ExploreHandler::DAYE_STATE_1 || state == ExploreHandler::DAYE_STATE_3 ||
-                     ExploreRewardTips::getInstance().redTipOf(data.jungle[static_cast<size_t>(index)]->jungleID);
-    if (dot) {
-        r.button->setTipNumber("", r.button->faceWidth() - 16, -8, Frames::getInstance().getRedBall());
-    } else {
-        r.button->removeTipNumber();
-    }
-}
-
 void ExploreDefaultView::setBtn(int index) {
     if (index < 0 || index >= REGIONS || static_cast<size_t>(index) >= data.jungle.size()) return;
     ExplorePetTip::getInstance().dispose();
@@ -473,7 +447,6 @@ void ExploreDefaultView::update() {
             r.countdown->setText("");
         }
     }
-    cdRead_ = true;
 }
 
 // ---- what tests read
@@ -520,7 +493,6 @@ void ExploreDefaultView::onDispose() {
     regionsLayer_ = nullptr;
     leftPanel_ = nullptr;
     bossBtn_ = closeBtn_ = helpBtn_ = nullptr;
-    cdRead_ = false;
     LoadManager::getInstance().disposeByUrl(ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     DataView<ExploreRecord>::onDispose();
 }

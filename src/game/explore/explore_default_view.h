@@ -71,15 +71,9 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
     void setBtn(int index);
     bool isInTeam(int32_t imageID) const;
     static int32_t searchImageID(int32_t code);
-    // True when all four places of the region hold a hero.
-    bool isExplore(int index) const;
-    // A dot on the region's button in the idle and ended states, or while the reward board's flag for it is set.
-    void setBtRedBall(int index);
     // The whole seconds left on a region's countdown: -1 with none, -2 before the screen has loaded.
     int sendExploreRewardTimeOne() const { return secondsLeft(0); }
     int sendExploreRewardTimeTwo() const { return secondsLeft(1); }
-    // The same for the third region; -3 also before a frame has read its countdown.
-    int sendExploreRewardTimeVip() const;
 
     // Tutorial hooks.
     bool guideFinOK() const { return initLoadFinished; }
@@ -140,5 +134,4 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
     Ref<GSimpleButton> bossBtn_, closeBtn_, helpBtn_;
     Ref<MoveController> leftSlide_;
     std::string layerText_;
-    bool cdRead_ = false;  // a frame has read the countdowns since the screen loaded
 };

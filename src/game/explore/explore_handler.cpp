@@ -27,7 +27,7 @@ namespace {
 constexpr std::array<std::string_view, ExploreDefaultView::REGIONS> ALARMS = {
     PlatformEvent::PUSH_SEARCH_GORGE, PlatformEvent::PUSH_SEARCH_CAVERN, PlatformEvent::PUSH_SEARCH_VIP};
 // Countdowns and alarms run two seconds past the server's time.
-constexpr int64_t kExtraSeconds = 2;
+constexpr int64_t EXTRA_SECONDS = 2;
 }  // namespace
 
 ExploreHandler& ExploreHandler::getInstance() {
@@ -103,7 +103,7 @@ void ExploreHandler::applyJungleView(const JungleViewWire& wire) {
         d.saveHero = w.codes;
         // A fourth region has no place on the screen: no countdown, no alarm, no heroes shown.
         if (i >= ExploreDefaultView::REGIONS) continue;
-        const int64_t seconds = static_cast<int64_t>(w.timeCD) + kExtraSeconds;
+        const int64_t seconds = static_cast<int64_t>(w.timeCD) + EXTRA_SECONDS;
         view.cdValue[i] = seconds * 1000;
         CoreManager::nativePushOnce(std::string(ALARMS[i]), PUSH_TITLE, PUSH_TEXT, "",
                                     static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)));

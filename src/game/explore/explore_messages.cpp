@@ -7,7 +7,7 @@
 namespace {
 constexpr int32_t STATE_EXPLORING = 2;
 constexpr int32_t CURRENCY_COIN = 1, CURRENCY_DIAMOND = 2;
-constexpr size_t kIntBytes = 4;
+constexpr size_t INT_BYTES = 4;
 }  // namespace
 
 JungleViewWire readJungleView(GBytesArray& in) {
@@ -15,13 +15,13 @@ JungleViewWire readJungleView(GBytesArray& in) {
     v.isDouble = in.readBoolean();
     v.curLayer = in.readInt();
     // Every region holds at least its id and state.
-    v.jungle.resize(in.readCountInt(2 * kIntBytes));
+    v.jungle.resize(in.readCountInt(2 * INT_BYTES));
     for (JungleRegionWire& region : v.jungle) {
         region.jungleID = in.readInt();
         region.jungleState = in.readInt();
         if (region.jungleState != STATE_EXPLORING) continue;
         region.timeCD = in.readInt();
-        region.codes.resize(in.readCountInt(kIntBytes));
+        region.codes.resize(in.readCountInt(INT_BYTES));
         for (int32_t& code : region.codes) code = in.readInt();
     }
     return v;
@@ -30,7 +30,7 @@ JungleViewWire readJungleView(GBytesArray& in) {
 JungleRewardRecord readJungleReward(GBytesArray& in) {
     JungleRewardRecord r;
     r.getTimeCD = in.readInt();
-    r.item.resize(in.readCountInt(2 * kIntBytes));
+    r.item.resize(in.readCountInt(2 * INT_BYTES));
     for (JungleRewardEntry& e : r.item) {
         e.code = in.readInt();
         if (e.code == CURRENCY_COIN || e.code == CURRENCY_DIAMOND) {

@@ -71,7 +71,7 @@ void ExplorePetTip::toInit() {
     pictures_.add(UPPER_STAR, PET_ATLAS);
     for (const std::string& url : CAREER_LOGOS) pictures_.add(url, PET_ATLAS);
     pictures_.start(guarded(Handle<ExplorePetTip>(this), [](ExplorePetTip& tip) {
-        if (tip.initState == INITED) tip.build();
+        if (tip.isOpen()) tip.build();
     }));
 }
 

@@ -109,7 +109,7 @@ void ExploreRewardTips::toInit() {
     pictures_.clear();
     for (const std::string* url : {&BACKGROUND, &RULES_BACK, &BUTTON}) pictures_.add(*url, ATLAS);
     pictures_.start(guarded(Handle<ExploreRewardTips>(this), [](ExploreRewardTips& board) {
-        if (board.initState == INITED) board.build();
+        if (board.isOpen()) board.build();
     }));
 }
 

@@ -74,9 +74,6 @@ void FriendHandler::acceptRobotEnergy() {
 void FriendHandler::argeeRobotBeFriend() {
     sendBare(C::FRIEND_SPE_FRIEND_ACCEPT);
 }
-void FriendHandler::SendLiuMian() {
-    sendBare(C::PLAYER_NOTE_VIEW);
-}
 void FriendHandler::SendPlayerInfoLiu(const std::string& ownerId, const std::string& text) {
     Ref<GBytesArray> out = takeBytesArray();
     writeFriendTexts(*out, C::PLAYER_NOTE_WRITE, ownerId, text);

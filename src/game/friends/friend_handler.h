@@ -25,8 +25,6 @@ class FriendHandler : public MessageHanlder {
     void sendChangeRecommendFriend();
     void acceptRobotEnergy();
     void argeeRobotBeFriend();
-    // The message board's view; nothing calls it in this client.
-    void SendLiuMian();
     void SendPlayerInfoLiu(const std::string& ownerId, const std::string& text);
     void SendPlayerDelLiu(int32_t index, const std::string& id);
     void SendPlayerJin();

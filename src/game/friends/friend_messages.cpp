@@ -4,10 +4,10 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr size_t kPlayerBytes = 2 + 2 + 2 + 4 * 4;
-constexpr size_t kFriendBytes = kPlayerBytes + 1 + 1 + 1 + 2;
-constexpr size_t kNoteBytes = 4 + 2 + 2 + 2;
-constexpr size_t kBlackBytes = 2 + 2;
+constexpr size_t PLAYER_BYTES = 2 + 2 + 2 + 4 * 4;
+constexpr size_t FRIEND_BYTES = PLAYER_BYTES + 1 + 1 + 1 + 2;
+constexpr size_t NOTE_BYTES = 4 + 2 + 2 + 2;
+constexpr size_t BLACK_BYTES = 2 + 2;
 
 PlayerEntry readPlayer(GBytesArray& in) {
     PlayerEntry p;
@@ -39,7 +39,7 @@ FriendListMessage readFriendList(GBytesArray& in) {
     FriendListMessage m;
     m.smallhelperisfriend = in.readInt();
     m.helperGetEnergy = in.readInt();
-    const size_t invites = in.readCountInt(kPlayerBytes);
+    const size_t invites = in.readCountInt(PLAYER_BYTES);
     for (size_t i = 0; i < invites; ++i) m.inviteArr.push_back(readPlayer(in));
     m.giveEnergyMaxNum = in.readInt();
     m.giveEnergyCurNum = in.readInt();
@@ -47,7 +47,7 @@ FriendListMessage readFriendList(GBytesArray& in) {
     m.acceptEnergyCurNum = in.readInt();
     m.friendMaxNum = in.readInt();
     // The module's one 16-bit count.
-    const size_t friends = in.readCountShort(kFriendBytes);
+    const size_t friends = in.readCountShort(FRIEND_BYTES);
     for (size_t i = 0; i < friends; ++i) {
         FriendEntry f;
         static_cast<PlayerEntry&>(f) = readPlayer(in);
@@ -61,7 +61,7 @@ FriendListMessage readFriendList(GBytesArray& in) {
 }
 
 std::vector<PlayerEntry> readPlayerList(GBytesArray& in) {
-    const size_t count = in.readCountInt(kPlayerBytes);
+    const size_t count = in.readCountInt(PLAYER_BYTES);
     std::vector<PlayerEntry> players;
     for (size_t i = 0; i < count; ++i) players.push_back(readPlayer(in));
     return players;
@@ -77,7 +77,7 @@ NoteBoard readNoteBoard(GBytesArray& in) {
     b.fightPower = in.readInt();
     b.jin = in.readInt();
     b.yin = in.readInt();
-    const size_t count = in.readCountInt(kNoteBytes);
+    const size_t count = in.readCountInt(NOTE_BYTES);
     b.size = static_cast<int32_t>(count);
     for (size_t i = 0; i < count; ++i) {
         const int32_t index = in.readInt();
@@ -91,7 +91,7 @@ BoardNote readNewNote(GBytesArray& in) {
 }
 
 std::vector<BlackEntry> readBlacklist(GBytesArray& in) {
-    const size_t count = in.readCountInt(kBlackBytes);
+    const size_t count = in.readCountInt(BLACK_BYTES);
     std::vector<BlackEntry> list;
     for (size_t i = 0; i < count; ++i) {
         BlackEntry e;

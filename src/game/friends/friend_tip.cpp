@@ -33,7 +33,7 @@ void FriendTip::initData(const PlayerEntry& entry, int kind) {
 void FriendTip::toInit() {
     addMaskBG(3);
     pictures_.load({CLOSE, VITALITY}, ATLAS, [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -106,10 +106,6 @@ void FriendUIView::setHelperFields() {
     h.send = 0;
 }
 
-std::string FriendUIView::headerText() const {
-    return header_ ? header_->text() : "";
-}
-
 void FriendUIView::initView(BaseView* previous) {
     data.isSearched = false;
     BaseView::initView(previous);

@@ -114,7 +114,6 @@ class FriendUIView : public DataView<FriendData> {
     display::Node* closeButton() const { return closeBtn_.get(); }
     display::Node* searchButton() const { return searchBtn_.get(); }
     display::Node* changeButton() const { return changeBtn_.get(); }
-    std::string headerText() const;
     ScrollController* list() const { return list_.get(); }
 
     void initView(BaseView* previous) override;

@@ -26,7 +26,7 @@ void playerInfoTip::setProperty(const NoteDraft& draft, const std::string& text)
 void playerInfoTip::toInit() {
     addMaskBG(3);
     pictures_.load({SEND}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -21,10 +21,10 @@
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr int kSlots = 10;
-constexpr int kFirstSparReplySlot = 7;
-constexpr int kTeamEntries = 4;
-constexpr int kTeamHelpEntries = 6;
+constexpr int SLOTS = 10;
+constexpr int FIRST_SPAR_REPLY_SLOT = 7;
+constexpr int TEAM_ENTRIES = 4;
+constexpr int TEAM_HELP_ENTRIES = 6;
 
 template <class Write>
 void send(Write write) {
@@ -60,8 +60,8 @@ void afterSlotChange(const Ref<HeroRecord>& hero, int32_t slot, bool sparBoardFo
     screen.data = hero;
     screen.disposeClothes();
     screen.setClothes();
-    if (screen.initState != 1) return;
-    if (sparBoardForSparSlot && slot >= kFirstSparReplySlot) {
+    if (!screen.isOpen()) return;
+    if (sparBoardForSparSlot && slot >= FIRST_SPAR_REPLY_SLOT) {
         SparTips::getInstance().init();
     } else {
         HeroValueTip::getInstance().initData(hero);
@@ -76,7 +76,7 @@ void writeSlot(HeroRecord& hero, const SlotChange& change) {
 }
 
 bool slotInRange(int32_t slot) {
-    return slot >= 1 && slot <= kSlots;
+    return slot >= 1 && slot <= SLOTS;
 }
 }  // namespace
 
@@ -118,13 +118,6 @@ void AttributeHandler::sendExp(int32_t hero, int32_t potion, int32_t count) {
 void AttributeHandler::sendSparItem(int32_t hero, int32_t item, int32_t slot) {
     send([&](GBytesArray& out) { writeSparItem(out, hero, item, slot); });
 }
-void AttributeHandler::sendQianLi(int32_t hero) {
-    send([&](GBytesArray& out) { writeViewQian(out, hero); });
-}
-void AttributeHandler::sendInstallZhuShou(int32_t a, int32_t b, int32_t slot) {
-    send([&](GBytesArray& out) { writeInstallHelp(out, a, b, slot); });
-}
-
 void AttributeHandler::receiveMessage(GBytesArray& in) {
     const int32_t command = in.readShort();
     switch (command) {
@@ -134,7 +127,7 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
             Ref<HeroRecord> hero = heroByID(change.gameID);
             if (!hero || !slotInRange(change.slot)) break;
             writeSlot(*hero, change);
-            if (ClothesTip::getInstance().initState == 1) ClothesTip::getInstance().close();
+            if (ClothesTip::getInstance().isOpen()) ClothesTip::getInstance().close();
             // Only the gear request's reply brings the spar board back for a spar slot.
             afterSlotChange(hero, change.slot, command == CommandConfig::PET_EQUIP);
             break;
@@ -161,7 +154,7 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case CommandConfig::PET_TEAM_CHANGE: {
-            applyPositions(readTeamPositions(in, kTeamEntries));
+            applyPositions(readTeamPositions(in, TEAM_ENTRIES));
             // Sorted first: a reload whose files are cached completes at once and must see the sorted list.
             sortHeroes();
             TeamUIView& team = TeamUIView::getInstance();
@@ -183,13 +176,13 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
             applyPartner(first);
             applyPartner(main);
             if (command == CommandConfig::PETOTHER_EQUIP) {
-                if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
+                if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
             } else if (PackTip::getInstance().initState != 0) {
                 PackTip::getInstance().close();
             }
             Ref<HeroRecord> hero = PackUIView::getInstance().getDataIndexByCode(main.code);
             PartnerUIView& partners = PartnerUIView::getInstance();
-            if (!hero || partners.initState != 1) break;
+            if (!hero || !partners.isOpen()) break;
             partners.data = hero;
             partners.disposePartner();
             partners.setPartner();
@@ -202,7 +195,7 @@ void AttributeHandler::receiveMessage(GBytesArray& in) {
             skipEquipHelp(in);
             break;
         case CommandConfig::PET_TEAM_CHANGE_HELP:
-            applyPositions(readTeamPositions(in, kTeamHelpEntries));
+            applyPositions(readTeamPositions(in, TEAM_HELP_ENTRIES));
             break;
         case CommandConfig::PET_UP_QIAN_LEVEL: {
             const std::vector<StarGrowth> growth = readStarGrowth(in);

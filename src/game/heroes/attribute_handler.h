@@ -23,7 +23,4 @@ class AttributeHandler : public MessageHanlder {
     void sendJinHuaKa(int32_t hero);
     void sendExp(int32_t hero, int32_t potion, int32_t count);
     void sendSparItem(int32_t hero, int32_t item, int32_t slot);
-    // Nothing calls these two in this client.
-    void sendQianLi(int32_t hero);
-    void sendInstallZhuShou(int32_t a, int32_t b, int32_t slot);
 };

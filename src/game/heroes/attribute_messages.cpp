@@ -3,9 +3,9 @@
 #include "framework/net/command_config.h"
 
 namespace {
-constexpr int kPartnerSlots = 4;
-constexpr size_t kPairBytes = 5;
-constexpr size_t kGrowthBytes = 12;
+constexpr int PARTNER_SLOTS = 4;
+constexpr size_t PAIR_BYTES = 5;
+constexpr size_t GROWTH_BYTES = 12;
 
 void command(GBytesArray& out, int32_t value) {
     out.writeShort(value);
@@ -47,7 +47,7 @@ std::vector<TeamPosition> readTeamPositions(GBytesArray& in, int entries) {
 }
 
 std::vector<TeamPosition> readTeamUpdate(GBytesArray& in) {
-    const size_t n = in.readCountByte(kPairBytes);
+    const size_t n = in.readCountByte(PAIR_BYTES);
     std::vector<TeamPosition> out(n);
     for (TeamPosition& p : out) {
         p.gameID = in.readInt();
@@ -60,13 +60,13 @@ PartnerBlock readPartnerBlock(GBytesArray& in) {
     PartnerBlock b;
     b.code = in.readInt();
     b.petcode = in.readInt();
-    b.petothercode.resize(kPartnerSlots);
+    b.petothercode.resize(PARTNER_SLOTS);
     for (int32_t& code : b.petothercode) code = in.readInt();
     return b;
 }
 
 std::vector<StarGrowth> readStarGrowth(GBytesArray& in) {
-    const size_t n = in.readCountByte(kGrowthBytes);
+    const size_t n = in.readCountByte(GROWTH_BYTES);
     std::vector<StarGrowth> out(n);
     for (StarGrowth& g : out) {
         g.type = in.readInt();

@@ -14,9 +14,9 @@
 
 namespace {
 using hero_parts::scoreTag;
-constexpr int kAttributeWrap = 234;
+constexpr int ATTRIBUTE_WRAP = 234;
 // The gear and crystal lists under a 38-point top.
-constexpr double kGearListTop = 38, kGearListH = 495, kGearPitch = 245, kSparPitch = 165;
+constexpr double GEAR_LIST_TOP = 38, GEAR_LIST_H = 495, GEAR_PITCH = 245, SPAR_PITCH = 165;
 }  // namespace
 
 ClothesTip& ClothesTip::getInstance() {
@@ -40,7 +40,7 @@ void ClothesTip::buildRows(display::Container& content) {
     const int32_t level = hero ? hero->level : 0;
     // The layout follows the slot being filled, whatever a spar slot's tap left in equipType.
     const bool spar = posID >= 20;
-    const double pitch = spar ? kSparPitch : kGearPitch;
+    const double pitch = spar ? SPAR_PITCH : GEAR_PITCH;
     for (size_t i = 0; i < items.size(); ++i) {
         const ItemRecord& item = *items[i];
         auto row = makeRef<display::Container>();
@@ -62,7 +62,7 @@ void ClothesTip::buildRows(display::Container& content) {
         for (const ItemAttribute& a : item.equip) {
             const ValueNameConfig::Line line = ValueNameConfig::attributeLine(a.valueType, a.value);
             // One field, so that a long line wraps at 234 points with the value keeping its own format.
-            Ref<GTextField> field = kit::textAt(*row, "F118", line.name + line.rest, lineX, y, kAttributeWrap);
+            Ref<GTextField> field = kit::textAt(*row, "F118", line.name + line.rest, lineX, y, ATTRIBUTE_WRAP);
             field->setTextFormat(FormatConfig::table().get("F208"), static_cast<int32_t>(charCount(line.name)),
                                  static_cast<int32_t>(charCount(line.name + line.rest)));
             y += std::max(LINE, field->height());
@@ -87,12 +87,12 @@ void ClothesTip::buildRows(display::Container& content) {
 }
 
 display::Rect ClothesTip::listArea() const {
-    return {0, kGearListTop, W, kGearListH};
+    return {0, GEAR_LIST_TOP, W, GEAR_LIST_H};
 }
 
 double ClothesTip::contentHeight() const {
-    const double pitch = posID >= 20 ? kSparPitch : kGearPitch;
-    return std::max(kGearListH, static_cast<double>(items.size()) * pitch + 8);
+    const double pitch = posID >= 20 ? SPAR_PITCH : GEAR_PITCH;
+    return std::max(GEAR_LIST_H, static_cast<double>(items.size()) * pitch + 8);
 }
 
 void ClothesTip::pick(size_t row) {

@@ -62,11 +62,11 @@ int32_t stageKind(int32_t dropType) {
     }
 }
 
-constexpr double kDropW = 640, kDropH = 440, kDropRow = 110, kListTop = 60, kListH = 360, kDropIcon = 80;
+constexpr double DROP_W = 640, DROP_H = 440, DROP_ROW = 110, LIST_TOP = 60, LIST_H = 360, DROP_ICON = 80;
 constexpr const char* DROP_CLOSE = "ui/game/icons/icon458.png";
 constexpr const char* DROP_BUTTON = "ui/game/icons/icon27_petTip.png";
 constexpr const char* PET_TIP_ATLAS = "ui/game/icons/petTip_p";
-constexpr int32_t kCardIcon = 149;
+constexpr int32_t CARD_ICON = 149;
 }  // namespace
 
 DropTip& DropTip::getInstance() {
@@ -118,12 +118,12 @@ void DropTip::toInit() {
     pictures_.add(DROP_CLOSE);
     pictures_.add(DROP_BUTTON, PET_TIP_ATLAS);
     pictures_.start(guarded(Handle<DropTip>(this), [](DropTip& board) {
-        if (board.initState == INITED) board.build();
+        if (board.isOpen()) board.build();
     }));
 }
 
 void DropTip::build() {
-    closeBtn_ = kit::boardFrame(*this, kDropW, kDropH, "", true, pictures_.get(DROP_CLOSE)).closeBtn;
+    closeBtn_ = kit::boardFrame(*this, DROP_W, DROP_H, "", true, pictures_.get(DROP_CLOSE)).closeBtn;
     buttons_.clear();
     auto rows = CorePool::getInstance().getInstanceFromPool<GSprite>();
     // Backings and buttons, icons, then every text in one layer that is drawn as one.
@@ -136,33 +136,33 @@ void DropTip::build() {
     for (size_t i = 0; i < obj.AllData.size(); ++i) {
         const RowText t = rowText(i);
         const bool card = obj.AllData[i].drop_type == GameConfig::FUN_UPCARD;
-        const double top = static_cast<double>(i) * kDropRow;
-        hero_parts::plate(*backs, 0, top, kDropW - 40, kDropRow - 8);
-        auto icon = item_parts::icon(card ? kCardIcon : obj.imageID, 10, top + 11, *icons);
-        icon->setWidth(kDropIcon);
-        icon->setHeight(kDropIcon);
+        const double top = static_cast<double>(i) * DROP_ROW;
+        hero_parts::plate(*backs, 0, top, DROP_W - 40, DROP_ROW - 8);
+        auto icon = item_parts::icon(card ? CARD_ICON : obj.imageID, 10, top + 11, *icons);
+        icon->setWidth(DROP_ICON);
+        icon->setHeight(DROP_ICON);
         kit::textAt(*texts_, "F200", t.name, 100, top + 8);
         kit::textAt(*texts_, "F118", t.text, 100, top + 38);
         auto label = kit::textAt(*texts_, "F203", "获得途径:", 100, top + 66);
         kit::textAt(*texts_, "F118", t.source.substr(std::string("获得途径:").size()), 100 + label->width(), top + 66);
         auto place = kit::textAt(*texts_, "F118", t.place, 0, top + 8);
-        place->setX(kDropW - 50 - place->width());
+        place->setX(DROP_W - 50 - place->width());
         if (card) cardCount_ = place;
         if (t.buttonShown) {
             auto button = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
             button->init2(pictures_.get(DROP_BUTTON), t.button, FormatConfig::table().get("F121"));
-            button->setPosition(kDropW - 40 - button->faceWidth() - 14, top + kDropRow - 8 - button->faceHeight() - 8);
+            button->setPosition(DROP_W - 40 - button->faceWidth() - 14, top + DROP_ROW - 8 - button->faceHeight() - 8);
             backs->addChild(button);
             buttons_.push_back(button);
             buttonRows_.push_back(i);
         } else {
-            kit::textAt(*texts_, "F128", "暂未开启", kDropW - 150, top + 56);
+            kit::textAt(*texts_, "F128", "暂未开启", DROP_W - 150, top + 56);
         }
     }
     texts_->flatten();
-    list_ = item_parts::scrollList(rows, 20, kListTop, kDropW - 40, kListH,
-                                   std::max(kListH, kDropRow * static_cast<double>(obj.AllData.size())), *this);
-    setPosition(AppConfig::AppHALFW - kDropW / 2, AppConfig::AppHALFH - kDropH / 2);
+    list_ = item_parts::scrollList(rows, 20, LIST_TOP, DROP_W - 40, LIST_H,
+                                   std::max(LIST_H, DROP_ROW * static_cast<double>(obj.AllData.size())), *this);
+    setPosition(AppConfig::AppHALFW - DROP_W / 2, AppConfig::AppHALFH - DROP_H / 2);
     addToLayer(4);
     show();
 }
@@ -187,7 +187,7 @@ void DropTip::updateCard() {
     if (!cardCount_ || !texts_) return;
     texts_->unflatten();
     cardCount_->setText(std::to_string(obj.cardNum) + "/" + std::to_string(obj.cardNeed));
-    cardCount_->setX(kDropW - 50 - cardCount_->width());
+    cardCount_->setX(DROP_W - 50 - cardCount_->width());
     texts_->flatten();
 }
 

@@ -45,8 +45,8 @@ void install() {
     };
     ItemDetailBoards::aroundSidePanel = [](EquipmentBoard board, bool after) {
         if (board == EquipmentBoard::SidePanelAfterClosingBoards && !after) {
-            if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
-            if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
+            if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
+            if (BadgeTip::getInstance().isOpen()) BadgeTip::getInstance().close();
         }
         if (board == EquipmentBoard::SidePanel && after) HeroUIView::getInstance().resetScrollBtns();
     };

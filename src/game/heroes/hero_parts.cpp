@@ -10,7 +10,7 @@
 namespace hero_parts {
 
 namespace {
-constexpr double kTagDigitCell = 13;
+constexpr double TAG_DIGIT_CELL = 13;
 }  // namespace
 
 int careerIndex(int32_t career) {
@@ -45,7 +45,7 @@ void levelTag(display::Container& parent, int32_t level, double x, double y) {
     auto label = kit::pictureAt(parent, Frames::getInstance().getIconLV(), x, y);
     auto digits = makeRef<display::Container>();
     std::vector<Ref<GBitmap>> cells;
-    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kTagDigitCell), std::to_string(level),
+    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(TAG_DIGIT_CELL), std::to_string(level),
                         digits, cells);
     digits->setPosition(x + label->width() + 2, y + 2);
     digits->setTouchable(false);
@@ -56,7 +56,7 @@ void scoreTag(display::Container& parent, int32_t score, double x, double y) {
     auto label = kit::pictureAt(parent, Frames::getInstance().getIconScore(), x, y);
     auto digits = makeRef<display::Container>();
     std::vector<Ref<GBitmap>> cells;
-    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kTagDigitCell), std::to_string(score),
+    Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(TAG_DIGIT_CELL), std::to_string(score),
                         digits, cells);
     digits->setPosition(x + label->width() + 4, y + 2);
     digits->setTouchable(false);

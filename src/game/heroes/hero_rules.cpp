@@ -16,9 +16,8 @@
 namespace hero_rules {
 
 namespace {
-constexpr int kGearSlots = 6;
-constexpr int kEquipmentMainType = 2;
-constexpr int kBadgeStuffType = 10;
+constexpr int GEAR_SLOTS = 6;
+constexpr int EQUIPMENT_MAIN_TYPE = 2;
 
 template <class Record>
 const std::vector<Ref<Record>>& listOf(const std::optional<std::vector<Ref<Record>>>& list) {
@@ -28,10 +27,10 @@ const std::vector<Ref<Record>>& listOf(const std::optional<std::vector<Ref<Recor
 }  // namespace
 
 bool gearSlotDot(const HeroRecord& hero, int slot) {
-    if (hero.isInTeam == -1 || slot < 0 || slot >= kGearSlots) return false;
+    if (hero.isInTeam == -1 || slot < 0 || slot >= GEAR_SLOTS) return false;
     const EquipSlot& worn = hero.equItemID[static_cast<size_t>(slot)];
     for (const Ref<ItemRecord>& item : listOf(PackUIView::getInstance().data.items)) {
-        if (item->mainType != kEquipmentMainType || item->stuffType != slot + 1) continue;
+        if (item->mainType != EQUIPMENT_MAIN_TYPE || item->stuffType != slot + 1) continue;
         // An empty slot is dotted whatever level the piece needs.
         if (worn.code <= 0) return true;
         if (hero.level >= item->requireLevel && item->quality > worn.quality) return true;
@@ -73,7 +72,7 @@ std::pair<int32_t, int32_t> skillGearLevels(const HeroRecord& hero) {
     std::pair<int32_t, int32_t> levels{0, 0};
     const int32_t first = hero.skill.size() > 0 ? hero.skill[0].skillID : -2;
     const int32_t second = hero.skill.size() > 1 ? hero.skill[1].skillID : -2;
-    for (int slot = 0; slot < kGearSlots; ++slot) {
+    for (int slot = 0; slot < GEAR_SLOTS; ++slot) {
         const int32_t code = hero.equItemID[static_cast<size_t>(slot)].code;
         if (code == 0) continue;
         const EquipData* row = asEquipData(DataConfig::getItemData(code));
@@ -151,7 +150,7 @@ std::vector<Ref<ItemRecord>> badgeCandidates() {
     }
     std::vector<Ref<ItemRecord>> out;
     for (const Ref<ItemRecord>& item : listOf(PackUIView::getInstance().data.items)) {
-        if (item->gameID == 0 || item->stuffType != kBadgeStuffType) continue;
+        if (item->gameID == 0 || item->stuffType != DataConfig::BADGE_STUFF_TYPE) continue;
         if (std::find(taken.begin(), taken.end(), item->code) != taken.end()) continue;
         out.push_back(item);
     }

@@ -22,7 +22,7 @@ void HeroSidePanel::open() {
     // One group serves every panel here; after the first opening it is answered from the cache.
     addPictures(pictures_);
     pictures_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
-        if (panel.initState == INITED) panel.build();
+        if (panel.isOpen()) panel.build();
     }));
 }
 
@@ -52,7 +52,7 @@ void HeroSidePanel::reload() {
     addPictures(reload_);
     reload_.start(guarded(Handle<HeroSidePanel>(this), [](HeroSidePanel& panel) {
         LoadingUI::getInstance().loadingComplete();
-        if (panel.initState == INITED) panel.rebuild();
+        if (panel.isOpen()) panel.rebuild();
     }));
 }
 

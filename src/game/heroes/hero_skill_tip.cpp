@@ -15,7 +15,7 @@
 
 namespace {
 using hero_parts::levelTag;
-constexpr double kBlockPitch = 250, kSkillIcon = 64;
+constexpr double BLOCK_PITCH = 250, SKILL_ICON = 64;
 }  // namespace
 
 HeroSkillTip& HeroSkillTip::getInstance() {
@@ -54,8 +54,8 @@ void HeroSkillTip::raise(int slot) {
 
 void HeroSkillTip::playEff() {
     if (!data || upSkillIndex < 1 || static_cast<size_t>(upSkillIndex) > data->skill.size()) return;
-    const bool partnerMode = PartnerUIView::getInstance().initState == 1;
-    const double blockY = INSET + (partnerMode || upSkillIndex == 1 ? 0 : kBlockPitch);
+    const bool partnerMode = PartnerUIView::getInstance().isOpen();
+    const double blockY = INSET + (partnerMode || upSkillIndex == 1 ? 0 : BLOCK_PITCH);
     // A running effect is dropped; the new one plays once on the block's frame corner.
     if (effect_) effect_->dispose();
     effect_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
@@ -117,7 +117,7 @@ void HeroSkillTip::update() {
 
 void HeroSkillTip::buildRows(display::Container& content) {
     if (!data) return;
-    const bool partnerMode = PartnerUIView::getInstance().initState == 1;
+    const bool partnerMode = PartnerUIView::getInstance().isOpen();
     const auto [g1, g2] = hero_rules::skillGearLevels(*data);
     skillUP1 = skillUP2 = nullptr;
     double y = INSET;
@@ -130,27 +130,27 @@ void HeroSkillTip::buildRows(display::Container& content) {
         block->setPosition(10, y);
         auto frame = kit::pictureAt(*block, picture(SKILL_FRAME), 0, 0);
         frame->setWidth(W - 20);
-        frame->setHeight(kBlockPitch - 10);
+        frame->setHeight(BLOCK_PITCH - 10);
         auto icon = item_parts::icon(skill.imageID, 10, 10, *block);
-        icon->setWidth(kSkillIcon);
-        icon->setHeight(kSkillIcon);
+        icon->setWidth(SKILL_ICON);
+        icon->setHeight(SKILL_ICON);
         // The level digits show the skill's own level; the description counts the gear's levels too.
-        levelTag(*block, skill.level, 10, 10 + kSkillIcon - 16);
-        kit::textAt(*block, "F119", skill.name, 20 + kSkillIcon, 16);
+        levelTag(*block, skill.level, 10, 10 + SKILL_ICON - 16);
+        kit::textAt(*block, "F119", skill.name, 20 + SKILL_ICON, 16);
         descrip(*block, skill.desp, 10, 84, 267);
         const std::string limit = hero_rules::skillLimitText(skill, data->level);
         kit::textAt(*block, "F126", limit, 10, 150);
         if (gear > 0) kit::textAt(*block, "F126", "装备附加等级 +" + std::to_string(gear), 10, 172);
         // The cost at the frame's bottom left, far enough in that the top bar's corner buttons leave it readable.
-        constexpr double kCostX = 70;
-        kit::pictureAt(*block, picture(COST_PLATE), kCostX, 192);
-        kit::pictureAt(*block, picture(COST_ICON), kCostX + 4, 199);
-        kit::textAt(*block, "F653", std::to_string(skill.money), kCostX + 36, 200);
+        constexpr double COST_X = 70;
+        kit::pictureAt(*block, picture(COST_PLATE), COST_X, 192);
+        kit::pictureAt(*block, picture(COST_ICON), COST_X + 4, 199);
+        kit::textAt(*block, "F653", std::to_string(skill.money), COST_X + 36, 200);
         const int slot = static_cast<int>(k) + 1;
         (k == 0 ? skillUP1 : skillUP2) = addListButton(*block, "提升", W - 20 - hero_parts::ROW_BUTTON_W - 10, 185,
                                                        limit.empty(), [this, slot] { raise(slot); });
         content.addChild(block);
-        y += kBlockPitch;
+        y += BLOCK_PITCH;
     }
 }
 

@@ -13,7 +13,7 @@ constexpr const char* STAR_CLOSE = "ui/game/icons/icon458.png";
 constexpr const char* STAR_ARROW = "ui/game/icons/icon480.png";
 constexpr const char* RAISED_STAR = "ui/game/icons/icon3.png";
 constexpr const char* PLAIN_STAR = "ui/game/icons/icon12.png";
-constexpr double kStarW = 300, kStarH = 332, kStarIcon = 80, kStarStep = 23, kStarSize = 21;
+constexpr double STAR_W = 300, STAR_H = 332, STAR_ICON = 80, STAR_STEP = 23, STAR_SIZE = 21;
 }  // namespace
 
 HeroStarUPTip& HeroStarUPTip::getInstance() {
@@ -32,42 +32,42 @@ void HeroStarUPTip::toInit() {
     pictures_.clear();
     for (const char* url : {STAR_CLOSE, STAR_ARROW, RAISED_STAR, PLAIN_STAR}) pictures_.add(url);
     pictures_.start(guarded(Handle<HeroStarUPTip>(this), [](HeroStarUPTip& board) {
-        if (board.initState == INITED) board.build();
+        if (board.isOpen()) board.build();
     }));
 }
 
 void HeroStarUPTip::build() {
-    closeBtn_ = kit::boardFrame(*this, kStarW, kStarH, "", true, pictures_.get(STAR_CLOSE)).closeBtn;
-    inner_ = hero_parts::plate(*this, 15, 55, kStarW - 30, kStarH - 70);
+    closeBtn_ = kit::boardFrame(*this, STAR_W, STAR_H, "", true, pictures_.get(STAR_CLOSE)).closeBtn;
+    inner_ = hero_parts::plate(*this, 15, 55, STAR_W - 30, STAR_H - 70);
     auto title = kit::label("F61", "进化");
     title->setTouchable(false);
-    title->setPosition((kStarW - title->width()) / 2, 14);
+    title->setPosition((STAR_W - title->width()) / 2, 14);
     addChild(title);
     // The hero before and after, each with its star row centred under the icon: up to five stars 23 points apart,
     // drawn a little smaller than their picture so that neighbours do not overlap and a row of five fits its half.
     starRows_.clear();
     auto side = [&](double centreX, int stars) {
-        auto icon = item_parts::icon(heroData.imageID, centreX - kStarIcon / 2, 66, *this);
-        icon->setWidth(kStarIcon);
-        icon->setHeight(kStarIcon);
+        auto icon = item_parts::icon(heroData.imageID, centreX - STAR_ICON / 2, 66, *this);
+        icon->setWidth(STAR_ICON);
+        icon->setHeight(STAR_ICON);
         const int shown = std::min(stars, 5);
         const int raised = stars <= 5 ? 0 : std::min(stars - 5, 5);
-        const double left = centreX - (kStarStep * (shown - 1) + kStarSize) / 2;
+        const double left = centreX - (STAR_STEP * (shown - 1) + STAR_SIZE) / 2;
         for (int i = 0; i < shown; ++i) {
             auto star = kit::pictureAt(*this, pictures_.get(i < raised ? RAISED_STAR : PLAIN_STAR),
-                                       left + kStarStep * i, 66 + kStarIcon + 4);
-            star->setWidth(kStarSize);
-            star->setHeight(kStarSize);
+                                       left + STAR_STEP * i, 66 + STAR_ICON + 4);
+            star->setWidth(STAR_SIZE);
+            star->setHeight(STAR_SIZE);
             star->setTouchable(false);
             starRows_.push_back(star);
         }
     };
-    side(kStarW / 4 + 5, heroData.starUP);
-    side(kStarW * 3 / 4 - 5, heroData.starUP + 1);
+    side(STAR_W / 4 + 5, heroData.starUP);
+    side(STAR_W * 3 / 4 - 5, heroData.starUP + 1);
     auto arrow = kit::pictureAt(*this, pictures_.get(STAR_ARROW), 0, 0);
     arrow->setScale(1.5);
     arrow->setRotation(90);  // degrees: a quarter turn clockwise
-    arrow->setPosition(kStarW / 2 + arrow->height() / 2, 66 + kStarIcon / 2 - arrow->width() / 2);
+    arrow->setPosition(STAR_W / 2 + arrow->height() / 2, 66 + STAR_ICON / 2 - arrow->width() / 2);
     double y = 190;
     for (const StarUpRecord::Growth& g : heroData.data) {
         const std::string label = hero_rules::growthLabel(g.type) + ": ";
@@ -76,7 +76,7 @@ void HeroStarUPTip::build() {
         kit::textAt(*this, "F612", std::to_string(g.newVale), old->x() + old->width(), y);
         y += 25;
     }
-    setPosition(AppConfig::AppHALFW - kStarW / 2, AppConfig::AppHALFH - kStarH / 2);
+    setPosition(AppConfig::AppHALFW - STAR_W / 2, AppConfig::AppHALFH - STAR_H / 2);
     addToLayer(4);
     show();
 }

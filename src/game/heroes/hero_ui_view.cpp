@@ -38,14 +38,14 @@
 
 namespace {
 using hero_parts::careerIndex;
-constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
-constexpr double kSlot = 85, kSlotH = 88, kButton = 50;
-constexpr uint32_t kSlotFill = 0x323A46, kSlotBorder = 0xC9B27A;
-constexpr const char* kTabs[] = {"属性", "技能", "晶石"};
-constexpr double kModelX = 698, kModelY = 372, kModelHitW = 150, kModelHitH = 190;
-constexpr double kPlateX = 588, kPlateY = 100, kLevelY = 404, kExpY = 440, kEvolveY = 470, kTabsY = 574;
-constexpr double kBarW = 200, kMaterialPitch = 74, kIcon = 60;
-constexpr int64_t kStripSlideMs = 200;
+constexpr double PANEL_X = 467, PANEL_Y = 90, PANEL_W = 445, PANEL_H = 538;
+constexpr double SLOT = 85, SLOT_H = 88, BUTTON = 50;
+constexpr uint32_t SLOT_FILL = 0x323A46, SLOT_BORDER = 0xC9B27A;
+constexpr const char* TABS[] = {"属性", "技能", "晶石"};
+constexpr double MODEL_X = 698, MODEL_Y = 372, MODEL_HIT_W = 150, MODEL_HIT_H = 190;
+constexpr double PLATE_X = 588, PLATE_Y = 100, LEVEL_Y = 404, EXP_Y = 440, EVOLVE_Y = 470, TABS_Y = 574;
+constexpr double BAR_W = 200, MATERIAL_PITCH = 74, ICON = 60;
+constexpr int64_t STRIP_SLIDE_MS = 200;
 
 constexpr const char* ATLAS = "ui/game/icons/hero_p";
 constexpr const char* BG_ATLAS = "ui/game/icons/heroBG";
@@ -77,7 +77,7 @@ constexpr const char* GLOW = "ui/game/icons/icon21_hero.png";
 
 // Gear slot anchors: 0 to 2 left of the model top to bottom, 3 to 5 right of it. Slot 0 lies where the tutorial
 // frames it.
-constexpr display::Point kSlotAt[6] = {{500, 112}, {500, 208}, {500, 304}, {812, 112}, {812, 208}, {812, 304}};
+constexpr display::Point SLOT_AT[6] = {{500, 112}, {500, 208}, {500, 304}, {812, 112}, {812, 208}, {812, 304}};
 }  // namespace
 
 HeroUIView& HeroUIView::getInstance() {
@@ -152,16 +152,16 @@ void HeroUIView::toInit() {
     // Every picture the screen and its browsing use stays in the one list, so a browse step finds them all.
     addPictures(false);
     pictures_.start(guarded(Handle<HeroUIView>(this), [](HeroUIView& view) {
-        if (view.initState == INITED) view.build();
+        if (view.isOpen()) view.build();
     }));
 }
 
 void HeroUIView::build() {
     container = makeRef<display::Container>();
-    kit::panelBackground(*container, kPanelX, kPanelY, kPanelW, kPanelH, false);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     close->init2(pictures_.get(CLOSE));
-    close->setScale(kButton / std::max(1, close->faceHeight()));
+    close->setScale(BUTTON / std::max(1, close->faceHeight()));
     closeBtn_ = close;
     closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
     container->addChild(closeBtn_);
@@ -184,7 +184,7 @@ void HeroUIView::build() {
     container->addChild(strip_);
     for (int t = 0; t < 3; ++t) {
         auto tab = makeRef<display::Container>();
-        tab->setPosition(kPanelX + 30 + t * 132, kTabsY);
+        tab->setPosition(PANEL_X + 30 + t * 132, TABS_Y);
         container->addChild(tab);
         tabs_[static_cast<size_t>(t)] = tab;
     }
@@ -203,9 +203,9 @@ void HeroUIView::build() {
         return button;
     };
     leftArrow_ = arrow(false);
-    leftArrow_->setPosition(kPanelX - 8, kModelY - 150);
+    leftArrow_->setPosition(PANEL_X - 8, MODEL_Y - 150);
     rightArrow_ = arrow(true);
-    rightArrow_->setPosition(kPanelX + kPanelW - 40, kModelY - 150);
+    rightArrow_->setPosition(PANEL_X + PANEL_W - 40, MODEL_Y - 150);
     heroParts_ = makeRef<display::Container>();
     container->addChild(heroParts_);
     buildHeroParts();
@@ -226,7 +226,7 @@ void HeroUIView::drawTabs() {
         auto face = kit::pictureAt(*tab, pictures_.get(on ? TAB_ON : TAB_OFF), 0, 0);
         face->setTouchable(true);
         // Dark letters on the amber face of the open tab, light ones on the slate of the others.
-        auto label = kit::label(on ? "F121" : "F35", kTabs[t]);
+        auto label = kit::label(on ? "F121" : "F35", TABS[t]);
         label->setAlpha(on ? 1 : 0.7);
         label->setTouchable(false);
         label->setPosition((face->width() - label->width()) / 2, (face->height() - label->height()) / 2);
@@ -240,12 +240,12 @@ void HeroUIView::buildHeroParts() {
     if (!data) return;
     computeFigures();
     if (data->cutBGID >= 1 && data->cutBGID <= 5) {
-        kit::pictureAt(*heroParts_, pictures_.get(BACKGROUNDS[data->cutBGID - 1]), kPanelX + 10, kPanelY + 10);
+        kit::pictureAt(*heroParts_, pictures_.get(BACKGROUNDS[data->cutBGID - 1]), PANEL_X + 10, PANEL_Y + 10);
     }
     // The model: a plain actor facing left, its parts packed first so that it draws from one texture.
     if (data->resID > 0) {
         GBonePartAtlasManager::getInstance().generateTextureAtlas(getRoleID({}));
-        model_ = Role::getDupRole(Role::skeletonUrl(data->resID), kModelX, kModelY);
+        model_ = Role::getDupRole(Role::skeletonUrl(data->resID), MODEL_X, MODEL_Y);
         // A cached skeleton builds the figure at once, so the facing must reach a built figure too.
         model_->setDirect(Util::L);
         model_->setGenerateActionBack(guarded(Handle<Role>(model_.get()), [](Role& role) {
@@ -256,33 +256,33 @@ void HeroUIView::buildHeroParts() {
         loadedResID_ = data->resID;
     }
     auto hit = makeRef<display::Container>();
-    hit->addChild(kit::plainBox(kModelHitW, kModelHitH, 0, 0));
+    hit->addChild(kit::plainBox(MODEL_HIT_W, MODEL_HIT_H, 0, 0));
     hit->setAlpha(0.01);
-    hit->setPosition(kModelX - kModelHitW / 2, kModelY - kModelHitH);
+    hit->setPosition(MODEL_X - MODEL_HIT_W / 2, MODEL_Y - MODEL_HIT_H);
     tapOnceShown(hit, [this] { tapModel(); });
     modelArea_ = hit;
     heroParts_->addChild(hit);
     if (data->quality >= 3 && data->quality <= 5) {
-        kit::pictureAt(*heroParts_, pictures_.get(PLATES[data->quality - 3]), kPlateX, kPlateY);
+        kit::pictureAt(*heroParts_, pictures_.get(PLATES[data->quality - 3]), PLATE_X, PLATE_Y);
     }
     const int career = careerIndex(data->career);
-    if (career >= 0) kit::pictureAt(*heroParts_, pictures_.get(CAREERS[career]), kPlateX + 8, kPlateY + 5);
-    kit::centredAt(*heroParts_, "F200", data->name, kPlateX + 118, kPlateY + 8);
+    if (career >= 0) kit::pictureAt(*heroParts_, pictures_.get(CAREERS[career]), PLATE_X + 8, PLATE_Y + 5);
+    kit::centredAt(*heroParts_, "F200", data->name, PLATE_X + 118, PLATE_Y + 8);
     std::vector<Ref<GBitmap>> stars;
     const int shown = std::min(data->starUP, 5);
-    const double starsX = kModelX - shown * 15;
-    Util::getLineStarGTexture(data->starUP, stars, starsX, kPlateY + 46, heroParts_.get(), pictures_.get(UPPER_STAR),
+    const double starsX = MODEL_X - shown * 15;
+    Util::getLineStarGTexture(data->starUP, stars, starsX, PLATE_Y + 46, heroParts_.get(), pictures_.get(UPPER_STAR),
                               pictures_.get(STAR));
-    kit::pictureAt(*heroParts_, pictures_.get(LEVEL_PLATE), kPlateX, kLevelY);
-    powerText_ = kit::centredAt(*heroParts_, "F130", powerLine(), kPlateX + 110, kLevelY + 5);
-    kit::pictureAt(*heroParts_, pictures_.get(EXP_LABEL), kPanelX + 40, kExpY);
+    kit::pictureAt(*heroParts_, pictures_.get(LEVEL_PLATE), PLATE_X, LEVEL_Y);
+    powerText_ = kit::centredAt(*heroParts_, "F130", powerLine(), PLATE_X + 110, LEVEL_Y + 5);
+    kit::pictureAt(*heroParts_, pictures_.get(EXP_LABEL), PANEL_X + 40, EXP_Y);
     auto bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
-    bar->init(GProgressBar::TYPE3, static_cast<int32_t>(kBarW), nullptr, false);
+    bar->init(GProgressBar::TYPE3, static_cast<int32_t>(BAR_W), nullptr, false);
     bar->setBar(parseInt64(data->exp), std::max<int64_t>(1, parseInt64(data->maxExp)), "");
-    bar->setPosition(kPanelX + 100, kExpY + 6);
+    bar->setPosition(PANEL_X + 100, EXP_Y + 6);
     heroParts_->addChild(bar);
     expBar_ = bar;
-    kit::textAt(*heroParts_, "F117", data->exp + "/" + data->maxExp, kPanelX + 110 + kBarW, kExpY + 2);
+    kit::textAt(*heroParts_, "F117", data->exp + "/" + data->maxExp, PANEL_X + 110 + BAR_W, EXP_Y + 2);
     gearLayer_ = makeRef<display::Container>();
     heroParts_->addChild(gearLayer_);
     setClothes();
@@ -312,19 +312,19 @@ void HeroUIView::setClothes() {
     for (int i = 0; i < 6; ++i) {
         const EquipSlot& worn = data->equItemID[static_cast<size_t>(i)];
         auto slot = makeRef<display::Container>();
-        slot->setPosition(kSlotAt[i].x, kSlotAt[i].y);
-        slot->addChild(kit::plainBox(kSlot, kSlotH, kSlotFill, kSlotBorder));
+        slot->setPosition(SLOT_AT[i].x, SLOT_AT[i].y);
+        slot->addChild(kit::plainBox(SLOT, SLOT_H, SLOT_FILL, SLOT_BORDER));
         if (worn.code > 0) {
             auto icon = item_parts::icon(worn.imageID, 0, 0, *slot);
-            icon->setWidth(kSlot - 12);
-            icon->setHeight(kSlotH - 12);
+            icon->setWidth(SLOT - 12);
+            icon->setHeight(SLOT_H - 12);
             icon->setPosition(6, 6);
         } else {
             auto silhouette = kit::pictureAt(*slot, pictures_.get(SILHOUETTES[i]), 0, 0);
             silhouette->setAlpha(0.45);
-            silhouette->setPosition((kSlot - silhouette->width()) / 2, (kSlotH - silhouette->height()) / 2);
+            silhouette->setPosition((SLOT - silhouette->width()) / 2, (SLOT_H - silhouette->height()) / 2);
         }
-        if (hero_rules::gearSlotDot(*data, i)) kit::pictureAt(*slot, pictures_.get(DOT), kSlot - 20, 0);
+        if (hero_rules::gearSlotDot(*data, i)) kit::pictureAt(*slot, pictures_.get(DOT), SLOT - 20, 0);
         tapOnceShown(slot, [this, i] { tapGearSlot(i); });
         gearLayer_->addChild(slot);
     }
@@ -337,43 +337,43 @@ void HeroUIView::disposeClothes() {
 void HeroUIView::setEvolution() {
     evolveIcon_ = nullptr;
     if (!evolutionLayer_ || !data) return;
-    kit::pictureAt(*evolutionLayer_, pictures_.get(LOWER_BACKING), kPanelX + 10, kEvolveY - 6)->setHeight(100);
+    kit::pictureAt(*evolutionLayer_, pictures_.get(LOWER_BACKING), PANEL_X + 10, EVOLVE_Y - 6)->setHeight(100);
     bool short_ = data->evolutionCurLV < data->evolutionMaxLV;
     if (data->starUP >= data->maxStar) {
-        kit::textAt(*evolutionLayer_, "F128", "星级已满", kPanelX + 40, kEvolveY + 30);
+        kit::textAt(*evolutionLayer_, "F128", "星级已满", PANEL_X + 40, EVOLVE_Y + 30);
     } else {
         auto icon = makeRef<display::Container>();
         auto picture = item_parts::icon(data->imageID, 0, 0, *icon);
-        picture->setWidth(kIcon);
-        picture->setHeight(kIcon);
+        picture->setWidth(ICON);
+        picture->setHeight(ICON);
         picture->setTouchable(true);
-        icon->setPosition(kPanelX + 30, kEvolveY);
+        icon->setPosition(PANEL_X + 30, EVOLVE_Y);
         evolutionLayer_->addChild(icon);
         const int32_t code = data->code;
         tapOnceShown(icon, [this, code] { tapEvolveIcon(code); });
         evolveIcon_ = icon;
-        countLine(*evolutionLayer_, data->evolutionCurLV, data->evolutionMaxLV, kPanelX + 30 + kIcon / 2,
-                  kEvolveY + kIcon + 4);
-        double x = kPanelX + 30 + kMaterialPitch + 10;
+        countLine(*evolutionLayer_, data->evolutionCurLV, data->evolutionMaxLV, PANEL_X + 30 + ICON / 2,
+                  EVOLVE_Y + ICON + 4);
+        double x = PANEL_X + 30 + MATERIAL_PITCH + 10;
         for (const RewardEntry& material : data->star) {
             const int32_t owned = PackUIView::getInstance().findCodeCount(material.code);
             if (owned < material.num) short_ = true;
             auto m = makeRef<display::Container>();
             auto mp = item_parts::icon(material.imageID, 0, 0, *m);
-            mp->setWidth(kIcon);
-            mp->setHeight(kIcon);
+            mp->setWidth(ICON);
+            mp->setHeight(ICON);
             mp->setTouchable(true);
-            m->setPosition(x, kEvolveY);
+            m->setPosition(x, EVOLVE_Y);
             evolutionLayer_->addChild(m);
             const int32_t materialCode = material.code;
             tapOnceShown(m, [this, materialCode] { tapEvolveIcon(materialCode); });
-            countLine(*evolutionLayer_, owned, material.num, x + kIcon / 2, kEvolveY + kIcon + 4);
-            x += kMaterialPitch;
+            countLine(*evolutionLayer_, owned, material.num, x + ICON / 2, EVOLVE_Y + ICON + 4);
+            x += MATERIAL_PITCH;
         }
     }
     starEnabled_ = !short_ && data->starUP < data->maxStar;
     starBtn_ = makeRef<display::Container>();
-    starBtn_->setPosition(kPanelX + kPanelW - 150, kEvolveY + 14);
+    starBtn_->setPosition(PANEL_X + PANEL_W - 150, EVOLVE_Y + 14);
     glow_ = kit::pictureAt(*starBtn_, pictures_.get(GLOW), -8, -8);
     glow_->setVisible(starEnabled_);
     auto face = kit::pictureAt(*starBtn_, pictures_.get(STAR_UP), 0, 0);
@@ -407,11 +407,11 @@ void HeroUIView::updataFightPower() {
     if (!powerText_) return;
     auto& line = static_cast<display::TextField&>(*powerText_);
     line.setText(powerLine());
-    line.setX(kPlateX + 110 - line.width() / 2);
+    line.setX(PLATE_X + 110 - line.width() / 2);
 }
 
 void HeroUIView::updateStarUP() {
-    if (initState != INITED || !container) return;
+    if (!isOpen() || !container) return;
     closePanels(true, false, true, true, true);
     computeFigures();
     selectedTab_ = TAB_VALUE;
@@ -443,10 +443,10 @@ void HeroUIView::resetScrollBtns() {
 
 void HeroUIView::closePanels(bool side, bool value, bool skill, bool clothes, bool spar) {
     if (side && PackTip::getInstance().initState != 0) PackTip::getInstance().close();
-    if (value && HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
-    if (skill && HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
-    if (clothes && ClothesTip::getInstance().initState == 1) ClothesTip::getInstance().close();
-    if (spar && SparTips::getInstance().initState == 1) SparTips::getInstance().close();
+    if (value && HeroValueTip::getInstance().isOpen()) HeroValueTip::getInstance().close();
+    if (skill && HeroSkillTip::getInstance().isOpen()) HeroSkillTip::getInstance().close();
+    if (clothes && ClothesTip::getInstance().isOpen()) ClothesTip::getInstance().close();
+    if (spar && SparTips::getInstance().isOpen()) SparTips::getInstance().close();
 }
 
 void HeroUIView::tapGearSlot(int i) {
@@ -462,7 +462,7 @@ void HeroUIView::tapGearSlot(int i) {
         return;
     }
     if (hero_rules::slotCandidates(i).empty()) {
-        if (chooser.initState == 1) chooser.close();
+        if (chooser.isOpen()) chooser.close();
         if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
         SystemPrompt::getInstance().addOneMessage("当前没有符合条件的装备可穿戴");
         return;
@@ -532,21 +532,21 @@ void HeroUIView::browse(int step) {
 }
 
 void HeroUIView::browseLoaded() {
-    if (initChangeState != 1 || initState != INITED) return;
+    if (initChangeState != 1 || !isOpen()) return;
     computeFigures();
     HeroSkillTip& skills = HeroSkillTip::getInstance();
     HeroValueTip& values = HeroValueTip::getInstance();
     ClothesTip& chooser = ClothesTip::getInstance();
-    if (skills.initState == 1) {
+    if (skills.isOpen()) {
         skills.setSkill(data);
-    } else if (values.initState == 1) {
+    } else if (values.isOpen()) {
         values.setValue(data);
-    } else if (chooser.initState == 1 || PackTip::getInstance().initState != 0) {
+    } else if (chooser.isOpen() || PackTip::getInstance().initState != 0) {
         closePanels(true, false, false, true, false);
         selectedTab_ = TAB_SKILL;
         drawTabs();
         skills.initData(data);
-    } else if (SparTips::getInstance().initState == 1) {
+    } else if (SparTips::getInstance().isOpen()) {
         SparTips::getInstance().setSimpleContent(SparTips::getInstance().data);
         selectedTab_ = TAB_SPAR;
         drawTabs();
@@ -615,10 +615,10 @@ void HeroUIView::drawPartnerDot() {
 
 void HeroUIView::update() {
     BaseView::update();
-    if (strip_ && strip_->visible() && stripMs_ < kStripSlideMs) {
-        stripMs_ = std::min<int64_t>(kStripSlideMs, stripMs_ + AppConfig::curMillTime);
+    if (strip_ && strip_->visible() && stripMs_ < STRIP_SLIDE_MS) {
+        stripMs_ = std::min<int64_t>(STRIP_SLIDE_MS, stripMs_ + AppConfig::curMillTime);
         const double start = AppConfig::App_LEFT - 120;
-        strip_->setX(start + (AppConfig::App_LEFT - start) * static_cast<double>(stripMs_) / kStripSlideMs);
+        strip_->setX(start + (AppConfig::App_LEFT - start) * static_cast<double>(stripMs_) / STRIP_SLIDE_MS);
     }
     if (glow_ && glow_->visible()) {
         pulse_ += 0.1;

@@ -26,27 +26,27 @@ void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
 // The description stands fixed in the upper box; the seventeen rows scroll in the lower one, 84 points more than it
 // shows, so that the arrow's one push brings the last rows in.
 namespace {
-constexpr double kAboutTop = 14, kAboutH = 108, kRowsTop = 130, kRowsH = 310, kRowsContentH = 394;
-constexpr double kRowsInset = 12, kArrowHideAt = 80;
+constexpr double ABOUT_TOP = 14, ABOUT_H = 108, ROWS_TOP = 130, ROWS_H = 310, ROWS_CONTENT_H = 394;
+constexpr double ROWS_INSET = 12, ARROW_HIDE_AT = 80;
 }  // namespace
 
 display::Rect HeroValueTip::listArea() const {
-    return {kRowsInset, kRowsTop, W - 2 * kRowsInset, kRowsH};
+    return {ROWS_INSET, ROWS_TOP, W - 2 * ROWS_INSET, ROWS_H};
 }
 
 double HeroValueTip::contentHeight() const {
-    return kRowsContentH;
+    return ROWS_CONTENT_H;
 }
 
 void HeroValueTip::buildFixed() {
     if (about_) about_->removeFromParent();
     about_ = makeRef<display::Container>();
     about_->setTouchable(false);
-    hero_parts::plate(*about_, kRowsInset, kAboutTop, W - 2 * kRowsInset, kAboutH);
-    kit::pictureAt(*about_, picture(HERO_TITLE), INSET, kAboutTop + 6);
+    hero_parts::plate(*about_, ROWS_INSET, ABOUT_TOP, W - 2 * ROWS_INSET, ABOUT_H);
+    kit::pictureAt(*about_, picture(HERO_TITLE), INSET, ABOUT_TOP + 6);
     if (data) {
         auto about = kit::text("F118", data->descrip, 267);
-        about->setPosition(INSET + 5, kAboutTop + 46);
+        about->setPosition(INSET + 5, ABOUT_TOP + 46);
         about_->addChild(about);
     }
     addChild(about_);
@@ -60,7 +60,7 @@ void HeroValueTip::showOverHandler() {
     face->setRotation(-90);  // degrees: the left arrow turned to point down
     face->setY(face->width());
     arrow_->setScale(0.75);
-    arrow_->setPosition((W - face->height() * 0.75) / 2, kRowsTop + kRowsH + 6);
+    arrow_->setPosition((W - face->height() * 0.75) / 2, ROWS_TOP + ROWS_H + 6);
     addChild(arrow_);
     kit::onTap(*arrow_, [this] {
         if (list_) list_->moveContentYBySpeed(-30);
@@ -73,7 +73,7 @@ void HeroValueTip::update() {
     if (!arrow_ || !content_) return;
     arrowPulse_ += 0.1;
     arrow_->setAlpha(0.5 + 0.2 * std::sin(arrowPulse_));
-    arrow_->setVisible(content_->y() > -kArrowHideAt);
+    arrow_->setVisible(content_->y() > -ARROW_HIDE_AT);
 }
 
 void HeroValueTip::onDispose() {
@@ -84,9 +84,9 @@ void HeroValueTip::onDispose() {
 
 void HeroValueTip::buildRows(display::Container& content) {
     // One plate behind the first four rows, one behind the other thirteen.
-    constexpr double kFirstPlateH = 4 * LINE + 4, kGap = 6;
-    hero_parts::plate(content, 0, 0, W - 2 * kRowsInset, kFirstPlateH);
-    hero_parts::plate(content, 0, kFirstPlateH + kGap, W - 2 * kRowsInset, kRowsContentH - kFirstPlateH - kGap);
+    constexpr double FIRST_PLATE_H = 4 * LINE + 4, GAP = 6;
+    hero_parts::plate(content, 0, 0, W - 2 * ROWS_INSET, FIRST_PLATE_H);
+    hero_parts::plate(content, 0, FIRST_PLATE_H + GAP, W - 2 * ROWS_INSET, ROWS_CONTENT_H - FIRST_PLATE_H - GAP);
     static const HeroFigures none;
     const HeroFigures& own = heroData ? *heroData : none;
     const HeroFigures& bonus = clothesData ? *clothesData : none;
@@ -100,6 +100,6 @@ void HeroValueTip::buildRows(display::Container& content) {
             kit::textAt(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
         }
         y += LINE;
-        if (i == 3) y += kGap + 4;
+        if (i == 3) y += GAP + 4;
     }
 }

@@ -34,7 +34,7 @@ constexpr const char* P_STAR = "ui/game/icons/icon7_partner.png";
 constexpr const char* P_PLUS = "ui/game/icons/icon4_partner.png";
 constexpr const char* P_SKILL_PLACE = "ui/game/icons/icon5_partner.png";
 constexpr const char* P_LOCK = "ui/game/icons/icon6_partner.png";
-constexpr double kPartnerRowX = 501, kPartnerRowY = 110, kPartnerPitch = 110, kPortrait = 76, kSkillIcon = 56;
+constexpr double PARTNER_ROW_X = 501, PARTNER_ROW_Y = 110, PARTNER_PITCH = 110, PORTRAIT = 76, SKILL_ICON = 56;
 }  // namespace
 
 PartnerUIView& PartnerUIView::getInstance() {
@@ -57,7 +57,7 @@ void PartnerUIView::toInit() {
         pictures_.add(url, PARTNER_ATLAS);
     }
     pictures_.start(guarded(Handle<PartnerUIView>(this), [](PartnerUIView& view) {
-        if (view.initState == INITED) view.build();
+        if (view.isOpen()) view.build();
     }));
 }
 
@@ -75,7 +75,7 @@ void PartnerUIView::build() {
     closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
     container->addChild(closeBtn_);
     slots_ = makeRef<display::Container>();
-    slots_->setPosition(kPartnerRowX, kPartnerRowY);
+    slots_->setPosition(PARTNER_ROW_X, PARTNER_ROW_Y);
     container->addChild(slots_);
     setPartner();
     kit::textAt(*container, "F211", "搭档英雄的被动技能将共享给主英雄", 500, 556);
@@ -93,7 +93,7 @@ void PartnerUIView::setPartner() {
     const auto& levels = TitleUI::getInstance().data.petother;
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
-        row->setPosition(0, k * kPartnerPitch);
+        row->setPosition(0, k * PARTNER_PITCH);
         kit::pictureAt(*row, pictures_.get(P_ROW), 0, 0);
         const int32_t open = levels && static_cast<size_t>(k) < levels->size() ? (*levels)[static_cast<size_t>(k)] : 0;
         const int32_t code = data->petothercode[static_cast<size_t>(k)];
@@ -104,8 +104,8 @@ void PartnerUIView::setPartner() {
             Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code);
             auto portrait = makeRef<display::Container>();
             auto face = item_parts::icon(partner ? partner->imageID : 0, 0, 0, *portrait);
-            face->setWidth(kPortrait);
-            face->setHeight(kPortrait);
+            face->setWidth(PORTRAIT);
+            face->setHeight(PORTRAIT);
             face->setTouchable(true);
             portrait->setPosition(10, 4);
             row->addChild(portrait);
@@ -115,8 +115,8 @@ void PartnerUIView::setPartner() {
             kit::pictureAt(*skill, pictures_.get(P_SKILL_PLACE), 0, 0)->setTouchable(true);
             if (partner && partner->skill.size() > 1) {
                 auto icon = item_parts::icon(partner->skill[1].imageID, 2, 2, *skill);
-                icon->setWidth(kSkillIcon);
-                icon->setHeight(kSkillIcon);
+                icon->setWidth(SKILL_ICON);
+                icon->setHeight(SKILL_ICON);
                 icon->setTouchable(true);
             }
             skill->setPosition(100, 20);
@@ -142,13 +142,13 @@ void PartnerUIView::setPartner() {
         } else {
             auto slot = makeRef<display::Container>();
             auto frame = kit::pictureAt(*slot, Frames::getInstance().getItemFrame0(), 0, 0);
-            frame->setWidth(kPortrait);
-            frame->setHeight(kPortrait);
+            frame->setWidth(PORTRAIT);
+            frame->setHeight(PORTRAIT);
             frame->setTouchable(true);
             auto plus = makeRef<display::Container>();
             auto face = kit::pictureAt(*plus, pictures_.get(P_PLUS), 0, 0);
             face->setPosition(-face->width() / 2, -face->height() / 2);
-            plus->setPosition(kPortrait / 2, kPortrait / 2);
+            plus->setPosition(PORTRAIT / 2, PORTRAIT / 2);
             plus->setTouchable(false);
             slot->addChild(plus);
             pluses_.push_back(plus);
@@ -181,14 +181,14 @@ void PartnerUIView::tapSlot(int k) {
     indexID = k;
     const int32_t code = data->petothercode[static_cast<size_t>(k)];
     if (code > 0) {
-        if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
-        if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+        if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
+        if (HeroSkillTip::getInstance().isOpen()) HeroSkillTip::getInstance().close();
         if (Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(code)) {
             hero_links::showHero(partner, "替换", "卸下");
         }
         return;
     }
-    if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+    if (HeroSkillTip::getInstance().isOpen()) HeroSkillTip::getInstance().close();
     if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     ReplaceTip& chooser = ReplaceTip::getInstance();
     chooser.functionTxt = "加入";
@@ -205,7 +205,7 @@ void PartnerUIView::tapSkill(int k) {
     if (!data) return;
     Ref<HeroRecord> partner = PackUIView::getInstance().getDataIndexByCode(data->petothercode[static_cast<size_t>(k)]);
     if (!partner) return;
-    if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
+    if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
     if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
     HeroSkillTip& skills = HeroSkillTip::getInstance();
     if (skills.initState == 0) {

@@ -19,10 +19,10 @@
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr double kPlus = 65, kFigureX = 64, kFigureY = 40, kFollowBelow = 50;
-constexpr double kPlusX = 28, kPlusY = -40;
-constexpr double kPulseStep = 0.2, kPulseAmount = 0.1;
-constexpr double kHitW = 100, kHitH = 140;
+constexpr double PLUS_SIZE = 65, FIGURE_X = 64, FIGURE_Y = 40, FOLLOW_BELOW = 50;
+constexpr double PLUS_X = 28, PLUS_Y = -40;
+constexpr double PULSE_STEP = 0.2, PULSE_AMOUNT = 0.1;
+constexpr double HIT_W = 100, HIT_H = 140;
 constexpr const char* RING = "effect/mag205.cconfig";
 constexpr const char* PLUS = "ui/game/icons/icon2_team.png";
 constexpr const char* TEAM_ATLAS = "ui/game/icons/team_p";
@@ -43,16 +43,16 @@ void PlayerElement::init(int slot, int32_t heroGameID, int32_t resID) {
 void PlayerElement::build() {
     auto shadow = GBitmap::getGBitmap(Frames::getInstance().getRoleShadow());
     shadow->setTouchable(false);
-    shadow->setPosition(kFigureX - shadow->width() / 2, kFigureY - shadow->height() / 2);
+    shadow->setPosition(FIGURE_X - shadow->width() / 2, FIGURE_Y - shadow->height() / 2);
     addChild(shadow);
     shadow_ = shadow;
     // The "+" centred where the tutorial frames it.
     auto plus = makeRef<display::Container>();
-    auto face = kit::pictureAt(*plus, pictures_.get(PLUS), -kPlus / 2, -kPlus / 2);
-    face->setWidth(kPlus);
-    face->setHeight(kPlus);
+    auto face = kit::pictureAt(*plus, pictures_.get(PLUS), -PLUS_SIZE / 2, -PLUS_SIZE / 2);
+    face->setWidth(PLUS_SIZE);
+    face->setHeight(PLUS_SIZE);
     face->setTouchable(true);
-    plus->setPosition(kPlusX + kPlus / 2, kPlusY + kPlus / 2);
+    plus->setPosition(PLUS_X + PLUS_SIZE / 2, PLUS_Y + PLUS_SIZE / 2);
     addChild(plus);
     plus_ = plus;
     kit::onTap(*plus_, [this] { JiaHandler1(); });
@@ -71,11 +71,11 @@ void PlayerElement::build() {
     if (!TeamUIView::getInstance().initLoadFinished) model_->stopAction(true);
     palyerContainer->addChild(ring_);
     palyerContainer->addChild(model_);
-    auto hit = kit::plainBox(kHitW, kHitH, 0, 0);
+    auto hit = kit::plainBox(HIT_W, HIT_H, 0, 0);
     hit->setAlpha(0.01);
-    hit->setPosition(-kHitW / 2, -kHitH + 10);
+    hit->setPosition(-HIT_W / 2, -HIT_H + 10);
     palyerContainer->addChild(hit);
-    palyerContainer->setPosition(kFigureX, kFigureY);
+    palyerContainer->setPosition(FIGURE_X, FIGURE_Y);
     palyerContainer->setVisible(true);
     plus_->setVisible(false);
     shadow->setVisible(false);
@@ -105,13 +105,13 @@ void PlayerElement::pressed(display::TouchEvent& touch) {
             break;
         }
         case display::TouchPhase::Moved:
-            if (armed_) palyerContainer->setPosition(at.x, at.y + kFollowBelow);
+            if (armed_) palyerContainer->setPosition(at.x, at.y + FOLLOW_BELOW);
             break;
         case display::TouchPhase::Ended: {
             if (!armed_ || !team.pContainer) break;
             touch.stopPropagation();
             const display::Point inScreen = team.pContainer->globalToLocal(touch.stagePoint);
-            palyerContainer->setPosition(kFigureX, kFigureY);
+            palyerContainer->setPosition(FIGURE_X, FIGURE_Y);
             team.chagePlayer(inScreen.x, inScreen.y, curPosID);
             break;
         }
@@ -131,32 +131,13 @@ void PlayerElement::setHoleEffect(bool on) {
     }
 }
 
-void PlayerElement::setShowHole(bool on) {
-    ringOn_ = on;
-    if (ring_ && model_) setHoleEffect(on);
-}
-
-void PlayerElement::setPlayerResID(int32_t resID) {
-    if (resID >= 0) return;
-    palyerResID = resID;
-    setHoleEffect(false);
-    if (model_) {
-        model_->removeFromParent();
-        model_->dispose();
-    }
-    model_ = nullptr;
-    if (palyerContainer) palyerContainer->setVisible(false);
-    if (plus_) plus_->setVisible(true);
-    if (shadow_) shadow_->setVisible(true);
-}
-
 void PlayerElement::JiaHandler1() {
     if (hero_rules::eligibleForSlot(curPosID) == 0) {
         SystemPrompt::getInstance().addOneMessage("当前没有符合条件的英雄可上阵");
         return;
     }
     if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
-    if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
+    if (BadgeTip::getInstance().isOpen()) BadgeTip::getInstance().close();
     ReplaceTip& chooser = ReplaceTip::getInstance();
     chooser.posID = curPosID;
     chooser.gameID = gameID;
@@ -178,8 +159,8 @@ bool PlayerElement::guideOneGreen() {
 void PlayerElement::update() {
     if (ring_ && ringOn_) ring_->update();
     if (!plus_ || !plus_->visible()) return;
-    pulse_ += kPulseStep;
-    plus_->setScale(1 + kPulseAmount * std::sin(pulse_));
+    pulse_ += PULSE_STEP;
+    plus_->setScale(1 + PULSE_AMOUNT * std::sin(pulse_));
 }
 
 void PlayerElement::onDispose() {

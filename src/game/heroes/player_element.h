@@ -17,11 +17,7 @@ class PlayerElement : public display::Container {
     Ref<display::Container> palyerContainer;
 
     void init(int slot, int32_t heroGameID, int32_t resID);
-    // Whether the ring should show once the figure exists; applied now when it does.
-    void setShowHole(bool on);
     void setHoleEffect(bool on);
-    // With -1, back to the empty look: the "+" and the shadow, no figure, no ring.
-    void setPlayerResID(int32_t resID);
     bool isShowHoleEffect() const { return ringOn_; }
     void JiaHandler1();
     // The "+" of an empty slot; hidden while a hero stands in it.

@@ -21,7 +21,7 @@ namespace {
 using hero_parts::careerIndex;
 using hero_parts::levelTag;
 // The hero list under the line-up header.
-constexpr double kHeroListTop = 56, kHeroListH = 470, kHeroPitch = 388;
+constexpr double HERO_LIST_TOP = 56, HERO_LIST_H = 470, HERO_PITCH = 388;
 }  // namespace
 
 ReplaceTip& ReplaceTip::getInstance() {
@@ -41,7 +41,7 @@ void ReplaceTip::initData() {
 
 void ReplaceTip::toInit() {
     TeamUIView& team = TeamUIView::getInstance();
-    if (team.initState == 1 && team.backBtn) team.backBtn->setVisible(true);
+    if (team.isOpen() && team.backBtn) team.backBtn->setVisible(true);
     open();
 }
 
@@ -53,7 +53,7 @@ void ReplaceTip::buildFixed() {
     if (header_) header_->removeFromParent();
     header_ = nullptr;
     // The header belongs to the line-up, as the pick does.
-    if (TeamUIView::getInstance().initState != 1) return;
+    if (!TeamUIView::getInstance().isOpen()) return;
     header_ = makeRef<display::Container>();
     header_->setTouchable(false);
     hero_parts::plate(*header_, 8, 10, W - 2 * INSET + 4, 36);
@@ -68,11 +68,11 @@ void ReplaceTip::buildFixed() {
 }
 
 display::Rect ReplaceTip::listArea() const {
-    return {0, kHeroListTop, W, kHeroListH};
+    return {0, HERO_LIST_TOP, W, HERO_LIST_H};
 }
 
 double ReplaceTip::contentHeight() const {
-    return std::max(kHeroListH, static_cast<double>(pets.size()) * kHeroPitch + 8);
+    return std::max(HERO_LIST_H, static_cast<double>(pets.size()) * HERO_PITCH + 8);
 }
 
 void ReplaceTip::buildRows(display::Container& content) {
@@ -87,7 +87,7 @@ void ReplaceTip::buildRows(display::Container& content) {
     // the row's bottom edge.
     for (size_t i = 0; i < pets.size(); ++i) {
         const HeroRecord& hero = *pets[i];
-        const double left = 8, top = static_cast<double>(i) * kHeroPitch;
+        const double left = 8, top = static_cast<double>(i) * HERO_PITCH;
         auto row = makeRef<display::Container>();
         row->setPosition(left, top);
         kit::pictureAt(*row, picture(ROW_PANEL), 0, 0);
@@ -110,7 +110,7 @@ void ReplaceTip::buildRows(display::Container& content) {
             descrip(*row, hero.skill[k].desp, 10, sy + 28, 245);
             sy += 110;
         }
-        addListButton(*row, functionTxt, BUTTON_X, 470 - Y - kHeroListTop, true, [this, i] { pick(i); });
+        addListButton(*row, functionTxt, BUTTON_X, 470 - Y - HERO_LIST_TOP, true, [this, i] { pick(i); });
         if (hero.petcode != 0) {
             kit::pictureAt(*row, Frames::getInstance().getInLieutenantImg(), 10 + PORTRAIT - 24, 8);
             kit::textAt(*texts, "F203", "搭档中", left + 180, top + 42);
@@ -132,7 +132,7 @@ void ReplaceTip::buildRows(display::Container& content) {
 void ReplaceTip::pick(size_t row) {
     if (row >= pets.size()) return;
     const HeroRecord& hero = *pets[row];
-    if (TeamUIView::getInstance().initState == 1) {
+    if (TeamUIView::getInstance().isOpen()) {
         if (hero.petcode != 0) {
             SystemPrompt::getInstance().addOneMessage("搭档不能上阵");
             return;
@@ -164,7 +164,7 @@ void ReplaceTip::showOverHandler() {
 
 void ReplaceTip::onDispose() {
     TeamUIView& team = TeamUIView::getInstance();
-    if (team.initState == 1 && team.backBtn) team.backBtn->setVisible(false);
+    if (team.isOpen() && team.backBtn) team.backBtn->setVisible(false);
     posID = 0;
     gameID = 0;
     functionTxt = "替换";

@@ -18,7 +18,7 @@
 #include "game/items/pack_tip.h"
 
 namespace {
-constexpr double kRow = 120, kCell = 80, kHintH = 40;
+constexpr double ROW = 120, CELL = 80, HINT_H = 40;
 }  // namespace
 
 SparTips& SparTips::getInstance() {
@@ -52,10 +52,10 @@ void SparTips::buildRows(display::Container& content) {
     if (!hero) return;
     for (int k = 0; k < 4; ++k) {
         auto row = makeRef<display::Container>();
-        row->setPosition(8, 8 + k * kRow);
+        row->setPosition(8, 8 + k * ROW);
         auto backing = kit::pictureAt(*row, picture(SPAR_CELL), 0, 0);
         backing->setWidth(W - 16);
-        backing->setHeight(kRow - 6);
+        backing->setHeight(ROW - 6);
         const SparInfo rule =
             static_cast<size_t>(k) < data.spar.size() ? data.spar[static_cast<size_t>(k)] : SparInfo{};
         const hero_rules::SparSlot state = hero_rules::sparSlotState(*hero, rule, k);
@@ -64,17 +64,17 @@ void SparTips::buildRows(display::Container& content) {
         Ref<GBitmap> face;
         if (state == hero_rules::SparSlot::Filled) {
             const TemplateData* crystal = DataConfig::getItemData(code);
-            face = item_parts::icon(crystal ? crystal->imageID : 0, -kCell / 2, -kCell / 2, *cell);
-            face->setWidth(kCell);
-            face->setHeight(kCell);
+            face = item_parts::icon(crystal ? crystal->imageID : 0, -CELL / 2, -CELL / 2, *cell);
+            face->setWidth(CELL);
+            face->setHeight(CELL);
         } else {
             const bool locked = state == hero_rules::SparSlot::Locked;
-            face = kit::pictureAt(*cell, picture(locked ? SPAR_LOCKED : SPAR_OPEN), -kCell / 2, -kCell / 2);
+            face = kit::pictureAt(*cell, picture(locked ? SPAR_LOCKED : SPAR_OPEN), -CELL / 2, -CELL / 2);
             // An open slot invites with a pulse.
             if (!locked) pulses_.push_back(cell);
         }
         face->setTouchable(true);
-        cell->setPosition(10 + kCell / 2, 14 + kCell / 2);
+        cell->setPosition(10 + CELL / 2, 14 + CELL / 2);
         row->addChild(cell);
         kit::onTap(*cell, [this, k] { tapSlot(k); });
         cells_.push_back(cell);
@@ -113,7 +113,7 @@ void SparTips::buildRows(display::Container& content) {
 }
 
 display::Rect SparTips::listArea() const {
-    return {0, 0, W, H - kHintH};
+    return {0, 0, W, H - HINT_H};
 }
 
 void SparTips::buildFixed() {
@@ -121,8 +121,8 @@ void SparTips::buildFixed() {
     if (hint_) hint_->removeFromParent();
     hint_ = makeRef<display::Container>();
     hint_->setTouchable(false);
-    hero_parts::plate(*hint_, 8, H - kHintH + 2, W - 16, kHintH - 8);
-    auto text = kit::textAt(*hint_, "F10", "要装晶石需要先开脑洞哦！", 0, H - kHintH + 8);
+    hero_parts::plate(*hint_, 8, H - HINT_H + 2, W - 16, HINT_H - 8);
+    auto text = kit::textAt(*hint_, "F10", "要装晶石需要先开脑洞哦！", 0, H - HINT_H + 8);
     text->setX(W - text->width() - 20);
     addChild(hint_);
 }
@@ -138,14 +138,14 @@ void SparTips::tapSlot(int k) {
             chooser.posID = 20 + k;
             chooser.gameID = hero->gameID;
             DataConfig::getEquipByCode(hero->equItemID[static_cast<size_t>(6 + k)].code);
-            if (HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
-            if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
-            if (chooser.initState == 1) chooser.close();
+            if (HeroValueTip::getInstance().isOpen()) HeroValueTip::getInstance().close();
+            if (HeroSkillTip::getInstance().isOpen()) HeroSkillTip::getInstance().close();
+            if (chooser.isOpen()) chooser.close();
             close();
             break;
         case hero_rules::SparSlot::Open:
             if (hero_rules::slotCandidates(20 + k).empty()) {
-                if (chooser.initState == 1) chooser.close();
+                if (chooser.isOpen()) chooser.close();
                 if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
                 SystemPrompt::getInstance().addOneMessage("没有合适位置的晶石", 1, false);
                 break;
@@ -155,8 +155,8 @@ void SparTips::tapSlot(int k) {
             chooser.functionTxt = "装备";
             if (chooser.initState == 0) {
                 if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
-                if (HeroValueTip::getInstance().initState == 1) HeroValueTip::getInstance().close();
-                if (HeroSkillTip::getInstance().initState == 1) HeroSkillTip::getInstance().close();
+                if (HeroValueTip::getInstance().isOpen()) HeroValueTip::getInstance().close();
+                if (HeroSkillTip::getInstance().isOpen()) HeroSkillTip::getInstance().close();
                 close();
                 chooser.initData();
             } else {

@@ -31,9 +31,9 @@
 #include "game/items/pack_ui_view.h"
 
 namespace {
-constexpr double kPanelX = 467, kPanelY = 90, kPanelW = 445, kPanelH = 538;
-constexpr double kHaloX = 520, kHaloY = 480, kHaloSize = 90, kButton = 50;
-constexpr double kDigitCell = 13;
+constexpr double PANEL_X = 467, PANEL_Y = 90, PANEL_W = 445, PANEL_H = 538;
+constexpr double HALO_X = 520, HALO_Y = 480, HALO_SIZE = 90, BUTTON = 50;
+constexpr double DIGIT_CELL = 13;
 constexpr const char* CLOSE = "ui/game/icons/icon30.png";
 constexpr const char* BACK = "ui/game/icons/icon33.png";
 constexpr const char* TEAM_ATLAS = "ui/game/icons/team_p";
@@ -98,7 +98,7 @@ void TeamUIView::loadFiles(bool again) {
     }
     pictures_.start(guarded(Handle<TeamUIView>(this),
                             [again](TeamUIView& view) {
-                                if (view.initState != INITED) return;
+                                if (!view.isOpen()) return;
                                 // The line-up's parts go into one texture before the figures are built.
                                 GBonePartAtlasManager::getInstance().generateTextureAtlas(getTeamRoleID({}));
                                 if (!again) {
@@ -115,8 +115,8 @@ void TeamUIView::loadFiles(bool again) {
 void TeamUIView::build() {
     container = makeRef<display::Container>();
     pContainer = container;
-    kit::panelBackground(*container, kPanelX, kPanelY, kPanelW, kPanelH, false);
-    auto backdrop = kit::pictureAt(*container, pictures_.get(BACKDROP), kPanelX + 12, kPanelY + 60);
+    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    auto backdrop = kit::pictureAt(*container, pictures_.get(BACKDROP), PANEL_X + 12, PANEL_Y + 60);
     backdrop->setTouchable(false);
     backBtn = makeRef<display::Container>();
     kit::pictureAt(*backBtn, pictures_.get(BACK), 0, 0)->setTouchable(true);
@@ -125,7 +125,7 @@ void TeamUIView::build() {
     container->addChild(backBtn);
     auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     close->init2(pictures_.get(CLOSE));
-    close->setScale(kButton / std::max(1, close->faceHeight()));
+    close->setScale(BUTTON / std::max(1, close->faceHeight()));
     closeBtn_ = close;
     closeBtn_->setPosition(AppConfig::App_RIGHT - 75, 13);
     container->addChild(closeBtn_);
@@ -182,7 +182,7 @@ void TeamUIView::initPlayerObj() {
     if (powerText_ && powerText_->parent()) powerText_->parent()->removeChild(powerText_.get());
     auto power = kit::label("F122", "团队战斗力 " + std::to_string(teamPower));
     power->setTouchable(false);
-    power->setPosition(kPanelX + (kPanelW - power->width()) / 2, kPanelY + 20);
+    power->setPosition(PANEL_X + (PANEL_W - power->width()) / 2, PANEL_Y + 20);
     container->addChild(power);
     powerText_ = power;
     awaitingReply_ = false;
@@ -272,8 +272,8 @@ void TeamUIView::cleanHoleEffect(int32_t g) {
     }
     if (Ref<HeroRecord> hero = PackUIView::getInstance().getDataObjectByID(g)) proData = hero;
     if (!proData) return;
-    if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
-    if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
+    if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
+    if (BadgeTip::getInstance().isOpen()) BadgeTip::getInstance().close();
     hero_links::showHero(proData, "替换", "详情");
     for (const Ref<PlayerElement>& element : playerObj) {
         if (element->gameID == proData->gameID) element->setHoleEffect(true);
@@ -283,7 +283,7 @@ void TeamUIView::cleanHoleEffect(int32_t g) {
 void TeamUIView::reload() {
     // The reply came: the slots wait for the reload, not for the overlay.
     awaitingReply_ = false;
-    if (initState != INITED) return;
+    if (!isOpen()) return;
     loadFiles(true);
 }
 
@@ -294,37 +294,37 @@ void TeamUIView::setHalo(const HaloRecord& record) {
     const int32_t level = TitleUI::getInstance().data.expLevel.value_or(0);
     for (size_t i = 0; i < 3 && i < badgeData.AllData.size(); ++i) {
         const HaloSlot& slot = badgeData.AllData[i];
-        const double x = kHaloX + static_cast<double>(i) * HALO_PITCH;
+        const double x = HALO_X + static_cast<double>(i) * HALO_PITCH;
         auto cell = makeRef<display::Container>();
         auto marks = makeRef<display::Container>();
         auto texts = makeRef<display::Container>();
-        for (const Ref<display::Container>& part : {cell, marks, texts}) part->setPosition(x, kHaloY);
+        for (const Ref<display::Container>& part : {cell, marks, texts}) part->setPosition(x, HALO_Y);
         const bool open = level >= slot.openLevel;
         auto frame = kit::pictureAt(*cell, pictures_.get(HALO_FRAME), 0, 0);
         frame->setTouchable(true);
         if (slot.isHave) {
             auto icon = item_parts::icon(slot.imageID, 6, 6, *cell);
-            icon->setWidth(kHaloSize - 12);
-            icon->setHeight(kHaloSize - 12);
+            icon->setWidth(HALO_SIZE - 12);
+            icon->setHeight(HALO_SIZE - 12);
         } else if (open) {
             // The open marker pulses in scale about its centre.
             auto marker = makeRef<display::Container>();
             auto image = kit::pictureAt(*marker, pictures_.get(OPEN_MARKER), 0, 0);
             image->setPosition(-image->width() / 2, -image->height() / 2);
-            marker->setPosition(kHaloSize / 2, kHaloSize / 2);
+            marker->setPosition(HALO_SIZE / 2, HALO_SIZE / 2);
             marks->addChild(marker);
             haloMarkers_.push_back(marker);
         } else {
             Util::setBlank(frame.get());
-            kit::pictureAt(*marks, pictures_.get(LOCK), (kHaloSize - 30) / 2, -12);
-            auto label = kit::pictureAt(*texts, Frames::getInstance().getIconLV(), 0, kHaloSize + 4);
+            kit::pictureAt(*marks, pictures_.get(LOCK), (HALO_SIZE - 30) / 2, -12);
+            auto label = kit::pictureAt(*texts, Frames::getInstance().getIconLV(), 0, HALO_SIZE + 4);
             auto digits = makeRef<display::Container>();
             std::vector<Ref<GBitmap>> cells;
-            Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(kDigitCell),
+            Util::getImgNumbers(Frames::getInstance().getIconLVNum(), static_cast<int>(DIGIT_CELL),
                                 std::to_string(slot.openLevel), digits, cells);
-            const double width = label->width() + kDigitCell * std::to_string(slot.openLevel).size();
-            label->setX((kHaloSize - width) / 2);
-            digits->setPosition(label->x() + label->width(), kHaloSize + 6);
+            const double width = label->width() + DIGIT_CELL * std::to_string(slot.openLevel).size();
+            label->setX((HALO_SIZE - width) / 2);
+            digits->setPosition(label->x() + label->width(), HALO_SIZE + 6);
             texts->addChild(digits);
         }
         kit::onTap(*cell, [this, i] { tapHalo(static_cast<int>(i)); });
@@ -343,7 +343,7 @@ void TeamUIView::disposeHalo() {
 }
 
 void TeamUIView::tapHalo(int index) {
-    if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
+    if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
     if (index < 0 || static_cast<size_t>(index) >= badgeData.AllData.size()) return;
     const HaloSlot& slot = badgeData.AllData[static_cast<size_t>(index)];
     if (TitleUI::getInstance().data.expLevel.value_or(0) < slot.openLevel) return;
@@ -360,7 +360,7 @@ void TeamUIView::tapHalo(int index) {
         return;
     }
     picker.functionTxt = "替换";
-    if (picker.initState == 1) picker.close();
+    if (picker.isOpen()) picker.close();
     DataConfig::getEquipByCode(slot.code);
 }
 
@@ -383,16 +383,16 @@ bool TeamUIView::guideClose() {
 }
 
 void TeamUIView::back() {
-    if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
-    if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
+    if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
+    if (BadgeTip::getInstance().isOpen()) BadgeTip::getInstance().close();
     if (proData) hero_links::showHero(proData, "替换", "详情");
     if (backBtn) backBtn->setVisible(false);
 }
 
 void TeamUIView::closeScreen() {
-    if (ReplaceTip::getInstance().initState == 1) ReplaceTip::getInstance().close();
+    if (ReplaceTip::getInstance().isOpen()) ReplaceTip::getInstance().close();
     if (PackTip::getInstance().initState != 0) PackTip::getInstance().close();
-    if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
+    if (BadgeTip::getInstance().isOpen()) BadgeTip::getInstance().close();
     NavigateManager& nav = NavigateManager::getInstance();
     if (nav.getCurrentView() == this) {
         nav.back();

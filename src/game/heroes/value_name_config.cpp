@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 namespace {
-constexpr std::array<std::string_view, ValueNameConfig::ATT_COUNT> kNames = {
+constexpr std::array<std::string_view, ValueNameConfig::ATT_COUNT> NAMES = {
     "无",       "物理攻击", "物理攻击", "物理攻击", "物理防御", "物理防御", "物理防御", "力量",     "物理穿透",
     "物伤减免", "魔法攻击", "魔法攻击", "魔法攻击", "魔法防御", "魔法防御", "魔法防御", "智力",     "魔法穿透",
     "魔伤减免", "真实攻击", "真实防御", "体质",     "暴击",     "闪避",     "攻速",     "移动速度", "生命",
@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, ValueNameConfig::ATT_COUNT> kNames = {
 
 std::optional<std::string> ValueNameConfig::getTypeName(int32_t code) {
     if (code < 0 || code >= ATT_COUNT) return std::nullopt;
-    return std::string(kNames[static_cast<size_t>(code)]);
+    return std::string(NAMES[static_cast<size_t>(code)]);
 }
 
 bool ValueNameConfig::isRateCode(int32_t code) {

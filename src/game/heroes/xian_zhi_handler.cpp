@@ -16,7 +16,7 @@
 #include "platform/log.h"
 
 namespace {
-constexpr int kHaloSlots = 3;
+constexpr int HALO_SLOTS = 3;
 
 template <class Write>
 void send(Write write) {
@@ -28,13 +28,13 @@ void send(Write write) {
 // The entry of a halo slot 1-3, or null when the slot is out of range or no view reply has made it.
 HaloSlot* haloEntry(int32_t slot) {
     std::vector<HaloSlot>& slots = TeamUIView::getInstance().badgeData.AllData;
-    if (slot < 1 || slot > kHaloSlots || static_cast<size_t>(slot) > slots.size()) return nullptr;
+    if (slot < 1 || slot > HALO_SLOTS || static_cast<size_t>(slot) > slots.size()) return nullptr;
     return &slots[static_cast<size_t>(slot - 1)];
 }
 
 void redrawHalo() {
     TeamUIView& team = TeamUIView::getInstance();
-    if (team.initState != 1) return;
+    if (!team.isOpen()) return;
     team.disposeHalo();
     team.setHalo(team.badgeData);
 }
@@ -75,14 +75,14 @@ void XianZhiHandler::receiveMessage(GBytesArray& in) {
             record.len = static_cast<int32_t>(slots.size());
             if (record.AllData.size() < slots.size()) record.AllData.resize(slots.size());
             for (size_t i = 0; i < slots.size(); ++i) applyHaloSlot(record.AllData[i], slots[i], true);
-            if (team.initState == 1) team.setHalo(record);
+            if (team.isOpen()) team.setHalo(record);
             break;
         }
         case CommandConfig::CMD_EQUIP_HALO: {
             const HaloSlotWire wire = readHaloEquip(in);
             if (HaloSlot* slot = haloEntry(wire.pos)) applyHaloSlot(*slot, wire, false);
             redrawHalo();
-            if (BadgeTip::getInstance().initState == 1) BadgeTip::getInstance().close();
+            if (BadgeTip::getInstance().isOpen()) BadgeTip::getInstance().close();
             break;
         }
         case CommandConfig::CMD_UNLOAD_HALO: {

@@ -3,8 +3,8 @@
 #include "framework/net/command_config.h"
 
 namespace {
-constexpr size_t kHaloMinBytes = 9;
-constexpr size_t kSourceBytes = 8;
+constexpr size_t HALO_MIN_BYTES = 9;
+constexpr size_t SOURCE_BYTES = 8;
 
 void readBadge(GBytesArray& in, HaloSlotWire& slot) {
     slot.isHave = in.readBoolean();
@@ -16,7 +16,7 @@ void readBadge(GBytesArray& in, HaloSlotWire& slot) {
 }  // namespace
 
 std::vector<HaloSlotWire> readHaloView(GBytesArray& in) {
-    const size_t n = in.readCountByte(kHaloMinBytes);
+    const size_t n = in.readCountByte(HALO_MIN_BYTES);
     std::vector<HaloSlotWire> out(n);
     for (HaloSlotWire& slot : out) {
         slot.pos = in.readInt();
@@ -39,7 +39,7 @@ int32_t readHaloUnload(GBytesArray& in) {
 
 EvolveSources readEvolveSources(GBytesArray& in) {
     EvolveSources s;
-    const size_t n = in.readCountInt(kSourceBytes);
+    const size_t n = in.readCountInt(SOURCE_BYTES);
     s.AllData.resize(n);
     for (DropSource& source : s.AllData) {
         source.drop_type = in.readInt();

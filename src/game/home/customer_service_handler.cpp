@@ -24,10 +24,6 @@ void CustomerServiceHandler::SendServiceTokenHttp() {
     send([](GBytesArray& out) { writeServiceTokenRequest(out); });
 }
 
-void CustomerServiceHandler::SendServiceIOSTokenHttp() {
-    send([](GBytesArray& out) { writeServiceIOSTokenRequest(out); });
-}
-
 void CustomerServiceHandler::getMesIdentifyCodeHttp(const std::string& phone) {
     send([&](GBytesArray& out) { writeSendCode(out, phone); });
 }

@@ -10,8 +10,6 @@ class CustomerServiceHandler : public MessageHanlder {
     static CustomerServiceHandler& getInstance();
 
     void SendServiceTokenHttp();
-    // Nothing calls it in this client.
-    void SendServiceIOSTokenHttp();
     void getMesIdentifyCodeHttp(const std::string& phone);
     void sendCheckIdentifyCodeHttp(const std::string& phone, const std::string& code);
 

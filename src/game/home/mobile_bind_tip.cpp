@@ -95,7 +95,7 @@ Ref<GTexture> MobileBindTip::faceOf(const std::string& strip) const {
 void MobileBindTip::toInit() {
     addMaskBG(3);
     pictures_.load({OK_STRIP, GET_CODE_STRIP, FIELD_FRAME}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -99,7 +99,7 @@ void TitleUI::startLoad(bool first) {
 
 void TitleUI::loadOverHandler(const Ref<LoadFile>& result) {
     // A dispose while the files loaded drops the result.
-    if (initState == INITED && !initLoadFinished) {
+    if (isOpen() && !initLoadFinished) {
         loadOverResource();
         NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
         setUserInfo();
@@ -118,7 +118,7 @@ bool topBarToRestore() {
 }
 
 void TitleUI::restoreLoadOverHandler(const Ref<LoadFile>& result) {
-    if (initState == INITED && !initLoadFinished) {
+    if (isOpen() && !initLoadFinished) {
         NavigateManager& navigator = NavigateManager::getInstance();
         BaseView* current = navigator.getCurrentView();
         const bool toHome = !current || (isFightView && isFightView(current));

@@ -87,7 +87,6 @@ class TitleUI : public BaseSimpleInit {
     int32_t getMyGold() const;
     int32_t getBossMoney() const;
     int32_t getPurilMoney() const;
-    int32_t getCityWarMoney() const;
     // The summed power of the line-up heroes in the hero store.
     // 64 bits: the powers come from the server, and their sum must not overflow.
     int64_t getMyCapAbility() const;

@@ -15,8 +15,8 @@
 
 namespace {
 // Every energy point beyond the next takes six minutes.
-constexpr int32_t kSecondsPerPoint = 360;
-constexpr int64_t kTickMs = 1000;
+constexpr int32_t SECONDS_PER_POINT = 360;
+constexpr int64_t TICK_MS = 1000;
 
 template <class T>
 T valueOr(const std::optional<T>& value, T fallback) {
@@ -101,10 +101,6 @@ int32_t TitleUI::getBossMoney() const {
 int32_t TitleUI::getPurilMoney() const {
     return valueOr(data.purilMoney, 0);
 }
-int32_t TitleUI::getCityWarMoney() const {
-    return valueOr(data.cityMoney, 0);
-}
-
 int64_t TitleUI::getMyCapAbility() const {
     const auto& pets = PackUIView::getInstance().data.pets;
     if (!pets) return 0;
@@ -121,7 +117,7 @@ int32_t TitleUI::getSecondsLifeFull() const {
     const int32_t back = valueOr(data.backTime, 0);
     // A zero energy is a value like any other; only an absent one, or a finished countdown, cannot be computed.
     if (!data.cur_life || max == 0 || back == 0) return -1;
-    if (cur < max) return (max - cur - 1) * kSecondsPerPoint + back;
+    if (cur < max) return (max - cur - 1) * SECONDS_PER_POINT + back;
     return 0;
 }
 
@@ -162,7 +158,7 @@ void TitleUI::setBackTime() {
         return;
     }
     if (lifeTimeText) lifeTimeText->setText(backTimeText(back));
-    lifeTimer_ = platform::timers::every(kTickMs, [this] { tickBackTime(); });
+    lifeTimer_ = platform::timers::every(TICK_MS, [this] { tickBackTime(); });
 }
 
 void TitleUI::tickBackTime() {

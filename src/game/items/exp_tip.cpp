@@ -61,7 +61,7 @@ void ExpTip::toInit() {
         pictures_.add(CELL, ATLAS);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 
@@ -199,10 +199,6 @@ void ExpTip::updataPets(const std::string& exp, const std::string& maxExp, int32
         holdTimer_ = 0;
         isTouchDown = false;
     }
-}
-
-std::string ExpTip::levelText(size_t row) const {
-    return row < rows_.size() ? rows_[row].level->text() : "";
 }
 
 std::string ExpTip::gainText(size_t row) const {

@@ -38,7 +38,6 @@ class ExpTip : public BasePopBoard {
     void expAnswer(bool stop, const std::string& exp, const std::string& maxExp, int32_t level, int32_t added);
     void updataPets(const std::string& exp, const std::string& maxExp, int32_t level, int32_t added, bool stop);
     void touchDown();
-    std::string levelText(size_t row) const;
     std::string gainText(size_t row) const;
 
     // The row of a hero, for a tap; null past the last.

@@ -18,7 +18,7 @@ void ItemSmallTip::toInit() {
     pictures_.clear();
     pictures_.add(kit::CLOSE_URL);
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

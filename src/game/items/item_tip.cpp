@@ -53,7 +53,7 @@ void ItemTip::toInit() {
     pictures_.clear();
     pictures_.add(kit::CLOSE_URL);
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -16,9 +16,8 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr int32_t kPropTab = 1;
-constexpr int32_t kBadge = 10;
-constexpr int32_t kCrystalPrefix = 2900;
+constexpr int32_t PROP_TAB = 1;
+constexpr int32_t BADGE = 10;
 
 // A hero's gear lists replaced whole, as the message gives them.
 void applyAttributes(HeroRecord& hero, const AttributeBlock& block) {
@@ -101,7 +100,7 @@ void PackHandler::getItemData(ItemRecord& r, const ItemWire& wire) {
         r.requireLevel = equip->requireLevel;
         r.up_skill = equip->up_skill;
         r.up_level = equip->up_level;
-        if (r.stuffType == kBadge) r.type = equip->type;
+        if (r.stuffType == BADGE) r.type = equip->type;
     } else if (const ItemData* item = asItemData(row)) {
         r.stuffType = item->stuffType;
         r.price = item->price;
@@ -164,7 +163,8 @@ void PackHandler::sortItems(std::vector<Ref<ItemRecord>>& items) {
 }
 
 int32_t PackHandler::reloadKind(const ItemRecord& item) {
-    if (item.mainType == 1 || item.stuffType == kBadge || item.code / 10000 == kCrystalPrefix) return kPropTab;
+    if (item.mainType == 1 || item.stuffType == BADGE || item.code / 10000 == DataConfig::CRYSTAL_PREFIX)
+        return PROP_TAB;
     return item.mainType;
 }
 

@@ -3,16 +3,16 @@
 #include "framework/net/command_config.h"
 
 namespace {
-constexpr int kEquipSlots = HeroRecord::EQUIPITEM_MAX;
-constexpr int kSkillSlots = HeroRecord::SKILLITEM_MAX;
-constexpr int kPartnerSlots = 4;
+constexpr int EQUIP_SLOTS = HeroRecord::EQUIPITEM_MAX;
+constexpr int SKILL_SLOTS = HeroRecord::SKILLITEM_MAX;
+constexpr int PARTNER_SLOTS = 4;
 // The smallest entries, so that a count the bytes left cannot hold is refused before anything is read.
-constexpr size_t kPairBytes = 8;
-constexpr size_t kRewardEntryBytes = 2 + 2 + 1 + 4 + 4;
-constexpr size_t kIntBytes = 4;
+constexpr size_t PAIR_BYTES = 8;
+constexpr size_t REWARD_ENTRY_BYTES = 2 + 2 + 1 + 4 + 4;
+constexpr size_t INT_BYTES = 4;
 
 std::vector<AttributeValue> readPairs(GBytesArray& in) {
-    std::vector<AttributeValue> pairs(in.readCountByte(kPairBytes));
+    std::vector<AttributeValue> pairs(in.readCountByte(PAIR_BYTES));
     for (AttributeValue& pair : pairs) pair = {.Type = in.readInt(), .value = in.readInt()};
     return pairs;
 }
@@ -22,7 +22,7 @@ StarBlock readStarBlock(GBytesArray& in) {
     s.starUP = in.readInt();
     s.isEvolution = in.readBoolean();
     s.jinCode = in.readInt();
-    s.star.resize(in.readCountInt(kRewardEntryBytes));
+    s.star.resize(in.readCountInt(REWARD_ENTRY_BYTES));
     for (RewardEntry& entry : s.star) entry = readRewardEntry(in);
     s.evolutionCurLV = in.readInt();
     s.evolutionMaxLV = in.readInt();
@@ -58,7 +58,7 @@ AttributeBlock readAttributeBlock(GBytesArray& in) {
 
 std::vector<SkillWire> readSkillBlock(GBytesArray& in) {
     std::vector<SkillWire> skills;
-    for (int slot = 0; slot < kSkillSlots; ++slot) {
+    for (int slot = 0; slot < SKILL_SLOTS; ++slot) {
         const int32_t id = in.readInt();
         if (id == 0) continue;
         SkillWire s{.id = id};
@@ -82,27 +82,27 @@ HeroBlock readHeroBlock(GBytesArray& in) {
     h.maxExp = in.readUTF();
     h.attributes = readAttributeBlock(in);
     h.stars = readStarBlock(in);
-    h.equipment.resize(kEquipSlots);
+    h.equipment.resize(EQUIP_SLOTS);
     for (EquipSlot& slot : h.equipment) {
         slot.code = in.readInt();
         if (slot.code != 0) slot.imageID = in.readShort();
     }
     h.skills = readSkillBlock(in);
     h.petcode = in.readInt();
-    h.petothercode.resize(kPartnerSlots);
+    h.petothercode.resize(PARTNER_SLOTS);
     for (int32_t& partner : h.petothercode) partner = in.readInt();
     return h;
 }
 
 PackSnapshot readPackSnapshot(GBytesArray& in) {
     PackSnapshot snapshot;
-    const size_t heroSlots = in.readCountInt(kIntBytes);
+    const size_t heroSlots = in.readCountInt(INT_BYTES);
     for (size_t i = 0; i < heroSlots; ++i) {
         const int32_t gameID = in.readInt();
         if (gameID == 0) continue;
         snapshot.heroes.push_back({gameID, readHeroBlock(in)});
     }
-    const size_t itemSlots = in.readCountInt(kIntBytes);
+    const size_t itemSlots = in.readCountInt(INT_BYTES);
     for (size_t i = 0; i < itemSlots; ++i) {
         const int32_t gameID = in.readInt();
         if (gameID != 0) snapshot.items.push_back(readItemAfterID(in, gameID));
@@ -134,7 +134,7 @@ HeroChange readHeroChange(GBytesArray& in, const std::function<bool(int32_t)>& k
 }
 
 std::vector<HeroExp> readHeroExps(GBytesArray& in) {
-    std::vector<HeroExp> entries(in.readCountByte(kIntBytes + 2 + 2 + 2));
+    std::vector<HeroExp> entries(in.readCountByte(INT_BYTES + 2 + 2 + 2));
     for (HeroExp& e : entries) {
         e.gameID = in.readInt();
         e.exp = in.readUTF();
@@ -145,7 +145,7 @@ std::vector<HeroExp> readHeroExps(GBytesArray& in) {
 }
 
 std::vector<HeroPower> readHeroPowers(GBytesArray& in) {
-    std::vector<HeroPower> entries(in.readCountInt(kIntBytes));
+    std::vector<HeroPower> entries(in.readCountInt(INT_BYTES));
     for (HeroPower& e : entries) {
         e.gameID = in.readInt();
         if (e.gameID > 0) e.fightPower = in.readInt();
@@ -154,7 +154,7 @@ std::vector<HeroPower> readHeroPowers(GBytesArray& in) {
 }
 
 std::vector<NamedCount> readNamedCounts(GBytesArray& in) {
-    std::vector<NamedCount> entries(in.readCountInt(2 + kIntBytes));
+    std::vector<NamedCount> entries(in.readCountInt(2 + INT_BYTES));
     for (NamedCount& e : entries) {
         e.name = in.readUTF();
         e.num = in.readInt();
@@ -168,10 +168,10 @@ std::vector<ReceivedReward> readReceivedRewards(GBytesArray& in) {
         const char* name;
     };
     // Types 2 to 11 carry only a count; the client names them.
-    static const Currency kCurrencies[] = {{124, "钻石"},     {114, "金币"},    {0, nullptr},  {113, "体力"},
-                                           {157, "先知经验"}, {127, "声望"},    {164, "战功"}, {185, "BOSS徽章"},
-                                           {186, "净化徽章"}, {190, "城战徽章"}};
-    std::vector<ReceivedReward> entries(in.readCountInt(kIntBytes + kIntBytes));
+    static const Currency CURRENCIES[] = {{124, "钻石"},     {114, "金币"},    {0, nullptr},  {113, "体力"},
+                                          {157, "先知经验"}, {127, "声望"},    {164, "战功"}, {185, "BOSS徽章"},
+                                          {186, "净化徽章"}, {190, "城战徽章"}};
+    std::vector<ReceivedReward> entries(in.readCountInt(INT_BYTES + INT_BYTES));
     for (ReceivedReward& e : entries) {
         e.type = in.readInt();
         if (e.type == 1 || e.type == 4) {
@@ -181,7 +181,7 @@ std::vector<ReceivedReward> readReceivedRewards(GBytesArray& in) {
             if (e.type == 1) e.code = in.readInt();
             e.num = in.readInt();
         } else if (e.type >= 2 && e.type <= 11) {
-            const Currency& c = kCurrencies[e.type - 2];
+            const Currency& c = CURRENCIES[e.type - 2];
             e.imageID = c.imageID;
             e.name = c.name;
             e.num = in.readInt();

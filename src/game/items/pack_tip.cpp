@@ -177,7 +177,7 @@ void PackTip::toInit() {
         for (const char* url : CAREERS) pictures_.add(url, ATLAS);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

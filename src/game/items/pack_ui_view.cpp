@@ -35,17 +35,6 @@ Ref<ItemRecord> PackUIView::findGoods(int32_t gameID) const {
     return findBy(data.items, &ItemRecord::gameID, gameID);
 }
 
-int32_t PackUIView::getDataIndexByID(int32_t gameID, bool heroes) const {
-    auto indexIn = [gameID](const auto& list) -> int32_t {
-        if (!list) return -1;
-        for (size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i]->gameID == gameID) return static_cast<int32_t>(i);
-        }
-        return -1;
-    };
-    return heroes ? indexIn(data.pets) : indexIn(data.items);
-}
-
 Ref<HeroRecord> PackUIView::getDataIndexByCode(int32_t code) const {
     return findBy(data.pets, &HeroRecord::code, code);
 }

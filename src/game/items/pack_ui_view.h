@@ -31,7 +31,6 @@ class PackUIView : public BaseView {
     // The hero record (heroes) or item record with that instance id.
     Ref<HeroRecord> getDataObjectByID(int32_t gameID) const;
     Ref<ItemRecord> findGoods(int32_t gameID) const;
-    int32_t getDataIndexByID(int32_t gameID, bool heroes = true) const;
     // The first record with that template code: a record, never an index.
     Ref<HeroRecord> getDataIndexByCode(int32_t code) const;
     Ref<ItemRecord> getItemDataByCode(int32_t code) const;

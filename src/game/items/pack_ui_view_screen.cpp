@@ -71,7 +71,7 @@ void PackUIView::reload(int32_t kind) {
 }
 
 void PackUIView::rebuildTab() {
-    if (tabLoading_ || initState != INITED) return;
+    if (tabLoading_ || !isOpen()) return;
     dropGrid();
     loadTab();
 }
@@ -92,7 +92,7 @@ void PackUIView::toInit() {
     pictures_.start(
         [this] {
             tabLoading_ = false;
-            if (initState == INITED) build();
+            if (isOpen()) build();
         },
         curTabIndex == TYPE_DJ ? "pack_prop" : "pack_equ");
 }
@@ -220,7 +220,7 @@ void PackUIView::loadTab() {
     pictures_.start(
         [this] {
             tabLoading_ = false;
-            if (initState != INITED || !container) return;
+            if (!isOpen() || !container) return;
             buildGrid();
             refreshPanel();
             if (tabs_) tabs_->setTouchable(true);

@@ -90,7 +90,7 @@ void PetPackUIView::toInit() {
         for (const char* url : {UPPER_STAR, SACRIFICE, DOT, STAR}) pictures_.add(url, ATLAS);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 
@@ -198,13 +198,13 @@ void PetPackUIView::dropList() {
 }
 
 void PetPackUIView::reload() {
-    if (initState != INITED || !container) return;
+    if (!isOpen() || !container) return;
     dropList();
     LoadingUI::getInstance().show();
     reloading_ = true;
     pictures_.start([this] {
         reloading_ = false;
-        if (initState != INITED || !container) return;
+        if (!isOpen() || !container) return;
         buildList();
         LoadingUI::getInstance().loadingComplete();
     });

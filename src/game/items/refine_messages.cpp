@@ -3,11 +3,11 @@
 #include "framework/net/command_config.h"
 
 namespace {
-constexpr size_t kInt = 4, kShort = 2, kBool = 1;
+constexpr size_t INT = 4, SHORT = 2, BOOL = 1;
 }  // namespace
 
 std::vector<EquipCost> readEquipCosts(GBytesArray& in) {
-    std::vector<EquipCost> costs(in.readCountInt(2 * kInt));
+    std::vector<EquipCost> costs(in.readCountInt(2 * INT));
     for (EquipCost& c : costs) c = {.com_level = in.readInt(), .money = in.readInt()};
     return costs;
 }
@@ -30,7 +30,7 @@ SacrificeResult readSacrificeResult(GBytesArray& in, const std::function<bool(in
 }
 
 std::vector<SacrificeTarget> readSacrificeTargets(GBytesArray& in) {
-    std::vector<SacrificeTarget> targets(in.readCountInt(kInt + kShort + 2 * kBool));
+    std::vector<SacrificeTarget> targets(in.readCountInt(INT + SHORT + 2 * BOOL));
     for (SacrificeTarget& t : targets) {
         t.code = in.readInt();
         t.imageID = in.readShort();
@@ -46,10 +46,10 @@ std::vector<SacrificeTarget> readSacrificeTargets(GBytesArray& in) {
 
 TargetNeeds readTargetNeeds(GBytesArray& in) {
     TargetNeeds needs;
-    needs.needPets.resize(in.readCountInt(kInt + kShort + kBool));
+    needs.needPets.resize(in.readCountInt(INT + SHORT + BOOL));
     for (AssistNeed& n : needs.needPets)
         n = {.code = in.readInt(), .imageID = in.readShort(), .isCan = in.readBoolean()};
-    needs.needItems.resize(in.readCountInt(4 * kInt + kShort));
+    needs.needItems.resize(in.readCountInt(4 * INT + SHORT));
     for (ItemNeed& n : needs.needItems) {
         n = {.code = in.readInt(),
              .imageID = in.readShort(),

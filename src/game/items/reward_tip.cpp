@@ -34,7 +34,7 @@ void RewardTip::toInit() {
     pictures_.clear();
     pictures_.add(CLOSE_PICTURE);
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

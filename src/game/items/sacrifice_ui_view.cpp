@@ -113,7 +113,7 @@ void SacrificeUIView::toInit() {
         }
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

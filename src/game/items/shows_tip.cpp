@@ -46,7 +46,7 @@ void ShowsTip::toInit() {
         for (const char* url : {OK_PICTURE, ROW_PICTURE, BOARD_PICTURE}) pictures_.add(url);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -263,7 +263,7 @@ void SynthesisUIView::loadTab() {
     pictures_.start(
         [this] {
             tabLoading_ = false;
-            if (initState != INITED) return;
+            if (!isOpen()) return;
             if (!container) {
                 build();
                 return;

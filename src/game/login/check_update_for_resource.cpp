@@ -8,6 +8,7 @@
 #include "framework/net/platform_core.h"
 #include "framework/net/platform_event.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/util.h"
 #include "game/login/update_client_resource_ui_view.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -21,7 +22,7 @@ platform::HttpRequest getRequest(std::string url) {
     return request;
 }
 
-constexpr const char* kResDir = "res/";
+constexpr const char* RES_DIR = "res/";
 
 std::vector<const platform::XmlElement*> entriesOf(const platform::XmlElement& list) {
     std::vector<const platform::XmlElement*> entries;
@@ -49,11 +50,6 @@ CheckUpdateForResource& CheckUpdateForResource::getInstance() {
     return instance;
 }
 
-std::string CheckUpdateForResource::stamp() {
-    const platform::LocalTime t = platform::localNow();
-    return fmt::format("{}{}{}{}{}{}", t.year, t.month, t.day, t.hour, t.minute, t.second);
-}
-
 std::string CheckUpdateForResource::sizeText(int32_t kilobytes) {
     return kilobytes >= 1024 ? fmt::format("{}MB", kilobytes / 1024) : fmt::format("{}KB", kilobytes);
 }
@@ -72,7 +68,7 @@ void CheckUpdateForResource::checkUpdate(const std::string& root, std::function<
     writeFailed_ = false;
     platform::timers::cancel(startTimer_);
     const unsigned attempt = ++attempt_;
-    const std::string stored = std::string(kResDir) + LIST_PATH;
+    const std::string stored = std::string(RES_DIR) + LIST_PATH;
     if (!platform::Files::storedExists(stored)) return fetchList();
     platform::Files::readStoredAsync(stored, [this, attempt](std::optional<platform::Bytes> bytes) {
         if (attempt != attempt_) return;
@@ -86,12 +82,13 @@ void CheckUpdateForResource::checkUpdate(const std::string& root, std::function<
 
 void CheckUpdateForResource::fetchList() {
     const unsigned attempt = attempt_;
-    platform::httpSend(getRequest(osDir() + "res.xml?rt=" + stamp()), [this, attempt](const platform::HttpResponse& r) {
-        if (attempt != attempt_) return;
-        std::optional<platform::XmlElement> list = r.ok() ? platform::parseXml(r.body) : std::nullopt;
-        if (!list) return failed([this] { fetchList(); });
-        checkStatus(*list);
-    });
+    platform::httpSend(
+        getRequest(osDir() + "res.xml?rt=" + Util::getDate()), [this, attempt](const platform::HttpResponse& r) {
+            if (attempt != attempt_) return;
+            std::optional<platform::XmlElement> list = r.ok() ? platform::parseXml(r.body) : std::nullopt;
+            if (!list) return failed([this] { fetchList(); });
+            checkStatus(*list);
+        });
 }
 
 void CheckUpdateForResource::queueFile(const std::string& url, const std::string& path, double kilobytes) {
@@ -112,7 +109,7 @@ void CheckUpdateForResource::checkStatus(const platform::XmlElement& list) {
             const std::string path = entry.text.substr(0, entry.text.find('?'));
             // A listed path must stay inside "res/".
             if (!platform::Files::safeRelativePath(path)) continue;
-            bool want = !platform::Files::storedExists(kResDir + path);
+            bool want = !platform::Files::storedExists(RES_DIR + path);
             if (!want && localList) {
                 want = i >= stored.size() || stored[i]->attributeOr("v", "") != entry.attributeOr("v", "");
             }
@@ -167,7 +164,7 @@ void CheckUpdateForResource::loadStart() {
     resQueue.erase(resQueue.begin());
     resFileQueue.erase(resFileQueue.begin());
     const unsigned attempt = attempt_;
-    platform::httpSend(getRequest(url + "?rt=" + stamp()),
+    platform::httpSend(getRequest(url + "?rt=" + Util::getDate()),
                        [this, attempt, url, target](const platform::HttpResponse& r) {
                            if (attempt != attempt_) return;
                            if (!r.ok()) {
@@ -191,7 +188,7 @@ void CheckUpdateForResource::onFile(const std::string& target, const std::string
     const bool keepOldList = target == LIST_PATH && writeFailed_;
     if (!body.empty() && !keepOldList) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
-        if (!platform::Files::writeStored(kResDir + target, {bytes, body.size()})) writeFailed_ = true;
+        if (!platform::Files::writeStored(RES_DIR + target, {bytes, body.size()})) writeFailed_ = true;
     }
     loadStart();
 }
@@ -210,6 +207,6 @@ void CheckUpdateForResource::failed(std::function<void()> retry) {
 
 void CheckUpdateForResource::deleteTheAllFiles() {
     for (const std::string& name : platform::Files::listStored("res")) {
-        platform::Files::removeStoredTree(kResDir + name);
+        platform::Files::removeStoredTree(RES_DIR + name);
     }
 }

@@ -36,8 +36,6 @@ class CheckUpdateForResource {
 
     // The board's size text: "KB" below 1024, else whole "MB".
     static std::string sizeText(int32_t kilobytes);
-    // The stamp that keeps caches from answering: year, month, day, hour, minute, second without leading zeros.
-    static std::string stamp();
     // True when any write of this check failed.
     bool writeFailed() const { return writeFailed_; }
 

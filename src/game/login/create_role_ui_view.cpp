@@ -15,9 +15,9 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr double kFieldW = 320, kFieldH = 56, kFieldY = 300;
-constexpr double kEnterW = 220, kEnterH = 64;
-constexpr double kInputW = 200, kInputH = 40;
+constexpr double FIELD_W = 320, FIELD_H = 56, FIELD_Y = 300;
+constexpr double ENTER_W = 220, ENTER_H = 64;
+constexpr double INPUT_W = 200, INPUT_H = 40;
 }  // namespace
 
 CreateRoleUIView& CreateRoleUIView::getInstance() {
@@ -51,8 +51,8 @@ void CreateRoleUIView::toInit() {
 void CreateRoleUIView::build() {
     container = makeRef<display::Container>();
     selectIconSp_ = makeRef<display::Container>();
-    selectIconSp_->addChild(kit::plainBox(kFieldW, kFieldH, 0x3A4452, 0xC9A45C));
-    selectIconSp_->setPosition(AppConfig::AppHALFW - kFieldW / 2, kFieldY);
+    selectIconSp_->addChild(kit::plainBox(FIELD_W, FIELD_H, 0x3A4452, 0xC9A45C));
+    selectIconSp_->setPosition(AppConfig::AppHALFW - FIELD_W / 2, FIELD_Y);
     selectIconSp_->addTouchListener([this](display::TouchEvent& touch) {
         // To a finger the whole frame is the field, not only the text box in its middle.
         if (touch.phase == display::TouchPhase::Began && inputText_ && inputText_->stage())
@@ -61,7 +61,7 @@ void CreateRoleUIView::build() {
     });
     inputText_ = kit::label("F108", "");
     inputText_->setAutoSize(display::AutoSize::None);
-    inputText_->setFieldSize(kInputW, kInputH);
+    inputText_->setFieldSize(INPUT_W, INPUT_H);
     display::TextFormat centred;
     centred.align = display::TextAlign::Center;
     inputText_->setBaseFormat(centred);
@@ -69,16 +69,16 @@ void CreateRoleUIView::build() {
     inputText_->setTouchable(true);
     inputText_->setMaxChars(MAX_CHARS);
     inputText_->setVeto([](const std::string& proposed) { return gbByteCount(proposed) <= MAX_GB_BYTES; });
-    inputText_->setPosition((kFieldW - kInputW) / 2, (kFieldH - kInputH) / 2);
+    inputText_->setPosition((FIELD_W - INPUT_W) / 2, (FIELD_H - INPUT_H) / 2);
     selectIconSp_->addChild(inputText_);
     container->addChild(selectIconSp_);
 
-    randomNameBtn_ = login_parts::button("随机", "F8", 100, kFieldH, [this] { randomName(); });
-    randomNameBtn_->setPosition(AppConfig::AppHALFW + kFieldW / 2 + 16, kFieldY);
+    randomNameBtn_ = login_parts::button("随机", "F8", 100, FIELD_H, [this] { randomName(); });
+    randomNameBtn_->setPosition(AppConfig::AppHALFW + FIELD_W / 2 + 16, FIELD_Y);
     container->addChild(randomNameBtn_);
 
-    enterGameBtn_ = login_parts::button("进入游戏", "F8", kEnterW, kEnterH, [this] { enterGame(); });
-    enterGameBtn_->setPosition(AppConfig::AppHALFW - kEnterW / 2, kFieldY + kFieldH + 40);
+    enterGameBtn_ = login_parts::button("进入游戏", "F8", ENTER_W, ENTER_H, [this] { enterGame(); });
+    enterGameBtn_->setPosition(AppConfig::AppHALFW - ENTER_W / 2, FIELD_Y + FIELD_H + 40);
     container->addChild(enterGameBtn_);
     Scene::getInstance().layer[3]->addChild(container);
 }

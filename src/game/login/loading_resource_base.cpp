@@ -16,12 +16,12 @@
 #include "framework/widgets/g_texture.h"
 
 namespace {
-constexpr double kPanelX = 287, kPanelY = 448, kPanelW = 396, kPanelH = 80;
-constexpr double kTipX = 296, kTipY = 460, kTipW = 380;
-constexpr double kBarBgX = 290, kBarBgY = 563;
-constexpr double kBarX = kBarBgX + 14, kBarY = kBarBgY + 4;
-constexpr int32_t kBarW = 357;
-constexpr uint32_t kPanelColour = 0x2B3440;
+constexpr double PANEL_X = 287, PANEL_Y = 448, PANEL_W = 396, PANEL_H = 80;
+constexpr double TIP_X = 296, TIP_Y = 460, TIP_W = 380;
+constexpr double BAR_BG_X = 290, BAR_BG_Y = 563;
+constexpr double BAR_X = BAR_BG_X + 14, BAR_Y = BAR_BG_Y + 4;
+constexpr int32_t BAR_W = 357;
+constexpr uint32_t PANEL_COLOUR = 0x2B3440;
 
 }  // namespace
 
@@ -67,27 +67,27 @@ void LoadingResourceBase::onBarBg(const Ref<LoadFile>& result) {
 void LoadingResourceBase::build() {
     container = makeRef<display::Container>();
     container->setTouchable(false);
-    auto panel = makeRef<display::Quad>(kPanelW, kPanelH, kPanelColour);
-    panel->setPosition(kPanelX, kPanelY);
+    auto panel = makeRef<display::Quad>(PANEL_W, PANEL_H, PANEL_COLOUR);
+    panel->setPosition(PANEL_X, PANEL_Y);
     container->addChild(panel);
 
     const TextFormat* format = AppConfig::getAppLanFormat().get("F35");
-    auto tip = makeRef<display::TextField>(kTipW, 60, TIP, format ? format->font : "", format ? format->size : 18,
+    auto tip = makeRef<display::TextField>(TIP_W, 60, TIP, format ? format->font : "", format ? format->size : 18,
                                            format ? format->color : 0xFFFFFF);
     tip->setWordWrap(true);
     tip->setMultiline(true);
     tip->setAutoSize(display::AutoSize::Vertical);
-    tip->setPosition(kTipX, kTipY);
+    tip->setPosition(TIP_X, TIP_Y);
     container->addChild(tip);
 
     if (Ref<GTexture> bg = LoadManager::getInstance().getObjectByUrlAs<GTexture>(BAR_BG); bg && bg->texture) {
         auto image = makeRef<display::Image>(bg->texture);
-        image->setPosition(kBarBgX, kBarBgY);
+        image->setPosition(BAR_BG_X, BAR_BG_Y);
         container->addChild(image);
     }
     bar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
-    bar_->init(GProgressBar::TYPE1, kBarW);
-    bar_->setPosition(kBarX, kBarY);
+    bar_->init(GProgressBar::TYPE1, BAR_W);
+    bar_->setPosition(BAR_X, BAR_Y);
     container->addChild(bar_);
     Scene::getInstance().layer[2]->addChild(container);
 }

@@ -34,7 +34,7 @@ std::vector<std::string> LoadingResourceView::preloadFiles() {
 }
 
 void LoadingResourceView::dealBreakLine() {
-    if (initState != INITED || !initLoadFinished || !resGroup_) return;
+    if (!isOpen() || !initLoadFinished || !resGroup_) return;
     if (requested() == 0 || started() != requested()) return;
     runCallbackOnce();
 }

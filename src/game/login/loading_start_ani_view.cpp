@@ -26,7 +26,7 @@ void LoadingStartAniView::toInit() {
     }
     loadGroup_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     auto done = [this](const Ref<LoadFile>& result) {
-        if (initState == INITED && !clip_) {
+        if (isOpen() && !clip_) {
             Engine::getInstance().setBGStyle(Engine::WHITE_STYLE);
             container = makeRef<display::Container>();
             container->setTouchable(false);
@@ -61,7 +61,7 @@ void LoadingStartAniView::directToResour() {
 }
 
 void LoadingStartAniView::finish() {
-    if (initState != INITED) return;
+    if (!isOpen()) return;
     Engine& engine = Engine::getInstance();
     if (background_) engine.initBG(GBitmap::getGBitmap(background_));
     engine.setBGStyle(Engine::BLANK_STYLE);

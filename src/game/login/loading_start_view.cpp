@@ -22,7 +22,7 @@ LoadingStartView& LoadingStartView::getInstance() {
 void LoadingStartView::toInit() {
     Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     group->addOneLoadFile(SPLASH, [this, group](const Ref<LoadFile>& result) {
-        if (initState == INITED) {
+        if (isOpen()) {
             Engine::getInstance().setBGStyle(Engine::WHITE_STYLE);
             container = makeRef<display::Container>();
             if (Ref<GTexture> texture = result->result<GTexture>()) container->addChild(GBitmap::getGBitmap(texture));
@@ -33,7 +33,7 @@ void LoadingStartView::toInit() {
                 warm->dispose();
                 if (warmGroup_) warmGroup_->dispose();
                 warmGroup_ = nullptr;
-                if (initState != INITED) return;
+                if (!isOpen()) return;
                 timer_ = platform::timers::after(SPLASH_MS, [this] { onTimer(); });
                 if (ProtoTip::accepted() && Scene::getInstance().displayStage && !tapListener_) {
                     tapListener_ = Scene::getInstance().displayStage->addTouchListener([](display::TouchEvent& touch) {
@@ -67,12 +67,12 @@ void LoadingStartView::removeTouchEveryHandler() {
 
 void LoadingStartView::onTap() {
     removeTouchEveryHandler();
-    if (initState == INITED) {
+    if (isOpen()) {
         dispose();
         Engine::getInstance().setBGStyle(Engine::BLANK_STYLE);
         Engine::getInstance().setBGStyle(Engine::GRID_STYLE);
         PreLoadUI::getInstance().init();
-    } else if (LoadingStartAniView::getInstance().initState == INITED) {
+    } else if (LoadingStartAniView::getInstance().isOpen()) {
         LoadingStartAniView::getInstance().directToResour();
     }
 }

@@ -5,7 +5,7 @@ const char* flagText(bool value) {
     return value ? "1" : "0";
 }
 // The fourth string of the login message is always "0".
-constexpr const char* kConnectValue = "0";
+constexpr const char* CONNECT_VALUE = "0";
 }  // namespace
 
 void writeUserConnect(GBytesArray& out, const UserConnect& m) {
@@ -13,7 +13,7 @@ void writeUserConnect(GBytesArray& out, const UserConnect& m) {
     out.writeUTF(m.account);
     out.writeUTF(m.serverId);
     out.writeUTF(m.sign);
-    out.writeUTF(kConnectValue);
+    out.writeUTF(CONNECT_VALUE);
     out.writeUTF(m.platformId);
     out.writeInt(m.clientVersion);
     out.writeInt(m.language);

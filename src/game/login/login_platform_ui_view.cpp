@@ -35,10 +35,10 @@
 #include "platform/clock.h"
 
 namespace {
-constexpr int kLoginMusic = 101;
+constexpr int LOGIN_MUSIC = 101;
 // The login button lies wholly under the agreement board when that opens over the screen.
-constexpr double kLoginW = 220, kLoginH = 64, kLoginY = 490;
-constexpr double kProtoW = 120, kProtoH = 44;
+constexpr double LOGIN_W = 220, LOGIN_H = 64, LOGIN_Y = 490;
+constexpr double PROTO_W = 120, PROTO_H = 44;
 
 // Kit login codes.
 constexpr const char* LOGIN_SUCCESS = "0";
@@ -67,7 +67,7 @@ void LoginPlatformUIView::initView(BaseView* previous) {
 void LoginPlatformUIView::toInit() {
     LoadingUI::getInstance().show();
     loadRestore([this](const Ref<LoadFile>& files) {
-        if (initState == INITED) build(files);
+        if (isOpen()) build(files);
     });
 }
 
@@ -90,7 +90,7 @@ void LoginPlatformUIView::build(const Ref<LoadFile>& files) {
         ProtoTip::getInstance().isReaded = false;
         ProtoTip::getInstance().requestUrl();
     }
-    SoundManager::getInstance().playBackGroundSound(kLoginMusic);
+    SoundManager::getInstance().playBackGroundSound(LOGIN_MUSIC);
     Scene& scene = Scene::getInstance();
     if (!loginBG_) placeLoginBG(files->result<GTexture>(0));
     container = makeRef<display::Container>();
@@ -117,7 +117,7 @@ void LoginPlatformUIView::build(const Ref<LoadFile>& files) {
     if (!protoBtn_) makeProtoBtn();
     Ref<GSimpleButton> login = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     login->init("32.png", kit::lanText("STR1123"), FormatConfig::table().get("F8"));
-    login->setPosition(AppConfig::AppHALFW - kLoginW / 2, kLoginY);
+    login->setPosition(AppConfig::AppHALFW - LOGIN_W / 2, LOGIN_Y);
     login->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended) tapLogin();
     });
@@ -165,7 +165,7 @@ void LoginPlatformUIView::makeProtoBtn() {
         button->init2(protoTexture_);
         protoBtn_ = button;
     } else {
-        protoBtn_ = login_parts::button("协议", "F44", kProtoW, kProtoH, nullptr);
+        protoBtn_ = login_parts::button("协议", "F44", PROTO_W, PROTO_H, nullptr);
     }
     protoBtn_->addTouchListener([this](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended) tapProto();
@@ -243,7 +243,7 @@ void LoginPlatformUIView::loginPlatBack(const std::string& code) {
         return;
     }
     if (code != LOGIN_SUCCESS) {
-        if (loginBtn_ && initState == INITED) loginBtn_->setVisible(true);
+        if (loginBtn_ && isOpen()) loginBtn_->setVisible(true);
         return;
     }
     if (!CoreManager::isHalvoraChannel() || !CoreManager::isHalvGuest()) LogConfig::ReachLoginTime = nowStamp();

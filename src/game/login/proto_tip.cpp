@@ -17,8 +17,8 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr double kButtonW = 160, kButtonH = 48, kArrowW = 48, kArrowH = 80;
-constexpr double kSpentArrowAlpha = 0.35;
+constexpr double BUTTON_W = 160, BUTTON_H = 48, ARROW_W = 48, ARROW_H = 80;
+constexpr double SPENT_ARROW_ALPHA = 0.35;
 
 void onEnd(const Ref<display::Container>& button, std::function<void()> action) {
     if (button) kit::onTap(*button, std::move(action));
@@ -90,22 +90,22 @@ void ProtoTip::build() {
     progress_gt_ = login_parts::centredText("F61", "", PANEL_W / 2, 40 + AREA_H + 10);
     addChild(progress_gt_);
 
-    lastPageBtn_ = kit::button("◀", "F8", kArrowW, kArrowH);
-    lastPageBtn_->setPosition(-kArrowW / 2, PANEL_H / 2 - kArrowH / 2);
-    nextPageBtn_ = kit::button("▶", "F8", kArrowW, kArrowH);
-    nextPageBtn_->setPosition(PANEL_W - kArrowW / 2, PANEL_H / 2 - kArrowH / 2);
+    lastPageBtn_ = kit::button("◀", "F8", ARROW_W, ARROW_H);
+    lastPageBtn_->setPosition(-ARROW_W / 2, PANEL_H / 2 - ARROW_H / 2);
+    nextPageBtn_ = kit::button("▶", "F8", ARROW_W, ARROW_H);
+    nextPageBtn_->setPosition(PANEL_W - ARROW_W / 2, PANEL_H / 2 - ARROW_H / 2);
     addChild(lastPageBtn_);
     addChild(nextPageBtn_);
 
-    const double rowY = PANEL_H - kButtonH - 24;
-    cancelBtn_ = kit::button("关闭", "F8", kButtonW, kButtonH);
+    const double rowY = PANEL_H - BUTTON_H - 24;
+    cancelBtn_ = kit::button("关闭", "F8", BUTTON_W, BUTTON_H);
     if (!isReaded) {
-        agreeBtn_ = kit::button("同意", "F8", kButtonW, kButtonH);
-        agreeBtn_->setPosition(PANEL_W / 2 - kButtonW - 20, rowY);
+        agreeBtn_ = kit::button("同意", "F8", BUTTON_W, BUTTON_H);
+        agreeBtn_->setPosition(PANEL_W / 2 - BUTTON_W - 20, rowY);
         addChild(agreeBtn_);
         cancelBtn_->setPosition(PANEL_W / 2 + 20, rowY);
     } else {
-        cancelBtn_->setPosition(PANEL_W / 2 - kButtonW / 2, rowY);
+        cancelBtn_->setPosition(PANEL_W / 2 - BUTTON_W / 2, rowY);
     }
     addChild(cancelBtn_);
     showPage();
@@ -132,8 +132,8 @@ void ProtoTip::showPage() {
     if (tips_ && scrollController_) scrollController_->setScrollContainerH(toInt32(tips_->textHeight()));
     // An arrow that cannot turn the page looks it, so that the first page shows that more follow and the last that
     // none does.
-    if (lastPageBtn_) lastPageBtn_->setAlpha(pageIndex > 0 ? 1 : kSpentArrowAlpha);
-    if (nextPageBtn_) nextPageBtn_->setAlpha(pageIndex + 1 < pageMax ? 1 : kSpentArrowAlpha);
+    if (lastPageBtn_) lastPageBtn_->setAlpha(pageIndex > 0 ? 1 : SPENT_ARROW_ALPHA);
+    if (nextPageBtn_) nextPageBtn_->setAlpha(pageIndex + 1 < pageMax ? 1 : SPENT_ARROW_ALPHA);
     if (progress_gt_) {
         progress_gt_->setText(counterText());
         kit::centreOn(*progress_gt_, PANEL_W / 2);

@@ -30,12 +30,12 @@
 #include "game/login/pre_to_net_manager.h"
 
 namespace {
-constexpr double kServerBtnW = 300, kServerBtnH = 56, kServerBtnY = 420;
-constexpr double kEnterW = 220, kEnterH = 64, kEnterY = 500;
-constexpr double kListW = 340, kListH = 190;
-constexpr const char* kVersionLabel = "STR1161";  // "版本号:"
-constexpr int kPlatePad = 12;
-constexpr double kVersionMargin = 6;
+constexpr double SERVER_BTN_W = 300, SERVER_BTN_H = 56, SERVER_BTN_Y = 420;
+constexpr double ENTER_W = 220, ENTER_H = 64, ENTER_Y = 500;
+constexpr double LIST_W = 340, LIST_H = 190;
+constexpr const char* VERSION_LABEL = "STR1161";  // "版本号:"
+constexpr int PLATE_PAD = 12;
+constexpr double VERSION_MARGIN = 6;
 }  // namespace
 
 SelectServerUIView& SelectServerUIView::getInstance() {
@@ -102,31 +102,31 @@ void SelectServerUIView::build() {
     container->addChild(userCenterBtn_);
     setShowUseCenterTip(hasUseCenterTip && publisher);
 
-    serverBtn_ = login_parts::button("", "F44", kServerBtnW, kServerBtnH, [this] { switchList(); });
-    serverBtn_->setPosition(AppConfig::AppHALFW - kServerBtnW / 2, kServerBtnY);
+    serverBtn_ = login_parts::button("", "F44", SERVER_BTN_W, SERVER_BTN_H, [this] { switchList(); });
+    serverBtn_->setPosition(AppConfig::AppHALFW - SERVER_BTN_W / 2, SERVER_BTN_Y);
     container->addChild(serverBtn_);
-    serverText_ = login_parts::centredText("F44", "", kServerBtnW / 2, 14);
+    serverText_ = login_parts::centredText("F44", "", SERVER_BTN_W / 2, 14);
     serverBtn_->addChild(serverText_);
     showSelected();
 
-    enterBtn_ = login_parts::button("进入游戏", "F8", kEnterW, kEnterH, [this] { enterGame(); });
-    enterBtn_->setPosition(AppConfig::AppHALFW - kEnterW / 2, kEnterY);
+    enterBtn_ = login_parts::button("进入游戏", "F8", ENTER_W, ENTER_H, [this] { enterGame(); });
+    enterBtn_->setPosition(AppConfig::AppHALFW - ENTER_W / 2, ENTER_Y);
     container->addChild(enterBtn_);
 
-    loadingTex_ = login_parts::centredText("F4", CONNECTING_TEXT, AppConfig::AppHALFW, kEnterY + 18);
+    loadingTex_ = login_parts::centredText("F4", CONNECTING_TEXT, AppConfig::AppHALFW, ENTER_Y + 18);
     loadingTex_->setVisible(false);
     container->addChild(loadingTex_);
 
     versionTex_ =
-        login_parts::centredText("F106", kit::lanText(kVersionLabel) + AppConfig::AppVersion, AppConfig::AppHALFW, 0);
+        login_parts::centredText("F106", kit::lanText(VERSION_LABEL) + AppConfig::AppVersion, AppConfig::AppHALFW, 0);
     // Its whole height stands above the bottom edge.
-    versionTex_->setY(AppConfig::AppH - versionTex_->height() - kVersionMargin);
+    versionTex_->setY(AppConfig::AppH - versionTex_->height() - VERSION_MARGIN);
     // Dark text is lost on the road's grey: the line stands on a light plate.
-    versionPlate_ = Util::getActionWhiteTopBG(static_cast<int>(versionTex_->width()) + 2 * kPlatePad,
+    versionPlate_ = Util::getActionWhiteTopBG(static_cast<int>(versionTex_->width()) + 2 * PLATE_PAD,
                                               static_cast<int>(versionTex_->height()));
     Ref<GBitmap> plate = GBitmap::getGBitmap(versionPlate_);
     plate->setTouchable(false);
-    plate->setPosition(versionTex_->x() - kPlatePad, versionTex_->y());
+    plate->setPosition(versionTex_->x() - PLATE_PAD, versionTex_->y());
     container->addChild(plate);
     container->addChild(versionTex_);
     Scene::getInstance().layer[1]->addChild(container);
@@ -136,7 +136,7 @@ void SelectServerUIView::showSelected() {
     if (!serverText_) return;
     serverText_->setText(getServerName());
     login_parts::colourServerState(*serverText_, getServerOpenState());
-    kit::centreOn(*serverText_, kServerBtnW / 2);
+    kit::centreOn(*serverText_, SERVER_BTN_W / 2);
 }
 
 void SelectServerUIView::restoreLastServer() {
@@ -157,12 +157,12 @@ void SelectServerUIView::switchList() {
         return;
     }
     list_ = makeRef<display::Container>();
-    list_->addChild(kit::plainBox(kListW + 20, kListH + 20, 0x2B3440, 0x8A96A8));
-    list_->setPosition(AppConfig::AppHALFW - kListW / 2 - 10, kServerBtnY - kListH - 30);
+    list_->addChild(kit::plainBox(LIST_W + 20, LIST_H + 20, 0x2B3440, 0x8A96A8));
+    list_->setPosition(AppConfig::AppHALFW - LIST_W / 2 - 10, SERVER_BTN_Y - LIST_H - 30);
     Ref<GSprite> rows = makeRef<GSprite>();
     for (size_t i = 0; i < data.servers.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto row = login_parts::button(data.servers[i].name, "F44", kListW, ROW_PITCH - 6,
+        auto row = login_parts::button(data.servers[i].name, "F44", LIST_W, ROW_PITCH - 6,
                                        [this, index] { selectRow(index); });
         row->setPosition(0, ROW_PITCH * i);
         const int state = data.servers[i].openState;
@@ -175,7 +175,7 @@ void SelectServerUIView::switchList() {
     }
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
-    scroll_->init(rows, kListW, kListH, Scene::getInstance().displayStage);
+    scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * data.servers.size()));
     scroll_->setPosition(10, 10);
     list_->addChild(scroll_);
@@ -295,7 +295,7 @@ void SelectServerUIView::setShowUseCenterTip(bool flag) {
     if (!userCenterBtn_) return;
     if (flag && !userCenterDot_) {
         userCenterDot_ = makeRef<display::Quad>(14, 14, 0xE02020);
-        userCenterDot_->setPosition(kUserCenterW - 14, 0);
+        userCenterDot_->setPosition(USER_CENTER_W - 14, 0);
         userCenterDot_->setTouchable(false);
         userCenterBtn_->addChild(userCenterDot_);
     } else if (!flag && userCenterDot_) {

@@ -91,7 +91,7 @@ class SelectServerUIView : public DataView<SelectServerData> {
     void onTimeout();
     const ServerEntry* selected() const;
 
-    static constexpr double kUserCenterW = 100;
+    static constexpr double USER_CENTER_W = 100;
     Ref<display::Container> userCenterBtn_;
     Ref<display::Node> userCenterDot_;
     Ref<display::Container> enterBtn_;

@@ -9,8 +9,8 @@
 #include "platform/clock.h"
 
 namespace {
-constexpr double kFirstLineY = 500;
-constexpr double kSecondLineY = 540;
+constexpr double FIRST_LINE_Y = 500;
+constexpr double SECOND_LINE_Y = 540;
 
 std::string tableText(std::string_view key) {
     const std::string* text = AppConfig::getAppLanString().get(key);
@@ -48,7 +48,7 @@ void UpdateClientResourceUIView::toInit() {
     container->addChild(loadText);
     container->addChild(loadText2);
     setWaitUpdate();
-    centre(*loadText2, kSecondLineY);
+    centre(*loadText2, SECOND_LINE_Y);
     initLoadOver();
 }
 
@@ -58,15 +58,15 @@ void UpdateClientResourceUIView::centre(display::TextField& field, double y) {
 
 void UpdateClientResourceUIView::setWaitUpdate() {
     loadText->setText(tableText("STR1125"));
-    centre(*loadText, kFirstLineY);
+    centre(*loadText, FIRST_LINE_Y);
 }
 
 void UpdateClientResourceUIView::setBarW(double, const std::string& countText, const std::string& sizeText) {
     if (!loadText || !loadText2) return;
     loadText->setText(tableText("STR1126") + sizeText);
-    centre(*loadText, kFirstLineY);
+    centre(*loadText, FIRST_LINE_Y);
     loadText2->setText(countText);
-    centre(*loadText2, kSecondLineY);
+    centre(*loadText2, SECOND_LINE_Y);
 }
 
 void UpdateClientResourceUIView::onDispose() {

@@ -2,8 +2,8 @@
 
 namespace {
 // id, name, two flags, time, content, four ints: the least a mail takes.
-constexpr size_t kMailBytes = 2 + 2 + 1 + 1 + 2 + 2 + 16;
-constexpr size_t kItemBytes = 2 + 2 + 1 + 4 + 4;
+constexpr size_t MAIL_BYTES = 2 + 2 + 1 + 1 + 2 + 2 + 16;
+constexpr size_t ITEM_BYTES = 2 + 2 + 1 + 4 + 4;
 
 MailRecord readMail(GBytesArray& in) {
     MailRecord m;
@@ -16,7 +16,7 @@ MailRecord readMail(GBytesArray& in) {
     m.gold = in.readInt();
     m.vcoin = in.readInt();
     m.swexp = in.readInt();
-    const size_t count = in.readCountInt(kItemBytes);
+    const size_t count = in.readCountInt(ITEM_BYTES);
     m.num = static_cast<int32_t>(count);
     for (size_t i = 0; i < count; ++i) {
         MailItem item;
@@ -32,7 +32,7 @@ MailRecord readMail(GBytesArray& in) {
 }  // namespace
 
 void readMailList(GBytesArray& in, std::vector<Ref<MailRecord>>& arr) {
-    const size_t count = in.readCountInt(kMailBytes);
+    const size_t count = in.readCountInt(MAIL_BYTES);
     std::vector<MailRecord> mails;
     for (size_t i = 0; i < count; ++i) mails.push_back(readMail(in));
     arr.resize(count);

@@ -126,7 +126,7 @@ void MailTip::toInit() {
     for (const std::string& single : {CLOSE, GOLD, DIAMOND}) pictures_.addFrom(single, "");
     // A board closed before its files arrive builds nothing.
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

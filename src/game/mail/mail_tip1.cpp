@@ -46,7 +46,7 @@ void MailTip1::toInit() {
     pictures_.clear();
     pictures_.addFrom(CLOSE, "");
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

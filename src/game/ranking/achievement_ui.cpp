@@ -69,15 +69,6 @@ void AchievementUI::modifyAllServerInfor(int32_t id, int kind) {
     }
 }
 
-void AchievementUI::deleteOnePersonData(int32_t id) {
-    for (auto at = PlayerAim.begin(); at != PlayerAim.end(); ++at) {
-        if (at->id != id) continue;
-        PlayerAim.erase(at);
-        if (content_) loadCurTab();
-        return;
-    }
-}
-
 bool AchievementUI::ballOn(int tab) const {
     if (!ball_ || !ball_->visible() || !tabs_) return false;
     const display::Node* t = this->tab(tab);

@@ -52,7 +52,6 @@ class AchievementUI : public BaseView {
     void modifyAllServerInfor(int32_t id, int kind);
     void loadCurTab();
     void clickTabHandler(int32_t index);
-    void deleteOnePersonData(int32_t id);
     // A tap on the all-server row at that index.
     void tapServerRow(size_t index);
     void tapRankings();

@@ -75,7 +75,7 @@ void ExchangeTips::toInit() {
         pictures_.add(COUNT_BG, SMALL_ATLAS);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -55,7 +55,7 @@ void ExchangeView::toInit() {
         pictures_.add(BACK);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 
@@ -146,10 +146,6 @@ std::vector<int32_t> ExchangeView::cellPositions() const {
     std::vector<int32_t> positions;
     for (const Cell& cell : cells_) positions.push_back(cell.pos);
     return positions;
-}
-
-std::string ExchangeView::serumText() const {
-    return serum_ ? serum_->text() : "";
 }
 
 void ExchangeView::updateState(int32_t pos, int32_t serum) {

@@ -29,7 +29,6 @@ class ExchangeView : public BaseView {
     std::vector<int32_t> cellPositions() const;
     // The cell of a position, for a tap; null for a position that no cell shows.
     display::Node* cellAt(int32_t pos) const;
-    std::string serumText() const;
 
     void tapCell(int32_t pos);
     void tapRefresh();

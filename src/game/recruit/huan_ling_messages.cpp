@@ -3,7 +3,7 @@
 #include "framework/net/command_config.h"
 
 namespace {
-constexpr size_t kInt = 4, kShort = 2, kByte = 1, kBool = 1, kText = 2;
+constexpr size_t INT = 4, SHORT = 2, BYTE = 1, BOOL = 1, TEXT = 2;
 }  // namespace
 
 void readSupplyView(GBytesArray& in, SupplyRecord& record) {
@@ -28,7 +28,7 @@ void readSupplyView(GBytesArray& in, SupplyRecord& record) {
 
 SummonResult readSummonResult(GBytesArray& in) {
     SummonResult result;
-    result.reward.resize(in.readCountInt(kShort + kText + kByte + 2 * kInt + kBool));
+    result.reward.resize(in.readCountInt(SHORT + TEXT + BYTE + 2 * INT + BOOL));
     result.size = static_cast<int32_t>(result.reward.size());
     for (SummonReward& r : result.reward) {
         r.reward = {.imageID = in.readShort(),
@@ -48,7 +48,7 @@ SummonResult readSummonResult(GBytesArray& in) {
 
 GoodsList readGoodsList(GBytesArray& in) {
     GoodsList list;
-    list.Goods.resize(in.readCountInt(kInt + kBool));
+    list.Goods.resize(in.readCountInt(INT + BOOL));
     list.size = static_cast<int32_t>(list.Goods.size());
     for (SerumGoods& g : list.Goods) {
         g.pos = in.readInt();

@@ -87,7 +87,7 @@ void ShowHeroTip::toInit() {
     if (!effectUrl().empty()) pictures_.add(effectUrl());
     loadedFigure_ = figureUrl();
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

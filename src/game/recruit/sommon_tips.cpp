@@ -53,7 +53,7 @@ void SommonTips::toInit() {
         for (const char* url : {AGAIN, OK, DIAMOND, ITEM2, ITEM1, ITEM0}) pictures_.add(url);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -146,7 +146,7 @@ void SupplyView::toInit() {
         for (const char* url : {BUTTON, DIAMOND, ITEM1, ITEM0, CLOSE}) pictures_.add(url);
     }
     pictures_.start([this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

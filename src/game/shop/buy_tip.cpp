@@ -117,7 +117,7 @@ void BuyTip::toInit() {
     std::vector<std::string> files = {BG, CLOSE, BUY, FIELD, STEP};
     files.insert(files.end(), std::begin(PRICES), std::end(PRICES));
     pictures_.load(files, ATLAS, [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 
@@ -329,7 +329,7 @@ void BuyTip::showCount() {
 
 void BuyTip::update() {
     MoveBoard::update();
-    if (holding_ && initState == INITED) step(holdDirection_);
+    if (holding_ && isOpen()) step(holdDirection_);
 }
 
 void BuyTip::buy() {

@@ -32,7 +32,7 @@ void HandOfMidasHelpTips::toInit() {
     id = HANDSOFMIDASHELP_ID;
     addMaskBG(4);
     pictures_.load({CLOSE, FACE, DIAMOND, GOLD, STRIKE}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

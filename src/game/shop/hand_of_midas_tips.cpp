@@ -53,7 +53,7 @@ void HandOfMidasTips::toInit() {
     id = HANDSOFMIDAS_ID;
     addMaskBG(4);
     pictures_.load({CLOSE, FACE1, FACE2, GOLD, BETWEEN, DIAMOND, MARK, DIGITS}, ATLAS, [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

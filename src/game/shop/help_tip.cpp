@@ -22,7 +22,7 @@ HelpTip& HelpTip::getInstance() {
 void HelpTip::toInit() {
     addMaskBG(3);
     pictures_.load({DIAMOND, BOSS, PURIFY, BUTTON}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

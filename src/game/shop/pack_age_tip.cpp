@@ -39,7 +39,7 @@ void PackAgeTip::initTip(const GiftContents& record, int kind) {
 void PackAgeTip::toInit() {
     addMaskBG(3);
     pictures_.load({ACTION, CLOSE, ROW, BG}, "", [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -143,7 +143,7 @@ void WebShopHandler::receiveMessage(GBytesArray& in) {
         case CommandConfig::CMD_VIEW_GET_MONEY: {
             const GoldExchange record = readGoldExchange(in);
             HandOfMidasTips& board = HandOfMidasTips::getInstance();
-            if (board.initState == BasePopBoard::INITED) {
+            if (board.isOpen()) {
                 board.setInfo(record);
             } else {
                 board.initData(record);

@@ -5,9 +5,9 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr size_t kRewardBytes = 2 + 2 + 1 + 4 + 4;
-constexpr size_t kGoodsBytes = 4 * 3 + 2 + 2 + 1 + 4 + 2 + 4 * 4;
-constexpr size_t kPackageBytes = 4 * 4 + 1 + 4 * 3 + 2 + 2;
+constexpr size_t REWARD_BYTES = 2 + 2 + 1 + 4 + 4;
+constexpr size_t GOODS_BYTES = 4 * 3 + 2 + 2 + 1 + 4 + 2 + 4 * 4;
+constexpr size_t PACKAGE_BYTES = 4 * 4 + 1 + 4 * 3 + 2 + 2;
 
 GoodsEntry readGoods(GBytesArray& in) {
     GoodsEntry g;
@@ -42,7 +42,7 @@ RechargePackage readPackage(GBytesArray& in) {
 }
 
 std::vector<RewardEntry> readRewardsByte(GBytesArray& in) {
-    std::vector<RewardEntry> list(in.readCountByte(kRewardBytes));
+    std::vector<RewardEntry> list(in.readCountByte(REWARD_BYTES));
     for (RewardEntry& entry : list) entry = readRewardEntry(in);
     return list;
 }
@@ -62,7 +62,7 @@ void readShopList(GBytesArray& in, ShopList& list) {
     const bool charge = in.readBoolean();
     std::vector<ShopAward> award;
     if (charge) {
-        award.resize(in.readCountByte(kRewardBytes));
+        award.resize(in.readCountByte(REWARD_BYTES));
         for (ShopAward& a : award) {
             a.icon = in.readShort();
             a.name = in.readUTF();
@@ -71,7 +71,7 @@ void readShopList(GBytesArray& in, ShopList& list) {
             a.num = in.readInt();
         }
     }
-    std::vector<GoodsEntry> goods(in.readCountInt(kGoodsBytes));
+    std::vector<GoodsEntry> goods(in.readCountInt(GOODS_BYTES));
     for (GoodsEntry& g : goods) g = readGoods(in);
 
     list.init = false;
@@ -100,7 +100,7 @@ RechargeList readRechargeList(GBytesArray& in) {
     r.monthCard = parseInt64(in.readUTF());
     r.yearCard = parseInt64(in.readUTF());
     r.LifeCard = parseInt64(in.readUTF());
-    r.AllData.resize(in.readCountInt(kPackageBytes));
+    r.AllData.resize(in.readCountInt(PACKAGE_BYTES));
     for (RechargePackage& p : r.AllData) p = readPackage(in);
     return r;
 }
@@ -143,7 +143,7 @@ ItemDetailPush readItemDetailPush(GBytesArray& in) {
 
 GiftContents readGiftContents(GBytesArray& in) {
     GiftContents g;
-    g.LiBao.resize(in.readCountInt(kRewardBytes));
+    g.LiBao.resize(in.readCountInt(REWARD_BYTES));
     for (GiftPackContent& c : g.LiBao) {
         c.imageID = in.readShort();
         c.name = in.readUTF();

@@ -292,16 +292,6 @@ void WebShopUIView::updateWebshop(int32_t goodsId, int32_t left) {
     }
 }
 
-void WebShopUIView::ChongHandler() {
-    Util::showCommonPopBoard0({.text = kit::lanText("STR5"),
-                               .leftLabel = kit::lanText("STR1041"),
-                               .rightLabel = kit::lanText("STR1"),
-                               .rightHandler = [] {
-                                   NavigateManager::getInstance().setCurrentView(&RechargeView::getInstance(),
-                                                                                 &HomeView::getInstance());
-                               }});
-}
-
 void WebShopUIView::update() {
     BaseView::update();
     if (scroll_) scroll_->update();

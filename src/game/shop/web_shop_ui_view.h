@@ -36,8 +36,6 @@ class WebShopUIView : public DataView<ShopList> {
     void updateWebshop(int32_t goodsId, int32_t left);
     // A list that arrives while the screen stands: the strip and the grid are drawn again from it.
     void redraw();
-    // The gold-shortage dialog; nothing calls it.
-    void ChongHandler();
 
     // Taps, by position in the shown list.
     void tapGoods(size_t index);

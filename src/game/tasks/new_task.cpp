@@ -134,7 +134,7 @@ void NewTask::toInit() {
     addMaskBG(3);
     pictures_.load({CLOSE, DAY_OFF, DAY_ON, TYPE_OFF, TYPE_ON, ROW, GO, CLAIM, STAMP, DOT, GOLD, DIAMOND, ENERGY, EXP},
                    ATLAS, [this] {
-                       if (initState == INITED) build();
+                       if (isOpen()) build();
                    });
 }
 

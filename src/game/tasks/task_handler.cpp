@@ -34,9 +34,6 @@ void TaskHandler::sendJuQingFinish(int32_t id) {
 void TaskHandler::sendRiChangFinish(int32_t id) {
     sendCommand(CommandConfig::C_GET_EVERY_TASK_AWARD, {id});
 }
-void TaskHandler::sendOptionData() {
-    sendCommand(CommandConfig::CMD_VIEW_GAMESET, {});
-}
 void TaskHandler::sendOpen() {
     sendCommand(CommandConfig::C_VIEW_EVERY_TASK, {});
 }

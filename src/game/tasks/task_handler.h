@@ -20,8 +20,6 @@ class TaskHandler : public MessageHanlder {
     void sendPlayerAchieve();
     void sendJuQingFinish(int32_t id);
     void sendRiChangFinish(int32_t id);
-    // Nothing calls it in this client.
-    void sendOptionData();
     // The three switches as the server keeps them, 1 on and 0 off.
     void sendOption(int32_t music, int32_t effects, int32_t chat);
     // The daily tasks; both names send the same request.

@@ -82,7 +82,7 @@ void TaskTips::tapRow(int32_t taskID) {
 void TaskTips::toInit() {
     addMaskBG(3);
     pictures_.load({CLOSE, ROW, GO, CLAIM, GOLD, DIAMOND, ENERGY, EXP}, ATLAS, [this] {
-        if (initState == INITED) build();
+        if (isOpen()) build();
     });
 }
 

@@ -4,13 +4,13 @@
 #include "game/campaign/fight_result_messages.h"
 
 namespace {
-constexpr size_t kFloorBytes = 4 + 4 + 2;
+constexpr size_t FLOOR_BYTES = 4 + 4 + 2;
 // id, name, icon, quality, count.
-constexpr size_t kRewardBytes = 4 + 2 + 2 + 1 + 4;
+constexpr size_t REWARD_BYTES = 4 + 2 + 2 + 1 + 4;
 }  // namespace
 
 std::vector<CleanFloor> readCleanFloors(GBytesArray& in) {
-    const size_t size = in.readCountInt(kFloorBytes);
+    const size_t size = in.readCountInt(FLOOR_BYTES);
     std::vector<CleanFloor> floors;
     for (size_t i = 0; i < size; ++i) {
         CleanFloor f;
@@ -36,7 +36,7 @@ CleanViewWire readCleanView(GBytesArray& in) {
     v.timeCD = in.readInt();
     v.singleLayerTime = in.readInt();
     v.isUpdateView = in.readBoolean();
-    const size_t size = in.readCountInt(kRewardBytes);
+    const size_t size = in.readCountInt(REWARD_BYTES);
     for (size_t i = 0; i < size; ++i) {
         CleanReward r;
         r.id = in.readInt();

@@ -6,6 +6,7 @@
 #include "framework/screens/scene.h"
 #include "framework/tween/alpha_controller.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/up_level_ui.h"
 #include "game/fight/effects/hand_guide_effect.h"
 #include "game/home/title_ui.h"
@@ -22,7 +23,7 @@ struct SectionStart {
     int section;
     int firstStep;
 };
-constexpr SectionStart kSections[] = {
+constexpr SectionStart SECTIONS[] = {
     {Guide::STEP_1_CALL, Guide::G1},          {Guide::STEP_1_TEAM, Guide::G9},
     {Guide::STEP_1_FIGHT, Guide::G16},        {Guide::STEP_1_EQUIP, Guide::G24},
     {Guide::STEP_1_FIGHT2, Guide::G96},       {Guide::STEP_1_FIGHT2_OK, Guide::G51},
@@ -45,7 +46,7 @@ struct BoardLevel {
     int level;
     int step;
 };
-constexpr BoardLevel kBoardLevels[] = {
+constexpr BoardLevel BOARD_LEVELS[] = {
     {2, Guide::G10004}, {3, Guide::G52},   {4, Guide::G10003}, {11, Guide::G40},
     {12, Guide::G87},   {13, Guide::G124}, {14, Guide::G126},  {17, Guide::G61},
 };
@@ -88,7 +89,7 @@ void Guide::start(int section, int sectionNumber) {
     end();
     // A section the server starts follows no tap of this run: its first masked wait waits as long as it takes.
     cameFromTap_ = false;
-    for (const SectionStart& s : kSections) {
+    for (const SectionStart& s : SECTIONS) {
         if (s.section != section) continue;
         isGuding = true;
         guideID = s.firstStep;
@@ -144,7 +145,7 @@ void Guide::update() {
     if (it == steps_.end() || !it->second.poll) return;
     const GuideStep& step = it->second;
     // A masked wait that a tap led into gives up when its screen never comes, rather than mask the game for ever.
-    if (step.masked && cameFromTap_ && !G4_flag && platform::clock::monotonicMs() - enteredAtMs_ >= kMaskedWaitMs) {
+    if (step.masked && cameFromTap_ && !G4_flag && platform::clock::monotonicMs() - enteredAtMs_ >= MASKED_WAIT_MS) {
         end();
         return;
     }
@@ -185,7 +186,7 @@ void Guide::recevieGuideEvent(IBaseGuide& screen) {
 
 void Guide::LevelHandler(IBaseGuide& board, int32_t level) {
     // The player's level picks the board step, whichever gate armed the board.
-    for (const BoardLevel& at : kBoardLevels) {
+    for (const BoardLevel& at : BOARD_LEVELS) {
         if (at.level != level) continue;
         board.removeGuideEvent();
         isGuding = true;
@@ -231,7 +232,7 @@ void Guide::setBeginRecord(int id, const std::string& name, int max) {
     record->tutorial_id = id;
     record->tutorial_name = name;
     record->tutorial_max = max;
-    record->begin_time = GuideRecord::timeText(platform::clock::wallMs());
+    record->begin_time = Util::getDateByFormat();
     record->begin_time_second = static_cast<int32_t>(platform::clock::wallSeconds());
     record->begin_role_level = player.expLevel.value_or(0);
     record->vip_level = player.vipLevel.value_or(0);

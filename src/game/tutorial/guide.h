@@ -33,7 +33,7 @@ struct GuideStep {
     std::function<void(Guide&)> poll{};
     std::function<void(Guide&, int x, int y)> click{};
     std::function<void(Guide&, int)> back{};
-    // Wait steps mask the screen; a masked wait that follows a tap gives up after kMaskedWaitMs.
+    // Wait steps mask the screen; a masked wait that follows a tap gives up after MASKED_WAIT_MS.
     bool masked = false;
     // Tap steps: the tap action's frame; open waits and gates draw nothing.
     bool drawsNothing = false;
@@ -124,7 +124,7 @@ class Guide : public BaseObject {
     static constexpr GuideRect BOARD_BUTTON{GuideRect::DESIGN, 420, 560, 125, 50};
     static constexpr GuideRect TASK_BUTTON{GuideRect::RIGHT, -285, 545, 85, 90};
     // A masked wait that follows a tap gives up when its screen has not come by then.
-    static constexpr int64_t kMaskedWaitMs = 25000;
+    static constexpr int64_t MASKED_WAIT_MS = 25000;
 
     static Guide& getInstance();
 

@@ -10,17 +10,17 @@ namespace {
 using Row = GuideRow;
 using G = Guide;
 
-constexpr GuideRect kConfirm{GuideRect::DESIGN, 230, 558, 140, 50};
-constexpr const char* kConfirmBubble = "点击开始探索！过段时间就可以收获了！";
+constexpr GuideRect CONFIRM{GuideRect::DESIGN, 230, 558, 140, 50};
+constexpr const char* CONFIRM_BUBBLE = "点击开始探索！过段时间就可以收获了！";
 
 // The confirm tap: counted and closed like any last tap, then the tutorial ends and the records go out at once.
 GuideStep lastStep() {
     GuideStep step;
     step.id = G::G67;
     step.entry = [](Guide& g) {
-        g.targetRect = kConfirm.resolve();
+        g.targetRect = CONFIRM.resolve();
         g.showFrame();
-        g.showBubble(kConfirmBubble);
+        g.showBubble(CONFIRM_BUBBLE);
     };
     step.click = [](Guide& g, int x, int y) {
         if (!g.frameShown() || !g.tapInside(x, y)) return;

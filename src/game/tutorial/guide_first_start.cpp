@@ -20,7 +20,7 @@
 namespace {
 using Row = GuideRow;
 using G = Guide;
-constexpr GuideRect kCloseButton{GuideRect::RIGHT, -75, 13, 50, 50};
+constexpr GuideRect CLOSE_BUTTON{GuideRect::RIGHT, -75, 13, 50, 50};
 
 bool homeReady() {
     return HomeView::getInstance().guideFinOK();
@@ -72,7 +72,7 @@ std::vector<Row> callRows(const CallSection& s) {
          .kind = Row::TAP,
          .hook = [] { return SupplyView::getInstance().guideClose(); },
          .next = s.next,
-         .rect = kCloseButton,
+         .rect = CLOSE_BUTTON,
          .closes = true},
     };
 }
@@ -116,7 +116,7 @@ std::vector<Row> teamRows(const TeamSection& s) {
          .kind = Row::TAP,
          .hook = [] { return TeamUIView::getInstance().guideClose(); },
          .next = s.next,
-         .rect = kCloseButton,
+         .rect = CLOSE_BUTTON,
          .closes = true},
     };
 }
@@ -223,7 +223,7 @@ std::vector<Row> gearRows() {
          .kind = Row::TAP,
          .hook = [] { return HeroUIView::getInstance().guideClose(); },
          .next = G::G96,
-         .rect = kCloseButton,
+         .rect = CLOSE_BUTTON,
          .closes = true},
     };
 }

@@ -19,15 +19,15 @@
 #include "game/tutorial/guide_player.h"
 
 namespace {
-constexpr int kSkillIconA = 1;  // hero-bar positions whose skills the player releases
-constexpr int kSkillIconB = 3;
-constexpr int kMoverCode = 4003;  // the hero that the hand moves; it stands at bar position 3
-constexpr int kHandOffset = 100;
-constexpr int kBossWaitMs = 2000;
-constexpr int kMoveDemoMs = 4000;
-constexpr int kLastWaitMs = 6000;
+constexpr int SKILL_ICON_A = 1;  // hero-bar positions whose skills the player releases
+constexpr int SKILL_ICON_B = 3;
+constexpr int MOVER_CODE = 4003;  // the hero that the hand moves; it stands at bar position 3
+constexpr int HAND_OFFSET = 100;
+constexpr int BOSS_WAIT_MS = 2000;
+constexpr int MOVE_DEMO_MS = 4000;
+constexpr int LAST_WAIT_MS = 6000;
 
-const char* const kFightImages[] = {
+const char* const FIGHT_IMAGES[] = {
     "ui/game/icons/icon221.png",
     "ui/game/icons/icon154.png",
     "ui/game/icons/icon155.png",
@@ -38,13 +38,13 @@ const char* const kFightImages[] = {
     "role/22.png",
 };
 
-const std::vector<GuideLine> kCallToArms{{"尸王带着僵尸大军压境了！勇士们，拿起武器，随我击退它！", 5008, "天神"}};
-const std::vector<GuideLine> kSkillReady{{"英雄的技能已经就绪！点击下方闪光的头像，释放技能！", 5010, "女祭司"}};
-const std::vector<GuideLine> kBossRage{{"愚蠢的人类，尝尝尸王的怒火吧！", 3001, "尸王"}};
-const std::vector<GuideLine> kMoverTalk{{"我的技能马上就要准备好了，再坚持一下！", 3, "游侠"},
+const std::vector<GuideLine> CALL_TO_ARMS{{"尸王带着僵尸大军压境了！勇士们，拿起武器，随我击退它！", 5008, "天神"}};
+const std::vector<GuideLine> SKILL_READY{{"英雄的技能已经就绪！点击下方闪光的头像，释放技能！", 5010, "女祭司"}};
+const std::vector<GuideLine> BOSS_RAGE{{"愚蠢的人类，尝尝尸王的怒火吧！", 3001, "尸王"}};
+const std::vector<GuideLine> MOVER_TALK{{"我的技能马上就要准备好了，再坚持一下！", 3, "游侠"},
                                         {"点击地面，我就会跑到那里。看好了，我去靠近尸王！", 3, "游侠"}};
-const std::vector<GuideLine> kFarewell{{"哼，今天算你们走运……我还会回来的！", 3001, "尸王"},
-                                       {"尸王逃走了，但这片土地需要新的力量。去组建你自己的队伍吧！", 5033, "守望者"}};
+const std::vector<GuideLine> FAREWELL{{"哼，今天算你们走运……我还会回来的！", 3001, "尸王"},
+                                      {"尸王逃走了，但这片土地需要新的力量。去组建你自己的队伍吧！", 5033, "守望者"}};
 
 FightView& fight() {
     return FightView::getInstance();
@@ -76,7 +76,7 @@ void pointAtIcon(int index) {
     if (!at) return;
     const int x = static_cast<int>(at->x);
     const int y = static_cast<int>(at->y);
-    HandGuideEffect::getInstance().init(x + kHandOffset, y + kHandOffset, x, y);
+    HandGuideEffect::getInstance().init(x + HAND_OFFSET, y + HAND_OFFSET, x, y);
 }
 
 // Freezes the fight and waits for a touch that begins on the icon; that touch releases its skill.
@@ -96,7 +96,7 @@ void awaitIconTouch(Guide& g, int index, int next, bool removeHand) {
 }
 
 void openMoverTalk(Guide& g) {
-    pausedTalk(g, kMoverTalk, [](Guide& guide) {
+    pausedTalk(g, MOVER_TALK, [](Guide& guide) {
         guide.guideID = Guide::G1008;
         guide.advance(Guide::G1010);
     });
@@ -106,7 +106,7 @@ void openMoverTalk(Guide& g) {
 void finishMoveDemo() {
     Guide& g = Guide::getInstance();
     double x = 0, y = 0;
-    if (!FightManager::getInstance().getRolePos(kMoverCode, x, y)) return g.retGuide();
+    if (!FightManager::getInstance().getRolePos(MOVER_CODE, x, y)) return g.retGuide();
     MoveSign& sign = MoveSign::getInstance();
     sign.dispose();
     sign.init();
@@ -114,7 +114,7 @@ void finishMoveDemo() {
     sign.setPosition(x - 240, y + 80);
     fight().guideStop = false;
     GuidePlayer::getInstance().initChick(static_cast<int>(x - 280), static_cast<int>(y - 40));
-    FightManager::getInstance().gotoRole(x - 250, y + 80, kMoverCode);
+    FightManager::getInstance().gotoRole(x - 250, y + 80, MOVER_CODE);
     g.guideID = Guide::G1012;
     g.dealGuide();
 }
@@ -125,11 +125,11 @@ void startMoveDemo(Guide& g) {
     g.showMask();
     double x = 0, y = 0;
     // A set-up without the hero leaves nothing to show: leave the fight as a lost context would.
-    if (!FightManager::getInstance().getRolePos(kMoverCode, x, y)) return g.retGuide();
+    if (!FightManager::getInstance().getRolePos(MOVER_CODE, x, y)) return g.retGuide();
     const int px = static_cast<int>(x);
     const int py = static_cast<int>(y);
     HandGuideEffect::getInstance().init(px + 60, py, px, py, [px, py] {
-        fight().SelectRole(kSkillIconB);
+        fight().SelectRole(SKILL_ICON_B);
         HandGuideEffect& hand = HandGuideEffect::getInstance();
         hand.dispose();
         hand.init(
@@ -166,15 +166,15 @@ void installIntroFightSteps(Guide& guide) {
                            if (FightManager::getInstance().fightOK() && g.fire()) g.advance(Guide::G1001);
                        }});
     guide.addStep({.id = Guide::G1001, .entry = [](Guide& g) {
-                       pausedTalk(g, kCallToArms, [](Guide& next) { next.advance(Guide::G1002); });
+                       pausedTalk(g, CALL_TO_ARMS, [](Guide& next) { next.advance(Guide::G1002); });
                    }});
     guide.addStep({.id = Guide::G1002, .entry = openWait, .poll = [](Guide& g) {
-                       if (!g.G4_flag && fight().chickRole(kSkillIconA) && g.fire()) g.advance(Guide::G1003);
+                       if (!g.G4_flag && fight().chickRole(SKILL_ICON_A) && g.fire()) g.advance(Guide::G1003);
                    }});
     guide.addStep({.id = Guide::G1003, .entry = [](Guide& g) {
-                       pausedTalk(g, kSkillReady,
-                                  [](Guide& next) { awaitIconTouch(next, kSkillIconA, Guide::G1004, false); });
-                       pointAtIcon(kSkillIconA);
+                       pausedTalk(g, SKILL_READY,
+                                  [](Guide& next) { awaitIconTouch(next, SKILL_ICON_A, Guide::G1004, false); });
+                       pointAtIcon(SKILL_ICON_A);
                    }});
     guide.addStep({.id = Guide::G1004,
                    .entry =
@@ -184,7 +184,7 @@ void installIntroFightSteps(Guide& guide) {
                        },
                    .poll =
                        [](Guide& g) {
-                           if (g.G4_flag || !fight().guideFinOK() || fight().chickRole(kSkillIconA)) return;
+                           if (g.G4_flag || !fight().guideFinOK() || fight().chickRole(SKILL_ICON_A)) return;
                            if (!g.fire()) return;
                            HandGuideEffect::getInstance().dispose();
                            g.advance(Guide::G1005);
@@ -193,7 +193,7 @@ void installIntroFightSteps(Guide& guide) {
                        if (!g.G4_flag && FightManager::getInstance().chickBoss() && g.fire()) g.advance(Guide::G1006);
                    }});
     guide.addStep({.id = Guide::G1006, .entry = [](Guide& g) {
-                       pausedTalk(g, kBossRage, [](Guide& next) { next.advance(Guide::G1007); });
+                       pausedTalk(g, BOSS_RAGE, [](Guide& next) { next.advance(Guide::G1007); });
                    }});
     guide.addStep({.id = Guide::G1007, .entry = openWait, .poll = [](Guide& g) {
                        if (g.G4_flag || FightManager::getInstance().isReleaseSkill || !g.fire()) return;
@@ -201,7 +201,7 @@ void installIntroFightSteps(Guide& guide) {
                        // The timer counts fight steps only: a pause or a frozen fight holds it.
                        if (g.fightTimer) g.fightTimer->stop();
                        g.fightTimer = makeRef<TimerBack>();
-                       g.fightTimer->start(kBossWaitMs, [] {
+                       g.fightTimer->start(BOSS_WAIT_MS, [] {
                            Guide& current = Guide::getInstance();
                            if (current.guideID == Guide::G1007) openMoverTalk(current);
                        });
@@ -209,7 +209,7 @@ void installIntroFightSteps(Guide& guide) {
     guide.addStep({.id = Guide::G1008, .entry = openMoverTalk});
     guide.addStep({.id = Guide::G1010, .entry = startMoveDemo});
     guide.addStep({.id = Guide::G1012, .entry = openWait, .poll = [](Guide& g) {
-                       timedPoll(g, kMoveDemoMs, [](Guide& next) {
+                       timedPoll(g, MOVE_DEMO_MS, [](Guide& next) {
                            HandGuideEffect::getInstance().dispose();
                            GuidePlayer::getInstance().dispose();
                            next.checkIndex = 0;
@@ -217,19 +217,19 @@ void installIntroFightSteps(Guide& guide) {
                        });
                    }});
     guide.addStep({.id = Guide::G1013, .entry = openWait, .poll = [](Guide& g) {
-                       if (g.G4_flag || !fight().chickRole(kSkillIconB) || !g.fire()) return;
+                       if (g.G4_flag || !fight().chickRole(SKILL_ICON_B) || !g.fire()) return;
                        HandGuideEffect::getInstance().dispose();
-                       pointAtIcon(kSkillIconB);
-                       awaitIconTouch(g, kSkillIconB, Guide::G1014, true);
+                       pointAtIcon(SKILL_ICON_B);
+                       awaitIconTouch(g, SKILL_ICON_B, Guide::G1014, true);
                    }});
     guide.addStep({.id = Guide::G1014, .entry = openWait, .poll = [](Guide& g) {
-                       timedPoll(g, kLastWaitMs, [](Guide& next) {
+                       timedPoll(g, LAST_WAIT_MS, [](Guide& next) {
                            next.checkIndex = 0;
                            next.advance(Guide::G1015);
                        });
                    }});
     guide.addStep({.id = Guide::G1015, .entry = [](Guide& g) {
-                       pausedTalk(g, kFarewell, [](Guide& next) {
+                       pausedTalk(g, FAREWELL, [](Guide& next) {
                            next.countStep();
                            next.retGuide();
                        });
@@ -239,11 +239,11 @@ void installIntroFightSteps(Guide& guide) {
 std::vector<std::string> Guide::addLoadFightImg() {
     // The dialogue board keeps its pictures from now on: the fight's dialogues reuse them.
     TalkUI::getInstance().isRealseBoardRes = false;
-    return {std::begin(kFightImages), std::end(kFightImages)};
+    return {std::begin(FIGHT_IMAGES), std::end(FIGHT_IMAGES)};
 }
 
 void Guide::clearGroup() {
-    for (const char* url : kFightImages) LoadManager::getInstance().disposeByUrl(url);
+    for (const char* url : FIGHT_IMAGES) LoadManager::getInstance().disposeByUrl(url);
 }
 
 void Guide::listenRoot(std::function<void(display::TouchEvent&)> listener) {

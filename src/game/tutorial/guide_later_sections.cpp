@@ -18,8 +18,8 @@ void installExploreSteps(Guide& guide);
 namespace {
 using Row = GuideRow;
 using G = Guide;
-constexpr GuideRect kCloseButton{GuideRect::RIGHT, -75, 13, 50, 50};
-constexpr GuideRect kRobotButton{GuideRect::DESIGN, 755, 198, 98, 50};
+constexpr GuideRect CLOSE_BUTTON{GuideRect::RIGHT, -75, 13, 50, 50};
+constexpr GuideRect ROBOT_BUTTON{GuideRect::DESIGN, 755, 198, 98, 50};
 
 bool homeReady() {
     return HomeView::getInstance().guideFinOK();
@@ -117,13 +117,13 @@ std::vector<Row> friendRows() {
          .kind = Row::TAP,
          .hook = [] { return FriendUIView::getInstance().guideOK(); },
          .next = G::G90,
-         .rect = kRobotButton,
+         .rect = ROBOT_BUTTON,
          .closes = true},
         {.id = G::G90,
          .kind = Row::TAP,
          .hook = [] { return FriendUIView::getInstance().guideAccept(); },
          .next = G::G94,
-         .rect = kRobotButton,
+         .rect = ROBOT_BUTTON,
          .closes = true},
         {.id = G::G94, .kind = Row::WAIT, .hook = [] { return ShowsTip::getInstance().guideOK(); }, .next = G::G95},
         {.id = G::G95,
@@ -136,7 +136,7 @@ std::vector<Row> friendRows() {
          .kind = Row::TAP,
          .hook = [] { return FriendUIView::getInstance().guideClose(); },
          .next = G::G125,
-         .rect = kCloseButton,
+         .rect = CLOSE_BUTTON,
          .closes = true},
     };
 }

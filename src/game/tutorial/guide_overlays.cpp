@@ -13,10 +13,10 @@
 #include "game/tutorial/jian_tou.h"
 
 namespace {
-constexpr int kLayer = 5;
-constexpr double kFrameMargin = 4;
-constexpr double kArrowGap = 70;
-constexpr double kArrowLift = 25;
+constexpr int OVERLAY_LAYER = 5;
+constexpr double FRAME_MARGIN = 4;
+constexpr double ARROW_GAP = 70;
+constexpr double ARROW_LIFT = 25;
 }  // namespace
 
 void Guide::initContainer() {
@@ -25,7 +25,7 @@ void Guide::initContainer() {
         layer_->setMouseEnabled(true);
     }
     if (!layer_->parent()) {
-        if (const Ref<display::Container>& top = Scene::getInstance().layer[kLayer]) top->addChild(layer_);
+        if (const Ref<display::Container>& top = Scene::getInstance().layer[OVERLAY_LAYER]) top->addChild(layer_);
     }
 }
 
@@ -62,25 +62,25 @@ void Guide::showHintFrame() {
 
 void Guide::showYeFrame(bool flip) {
     if (frame_ || !layer_) return;
-    const double left = targetRect.x - kFrameMargin;
-    const double top = targetRect.y - kFrameMargin;
-    const int w = static_cast<int>(targetRect.width + 2 * kFrameMargin);
-    const int h = static_cast<int>(targetRect.height + 2 * kFrameMargin);
+    const double left = targetRect.x - FRAME_MARGIN;
+    const double top = targetRect.y - FRAME_MARGIN;
+    const int w = static_cast<int>(targetRect.width + 2 * FRAME_MARGIN);
+    const int h = static_cast<int>(targetRect.height + 2 * FRAME_MARGIN);
     frame_ = GBitmap::getGBitmap(Util::getGuideFrameBG(w, h));
     frame_->setPosition(left, top);
     layer_->addChild(frame_);
     arrow_ = CorePool::getInstance().getInstanceFromPool<JianTou>();
     arrow_->init();
     layer_->addChild(arrow_);
-    const double y = top + h / 2.0 - kArrowLift;
+    const double y = top + h / 2.0 - ARROW_LIFT;
     if (flip) {
         arrow_->setScaleX(-1);
-        arrow_->setPosition(left + w + kArrowGap, y);
+        arrow_->setPosition(left + w + ARROW_GAP, y);
     } else {
-        arrow_->setPosition(left - kArrowGap, y);
+        arrow_->setPosition(left - ARROW_GAP, y);
     }
     pulse_ = CorePool::getInstance().getInstanceFromPool<AlphaController>();
-    pulse_->addAlphaController(frame_, AlphaController::kDefaultSpeed);
+    pulse_->addAlphaController(frame_, AlphaController::DEFAULT_SPEED);
 }
 
 void Guide::hideYeFrame() {

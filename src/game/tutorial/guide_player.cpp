@@ -11,8 +11,8 @@
 #include "framework/widgets/util.h"
 
 namespace {
-constexpr double kFloatStep = 0.2;
-constexpr double kFloatRadius = 6;
+constexpr double FLOAT_STEP = 0.2;
+constexpr double FLOAT_RADIUS = 6;
 
 Ref<GuidePlayer> selfRef(GuidePlayer& p) {
     return std::static_pointer_cast<GuidePlayer>(p.shared_from_this());
@@ -85,8 +85,8 @@ void GuidePlayer::update() {
     if (state != SHOWN) return;
     if (slide_) slide_->update();
     if (floating_) {
-        setY(floatBaseY_ + kFloatRadius * std::sin(floatAngle_));
-        floatAngle_ += kFloatStep * Scene::passTimeScale;
+        setY(floatBaseY_ + FLOAT_RADIUS * std::sin(floatAngle_));
+        floatAngle_ += FLOAT_STEP * Scene::passTimeScale;
     }
 }
 

@@ -1,9 +1,6 @@
 #include "game/tutorial/guide_record.h"
 
-#include <fmt/format.h>
-
 #include "framework/net/g_bytes_array.h"
-#include "platform/clock.h"
 
 void GuideRecord::sendRecordBytes(GBytesArray& out) const {
     out.writeInt(tutorial_id);
@@ -17,11 +14,6 @@ void GuideRecord::sendRecordBytes(GBytesArray& out) const {
     out.writeInt(vip_level);
     out.writeInt(use_time);
     out.writeInt(step_type);
-}
-
-std::string GuideRecord::timeText(int64_t wallMs) {
-    const platform::LocalTime t = platform::localTime(wallMs);
-    return fmt::format("{:04d}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 void GuideRecord::onDispose() {

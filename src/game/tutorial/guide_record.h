@@ -22,8 +22,6 @@ class GuideRecord : public BaseObject {
     int32_t step_type = 0;  // 0 open, 1 closed
 
     void sendRecordBytes(GBytesArray& out) const;
-    // The local date and time in the record's text form.
-    static std::string timeText(int64_t wallMs);
 
   protected:
     void onDispose() override;

@@ -44,7 +44,7 @@ void CheckBossRewardTip::toInit() {
     pictures_.add(CLOSE);
     pictures_.add(PLATE);
     pictures_.start(guarded(Handle<CheckBossRewardTip>(this), [](CheckBossRewardTip& board) {
-        if (board.initState == INITED) board.build();
+        if (board.isOpen()) board.build();
     }));
 }
 

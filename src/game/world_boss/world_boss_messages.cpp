@@ -5,11 +5,11 @@
 
 namespace {
 // Two texts, four ints, a short and a text, an int: the least a row takes.
-constexpr size_t kViewRowBytes = 2 + 2 + 4 + 4 + 2 + 2 + 4;
-constexpr size_t kRankRowBytes = kViewRowBytes + 4;
+constexpr size_t VIEW_ROW_BYTES = 2 + 2 + 4 + 4 + 2 + 2 + 4;
+constexpr size_t RANK_ROW_BYTES = VIEW_ROW_BYTES + 4;
 // code, name, quality, count, icon.
-constexpr size_t kItemBytes = 4 + 2 + 1 + 4 + 2;
-constexpr size_t kBandBytes = 2 + 4;
+constexpr size_t ITEM_BYTES = 4 + 2 + 1 + 4 + 2;
+constexpr size_t BAND_BYTES = 2 + 4;
 
 BossHurtRow readRow(GBytesArray& in, bool withVip) {
     BossHurtRow r;
@@ -25,7 +25,7 @@ BossHurtRow readRow(GBytesArray& in, bool withVip) {
 }
 
 std::vector<BossRewardItem> readItems(GBytesArray& in) {
-    const size_t count = in.readCountInt(kItemBytes);
+    const size_t count = in.readCountInt(ITEM_BYTES);
     std::vector<BossRewardItem> items;
     for (size_t i = 0; i < count; ++i) {
         BossRewardItem item;
@@ -53,7 +53,7 @@ BossViewWire readBossView(GBytesArray& in) {
     v.BossAvaterbr = in.readShort();
     v.BossCurhp = in.readUTF();
     v.BossMaxhp = in.readUTF();
-    const size_t size = in.readCountInt(kViewRowBytes);
+    const size_t size = in.readCountInt(VIEW_ROW_BYTES);
     for (size_t i = 0; i < size; ++i) v.arr.push_back(readRow(in, false));
     v.Myrank = in.readInt();
     v.MyHurt = in.readUTF();
@@ -61,7 +61,7 @@ BossViewWire readBossView(GBytesArray& in) {
 }
 
 std::vector<BossHurtRow> readBossRank(GBytesArray& in) {
-    const size_t size = in.readCountInt(kRankRowBytes);
+    const size_t size = in.readCountInt(RANK_ROW_BYTES);
     std::vector<BossHurtRow> rows;
     for (size_t i = 0; i < size; ++i) rows.push_back(readRow(in, true));
     return rows;
@@ -73,7 +73,7 @@ BossRewardRecord readBossReward(GBytesArray& in) {
     r.info2 = in.readUTF();
     r.KillDataArr = readItems(in);
     r.Killsize = static_cast<int32_t>(r.KillDataArr.size());
-    const size_t bands = in.readCountInt(kBandBytes);
+    const size_t bands = in.readCountInt(BAND_BYTES);
     for (size_t i = 0; i < bands; ++i) {
         BossRewardBand band;
         band.nameInfo = in.readUTF();

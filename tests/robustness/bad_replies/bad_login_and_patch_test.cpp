@@ -16,7 +16,7 @@
 namespace {
 
 // The login reply as the login service writes it.
-const char* kGoodLogin =
+const char* GOOD_LOGIN =
     R"({"code":0,"list":[{"id":"s1","ip":"127.0.0.1","port":7001,"name":"一区","client":"1","openState":1}],)"
     R"("sign":"sign-veteran","platfrom":"pf","result":0,"aid":"aid-veteran","userName":"veteran",)"
     R"("buyUserName":"veteran@sandbox","needSend":false,"resAddress":"http://127.0.0.1:7002/res/",)"
@@ -41,7 +41,7 @@ void expectSound(const std::optional<LoginReply>& read, const std::string& what)
 }
 
 TEST(BadLoginReply, TheGoodReplyReadsWhole) {
-    const std::optional<LoginReply> read = readAsTheRoadDoes(kGoodLogin);
+    const std::optional<LoginReply> read = readAsTheRoadDoes(GOOD_LOGIN);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->list.size(), 1u);
     EXPECT_EQ(read->list[0].port, 7001);
@@ -49,7 +49,7 @@ TEST(BadLoginReply, TheGoodReplyReadsWhole) {
 }
 
 TEST(BadLoginReply, CutAtEveryOffsetOrWithBytesChanged) {
-    const std::string good = kGoodLogin;
+    const std::string good = GOOD_LOGIN;
     for (size_t keep = 0; keep < good.size(); ++keep) expectSound(readAsTheRoadDoes(good.substr(0, keep)), "cut");
     std::mt19937 random(20261229);
     for (int i = 0; i < 2000; ++i) {
@@ -80,7 +80,7 @@ TEST(BadLoginReply, ExtremeAndWronglyTypedValuesReadAsNoneOrInRange) {
     const char* keys[] = {"code", "list", "port", "openState", "needSend", "id", "message", "sign"};
     for (const char* key : keys) {
         for (const char* value : values) {
-            std::string body = kGoodLogin;
+            std::string body = GOOD_LOGIN;
             const std::string field = std::string("\"") + key + "\":";
             const size_t at = body.find(field) + field.size();
             size_t end = at;
@@ -120,7 +120,7 @@ TEST(BadLoginReply, DeepNestingIsRefusedWithoutRunningTheStackOut) {
 }
 
 // The patch list as the update server writes it.
-const char* kGoodPatch = R"(<?xml version="1.0" encoding="utf-8"?>
+const char* GOOD_PATCH = R"(<?xml version="1.0" encoding="utf-8"?>
 <patch>
   <downLoadUrl>http://127.0.0.1:7002/patch/</downLoadUrl>
   <version>p1</version>
@@ -132,8 +132,8 @@ const char* kGoodPatch = R"(<?xml version="1.0" encoding="utf-8"?>
 )";
 
 TEST(BadPatchList, CutChangedAndDeepListsParseOrAreRefused) {
-    ASSERT_TRUE(platform::parseXml(kGoodPatch));
-    const std::string good = kGoodPatch;
+    ASSERT_TRUE(platform::parseXml(GOOD_PATCH));
+    const std::string good = GOOD_PATCH;
     for (size_t keep = 0; keep < good.size(); ++keep) platform::parseXml(good.substr(0, keep));
     std::mt19937 random(20261229);
     for (int i = 0; i < 2000; ++i) {

@@ -47,13 +47,13 @@ std::atomic<bool> guardArmed{false};
 std::atomic<size_t> hugeAsked{0};
 }  // namespace badreplies
 namespace {
-constexpr size_t kHugeBlock = size_t{256} << 20;
+constexpr size_t HUGE_BLOCK = size_t{256} << 20;
 using badreplies::guardArmed;
 using badreplies::hugeAsked;
 }  // namespace
 
 void* operator new(size_t size) {
-    if (size >= kHugeBlock && guardArmed.load(std::memory_order_relaxed)) {
+    if (size >= HUGE_BLOCK && guardArmed.load(std::memory_order_relaxed)) {
         hugeAsked = size;
         throw std::bad_alloc();
     }

@@ -24,11 +24,11 @@ struct Reply {
     std::vector<uint8_t> frame;
 };
 
-constexpr size_t kHeader = 10;
+constexpr size_t HEADER = 10;
 
 inline std::vector<uint8_t> frameOf(int module, int command, const std::vector<uint8_t>& fields) {
-    std::vector<uint8_t> out(kHeader);
-    const auto length = static_cast<uint32_t>(kHeader + fields.size());
+    std::vector<uint8_t> out(HEADER);
+    const auto length = static_cast<uint32_t>(HEADER + fields.size());
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
     out[6] = static_cast<uint8_t>(module >> 8);
     out[7] = static_cast<uint8_t>(module);
@@ -40,7 +40,7 @@ inline std::vector<uint8_t> frameOf(int module, int command, const std::vector<u
 
 inline Reply replyOf(const std::vector<uint8_t>& frame) {
     Reply r{.frame = frame};
-    if (frame.size() >= kHeader) {
+    if (frame.size() >= HEADER) {
         r.module = frame[6] << 8 | frame[7];
         r.command = static_cast<int16_t>(frame[8] << 8 | frame[9]);
     }
@@ -66,22 +66,22 @@ struct Extreme {
     int width;
     uint32_t value;
 };
-inline constexpr Extreme kExtremes[] = {
+inline constexpr Extreme EXTREMES[] = {
     {1, 0x7F},   {1, 0x80},       {1, 0xFF},       {2, 0x7FFF},     {2, 0x8000},     {2, 0xFFFF},
     {2, 0x7A69}, {4, 0x7FFFFFFF}, {4, 0x80000000}, {4, 0xFFFFFFFF}, {4, 0x0001E240}, {4, 0x00100000},
 };
 
 inline Mutation mutate(const Reply& good, Kind kind, std::mt19937& random) {
-    const size_t fields = good.frame.size() - kHeader;
+    const size_t fields = good.frame.size() - HEADER;
     std::vector<uint8_t> frame = good.frame;
     auto at = [&](size_t span) {  // a random offset in the fields with room for span bytes
-        return kHeader + (fields > span ? std::uniform_int_distribution<size_t>(0, fields - span)(random) : 0);
+        return HEADER + (fields > span ? std::uniform_int_distribution<size_t>(0, fields - span)(random) : 0);
     };
     std::string what;
     switch (kind) {
         case Kind::Cut: {
             const size_t keep = fields ? std::uniform_int_distribution<size_t>(0, fields - 1)(random) : 0;
-            frame.resize(kHeader + keep);
+            frame.resize(HEADER + keep);
             what = fmt::format("cut to {} of {} field bytes", keep, fields);
             break;
         }
@@ -95,16 +95,16 @@ inline Mutation mutate(const Reply& good, Kind kind, std::mt19937& random) {
             for (int i = 0; i < count; ++i) {
                 const size_t pos = at(1);
                 frame[pos] = static_cast<uint8_t>(random());
-                what += fmt::format("{}byte {} = {:#04x}", what.empty() ? "" : ", ", pos - kHeader, frame[pos]);
+                what += fmt::format("{}byte {} = {:#04x}", what.empty() ? "" : ", ", pos - HEADER, frame[pos]);
             }
             break;
         }
         case Kind::Extreme: {
-            const Extreme e = kExtremes[random() % std::size(kExtremes)];
-            if (fields < static_cast<size_t>(e.width)) frame.resize(kHeader + e.width);
+            const Extreme e = EXTREMES[random() % std::size(EXTREMES)];
+            if (fields < static_cast<size_t>(e.width)) frame.resize(HEADER + e.width);
             const size_t pos = at(e.width);
             for (int i = 0; i < e.width; ++i) frame[pos + i] = static_cast<uint8_t>(e.value >> (8 * (e.width - 1 - i)));
-            what = fmt::format("{}-byte {:#x} at {}", e.width, e.value, pos - kHeader);
+            what = fmt::format("{}-byte {:#x} at {}", e.width, e.value, pos - HEADER);
             break;
         }
         case Kind::UnknownCommand: {
@@ -121,10 +121,10 @@ inline Mutation mutate(const Reply& good, Kind kind, std::mt19937& random) {
 
 // count bad copies of one reply, the kinds taken in turn; cuts come most often, as they reach every field end.
 inline std::vector<Mutation> mutationsOf(const Reply& good, std::mt19937& random, int count) {
-    static constexpr Kind kOrder[] = {Kind::Cut,     Kind::Extreme, Kind::Cut,     Kind::Changed,
-                                      Kind::Extreme, Kind::Cut,     Kind::Changed, Kind::UnknownCommand};
+    static constexpr Kind ORDER[] = {Kind::Cut,     Kind::Extreme, Kind::Cut,     Kind::Changed,
+                                     Kind::Extreme, Kind::Cut,     Kind::Changed, Kind::UnknownCommand};
     std::vector<Mutation> out;
-    for (int i = 0; i < count; ++i) out.push_back(mutate(good, kOrder[i % std::size(kOrder)], random));
+    for (int i = 0; i < count; ++i) out.push_back(mutate(good, ORDER[i % std::size(ORDER)], random));
     return out;
 }
 

@@ -85,7 +85,6 @@ void lookUpEverything(const std::set<int>& ids) {
         if (PetData* hero = DataConfig::getPetByID(id)) DataConfig::setSkill(hero);
         DataConfig::getMapPointDataByID(id);
         DataConfig::getWorldMapDataByMapID(id);
-        DataConfig::getWBossDataById(id);
         DataConfig::getCountryFDataById(id);
     }
 }
@@ -101,7 +100,7 @@ std::set<int> numbersIn(const std::map<std::string, std::string>& tables) {
 }
 
 // Cells that a table must survive: the ends of 32 bits, past 64 bits, reals, junk, markup and wide text.
-const std::vector<std::string> kBadCells = {"2147483647",
+const std::vector<std::string> BAD_CELLS = {"2147483647",
                                             "-2147483648",
                                             "4294967296",
                                             "99999999999999999999999",
@@ -151,7 +150,7 @@ std::string badCopy(const std::string& good, int kind, std::mt19937& random) {
             auto& row = rows[1 + pick(rows.size() - 1)];
             const bool whole = random() % 8 == 0;
             for (size_t i = 0; i < row.size(); ++i)
-                if (whole || i == pick(row.size())) row[i] = kBadCells[pick(kBadCells.size())];
+                if (whole || i == pick(row.size())) row[i] = BAD_CELLS[pick(BAD_CELLS.size())];
             bad.clear();
             for (const auto& cells : rows) {
                 for (size_t i = 0; i < cells.size(); ++i) bad += (i ? "\t" : "") + cells[i];

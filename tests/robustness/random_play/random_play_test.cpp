@@ -41,9 +41,9 @@ namespace {
 
 // Actions in a row with nothing to tap, and with the screen unchanged whatever was done, before the driver calls the
 // state one that the player cannot leave.
-constexpr int kMaxEmptySteps = 40;
-constexpr int kMaxSameSteps = 250;
-constexpr int kShortRunSteps = 120;
+constexpr int MAX_EMPTY_STEPS = 40;
+constexpr int MAX_SAME_STEPS = 250;
+constexpr int SHORT_RUN_STEPS = 120;
 
 int envInt(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -59,11 +59,11 @@ std::string demangled(const std::type_info& type) {
     return status == 0 && name ? name.get() : type.name();
 }
 
-const std::string kTutorialFrame = "the tutorial's frame";
+const std::string TUTORIAL_FRAME = "the tutorial's frame";
 
 // Texts typed into a focused field: plain, wide, emoji, long, and the control keys.
-const std::vector<std::string> kTyped = {"a", "勇者",  "😀", "0123456789abcdefghijklmnopqrstuvwxyz勇者勇者勇者勇者",
-                                         " ", "%s%n{}"};
+const std::vector<std::string> TYPED = {"a", "勇者",  "😀", "0123456789abcdefghijklmnopqrstuvwxyz勇者勇者勇者勇者",
+                                        " ", "%s%n{}"};
 
 class RandomPlay : public VeteranJourney {
   protected:
@@ -94,7 +94,7 @@ class RandomPlay : public VeteranJourney {
     }
 
     void play(int steps) {
-        const auto seed = static_cast<uint32_t>(envInt("LASTLANE_RANDOM_PLAY_SEED", static_cast<int>(kSeed % 100000)));
+        const auto seed = static_cast<uint32_t>(envInt("LASTLANE_RANDOM_PLAY_SEED", static_cast<int>(SEED % 100000)));
         rng_.seed(seed);
         const int64_t startMs = platform::clock::monotonicMs();
         for (int i = 0; i < steps; ++i) {
@@ -128,16 +128,16 @@ class RandomPlay : public VeteranJourney {
 
     void act() {
         // Weights: mostly taps on what is shown, now and then one of the runtime's or the network's troubles.
-        static const std::vector<std::pair<const char*, int>> kWeights = {
+        static const std::vector<std::pair<const char*, int>> WEIGHTS = {
             {"tap", 50},  {"double tap", 8}, {"drag", 8},   {"tap anywhere", 6}, {"type", 6},
             {"back", 5},  {"wait", 4},       {"late", 4},   {"silence", 2},      {"drop", 2},
             {"pause", 2}, {"context", 1},    {"logout", 1},
         };
         int total = 0;
-        for (const auto& [name, weight] : kWeights) total += weight;
+        for (const auto& [name, weight] : WEIGHTS) total += weight;
         int pick = uniform(0, total - 1);
         std::string action;
-        for (const auto& [name, weight] : kWeights) {
+        for (const auto& [name, weight] : WEIGHTS) {
             if (pick < weight) {
                 action = name;
                 break;
@@ -194,7 +194,7 @@ class RandomPlay : public VeteranJourney {
             const display::Rect& r = guide.targetRect;
             Target frameTarget;
             frameTarget.at = toStage(r.x + r.width / 2, r.y + r.height / 2);
-            frameTarget.what = kTutorialFrame;
+            frameTarget.what = TUTORIAL_FRAME;
             found.push_back(std::move(frameTarget));
         }
         return found;
@@ -253,7 +253,7 @@ class RandomPlay : public VeteranJourney {
                 event.key = keys[uniform(0, 4)];
             } else {
                 event.kind = platform::InputEvent::Kind::TextInput;
-                event.text = kTyped[static_cast<size_t>(uniform(0, static_cast<int>(kTyped.size()) - 1))];
+                event.text = TYPED[static_cast<size_t>(uniform(0, static_cast<int>(TYPED.size()) - 1))];
             }
             Engine::getInstance().onInput(event);
             frame();
@@ -296,7 +296,7 @@ class RandomPlay : public VeteranJourney {
     void loseContext() {
         stage().forceContextLoss();
         frame();
-        waitMs(RestoreTextureManager::kWaitMs);
+        waitMs(RestoreTextureManager::WAIT_MS);
         until([] { return !RestoreTextureManager::isReStoring; }, "the restore after a lost context", 1800);
     }
 
@@ -325,13 +325,13 @@ class RandomPlay : public VeteranJourney {
     void checkLeavable() {
         if (RestoreTextureManager::isReStoring) return;
         emptySteps_ = targets().empty() ? emptySteps_ + 1 : 0;
-        if (emptySteps_ >= kMaxEmptySteps)
+        if (emptySteps_ >= MAX_EMPTY_STEPS)
             stop("for " + std::to_string(emptySteps_) + " actions nothing could be tapped on " + screenName() +
                  " (touch " + (stage().touchEnabled() ? "on" : "off") + "), last action: " + lastAction_);
         const std::string now = signature();
         sameSteps_ = now == lastSignature_ ? sameSteps_ + 1 : 0;
         lastSignature_ = now;
-        if (sameSteps_ >= kMaxSameSteps)
+        if (sameSteps_ >= MAX_SAME_STEPS)
             stop("for " + std::to_string(sameSteps_) + " actions the screen did not change: " + now.substr(0, 400));
     }
 
@@ -346,13 +346,13 @@ class RandomPlay : public VeteranJourney {
 
 TEST_F(RandomPlay, AsTheVeteranNothingBreaksAndEveryStateCanBeLeft) {
     enterAsVeteran();
-    play(envInt("LASTLANE_RANDOM_PLAY_STEPS", kShortRunSteps));
+    play(envInt("LASTLANE_RANDOM_PLAY_STEPS", SHORT_RUN_STEPS));
     EXPECT_GT(screensReached().size(), 1U) << "random play stayed on one screen";
 }
 
 TEST_F(RandomPlay, AsANewPlayerNothingBreaksAndEveryStateCanBeLeft) {
     enterAsNew();
-    play(envInt("LASTLANE_RANDOM_PLAY_STEPS", kShortRunSteps));
+    play(envInt("LASTLANE_RANDOM_PLAY_STEPS", SHORT_RUN_STEPS));
     EXPECT_GT(screensReached().size(), 1U) << "random play stayed on one screen";
 }
 

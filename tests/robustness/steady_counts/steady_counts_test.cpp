@@ -56,9 +56,9 @@ namespace {
 using C = CommandConfig;
 using B = TitleUI::Button;
 
-constexpr int kShortRunRounds = 3;
-constexpr int kFightsPerRound = 2;
-constexpr int kFightFrames = 40 * 240;
+constexpr int SHORT_RUN_ROUNDS = 3;
+constexpr int FIGHTS_PER_ROUND = 2;
+constexpr int FIGHT_FRAMES = 40 * 240;
 
 int envInt(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -150,7 +150,7 @@ class SteadyCounts : public VeteranJourney {
     void fight() {
         openFirstStageFight();
         FightAccountView& account = FightAccountView::getInstance();
-        for (int i = 0; i < kFightFrames && !account.initLoadFinished; ++i) {
+        for (int i = 0; i < FIGHT_FRAMES && !account.initLoadFinished; ++i) {
             if (TalkUI::getInstance().initLoadFinished) {
                 waitMs(350);  // a tap inside the first 300 ms does not close the board
                 TalkUI& talk = TalkUI::getInstance();
@@ -224,7 +224,7 @@ class SteadyCounts : public VeteranJourney {
     }
 
     void round() {
-        for (int i = 0; i < kFightsPerRound; ++i) {
+        for (int i = 0; i < FIGHTS_PER_ROUND; ++i) {
             const Counts before = countNow();
             const std::set<std::string> urlsBefore = cachedUrls();
             fight();
@@ -255,7 +255,7 @@ TEST_F(SteadyCounts, MoreRoundsOfFightsAndScreensLeaveTheCountsOfTheFirst) {
     round();
     const Counts first = countNow();
     std::cout << "after round 1:" << describe(first) << "\n";
-    const int rounds = std::max(2, envInt("LASTLANE_STEADY_ROUNDS", kShortRunRounds));
+    const int rounds = std::max(2, envInt("LASTLANE_STEADY_ROUNDS", SHORT_RUN_ROUNDS));
     for (int i = 2; i <= rounds; ++i) round();
     const Counts last = countNow();
     std::cout << "after round " << rounds << ":" << describe(last) << "\n";

@@ -21,9 +21,9 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr int kRiseTop = 200;
-constexpr int kHoldFrames = 10;
-constexpr int kDeathLife = 10;
+constexpr int RISE_TOP = 200;
+constexpr int HOLD_FRAMES = 10;
+constexpr int DEATH_LIFE = 10;
 
 bool isDamage(int type) {
     return type == FightConfig::ATT_PHYSICS_SKILL_A || type == FightConfig::ATT_MAGIC_SKILL_A ||
@@ -203,7 +203,7 @@ void AirCutEffect::doubleHit(bool launch) {
             isUpSkyRun[i] = true;
             isDownSkyRun[i] = false;
             downSend[i] = 0;
-            maxStop[i] = kHoldFrames;
+            maxStop[i] = HOLD_FRAMES;
         }
         FighterView::playHurt(t, launch ? 2 : 1);
         if (!FightEffPojo) continue;
@@ -245,8 +245,8 @@ void AirCutEffect::flyEff() {
         const double startY = oldPosList[i].y;
         double y = FighterView::spriteY(t);
         if (isUpSkyRun[i]) {
-            if (y <= startY - kRiseTop) {
-                y = startY - kRiseTop;
+            if (y <= startY - RISE_TOP) {
+                y = startY - RISE_TOP;
                 --maxStop[i];
             } else {
                 y -= 10 + downSend[i];
@@ -330,7 +330,7 @@ void AirCutEffect::arrived() {
                 if (!self.get()) return;
             }
         }
-        if (t.intellPojo && t.intellPojo->curLife() <= kDeathLife) {
+        if (t.intellPojo && t.intellPojo->curLife() <= DEATH_LIFE) {
             t.intellPojo->setCurLife(0);
             if (t.world) {
                 t.world->setDie(t);

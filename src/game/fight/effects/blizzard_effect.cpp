@@ -19,10 +19,10 @@
 #include "game/fight/engine/timer_back.h"
 
 namespace {
-constexpr int kLanesTop = 230;
-constexpr int kLanesBottom = 230 + 3 * 101;
-constexpr int kEffectDelayMs = 100;
-constexpr int kChainSpreadMs = 200;
+constexpr int LANES_TOP = 230;
+constexpr int LANES_BOTTOM = 230 + 3 * 101;
+constexpr int EFFECT_DELAY_MS = 100;
+constexpr int CHAIN_SPREAD_MS = 200;
 }  // namespace
 
 void BlizzardEffect::initBlizzard(FighterState* caster, int effectId, Attack* attack) {
@@ -54,9 +54,9 @@ void BlizzardEffect::initBlizzard(FighterState* caster, int effectId, Attack* at
     px = std::max(px, 20);
     py = std::max(py, 20);
     px = std::min(px, right - 20);
-    py = std::clamp(py, kLanesTop, kLanesBottom);
+    py = std::clamp(py, LANES_TOP, LANES_BOTTOM);
     if (px + pw > right - 20) pw = right - 20 - px;
-    if (py + ph > kLanesBottom) ph = std::max(0, kLanesBottom - py);
+    if (py + ph > LANES_BOTTOM) ph = std::max(0, LANES_BOTTOM - py);
     columns = std::min(static_cast<int>(std::ceil(pw / double(SAMPLE_DIS))), MAX_COLUMNS);
     intelvalTime = skill->lastReleaseEveryTime;
     counts = skill->lastReleaseCounts;
@@ -119,7 +119,7 @@ void BlizzardEffect::update() {
 void BlizzardEffect::releaseOneEffect() {
     getCountsAndPos();
     TimerBack::startPooled(
-        kEffectDelayMs, guarded(Handle<Effect>(this), [](Effect& e) {
+        EFFECT_DELAY_MS, guarded(Handle<Effect>(this), [](Effect& e) {
             auto& b = static_cast<BlizzardEffect&>(e);
             FighterState* caster = b.fromTarget.get();
             if (b.callbackAttack->attackSkill.get() && caster && caster->isDied == FighterState::IS_LIFE)
@@ -149,7 +149,7 @@ void BlizzardEffect::playOneE() {
     releaseQueue.erase(releaseQueue.begin());
     c->playFromFrame(1);
     c->setVisible(true);
-    TimerBack::startPooled(Util::getRandomValue(kChainSpreadMs), guarded(Handle<Effect>(this), [](Effect& e) {
+    TimerBack::startPooled(Util::getRandomValue(CHAIN_SPREAD_MS), guarded(Handle<Effect>(this), [](Effect& e) {
                                static_cast<BlizzardEffect&>(e).playOneE();
                            }));
 }

@@ -9,10 +9,10 @@
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr int kCellW = 34;
-constexpr int kCellH = 54;
-const display::Rect kOverEnemy{100, 717, 340, 54};
-const display::Rect kOverOwn{100, 661, 340, 54};
+constexpr int CELL_W = 34;
+constexpr int CELL_H = 54;
+const display::Rect OVER_ENEMY{100, 717, 340, 54};
+const display::Rect OVER_OWN{100, 661, 340, 54};
 }  // namespace
 
 void CritEffect::init(FighterState* fighter, int effectId) {
@@ -22,15 +22,15 @@ void CritEffect::init(FighterState* fighter, int effectId) {
     takeAnchor(*fighter);
     offsety = FighterView::topy(*fighter);
     container = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    const display::Rect& strip = type == 0 ? kOverEnemy : kOverOwn;
+    const display::Rect& strip = type == 0 ? OVER_ENEMY : OVER_OWN;
     // The first character is the minus sign.
     const std::string digits = charSubstr(std::to_string(value), 1);
     for (size_t i = 0; i < digits.size(); ++i) {
         const int d = digits[i] - '0';
         if (d < 0 || d > 9) continue;
         Ref<GBitmap> digit =
-            GBitmap::getGBitmap(hudCell({strip.x + kCellW * d, strip.y, double(kCellW), double(kCellH)}));
-        digit->setPosition(double(kCellW) * static_cast<double>(i), 0);
+            GBitmap::getGBitmap(hudCell({strip.x + CELL_W * d, strip.y, double(CELL_W), double(CELL_H)}));
+        digit->setPosition(double(CELL_W) * static_cast<double>(i), 0);
         container->addChild(digit);
         images.push_back(digit);
     }

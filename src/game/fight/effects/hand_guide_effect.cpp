@@ -9,8 +9,8 @@
 #include "game/fight/engine/timer_back.h"
 
 namespace {
-constexpr int kMoveMs = 1000;
-constexpr int kWaitMs = 300;
+constexpr int MOVE_MS = 1000;
+constexpr int WAIT_MS = 300;
 }  // namespace
 
 HandGuideEffect& HandGuideEffect::getInstance() {
@@ -37,7 +37,7 @@ void HandGuideEffect::startMove() {
     controller = CorePool::getInstance().getInstanceFromPool<MoveController>();
     controller->isBuff = false;
     controller->isAlpha = false;
-    controller->addMoveController(handImg, endx, endy, kMoveMs,
+    controller->addMoveController(handImg, endx, endy, MOVE_MS,
                                   guarded(Handle<HandGuideEffect>(this), [](HandGuideEffect& h) { h.arrive(); }));
     initState = 2;
 }
@@ -57,7 +57,7 @@ void HandGuideEffect::arrive() {
     }
     // The callback may have ended this hand and started a new one: the new one's stop flag decides.
     if (initState != 1 || isStopPlay) return;
-    TimerBack::startPooled(kWaitMs, guarded(Handle<HandGuideEffect>(this), [](HandGuideEffect& h) { h.again(); }));
+    TimerBack::startPooled(WAIT_MS, guarded(Handle<HandGuideEffect>(this), [](HandGuideEffect& h) { h.again(); }));
 }
 
 void HandGuideEffect::again() {

@@ -8,12 +8,12 @@
 #include "game/fight/engine/fighter_state.h"
 
 namespace {
-constexpr int kDigitW = 26;
-constexpr int kDigitH = 37;
-const display::Rect kDodge{0, 409, 92, 32};
-const display::Rect kEnemyDamage{207, 621, 260, 37};
-const display::Rect kOwnDamage{251, 296, 260, 37};
-const display::Rect kHealing{251, 257, 260, 37};
+constexpr int DIGIT_W = 26;
+constexpr int DIGIT_H = 37;
+const display::Rect DODGE{0, 409, 92, 32};
+const display::Rect ENEMY_DAMAGE{207, 621, 260, 37};
+const display::Rect OWN_DAMAGE{251, 296, 260, 37};
+const display::Rect HEALING{251, 257, 260, 37};
 }  // namespace
 
 void MissLifeEffect::init(FighterState* fighter, int effectId) {
@@ -24,25 +24,25 @@ void MissLifeEffect::init(FighterState* fighter, int effectId) {
     offsety = FighterView::topy(*fighter);
     const double y = anchorY + offsety + 20;
     if (value == 0) {
-        Ref<GBitmap> sign = GBitmap::getGBitmap(hudCell(kDodge));
-        sign->setPosition(anchorX - kDodge.width / 2, y);
+        Ref<GBitmap> sign = GBitmap::getGBitmap(hudCell(DODGE));
+        sign->setPosition(anchorX - DODGE.width / 2, y);
         addToLayer(3, sign);
         images.push_back(sign);
     } else {
         const display::Rect* strip = nullptr;
         if (value > 0)
-            strip = &kHealing;
+            strip = &HEALING;
         else if (type == OTHER_MISS_LIFE)
-            strip = &kEnemyDamage;
+            strip = &ENEMY_DAMAGE;
         else if (type == OWNER_MISS_LIFE)
-            strip = &kOwnDamage;
+            strip = &OWN_DAMAGE;
         const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
         const int n = static_cast<int>(digits.size());
         for (int i = 0; strip && i < n; ++i) {
             const int d = digits[static_cast<size_t>(i)] - '0';
             Ref<GBitmap> digit =
-                GBitmap::getGBitmap(hudCell({strip->x + kDigitW * d, strip->y, double(kDigitW), double(kDigitH)}));
-            digit->setPosition(anchorX - ((kDigitW * n) >> 1) + kDigitW * i, y);
+                GBitmap::getGBitmap(hudCell({strip->x + DIGIT_W * d, strip->y, double(DIGIT_W), double(DIGIT_H)}));
+            digit->setPosition(anchorX - ((DIGIT_W * n) >> 1) + DIGIT_W * i, y);
             addToLayer(3, digit);
             images.push_back(digit);
         }

@@ -14,7 +14,7 @@
 #include "game/fight/engine/timer_back.h"
 
 namespace {
-constexpr int kStrikeSound = 210;
+constexpr int STRIKE_SOUND = 210;
 
 bool near(const display::Point& a, const display::Point& b) {
     return std::fabs(a.x - b.x) <= SeperateEffect::area && std::fabs(a.y - b.y) <= SeperateEffect::area;
@@ -59,7 +59,7 @@ void SeperateEffect::initSeperate(FighterState* caster, Attack* attack) {
         first->setGenerateActionBack(
             guarded(Handle<Effect>(this), [](Effect& e) { static_cast<SeperateEffect&>(e).strikeOver(); }));
     attackLists.clear();
-    SoundManager::getInstance().playEffectSound(kStrikeSound);
+    SoundManager::getInstance().playEffectSound(STRIKE_SOUND);
     state = 2;
 }
 

@@ -330,10 +330,10 @@ constexpr EffectTypeEntry both(void (*change)(BuffEffect&, double)) {
 constexpr EffectTypeEntry once(void (*apply)(BuffEffect&, double)) {
     return {apply, apply, nothing};
 }
-constexpr EffectTypeEntry kNothing = {nothing, nothing, nothing};
+constexpr EffectTypeEntry NOTHING = {nothing, nothing, nothing};
 
-const std::array<EffectTypeEntry, C::EFFECT_TYPE_COUNT> kTable = {
-    kNothing,                                   // 0 ATT_NONE
+const std::array<EffectTypeEntry, C::EFFECT_TYPE_COUNT> TABLE = {
+    NOTHING,                                    // 0 ATT_NONE
     both(addWholeT<&F::phyAttack>),             // 1 ATT_PHYSICS_ATTACK_BASE
     both(addRealT<&F::phyAttackMu>),            // 2 ATT_PHYSICS_ATTACK_A
     both(addWholeT<&F::phyAttackAdd>),          // 3 ATT_PHYSICS_ATTACK_ADD
@@ -369,7 +369,7 @@ const std::array<EffectTypeEntry, C::EFFECT_TYPE_COUNT> kTable = {
     both(addWholeS<&F::Physics_R>),             // 33 ATT_PHYSICS_HURT_REBOUND
     both(addWholeS<&F::Magic_R>),               // 34 ATT_MAGIC_HURT_REBOUND
     same(maxLifeApply, maxLifeRevert),          // 35 ATT_CHANGE_HP_MAX
-    kNothing,                                   // 36 ATT_THE_CHARGE
+    NOTHING,                                    // 36 ATT_THE_CHARGE
     once(beatBack),                             // 37 ATT_BEAT_BACK
     same(hpChangeHurt, hpChangeHurtRevert),     // 38 ATT_HP_CHANGE_HURT
     once(cdApply),                              // 39 ATT_CD
@@ -385,8 +385,8 @@ const std::array<EffectTypeEntry, C::EFFECT_TYPE_COUNT> kTable = {
     same(effectValueApply, effectValueRevert),                   // 48 ATT_SKILL_EFFECT_VALUE
     same(hitPerApply, hitPerRevert),                             // 49 ATT_SKILL_HIT_PER
     same(status<&FighterState::setIsHideSelf, true>, status<&FighterState::setIsHideSelf, false>),  // 50
-    kNothing,                                                                                       // 51 ATT_TAUNT
-    kNothing,                                                                                       // 52 no type
+    NOTHING,                                                                                        // 51 ATT_TAUNT
+    NOTHING,                                                                                        // 52 no type
     same(poisonTintOn, poisonTintOff),  // 53 ATT_POSION_EFFECT
     same(status<&FighterState::setFreezeAction, true>,
          status<&FighterState::setFreezeAction, false>),                                      // 54 ATT_ICE_EFFECT
@@ -394,10 +394,10 @@ const std::array<EffectTypeEntry, C::EFFECT_TYPE_COUNT> kTable = {
     both(addRealS<&F::phySkillMu>),                                                           // 56 ATT_PHYSICS_SKILL
     both(addRealS<&F::magicSkillMu>),                                                         // 57 ATT_MAGIC_SKILL
     once(poisonStep),                                                                         // 58 ATT_POSION_PARAM
-    kNothing,                                                                                 // 59 ATT_SEPERATE_PARAM
-    kNothing,                                                                                 // 60 ATT_TAUNT_FIGHT_LINE
+    NOTHING,                                                                                  // 59 ATT_SEPERATE_PARAM
+    NOTHING,                                                                                  // 60 ATT_TAUNT_FIGHT_LINE
     same(status<&FighterState::setIsHide, true>, status<&FighterState::setIsHide, false>),    // 61 ATT_HIDE
-    kNothing,                                                                                 // 62 ATT_LOSTBUFF
+    NOTHING,                                                                                  // 62 ATT_LOSTBUFF
     once(throwUp),                                                                            // 63 ATT_THROW_EFFECT
     once(maxLifeShield),                                                                      // 64 ATT_MAXLIFE_SHIELD
     same(status<&FighterState::setIsNoDie, true>, status<&FighterState::setIsNoDie, false>),  // 65 ATT_NO_DIED
@@ -441,8 +441,8 @@ int magnitudeOf(double value) {
 }  // namespace
 
 const EffectTypeEntry& effectTypeEntry(int type) {
-    if (type < 0 || type >= C::EFFECT_TYPE_COUNT) return kNothing;
-    return kTable[static_cast<size_t>(type)];
+    if (type < 0 || type >= C::EFFECT_TYPE_COUNT) return NOTHING;
+    return TABLE[static_cast<size_t>(type)];
 }
 
 void physicalOrMagicStep(BuffEffect& b, bool magic) {

@@ -10,7 +10,7 @@
 #include "game/fight/engine/fighter_state.h"
 
 namespace {
-constexpr int kSummonEffectID = 36;
+constexpr int SUMMON_EFFECT_ID = 36;
 // Clips and numbers only show on a fight screen; a fight without one runs as plain logic.
 bool shown(const FightManager& fm) {
     return fm.host && fm.host->figures;
@@ -75,6 +75,6 @@ void FightManager::addMoveToEffect(FighterState& source, FighterState& target, i
 
 void FightManager::playSummonEff(FighterState& summon, bool follow) {
     if (!shown(*this)) return;
-    EffectManager::getInstance().addEffect(FightConfig::NEAR_ATTACK, kSummonEffectID, &summon,
+    EffectManager::getInstance().addEffect(FightConfig::NEAR_ATTACK, SUMMON_EFFECT_ID, &summon,
                                            FightManager::direct(summon), nullptr, nullptr, false, follow);
 }

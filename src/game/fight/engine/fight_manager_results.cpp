@@ -13,8 +13,8 @@
 #include <limits>
 
 namespace {
-constexpr int kSendMs = 1000;
-constexpr int kNextWaveMs = 2000;
+constexpr int SEND_MS = 1000;
+constexpr int NEXT_WAVE_MS = 2000;
 
 // Each record of a fighter on the list takes the life the fighter has left.
 void noteLifeLeft(const RoleList& list, std::vector<AttackRecord>& records) {
@@ -71,7 +71,7 @@ void FightManager::sendToServerSuccess(bool) {
     }
     ownerToBackTeamPos();
     endOneFight();
-    fightTimer(kNextWaveMs, &FightManager::sendServerFResult);
+    fightTimer(NEXT_WAVE_MS, &FightManager::sendServerFResult);
 }
 
 void FightManager::sendToServerSuccessAll(bool) {
@@ -84,7 +84,7 @@ void FightManager::sendToServerSuccessAll(bool) {
 void FightManager::startResultTimer() {
     resultPending_ = true;
     uint32_t use = fightUse_;
-    resultTimer_->start(kSendMs, [this, use] {
+    resultTimer_->start(SEND_MS, [this, use] {
         if (use == fightUse_) sendServerFResult();
     });
 }

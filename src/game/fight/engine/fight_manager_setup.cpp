@@ -12,8 +12,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kWalkInMs = 2000;
-constexpr int kWaveSkillsMs = 2000;
+constexpr int WALK_IN_MS = 2000;
+constexpr int WAVE_SKILLS_MS = 2000;
 }  // namespace
 
 void FightManager::setOwnerHandReleaseSkillState(bool handMode) {
@@ -51,7 +51,7 @@ void FightManager::init() {
             allRoles.push_back(enemy);
         }
     }
-    fightTimer(kWalkInMs, &FightManager::walkIn);
+    fightTimer(WALK_IN_MS, &FightManager::walkIn);
 }
 
 void FightManager::walkIn() {
@@ -102,7 +102,7 @@ void FightManager::startOnesF() {
     if (fightState == FightConfig::F_START) fightState = FightConfig::F_LOAD_MONS_OVER;
     if (fightState == FightConfig::F_LOAD_MONS_OVER || fightState == FightConfig::F_END_ONE) {
         fightState = FightConfig::F_START_ONE;
-        fightTimer(kWaveSkillsMs, &FightManager::startWaveSkills);
+        fightTimer(WAVE_SKILLS_MS, &FightManager::startWaveSkills);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "game/fight/engine/timer_back.h"
 
 namespace {
-constexpr int kOnceASecond = 1000;
+constexpr int ONCE_A_SECOND = 1000;
 }  // namespace
 
 void FightManager::update() {
@@ -19,7 +19,7 @@ void FightManager::update() {
     }
     if (fightState < FightConfig::F_INIT || fightState == FightConfig::F_END) return;
     sortIndex += FightConfig::STEP_MS;
-    if (sortIndex > kOnceASecond) {
+    if (sortIndex > ONCE_A_SECOND) {
         sortIndex = 0;
         sortAllRoles();
     }
@@ -35,12 +35,12 @@ void FightManager::update() {
     queue_.updateQueues();
     if (fightState >= FightConfig::F_START_ONE) {
         checkRIndex += FightConfig::STEP_MS;
-        if (checkRIndex > kOnceASecond) {
+        if (checkRIndex > ONCE_A_SECOND) {
             checkRIndex = 0;
             if (fightResult == FightConfig::F_RESULT_NO) checkFightResult();
         }
         checkAddInIndex += FightConfig::STEP_MS;
-        if (checkAddInIndex > kOnceASecond) {
+        if (checkAddInIndex > ONCE_A_SECOND) {
             checkAddInIndex = 0;
             checkAddIn();
             if (host && host->socketState() == 2) closeSocketTip();
@@ -48,7 +48,7 @@ void FightManager::update() {
     }
     if (fightState == FightConfig::F_START_ONE && allFTime > 0) {
         allFTimeIndex += FightConfig::STEP_MS;
-        if (allFTimeIndex > kOnceASecond) {
+        if (allFTimeIndex > ONCE_A_SECOND) {
             allFTimeIndex = 0;
             if (--allFTime <= 0) checkBackTimeFight();
         }
@@ -59,7 +59,7 @@ void FightManager::update() {
 
 void FightManager::updateTimers() {
     toDelayIndex += FightConfig::STEP_MS;
-    if (toDelayIndex > kOnceASecond) {
+    if (toDelayIndex > ONCE_A_SECOND) {
         std::vector<Ref<IntelligentPojo>> waiting;
         waiting.swap(monsterPojos);
         for (const Ref<IntelligentPojo>& pojo : waiting) {

@@ -12,9 +12,9 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr int kRegroupMs = 1500;
-constexpr int kRecastMs = 2000;
-constexpr int kRegroupSpeed = 100;
+constexpr int REGROUP_MS = 1500;
+constexpr int RECAST_MS = 2000;
+constexpr int REGROUP_SPEED = 100;
 }  // namespace
 
 // A won middle wave: the next one comes on.
@@ -43,7 +43,7 @@ void FightManager::ownerToBackTeamPos() {
         if (!row) continue;
         const GridPoint p{.x = row->standX, .y = row->standY};
         if (!hero->setTargetPos(p.x, p.y)) continue;
-        hero->intellPojo().setMoveSpeed(hero->intellPojo().moveSpeed() + kRegroupSpeed);
+        hero->intellPojo().setMoveSpeed(hero->intellPojo().moveSpeed() + REGROUP_SPEED);
         hero->regroupSped = true;
         hero->intent = IntelligentRole::INTENT203;
         hero->breakDefine();
@@ -51,12 +51,12 @@ void FightManager::ownerToBackTeamPos() {
         for (const Ref<FighterState>& s : summons) {
             IntelligentRole* sr = roleOf(*s);
             if (!sr || !s->isAlive() || !sr->setTargetPos(p.x, p.y)) continue;
-            sr->intellPojo().setMoveSpeed(sr->intellPojo().moveSpeed() + kRegroupSpeed);
+            sr->intellPojo().setMoveSpeed(sr->intellPojo().moveSpeed() + REGROUP_SPEED);
             sr->regroupSped = true;
             heal(*sr);
         }
     }
-    fightTimer(kRegroupMs, &FightManager::DelayOverFight);
+    fightTimer(REGROUP_MS, &FightManager::DelayOverFight);
 }
 
 void FightManager::endOneFight(bool disposeMonsters) {
@@ -92,7 +92,7 @@ void FightManager::DelayOverFight() {
         auto back = [](IntelligentRole& r) {
             if (!r.regroupSped || !r.state->intellPojo) return;
             r.regroupSped = false;
-            r.intellPojo().setMoveSpeed(r.intellPojo().moveSpeed() - kRegroupSpeed);
+            r.intellPojo().setMoveSpeed(r.intellPojo().moveSpeed() - REGROUP_SPEED);
         };
         back(*hero);
         if (hero->isSummon() || !f.isAlive() || f.getIsVertigo()) continue;
@@ -116,9 +116,9 @@ void FightManager::DelayOverFight() {
     for (const Ref<IntelligentRole>& r : owners)
         if (r->regroupSped && r->state->intellPojo) {
             r->regroupSped = false;
-            r->intellPojo().setMoveSpeed(r->intellPojo().moveSpeed() - kRegroupSpeed);
+            r->intellPojo().setMoveSpeed(r->intellPojo().moveSpeed() - REGROUP_SPEED);
         }
-    addFightTimer(kRecastMs, [this] {
+    addFightTimer(RECAST_MS, [this] {
         RoleList o = owners;
         for (const Ref<IntelligentRole>& r : o)
             if (r->state->intellPojo)

@@ -434,16 +434,6 @@ void FighterState::setPoisonEffect(bool flag) {
     }
 }
 
-void FighterState::setIceEffect(bool flag) {
-    if (flag) {
-        if (!world->hasDisplay(*this) || colorController == ICE_EFFECT) return;
-        if (colorController != NO_EFFECT) removeTint();
-        setTint(ICE_EFFECT);
-    } else if (colorController == ICE_EFFECT) {
-        removeTint();
-    }
-}
-
 void FighterState::setBurnEffect(bool flag) {
     if (flag) {
         if (world->hasDisplay(*this) && colorController == NO_EFFECT) setTint(BURN_EFFECT);

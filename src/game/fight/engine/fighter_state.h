@@ -154,7 +154,6 @@ class FighterState : public BaseObject {
     bool getIsMaxByLineOther() const { return isMaxByLineOther; }
     void setPoisonEffect(bool flag);
     void setBurnEffect(bool flag);
-    void setIceEffect(bool flag);
     void isThrowFly(bool flag, int distance);
     void setIsBetray(bool flag);
 

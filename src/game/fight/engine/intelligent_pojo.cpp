@@ -15,7 +15,7 @@ struct AttributeSlot {
     double F::*real = nullptr;
 };
 
-constexpr AttributeSlot kAttributes[35] = {
+constexpr AttributeSlot ATTRIBUTES[35] = {
     {},
     {&F::phyAttack, nullptr},
     {nullptr, &F::phyAttackMu},
@@ -79,7 +79,7 @@ double IntelligentPojo::attribute(int attributeCode) const {
     if (attributeCode == ATT_MOVE_SPEED) return moveSpeed();
     if (attributeCode == ATT_CHANGE_HP_MAX) return maxLife_;
     if (attributeCode == ATT_HP_RELIVE) return curLife_;
-    const AttributeSlot& slot = kAttributes[attributeCode];
+    const AttributeSlot& slot = ATTRIBUTES[attributeCode];
     return slot.whole ? this->*slot.whole : this->*slot.real;
 }
 
@@ -88,7 +88,7 @@ void IntelligentPojo::setAttribute(int attributeCode, double value) {
     if (attributeCode == ATT_MOVE_SPEED) return setMoveSpeed(toInt32(value));
     if (attributeCode == ATT_CHANGE_HP_MAX) return setMaxLife(toInt32(value));
     if (attributeCode == ATT_HP_RELIVE) return setCurLife(toInt32(value));
-    const AttributeSlot& slot = kAttributes[attributeCode];
+    const AttributeSlot& slot = ATTRIBUTES[attributeCode];
     if (slot.whole)
         this->*slot.whole = toInt32(value);
     else
@@ -123,10 +123,6 @@ void IntelligentPojo::addCurLife(int delta) {
 
 void IntelligentPojo::addPerMaxLife(double ratio) {
     addCurLife(toInt32(maxLife_ * ratio));
-}
-
-void IntelligentPojo::addPerCurLife(double ratio) {
-    addCurLife(toInt32(curLife_ * ratio));
 }
 
 void IntelligentPojo::setCurSkill() {
@@ -178,12 +174,6 @@ SkillPojo* IntelligentPojo::getSkillByID(int id) const {
     return nullptr;
 }
 
-SkillPojo* IntelligentPojo::getSkill(int kind, int trigger) const {
-    for (const Ref<SkillPojo>& skill : skillList)
-        if (skill->type == kind && skill->triggerType == trigger) return skill.get();
-    return nullptr;
-}
-
 void IntelligentPojo::find_SkillID_Parame(int kind, int effectType, double value, double rate) {
     if (kind == 0) {
         if (curIsKillSkill) curIsKillSkill->find_ID_Parame(effectType, value, rate);
@@ -194,15 +184,6 @@ void IntelligentPojo::find_SkillID_Parame(int kind, int effectType, double value
 
 void IntelligentPojo::setCurIsKillSkill(int ms) {
     if (curIsKillSkill) curIsKillSkill->setCurCD(ms);
-}
-
-void IntelligentPojo::setAllSkillCDTime(int ms) {
-    for (const Ref<SkillPojo>& skill : skillList) skill->setCurCD(ms);
-}
-
-void IntelligentPojo::backSkillCounts() {
-    if (curIsKillSkill) curIsKillSkill->backCounts();
-    for (const Ref<SkillPojo>& skill : curDeactiveSkill) skill->backCounts();
 }
 
 Ref<IntelligentPojo> IntelligentPojo::getDuplicate() const {

@@ -173,15 +173,11 @@ class IntelligentPojo : public BehaviorPojo, public IntelligentPojoFields {
     // A signed change; a loss is taken from the shield first.
     void addCurLife(int delta);
     void addPerMaxLife(double ratio);
-    void addPerCurLife(double ratio);
     void setCurSkill();
     void resetCurSkill();
     SkillPojo* getSkillByID(int skillID) const;
-    SkillPojo* getSkill(int kind, int trigger) const;
     void find_SkillID_Parame(int kind, int effectType, double value, double rate);
     void setCurIsKillSkill(int ms);
-    void setAllSkillCDTime(int ms);
-    void backSkillCounts();
     Ref<IntelligentPojo> getDuplicate() const;
     void makeProperty(const IntelligentPojo& summoner, const SummonVul& modifier);
     void dispostDrop();

@@ -485,16 +485,6 @@ bool IntelligentRole::getIsTriggerActiveSkill() const {
     return state && state->isTriggerActiveSkill;
 }
 
-void IntelligentRole::setIsTriggerActiveSkill(bool flag) {
-    if (state) state->isTriggerActiveSkill = flag;
-}
-
-double IntelligentRole::getIsKillCDPer() const {
-    const SkillPojo* skill = state && state->intellPojo ? intellPojo().curIsKillSkill.get() : nullptr;
-    if (!skill || skill->maxSkillCD <= 0) return 0;
-    return static_cast<double>(skill->curSkillCD) / skill->maxSkillCD;
-}
-
 int IntelligentRole::getIsTriggerActiveSkillType() const {
     return state && state->curSkill ? state->curSkill->specialType : -1;
 }

@@ -161,9 +161,6 @@ class IntelligentRole : public BehaviorRole {
     void timeOverLastActiveSkill();
     bool getIsTriggerActiveSkill() const;
     int getIsTriggerActiveSkillType() const;
-    void setIsTriggerActiveSkill(bool flag);
-    // The active skill's cool-down left, as a share of its full one.
-    double getIsKillCDPer() const;
     std::vector<Handle<FighterState>> checkRectMost(SkillPojo& skill);
     const std::vector<Handle<FighterState>>& airCutTargets() const { return airCutTargets_; }
 

@@ -24,19 +24,19 @@ FightManager& fm() {
 display::Container* layer(int n) {
     return Scene::getInstance().layer[static_cast<size_t>(n)].get();
 }
-constexpr int kLifeBarShowMs = 3000;
-constexpr int kTextPaceMs = 400;
-constexpr int kHitPaceMs = 200;
-constexpr int kBarHeight = 8;
-constexpr double kZoom = 1.4;
-constexpr int kZoomInMs = 140;
-constexpr int kZoomOutMs = 100;
+constexpr int LIFE_BAR_SHOW_MS = 3000;
+constexpr int TEXT_PACE_MS = 400;
+constexpr int HIT_PACE_MS = 200;
+constexpr int BAR_HEIGHT = 8;
+constexpr double ZOOM = 1.4;
+constexpr int ZOOM_IN_MS = 140;
+constexpr int ZOOM_OUT_MS = 100;
 
 Ref<GBitmap> part(int region, double width) {
     FightHost* host = fm().host;
     Ref<GBitmap> image = GBitmap::getGBitmap(host ? host->lifeBarTexture(region) : nullptr);
     image->setWidth(width);
-    image->setHeight(kBarHeight);
+    image->setHeight(BAR_HEIGHT);
     image->setTouchable(false);
     image->setVisible(false);
     return image;
@@ -75,7 +75,7 @@ void IntelligentRole::placeDisplayParts() {
     if (fightShadow) fightShadow->setPosition(p.posx - fightShadow->width() / 2, p.posy - fightShadow->height() / 2);
     if (selectRing) selectRing->setPosition(p.posx, p.posy);
     const double left = p.posx - BAR_W / 2.0;
-    const double top = p.posy + getTopy() - kBarHeight - 6;
+    const double top = p.posy + getTopy() - BAR_HEIGHT - 6;
     if (lifeBarBG) lifeBarBG->setPosition(left - 1, top - 1);
     if (lifeBar2) lifeBar2->setPosition(left, top);
     if (lifeBar) lifeBar->setPosition(left, top);
@@ -87,7 +87,7 @@ void IntelligentRole::setLifeBar(bool force) {
     if (p.curLife() > p.maxLife()) p.setCurLife(p.maxLife());
     if (p.curLife() < 0) p.setCurLife(0);
     if (!lifeBar || (!state->isAlive() && !force)) return;
-    if (p.curLife() < p.maxLife()) lifeNum = kLifeBarShowMs;
+    if (p.curLife() < p.maxLife()) lifeNum = LIFE_BAR_SHOW_MS;
     const int width = p.maxLife() > 0 ? static_cast<int>(static_cast<double>(p.curLife()) / p.maxLife() * BAR_W) : 0;
     lifeBar->setWidth(width);
 }
@@ -119,17 +119,17 @@ void IntelligentRole::scaleMax() {
     if (!initLoadO || !state || !state->isAlive()) return;
     scaleOri();
     zoomFrom = scaleRate;
-    zoomTo = kZoom;
+    zoomTo = ZOOM;
     zoomMs = 0;
-    zoomLength = kZoomInMs;
+    zoomLength = ZOOM_IN_MS;
 }
 
 void IntelligentRole::scaleMin() {
     if (!initLoadO) return;
-    zoomFrom = kZoom;
+    zoomFrom = ZOOM;
     zoomTo = scaleRate;
     zoomMs = 0;
-    zoomLength = kZoomOutMs;
+    zoomLength = ZOOM_OUT_MS;
 }
 
 void IntelligentRole::scaleOri() {
@@ -159,7 +159,7 @@ void IntelligentRole::updateDisplayParts() {
 void IntelligentRole::updateQueues() {
     const bool alive = state->isAlive();
     topShowTimeIndex += AppConfig::curMillTime;
-    if (topShowTimeIndex > kTextPaceMs) {
+    if (topShowTimeIndex > TEXT_PACE_MS) {
         topShowTimeIndex = 0;
         if (alive && !state->topShowQueue.empty()) {
             const int value = state->topShowQueue.front();
@@ -168,7 +168,7 @@ void IntelligentRole::updateQueues() {
         }
     }
     topEffectShowTimeIndex += AppConfig::curMillTime;
-    if (topEffectShowTimeIndex > kTextPaceMs) {
+    if (topEffectShowTimeIndex > TEXT_PACE_MS) {
         topEffectShowTimeIndex = 0;
         if (alive && !state->topEffectShowQueue.empty()) {
             Ref<BuffTipPojo> tip = state->topEffectShowQueue.front();
@@ -178,7 +178,7 @@ void IntelligentRole::updateQueues() {
         }
     }
     inEffectTimeIndex += AppConfig::curMillTime;
-    if (inEffectTimeIndex > kHitPaceMs) {
+    if (inEffectTimeIndex > HIT_PACE_MS) {
         inEffectTimeIndex = 0;
         if (alive && !state->inEffectQueue.empty()) {
             Ref<BuffEffQueuePojo> hit = state->inEffectQueue.front();

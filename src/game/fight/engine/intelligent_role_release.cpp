@@ -17,7 +17,7 @@ namespace {
 FightManager& fm() {
     return FightManager::getInstance();
 }
-constexpr int kCastEffectID = 304;
+constexpr int CAST_EFFECT_ID = 304;
 }  // namespace
 
 void IntelligentRole::releasePerformance(SkillPojo& skill, Attack& attack) {
@@ -107,7 +107,7 @@ bool IntelligentRole::startChantCues(SkillPojo& skill) {
     // The cast visual plays under the pause mask as its own.
     if (!isSummon() && (side() == FightConfig::GROUP_OWN || fm().isPVP()) && fm().host && fm().host->figures)
         if (Ref<Effect> cast =
-                EffectManager::getInstance().addEffect(FightConfig::NEAR_ATTACK, kCastEffectID, state.get(), direct))
+                EffectManager::getInstance().addEffect(FightConfig::NEAR_ATTACK, CAST_EFFECT_ID, state.get(), direct))
             fm().setTempEffect(cast);
     return true;
 }

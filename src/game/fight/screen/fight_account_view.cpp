@@ -49,23 +49,23 @@
 #include "platform/numbers.h"
 
 namespace {
-const std::string kWinAtlas = "ui/game/icons/fightReward_p.apj";
-const std::string kLossAtlas = "ui/game/icons/fightRewardFail_p.apj";
-const std::string kIcons = "ui/game/icons/";
-const std::vector<std::string> kWinParts = {"icon49_faccount.png", "icon2_faccount.png",  "icon13_faccount.png",
+const std::string WIN_ATLAS = "ui/game/icons/fightReward_p.apj";
+const std::string LOSS_ATLAS = "ui/game/icons/fightRewardFail_p.apj";
+const std::string ICONS = "ui/game/icons/";
+const std::vector<std::string> WIN_PARTS = {"icon49_faccount.png", "icon2_faccount.png",  "icon13_faccount.png",
                                             "icon16_faccount.png", "icon12_faccount.png", "icon0_faccount.png"};
-const std::vector<std::string> kWinParts2 = {"icon3_faccount.png", "icon4_faccount.png"};
-const std::string kBarFill = "ui/game/icons/icon468.png";
-const std::vector<std::string> kLossParts = {"icon17_fail.png", "icon21_fail.png", "icony2_fail.png",
+const std::vector<std::string> WIN_PARTS2 = {"icon3_faccount.png", "icon4_faccount.png"};
+const std::string BAR_FILL = "ui/game/icons/icon468.png";
+const std::vector<std::string> LOSS_PARTS = {"icon17_fail.png", "icon21_fail.png", "icony2_fail.png",
                                              "icony3_fail.png", "icony4_fail.png", "icony5_fail.png"};
-const std::vector<std::string> kLossPictures = {"ui/game/icons/icon605.png", "ui/game/icons/icon606.png"};
-const std::string kOkButton = "ui/game/icons/icon478.png";
-const std::string kExpIcon = "ui/game/icons/icon50.png";
-constexpr int kWinSound = 211, kLossSound = 212, kHomeMusic = 101;
-constexpr int kStarPopInMs = 1000;
-constexpr int kMarkRise = 4, kMarkFrames = 24;
-constexpr double kTitleRise = 32, kStarDrop = 38;
-constexpr double kColumnsY = 250, kBannerY = 92, kRewardY = 430, kDropsY = 520;
+const std::vector<std::string> LOSS_PICTURES = {"ui/game/icons/icon605.png", "ui/game/icons/icon606.png"};
+const std::string OK_BUTTON = "ui/game/icons/icon478.png";
+const std::string EXP_ICON = "ui/game/icons/icon50.png";
+constexpr int WIN_SOUND = 211, LOSS_SOUND = 212, HOME_MUSIC = 101;
+constexpr int STAR_POP_IN_MS = 1000;
+constexpr int MARK_RISE = 4, MARK_FRAMES = 24;
+constexpr double TITLE_RISE = 32, STAR_DROP = 38;
+constexpr double COLUMNS_Y = 250, BANNER_Y = 92, REWARD_Y = 430, DROPS_Y = 520;
 
 std::string mapUrl() {
     return "map/map" + std::to_string(FightAccountView::MAP_INDEX) + ".jpg";
@@ -114,7 +114,7 @@ void FightAccountView::toInit() {
     group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     Handle<FightAccountView> self(this);
     auto done = LoadFile::boundTo(self, [](FightAccountView& view, const Ref<LoadFile>& result) {
-        if (view.initState == INITED) view.build(result);
+        if (view.isOpen()) view.build(result);
         view.overLoadFile(result);
     });
     requested_.clear();
@@ -123,16 +123,16 @@ void FightAccountView::toInit() {
         group_->addOneLoadFile(url, done, false, atlas);
     };
     if (victory_) {
-        for (const std::string& p : kWinParts) add(kIcons + p, kWinAtlas);
-        add(kBarFill, "");
-        for (const std::string& p : kWinParts2) add(kIcons + p, kWinAtlas);
+        for (const std::string& p : WIN_PARTS) add(ICONS + p, WIN_ATLAS);
+        add(BAR_FILL, "");
+        for (const std::string& p : WIN_PARTS2) add(ICONS + p, WIN_ATLAS);
     } else {
-        for (const std::string& p : kLossParts) add(kIcons + p, kLossAtlas);
-        for (const std::string& p : kLossPictures) add(p, "");
+        for (const std::string& p : LOSS_PARTS) add(ICONS + p, LOSS_ATLAS);
+        for (const std::string& p : LOSS_PICTURES) add(p, "");
     }
     add(mapUrl(), "");
-    add(kOkButton, "");
-    add(kExpIcon, "");
+    add(OK_BUTTON, "");
+    add(EXP_ICON, "");
     group_->startLoad();
 }
 
@@ -168,7 +168,7 @@ void FightAccountView::build(const Ref<LoadFile>& result) {
         container->addChild(bg);
     }
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
-    okBtn_->init2(pic(kOkButton), "确定", FormatConfig::table().get("F121"));
+    okBtn_->init2(pic(OK_BUTTON), "确定", FormatConfig::table().get("F121"));
     okBtn_->setPosition(727, 500);
     container->addChild(okBtn_);
     const bool worldBoss = FightView::getInstance().duplicateModel == FightConfig::WORLD_BOSS;
@@ -187,18 +187,18 @@ void FightAccountView::buildVictory(bool worldBoss) {
     Ref<display::Container> icons = subLayer(true);
     subLayer(false);  // count badges
     Ref<display::Container> texts = subLayer(false);
-    light_ = GBitmap::getGBitmap(pic(kIcons + "icon13_faccount.png"));
+    light_ = GBitmap::getGBitmap(pic(ICONS + "icon13_faccount.png"));
     light_->setPivot(light_->width() / 2, light_->height() / 2);
-    light_->setPosition(480, kBannerY);
+    light_->setPosition(480, BANNER_Y);
     base->addChild(light_);
-    Ref<GBitmap> banner = GBitmap::getGBitmap(pic(kIcons + "icon16_faccount.png"));
-    banner->setPosition(480 - banner->width() / 2, kBannerY - banner->height() / 2);
+    Ref<GBitmap> banner = GBitmap::getGBitmap(pic(ICONS + "icon16_faccount.png"));
+    banner->setPosition(480 - banner->width() / 2, BANNER_Y - banner->height() / 2);
     base->addChild(banner);
     banner_ = banner;
-    Ref<GBitmap> title = GBitmap::getGBitmap(pic(kIcons + "icon4_faccount.png"));
+    Ref<GBitmap> title = GBitmap::getGBitmap(pic(ICONS + "icon4_faccount.png"));
     title_ = title;
     // The title fills the banner's upper half and the stars its lower half, so neither covers the other.
-    title->setPosition(480 - title->width() / 2, kBannerY - title->height() / 2 - kTitleRise);
+    title->setPosition(480 - title->width() / 2, BANNER_Y - title->height() / 2 - TITLE_RISE);
     base->addChild(title);
 
     FightView& fight = FightView::getInstance();
@@ -210,14 +210,14 @@ void FightAccountView::buildVictory(bool worldBoss) {
     }
     auto strip = makeRef<display::Quad>(AppConfig::AppMAXW, 180, 0x000000);
     strip->setAlpha(0.5);
-    strip->setPosition(AppConfig::AppOFFSETX, kColumnsY - 70);
+    strip->setPosition(AppConfig::AppOFFSETX, COLUMNS_Y - 70);
     base->addChild(strip);
     buildColumns();
-    Ref<GBitmap> rewards = GBitmap::getGBitmap(pic(kIcons + "icon12_faccount.png"));
-    rewards->setPosition(480 - rewards->width() / 2, kRewardY);
+    Ref<GBitmap> rewards = GBitmap::getGBitmap(pic(ICONS + "icon12_faccount.png"));
+    rewards->setPosition(480 - rewards->width() / 2, REWARD_Y);
     base->addChild(rewards);
-    addText(*texts, std::to_string(data.dropExp), "F19", 480 - rewards->width() / 2 + 60, kRewardY + 8);
-    addText(*texts, std::to_string(data.dropMoney), "F19", 480 + 60, kRewardY + 8);
+    addText(*texts, std::to_string(data.dropExp), "F19", 480 - rewards->width() / 2 + 60, REWARD_Y + 8);
+    addText(*texts, std::to_string(data.dropMoney), "F19", 480 + 60, REWARD_Y + 8);
     buildStars();
 }
 
@@ -236,26 +236,26 @@ void FightAccountView::buildColumns() {
         col.levelled = entry.oldLevel != entry.curLevel;
         Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(entry.urlID));
         icon->setScale(1.25);
-        icon->setPosition(cx - icon->width() / 2, kColumnsY - 60);
+        icon->setPosition(cx - icon->width() / 2, COLUMNS_Y - 60);
         icons.addChild(icon);
         if (Ref<GTexture> lv = Frames::getInstance().getIconLV()) {
             Ref<GBitmap> lvImage = GBitmap::getGBitmap(lv);
-            lvImage->setPosition(cx - 40, kColumnsY + 52);
+            lvImage->setPosition(cx - 40, COLUMNS_Y + 52);
             icons.addChild(lvImage);
         }
         if (Ref<GTexture> digits = Frames::getInstance().getIconLVNum()) {
             auto level = makeRef<display::Container>();
             std::vector<Ref<GBitmap>> glyphs;
             Util::getImgNumbers(digits, 13, std::to_string(entry.curLevel), level, glyphs);
-            level->setPosition(cx, kColumnsY + 54);
+            level->setPosition(cx, COLUMNS_Y + 54);
             icons.addChild(level);
         }
-        Ref<GBitmap> frame = GBitmap::getGBitmap(pic(kIcons + "icon3_faccount.png"));
-        frame->setPosition(cx - frame->width() / 2, kColumnsY + 78);
+        Ref<GBitmap> frame = GBitmap::getGBitmap(pic(ICONS + "icon3_faccount.png"));
+        frame->setPosition(cx - frame->width() / 2, COLUMNS_Y + 78);
         base.addChild(frame);
         col.bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
-        col.bar->initByGTexture(BAR_W, pic(kBarFill));
-        col.bar->setPosition(cx - BAR_W / 2.0, kColumnsY + 80);
+        col.bar->initByGTexture(BAR_W, pic(BAR_FILL));
+        col.bar->setPosition(cx - BAR_W / 2.0, COLUMNS_Y + 80);
         base.addChild(col.bar);
         if (Ref<HeroRecord> hero = PackUIView::getInstance().getDataIndexByCode(entry.code)) {
             col.known = true;
@@ -272,15 +272,15 @@ void FightAccountView::buildColumns() {
             col.bar->setBar(col.maxExp - entry.obtainExp, col.maxExp, "");
             col.bar->startToValue(col.maxExp, col.maxExp, 600);
         }
-        if (Ref<GTexture> expIcon = pic(kExpIcon)) {
+        if (Ref<GTexture> expIcon = pic(EXP_ICON)) {
             Ref<GBitmap> e = GBitmap::getGBitmap(expIcon);
             e->setScale(0.8);
-            e->setPosition(cx - 50, kColumnsY + 100);
+            e->setPosition(cx - 50, COLUMNS_Y + 100);
             icons.addChild(e);
         }
-        addText(texts, std::to_string(entry.obtainExp), "F639", cx - 15, kColumnsY + 104);
-        col.levelMark = GBitmap::getGBitmap(pic(kIcons + "icon2_faccount.png"));
-        col.levelMark->setPosition(cx - col.levelMark->width() / 2, kColumnsY);
+        addText(texts, std::to_string(entry.obtainExp), "F639", cx - 15, COLUMNS_Y + 104);
+        col.levelMark = GBitmap::getGBitmap(pic(ICONS + "icon2_faccount.png"));
+        col.levelMark->setPosition(cx - col.levelMark->width() / 2, COLUMNS_Y);
         col.levelMark->setVisible(false);
         icons.addChild(col.levelMark);
         columns_.push_back(std::move(col));
@@ -296,11 +296,11 @@ void FightAccountView::buildStars() {
     const int n = std::max(0, data.completeStar);
     display::Container& icons = *layers_[1];
     for (int i = 0; i < n; ++i) {
-        Ref<GBitmap> star = GBitmap::getGBitmap(pic(kIcons + "icon0_faccount.png"));
+        Ref<GBitmap> star = GBitmap::getGBitmap(pic(ICONS + "icon0_faccount.png"));
         star->setPivot(star->width() / 2, star->height() / 2);
         const double offset = (i - (n - 1) / 2.0) * STAR_SPACING;
         const bool middle = n % 2 == 1 && i == n / 2;
-        star->setPosition(480 + offset, kBannerY + kStarDrop - (middle ? 6 : 0));
+        star->setPosition(480 + offset, BANNER_Y + STAR_DROP - (middle ? 6 : 0));
         star->setScale(1.3);
         icons.addChild(star);
         stars_.push_back(star);
@@ -311,12 +311,12 @@ void FightAccountView::buildStars() {
 void FightAccountView::buildDefeat() {
     Ref<display::Container> base = subLayer(true);
     Ref<display::Container> texts = subLayer(false);
-    light_ = GBitmap::getGBitmap(pic(kIcons + "icon17_fail.png"));
+    light_ = GBitmap::getGBitmap(pic(ICONS + "icon17_fail.png"));
     light_->setPivot(light_->width() / 2, light_->height() / 2);
-    light_->setPosition(480, kBannerY);
+    light_->setPosition(480, BANNER_Y);
     base->addChild(light_);
-    Ref<GBitmap> banner = GBitmap::getGBitmap(pic(kIcons + "icon21_fail.png"));
-    banner->setPosition(480 - banner->width() / 2, kBannerY - banner->height() / 2);
+    Ref<GBitmap> banner = GBitmap::getGBitmap(pic(ICONS + "icon21_fail.png"));
+    banner->setPosition(480 - banner->width() / 2, BANNER_Y - banner->height() / 2);
     base->addChild(banner);
     int32_t heroID = 0;
     const Advice left = leftAdvice();
@@ -327,24 +327,24 @@ void FightAccountView::buildDefeat() {
     auto textOf = [](Advice a) -> PanelText {
         switch (a) {
             case Advice::Recruit:
-                return {kIcons + "icony3_fail.png", "更强补给", "打不过！？去补给一下，弄个更强力的英雄吧！"};
+                return {ICONS + "icony3_fail.png", "更强补给", "打不过！？去补给一下，弄个更强力的英雄吧！"};
             case Advice::Sacrifice:
                 return {"ui/game/icons/icon606.png", "更强英雄", "有更强力的英雄可以获得了，快去献祭吧！"};
             case Advice::StarUp:
                 return {"ui/game/icons/icon605.png", "英雄升星", "有英雄可以变强了，快去升星吧！"};
             case Advice::Partner:
-                return {kIcons + "icony4_fail.png", "选择搭档", "想打赢需要更多的小伙伴，去选择搭档吧！"};
+                return {ICONS + "icony4_fail.png", "选择搭档", "想打赢需要更多的小伙伴，去选择搭档吧！"};
             case Advice::Skill:
                 break;
         }
-        return {kIcons + "icony5_fail.png", "技能升级", "打不过！？升级技能是必然的选择！"};
+        return {ICONS + "icony5_fail.png", "技能升级", "打不过！？升级技能是必然的选择！"};
     };
     advicePanels_.clear();
     for (int side = 0; side < 2; ++side) {
         const PanelText t = textOf(side == 0 ? left : right);
         auto panel = makeRef<display::Container>();
         panel->setTouchGroup(true);
-        Ref<GBitmap> frame = GBitmap::getGBitmap(pic(kIcons + "icony2_fail.png"));
+        Ref<GBitmap> frame = GBitmap::getGBitmap(pic(ICONS + "icony2_fail.png"));
         frame->setTouchable(true);
         panel->addChild(frame);
         if (Ref<GTexture> picture = pic(t.picture)) {
@@ -415,11 +415,11 @@ void FightAccountView::showOverHandler() {
         });
     }
     SoundManager::getInstance().stopBackgroundSound();
-    SoundManager::getInstance().playEffectSound(data.isSuccess ? kWinSound : kLossSound);
+    SoundManager::getInstance().playEffectSound(data.isSuccess ? WIN_SOUND : LOSS_SOUND);
     initLoadOver();
     if (starPopIn_) {
         Handle<FightAccountView> me(this);
-        starPopIn_->startShow(3, 1.3, kStarPopInMs,
+        starPopIn_->startShow(3, 1.3, STAR_POP_IN_MS,
                               guarded(me, [](FightAccountView& view) { view.centerMove = true; }));
         if (starPopIn_->elementCount() == 0) centerMove = true;
     }
@@ -449,8 +449,8 @@ void FightAccountView::update() {
                 col.bar->setBar(0, col.maxExp, "");
                 col.bar->startToValue(col.exp, col.maxExp, 600);
             }
-            if (col.levelMark->visible() && col.markFrames < kMarkFrames) {
-                col.levelMark->setY(col.levelMark->y() - kMarkRise);
+            if (col.levelMark->visible() && col.markFrames < MARK_FRAMES) {
+                col.levelMark->setY(col.levelMark->y() - MARK_RISE);
                 ++col.markFrames;
             }
         }
@@ -478,7 +478,7 @@ void FightAccountView::revealDrops() {
         Ref<GBitmap> icon = GBitmap::getGBitmap(TitleUI::getIconGTexture(drop.urlID));
         icon->setPivot(icon->width() / 2, icon->height() / 2);
         icon->setTouchable(true);
-        icon->setPosition(x0 + DROP_STEP * static_cast<double>(i), kDropsY);
+        icon->setPosition(x0 + DROP_STEP * static_cast<double>(i), DROPS_Y);
         const int32_t code = drop.id;
         icon->addTouchListener([code](display::TouchEvent& touch) {
             if (touch.phase == display::TouchPhase::Ended) DataConfig::getEquipByCode(code);
@@ -486,7 +486,7 @@ void FightAccountView::revealDrops() {
         icons.addChild(icon);
         Ref<GTextField> count =
             Util::getGTextField(static_cast<int32_t>(x0 + DROP_STEP * static_cast<double>(i)),
-                                static_cast<int32_t>(kDropsY + 18), 40, 24, FormatConfig::table().get("F640"), &badges);
+                                static_cast<int32_t>(DROPS_Y + 18), 40, 24, FormatConfig::table().get("F640"), &badges);
         count->setText(std::to_string(drop.counts));
         count->setVisible(false);
         count->setTouchable(false);
@@ -495,10 +495,10 @@ void FightAccountView::revealDrops() {
             dropPopIn_->addDisplay(icon);
         }
     }
-    static constexpr int kTotals[] = {0, 100, 280, 400, 600};
+    static constexpr int TOTALS[] = {0, 100, 280, 400, 600};
     if (n >= 1 && n <= 4) {
         Handle<FightAccountView> me(this);
-        dropPopIn_->startShow(4, 1, kTotals[n], guarded(me, [](FightAccountView& view) {
+        dropPopIn_->startShow(4, 1, TOTALS[n], guarded(me, [](FightAccountView& view) {
                                   for (const Ref<display::Node>& c : view.dropCounts_) c->setVisible(true);
                                   view.countsShown_ = true;
                                   view.layers_[3]->flatten();
@@ -601,12 +601,12 @@ void FightAccountView::onDispose() {
     group_.reset();
     LoadManager& loader = LoadManager::getInstance();
     loader.disposeByUrl(mapUrl());
-    loader.disposeByUrl(kWinAtlas);
-    loader.disposeByUrl(kLossAtlas);
+    loader.disposeByUrl(WIN_ATLAS);
+    loader.disposeByUrl(LOSS_ATLAS);
     centerMove = false;
     rewardTimeIndex = 0;
     dropFrames_ = 0;
     dropsShown_ = countsShown_ = victory_ = false;
     BaseView::onDispose();
-    SoundManager::getInstance().playBackGroundSound(kHomeMusic, true);
+    SoundManager::getInstance().playBackGroundSound(HOME_MUSIC, true);
 }

@@ -12,11 +12,11 @@
 #include "game/fight/screen/fight_view.h"
 
 namespace {
-constexpr uint32_t kGrey = 0x666666;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int kDigitCell = 17;
-constexpr double kSecondsCentre = 42;
-constexpr double kSecondsTop = 32;
+constexpr uint32_t GREY = 0x666666;
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr int DIGIT_CELL = 17;
+constexpr double SECONDS_CENTRE = 42;
+constexpr double SECONDS_TOP = 32;
 }  // namespace
 
 Ref<GBitmap> FightPlayerElement::piece(const display::Rect& rect) {
@@ -88,7 +88,7 @@ void FightPlayerElement::setGrey(bool grey) {
     if (grey_ == grey) return;
     grey_ = grey;
     for (GBitmap* part : {portrait_.get(), dead_.get(), barBg_.get(), bar_.get(), silence_.get()}) {
-        if (part) part->setColor(grey ? kGrey : kWhite);
+        if (part) part->setColor(grey ? GREY : WHITE);
     }
 }
 
@@ -103,12 +103,12 @@ void FightPlayerElement::drawSeconds(int seconds) {
     seconds_ = seconds;
     secondsShown_ = true;
     const std::string text = std::to_string(seconds);
-    const double width = kDigitCell * static_cast<double>(text.size());
+    const double width = DIGIT_CELL * static_cast<double>(text.size());
     for (size_t k = 0; k < text.size(); ++k) {
         const int cell = text[k] - '0';
-        Ref<GBitmap> glyph = piece({FightView::TIMER_DIGITS.x + kDigitCell * cell, FightView::TIMER_DIGITS.y,
-                                    static_cast<double>(kDigitCell), FightView::TIMER_DIGITS.height});
-        glyph->setPosition(kSecondsCentre - width / 2 + kDigitCell * static_cast<double>(k), kSecondsTop);
+        Ref<GBitmap> glyph = piece({FightView::TIMER_DIGITS.x + DIGIT_CELL * cell, FightView::TIMER_DIGITS.y,
+                                    static_cast<double>(DIGIT_CELL), FightView::TIMER_DIGITS.height});
+        glyph->setPosition(SECONDS_CENTRE - width / 2 + DIGIT_CELL * static_cast<double>(k), SECONDS_TOP);
         addChild(glyph);
         digits_.push_back(glyph);
     }
@@ -159,7 +159,7 @@ void FightPlayerElement::update() {
 void FightPlayerElement::setIsDied() {
     if (diedShown_) return;
     diedShown_ = true;
-    dead_->setColor(grey_ ? kGrey : kWhite);
+    dead_->setColor(grey_ ? GREY : WHITE);
     addChild(dead_);
 }
 
@@ -167,7 +167,7 @@ void FightPlayerElement::setNoSkill(bool flag) {
     if (!pve_) return;
     if (flag && !silenced_) {
         silenced_ = true;
-        silence_->setColor(grey_ ? kGrey : kWhite);
+        silence_->setColor(grey_ ? GREY : WHITE);
         addChild(silence_);
     } else if (!flag && silenced_) {
         silenced_ = false;

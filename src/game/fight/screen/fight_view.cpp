@@ -44,20 +44,20 @@
 #include "platform/timers.h"
 
 namespace {
-const std::string kIcons = "ui/game/icons/";
-const std::string kFightAtlas = "ui/game/icons/fightView_p.apj";
-constexpr int kBackgroundMusic = 100;
-constexpr int kHomeMusic = 101;
-constexpr int kFightRate = 40;
+const std::string ICONS = "ui/game/icons/";
+const std::string FIGHT_ATLAS = "ui/game/icons/fightView_p.apj";
+constexpr int BACKGROUND_MUSIC = 100;
+constexpr int HOME_MUSIC = 101;
+constexpr int FIGHT_RATE = 40;
 // The fight's own dialogues lie on this layer; the closing dialogue and the tutorial's lie elsewhere.
-constexpr int kTalkLayer = 4;
-constexpr int kHomeRate = 60;
-constexpr double kButtonScale = 1.2;
-constexpr double kIconX0 = 288, kIconStep = 128, kIconY = 568;
-constexpr int kDigitCell = 17;
+constexpr int TALK_LAYER = 4;
+constexpr int HOME_RATE = 60;
+constexpr double BUTTON_SCALE = 1.2;
+constexpr double ICON_X0 = 288, ICON_STEP = 128, ICON_Y = 568;
+constexpr int DIGIT_CELL = 17;
 
 // The atlas parts, in load order: the wave and timer panel, the four shared ground textures, the hero bar.
-const std::vector<std::string> kAtlasParts = {"icon38_fightView.png", "icon3_fightView.png",  "icon2_fightView.png",
+const std::vector<std::string> ATLAS_PARTS = {"icon38_fightView.png", "icon3_fightView.png",  "icon2_fightView.png",
                                               "icon1_fightView.png",  "icon42_fightView.png", "icon39_fightView.png"};
 
 // The HUD images and the rectangle of uiTexture each is copied to.
@@ -65,7 +65,7 @@ struct HudImage {
     const char* file;
     display::Rect region;
 };
-const std::vector<HudImage> kHudImages = {
+const std::vector<HudImage> HUD_IMAGES = {
     {"icon72.png", FightView::PAUSE_FACES},  {"icon14.png", FightView::DEAD_MARK},
     {"icon52.png", {0, 409, 92, 32}},        {"icon10.png", {207, 621, 260, 37}},
     {"icon8.png", {251, 296, 260, 37}},      {"icon9.png", {251, 257, 260, 37}},
@@ -76,7 +76,7 @@ const std::vector<HudImage> kHudImages = {
     {"icon91.png", FightView::CD_COVER},     {"icon90.png", FightView::SILENCE_MARK},
     {"iconf0.png", FightView::HOLD_MARK},
 };
-const std::string kChest = "ui/game/icons/icon156.png";
+const std::string CHEST = "ui/game/icons/icon156.png";
 
 std::string sheetUrl(int id) {
     return "effect/mag" + std::to_string(id) + ".cconfig";
@@ -212,9 +212,9 @@ struct FightFile {
 
 std::vector<FightFile> hudFiles(int heroes, const std::vector<Ref<IntelligentPojo>>& pojos) {
     std::vector<FightFile> files;
-    for (const std::string& part : kAtlasParts) files.push_back({kIcons + part, false, kFightAtlas});
-    for (const HudImage& image : kHudImages) files.push_back({kIcons + image.file, true, ""});
-    files.push_back({kChest, false, ""});
+    for (const std::string& part : ATLAS_PARTS) files.push_back({ICONS + part, false, FIGHT_ATLAS});
+    for (const HudImage& image : HUD_IMAGES) files.push_back({ICONS + image.file, true, ""});
+    files.push_back({CHEST, false, ""});
     files.push_back({sheetUrl(FightView::READY_EFFECT_ID), false, ""});
     files.push_back({sheetUrl(FightView::EFFECT_ID_1), false, ""});
     for (int i = 0; i < heroes; ++i) files.push_back({portraitUrl(pojos[static_cast<size_t>(i)]->urlIconID), true, ""});
@@ -300,7 +300,7 @@ void FightView::toInit() {
 }
 
 void FightView::loadComHandler(const Ref<LoadFile>& result) {
-    if (initState == INITED) buildHud(result);
+    if (isOpen()) buildHud(result);
     overLoadFile(result);
 }
 
@@ -310,7 +310,7 @@ Ref<GTexture> FightView::cut(const display::Rect& rect) const {
 
 void FightView::buildUiTexture(const Ref<LoadFile>& result, size_t hudStart) {
     platform::Bitmap hud(UI_TEXTURE_W, UI_TEXTURE_H, 0);
-    const size_t portraitStart = hudStart + kHudImages.size() + 3;
+    const size_t portraitStart = hudStart + HUD_IMAGES.size() + 3;
     for (int i = 0; i < ownerCounts; ++i) {
         if (Ref<platform::Bitmap> face = result->result<platform::Bitmap>(portraitStart + static_cast<size_t>(i))) {
             const display::Rect& cell = PLAYER_ICON_REGION[static_cast<size_t>(i)];
@@ -318,8 +318,8 @@ void FightView::buildUiTexture(const Ref<LoadFile>& result, size_t hudStart) {
                          static_cast<int>(cell.x), static_cast<int>(cell.y));
         }
     }
-    for (size_t i = 0; i < kHudImages.size(); ++i) {
-        const display::Rect& r = kHudImages[i].region;
+    for (size_t i = 0; i < HUD_IMAGES.size(); ++i) {
+        const display::Rect& r = HUD_IMAGES[i].region;
         if (Ref<platform::Bitmap> image = result->result<platform::Bitmap>(hudStart + i)) {
             hud.copyRect(*image, 0, 0, static_cast<int>(r.width), static_cast<int>(r.height), static_cast<int>(r.x),
                          static_cast<int>(r.y));
@@ -352,13 +352,13 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
         initedGridPos = true;
         FightConfig::initGridPos();
     }
-    SoundManager::getInstance().playBackGroundSound(kBackgroundMusic);
+    SoundManager::getInstance().playBackGroundSound(BACKGROUND_MUSIC);
     GBonePartAtlasManager::getInstance().generateTextureAtlas();
 
     // Results in load order: background, atlas parts, HUD pictures, chest, two sheets, portraits, fighters.
     const size_t partStart = 1;
-    const size_t hudStart = partStart + kAtlasParts.size();
-    const size_t chestAt = hudStart + kHudImages.size();
+    const size_t hudStart = partStart + ATLAS_PARTS.size();
+    const size_t chestAt = hudStart + HUD_IMAGES.size();
     auto part = [&](size_t i) { return result->result<GTexture>(partStart + i); };
 
     if (Ref<GTexture> bg = result->result<GTexture>(0)) {
@@ -409,13 +409,13 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
         icon->setProperty(fight.playerPojos[i], uiTexture, PLAYER_ICON_REGION[i], bgTextures, readyEffectSheet,
                           isDuplicate == FightConfig::PVE);
         icon->setPivot(50, 50);
-        icon->setPosition(kIconX0 + kIconStep * static_cast<double>(i), kIconY);
+        icon->setPosition(ICON_X0 + ICON_STEP * static_cast<double>(i), ICON_Y);
         if (display::Container* bar = layer(3)) bar->addChild(icon);
         icons.push_back(icon);
     }
     setNumCounts();
     buildButtons();
-    Engine::getInstance().setFrameRate(kFightRate);
+    Engine::getInstance().setFrameRate(FIGHT_RATE);
     changeAutoFight(isDuplicate == FightConfig::PVP ? false : pveHandFightState);
     applyTouchLayers(true);
     enterFightFlag = true;
@@ -440,7 +440,7 @@ void FightView::buildButtons() {
         }
         b->init2(cut(region));
         b->setPosition(x, y);
-        b->setScale(kButtonScale);
+        b->setScale(BUTTON_SCALE);
         if (display::Container* top = layer(4)) top->addChild(b);
         return b;
     };
@@ -496,7 +496,7 @@ void FightView::drawDigits(std::vector<Ref<display::Node>>& digits, const std::s
         const char c = text[k];
         const int cell = c == '/' ? 10 : (c == ':' ? 11 : c - '0');
         Ref<GBitmap> glyph = GBitmap::getGBitmap(
-            cut({strip.x + kDigitCell * cell, strip.y, static_cast<double>(kDigitCell), static_cast<double>(cellH)}));
+            cut({strip.x + DIGIT_CELL * cell, strip.y, static_cast<double>(DIGIT_CELL), static_cast<double>(cellH)}));
         glyph->setScale(scale);
         glyph->setPosition(x0 + step * static_cast<double>(k), y);
         if (display::Container* hudLayer = layer(3)) hudLayer->addChild(glyph);
@@ -533,7 +533,7 @@ void FightView::showTalk(const std::vector<std::string>& pages, std::function<vo
     if (!record || record->talk.empty()) return onEnd();
     Scene::getInstance().pauseGame();
     TalkUI& talk = TalkUI::getInstance();
-    talk.layer = kTalkLayer;
+    talk.layer = TALK_LAYER;
     talk.jumpBackCall = [this, onEnd](int32_t) {
         fightTalk_ = false;
         Scene::getInstance().unPauseGame();
@@ -550,7 +550,7 @@ void FightView::onDispose() {
     hideMaskDesp();
     // A fight given up from the pause board while its dialogue shows takes the dialogue with it.
     TalkUI& talk = TalkUI::getInstance();
-    if (fightTalk_ && talk.initState != 0 && talk.layer == kTalkLayer) talk.dispose();
+    if (fightTalk_ && talk.initState != 0 && talk.layer == TALK_LAYER) talk.dispose();
     FightManager::getInstance().dispose();
     MoveSignHandler::getInstance().dispose();
     FightCountsManager::getInstance().dispose();
@@ -563,7 +563,7 @@ void FightView::onDispose() {
             l->setTouchGroup(false);
         }
     }
-    Engine::getInstance().setFrameRate(kHomeRate);
+    Engine::getInstance().setFrameRate(HOME_RATE);
     Scene::forcePart40S = true;
     Scene::getInstance().unPauseGame();
     CorePool& pool = CorePool::getInstance();
@@ -576,7 +576,7 @@ void FightView::onDispose() {
     BaseView::onDispose();
     CorePool::getInstance().disposePool();
     CorePool::getInstance().disposeGFrameClipPool();
-    SoundManager::getInstance().playBackGroundSound(kHomeMusic);
+    SoundManager::getInstance().playBackGroundSound(HOME_MUSIC);
 }
 
 void FightView::releaseRound() {

@@ -20,15 +20,15 @@ namespace {
 // The board's pictures, one group in this order. The kit draws the frame and both buttons, so of the background only
 // its size is used, and the two button faces stay unused.
 enum Picture { BACKGROUND, GIVE_UP, RESUME, SWITCH, PICTURES };
-const char* const kFiles[PICTURES] = {"ui/game/icons/icon157.png", "ui/game/icons/icon37.png",
-                                      "ui/game/icons/icon32.png", "ui/game/icons/icon466.png"};
+const char* const FILES[PICTURES] = {"ui/game/icons/icon157.png", "ui/game/icons/icon37.png",
+                                     "ui/game/icons/icon32.png", "ui/game/icons/icon466.png"};
 constexpr double GIVE_UP_X = 100, RESUME_X = 390, BUTTON_Y = 275;
 // The two buttons share one size, so that neither reads as the lesser choice.
 constexpr double BUTTON_W = 130, BUTTON_H = 52;
 // Switches for flags 0 to 3, two rows of two.
 constexpr double SWITCH_POS[4][2] = {{195, 110}, {470, 110}, {195, 183}, {470, 183}};
 // The art names each switch on its left.
-const char* const kSwitchNames[4] = {"屏幕震动", "音乐", "技能动画", "音效"};
+const char* const SWITCH_NAMES[4] = {"屏幕震动", "音乐", "技能动画", "音效"};
 constexpr double NAME_GAP = 12;
 constexpr int SCENE_LAYER = 5, MASK_LAYER = 4;
 
@@ -82,11 +82,11 @@ void PauseBoard::toInit() {
     id = PAUSE_ID;
     closedByButton_ = false;
     addMaskBG(MASK_LAYER);
-    group_ = LoadFilesGroup::startFor(*this, &PauseBoard::onLoaded, kFiles);
+    group_ = LoadFilesGroup::startFor(*this, &PauseBoard::onLoaded, FILES);
 }
 
 void PauseBoard::onLoaded(const Ref<LoadFile>& result) {
-    if (initState == INITED && !initLoadFinished && showState == SHOW_NO) build(result);
+    if (isOpen() && !initLoadFinished && showState == SHOW_NO) build(result);
     overLoadFile(result);
 }
 
@@ -110,7 +110,7 @@ void PauseBoard::build(const Ref<LoadFile>& result) {
         toggle->setPosition(SWITCH_POS[i][0], SWITCH_POS[i][1]);
         addChild(toggle);
         switches_[static_cast<size_t>(i)] = toggle;
-        Ref<GTextField> name = kit::textAt(*this, "F614", kSwitchNames[i], 0, 0);
+        Ref<GTextField> name = kit::textAt(*this, "F614", SWITCH_NAMES[i], 0, 0);
         name->setPosition(SWITCH_POS[i][0] - NAME_GAP - name->width(),
                           SWITCH_POS[i][1] + (toggle->h - name->height()) / 2);
         labels_.push_back(name);

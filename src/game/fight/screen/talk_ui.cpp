@@ -15,12 +15,12 @@
 #include "game/home/title_ui.h"
 
 namespace {
-constexpr double kPanelLeft = -418, kPanelTop = -83;
-constexpr double kNamePlateX = 70, kNamePlateW = 198, kNameTop = 13;
-constexpr double kTextX = 23, kTextY = 77, kTextW = 730;
-constexpr double kArrowX = 772, kArrowY = 79;
-constexpr double kPortraitX = 167, kPortraitY = 40;
-constexpr double kBobStep = 0.2, kBobRange = 6;
+constexpr double PANEL_LEFT = -418, PANEL_TOP = -83;
+constexpr double NAME_PLATE_X = 70, NAME_PLATE_W = 198, NAME_TOP = 13;
+constexpr double TEXT_X = 23, TEXT_Y = 77, TEXT_W = 730;
+constexpr double ARROW_X = 772, ARROW_Y = 79;
+constexpr double PORTRAIT_X = 167, PORTRAIT_Y = 40;
+constexpr double BOB_STEP = 0.2, BOB_RANGE = 6;
 }  // namespace
 
 TalkUI& TalkUI::getInstance() {
@@ -51,7 +51,7 @@ void TalkUI::toInit() {
     group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     Handle<TalkUI> self(this);
     auto done = LoadFile::boundTo(self, [](TalkUI& board, const Ref<LoadFile>& result) {
-        if (board.initState == INITED) board.build(result);
+        if (board.isOpen()) board.build(result);
         board.overLoadFile(result);
     });
     group_->addOneLoadFile(PANEL_URL, done);
@@ -66,12 +66,12 @@ void TalkUI::build(const Ref<LoadFile>& result) {
     holder_->setTouchable(false);
     addChild(holder_);
     panel_ = kit::picture(result->result<GTexture>(0), true);
-    kit::place(*this, panel_, kPanelLeft, kPanelTop);
+    kit::place(*this, panel_, PANEL_LEFT, PANEL_TOP);
     panel_->setWidth(PANEL_W);
-    name_ = kit::textAt(*this, "F4", "", kPanelLeft + kNamePlateX, kPanelTop + kNameTop);
-    text_ = kit::textAt(*this, "F4", "", kPanelLeft + kTextX, kPanelTop + kTextY, static_cast<int>(kTextW));
+    name_ = kit::textAt(*this, "F4", "", PANEL_LEFT + NAME_PLATE_X, PANEL_TOP + NAME_TOP);
+    text_ = kit::textAt(*this, "F4", "", PANEL_LEFT + TEXT_X, PANEL_TOP + TEXT_Y, static_cast<int>(TEXT_W));
     arrow_ = kit::picture(result->result<GTexture>(1), true);
-    kit::place(*this, arrow_, kPanelLeft + kArrowX, kPanelTop + kArrowY);
+    kit::place(*this, arrow_, PANEL_LEFT + ARROW_X, PANEL_TOP + ARROW_Y);
     setTalkPage();
     addToLayer(layer);
     show(true);
@@ -81,7 +81,7 @@ void TalkUI::setTalkPage() {
     const TalkEntry& line = pages_.talk[static_cast<size_t>(pageIndex)];
     text_->setText(line.desp);
     name_->setText(line.npcName);
-    kit::centreOn(*name_, kPanelLeft + kNamePlateX + kNamePlateW / 2);
+    kit::centreOn(*name_, PANEL_LEFT + NAME_PLATE_X + NAME_PLATE_W / 2);
     placePortrait(line.imageID);
 }
 
@@ -97,11 +97,11 @@ void TalkUI::placePortrait(int32_t imageID) {
     group->addOneLoadFile(portraitUrl(imageID),
                           LoadFile::boundTo(self, [use, imageID, group](TalkUI& board, const Ref<LoadFile>& result) {
                               // An answer for a page that has been turned since is dropped.
-                              if (board.initState == INITED && use == board.portraitUse_ && board.holder_) {
+                              if (board.isOpen() && use == board.portraitUse_ && board.holder_) {
                                   if (Ref<GTexture> t = result->result<GTexture>(0)) {
                                       const GameConfig::Offset& o = GameConfig::getOffsetByImgID(imageID);
-                                      board.portrait_ = kit::pictureAt(*board.holder_, t, kPanelLeft + kPortraitX - o.x,
-                                                                       kPanelTop + kPortraitY - o.y);
+                                      board.portrait_ = kit::pictureAt(*board.holder_, t, PANEL_LEFT + PORTRAIT_X - o.x,
+                                                                       PANEL_TOP + PORTRAIT_Y - o.y);
                                   }
                               }
                               board.overLoadFile(result);
@@ -129,8 +129,8 @@ void TalkUI::toEnd() {
 void TalkUI::update() {
     BasePopBoard::update();
     if (!arrow_) return;
-    arrowAngle_ += kBobStep * std::max(1.0, Scene::passTimeScale);
-    arrow_->setY(kPanelTop + kArrowY + kBobRange * std::sin(arrowAngle_));
+    arrowAngle_ += BOB_STEP * std::max(1.0, Scene::passTimeScale);
+    arrow_->setY(PANEL_TOP + ARROW_Y + BOB_RANGE * std::sin(arrowAngle_));
 }
 
 void TalkUI::hideOverHandler(int code) {
