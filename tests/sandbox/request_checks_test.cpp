@@ -18,18 +18,18 @@ class RequestChecks : public SandboxReplies {
 };
 
 TEST_F(RequestChecks, AnEventFightOnlyStartsOnAnOpenDifficulty) {
-    constexpr int kReplies = 0x8000 | sandbox::wire::ACTION;
+    constexpr int REPLIES = 0x8000 | sandbox::wire::ACTION;
     // The first event lists difficulties 1 and 2 open, 3 closed; 4 it does not list.
     for (int closed : {3, 4, 0}) {
         SCOPED_TRACE(closed);
         const auto replies =
             ask(sandbox::handleActionModule, sandbox::wire::CMD_ACTION_FIGHT, FieldWriter().i32(1).i32(closed));
-        EXPECT_EQ(findReply(replies, kReplies, sandbox::wire::CMD_ACTION_FIGHT), nullptr) << "no fight starts";
+        EXPECT_EQ(findReply(replies, REPLIES, sandbox::wire::CMD_ACTION_FIGHT), nullptr) << "no fight starts";
         EXPECT_FALSE(replies.empty()) << "the refusal is said";
     }
     EXPECT_EQ(problems.size(), 3u);
     const auto replies = ask(sandbox::handleActionModule, sandbox::wire::CMD_ACTION_FIGHT, FieldWriter().i32(1).i32(2));
-    EXPECT_NE(findReply(replies, kReplies, sandbox::wire::CMD_ACTION_FIGHT), nullptr);
+    EXPECT_NE(findReply(replies, REPLIES, sandbox::wire::CMD_ACTION_FIGHT), nullptr);
     EXPECT_EQ(problems.size(), 3u);
 }
 
