@@ -97,8 +97,24 @@ void framedPanel(Canvas& c) {
     cairo_stroke(c.cr());
 }
 
+// A slate plate with a light strip across the top of its right part: a dark name reads there, while the light
+// figures under it and on its left keep the slate.
+void namePanel(Canvas& c) {
+    const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
+    plate(c.cr(), 0, 0, c.width(), c.height(), radius, {kSlateTop, kSlateBottom, kSlateEdge}, 2);
+    highlight(c.cr(), 0, 0, c.width(), c.height(), radius);
+    const double x = c.height() * 0.85, y = 8, w = c.width() - x - 8, h = c.height() * 0.36;
+    roundedRect(c.cr(), x, y, w, h, 6);
+    verticalGradient(c.cr(), y, y + h, hexColour(0xF4EFE2), hexColour(0xE4DCC8));
+    cairo_fill_preserve(c.cr());
+    setColour(c.cr(), kAmberBottom);
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_stroke(c.cr());
+}
+
 void panel(Canvas& c, const ArtRow& row) {
     if (row.variant == "framed") return framedPanel(c);
+    if (row.variant == "name") return namePanel(c);
     const Tint t = tintOf(row.variant, {kSlateTop, kSlateBottom, kSlateEdge});
     const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
     plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 2);
