@@ -18,6 +18,9 @@ const std::vector<Allowed>& allowed() {
          "both"},
         {"contrast", "heroes_attributes", "\" +45\" (ScrollController) has",
          "an attribute's bonus is in the bonus green beside dark and red labels on one plate: no backdrop suits all"},
+        {"contrast", "promotions_", "\"奖励:\" (ScrollController) has",
+         "a fund row's reward label is in its orange format beside the dark condition line on one light row: no "
+         "backdrop suits both"},
         {"off-screen-control", "friends_", "ScrollController",
          "the friends list keeps the hit area of its longer tab when the search tab shortens its view"},
         {"clipped", "", "(GameRoot, layer 6) is cut by a clip",
