@@ -29,6 +29,7 @@ Tint tintOf(const std::string& variant, const Tint& fallback) {
         {"white", {hexColour(0xFFFFFF), hexColour(0xD8DEE6), hexColour(0x7D8A99)}},
         {"light", {hexColour(0xF2EEE2), hexColour(0xDCD4BE), hexColour(0x9C8F6E)}},
         {"clear", {hexColour(0x000000, 0.55), hexColour(0x000000, 0.55), hexColour(0x000000, 0.0)}},
+        {"dark", {hexColour(0x000000, 0.88), hexColour(0x000000, 0.88), hexColour(0x000000, 0.0)}},
     };
     if (variant.empty()) return fallback;
     auto it = tints.find(variant);

@@ -38,7 +38,7 @@ const std::string MONEY_BACK = "ui/game/icons/icon123.png";
 const std::string CAMP1_NAME = "幸存兄弟会";
 const std::string CAMP2_NAME = "变异者联盟";
 // Below the top bar, whose resource bar spans the top row in this screen's mode.
-constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 28;
+constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 28, INFO_PAD = 8;
 // The information column keeps to the screen's left edge.
 double infoX() {
     return AppConfig::App_LEFT + INFO_X;
@@ -151,19 +151,25 @@ void CountryMap::buildCities() {
 
 void CountryMap::buildInfo() {
     const std::string& campName = data.country == 1 ? CAMP1_NAME : CAMP2_NAME;
-    kit::place(*container, kit::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
-    auto line = [this](int row, const std::string& label, const std::string& value) {
-        const double x = kit::place(*container, kit::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);
+    // The lines reach over the map's corner: they stand on a slate plate of their own.
+    auto info = makeRef<display::Container>();
+    kit::place(*info, kit::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
+    auto line = [&info, this](int row, const std::string& label, const std::string& value) {
+        const double x = kit::place(*info, kit::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);
         Ref<GTextField> text = kit::text("F35", value);
-        kit::place(*container, text, x, INFO_Y + INFO_GAP * row);
+        kit::place(*info, text, x, INFO_Y + INFO_GAP * row);
         return text;
     };
     line(0, "所在城池", countryPojo ? countryPojo->city_name : campName);
     rest_ = line(1, "休整时间", Util::formatDate3(timeRect));
     line(2, "挑战值", std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint));
     regain_ = kit::text("F35", Util::formatDate3(timeS) + "后恢复1点");
-    kit::place(*container, regain_, infoX(), INFO_Y + INFO_GAP * 3);
+    kit::place(*info, regain_, infoX(), INFO_Y + INFO_GAP * 3);
+    const display::Rect lines = info->boundsIn(info.get());
+    kit::panelBackground(*container, infoX() - INFO_PAD, TITLE_Y - INFO_PAD, lines.right() - infoX() + 2 * INFO_PAD,
+                         lines.bottom() - TITLE_Y + 2 * INFO_PAD, false);
     regain_->setVisible(timeS > 0);
+    container->addChild(info);
     Ref<GBitmap> back = image(MONEY_BACK);
     back->setScaleX(0.6);
     const double y = AppConfig::AppH - 60;
