@@ -63,6 +63,7 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
     EXPECT_TRUE(panel.isSell);
     EXPECT_TRUE(pack.backBtnShown());
     EXPECT_TRUE(shows("出售数量"));
+    waitMs(300);  // the side strip with the back button slides in from the left edge
     shot("items_pack_sale");
     // Held for 500 ms, then one more every frame, up to the stack.
     ASSERT_NE(panel.plusButton(), nullptr);

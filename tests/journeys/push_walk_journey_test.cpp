@@ -335,6 +335,7 @@ TEST_F(PushWalk, TheExchangeDotShowsOnTheOpenRecruitmentScreenOnly) {
     const int before = dotsOnScreen();
     push(wire::HUANLING, C::C_CRYSTAL_TIP, {});
     EXPECT_EQ(dotsOnScreen(), before + 1) << "the exchange button's dot";
+    waitMs(300);  // the side strip with the exchange button slides in from the left edge
     shot("push_dot_recruit_exchange");
     closeToHome("the recruitment");
     openRecruitment();

@@ -29,6 +29,7 @@ TEST_F(HomeJourney, TheArenaButtonOpensTheLadder) {
     untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW);
     until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena");
     EXPECT_TRUE(shows("我的排名 50"));
+    waitMs(300);  // the side tabs slide in from the left edge
     shot("arena_from_home");
 }
 

@@ -8,6 +8,7 @@ const std::vector<Allowed>& allowed() {
         // {check, shot, part of the finding, reason}
         {"overlap", "", "(GuidePlayer)", "the tutorial's speech board stands over the screen it explains"},
         {"overlap", "_sliding", "", "a board caught in the middle of its slide passes over what it will cover"},
+        {"contrast", "_sliding", "", "a board caught in the middle of its slide is still faint over what it covers"},
         {"off-screen-control", "", "FightPlayerElement", "fighters walk onto the field from beyond its edges"},
         {"off-screen-control", "_sliding", "", "a screen caught in the middle of its slide-in"},
         {"over-picture", "", "(GameRoot, layer 5) lies over", "a toast floats over whatever the screen shows"},
@@ -18,6 +19,12 @@ const std::vector<Allowed>& allowed() {
          "both"},
         {"contrast", "heroes_attributes", "\" +45\" (ScrollController) has",
          "an attribute's bonus is in the bonus green beside dark and red labels on one plate: no backdrop suits all"},
+        {"contrast", "promotions_", "\"奖励:\" (ScrollController) has",
+         "a fund row's reward label is in its orange format beside the dark condition line on one light row: no "
+         "backdrop suits both"},
+        {"contrast", "kit_", "(OptionsTips) has", "the settings board lies dimmed under the kit's own page"},
+        {"off-screen-control", "friends_", "ScrollController",
+         "the friends list keeps the hit area of its longer tab when the search tab shortens its view"},
         {"clipped", "", "(GameRoot, layer 6) is cut by a clip",
          "the scrolling announcement runs through its narrow window"},
     };

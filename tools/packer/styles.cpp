@@ -29,7 +29,8 @@ Tint tintOf(const std::string& variant, const Tint& fallback) {
         {"white", {hexColour(0xFFFFFF), hexColour(0xD8DEE6), hexColour(0x7D8A99)}},
         {"light", {hexColour(0xF2EEE2), hexColour(0xDCD4BE), hexColour(0x9C8F6E)}},
         {"clear", {hexColour(0x000000, 0.55), hexColour(0x000000, 0.55), hexColour(0x000000, 0.0)}},
-        {"black", {hexColour(0x000000), hexColour(0x000000), kSlateEdge}},
+        {"black", {hexColour(0x000000), hexColour(0x000000), SLATE_EDGE}},
+        {"dark", {hexColour(0x000000, 0.88), hexColour(0x000000, 0.88), hexColour(0x000000, 0.0)}},
     };
     if (variant.empty()) return fallback;
     auto it = tints.find(variant);
@@ -98,8 +99,24 @@ void framedPanel(Canvas& c) {
     cairo_stroke(c.cr());
 }
 
+// A slate plate with a light strip across the top of its right part: a dark name reads there, while the light
+// figures under it and on its left keep the slate.
+void namePanel(Canvas& c) {
+    const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
+    plate(c.cr(), 0, 0, c.width(), c.height(), radius, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE}, 2);
+    highlight(c.cr(), 0, 0, c.width(), c.height(), radius);
+    const double x = c.height() * 0.85, y = 8, w = c.width() - x - 8, h = c.height() * 0.36;
+    roundedRect(c.cr(), x, y, w, h, 6);
+    verticalGradient(c.cr(), y, y + h, hexColour(0xF4EFE2), hexColour(0xE4DCC8));
+    cairo_fill_preserve(c.cr());
+    setColour(c.cr(), AMBER_BOTTOM);
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_stroke(c.cr());
+}
+
 void panel(Canvas& c, const ArtRow& row) {
     if (row.variant == "framed") return framedPanel(c);
+    if (row.variant == "name") return namePanel(c);
     const Tint t = tintOf(row.variant, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE});
     const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
     plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 2);

@@ -48,7 +48,8 @@ void CheckPvpRewardTip::toInit() {
 
 double CheckPvpRewardTip::rewardRow(display::Container& parent, double y, int32_t gold, int32_t dim,
                                     const std::vector<RankReward>& items) {
-    auto bar = makeRef<display::Quad>(PANEL_IN_W - 40, BAR_H, 0x2A3440);
+    // A bar darker than the light panel, though not so dark that the red figures fade into it.
+    auto bar = makeRef<display::Quad>(PANEL_IN_W - 40, BAR_H, 0xD9CDAF);
     bar->setTouchable(false);
     kit::place(parent, bar, 20, y);
     Ref<GBitmap> coin = GBitmap::getGBitmap(Frames::getInstance().getGoldImg());

@@ -17,12 +17,12 @@
 
 namespace {
 const std::string CELL = "ui/game/icons/icon116_highladder.png";
-const std::string BAR = "ui/game/icons/icon290_highladder.png";
 const std::string HELP = "ui/game/icons/icon41_highladder.png";
 const std::string BACK = "ui/game/icons/icon33.png";
 constexpr double PANEL_X = 100, PANEL_Y = 76, PANEL_W = 760, PANEL_H = 548;
 // The list starts below the back button, which stands over the panel's top left corner.
 constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 46, ICON_SIDE = 87, TEXT_X = 110;
+constexpr double MERIT_BAR_H = 56;
 }  // namespace
 
 HightLadderExchangeUIView& HightLadderExchangeUIView::getInstance() {
@@ -47,7 +47,7 @@ void HightLadderExchangeUIView::toInit() {
     auto done = [this] {
         if (++answered_ == 2 && stillBuilding()) build();
     };
-    pictures_.load({CELL, BAR, HELP}, HightLadderUIView::ATLAS, done, false);
+    pictures_.load({CELL, HELP}, HightLadderUIView::ATLAS, done, false);
     plain_.load({BACK}, "", done);
 }
 
@@ -59,10 +59,9 @@ void HightLadderExchangeUIView::build() {
     kit::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
     backBtn_ = plain_.image(BACK, true);
     kit::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
-    Ref<GBitmap> bar = pictures_.image(BAR);
-    bar->setWidth(LIST_W - 100);
+    // The merit line's white letters stand on a slate plate: the amber bar of the ladder's header is for dark ones.
     const double barY = LIST_Y + LIST_H + 14;
-    kit::place(*container, bar, LIST_X + 50, barY);
+    kit::panelBackground(*container, LIST_X + 50, barY, LIST_W - 100, MERIT_BAR_H, false);
     meritLine_ = kit::text("F35", "");
     container->addChild(meritLine_);
     helpBtn_ = pictures_.image(HELP, true);

@@ -122,7 +122,7 @@ void ExploreBossView::build() {
         finished_ = kit::pictureAt(*layers_[3], pictures_.get(FINISHED), SIDE_X, BOSS_Y + BOSS_H / 2 - 40);
     }
     onBand(HEADING, HEAD_Y, BAND_H, *layers_[3]);
-    onBand(FOOT, FOOT_Y, BAND_H, *layers_[3], "F35");
+    onBand(FOOT, FOOT_Y, BAND_H, *layers_[3]);
     setBossInfo();
     Scene::getInstance().layer[2]->addChild(container);
     LoadingUI::getInstance().loadingComplete();

@@ -10,6 +10,7 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/chat/chat_parts.h"
 #include "game/explore/explore_default_view.h"
 #include "game/items/item_parts.h"
 #include "game/items/pack_ui_view.h"
@@ -141,7 +142,10 @@ void ExplorePetTip::buildRow(display::Container& content, const HeroRecord& hero
         rowScope_.push_back(mark);
         nameX += mark->width() + 6;
     }
-    rowScope_.push_back(kit::textAt(*row, "F35", hero.name, nameX, NAME_Y));
+    // A long name is cut short of the pick button, which would cover it.
+    Ref<GTextField> name = chat_parts::fittedText("F35", hero.name, TOGGLE_X - nameX - 4);
+    kit::place(*row, name, nameX, NAME_Y);
+    rowScope_.push_back(name);
     // Up to five stars; past five the first ones turn to the upper star.
     const int stars = std::min(hero.starUP, MAX_STARS);
     for (int s = 0; s < stars; ++s) {

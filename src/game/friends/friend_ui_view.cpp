@@ -268,8 +268,10 @@ void FriendUIView::applyHelperButton(Row& row) {
         row.button = pictures_.image(ACTION, true);
         const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
         kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
+        // Small enough that the label beside it fits the rest of the button.
         row.vitality = pictures_.image(VITALITY);
-        kit::place(*plates_, row.vitality, ACTION_X + 6, y + ACTION_Y + (row.button->height() - 30) / 2);
+        row.vitality->setScale(0.8);
+        kit::place(*plates_, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
         row.label = kit::text("F8", "");
         texts_->addChild(row.label);
     }
@@ -290,7 +292,7 @@ void FriendUIView::applyHelperButton(Row& row) {
     const bool flat = texts_->isFlattened();
     texts_->unflatten();
     row.label->setText(label);
-    const double left = icon ? 30 : 0;
+    const double left = icon ? 28 : 0;
     row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
                            row.button->y() + (row.button->height() - row.label->height()) / 2);
     if (flat) texts_->flatten();
@@ -301,8 +303,10 @@ void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
         row.button = pictures_.image(ACTION, true);
         const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
         kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
+        // Small enough that the label beside it fits the rest of the button.
         row.vitality = pictures_.image(VITALITY);
-        kit::place(*plates_, row.vitality, ACTION_X + 6, y + ACTION_Y + (row.button->height() - 30) / 2);
+        row.vitality->setScale(0.8);
+        kit::place(*plates_, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
         row.label = kit::text("F8", "");
         texts_->addChild(row.label);
     }

@@ -41,6 +41,8 @@ constexpr std::array<const char*, 4> CAREERS = {"ui/game/icons/icon816_petTip.pn
                                                 "ui/game/icons/icon818_petTip.png", "ui/game/icons/icon819_petTip.png"};
 
 constexpr double ICON_X = 20, ICON_Y = 20, NAME_X = 118, NAME_Y = 22, SUB_Y = 56, POWER_Y = 86;
+// A hero's heading stands higher, above the white plate of its skills.
+constexpr double HERO_TITLE_Y = 114;
 constexpr double TITLE_Y = 128, DESC_X = 24, DESC_Y = 160, DESC_W = 272, BUTTON_Y = 438;
 constexpr double SKILL_Y0 = 156, SKILL_PITCH = 130, RUN_X = 30, RUN_LIMIT = 267, LINE_H = 20;
 constexpr double COUNT_Y = 300, DIGIT_CELL = 13;
@@ -258,7 +260,7 @@ void PackTip::buildHero(const HeroRecord& hero) {
     FormatTable& formats = FormatConfig::table();
     name_ = kit::textAt(*content_, "F200", hero.name, NAME_X, NAME_Y);
     sub_ = kit::textAt(*content_, "F118", "", NAME_X, SUB_Y);
-    title_ = kit::centredAt(*content_, "F204", "英雄属性", PANEL_W / 2, TITLE_Y);
+    title_ = kit::centredAt(*content_, "F204", "英雄属性", PANEL_W / 2, HERO_TITLE_Y);
     descrip_ = kit::textAt(*content_, "F118", "", DESC_X, DESC_Y, static_cast<int>(DESC_W));
     const std::string power = "战力 " + std::to_string(hero.fightPower);
     power_ = kit::textAt(*content_, "F201", power, NAME_X, POWER_Y);

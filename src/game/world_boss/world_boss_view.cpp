@@ -209,6 +209,7 @@ void WorldBossView::buildRows() {
         std::pair{"", BAND2_Y + 12},
         std::pair{"", BAND2_Y + 12},
         std::pair{"", BAND2_Y + 12 + ROW_PITCH}};
+    // Dark, as the name: yellow does not read on the amber bands.
     for (int r = 0; r < ROW_COUNT; ++r) {
         Ref<GTextField> label = kit::textAt(*layers_[3], "F121", rows[r].first, TEXT_X + 20, rows[r].second);
         rows_[static_cast<size_t>(r)] = label;
