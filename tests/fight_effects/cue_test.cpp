@@ -112,7 +112,7 @@ TEST_F(Cues, TheHandSlidesForOneSecondWaitsAndStartsAgainUnlessToldToStay) {
     EXPECT_EQ(hand.handImg->x(), 400);
     EXPECT_EQ(hand.handImg->y(), 300);
     step(10);
-    EXPECT_TRUE(hand.isOpen());
+    EXPECT_EQ(hand.initState, 1);
     step(1);
     EXPECT_EQ(hand.initState, 2);
     EXPECT_EQ(hand.handImg->x(), 500) << "back at its start after 300 ms";
@@ -122,7 +122,7 @@ TEST_F(Cues, TheHandSlidesForOneSecondWaitsAndStartsAgainUnlessToldToStay) {
     hand.dispose();
     hand.init(500, 400, 400, 300, nullptr, true);
     step(80);
-    EXPECT_TRUE(hand.isOpen());
+    EXPECT_EQ(hand.initState, 1);
     EXPECT_EQ(hand.handImg->x(), 400);
 }
 
