@@ -167,6 +167,7 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_TALKEND);
     pageThroughDialogue("干得漂亮，下一个街区就靠你们了。", 1);
     until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the world map again");
+    waitMs(1500);  // the level-up board's mask and board come in over the map
     shot("fight_back_on_map");
 }
 

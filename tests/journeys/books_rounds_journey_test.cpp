@@ -115,7 +115,7 @@ const Round ROUNDS[] = {
     {"SignIn", &BooksRounds::signIn, {TICKET}},
     {"MailAttachments", &BooksRounds::claimMail, {POTION}},
     {"DailyTask", &BooksRounds::claimDailyTask, {}},
-    {"Exploration", &BooksRounds::collectExploration, {kTicket}},
+    {"Exploration", &BooksRounds::collectExploration, {TICKET}},
 };
 
 class BooksRound : public BooksRounds, public ::testing::WithParamInterface<Round> {};

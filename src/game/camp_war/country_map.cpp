@@ -119,7 +119,8 @@ void CountryMap::build() {
     goBtn_->init2(plain_.get(GO), countryPojo ? "返回城市" : "随机前往", FormatConfig::table().get("F35"));
     kit::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
     help_ = image(HELP, true);
-    kit::place(*container, help_, AppConfig::App_RIGHT - 130, 16);
+    // Between the top bar's energy plate and the close.
+    kit::place(*container, help_, AppConfig::App_RIGHT - 116, 16);
     // The close picture is a two-face strip: its left face alone.
     close_ = shop_parts::leftFace(plain_.get(CLOSE), true);
     kit::place(*container, close_, AppConfig::App_RIGHT - close_->width() - 10, 10);
