@@ -1,5 +1,5 @@
-// Short rounds as the veteran over the real client and sandbox: after each claim the top bar and the pack show what
-// the sandbox's books hold, and the books hold what the claim shows.
+// Short rounds as the veteran over the real client and sandbox: after each claim or charge the top bar and the pack
+// show what the sandbox's books hold, and the books hold what the screen shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/net/command_config.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/events/qian_dao_tip.h"
 #include "game/explore/explore_default_view.h"
 #include "game/explore/explore_reward_tips.h"
@@ -14,7 +16,10 @@
 #include "game/home/title_ui.h"
 #include "game/mail/mail_tip.h"
 #include "game/mail/mail_tip1.h"
+#include "game/recruit/exchange_tips.h"
 #include "game/tasks/task_tips.h"
+#include "game/tower/clear_up_view.h"
+#include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/task_state.h"
 #include "support/books_journey.h"
@@ -22,7 +27,7 @@
 namespace {
 
 using C = CommandConfig;
-constexpr int32_t TICKET = 10020014, POTION = 10020001;
+constexpr int32_t TICKET = 10020014, POTION = 10020001, ENERGY_POTION = 10030001;
 
 class BooksRounds : public BooksJourney {
   public:
@@ -62,15 +67,18 @@ class BooksRounds : public BooksJourney {
         EXPECT_EQ(veteran().money, coins + 5000) << "the attachment's coins";
         EXPECT_EQ(veteran().gold, diamonds + 20) << "and diamonds";
     }
-    // A finished daily task's coins and diamonds.
-    void claimDailyTask() {
-        // The menu stands behind its toggle until that opens it.
+    // A button of the menu, which stands behind its toggle until that opens it.
+    void tapMenu(TitleUI::Button which, const std::string& what) {
         waitMs(1100);
-        if (!TitleUI::getInstance().button(TitleUI::Button::Tasks)->visible()) {
+        if (!TitleUI::getInstance().button(which)->visible()) {
             tapBar(TitleUI::Button::Toggle, "the menu toggle");
             waitMs(1100);
         }
-        tapBar(TitleUI::Button::Tasks, "the tasks button");
+        tapBar(which, what);
+    }
+    // A finished daily task's coins and diamonds.
+    void claimDailyTask() {
+        tapMenu(TitleUI::Button::Tasks, "the tasks button");
         until([] { return TaskTips::getInstance().initLoadFinished; }, "the daily task board");
         const int32_t coins = veteran().money, diamonds = veteran().gold;
         tapPicture("icon609_task.png");
@@ -99,6 +107,63 @@ class BooksRounds : public BooksJourney {
         until([&] { return board.cells() == 0; }, "the board redrawn empty");
         EXPECT_GT(veteran().money, coins) << "the gathered coins";
     }
+    // The arena: the challenge cooldown cleared for diamonds, then two energy potions for merit.
+    void arena() {
+        server().arena.players["veteran"].cooldownEnds = server().now() + 300;
+        tapMenu(TitleUI::Button::Arena, "the arena button");
+        HightLadderUIView& view = HightLadderUIView::getInstance();
+        until([&] { return view.initLoadFinished; }, "the arena", 1200);
+        waitMs(300);
+        const int32_t diamonds = veteran().gold;
+        tapPicture("icon400_highladder.png");
+        until([this] { return shows("钻石清除CD？"); }, "the clear dialog");
+        waitMs(300);
+        tapText("确定");
+        untilSent(C::TYPE_PVP, C::PVP_CLEAR_CD);
+        until([&] { return view.isRedTip; }, "the cleared cooldown");
+        EXPECT_EQ(veteran().gold, diamonds - server().arena.clearCost);
+        expectBarHoldsBooks("clearing the cooldown");
+
+        const int32_t merit = server().arena.players["veteran"].merit;
+        tapPicture("icon001_highladder.png");
+        HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
+        until([&] { return exchange.initLoadFinished; }, "the merit exchange");
+        waitMs(300);
+        tapNode(*exchange.cellAt(0), "the energy potions");
+        ExchangeTips& board = ExchangeTips::getInstance();
+        until([&] { return board.initLoadFinished; }, "the quantity board");
+        tapNode(*board.countButton(true), "plus");
+        tapText("兑换");
+        untilSent(C::TYPE_PVP, C::PVP_AWARD_CHANGE);
+        const int32_t left = merit - 2 * server().arena.goods[0].price;
+        until([&] { return shows("我的战功：" + std::to_string(left)); }, "the merit after the exchange");
+        EXPECT_EQ(server().arena.players["veteran"].merit, left);
+    }
+    // The tower: a sweep finished at once for diamonds, then the clear reward claimed.
+    void tower() {
+        until([] { return TitleUI::getInstance().menuState() == 3; }, "home with the menu open");
+        tapNode(*HomeView::getInstance().clearBtn, "the purification button");
+        ClearUpView& view = ClearUpView::getInstance();
+        until([&] { return view.initLoadFinished; }, "the tower screen");
+        waitMs(300);
+        tapNode(*view.actionButton(), "the sweep button");
+        until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
+        waitMs(400);
+        tapText("确定");
+        until([&] { return view.actionLabel() == ClearUpView::FAST_SWEEP; }, "the fast sweep button");
+        const int32_t diamonds = veteran().gold;
+        tapNode(*view.actionButton(), "the fast sweep button");
+        until([this] { return shows("花费20钻石立即完成扫荡？"); }, "the server's fast sweep question");
+        waitMs(400);
+        tapText("确定");
+        until([&] { return view.actionLabel() == ClearUpView::CLAIM; }, "the claim button");
+        EXPECT_EQ(veteran().gold, diamonds - sandbox::towerState("veteran").fastCost);
+        expectBarHoldsBooks("the fast sweep");
+        tapNode(*view.actionButton(), "the claim button");
+        untilSent(C::TYPE_CLEAN, C::CLEAN_GET_AWARD);
+        until([this] { return shows("获得 经验药水X5 "); }, "the reward toast");
+        EXPECT_EQ(sandbox::towerState("veteran").isReward, 0);
+    }
 };
 
 struct Round {
@@ -116,6 +181,8 @@ const Round ROUNDS[] = {
     {"MailAttachments", &BooksRounds::claimMail, {POTION}},
     {"DailyTask", &BooksRounds::claimDailyTask, {}},
     {"Exploration", &BooksRounds::collectExploration, {TICKET}},
+    {"Arena", &BooksRounds::arena, {ENERGY_POTION}},          // merit goods
+    {"Tower", &BooksRounds::tower, {POTION, ENERGY_POTION}},  // the clear reward
 };
 
 class BooksRound : public BooksRounds, public ::testing::WithParamInterface<Round> {};

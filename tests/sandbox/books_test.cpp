@@ -447,6 +447,63 @@ TEST_F(Books, TheTowersStateOpensTheTowerExceptAtTheSweepsEnd) {
     EXPECT_TRUE(opens()) << "the next ask is a way in again";
 }
 
+// The arena's merit goods reach the pack; clearing the cooldown, buying attempts and the tower's fast sweep charge
+// diamonds with the bar's refresh before the answer, and without the diamonds they lead to the recharge prompt.
+TEST_F(Books, ArenaGoodsReachThePackAndDiamondChargesRefreshTheBar) {
+    sandbox::ArenaPlayer& me = server.arena.players["veteran"];
+    me.merit = 200;
+    const int32_t potions = stack(10030001);
+    ask(13, 6, FieldWriter().i32(1).i32(2));
+    EXPECT_EQ(stack(10030001), potions + 2);
+    EXPECT_EQ(me.merit, 100);
+    EXPECT_LT(indexOf(4, 3), indexOf(13, 6)) << "the pack's push before the answer";
+    struct Refusal {
+        FieldWriter request;
+        const char* why;
+    };
+    const Refusal refusals[] = {{FieldWriter().i32(1).i32(3), "战功不足"},
+                                {FieldWriter().i32(1).i32(std::numeric_limits<int32_t>::max()), "今日已达兑换上限"},
+                                {FieldWriter().i32(99).i32(1), "没有这件商品"}};
+    for (const Refusal& r : refusals) {
+        ask(13, 6, r.request);
+        EXPECT_EQ(refusal(), r.why);
+        EXPECT_FALSE(has(13, 6));
+    }
+    EXPECT_EQ(stack(10030001), potions + 2);
+
+    server.setClock(1'900'000'000);
+    sandbox::towerStates().erase("veteran");
+    ask(21, 7);  // a sweep under way, to be finished at once
+    struct Charge {
+        int module, command;
+        std::function<void()> ready;
+        int32_t cost;
+    };
+    const Charge charges[] = {
+        {13, 10, [&] { me.cooldownEnds = server.now() + 300; }, server.arena.clearCost},
+        {13, 7, [] {}, server.arena.resetCost},
+        {21, 9, [] {}, sandbox::towerState("veteran").fastCost},
+    };
+    for (const Charge& c : charges) {
+        c.ready();
+        const int32_t diamonds = veteran().gold;
+        ask(c.module, c.command);
+        EXPECT_EQ(topBar().diamonds, diamonds - c.cost) << c.module << "/" << c.command;
+        EXPECT_LT(indexOf(8, 4), indexOf(c.module, c.command));
+    }
+    sandbox::towerState("veteran").curLayer = 3;
+    ask(21, 7);
+    ASSERT_TRUE(has(21, 7));
+    veteran().gold = 5;
+    for (const Charge& c : charges) {
+        c.ready();
+        ask(c.module, c.command);
+        EXPECT_TRUE(has(14, 17)) << c.module << "/" << c.command << " leads to the recharge prompt";
+        EXPECT_FALSE(has(c.module, c.command));
+        EXPECT_EQ(veteran().gold, 5);
+    }
+}
+
 TEST_F(Books, SummonsAndTheSerumRefreshChargeDiamondsAndRefuseWithoutThem) {
     sandbox::recruitState("veteran").free1At = server.now() + 1000;
     const int32_t diamonds = veteran().gold;

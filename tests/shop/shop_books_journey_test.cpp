@@ -1,5 +1,5 @@
 // The veteran's shop and recharge against the sandbox's books: a purchase is paid and lands in the pack, one the
-// coins cannot pay is refused with the server's word, and a package sold once is not sold again.
+// coins cannot pay is refused with the server's word, and a package sold once is gone once bought.
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
@@ -53,25 +53,34 @@ TEST_F(ShopBooks, APurchaseIsPaidAndPackedAndOneTheCoinsCannotPayIsRefused) {
     until([&] { return !shows("BOSS徽章不足"); }, "the refusal closed");
 }
 
-TEST_F(ShopBooks, ThePackageSoldOnceIsCreditedOnceAndThenRefused) {
+TEST_F(ShopBooks, ThePackageSoldOnceIsCreditedOnceAndThenGone) {
     enterAsVeteran();
     tapBar(TitleUI::Button::Gold, "the diamonds' plus");
     RechargeView& view = RechargeView::getInstance();
     until([&] { return view.initLoadFinished; }, "the recharge screen");
     EXPECT_TRUE(shows("(限购一次)"));
     ASSERT_FALSE(view.cards().empty());
+    const size_t cards = view.cards().size();
     tapNode(*view.cards()[0].background, "the card of 60 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_ANDROID_CHARGE);
     until([] { return TitleUI::getInstance().data.gold == 1280 + 60; }, "the diamonds credited");
     expectBarHoldsBooks("the first purchase of the package");
 
+    // The card stays as built until the screen opens again, but its package has left the list: it orders nothing.
     frames(20);
     const int orders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
     tapNode(*view.cards()[0].background, "the card of 60 diamonds again");
-    until([&] { return sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE) == orders + 1; }, "the order");
-    until([&] { return shows("限购一次，您已经购买过了"); }, "the refusal");
+    frames(30);
+    EXPECT_EQ(sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE), orders);
+    tapNode(*view.closeButton(), "the close button");
+    until([&] { return !view.initLoadFinished; }, "the recharge screen closed");
     waitMs(300);
-    shot("recharge_once_refused");
+    tapBar(TitleUI::Button::Gold, "the diamonds' plus again");
+    until([&] { return view.initLoadFinished; }, "the recharge screen again");
+    waitMs(300);
+    EXPECT_FALSE(shows("(限购一次)")) << "the bought package is gone";
+    EXPECT_EQ(view.cards().size(), cards - 1);
+    shot("recharge_once_gone");
     EXPECT_EQ(veteran().gold, 1280 + 60);
     EXPECT_EQ(TitleUI::getInstance().data.gold, 1280 + 60);
 }

@@ -1,6 +1,6 @@
 // The purification tower over a real connection to the sandbox: the screen from the home button, two won floors and
 // the strip's slide, the sweep with its countdown, the fast sweep, the claim, the top-floor refusal and the reset, the
-// sweep's end with the screen closed, a give-up, and states that open the screen only when they ask.
+// sweep's end with the screen closed (it opens nothing), a give-up, and states that open the screen only when they ask.
 #include <gtest/gtest.h>
 
 #include "framework/widgets/g_simple_button.h"
@@ -302,7 +302,7 @@ TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {
     shot("tower_floor1");
 }
 
-TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosed) {
+TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosedAndOpensNothing) {
     state().singleLayerTime = 1;
     loginAs("veteran");
     openTower();
@@ -319,7 +319,12 @@ TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosed) {
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     waitMs(5200);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), views + 1);
-    until([] { return tower().initLoadFinished; }, "the tower opened by the answer");
+    // The server's answer to the countdown's own ask updates the record and leaves the player where they are.
+    until([] { return tower().data.curLayer == 8; }, "the answer");
+    frames(30);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &home());
+    EXPECT_EQ(tower().initState, ClearUpView::NO_INIT);
+    openTower();
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_EQ(tower().plateText(), "8");
     EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);

@@ -2,6 +2,7 @@
 // challenge cooldown.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -89,39 +90,47 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
     session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
 }
 
-// Goods for merit, within the goods' limit.
+// Goods for merit, within the goods' limit: the pieces go into the pack before the answer.
 void exchangeGoods(Sandbox& sandbox, Session& session, int32_t id, int32_t count) {
     const std::vector<ArenaGoods>& goods = sandbox.arena.goods;
     ArenaPlayer& me = playerOf(sandbox, session);
     auto g = std::find_if(goods.begin(), goods.end(), [id](const ArenaGoods& x) { return x.id == id; });
-    if (g != goods.end() && count > 0 && me.merit >= g->price * count &&
-        (g->limit < 0 || me.bought[id] + count <= g->limit)) {
-        me.merit -= g->price * count;
-        me.bought[id] += count;
+    if (g == goods.end() || count < 1) return refuseAction(sandbox, session, "没有这件商品");
+    // In 64 bits, so that no count wraps round the price or the limit.
+    if (g->limit >= 0 && int64_t{me.bought[id]} + count > g->limit) {
+        return refuseAction(sandbox, session, "今日已达兑换上限");
     }
+    if (int64_t{g->price} * count > me.merit) return refuseAction(sandbox, session, "战功不足");
+    me.merit -= g->price * count;
+    me.bought[id] += count;
+    Changes changes(sandbox, session);
+    changes.items(g->code, count);
+    changes.push();
     session.send(wire::PVP, wire::PVP_AWARD_CHANGE, FieldWriter().i32(id).i32(me.bought[id]).i32(me.merit));
 }
 
 void clearCooldown(Sandbox& sandbox, Session& session) {
     const ArenaState& arena = sandbox.arena;
     ArenaPlayer& me = playerOf(sandbox, session);
-    PlayerState& p = sandbox.account(session.account).player;
-    if (p.gold >= arena.clearCost && me.cooldownEnds > sandbox.now()) {
-        p.gold -= arena.clearCost;
+    Changes changes(sandbox, session);
+    if (me.cooldownEnds > sandbox.now()) {
+        if (!changes.shortOf({.diamonds = arena.clearCost}).empty()) return refuseForDiamonds(session);
+        changes.charge({.diamonds = arena.clearCost});
         me.cooldownEnds = 0;
     }
-    session.send(wire::PVP, wire::PVP_CLEAR_CD, FieldWriter().i32(p.gold));
+    changes.push();
+    session.send(wire::PVP, wire::PVP_CLEAR_CD, FieldWriter().i32(changes.player().gold));
 }
 
 void resetAttempts(Sandbox& sandbox, Session& session) {
     const ArenaState& arena = sandbox.arena;
     ArenaPlayer& me = playerOf(sandbox, session);
-    PlayerState& p = sandbox.account(session.account).player;
-    if (p.gold >= arena.resetCost) {
-        p.gold -= arena.resetCost;
-        me.attemptsLeft = arena.maxAttempts;
-        ++me.resets;
-    }
+    Changes changes(sandbox, session);
+    if (!changes.shortOf({.diamonds = arena.resetCost}).empty()) return refuseForDiamonds(session);
+    changes.charge({.diamonds = arena.resetCost});
+    me.attemptsLeft = arena.maxAttempts;
+    ++me.resets;
+    changes.push();
     session.send(wire::PVP, wire::PVP_RESET_NUM, FieldWriter().i8(arena.maxAttempts).i8(me.attemptsLeft));
 }
 
@@ -215,7 +224,10 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
     // A new best rank's diamonds are in the books before the result's player block is written.
     const bool newBest = me.best < oldBest;
     const int32_t coin = (oldBest - me.best) * 10;
-    if (newBest) p.gold += coin;
+    Changes changes(sandbox, session);
+    changes.baseInAnswer();
+    if (newBest) changes.diamonds(coin);
+    changes.push();
     FieldWriter w;
     writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, ARENA_WIN);
     w.flag(newBest);

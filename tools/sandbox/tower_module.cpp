@@ -170,15 +170,13 @@ void askFastSweep(Sandbox& sandbox, Session& session, TowerSandbox& t) {
 void fastSweep(Sandbox& sandbox, Session& session, TowerSandbox& t) {
     const int64_t now = sandbox.now();
     settleSweep(t, now);
-    PlayerState& p = sandbox.account(session.account).player;
-    if (t.sweepEndsAt == 0 || p.gold < t.fastCost) {
-        removeWaitPanel(session);
-        return;
-    }
-    p.gold -= t.fastCost;
+    if (t.sweepEndsAt == 0) return removeWaitPanel(session);
+    Changes changes(sandbox, session);
+    if (!changes.shortOf({.diamonds = t.fastCost}).empty()) return refuseForDiamonds(session);
+    changes.charge({.diamonds = t.fastCost});
     t.sweepEndsAt = now;
     settleSweep(t, now);
-    pushTopBar(sandbox, session);
+    changes.push();
     session.send(wire::CLEAN, wire::CLEAN_ATUO_FIGHT_FAST);
     sendFloors(session, t);
     sendState(sandbox, session, true);
