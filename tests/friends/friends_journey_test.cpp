@@ -257,9 +257,8 @@ TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWi
 }
 
 // A sweep left running in the tower ends while the player searches for friends. The search's tap stays on the
-// friends screen; the tower that then opens is the sweep's end, whose answer opens it from any view with home as
-// the way back.
-TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenOpensTheTowerAndNoTapGoesThrough) {
+// friends screen, and the sweep's end, whose ask the server answers without opening the tower, leaves it there.
+TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenLeavesItInPlaceAndNoTapGoesThrough) {
     sandbox::towerState("veteran").singleLayerTime = 1;
     loginAs("veteran");
     ClearUpView& tower = ClearUpView::getInstance();
@@ -283,8 +282,10 @@ TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenOpensTheTowerAndNoTapGoe
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &friends());
     EXPECT_EQ(tower.initState, ClearUpView::NO_INIT);
     until([&] { return sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA) > asked; }, "the sweep's end", 60 * 8);
-    until([&] { return tower.initLoadFinished; }, "the tower opened by the answer");
-    EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
+    // The sandbox answers the countdown's own ask without opening the screen.
+    frames(30);
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &friends());
+    EXPECT_EQ(tower.initState, ClearUpView::NO_INIT);
 }
 
 }  // namespace
