@@ -18,6 +18,7 @@
 #include "game/campaign/map_point.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/campaign/up_level_ui.h"
+#include "game/campaign/wipe_out.h"
 #include "game/events/activities_ui_view.h"
 #include "game/events/checkpoint_tip.h"
 #include "game/fight/screen/fight_account_view.h"
@@ -182,8 +183,28 @@ class FarRoad : public TutorialJourney {
         fightAndConfirm();
     }
 
+    // One sweep from the open stage board: the sweep board, its single sweep, its summary, the board closed and the
+    // level-up board that the map then shows.
+    void sweepOnce() {
+        WipeOut& sweep = WipeOut::getInstance();
+        const int before = sent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
+        tapPicture("icon1_task2.png");
+        until([&] { return sweep.initLoadFinished; }, "the sweep board");
+        waitMs(300);
+        tapText("扫荡1次");
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
+        EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO), before + 1);
+        until([&] { return sweep.blockCount() == 1; }, "the sweep's summary");
+        waitMs(500);
+        tapPicture("ui/game/icons/icon458.png");
+        until([&] { return !sweep.initLoadFinished; }, "the sweep board closes");
+        closeLevelBoards(120);
+        ++sweeps;
+    }
+    int sweeps = 0;
+
     // A stage of the world map: normal (0) or hard (1), its chapter's place in the list and its own.
-    void stage(int32_t kind, size_t chapter, size_t index) {
+    void stage(int32_t kind, size_t chapter, size_t index, bool sweepIt = false) {
         FightWorldMapView& map = FightWorldMapView::getInstance();
         if (!current(map)) {
             goHome();
@@ -193,7 +214,7 @@ class FarRoad : public TutorialJourney {
         // Levels won away from the map bring their boards here.
         closeLevelBoards(60);
         if (!current(map)) {
-            stage(kind, chapter, index);
+            stage(kind, chapter, index, sweepIt);
             return;
         }
         waitMs(500);
@@ -213,6 +234,10 @@ class FarRoad : public TutorialJourney {
         TalkUI2& board = TalkUI2::getInstance();
         until([&] { return board.initLoadFinished; }, "the stage board");
         waitMs(500);
+        if (sweepIt) {
+            sweepOnce();
+            return;
+        }
         Journey::tapNode(*board.fightButton(), "the stage board's fight button");
         fightAndConfirm();
     }
@@ -220,6 +245,8 @@ class FarRoad : public TutorialJourney {
 
 // The sample campaign's stages as a player weighs them: where each lies, the level its tile asks, its cost in energy
 // and the experience a win brings (the result screen shows it).
+constexpr int32_t kTicket = 10020014;
+
 struct RoadStage {
     int32_t id, kind;
     size_t chapter, index;
@@ -297,11 +324,15 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
                 best = &r;
         }
         if (!best) break;
-        stage(best->kind, best->chapter, best->index);
+        // A stage won with three stars is swept while tickets last, as its board offers.
+        const auto& chapters = best->kind == 0 ? p.normal : p.hard;
+        const bool sweepIt =
+            chapters[best->chapter].stages[best->index].stars == 3 && sandbox::stackCount(p, kTicket) > 0;
+        stage(best->kind, best->chapter, best->index, sweepIt);
         ++fights;
-        note("stage " + std::to_string(best->id));
+        note((sweepIt ? "sweep " : "stage ") + std::to_string(best->id));
     }
-    std::cout << "far road, " << fights << " fights:" << trail << "\n";
+    std::cout << "far road, " << fights << " wins, " << sweeps << " of them swept:" << trail << "\n";
     EXPECT_GE(level(), 30) << "the road stalls:" << trail;
     EXPECT_TRUE(waiting.empty()) << "an entry never opened";
     // A board for every level won on the map. The client keeps one waiting board, so of the levels won in a run of
