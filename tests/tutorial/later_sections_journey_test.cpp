@@ -31,20 +31,6 @@
 
 namespace {
 
-// The road's heroes, in the places the first road gives them.
-sandbox::HeroState roadHero(int32_t code, int32_t resID, int32_t place, const char* name) {
-    return {.code = code,
-            .isInTeam = place,
-            .level = 10,
-            .quality = 3,
-            .resID = resID,
-            .iconID = resID,
-            .stars = 1,
-            .skills = {code * 100 + 1, code * 100 + 2},
-            .gear = {},
-            .name = name};
-}
-
 class LaterRoad : public TutorialJourney {
   protected:
     LaterRoad() { shotPrefix = "tutorial_later_"; }
@@ -59,30 +45,13 @@ class LaterRoad : public TutorialJourney {
     // The same role at another level, with as many heroes; a width of 0 takes the fixture's screen.
     void enterAt(int width, int32_t level, size_t heroes,
                  const std::function<void(sandbox::PlayerState&)>& change = nullptr) {
-        sandbox::Account& account = server().account("new");
-        account.hasRole = true;
-        account.roleName = "新人";
-        sandbox::PlayerState p = sandbox::newPlayer("新人");
-        p.heroes.front().level = 10;
-        p.heroes.push_back(roadHero(1, 101, 0, "律政佳人"));
-        p.heroes.back().gear = {20010001};  // the sword of stage 1-1
-        p.heroes.push_back(roadHero(3, 103, 2, "小恶魔"));
-        p.heroes.push_back(roadHero(4, 104, 3, "火莲"));
-        for (sandbox::StageState& s : p.normal.front().stages) {
-            s.open = true;
-            s.clears = 1;
-            s.stars = 3;
-        }
-        // Clearing 1-4 opened the next chapter.
-        p.normal[1].open = true;
-        p.normal[1].stages.front().open = true;
+        sandbox::PlayerState p = roadPlayer();
         // Fewer heroes: the starting one goes, the road's stay, so the road reads as walked.
         if (heroes < p.heroes.size()) p.heroes.erase(p.heroes.begin(), p.heroes.begin() + (p.heroes.size() - heroes));
         p.level = level;
         p.exp = "0";
         if (change) change(p);
-        loginAs(
-            "new", [&](sandbox::PlayerState& player) { player = p; }, screen(width));
+        loginAsRoadRole(p, width);
     }
 
     // Pages through the fight's dialogues until a result screen or the world map is back.

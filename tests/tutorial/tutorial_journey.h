@@ -22,6 +22,8 @@
 #include "game/tutorial/jian_tou.h"
 #include "home/home_journey.h"
 #include "platform/native/native_services.h"
+#include "sandbox/accounts.h"
+#include "sandbox/modules.h"
 #include "support/journey.h"
 
 class TutorialJourney : public HomeJourney {
@@ -32,6 +34,33 @@ class TutorialJourney : public HomeJourney {
     static constexpr double FRAME_MARGIN = 4;
 
     static Guide& guide() { return Guide::getInstance(); }
+
+    // A new role as the first road leaves it at stage 1-4: its starting hero and the road's three at level 10 in
+    // the places the road gives them, the first chapter won with three stars and the second opened.
+    static sandbox::PlayerState roadPlayer() {
+        sandbox::PlayerState p = sandbox::newPlayer("新人");
+        p.heroes.front().level = 10;
+        p.heroes.push_back(roadHero(1, 101, 0, "律政佳人"));
+        p.heroes.back().gear = {20010001};  // the sword of stage 1-1
+        p.heroes.push_back(roadHero(3, 103, 2, "小恶魔"));
+        p.heroes.push_back(roadHero(4, 104, 3, "火莲"));
+        for (sandbox::StageState& s : p.normal.front().stages) {
+            s.open = true;
+            s.clears = 1;
+            s.stars = 3;
+        }
+        p.normal[1].open = true;
+        p.normal[1].stages.front().open = true;
+        return p;
+    }
+    // Logs the account `new` in with this role.
+    void loginAsRoadRole(const sandbox::PlayerState& role, int width) {
+        sandbox::Account& account = server().account("new");
+        account.hasRole = true;
+        account.roleName = role.name;
+        loginAs(
+            "new", [&](sandbox::PlayerState& player) { player = role; }, screen(width));
+    }
 
     // 0 takes the fixture's screen ($LASTLANE_SIZE, else 960 x 640); a width gives that width at 640 high.
     static JourneyStart screen(int width, int height = 640) {
@@ -205,5 +234,17 @@ class TutorialJourney : public HomeJourney {
     std::string shotPrefix = "tutorial_";
 
   private:
+    static sandbox::HeroState roadHero(int32_t code, int32_t resID, int32_t place, const char* name) {
+        return {.code = code,
+                .isInTeam = place,
+                .level = 10,
+                .quality = 3,
+                .resID = resID,
+                .iconID = resID,
+                .stars = 1,
+                .skills = {code * 100 + 1, code * 100 + 2},
+                .gear = {},
+                .name = name};
+    }
     int shots_ = 0;
 };
