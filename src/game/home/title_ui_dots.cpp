@@ -205,7 +205,9 @@ void TitleUI::setTaskTipNum(int32_t count) {
 void TitleUI::setAchieveTipNum() {
     if (getModelOpen(GameConfig::USE_ACHIEVEMENT) != -1) return;
     const AchievementCounts& counts = AchievementUI::getInstance().data;
-    setMenuDot(B::Achievements, MEMORY_ACHIEVEMENTS, counts.personAchieveCount + counts.allServerAchieveCount > 0);
+    // The counts come from the server as they are: their sum is taken wide so that two large ones cannot wrap.
+    const int64_t waiting = int64_t{counts.personAchieveCount} + counts.allServerAchieveCount;
+    setMenuDot(B::Achievements, MEMORY_ACHIEVEMENTS, waiting > 0);
 }
 
 bool TitleUI::heroCondition() const {
