@@ -60,6 +60,7 @@ class TalkUI2 : public BasePopBoard {
     void toInit() override;
     void showOverHandler() override;
     void hideOverHandler(int code) override;
+    // The stage challenge board never closes on an outside tap, whatever its id.
     bool closesOnOutsideTap() const override { return false; }
     void updateData() override { data = nullptr; }
 

@@ -67,6 +67,7 @@ class WipeOut : public BasePopBoard {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
+    // Its id is one of those an outside tap leaves open.
     bool closesOnOutsideTap() const override { return false; }
 
   protected:

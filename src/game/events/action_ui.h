@@ -60,6 +60,7 @@ class ActionUI : public BasePopBoard {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
+    // Its id is one of those an outside tap leaves open.
     bool closesOnOutsideTap() const override { return false; }
 
   protected:

@@ -34,6 +34,7 @@ class CheckpointTip : public BasePopBoard {
     void toInit() override;
     void showOverHandler() override;
     void updateData() override { obj = DifficultyList{}; }
+    // Its id is one of those an outside tap leaves open.
     bool closesOnOutsideTap() const override { return false; }
 
   protected:

@@ -47,6 +47,7 @@ class QianDaoTip : public BasePopBoard {
     void showOverHandler() override;
     void update() override;
     void updateData() override { data.reset(); }
+    // Its id is one of those an outside tap leaves open.
     bool closesOnOutsideTap() const override { return false; }
 
   protected:

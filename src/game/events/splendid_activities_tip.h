@@ -68,6 +68,7 @@ class SplendidActivitiesTip : public BasePopBoard {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
+    // Its id is one of those an outside tap leaves open.
     bool closesOnOutsideTap() const override { return false; }
 
   protected:

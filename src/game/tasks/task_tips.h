@@ -34,6 +34,7 @@ class TaskTips : public BasePopBoard {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
+    // Its id is one of those an outside tap leaves open.
     bool closesOnOutsideTap() const override { return false; }
     size_t rowCount() const { return rows_; }
 
