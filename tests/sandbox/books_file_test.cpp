@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/clock.h"
 #include "sandbox/events_state.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -114,6 +115,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
         first.war.camps["veteran"] = 2;
         first.war.members["veteran"].points = 4;
         first.shop.onceBought["veteran"].insert(7);
+        first.home.energyPacksBought["veteran"] = 3;
         sandbox::worldBossState().used["veteran"] = 2;
         sandbox::worldBossState().life -= 120000;
         bossLife = sandbox::worldBossState().life;
@@ -135,6 +137,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(second.war.camps["veteran"], 2) << "the camp war";
     EXPECT_EQ(second.war.members["veteran"].points, 4);
     EXPECT_TRUE(second.shop.onceBought["veteran"].contains(7)) << "a pack sold once stays sold";
+    EXPECT_EQ(second.home.energyPacksBought["veteran"], 3) << "the day's energy purchases";
     EXPECT_EQ(sandbox::worldBossState().used["veteran"], 2) << "the world boss";
     EXPECT_EQ(sandbox::worldBossState().life, bossLife);
     EXPECT_EQ(sandbox::exploreState(second, "veteran").layer, 2) << "exploration";
@@ -146,6 +149,38 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(sandbox::friendsState("veteran").blacklist.back().second, "坏人");
     EXPECT_EQ(second.account("veteran").player.heroes[0].evolution, 7) << "a hero's evolution points";
     EXPECT_EQ(second.account("veteran").player.resetsToday[1101], 1);
+}
+
+// The day that the counters belong to is kept with them: a restart within the day finds the sign-in spent, a start on
+// a later day turns it at the first request.
+TEST_F(BooksFile, TheBooksKeepTheDayOfTheirCounters) {
+    platform::setLocalOffsetSeconds(8 * 3600);
+    const int64_t morning = 1785549600;  // 2026-08-01 10:00 at UTC+8
+    const auto signedIn = [] { return sandbox::eventsState("veteran").signedToday; };
+    {
+        sandbox::Sandbox first(options());
+        first.setClock(morning);
+        const int32_t code = sandbox::eventsState("veteran").days.front().code;
+        veteranAsks(first, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_CHOOSE_REGIST_AWARD,
+                    FieldWriter().i32(code));
+        ASSERT_TRUE(signedIn());
+        forgetFeatures(first);
+    }
+    {
+        sandbox::Sandbox second(options());
+        EXPECT_EQ(second.account("veteran").day, 20260801);
+        second.setClock(morning + 3600);
+        veteranAsks(second, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_VIEW_REGIST_AWARD, {});
+        EXPECT_TRUE(signedIn()) << "a restart within the day";
+        forgetFeatures(second);
+    }
+    sandbox::Sandbox third(options());
+    ASSERT_TRUE(signedIn()) << "as the books hold it";
+    third.setClock(morning + 86400);
+    veteranAsks(third, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_VIEW_REGIST_AWARD, {});
+    EXPECT_FALSE(signedIn()) << "the next day";
+    EXPECT_EQ(third.account("veteran").day, 20260802);
+    platform::setLocalOffsetSeconds(std::nullopt);
 }
 
 // A recharge in a fresh file: after the restart the first recharge is not offered again, the VIP total stands and a
@@ -196,6 +231,7 @@ TEST_F(BooksFile, EarlierBooksWithoutTheFeaturesOrANewerFieldStillRead) {
     ASSERT_EQ(p.heroes.size(), 1u);
     EXPECT_EQ(p.heroes[0].level, 5);
     EXPECT_EQ(p.heroes[0].evolution, 0);
+    EXPECT_EQ(server.account("old").day, 0) << "no day yet: its first request takes today's";
     EXPECT_EQ(server.account("old").roleName, "旧人");
     EXPECT_EQ(server.account("veteran").player.level, sandbox::veteranPlayer().level) << "the samples stand beside it";
 }

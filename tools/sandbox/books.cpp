@@ -27,7 +27,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, playerID, level, vi
                                                 giftCodes, heroes, items, mails, normal, hard, sweepsToday, resetsToday,
                                                 fightStage, halos, evolutionCards, tutorialRoad, hintFlags)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, name, hasRole, roleName, activated, hintFlags, guideRecords,
-                                                introMover, player)
+                                                introMover, player, day)
 
 // What the features keep of a player besides the account.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LadderBot, id, icon, name, level, power, rank)
@@ -72,6 +72,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FriendsState, helperIsFriend, he
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HomeState, energyPacksBought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, boughtToday, recharged, firstRechargeDone, monthCard,
                                                 yearCard, lifeCard, claimedVipGifts, onceBought, tradesToday)
 
@@ -97,7 +98,7 @@ nlohmann::json worldOf(Sandbox& sandbox) {
         {"arena", sandbox.arena},       {"war", sandbox.war},         {"boss", worldBossState()},
         {"shop", sandbox.shop},         {"explore", exploreStates()}, {"tower", towerStates()},
         {"tasks", taskStates(sandbox)}, {"events", eventsStates()},   {"promotions", promotionsStates()},
-        {"friends", friendsStates()},
+        {"friends", friendsStates()},   {"home", sandbox.home},
     };
 }
 
@@ -107,6 +108,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     WarState war = sandbox.war;
     WorldBossSandbox boss = worldBossState();
     ShopState shop = sandbox.shop;
+    HomeState home = sandbox.home;
     auto explore = exploreStates();
     auto tower = towerStates();
     auto tasks = taskStates(sandbox);
@@ -117,6 +119,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "war", war);
     take(world, "boss", boss);
     take(world, "shop", shop);
+    take(world, "home", home);
     take(world, "explore", explore);
     take(world, "tower", tower);
     take(world, "tasks", tasks);
@@ -128,6 +131,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     sandbox.war = std::move(war);
     worldBossState() = std::move(boss);
     sandbox.shop = std::move(shop);
+    sandbox.home = std::move(home);
     exploreStates() = std::move(explore);
     towerStates() = std::move(tower);
     taskStates(sandbox) = std::move(tasks);

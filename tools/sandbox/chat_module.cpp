@@ -75,6 +75,10 @@ void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCou
     c.consumeCount = consumeCount;
 }
 
+void newChatDay(const std::string& account) {
+    stateOf(account).freeCount = ChatAccount{}.freeCount;
+}
+
 bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     static std::set<int> historySent;
     PlayerState& p = sandbox.account(session.account).player;

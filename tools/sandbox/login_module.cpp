@@ -1,4 +1,5 @@
 // Module 2: the login, the tutorial's hint flags and its progress records.
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -39,6 +40,8 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     session.account = f["account"];
     session.serverId = f["serverId"];
     if (!session.account.empty()) sandbox.account(session.account).lastConnect = f;
+    // The post-login state shows today's counters.
+    keepDay(sandbox, session.account);
 
     bool full = false;
     {

@@ -170,6 +170,8 @@ struct BotPlayer {
 const std::vector<BotPlayer>& botPlayers();
 const BotPlayer* findBot(const std::string& id);
 void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount);
+// A new day's free world lines.
+void newChatDay(const std::string& account);
 bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 struct FriendLink {
     std::string id;
