@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -98,8 +99,9 @@ bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 if (c.freeCount > 0) {
                     --c.freeCount;
                 } else if (p.gold >= c.consumeCount) {
-                    p.gold -= c.consumeCount;
-                    pushTopBar(sandbox, session);
+                    Changes changes(sandbox, session);
+                    changes.charge({.diamonds = c.consumeCount});
+                    changes.push();
                 } else {
                     session.send(wire::CHAT, CMD_CENTERINFO, FieldWriter().text("钻石不足"));
                     removeWaitPanel(session);

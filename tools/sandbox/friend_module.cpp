@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -75,9 +76,10 @@ void pushTip(Session& session, const FriendsState& s) {
                  FieldWriter().i32(static_cast<int32_t>(s.invites.size())).i32(static_cast<int32_t>(gifts)));
 }
 
-void addEnergy(Sandbox& sandbox, Session& session, PlayerState& p, int32_t points) {
-    p.setLife(p.life + points, sandbox.now());
-    pushTopBar(sandbox, session);
+void addEnergy(Sandbox& sandbox, Session& session, int32_t points) {
+    Changes changes(sandbox, session);
+    changes.energy(points);
+    changes.push();
 }
 }  // namespace
 
@@ -170,7 +172,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 if (f.id != id || f.getEnergy != 1 || s.acceptCur >= s.acceptMax) continue;
                 f.getEnergy = 0;
                 ++s.acceptCur;
-                addEnergy(sandbox, session, p, GIFT);
+                addEnergy(sandbox, session, GIFT);
             }
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(id).i32(s.acceptCur));
             pushTip(session, s);
@@ -197,7 +199,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             if (s.helperIsFriend == 1 && s.helperCollected == 0) {
                 s.helperCollected = 1;
-                addEnergy(sandbox, session, p, GIFT);
+                addEnergy(sandbox, session, GIFT);
                 session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
             }
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(HELPER_ID).i32(s.acceptCur));

@@ -2,6 +2,7 @@
 // cooldown, the records and the city board. The client checks nothing; these answers decide.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -132,7 +133,9 @@ void clearCooldown(Sandbox& sandbox, Session& session) {
         removeWaitPanel(session);
         return;
     }
-    p.gold -= sandbox.war.clearPrice;
+    Changes changes(sandbox, session);
+    changes.charge({.diamonds = sandbox.war.clearPrice});
+    changes.push();
     memberOf(sandbox, session).cooldownEnds = 0;
     session.send(wire::WAR, wire::CLEAR_CD, FieldWriter{});
 }
@@ -159,7 +162,10 @@ void buy(Sandbox& sandbox, Session& session, int32_t count) {
         return;
     }
     me.bought += count;
-    p.cityMoney -= cost;
+    Changes changes(sandbox, session);
+    changes.coins(p.cityMoney, -cost);
+    changes.items(good.code, count);
+    changes.push();
     FieldWriter w;
     w.i32(good.code).i32(count);
     session.send(wire::WAR, wire::BUY_ITEM, w);
