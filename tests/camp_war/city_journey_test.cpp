@@ -62,7 +62,8 @@ class CampWarCity : public Journey {
         sandbox::PlayerState& p = server().account("").player;
         const std::string id = p.playerID;
         p = sandbox::veteranPlayer();
-        p.playerID = id;
+        // A player with no id is made afresh at the first top-bar refresh.
+        if (!id.empty()) p.playerID = id;
         p.gold = 100;
         p.cityMoney = 200;
         loadLibraryAsPreloaded();
@@ -132,11 +133,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_EQ(bought.i32(), 3);
     until([this] { return server().account("").player.cityMoney == 140; }, "the purchase paid");
     until([&] { return shop.initState == BasePopBoard::NO_INIT; }, "the board closed");
-    // A top-bar refresh carries the camp money to the open map.
-    EXPECT_EQ(map.moneyText()->text(), "200");
-    sandbox::FieldWriter top;
-    sandbox::writePlayerBase(top, server().account("").player, server().now());
-    server().pushToAll(CommandConfig::TYPE_ACHIEVE, CommandConfig::C_UPDATE_TOP, top);
+    // The purchase's top-bar refresh carries the camp money to the open map.
     until([&] { return map.moneyText()->text() == "140"; }, "the map shows the new camp money");
 
     // Opening again starts at 1 and shows the day's rest.

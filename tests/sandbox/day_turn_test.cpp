@@ -2,6 +2,7 @@
 // per-day counter afresh, also in the middle of a session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/clock.h"
@@ -196,8 +197,17 @@ TEST_F(DayTurn, ADayTurnsInTheMiddleOfASession) {
     EXPECT_EQ(commands().front(), std::make_pair(wire::TOP, wire::CMD_UISYSTEM)) << "the refusal's dialog";
 
     server.setClock(LAST_SECOND + 60);
+    out.clear();
     look();
+    ASSERT_FALSE(commands().empty());
+    EXPECT_EQ(commands().front(), std::make_pair(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM))
+        << "the turn is told first: the sign-in's dot";
+    EXPECT_EQ(lastOf(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM).i32(), 1);
     EXPECT_FALSE(signedOnBoard()) << "the new day's board";
+    out.clear();
+    look();
+    EXPECT_EQ(std::ranges::count(commands(), std::make_pair(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM)), 0)
+        << "told once";
     const int32_t next = sandbox::eventsState("veteran").days.front().code;
     EXPECT_NE(next, first) << "the next day's reward comes first";
     out.clear();
@@ -223,6 +233,8 @@ TEST_F(DayTurn, AConnectOnALaterDayTurnsItBeforeThePostLoginState) {
     request(later, wire::LOGIN, wire::USER_CONNECT, f);
     ASSERT_FALSE(commands().empty());
     EXPECT_EQ(commands().front(), std::make_pair(wire::PLAYER, wire::GO_HOME));
+    EXPECT_EQ(commands().back(), std::make_pair(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM))
+        << "a reconnecting client keeps its dots: the turn is told after the post-login state";
     EXPECT_FALSE(sandbox::eventsState("veteran").signedToday);
     EXPECT_EQ(player().sweepsToday, 0);
     EXPECT_EQ(server.account("veteran").day, 20260802);

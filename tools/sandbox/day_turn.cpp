@@ -13,13 +13,21 @@ int32_t localDate(int64_t epochSeconds) {
     return t.year * 10000 + t.month * 100 + t.day;
 }
 
-void keepDay(Sandbox& sandbox, const std::string& account) {
-    if (account.empty() || !sandbox.hasAccount(account)) return;
+bool keepDay(Sandbox& sandbox, const std::string& account) {
+    if (account.empty() || !sandbox.hasAccount(account)) return false;
     Account& a = sandbox.account(account);
     const int32_t today = localDate(sandbox.now());
     // A clock set back leaves the counters where they are.
-    if (a.day != 0 && a.day < today) turnDay(sandbox, account);
+    const bool turns = a.day != 0 && a.day < today;
+    if (turns) turnDay(sandbox, account);
     if (a.day < today) a.day = today;
+    return turns;
+}
+
+void pushDayTurn(Sandbox& sandbox, Session& session) {
+    const EventsState& e = eventsState(session.account);
+    session.send(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM,
+                 FieldWriter().i32(e.signedToday || e.days.empty() ? 0 : 1));
 }
 
 namespace {

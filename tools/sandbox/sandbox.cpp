@@ -161,7 +161,7 @@ void Sandbox::problem(const std::string& what) {
 void Sandbox::handle(Session& session, Request request) {
     request.account = session.account;
     requests_.push_back(request);
-    keepDay(*this, session.account);
+    if (keepDay(*this, session.account)) pushDayTurn(*this, session);
     FieldReader in(request.fields);
     bool known = false;
     try {
