@@ -114,7 +114,7 @@ void ClearUpView::toInit() {
 }
 
 Ref<GSimpleButton> ClearUpView::button(const std::string& picture, const std::string& label) {
-    Ref<GSimpleButton> b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    Ref<GSimpleButton> b = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     b->init2(pictures_.get(picture), label, label.empty() ? nullptr : format("F121"));
     return b;
 }
@@ -126,7 +126,7 @@ void ClearUpView::build() {
     kit::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
     kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back));
     buildStrip();
     buildLower();
     buildBottom();
@@ -211,9 +211,9 @@ void ClearUpView::setBtnState() {
     cdGlass_ = nullptr;
     cdText_ = nullptr;
     if (data.timeCD > 0) {
-        cdBox_ = kit::pictureAt(*layers_[0], pictures_.get(CD_BOX), CD_X, BOTTOM_Y);
+        cdBox_ = keep(kit::pictureAt(*layers_[0], pictures_.get(CD_BOX), CD_X, BOTTOM_Y));
         cdBox_->setTouchable(false);
-        cdGlass_ = kit::pictureAt(*layers_[1], pictures_.get(HOURGLASS), CD_X + 12, BOTTOM_Y + 6);
+        cdGlass_ = keep(kit::pictureAt(*layers_[1], pictures_.get(HOURGLASS), CD_X + 12, BOTTOM_Y + 6));
         cdGlass_->setTouchable(false);
         cdGlass_->setVisible(false);
         // The time stands after the box's hourglass, centred in its height.
@@ -425,21 +425,8 @@ void ClearUpView::showOverHandler() {
 void ClearUpView::onDispose() {
     pictures_.dispose();
     releaseStrip();
-    for (Ref<GSimpleButton>* b : {&fightBtn_, &resetBtn_, &actionBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    if (closeBtn_) closeBtn_->dispose();
-    closeBtn_ = nullptr;
-    actionLabel_.clear();
-    if (cdBox_) cdBox_->dispose();
-    if (cdGlass_) cdGlass_->dispose();
-    cdBox_ = cdGlass_ = nullptr;
-    cdText_ = nullptr;
-    doubleMark_ = nullptr;
     Util::disposeVec(rewardIcons_);
-    stripClip_ = nullptr;
-    layers_.clear();
+    static_cast<ClearUpShowing&>(*this) = {};
     wipebool = false;
     LoadManager::getInstance().disposeByUrl(ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     const bool built = initLoadFinished;
