@@ -261,7 +261,7 @@ void HightLadderUIView::showBestRankReward() {
 void HightLadderUIView::showOverHandler() {
     BaseView::showOverHandler();
     tabs_->setVisible(true);
-    tabSlide_ = keep(CorePool::getInstance().getInstanceFromPool<MoveController>());
+    tabSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
     tabSlide_->isBuff = false;
     tabSlide_->addMoveController(tabs_, AppConfig::App_LEFT, 0, static_cast<int>(TAB_SLIDE_MS),
                                  [this] { std::exchange(tabSlide_, nullptr)->dispose(); });
@@ -343,6 +343,8 @@ void HightLadderUIView::update() {
 
 void HightLadderUIView::onDispose() {
     ToolTip::getInstance().setDisplay(false, "");
+    // The slide ends itself when it is done, so it is not kept in the scope.
+    if (tabSlide_) std::exchange(tabSlide_, nullptr)->dispose();
     pictures_.dispose();
     sortNumberBitmapdata = nullptr;
     for (Row& row : rows_) Util::disposeVec(row.rankDigits);

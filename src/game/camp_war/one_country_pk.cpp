@@ -205,7 +205,7 @@ void OneCountryPK::buildCooldown() {
 void OneCountryPK::showOverHandler() {
     BaseView::showOverHandler();
     side_->setVisible(true);
-    sideSlide_ = keep(CorePool::getInstance().getInstanceFromPool<MoveScaleController>());
+    sideSlide_ = CorePool::getInstance().getInstanceFromPool<MoveScaleController>();
     sideSlide_->isBuff = false;
     sideSlide_->addMoveChangeController(side_, AppConfig::App_LEFT, 0, static_cast<int>(SIDE_SLIDE_MS), 1, 1,
                                         [this] { std::exchange(sideSlide_, nullptr)->dispose(); });
@@ -267,6 +267,8 @@ void OneCountryPK::update() {
 
 void OneCountryPK::onDispose() {
     HomeView::getInstance().isMoving = true;
+    // The slide ends itself when it is done, so it is not kept in the scope.
+    if (sideSlide_) std::exchange(sideSlide_, nullptr)->dispose();
     pictures_.dispose();
     plain_.dispose();
     static_cast<OneCountryPKShowing&>(*this) = {};

@@ -114,7 +114,7 @@ void ClearUpView::toInit() {
 }
 
 Ref<GSimpleButton> ClearUpView::button(const std::string& picture, const std::string& label) {
-    Ref<GSimpleButton> b = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
+    Ref<GSimpleButton> b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
     b->init2(pictures_.get(picture), label, label.empty() ? nullptr : format("F121"));
     return b;
 }
@@ -149,7 +149,7 @@ void ClearUpView::buildStrip() {
     stripClip_->setClipRect(display::Rect{0, 0, STRIP_W, STRIP_H});
     stripClip_->setTouchable(false);
     layers_[1]->addChild(stripClip_);
-    fightBtn_ = button(FIGHT);
+    fightBtn_ = keep(button(FIGHT));
     fightBtn_->setPosition(MID_X - fightBtn_->faceWidth() / 2, FIGHT_Y);
     layers_[0]->addChild(fightBtn_);
 }
@@ -165,7 +165,7 @@ void ClearUpView::buildLower() {
 }
 
 void ClearUpView::buildBottom() {
-    resetBtn_ = button(RESET_FACE, RESET);
+    resetBtn_ = keep(button(RESET_FACE, RESET));
     resetBtn_->setPosition(RESET_X, BOTTOM_Y);
     layers_[0]->addChild(resetBtn_);
     setBtnState();
@@ -211,9 +211,9 @@ void ClearUpView::setBtnState() {
     cdGlass_ = nullptr;
     cdText_ = nullptr;
     if (data.timeCD > 0) {
-        cdBox_ = keep(kit::pictureAt(*layers_[0], pictures_.get(CD_BOX), CD_X, BOTTOM_Y));
+        cdBox_ = kit::pictureAt(*layers_[0], pictures_.get(CD_BOX), CD_X, BOTTOM_Y);
         cdBox_->setTouchable(false);
-        cdGlass_ = keep(kit::pictureAt(*layers_[1], pictures_.get(HOURGLASS), CD_X + 12, BOTTOM_Y + 6));
+        cdGlass_ = kit::pictureAt(*layers_[1], pictures_.get(HOURGLASS), CD_X + 12, BOTTOM_Y + 6);
         cdGlass_->setTouchable(false);
         cdGlass_->setVisible(false);
         // The time stands after the box's hourglass, centred in its height.
@@ -425,6 +425,10 @@ void ClearUpView::showOverHandler() {
 void ClearUpView::onDispose() {
     pictures_.dispose();
     releaseStrip();
+    // The action button and the cooldown pictures are drawn again with each state, so they are not kept in the scope.
+    if (actionBtn_) actionBtn_->dispose();
+    if (cdBox_) cdBox_->dispose();
+    if (cdGlass_) cdGlass_->dispose();
     Util::disposeVec(rewardIcons_);
     static_cast<ClearUpShowing&>(*this) = {};
     wipebool = false;
