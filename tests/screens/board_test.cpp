@@ -66,11 +66,13 @@ struct Part : BaseObject {
     }
 };
 
-// A board that keeps two parts in its build scope at each build.
+// A board that keeps two parts in its build scope at each build, and a part that did not come (a picture missing
+// from the package), which the scope passes over.
 struct KeepingBoard : TestBoard {
     std::vector<std::string> ended;
     void toInit() override {
         TestBoard::toInit();
+        EXPECT_EQ(keep(Ref<Part>()), nullptr);
         for (const char* name : {"first", "second"}) {
             Ref<Part> part = keep(makeRef<Part>());
             part->ended = &ended;

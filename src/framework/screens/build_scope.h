@@ -7,9 +7,10 @@
 
 class BuildScope {
   public:
+    // A part that did not come (null) is handed back and not kept.
     template <class T>
     Ref<T> keep(Ref<T> part) {
-        parts_.push_back(part);
+        if (part) parts_.push_back(part);
         return part;
     }
     // Ends every part kept so far; the scope can be filled again.

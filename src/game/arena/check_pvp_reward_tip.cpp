@@ -120,12 +120,12 @@ void CheckPvpRewardTip::build() {
         y += BAND_PITCH;
     }
     content->flatten();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(rules.ranklistInfo.size())));
     kit::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
-    okBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    okBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     okBtn_->init2(atlas_.get(OK), "确定", FormatConfig::table().get("F121"));
     kit::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 62);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
@@ -149,12 +149,7 @@ void CheckPvpRewardTip::onDispose() {
     worldmap_.dispose();
     plain_.dispose();
     for (auto& list : digits_) Util::disposeVec(list);
-    digits_.clear();
-    if (okBtn_) okBtn_->dispose();
-    okBtn_ = nullptr;
-    if (scroll_) scroll_->dispose();
-    scroll_ = nullptr;
-    closeBtn_ = nullptr;
+    static_cast<CheckPvpRewardShowing&>(*this) = {};
     removeChildren();
     BasePopBoard::onDispose();
 }

@@ -12,7 +12,15 @@
 
 class ScrollController;
 
-class CheckPvpRewardTip : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct CheckPvpRewardShowing {
+    Ref<GBitmap> closeBtn_;
+    Ref<GSimpleButton> okBtn_;
+    Ref<ScrollController> scroll_;
+    std::vector<std::vector<Ref<GBitmap>>> digits_;
+};
+
+class CheckPvpRewardTip : public BasePopBoard, private CheckPvpRewardShowing {
   public:
     static CheckPvpRewardTip& getInstance();
     static constexpr double PANEL_W = 793, PANEL_H = 524, LIST_W = 755, LIST_H = 398, BAND_PITCH = 74;
@@ -37,8 +45,4 @@ class CheckPvpRewardTip : public BasePopBoard {
 
     ScreenPictures atlas_, worldmap_, plain_;
     int answered_ = 0;
-    Ref<GBitmap> closeBtn_;
-    Ref<GSimpleButton> okBtn_;
-    Ref<ScrollController> scroll_;
-    std::vector<std::vector<Ref<GBitmap>>> digits_;
 };

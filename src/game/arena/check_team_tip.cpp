@@ -85,7 +85,7 @@ void CheckTeamTip::build() {
     kit::place(*this, kit::text("F129", std::to_string(team.teamsFightPower)), px, DETAIL_Y + 136);
     px = kit::place(*this, kit::text("F4", "我方战力 "), DETAIL_X + 250, DETAIL_Y + 136);
     kit::place(*this, kit::text("F129", std::to_string(team.selfPower)), px, DETAIL_Y + 136);
-    inviteBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    inviteBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     inviteBtn_->init2(pictures_.get(INVITE), "加为好友", FormatConfig::table().get("F121"));
     kit::place(*this, inviteBtn_, (PANEL_W - inviteBtn_->faceWidth()) / 2, PANEL_H - 64);
     // With no hero standing there is no selection to frame.
@@ -148,14 +148,7 @@ void CheckTeamTip::onDispose() {
     pictures_.dispose();
     heroes_.dispose();
     Util::disposeGBitmapVector(&stars_);
-    career_.clear();
-    pictureNodes_.clear();
-    pictureIndex_.clear();
-    if (inviteBtn_) inviteBtn_->dispose();
-    inviteBtn_ = nullptr;
-    closeBtn_ = frame_ = nullptr;
-    name_ = level_ = power_ = nullptr;
-    starRow_ = careerRow_ = nullptr;
+    static_cast<CheckTeamShowing&>(*this) = {};
     curSelectIndex = 0;
     lastSelectIndex = -1;
     removeChildren();

@@ -9,7 +9,17 @@
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/arena_messages.h"
 
-class CheckTeamTip : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct CheckTeamShowing {
+    Ref<GBitmap> closeBtn_, frame_;
+    Ref<GSimpleButton> inviteBtn_;
+    Ref<GTextField> name_, level_, power_;
+    Ref<display::Container> starRow_, careerRow_;
+    std::vector<Ref<GBitmap>> pictureNodes_, stars_, career_;
+    std::vector<int> pictureIndex_;
+};
+
+class CheckTeamTip : public BasePopBoard, private CheckTeamShowing {
   public:
     static CheckTeamTip& getInstance();
     static constexpr double PANEL_W = 565, PANEL_H = 432, PICTURE_PITCH = 109;
@@ -46,10 +56,4 @@ class CheckTeamTip : public BasePopBoard {
 
     ScreenPictures pictures_, heroes_;
     int answered_ = 0;
-    Ref<GBitmap> closeBtn_, frame_;
-    Ref<GSimpleButton> inviteBtn_;
-    Ref<GTextField> name_, level_, power_;
-    Ref<display::Container> starRow_, careerRow_;
-    std::vector<Ref<GBitmap>> pictureNodes_, stars_, career_;
-    std::vector<int> pictureIndex_;
 };

@@ -56,7 +56,7 @@ void HightLadderExchangeUIView::toInit() {
 void HightLadderExchangeUIView::build() {
     container = makeRef<display::Container>();
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    closeBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     closeBtn_->init("30.png");
     kit::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
     backBtn_ = plain_.image(BACK, true);
@@ -106,7 +106,7 @@ void HightLadderExchangeUIView::buildGrid() {
     content->addChild(icons);
     content->addChild(texts);
     texts->flatten();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(goods.size())));
@@ -150,15 +150,7 @@ void HightLadderExchangeUIView::onDispose() {
     ToolTip::getInstance().setDisplay(false, "");
     pictures_.dispose();
     plain_.dispose();
-    if (closeBtn_) closeBtn_->dispose();
-    closeBtn_ = nullptr;
-    backBtn_ = nullptr;
-    if (scroll_) scroll_->dispose();
-    scroll_ = nullptr;
-    cells_.clear();
-    shownGoods_.clear();
-    helpBtn_ = nullptr;
-    meritLine_ = nullptr;
+    static_cast<HightLadderExchangeShowing&>(*this) = {};
     isGoToExchange = false;
     BaseView::onDispose();
 }

@@ -12,7 +12,17 @@
 
 class ScrollController;
 
-class HightLadderExchangeUIView : public BaseView {
+// What one showing of the screen builds and lists; the release starts the next from a fresh record.
+struct HightLadderExchangeShowing {
+    Ref<GSimpleButton> closeBtn_;
+    Ref<GBitmap> helpBtn_, backBtn_;
+    Ref<GTextField> meritLine_;
+    Ref<ScrollController> scroll_;
+    std::vector<Ref<GBitmap>> cells_;
+    std::vector<Ref<MeritGoods>> shownGoods_;
+};
+
+class HightLadderExchangeUIView : public BaseView, private HightLadderExchangeShowing {
   public:
     static constexpr double LIST_W = 720, LIST_H = 444, COLUMN = 352, ROW = 127;
 
@@ -54,10 +64,4 @@ class HightLadderExchangeUIView : public BaseView {
 
     ScreenPictures pictures_, plain_;
     int answered_ = 0;
-    Ref<GSimpleButton> closeBtn_;
-    Ref<GBitmap> helpBtn_, backBtn_;
-    Ref<GTextField> meritLine_;
-    Ref<ScrollController> scroll_;
-    std::vector<Ref<GBitmap>> cells_;
-    std::vector<Ref<MeritGoods>> shownGoods_;
 };

@@ -52,7 +52,7 @@ void HightLadderRankUIView::build() {
     container = makeRef<display::Container>();
     sortNumberBitmapdata = pictures_.get(DIGITS);
     Ref<GBitmap> panel = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    closeBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    closeBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     closeBtn_->init("30.png");
     kit::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
     backBtn_ = plain_.image(BACK, true);
@@ -123,7 +123,7 @@ void HightLadderRankUIView::buildList() {
     content->addChild(frames);
     content->addChild(avatars);
     content->addChild(texts);
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scrollLength_ = ROW_PITCH * static_cast<double>(rows_.size());
@@ -164,15 +164,9 @@ void HightLadderRankUIView::onDispose() {
     ToolTip::getInstance().setDisplay(false, "");
     pictures_.dispose();
     plain_.dispose();
-    answered_ = 0;
     for (Row& row : rows_) Util::disposeVec(row.digits);
-    rows_.clear();
+    static_cast<HightLadderRankShowing&>(*this) = {};
     rankTexts.clear();
-    badges_ = 0;
-    scrollLength_ = 0;
-    if (closeBtn_) std::exchange(closeBtn_, nullptr)->dispose();
-    backBtn_ = header_ = nullptr;
-    if (scroll_) std::exchange(scroll_, nullptr)->dispose();
     sortNumberBitmapdata = nullptr;
     data = nullptr;
     BaseView::onDispose();

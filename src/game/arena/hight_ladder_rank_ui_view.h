@@ -10,7 +10,23 @@
 
 class ScrollController;
 
-class HightLadderRankUIView : public BaseView {
+// What one showing of the screen builds and counts; the release starts the next from a fresh record.
+struct HightLadderRankShowing {
+    struct Row {
+        std::string playerID;
+        Ref<GBitmap> frame;
+        std::vector<Ref<GBitmap>> digits;
+    };
+    int answered_ = 0;
+    std::vector<Row> rows_;
+    size_t badges_ = 0;
+    double scrollLength_ = 0;
+    Ref<ScrollController> scroll_;
+    Ref<GSimpleButton> closeBtn_;
+    Ref<GBitmap> backBtn_, header_;
+};
+
+class HightLadderRankUIView : public BaseView, private HightLadderRankShowing {
   public:
     static HightLadderRankUIView& getInstance();
     static constexpr double ROW_PITCH = 115;
@@ -45,17 +61,5 @@ class HightLadderRankUIView : public BaseView {
   private:
     void build();
     void buildList();
-    struct Row {
-        std::string playerID;
-        Ref<GBitmap> frame;
-        std::vector<Ref<GBitmap>> digits;
-    };
     ScreenPictures pictures_, plain_;
-    int answered_ = 0;
-    std::vector<Row> rows_;
-    size_t badges_ = 0;
-    double scrollLength_ = 0;
-    Ref<ScrollController> scroll_;
-    Ref<GSimpleButton> closeBtn_;
-    Ref<GBitmap> backBtn_, header_;
 };

@@ -114,7 +114,7 @@ void HightLadderUIView::toInit() {
 }
 
 Ref<GSimpleButton> HightLadderUIView::button(const std::string& picture, const std::string& label) {
-    Ref<GSimpleButton> b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    Ref<GSimpleButton> b = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     b->init2(pictures_.get(picture), label, FormatConfig::table().get("F121"));
     return b;
 }
@@ -220,7 +220,7 @@ void HightLadderUIView::buildList() {
     content->addChild(portraits);
     content->addChild(texts);
     texts->flatten();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(rows_.size())));
@@ -343,23 +343,13 @@ void HightLadderUIView::update() {
 
 void HightLadderUIView::onDispose() {
     ToolTip::getInstance().setDisplay(false, "");
+    // The slide ends itself when it is done, so it is not kept in the scope.
     if (tabSlide_) std::exchange(tabSlide_, nullptr)->dispose();
     pictures_.dispose();
     sortNumberBitmapdata = nullptr;
-    for (Row& row : rows_) {
-        if (row.button) row.button->dispose();
-        Util::disposeVec(row.rankDigits);
-    }
+    for (Row& row : rows_) Util::disposeVec(row.rankDigits);
     rows_.clear();
-    for (Ref<GSimpleButton>* b : {&rankTab_, &exchangeTab_, &resetBtn_, &clearBtn_, &recordBtn_, &rewardBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    if (scroll_) scroll_->dispose();
-    scroll_ = nullptr;
-    closeBtn_ = cdBack_ = nullptr;
-    tabs_ = nullptr;
-    rankText_ = countsText_ = powerText_ = cdText_ = cdCost_ = nullptr;
+    static_cast<HightLadderShowing&>(*this) = {};
     CorePool::getInstance().disposeIconSource();
     DataView<ArenaState>::onDispose();
     TitleUI::getInstance().setHightLadderNum();

@@ -14,7 +14,18 @@
 class MoveController;
 class ScrollController;
 
-class HightLadderUIView : public DataView<ArenaState> {
+// What one showing of the screen builds beside its rows; the release starts the next from a fresh record.
+struct HightLadderShowing {
+    Ref<GBitmap> closeBtn_;
+    Ref<GSprite> tabs_;
+    Ref<MoveController> tabSlide_;
+    Ref<GSimpleButton> rankTab_, exchangeTab_, resetBtn_, clearBtn_, recordBtn_, rewardBtn_;
+    Ref<GTextField> rankText_, countsText_, powerText_, cdText_, cdCost_;
+    Ref<GBitmap> cdBack_;
+    Ref<ScrollController> scroll_;
+};
+
+class HightLadderUIView : public DataView<ArenaState>, private HightLadderShowing {
   public:
     static constexpr int32_t MAP_ID = 13;
     static constexpr int TYPE0 = 0, TYPE2 = 2, TYPE3 = 3;
@@ -81,12 +92,5 @@ class HightLadderUIView : public DataView<ArenaState> {
     Ref<GSimpleButton> button(const std::string& picture, const std::string& label = "");
 
     ScreenPictures pictures_;
-    Ref<GBitmap> closeBtn_;
-    Ref<GSprite> tabs_;
-    Ref<MoveController> tabSlide_;
-    Ref<GSimpleButton> rankTab_, exchangeTab_, resetBtn_, clearBtn_, recordBtn_, rewardBtn_;
-    Ref<GTextField> rankText_, countsText_, powerText_, cdText_, cdCost_;
-    Ref<GBitmap> cdBack_;
-    Ref<ScrollController> scroll_;
     std::vector<Row> rows_;
 };

@@ -133,15 +133,15 @@ void countryBuyTip::build() {
     kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     close_ = kit::closeButton(*this, PANEL_W - kit::CLOSE_SIZE - 6, 6, pictures_.get(CLOSE));
     // The kit's button: its light label takes the slate face.
-    buyBtn_ = kit::button("购买", "F35", BUY_W, BUY_H);
+    buyBtn_ = keep(kit::button("购买", "F35", BUY_W, BUY_H));
     kit::place(*this, buyBtn_, (PANEL_W - BUY_W) / 2, PANEL_H - 64);
-    goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    goBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     goBtn_->init2(plain_.get(GO), "  " + std::to_string(shop.gotoP) + "前往", FormatConfig::table().get("F35"));
     kit::place(*this, goBtn_, (PANEL_W - goBtn_->faceWidth()) / 2, PANEL_H - 64);
     // The label's two leading blanks mark the picture of the currency that going costs: it ends where they end.
     if (const Ref<GTextField>& label = goBtn_->getButtonTextComp()) {
         const std::string& coin = currencyPicture(WebShopUIView::TYPE_CITY_VCOIN);
-        goCoin_ = (plain_.get(coin) ? plain_ : pictures_).image(coin);
+        goCoin_ = keep((plain_.get(coin) ? plain_ : pictures_).image(coin));
         Ref<GTextField> rest = kit::text("F35", std::to_string(shop.gotoP) + "前往");
         auto laidWidth = [](const display::TextField& field) { return field.textWidth(); };
         const double blanks = laidWidth(*label) - laidWidth(*rest);
@@ -197,7 +197,7 @@ void countryBuyTip::buildDetails(double y) {
     detailLines.clear();
     auto add = [this, &y](const std::string& format, const std::string& text, int wrap = 0) {
         Ref<GTextField> field = line(format, text, LEFT, y, wrap);
-        details_.push_back(field);
+        details_.push_back(keep(field));
         detailLines.push_back(text);
         y += field->textHeight() + 4;
     };
@@ -243,7 +243,7 @@ void countryBuyTip::buildDetails(double y) {
         auto skill = makeRef<DescripControl>();
         skill->init(equip->skillDescrip, LEFT, y, 20, LEFT + 270, 20, plain, highlight);
         addChild(skill);
-        details_.push_back(skill);
+        details_.push_back(keep(skill));
         detailLines.push_back(equip->skillDescrip);
         // The description starts below however many lines the skill's text wrapped into.
         double skillBottom = y + 20;
@@ -254,7 +254,7 @@ void countryBuyTip::buildDetails(double y) {
         auto text = makeRef<DescripControl>();
         text->init(descrip, LEFT, y, 20, LEFT + 260, 20, plain, highlight);
         addChild(text);
-        details_.push_back(text);
+        details_.push_back(keep(text));
         detailLines.push_back(descrip);
         return;
     }
@@ -321,14 +321,7 @@ void countryBuyTip::onDispose() {
     HomeView::getInstance().isMoving = true;
     pictures_.dispose();
     plain_.dispose();
-    answered_ = 0;
-    if (buyBtn_) std::exchange(buyBtn_, nullptr)->dispose();
-    if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
-    if (goCoin_) std::exchange(goCoin_, nullptr)->dispose();
-    close_ = countPlate_ = minus_ = plus_ = nullptr;
-    refusal_ = unowned_ = limit_ = countText_ = nullptr;
-    for (const Ref<display::Node>& n : details_) n->dispose();
-    details_.clear();
+    static_cast<CountryBuyShowing&>(*this) = {};
     shopData = nullptr;
     removeChildren();
     BasePopBoard::onDispose();

@@ -13,7 +13,18 @@
 
 struct TemplateData;
 
-class countryBuyTip : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct CountryBuyShowing {
+    int answered_ = 0;
+    Ref<GBitmap> close_, countPlate_, minus_, plus_;
+    Ref<display::Container> buyBtn_;
+    Ref<GSimpleButton> goBtn_;
+    Ref<GBitmap> goCoin_;  // over the go label's leading blanks
+    Ref<GTextField> refusal_, unowned_, limit_, countText_;
+    std::vector<Ref<display::Node>> details_;
+};
+
+class countryBuyTip : public BasePopBoard, private CountryBuyShowing {
   public:
     static countryBuyTip& getInstance();
     static constexpr double PANEL_W = 340, PANEL_H = 560;
@@ -64,12 +75,5 @@ class countryBuyTip : public BasePopBoard {
     void showState(int32_t flag);
     Ref<GTextField> line(const std::string& format, const std::string& text, double x, double y, int wrap = 0);
     ScreenPictures pictures_, plain_;
-    int answered_ = 0;
     int32_t shownCity_ = 0;
-    Ref<GBitmap> close_, countPlate_, minus_, plus_;
-    Ref<display::Container> buyBtn_;
-    Ref<GSimpleButton> goBtn_;
-    Ref<GBitmap> goCoin_;  // over the go label's leading blanks
-    Ref<GTextField> refusal_, unowned_, limit_, countText_;
-    std::vector<Ref<display::Node>> details_;
 };

@@ -115,7 +115,7 @@ void CountryMap::build() {
     map_->setScaleX(1.28);
     map_->setScaleY(1.28);
     kit::place(*container, map_, 125, 70);
-    goBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    goBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     goBtn_->init2(plain_.get(GO), countryPojo ? "返回城市" : "随机前往", FormatConfig::table().get("F35"));
     kit::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
     help_ = image(HELP, true);
@@ -247,13 +247,7 @@ void CountryMap::update() {
 void CountryMap::onDispose() {
     pictures_.dispose();
     plain_.dispose();
-    answered_ = 0;
-    if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
-    help_ = close_ = nullptr;
-    cityImages_.clear();
-    plates_.clear();
-    map_ = nullptr;
-    rest_ = regain_ = money_ = nullptr;
+    static_cast<CountryMapShowing&>(*this) = {};
     countryPojo = nullptr;
     timeRect = timeS = allFTimeIndex = allFTimeIndexS = 0;
     DataView<WarMap>::onDispose();

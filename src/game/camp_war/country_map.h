@@ -13,7 +13,17 @@ class GTextField;
 class GBitmap;
 class GSimpleButton;
 
-class CountryMap : public DataView<WarMap> {
+// What one showing of the map builds; the release starts the next from a fresh record.
+struct CountryMapShowing {
+    int answered_ = 0;
+    Ref<GSimpleButton> goBtn_;
+    Ref<GBitmap> help_, close_;
+    Ref<GBitmap> map_;
+    std::vector<Ref<GBitmap>> cityImages_, plates_;
+    Ref<GTextField> rest_, regain_, money_;
+};
+
+class CountryMap : public DataView<WarMap>, private CountryMapShowing {
   public:
     static CountryMap& getInstance();
     static constexpr int32_t TIMEVALUE = 1200;
@@ -76,10 +86,4 @@ class CountryMap : public DataView<WarMap> {
     const ScreenPictures& picturesOf(const std::string& url) const;
     Ref<GBitmap> image(const std::string& url, bool tappable = false) const;
     ScreenPictures pictures_, plain_;
-    int answered_ = 0;
-    Ref<GSimpleButton> goBtn_;
-    Ref<GBitmap> help_, close_;
-    Ref<GBitmap> map_;
-    std::vector<Ref<GBitmap>> cityImages_, plates_;
-    Ref<GTextField> rest_, regain_, money_;
 };

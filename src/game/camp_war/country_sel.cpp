@@ -53,14 +53,14 @@ void CountrySel::build() {
         Ref<GBitmap> camp = pictures_.image(i == 0 ? CAMP1 : CAMP2);
         const double x = FIRST_CAMP_X + CAMP_GAP * i;
         kit::place(*this, camp, x, CAMPS_Y);
-        toggles_[static_cast<size_t>(i)] = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
+        toggles_[static_cast<size_t>(i)] = keep(CorePool::getInstance().getInstanceFromPool<GSelectButton>());
         toggles_[static_cast<size_t>(i)]->init("48.png");
         // Inside the card's upper right corner: above it the first toggle ran into the headline.
         kit::place(*this, toggles_[static_cast<size_t>(i)], x + camp->width() - TOGGLE_INSET - 40,
                    CAMPS_Y + TOGGLE_INSET);
     }
     choose(preselected(Util::getRandomValue(100)));
-    joinBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    joinBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     joinBtn_->init2(pictures_.get(JOIN), "选择加入", FormatConfig::table().get("F35"));
     kit::place(*this, joinBtn_, (PANEL_W - joinBtn_->faceWidth()) / 2, PANEL_H - 76);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
@@ -95,11 +95,7 @@ void CountrySel::showOverHandler() {
 void CountrySel::onDispose() {
     HomeView::getInstance().isMoving = true;
     pictures_.dispose();
-    for (Ref<GSelectButton>& toggle : toggles_) {
-        if (toggle) toggle->dispose();
-        toggle = nullptr;
-    }
-    if (joinBtn_) joinBtn_->dispose();
+    toggles_ = {};
     joinBtn_ = nullptr;
     removeChildren();
     BasePopBoard::onDispose();

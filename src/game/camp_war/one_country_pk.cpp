@@ -96,7 +96,7 @@ void OneCountryPK::toInit() {
 }
 
 Ref<GSimpleButton> OneCountryPK::button(const std::string& picture, const std::string& label) {
-    Ref<GSimpleButton> b = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    Ref<GSimpleButton> b = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     b->init2(pictures_.get(picture), label, FormatConfig::table().get("F35"));
     return b;
 }
@@ -179,7 +179,7 @@ void OneCountryPK::buildList() {
     content->addChild(backs);
     content->addChild(faces);
     content->addChild(texts);
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scrollLength_ = rows_.empty() ? ROW_PITCH : ROW_PITCH * static_cast<double>(rows_.size());
@@ -267,23 +267,12 @@ void OneCountryPK::update() {
 
 void OneCountryPK::onDispose() {
     HomeView::getInstance().isMoving = true;
+    // The slide ends itself when it is done, so it is not kept in the scope.
     if (sideSlide_) std::exchange(sideSlide_, nullptr)->dispose();
     pictures_.dispose();
     plain_.dispose();
-    answered_ = 0;
-    for (Row& row : rows_) {
-        if (row.fight) row.fight->dispose();
-    }
-    rows_.clear();
-    for (Ref<GSimpleButton>* b : {&refreshBtn_, &recordBtn_, &clearBtn_, &mapBtn_}) {
-        if (*b) std::exchange(*b, nullptr)->dispose();
-    }
-    if (scroll_) std::exchange(scroll_, nullptr)->dispose();
-    close_ = cdPlate_ = nullptr;
-    cdText_ = cdLabel_ = nullptr;
-    side_ = nullptr;
+    static_cast<OneCountryPKShowing&>(*this) = {};
     cdValue = allFTimeIndex = 0;
-    scrollLength_ = 0;
     countryNameStr.clear();
     countryDespStr.clear();
     DataView<CityInfo>::onDispose();

@@ -14,7 +14,24 @@ class ScrollController;
 class MoveScaleController;
 class GSprite;
 
-class OneCountryPK : public DataView<CityInfo> {
+// What one showing of the screen builds and counts; the release starts the next from a fresh record.
+struct OneCountryPKShowing {
+    struct Row {
+        std::string playerid;
+        Ref<GSimpleButton> fight;
+    };
+    int answered_ = 0;
+    double scrollLength_ = 0;
+    std::vector<Row> rows_;
+    Ref<ScrollController> scroll_;
+    Ref<GSimpleButton> refreshBtn_, recordBtn_, clearBtn_, mapBtn_;
+    Ref<GBitmap> close_, cdPlate_;
+    Ref<GTextField> cdText_, cdLabel_;
+    Ref<GSprite> side_;
+    Ref<MoveScaleController> sideSlide_;
+};
+
+class OneCountryPK : public DataView<CityInfo>, private OneCountryPKShowing {
   public:
     static OneCountryPK& getInstance();
     static constexpr double LIST_W = 640, LIST_H = 400, ROW_PITCH = 90, SIDE_W = 124;
@@ -66,19 +83,6 @@ class OneCountryPK : public DataView<CityInfo> {
     void buildCooldown();
     void showCooldownRow(bool show);
     Ref<GSimpleButton> button(const std::string& picture, const std::string& label = "");
-    struct Row {
-        std::string playerid;
-        Ref<GSimpleButton> fight;
-    };
     ScreenPictures pictures_, plain_;
-    int answered_ = 0;
     bool red_ = false;
-    double scrollLength_ = 0;
-    std::vector<Row> rows_;
-    Ref<ScrollController> scroll_;
-    Ref<GSimpleButton> refreshBtn_, recordBtn_, clearBtn_, mapBtn_;
-    Ref<GBitmap> close_, cdPlate_;
-    Ref<GTextField> cdText_, cdLabel_;
-    Ref<GSprite> side_;
-    Ref<MoveScaleController> sideSlide_;
 };

@@ -198,7 +198,7 @@ void ChatView::build() {
 
     // The field is one wide line seen through a window that follows the end of the text.
     inputWindow_ = makeRef<display::Container>();
-    input_ = makeRef<display::TextField>(INPUT_W, 30);
+    input_ = keep(makeRef<display::TextField>(INPUT_W, 30));
     if (const TextFormat* f = FormatConfig::table().get("F139")) {
         input_->setBaseFormat({.font = f->font, .size = static_cast<double>(f->size), .color = f->color});
     }
@@ -210,7 +210,7 @@ void ChatView::build() {
     inputWindow_->addChild(input_);
     container->addChild(inputWindow_);
 
-    list_ = makeRef<ScrollController>();
+    list_ = keep(makeRef<ScrollController>());
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
     list_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
@@ -459,14 +459,7 @@ void ChatView::update() {
 void ChatView::onDispose() {
     pictures_.dispose();
     clearTab();
-    if (list_) list_->dispose();
-    list_ = nullptr;
-    content_ = nullptr;
-    panel_ = closeBtn_ = worldTab_ = privateTab_ = inputBG_ = plate_ = sendBtn_ = greyBtn_ = nullptr;
-    sendLabel_ = greyLabel_ = nullptr;
-    if (input_) input_->dispose();
-    input_ = nullptr;
-    inputWindow_ = nullptr;
+    static_cast<ChatShowing&>(*this) = {};
     costDialog_.reset();
     curTabIndex = TYPE_WORLD;
     BaseView::onDispose();

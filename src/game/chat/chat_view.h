@@ -27,7 +27,18 @@ struct PrivateTarget {
     std::string toName;
 };
 
-class ChatView : public BaseView {
+// What one showing of the screen builds; the release starts the next from a fresh record (the tab's rows end by
+// their own clear).
+struct ChatShowing {
+    Ref<GBitmap> panel_, closeBtn_, worldTab_, privateTab_, inputBG_, plate_, sendBtn_, greyBtn_;
+    Ref<GTextField> sendLabel_, greyLabel_;
+    Ref<display::Container> inputWindow_;
+    Ref<display::TextField> input_;
+    Ref<ScrollController> list_;
+    Ref<GSprite> content_;
+};
+
+class ChatView : public BaseView, private ChatShowing {
   public:
     static constexpr int TYPE_WORLD = 0;
     static constexpr int TYPE_PRIVATE = 1;
@@ -122,12 +133,8 @@ class ChatView : public BaseView {
     std::vector<ChatLine>& buffer(int tab) { return tab == TYPE_WORLD ? info1 : info2; }
 
     ScreenPictures pictures_;
-    Ref<GBitmap> panel_, closeBtn_, worldTab_, privateTab_, inputBG_, plate_, sendBtn_, greyBtn_, diamond_;
-    Ref<GTextField> sendLabel_, greyLabel_, counter_, target_;
-    Ref<display::Container> inputWindow_;
-    Ref<display::TextField> input_;
-    Ref<ScrollController> list_;
-    Ref<GSprite> content_;
+    Ref<GBitmap> diamond_;
+    Ref<GTextField> counter_, target_;
     std::vector<Ref<GBitmap>> avatars_;
     std::vector<std::string> headers_;
     std::vector<std::pair<Ref<GTextField>, Ref<GTextField>>> rowTexts_;

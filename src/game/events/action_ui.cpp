@@ -340,10 +340,7 @@ void ActionUI::onDispose() {
     clearContent();
     clearList();
     pictures_.dispose();
-    frame_ = nullptr;
-    goBtn_ = closeBtn_ = nullptr;
-    caption_ = nullptr;
-    built_ = false;
+    static_cast<ActionShowing&>(*this) = {};
     curSelectIndex = 0;
     removeChildren();
     HomeView::getInstance().isMoving = true;

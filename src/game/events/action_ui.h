@@ -19,7 +19,25 @@ struct ActionList {
     std::vector<ActionEntry> actions;
 };
 
-class ActionUI : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record (the list and the entry's content
+// are rebuilt in place, so they end by their own clears).
+struct ActionShowing {
+    Ref<display::Container> frame_;
+    Ref<GSprite> listContent_;
+    Ref<ScrollController> listScroll_;
+    std::vector<Ref<GBitmap>> plates_;
+    std::vector<Ref<GTextField>> labels_;
+    Ref<GBitmap> selectedPlate_, goBtn_, closeBtn_;
+    Ref<GTextField> caption_, contentTitle_, despText_;
+    Ref<GSprite> despContent_, stripContent_;
+    Ref<ScrollController> despScroll_;
+    Ref<ScrollHorizontal> stripScroll_;
+    std::vector<Ref<GBitmap>> awardIcons_, countPlates_;
+    std::vector<Ref<GTextField>> counts_;
+    bool built_ = false;
+};
+
+class ActionUI : public BasePopBoard, private ActionShowing {
   public:
     static inline const std::string ATLAS = "ui/game/icons/action_p.apj";
     static constexpr double W = 800, H = 520;
@@ -78,17 +96,4 @@ class ActionUI : public BasePopBoard {
     Ref<GTextField> entryLabel(size_t index, std::string_view format) const;
 
     ScreenPictures pictures_;
-    Ref<display::Container> frame_;
-    Ref<GSprite> listContent_;
-    Ref<ScrollController> listScroll_;
-    std::vector<Ref<GBitmap>> plates_;
-    std::vector<Ref<GTextField>> labels_;
-    Ref<GBitmap> selectedPlate_, goBtn_, closeBtn_;
-    Ref<GTextField> caption_, contentTitle_, despText_;
-    Ref<GSprite> despContent_, stripContent_;
-    Ref<ScrollController> despScroll_;
-    Ref<ScrollHorizontal> stripScroll_;
-    std::vector<Ref<GBitmap>> awardIcons_, countPlates_;
-    std::vector<Ref<GTextField>> counts_;
-    bool built_ = false;
 };

@@ -84,7 +84,7 @@ void ActivitiesUIView::build() {
     closeBtn_ = singles_.image(CLOSE, true);
     kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 10, PANEL_Y + 10);
 
-    row_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    row_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     const WorldBossState& boss = WorldBossView::getInstance().data;
     buildCard(0, true, "世界BOSS", std::to_string(boss.maxNum - boss.curNum) + "/" + std::to_string(boss.maxNum),
               {"BOSS徽章、钻石"}, true, false);
@@ -96,7 +96,7 @@ void ActivitiesUIView::build() {
                   open ? std::to_string(a.canFightNum) + "/" + std::to_string(a.maxFightNum) : "暂未开启",
                   descriptionLines(a.descrip), false, obj.isDouble);
     }
-    scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollHorizontal>();
+    scroll_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollHorizontal>());
     scroll_->init(row_, ROW_W, ROW_H, Scene::getInstance().layer[2] ? Scene::getInstance().layer[2]->stage() : nullptr);
     scroll_->setScrollContainerW(static_cast<int32_t>(rowWidth()));
     kit::place(*container, scroll_, ROW_X, ROW_Y);
@@ -222,13 +222,6 @@ void ActivitiesUIView::onDispose() {
         card.frame->removeTouchListeners();
         card.go->removeTouchListeners();
     }
-    cards_.clear();
-    if (scroll_) scroll_->dispose();
-    scroll_ = nullptr;
-    if (row_) row_->dispose();
-    row_ = nullptr;
-    closeBtn_ = leftArrow_ = rightArrow_ = nullptr;
-    pulse_ = 0;
-    answers_ = 0;
+    static_cast<ActivitiesShowing&>(*this) = {};
     BaseView::onDispose();
 }

@@ -13,7 +13,22 @@ class GSprite;
 class GTextField;
 class ScrollHorizontal;
 
-class ActivitiesUIView : public BaseView {
+// What one showing of the screen builds; the release starts the next from a fresh record.
+struct ActivitiesShowing {
+    struct Card {
+        Ref<GBitmap> frame, picture, go, doubleBadge;
+        Ref<GTextField> name, count;
+        std::vector<Ref<GTextField>> lines;
+    };
+    int answers_ = 0;
+    Ref<GBitmap> closeBtn_, leftArrow_, rightArrow_;
+    Ref<GSprite> row_;
+    Ref<ScrollHorizontal> scroll_;
+    std::vector<Card> cards_;
+    double pulse_ = 0;
+};
+
+class ActivitiesUIView : public BaseView, private ActivitiesShowing {
   public:
     static inline const std::string ATLAS = "ui/game/icons/activities_p.apj";
     static constexpr double CARD_PITCH = 288, ROW_W = 844, ROW_H = 400, ARROW_STEP = 400;
@@ -59,21 +74,10 @@ class ActivitiesUIView : public BaseView {
     void onDispose() override;
 
   private:
-    struct Card {
-        Ref<GBitmap> frame, picture, go, doubleBadge;
-        Ref<GTextField> name, count;
-        std::vector<Ref<GTextField>> lines;
-    };
     void build();
     void buildCard(size_t index, bool open, const std::string& name, const std::string& count,
                    const std::vector<std::string>& lines, bool boss, bool showDouble);
     void placeRow(double x);
 
     ScreenPictures singles_, pieces_;
-    int answers_ = 0;
-    Ref<GBitmap> closeBtn_, leftArrow_, rightArrow_;
-    Ref<GSprite> row_;
-    Ref<ScrollHorizontal> scroll_;
-    std::vector<Card> cards_;
-    double pulse_ = 0;
 };

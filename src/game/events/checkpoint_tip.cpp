@@ -98,10 +98,7 @@ void CheckpointTip::onDispose() {
     for (const Ref<GBitmap>& lock : locks_) {
         if (lock) lock->removeTouchListeners();
     }
-    buttons_.clear();
-    locks_.clear();
-    closeBtn_ = nullptr;
-    answers_ = 0;
+    static_cast<CheckpointShowing&>(*this) = {};
     removeChildren();
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();

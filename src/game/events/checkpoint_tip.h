@@ -10,7 +10,15 @@
 
 class GTextField;
 
-class CheckpointTip : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct CheckpointShowing {
+    int answers_ = 0;
+    Ref<GBitmap> closeBtn_;
+    std::vector<Ref<display::Container>> buttons_;
+    std::vector<Ref<GBitmap>> locks_;  // null for an open difficulty
+};
+
+class CheckpointTip : public BasePopBoard, private CheckpointShowing {
   public:
     static constexpr double W = 620, BUTTON_PITCH_X = 190, BUTTON_PITCH_Y = 100;
     static constexpr size_t PER_ROW = 3;
@@ -44,8 +52,4 @@ class CheckpointTip : public BasePopBoard {
     void build();
 
     ScreenPictures singles_, pieces_;
-    int answers_ = 0;
-    Ref<GBitmap> closeBtn_;
-    std::vector<Ref<display::Container>> buttons_;
-    std::vector<Ref<GBitmap>> locks_;  // null for an open difficulty
 };

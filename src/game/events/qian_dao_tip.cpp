@@ -57,12 +57,12 @@ void QianDaoTip::build() {
     closeBtn_ = kit::boardFrame(*this, W, H, "签到", true, closePicture_.get(CLOSE)).closeBtn;
     kit::listWell(*this, LIST_X - WELL_PAD, LIST_Y - WELL_PAD, LIST_W + 2 * WELL_PAD, LIST_H + 2 * WELL_PAD);
 
-    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    content_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     for (int i = 0; i < 4; ++i) {
-        layers_.push_back(CorePool::getInstance().getInstanceFromPool<GSprite>());
+        layers_.push_back(keep(CorePool::getInstance().getInstanceFromPool<GSprite>()));
         content_->addChild(layers_.back());
     }
-    scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    scroll_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     scroll_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     scroll_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
@@ -275,18 +275,7 @@ void QianDaoTip::onDispose() {
     for (Row& row : rows_) {
         for (const Ref<GBitmap>& icon : row.icons) icon->removeTouchListeners();
     }
-    rows_.clear();
-    if (scroll_) scroll_->dispose();
-    scroll_ = nullptr;
-    for (const Ref<GSprite>& layer : layers_) layer->dispose();
-    layers_.clear();
-    if (content_) content_->dispose();
-    content_ = nullptr;
-    closeBtn_ = claimBtn_ = markerBadge_ = nullptr;
-    markerText1_ = markerText2_ = nullptr;
-    markerTop_ = 0;
-    dragHeight_ = 0;
-    answers_ = 0;
+    static_cast<QianDaoShowing&>(*this) = {};
     removeChildren();
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();

@@ -13,7 +13,28 @@ class GSprite;
 class GTextField;
 class ScrollController;
 
-class QianDaoTip : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct QianDaoShowing {
+    struct Row {
+        Ref<GBitmap> panel, badge, label;
+        Ref<display::Container> digits;
+        std::vector<Ref<GBitmap>> digitImages;
+        std::vector<Ref<GBitmap>> icons, plates;
+        std::vector<Ref<GTextField>> counts;
+        bool shown = false;
+    };
+    Ref<GBitmap> closeBtn_, claimBtn_, markerBadge_;
+    Ref<GTextField> markerText1_, markerText2_;
+    Ref<GSprite> content_;
+    std::vector<Ref<GSprite>> layers_;
+    Ref<ScrollController> scroll_;
+    std::vector<Row> rows_;
+    double markerTop_ = 0;
+    int32_t dragHeight_ = 0;
+    int answers_ = 0;
+};
+
+class QianDaoTip : public BasePopBoard, private QianDaoShowing {
   public:
     static inline const std::string ATLAS = "ui/game/icons/reg_p.apj";
     static constexpr double W = 780, H = 530, LIST_W = 725, LIST_H = 408, ROW_PITCH = 118;
@@ -54,14 +75,6 @@ class QianDaoTip : public BasePopBoard {
     void onDispose() override;
 
   private:
-    struct Row {
-        Ref<GBitmap> panel, badge, label;
-        Ref<display::Container> digits;
-        std::vector<Ref<GBitmap>> digitImages;
-        std::vector<Ref<GBitmap>> icons, plates;
-        std::vector<Ref<GTextField>> counts;
-        bool shown = false;
-    };
     void build();
     void buildRow(Row& row, const SignInDay& day, double top);
     void bake();
@@ -71,14 +84,5 @@ class QianDaoTip : public BasePopBoard {
     void closeCHandler();
 
     ScreenPictures pictures_, closePicture_;
-    Ref<GBitmap> closeBtn_, claimBtn_, markerBadge_;
-    Ref<GTextField> markerText1_, markerText2_;
-    Ref<GSprite> content_;
-    std::vector<Ref<GSprite>> layers_;
-    Ref<ScrollController> scroll_;
-    std::vector<Row> rows_;
     int32_t claimCode_ = 0;
-    double markerTop_ = 0;
-    int32_t dragHeight_ = 0;
-    int answers_ = 0;
 };

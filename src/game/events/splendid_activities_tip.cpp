@@ -67,8 +67,8 @@ void SplendidActivitiesTip::dropTabs() {
 
 void SplendidActivitiesTip::build() {
     dropTabs();
-    closeBtn_ = pieces_.keep(kit::boardFrame(*this, W, H, "精彩活动", true, files_.get(CLOSE)).closeBtn);
-    contentBG_ = pieces_.keep(files_.image(CONTENT_BG));
+    closeBtn_ = keep(kit::boardFrame(*this, W, H, "精彩活动", true, files_.get(CLOSE)).closeBtn);
+    contentBG_ = keep(files_.image(CONTENT_BG));
     addChild(contentBG_);
     // The close stands above the content picture.
     addChild(closeBtn_);
@@ -76,13 +76,13 @@ void SplendidActivitiesTip::build() {
     TextFormat* format = FormatConfig::table().get("F205");
     for (size_t i = 0; i < btnName.size(); ++i) {
         Tab tab;
-        tab.button = pieces_.keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
+        tab.button = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
         tab.button->init2(pictures_.get(TAB), btnName[i], format);
         const double y = TAB_Y + TAB_PITCH * static_cast<double>(i);
         tab.button->setPosition(TAB_X, y);
         addChild(tab.button);
         // The icon only shows the selection; taps go to the label button.
-        tab.icon = pieces_.keep(kit::picture(texName[i]));
+        tab.icon = keep(kit::picture(texName[i]));
         tab.icon->setPosition(ICON_X, y + (tab.button->faceHeight() - tab.icon->height()) / 2);
         addChild(tab.icon);
         tabs_.push_back(tab);
@@ -218,15 +218,12 @@ void SplendidActivitiesTip::onDispose() {
     pictures_.dispose();
     files_.dispose();
     for (Tab& tab : tabs_) tab.button->removeTipNumber();
-    tabs_.clear();
-    pieces_.dispose();
-    closeBtn_ = contentBG_ = nullptr;
+    static_cast<SplendidShowing&>(*this) = {};
     removeChildren();
     curTabIndex = 0;
     lastTabIndex = -1;
     btnName = allLabels();
     texName.clear();
-    answers_ = 0;
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();
 }

@@ -10,13 +10,23 @@
 
 #include "display/geometry.h"
 #include "framework/screens/base_pop_board.h"
-#include "framework/screens/build_scope.h"
 #include "framework/screens/screen_pictures.h"
 #include "game/events/promotion_parts.h"
 
 class GSimpleButton;
 
-class SplendidActivitiesTip : public BasePopBoard {
+// What one showing of the board builds beside its scope; the close starts the next from a fresh record.
+struct SplendidShowing {
+    struct Tab {
+        Ref<GSimpleButton> button;
+        Ref<GBitmap> icon;
+    };
+    std::vector<Tab> tabs_;
+    Ref<GBitmap> closeBtn_, contentBG_;
+    int answers_ = 0;
+};
+
+class SplendidActivitiesTip : public BasePopBoard, private SplendidShowing {
   public:
     // The kinds of the open-flag push.
     static constexpr int32_t NORMAL_DUNGEON = 1;
@@ -75,10 +85,6 @@ class SplendidActivitiesTip : public BasePopBoard {
     void onDispose() override;
 
   private:
-    struct Tab {
-        Ref<GSimpleButton> button;
-        Ref<GBitmap> icon;
-    };
     void build();
     void dropTabs();
     void select(int32_t index);
@@ -87,9 +93,5 @@ class SplendidActivitiesTip : public BasePopBoard {
     void placeContentBackground(bool fund);
 
     ScreenPictures pictures_, files_;
-    BuildScope pieces_;
-    std::vector<Tab> tabs_;
-    Ref<GBitmap> closeBtn_, contentBG_;
     bool built_ = false;
-    int answers_ = 0;
 };

@@ -47,7 +47,7 @@ void FindFriendUIView::build() {
     kit::place(*container, back, backBtn_->x() + (90 - back->width()) / 2, backBtn_->y() + 8);
     field_ = pictures_.image(FIELD, true);
     kit::place(*container, field_, LIST_X, PANEL_Y + 90);
-    findTxt = makeRef<display::TextField>(field_->width() - 24, 30);
+    findTxt = keep(makeRef<display::TextField>(field_->width() - 24, 30));
     findTxt->setBaseFormat({.size = 22.0, .color = 0xFFFFFFu});
     findTxt->setInput(true);
     findTxt->setMultiline(false);
@@ -57,7 +57,7 @@ void FindFriendUIView::build() {
     kit::place(*container, findTxt, LIST_X + 12, field_->y() + (field_->height() - 30) / 2);
     searchBtn_ = pictures_.image(SEARCH, true);
     kit::place(*container, searchBtn_, LIST_X + LIST_W - searchBtn_->width(), field_->y());
-    list_ = makeRef<ScrollController>();
+    list_ = keep(makeRef<ScrollController>());
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
     list_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
@@ -137,13 +137,7 @@ void FindFriendUIView::update() {
 
 void FindFriendUIView::onDispose() {
     pictures_.dispose();
-    if (list_) list_->dispose();
-    list_ = nullptr;
-    content_ = nullptr;
-    if (findTxt) findTxt->dispose();
     findTxt = nullptr;
-    closeBtn_ = backBtn_ = searchBtn_ = field_ = nullptr;
-    addButtons_.clear();
-    ids_.clear();
+    static_cast<FindFriendShowing&>(*this) = {};
     BaseView::onDispose();
 }

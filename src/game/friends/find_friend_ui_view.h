@@ -12,7 +12,16 @@
 
 class ScrollController;
 
-class FindFriendUIView : public BaseView {
+// What one showing of the screen builds and lists; the release starts the next from a fresh record.
+struct FindFriendShowing {
+    Ref<GBitmap> closeBtn_, backBtn_, searchBtn_, field_;
+    Ref<ScrollController> list_;
+    Ref<GSprite> content_;
+    std::vector<Ref<GBitmap>> addButtons_;
+    std::vector<std::string> ids_;
+};
+
+class FindFriendUIView : public BaseView, private FindFriendShowing {
   public:
     static constexpr int MAX_CHARS = 18;
     static FindFriendUIView& getInstance();
@@ -40,9 +49,4 @@ class FindFriendUIView : public BaseView {
   private:
     void build();
     ScreenPictures pictures_;
-    Ref<GBitmap> closeBtn_, backBtn_, searchBtn_, field_;
-    Ref<ScrollController> list_;
-    Ref<GSprite> content_;
-    std::vector<Ref<GBitmap>> addButtons_;
-    std::vector<std::string> ids_;
 };

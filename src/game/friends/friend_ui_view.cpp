@@ -132,7 +132,7 @@ void FriendUIView::build() {
     kit::place(*container, searchTab_, TAB_X, TAB_Y + TAB_PITCH);
     kit::onTap(*friendTab_, [this] { clickTabHandler(TYPE_FRIEND); });
     kit::onTap(*searchTab_, [this] { clickTabHandler(TYPE_SEARCH); });
-    list_ = makeRef<ScrollController>();
+    list_ = keep(makeRef<ScrollController>());
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
     list_->init(content_, LIST_W, FRIEND_LIST_H, Scene::getInstance().displayStage);
@@ -637,7 +637,6 @@ void FriendUIView::update() {
 void FriendUIView::onDispose() {
     pictures_.dispose();
     clearTab();
-    if (list_) list_->dispose();
     list_ = nullptr;
     content_ = nullptr;
     panel_ = closeBtn_ = friendTab_ = searchTab_ = nullptr;

@@ -71,14 +71,14 @@ void playerInfoUIView::toInit() {
     container = makeRef<display::Container>();
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     drawTitle();
-    closeBtn_ = button("30.png", "");
+    closeBtn_ = keep(button("30.png", ""));
     kit::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);
-    writeBtn_ = button("27.png", kit::lanText("STR31"));
+    writeBtn_ = keep(button("27.png", kit::lanText("STR31")));
     kit::place(*container, writeBtn_, PANEL_X + PANEL_W / 2 - 220, BUTTON_Y);
-    blackBtn_ = button("37.png", kit::lanText("STR68"));
+    blackBtn_ = keep(button("37.png", kit::lanText("STR68")));
     kit::place(*container, blackBtn_, PANEL_X + PANEL_W / 2 + 20, BUTTON_Y);
 
-    list_ = makeRef<ScrollController>();
+    list_ = keep(makeRef<ScrollController>());
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
     list_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
@@ -86,8 +86,8 @@ void playerInfoUIView::toInit() {
     container->addChild(list_);
 
     group_ = makeRef<display::Container>();
-    deleteBtn_ = button("27.png", "删除");
-    blockBtn_ = button("27.png", "禁言");
+    deleteBtn_ = keep(button("27.png", "删除"));
+    blockBtn_ = keep(button("27.png", "禁言"));
     kit::place(*group_, deleteBtn_, 0, 0);
     kit::place(*group_, blockBtn_, 0, 50);
     group_->setVisible(false);
@@ -194,15 +194,7 @@ void playerInfoUIView::update() {
 
 void playerInfoUIView::onDispose() {
     clearRows();
-    if (list_) list_->dispose();
-    list_ = nullptr;
-    content_ = nullptr;
-    for (Ref<GSimpleButton>* b : {&closeBtn_, &writeBtn_, &blackBtn_, &deleteBtn_, &blockBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    group_ = nullptr;
-    title_ = nullptr;
+    static_cast<PlayerInfoShowing&>(*this) = {};
     chatIndex = -1;
     chatId.clear();
     chatId1.clear();

@@ -13,7 +13,18 @@
 
 class ScrollController;
 
-class playerInfoUIView : public BaseView {
+// What one showing of the screen builds; the release starts the next from a fresh record.
+struct PlayerInfoShowing {
+    Ref<GSimpleButton> closeBtn_, writeBtn_, blackBtn_;
+    Ref<ScrollController> list_;
+    Ref<GSprite> content_;
+    Ref<display::Container> group_;
+    Ref<GTextField> title_;
+    Ref<GSimpleButton> deleteBtn_, blockBtn_;
+    std::vector<Ref<ChatElement>> rows_;
+};
+
+class playerInfoUIView : public BaseView, private PlayerInfoShowing {
   public:
     static playerInfoUIView& getInstance();
 
@@ -61,12 +72,4 @@ class playerInfoUIView : public BaseView {
     void buildRows();
     void clearRows();
     void hideGroup();
-
-    Ref<GSimpleButton> closeBtn_, writeBtn_, blackBtn_;
-    Ref<ScrollController> list_;
-    Ref<GSprite> content_;
-    Ref<display::Container> group_;
-    Ref<GTextField> title_;
-    Ref<GSimpleButton> deleteBtn_, blockBtn_;
-    std::vector<Ref<ChatElement>> rows_;
 };

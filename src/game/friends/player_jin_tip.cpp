@@ -36,7 +36,7 @@ void playerJinTip::toInit() {
     addChild(kit::plainBox(LIST_W, LIST_H, 0x1D2A38, 0x4A627A));
     children().back()->setPosition(LIST_X, LIST_Y);
     content_ = makeRef<GSprite>();
-    list_ = makeRef<ScrollController>();
+    list_ = keep(makeRef<ScrollController>());
     list_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     list_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
@@ -113,11 +113,7 @@ void playerJinTip::update() {
 
 void playerJinTip::onDispose() {
     for (const Ref<display::Container>& row : rows_) row->removeFromParent();
-    rows_.clear();
-    if (list_) list_->dispose();
-    list_ = nullptr;
-    content_ = nullptr;
-    closeBtn_ = removeBtn_ = nullptr;
+    static_cast<PlayerJinShowing&>(*this) = {};
     arr.clear();
     selectedId.clear();
     removeChildren();

@@ -9,7 +9,16 @@
 
 class ScrollController;
 
-class playerJinTip : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct PlayerJinShowing {
+    Ref<display::Node> closeBtn_;
+    Ref<display::Container> removeBtn_;
+    Ref<ScrollController> list_;
+    Ref<GSprite> content_;
+    std::vector<Ref<display::Container>> rows_;
+};
+
+class playerJinTip : public BasePopBoard, private PlayerJinShowing {
   public:
     static constexpr double PANEL_W = 480, PANEL_H = 440, ROW_H = 56;
     static playerJinTip& getInstance();
@@ -41,9 +50,4 @@ class playerJinTip : public BasePopBoard {
 
   private:
     void buildRows();
-    Ref<display::Node> closeBtn_;
-    Ref<display::Container> removeBtn_;
-    Ref<ScrollController> list_;
-    Ref<GSprite> content_;
-    std::vector<Ref<display::Container>> rows_;
 };

@@ -153,15 +153,15 @@ void DropTip::build() {
             button->init2(pictures_.get(DROP_BUTTON), t.button, FormatConfig::table().get("F121"));
             button->setPosition(DROP_W - 40 - button->faceWidth() - 14, top + DROP_ROW - 8 - button->faceHeight() - 8);
             backs->addChild(button);
-            buttons_.push_back(button);
+            buttons_.push_back(keep(button));
             buttonRows_.push_back(i);
         } else {
             kit::textAt(*texts_, "F128", "暂未开启", DROP_W - 150, top + 56);
         }
     }
     texts_->flatten();
-    list_ = item_parts::scrollList(rows, 20, LIST_TOP, DROP_W - 40, LIST_H,
-                                   std::max(LIST_H, DROP_ROW * static_cast<double>(obj.AllData.size())), *this);
+    list_ = keep(item_parts::scrollList(rows, 20, LIST_TOP, DROP_W - 40, LIST_H,
+                                        std::max(LIST_H, DROP_ROW * static_cast<double>(obj.AllData.size())), *this));
     setPosition(AppConfig::AppHALFW - DROP_W / 2, AppConfig::AppHALFH - DROP_H / 2);
     addToLayer(4);
     show();
@@ -209,8 +209,6 @@ void DropTip::go(size_t row) {
 
 void DropTip::onDispose() {
     pictures_.dispose();
-    for (const Ref<GBitmapSimpleButton>& button : buttons_) button->dispose();
-    if (list_) list_->dispose();
     list_ = nullptr;
     closeBtn_ = nullptr;
     cardCount_ = nullptr;

@@ -60,11 +60,11 @@ void HeroSidePanel::build() {
     removeChildren();
     kit::panelBackground(*this, 0, 0, W, H, false);
     buildFixed();
-    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    content_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     listButtons_.clear();
     buildRows(*content_);
     const display::Rect area = listArea();
-    list_ = item_parts::scrollList(content_, area.x, area.y, area.width, area.height, contentHeight(), *this);
+    list_ = keep(item_parts::scrollList(content_, area.x, area.y, area.width, area.height, contentHeight(), *this));
     setPosition(X, Y);
     addToLayer(1);
     HeroUIView::getInstance().resetScrollBtns();
@@ -143,8 +143,6 @@ void HeroSidePanel::onDispose() {
     disposeRuns();
     listButtons_.clear();
     removeChildren();
-    if (list_) list_->dispose();
-    if (content_) content_->dispose();
     list_ = nullptr;
     content_ = nullptr;
     MoveBoard::onDispose();

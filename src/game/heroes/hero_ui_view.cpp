@@ -159,7 +159,7 @@ void HeroUIView::toInit() {
 void HeroUIView::build() {
     container = makeRef<display::Container>();
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    auto close = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     close->init2(pictures_.get(CLOSE));
     close->setScale(BUTTON / std::max(1, close->faceHeight()));
     closeBtn_ = close;
@@ -652,7 +652,7 @@ void HeroUIView::onDispose() {
     displayBall = false;
     obj.clear();
     heroParts_ = gearLayer_ = evolutionLayer_ = evolveIcon_ = modelArea_ = nullptr;
-    if (closeBtn_) closeBtn_->dispose();
+    // The bar is drawn again for each hero browsed to, so it is not kept in the scope.
     if (expBar_) expBar_->dispose();
     closeBtn_ = backBtn_ = partnerBtn_ = starBtn_ = strip_ = nullptr;
     glow_ = partnerDot_ = nullptr;

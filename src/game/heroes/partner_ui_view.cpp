@@ -68,7 +68,7 @@ void PartnerUIView::build() {
     kit::pictureAt(*backBtn_, pictures_.get(P_BACK), 0, 0)->setTouchable(true);
     backBtn_->setPosition(AppConfig::App_LEFT + 25, 13);
     container->addChild(backBtn_);
-    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    auto close = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     close->init2(pictures_.get(P_CLOSE));
     close->setScale(50.0 / std::max(1, close->faceHeight()));
     closeBtn_ = close;
@@ -235,7 +235,6 @@ void PartnerUIView::onDispose() {
     indexID = -1;
     slots_ = nullptr;
     backBtn_ = nullptr;
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     BaseView::onDispose();
 }

@@ -123,7 +123,7 @@ void TeamUIView::build() {
     backBtn->setPosition(AppConfig::App_LEFT + 25, 13);
     backBtn->setVisible(false);
     container->addChild(backBtn);
-    auto close = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    auto close = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     close->init2(pictures_.get(CLOSE));
     close->setScale(BUTTON / std::max(1, close->faceHeight()));
     closeBtn_ = close;
@@ -427,7 +427,6 @@ void TeamUIView::onDispose() {
     pictures_.dispose();
     haloMarkers_.clear();
     backBtn = nullptr;
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     for (Ref<display::Container>& layer : haloLayers_) layer = nullptr;
     CorePool::getInstance().disposeOneSourceByFilter(RING);

@@ -40,7 +40,7 @@ void ChangePlayerIconTip::toInit() {
     addChild(list);
     sortHeroDataByQuality();
     const auto& pets = PackUIView::getInstance().data.pets;
-    content = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    content = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     if (pets) {
         for (size_t i = 0; i < pets->size(); ++i) {
             const double x = (i % COLUMNS) * CELL + (CELL - ICON) / 2, y = (i / COLUMNS) * CELL + (CELL - ICON) / 2;
@@ -51,7 +51,7 @@ void ChangePlayerIconTip::toInit() {
             picture->setPosition(x, y);
             picture->setTouchable(true);
             content->addChild(picture);
-            icons.push_back(picture);
+            icons.push_back(keep(picture));
             imageIDs_.push_back((*pets)[i]->imageID);
             Ref<GBitmap> frame = GBitmap::getGBitmap(Frames::getInstance().getWhite());
             frame->setColor(FRAME_COLOUR);
@@ -62,11 +62,11 @@ void ChangePlayerIconTip::toInit() {
             frame->setTouchable(false);
             frame->setVisible(false);
             content->addChild(frame);
-            frames.push_back(frame);
+            frames.push_back(keep(frame));
         }
     }
     const size_t rows = (icons.size() + COLUMNS - 1) / COLUMNS;
-    scroll = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    scroll = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     scroll->isShowBar = false;
     display::Container* layer = sceneLayer(4);
     scroll->init(content, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
@@ -116,16 +116,7 @@ void ChangePlayerIconTip::update() {
 }
 
 void ChangePlayerIconTip::onDispose() {
-    for (const Ref<GBitmap>& picture : icons) picture->dispose();
-    for (const Ref<GBitmap>& frame : frames) frame->dispose();
-    icons.clear();
-    frames.clear();
-    imageIDs_.clear();
-    if (scroll) scroll->dispose();
-    if (content) content->dispose();
-    scroll = nullptr;
-    content = nullptr;
-    confirmBtn = nullptr;
+    static_cast<ChangePlayerIconShowing&>(*this) = {};
     removeChildren();
     BasePopBoard::onDispose();
 }

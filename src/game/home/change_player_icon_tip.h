@@ -12,7 +12,17 @@ class GBitmap;
 class GSprite;
 class ScrollController;
 
-class ChangePlayerIconTip : public BasePopBoard {
+// What one showing of the picker builds and holds; the close starts the next from a fresh record.
+struct ChangePlayerIconShowing {
+    Ref<ScrollController> scroll;
+    Ref<GSprite> content;
+    std::vector<Ref<GBitmap>> icons;
+    std::vector<Ref<GBitmap>> frames;
+    std::vector<int32_t> imageIDs_;  // by icon
+    Ref<display::Container> confirmBtn;
+};
+
+class ChangePlayerIconTip : public BasePopBoard, private ChangePlayerIconShowing {
   public:
     static constexpr int COLUMNS = 4;
 
@@ -35,12 +45,4 @@ class ChangePlayerIconTip : public BasePopBoard {
 
   protected:
     void onDispose() override;
-
-  private:
-    Ref<ScrollController> scroll;
-    Ref<GSprite> content;
-    std::vector<Ref<GBitmap>> icons;
-    std::vector<Ref<GBitmap>> frames;
-    std::vector<int32_t> imageIDs_;  // by icon
-    Ref<display::Container> confirmBtn;
 };

@@ -152,14 +152,7 @@ void FankuiView::showOverHandler() {
 
 void FankuiView::onDispose() {
     mesType.reset();
-    chosen = {};
-    oldBtn = -1;
-    PackElementPs = {};
-    infoTxt_ = nullptr;
-    textFrame = nullptr;
-    miaoshuTxt = nullptr;
-    tijiaoBtn = nullptr;
-    closeBtn = nullptr;
-    backBtn = nullptr;
+    static_cast<FankuiShowing&>(*this) = {};
+
     BaseView::onDispose();
 }

@@ -9,7 +9,20 @@
 #include "display/text_field.h"
 #include "framework/screens/base_view.h"
 
-class FankuiView : public BaseView {
+// What one showing of the screen builds and picks; the release starts the next from a fresh record.
+struct FankuiShowing {
+    std::array<bool, 4> chosen{};
+    int oldBtn = -1;
+    std::array<Ref<display::Container>, 4> PackElementPs{};
+    Ref<display::TextField> infoTxt_;
+    Ref<display::Container> textFrame;
+    Ref<display::TextField> miaoshuTxt;
+    Ref<display::Container> tijiaoBtn;
+    Ref<display::Node> closeBtn;
+    Ref<display::Node> backBtn;
+};
+
+class FankuiView : public BaseView, private FankuiShowing {
   public:
     static constexpr int MAX_CHARS = 200;
     static constexpr int TYPE_WJFK = 0;
@@ -42,14 +55,4 @@ class FankuiView : public BaseView {
   private:
     void drawCategory(int cell);
     void drawCounter();
-
-    std::array<bool, 4> chosen{};
-    int oldBtn = -1;
-    std::array<Ref<display::Container>, 4> PackElementPs{};
-    Ref<display::TextField> infoTxt_;
-    Ref<display::Container> textFrame;
-    Ref<display::TextField> miaoshuTxt;
-    Ref<display::Container> tijiaoBtn;
-    Ref<display::Node> closeBtn;
-    Ref<display::Node> backBtn;
 };

@@ -399,12 +399,9 @@ void HomeView::onDispose() {
     Util::disposeGBitmapVector(&lvNum);
     Util::disposeGBitmapVector(&lvNum1);
     buildScope.dispose();
-    owners.clear();
-    owners_shadow.clear();
-    fireEff.clear();
-    centerEff.clear();
-    exploreBtn = clearBtn = bindPhoneBtn = nullptr;
-    talkBg = nullptr;
+    static_cast<HomeShowing&>(*this) = {};
+    exploreBtn = clearBtn = nullptr;
+
     cdT = 0;
     random = 0;
     Engine::getInstance().setBGStyle(Engine::GRID_STYLE);

@@ -22,7 +22,17 @@ class LoadFilesGroup;
 class GetAward;
 class OpenSpecially;
 
-class HomeView : public BaseView {
+// What one showing of the home builds beside its scope; the release starts the next from a fresh record.
+struct HomeShowing {
+    std::vector<Ref<BehaviorRole>> owners;
+    std::vector<Ref<GBitmap>> owners_shadow;
+    std::vector<Ref<GFrameClip>> fireEff;
+    std::vector<Ref<GFrameClip>> centerEff;
+    Ref<GBitmapSimpleButton> bindPhoneBtn;
+    Ref<GBitmap> talkBg;
+};
+
+class HomeView : public BaseView, private HomeShowing {
   public:
     static HomeView& getInstance();
     // Closes the current screen straight onto home, whatever lay under it.
@@ -98,15 +108,9 @@ class HomeView : public BaseView {
     void removeTalk();
 
     Ref<LoadFilesGroup> group_;
-    std::vector<Ref<BehaviorRole>> owners;
-    std::vector<Ref<GBitmap>> owners_shadow;
-    std::vector<Ref<GFrameClip>> fireEff;
-    std::vector<Ref<GFrameClip>> centerEff;
     std::vector<Ref<GBitmap>> lvNum, lvNum1;
     Ref<GetAward> getAward;
     Ref<OpenSpecially> openSpecially;
-    Ref<GBitmapSimpleButton> bindPhoneBtn;
-    Ref<GBitmap> talkBg;
     Ref<GTextField> heroTalk;
     platform::TimerId ltimeb = 0;
 };

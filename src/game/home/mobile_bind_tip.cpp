@@ -131,11 +131,8 @@ void MobileBindTip::onDispose() {
     platform::timers::cancel(timeUnit);
     timeUnit = 0;
     backTime = 0;
-    inputPhone_ = nullptr;
-    inputIdentCode_ = nullptr;
-    getIdentCodeBtn = nullptr;
-    okBtn = nullptr;
-    closeBtn = nullptr;
+    static_cast<MobileBindShowing&>(*this) = {};
+
     pictures_.dispose();
     removeChildren();
     BasePopBoard::onDispose();

@@ -9,7 +9,16 @@
 #include "framework/screens/screen_pictures.h"
 #include "platform/timers.h"
 
-class MobileBindTip : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct MobileBindShowing {
+    Ref<display::TextField> inputPhone_;
+    Ref<display::TextField> inputIdentCode_;
+    Ref<display::Container> getIdentCodeBtn;
+    Ref<display::Container> okBtn;
+    Ref<display::Node> closeBtn;
+};
+
+class MobileBindTip : public BasePopBoard, private MobileBindShowing {
   public:
     static constexpr int RESEND_SECONDS = 15;
     static constexpr size_t PHONE_LENGTH = 11;
@@ -41,11 +50,5 @@ class MobileBindTip : public BasePopBoard {
     void setBackTimeTxt(int seconds);
     void drawGetCode();
     Ref<display::TextField> addField(double x, double y);
-
-    Ref<display::TextField> inputPhone_;
-    Ref<display::TextField> inputIdentCode_;
-    Ref<display::Container> getIdentCodeBtn;
-    Ref<display::Container> okBtn;
-    Ref<display::Node> closeBtn;
     ScreenPictures pictures_;
 };

@@ -133,7 +133,7 @@ void OptionsTips::buildSwitches() {
         label->setPosition(0, (CHECK_SIZE - label->height()) / 2);
         area->addChild(label);
         Ref<GSelectButton>& box = selectBtn[static_cast<size_t>(row)];
-        box = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
+        box = keep(CorePool::getInstance().getInstanceFromPool<GSelectButton>());
         // The row flips the switch and then draws the box, so that the two never disagree.
         box->isOpenHandler = false;
         box->init(CHECK_PICTURE);
@@ -192,13 +192,8 @@ void OptionsTips::showOverHandler() {
 }
 
 void OptionsTips::onDispose() {
-    for (const Ref<GSelectButton>& box : selectBtn) {
-        if (box) box->dispose();
-    }
-    selectBtn = {};
-    selectBtnContainer = {};
-    closeBtn = duiHuanBtn = serviceBtn = layOutBtn = userBtn = nullptr;
-    userDot = versionTxt = nullptr;
+    static_cast<OptionsShowing&>(*this) = {};
+
     removeChildren();
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();

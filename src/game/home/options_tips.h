@@ -10,7 +10,18 @@
 
 class GSelectButton;
 
-class OptionsTips : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct OptionsShowing {
+    std::array<Ref<GSelectButton>, 3> selectBtn{};
+    std::array<Ref<display::Container>, 3> selectBtnContainer{};
+    Ref<display::Node> closeBtn;
+    // Gift code, customer service, log out, user centre.
+    Ref<display::Container> duiHuanBtn, serviceBtn, layOutBtn, userBtn;
+    Ref<display::Node> userDot;
+    Ref<display::Node> versionTxt;
+};
+
+class OptionsTips : public BasePopBoard, private OptionsShowing {
   public:
     static OptionsTips& getInstance();
 
@@ -66,12 +77,4 @@ class OptionsTips : public BasePopBoard {
     void buildSwitches();
     void buildServiceButtons();
     void drawCheck(int row);
-
-    std::array<Ref<GSelectButton>, 3> selectBtn{};
-    std::array<Ref<display::Container>, 3> selectBtnContainer{};
-    Ref<display::Node> closeBtn;
-    // Gift code, customer service, log out, user centre.
-    Ref<display::Container> duiHuanBtn, serviceBtn, layOutBtn, userBtn;
-    Ref<display::Node> userDot;
-    Ref<display::Node> versionTxt;
 };

@@ -101,7 +101,7 @@ void PlayerInformationTip::buildTexts() {
     Ref<display::Container> plate = kit::plainBox(BAR_W + 12, 26, 0x1D2A38, 0x9C8F6E);
     plate->setPosition((PANEL_W - BAR_W - 12) / 2, BAR_Y - 6);
     addChild(plate);
-    expBar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
+    expBar = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
     expBar->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
     const int64_t cur = data->cur_exp.value_or(0), max = data->max_exp.value_or(0);
     expBar->setBar(cur >= max ? max : cur, max);
@@ -180,12 +180,9 @@ void PlayerInformationTip::onDispose() {
         TitleUI::getInstance().topID = "role/" + std::to_string(picked) + ".png";
         TitleUI::getInstance().data.imageID = picked;
     }
-    if (expBar) expBar->dispose();
-    expBar = nullptr;
+    // The portrait is redrawn in place, so it is not kept in the scope.
     if (portrait) portrait->dispose();
-    portrait = nullptr;
-    changeText = closeBtn = optionBtn = giftBtn = nullptr;
-    optionDot_ = nullptr;
+    static_cast<PlayerInformationShowing&>(*this) = {};
     removeChildren();
     if (auto& find = FindFriendUIView::getInstance().findTxt) find->setVisible(true);
     HomeView::getInstance().isMoving = true;

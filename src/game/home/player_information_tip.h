@@ -12,7 +12,17 @@ class GBitmap;
 class GProgressBar;
 class GTextField;
 
-class PlayerInformationTip : public BasePopBoard {
+// What one showing of the board builds and holds; the close starts the next from a fresh record.
+struct PlayerInformationShowing {
+    Ref<GBitmap> portrait;
+    Ref<display::Node> changeText;
+    Ref<display::Node> closeBtn;
+    Ref<display::Container> optionBtn, giftBtn;
+    Ref<GProgressBar> expBar;
+    Ref<GBitmap> optionDot_;
+};
+
+class PlayerInformationTip : public BasePopBoard, private PlayerInformationShowing {
   public:
     static PlayerInformationTip& getInstance();
 
@@ -40,11 +50,4 @@ class PlayerInformationTip : public BasePopBoard {
     void buildTexts();
     void buildButtons();
     int32_t portraitID() const;
-
-    Ref<GBitmap> portrait;
-    Ref<display::Node> changeText;
-    Ref<display::Node> closeBtn;
-    Ref<display::Container> optionBtn, giftBtn;
-    Ref<GProgressBar> expBar;
-    Ref<GBitmap> optionDot_;
 };

@@ -194,9 +194,9 @@ void PackTip::build() {
     content_ = makeRef<display::Container>();
     addChild(content_);
     TextFormat* label = FormatConfig::table().get("F121");
-    functionBtn = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    functionBtn = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     functionBtn->init2(pictures_.get(BUTTON), functionTxt, label);
-    functionBtn1 = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    functionBtn1 = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     functionBtn1->init2(pictures_.get(BUTTON), functionTxt1, label);
     functionBtn1->setVisible(false);
     addChild(functionBtn);
@@ -503,8 +503,6 @@ void PackTip::tapSecond() {
 void PackTip::onDispose() {
     clearContent();
     pictures_.dispose();
-    Util::disposeObject(functionBtn);
-    Util::disposeObject(functionBtn1);
     functionBtn = functionBtn1 = nullptr;
     content_ = frame_ = nullptr;
     innerPanel_ = nullptr;

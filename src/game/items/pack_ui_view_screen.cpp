@@ -102,8 +102,8 @@ void PackUIView::build() {
     Scene::getInstance().layer[2]->addChild(container);
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) kit::pictureAt(*container, pictures_.get(SHADE), LIST_X, y);
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
-    tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container));
+    tabs_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>());
     tabs_->init([this](int32_t index) { selectTab(index); }, {pictures_.get(PROP_TAB), pictures_.get(GEAR_TAB)});
     tabs_->setPosition(TABS_X, TABS_Y);
     tabs_->setSelect(curTabIndex);
@@ -132,7 +132,7 @@ void PackUIView::build() {
 void PackUIView::showOverHandler() {
     BaseView::showOverHandler();
     strip_->setVisible(true);
-    auto slide = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    auto slide = keep(CorePool::getInstance().getInstanceFromPool<MoveController>());
     slide->addMoveController(strip_, 0, 0, STRIP_SLIDE_MS, [] {});
     stripSlide_ = slide;
     kit::onTap(*closeBtn_, [this] { tapClose(); });
@@ -319,13 +319,9 @@ void PackUIView::onDispose() {
     reloadTimer_ = 0;
     pictures_.dispose();
     dropGrid();
-    Util::disposeObject(tabs_);
-    Util::disposeObject(stripSlide_);
     tabs_ = nullptr;
     stripSlide_ = nullptr;
     strip_ = nullptr;
-    // The close button is a pooled one of its own; the container's release would only drop it.
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = combineBtn_ = nullptr;
     backBtn_ = combinePicture_ = nullptr;
     tabLoading_ = false;

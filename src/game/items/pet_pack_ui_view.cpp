@@ -99,8 +99,8 @@ void PetPackUIView::build() {
     Scene::getInstance().layer[2]->addChild(container);
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) kit::pictureAt(*container, pictures_.get(SHADE), LIST_X, y);
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
-    tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container));
+    tabs_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>());
     std::vector<Ref<GTexture>> faces;
     for (const char* tab : TABS) faces.push_back(pictures_.get(tab));
     tabs_->init([this](int32_t index) { selectTab(index); }, faces);
@@ -128,7 +128,7 @@ void PetPackUIView::build() {
 void PetPackUIView::showOverHandler() {
     BaseView::showOverHandler();
     strip_->setVisible(true);
-    stripSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    stripSlide_ = keep(CorePool::getInstance().getInstanceFromPool<MoveController>());
     // No bounce: it would pull the strip back out past the left edge, the sacrifice button out of its frame.
     stripSlide_->isBuff = false;
     stripSlide_->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
@@ -268,14 +268,10 @@ void PetPackUIView::update() {
 void PetPackUIView::onDispose() {
     pictures_.dispose();
     dropList();
-    Util::disposeObject(tabs_);
-    Util::disposeObject(stripSlide_);
     tabs_ = nullptr;
     stripSlide_ = nullptr;
     strip_ = nullptr;
     sacrificeBtn_ = dot_ = nullptr;
-    // The close button is a pooled one of its own; the container's release would only drop it.
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     reloading_ = false;
     curTabIndex = TYPE_QB;

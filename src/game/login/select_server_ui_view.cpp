@@ -122,8 +122,8 @@ void SelectServerUIView::build() {
     // Its whole height stands above the bottom edge.
     versionTex_->setY(AppConfig::AppH - versionTex_->height() - VERSION_MARGIN);
     // Dark text is lost on the road's grey: the line stands on a light plate.
-    versionPlate_ = Util::getActionWhiteTopBG(static_cast<int>(versionTex_->width()) + 2 * PLATE_PAD,
-                                              static_cast<int>(versionTex_->height()));
+    versionPlate_ = keep(Util::getActionWhiteTopBG(static_cast<int>(versionTex_->width()) + 2 * PLATE_PAD,
+                                                   static_cast<int>(versionTex_->height())));
     Ref<GBitmap> plate = GBitmap::getGBitmap(versionPlate_);
     plate->setTouchable(false);
     plate->setPosition(versionTex_->x() - PLATE_PAD, versionTex_->y());
@@ -324,10 +324,7 @@ void SelectServerUIView::onDispose() {
     platform::timers::cancel(answerTimer_);
     answerTimer_ = 0;
     closeList();
-    userCenterBtn_ = enterBtn_ = serverBtn_ = nullptr;
-    userCenterDot_ = nullptr;
-    serverText_ = loadingTex_ = versionTex_ = nullptr;
-    if (versionPlate_) std::exchange(versionPlate_, nullptr)->dispose();
+    static_cast<SelectServerShowing&>(*this) = {};
     LoginPlatformUIView::getInstance().disposeProtoBtn();
     BaseView::onDispose();
 }

@@ -29,7 +29,23 @@ struct SelectServerData {
     std::optional<std::string> aid;
 };
 
-class SelectServerUIView : public DataView<SelectServerData> {
+// What one showing of the screen builds; the release starts the next from a fresh record (the server list ends by its
+// own close).
+struct SelectServerShowing {
+    Ref<display::Container> userCenterBtn_;
+    Ref<display::Node> userCenterDot_;
+    Ref<display::Container> enterBtn_;
+    Ref<display::Container> serverBtn_;
+    Ref<display::TextField> serverText_;
+    Ref<display::TextField> loadingTex_;
+    Ref<display::TextField> versionTex_;
+    Ref<class GTexture> versionPlate_;  // the light plate's own texture
+    Ref<display::Container> list_;
+    Ref<class ScrollController> scroll_;
+    std::vector<Ref<display::Container>> serverListButton_;
+};
+
+class SelectServerUIView : public DataView<SelectServerData>, private SelectServerShowing {
   public:
     const Ref<display::Container>& userCenterButton() const { return userCenterBtn_; }
     static constexpr const char* COOKIES = "txt/cookies.cok";
@@ -92,17 +108,6 @@ class SelectServerUIView : public DataView<SelectServerData> {
     const ServerEntry* selected() const;
 
     static constexpr double USER_CENTER_W = 100;
-    Ref<display::Container> userCenterBtn_;
-    Ref<display::Node> userCenterDot_;
-    Ref<display::Container> enterBtn_;
-    Ref<display::Container> serverBtn_;
-    Ref<display::TextField> serverText_;
-    Ref<display::TextField> loadingTex_;
-    Ref<display::TextField> versionTex_;
-    Ref<class GTexture> versionPlate_;  // the light plate's own texture
-    Ref<display::Container> list_;
-    Ref<class ScrollController> scroll_;
-    std::vector<Ref<display::Container>> serverListButton_;
     bool listening_ = false;
     platform::TimerId answerTimer_ = 0;
 };

@@ -133,8 +133,8 @@ void MailTip::toInit() {
 void MailTip::build() {
     closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "邮件", true, pictures_.get(CLOSE)).closeBtn;
     kit::listWell(*this, LIST_X, LIST_Y, LIST_W, LIST_H);
-    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    content_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
+    scroll_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     scroll_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     scroll_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
@@ -260,13 +260,7 @@ void MailTip::onDispose() {
     pictures_.dispose();
     LoadManager::getInstance().disposeByUrl(ATLAS);
     clearRows();
-    if (scroll_) scroll_->dispose();
-    if (content_) content_->dispose();
-    scroll_ = nullptr;
-    content_ = nullptr;
-    closeBtn_ = nullptr;
-    shown_.clear();
-    redrawPending_ = false;
+    static_cast<MailTipShowing&>(*this) = {};
     removeChildren();
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();

@@ -27,7 +27,18 @@ struct MailStore {
     std::vector<Ref<MailRecord>> arr;
 };
 
-class MailTip : public BasePopBoard {
+// What one showing of the board builds and lists; the close starts the next from a fresh record.
+struct MailTipShowing {
+    std::vector<Ref<MailRecord>> shown_;
+    std::vector<Ref<display::Container>> rows_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    Ref<display::Node> closeBtn_;
+    Ref<display::Container> claimAllBtn_;
+    bool redrawPending_ = false;
+};
+
+class MailTip : public BasePopBoard, private MailTipShowing {
   public:
     static constexpr int32_t ISNONE = 0;
     static constexpr int32_t ISNEW = 1;
@@ -73,12 +84,5 @@ class MailTip : public BasePopBoard {
     void addTaps();
     Ref<display::Container> makeRow(const MailRecord& mail, size_t index);
 
-    std::vector<Ref<MailRecord>> shown_;
-    std::vector<Ref<display::Container>> rows_;
-    Ref<ScrollController> scroll_;
-    Ref<GSprite> content_;
-    Ref<display::Node> closeBtn_;
-    Ref<display::Container> claimAllBtn_;
     PictureGroup pictures_;
-    bool redrawPending_ = false;
 };

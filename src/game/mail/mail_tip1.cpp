@@ -59,10 +59,10 @@ void MailTip1::build() {
     body->setTouchable(false);
     const double bodyH = std::min(std::ceil(body->height()) + 19, data && data->appendix ? BODY_MAX_H : TOTAL_H);
     inset(*this, TITLE_H, bodyH);
-    bodyContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    bodyContent_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     body->setPosition(8, 8);
     bodyContent_->addChild(body);
-    bodyScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    bodyScroll_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     bodyScroll_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     bodyScroll_->init(bodyContent_, PANEL_W - 2 * INSET, bodyH, layer ? layer->stage() : nullptr);
@@ -82,7 +82,7 @@ void MailTip1::buildAttachments(double top) {
     heading->setTouchable(false);
     heading->setPosition((panel.width() - heading->width()) / 2, 4);
     panel.addChild(heading);
-    listContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    listContent_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     std::vector<std::pair<int32_t, std::string>> entries;
     if (data->gold != 0) entries.emplace_back(GOLD_ICON, "x" + std::to_string(data->gold));
     if (data->vcoin != 0) entries.emplace_back(DIAMOND_ICON, "x" + std::to_string(data->vcoin));
@@ -100,7 +100,7 @@ void MailTip1::buildAttachments(double top) {
         label->setPosition(20 + ICON_SIDE, i * ENTRY_PITCH + (ICON_SIDE - label->height()) / 2);
         listContent_->addChild(label);
     }
-    listScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    listScroll_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     listScroll_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     const double listH = std::max(0.0, height - 94);
@@ -134,16 +134,7 @@ void MailTip1::update() {
 
 void MailTip1::onDispose() {
     pictures_.dispose();
-    for (Ref<ScrollController>* scroll : {&bodyScroll_, &listScroll_}) {
-        if (*scroll) (*scroll)->dispose();
-        *scroll = nullptr;
-    }
-    for (Ref<GSprite>* content : {&bodyContent_, &listContent_}) {
-        if (*content) (*content)->dispose();
-        *content = nullptr;
-    }
-    closeBtn_ = nullptr;
-    claimBtn_ = nullptr;
+    static_cast<MailTip1Showing&>(*this) = {};
     removeChildren();
     BasePopBoard::onDispose();
 }

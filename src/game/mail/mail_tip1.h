@@ -11,7 +11,15 @@
 class GSprite;
 class ScrollController;
 
-class MailTip1 : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct MailTip1Showing {
+    Ref<ScrollController> bodyScroll_, listScroll_;
+    Ref<GSprite> bodyContent_, listContent_;
+    Ref<display::Node> closeBtn_;
+    Ref<display::Container> claimBtn_;
+};
+
+class MailTip1 : public BasePopBoard, private MailTip1Showing {
   public:
     static constexpr double TOTAL_H = 463, ENTRY_PITCH = 63, BODY_W = 262, BODY_MAX_H = 240;
 
@@ -35,9 +43,5 @@ class MailTip1 : public BasePopBoard {
     void build();
     void buildAttachments(double top);
 
-    Ref<ScrollController> bodyScroll_, listScroll_;
-    Ref<GSprite> bodyContent_, listContent_;
-    Ref<display::Node> closeBtn_;
-    Ref<display::Container> claimBtn_;
     PictureGroup pictures_;
 };

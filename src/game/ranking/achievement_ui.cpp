@@ -98,7 +98,7 @@ void AchievementUI::build() {
     container = makeRef<display::Container>();
     container->setVisible(false);
     panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
-    tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
+    tabs_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>());
     tabs_->init([this](int32_t index) { clickTabHandler(index); },
                 {pictures_.get(TAB_PERSON), pictures_.get(TAB_SERVER)}, 14);
     tabs_->setPosition(TABS_X, TABS_Y);
@@ -109,7 +109,7 @@ void AchievementUI::build() {
     container->addChild(ball_);
 
     content_ = makeRef<GSprite>();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
     kit::place(*container, scroll_, LIST_X, LIST_Y);
@@ -126,7 +126,7 @@ void AchievementUI::build() {
     strip_->addChild(shade);
     rankBtn_ = pictures_.image(RANKINGS, true);
     // The pulse scales about the button's centre.
-    rankPulse_ = makeRef<ScaleClickAnimation>();
+    rankPulse_ = keep(makeRef<ScaleClickAnimation>());
     rankBtn_->setPosition(-rankBtn_->width() / 2, -rankBtn_->height() / 2);
     rankPulse_->addChild(rankBtn_);
     rankPulse_->setPosition(STRIP_W / 2, 200 + rankBtn_->height() / 2);
@@ -306,14 +306,8 @@ void AchievementUI::updateData() {
 void AchievementUI::onDispose() {
     disposePage();
     pictures_.dispose();
-    if (scroll_) std::exchange(scroll_, nullptr)->dispose();
-    content_ = nullptr;
-    if (tabs_) std::exchange(tabs_, nullptr)->dispose();
-    if (rankPulse_) std::exchange(rankPulse_, nullptr)->dispose();
-    if (strip_) std::exchange(strip_, nullptr)->removeFromParent();
-    closeBtn_ = rankBtn_ = ball_ = panel_ = nullptr;
-    stripFrames_ = -1;
-    firstShow_ = true;
+    if (strip_) strip_->removeFromParent();
+    static_cast<AchievementShowing&>(*this) = {};
     shown = false;
     curTabIndex = TYPE_PERSON;
     BaseView::onDispose();

@@ -22,7 +22,19 @@ struct AchievementCounts {
     int32_t allServerAchieveCount = 0;
 };
 
-class AchievementUI : public BaseView {
+// What one showing of the screen builds; the release starts the next from a fresh record.
+struct AchievementShowing {
+    Ref<GBitmap> closeBtn_, rankBtn_, ball_, panel_;
+    Ref<GBitmapTabButton> tabs_;
+    Ref<ScaleClickAnimation> rankPulse_;  // the rankings button's press animation
+    Ref<display::Container> strip_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    bool firstShow_ = true;
+    int stripFrames_ = -1;  // frames of the strip's slide so far; -1 before it starts
+};
+
+class AchievementUI : public BaseView, private AchievementShowing {
   public:
     static constexpr int TYPE_PERSON = 0, TYPE_ALLSERVER = 1;
     static constexpr int TYPE_AWARD_MATERIAL = 1, TYPE_AWARD_PET = 2, TYPE_AWARD_GOLD = 3, TYPE_AWARD_DIAMOND = 4,
@@ -82,16 +94,8 @@ class AchievementUI : public BaseView {
     void firstShow();
 
     ScreenPictures pictures_;
-    Ref<GBitmap> closeBtn_, rankBtn_, ball_, panel_;
-    Ref<GBitmapTabButton> tabs_;
-    Ref<ScaleClickAnimation> rankPulse_;  // the rankings button's press animation
-    Ref<display::Container> strip_;
-    Ref<ScrollController> scroll_;
-    Ref<GSprite> content_;
     std::vector<Ref<PersonAchElement>> personRows_;
     std::vector<Ref<GBitmap>> serverRows_;
     size_t rowCount_ = 0;
-    bool firstShow_ = true;
     bool serverAimReceived_ = false;
-    int stripFrames_ = -1;  // frames of the strip's slide so far; -1 before it starts
 };

@@ -72,7 +72,7 @@ void RankingUI::build() {
     kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
     backBtn_ = pictures_.image(BACK, true);
     kit::place(*container, backBtn_, PANEL_X + 16, PANEL_Y + 12);
-    tabs_ = CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>();
+    tabs_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>());
     tabs_->init([this](int32_t index) { clickTabHandler(index); },
                 {pictures_.get(TAB_LEVEL), pictures_.get(TAB_PET), pictures_.get(TAB_MAIN)}, 14);
     tabs_->setPosition(TABS_X, TABS_Y);
@@ -83,7 +83,7 @@ void RankingUI::build() {
     ownLayer_->setTouchable(false);
     container->addChild(ownLayer_);
     content_ = makeRef<GSprite>();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
     kit::place(*container, scroll_, LIST_X, LIST_Y);
@@ -203,11 +203,7 @@ void RankingUI::updateData() {
 void RankingUI::onDispose() {
     clearRows();
     pictures_.dispose();
-    if (scroll_) std::exchange(scroll_, nullptr)->dispose();
-    content_ = nullptr;
-    ownLayer_ = nullptr;
-    if (tabs_) std::exchange(tabs_, nullptr)->dispose();
-    closeBtn_ = backBtn_ = nullptr;
+    static_cast<RankingShowing&>(*this) = {};
     curTabIndex = TYPE_LEVEL;
     BaseView::onDispose();
 }

@@ -20,7 +20,16 @@ struct RankingData {
     RankList Sub;
 };
 
-class RankingUI : public BaseView {
+// What one showing of the screen builds; the release starts the next from a fresh record.
+struct RankingShowing {
+    Ref<GBitmap> closeBtn_, backBtn_;
+    Ref<GBitmapTabButton> tabs_;
+    Ref<display::Container> ownLayer_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+};
+
+class RankingUI : public BaseView, private RankingShowing {
   public:
     static constexpr int TYPE_LEVEL = 0, TYPE_PET = 1, TYPE_COMMON = 2;
     static constexpr double LIST_W = 600, LIST_H = 400, ROW_PITCH = 96, DIGIT_CELL = 24;
@@ -59,11 +68,6 @@ class RankingUI : public BaseView {
     const RankList* shownList() const;
 
     ScreenPictures pictures_;
-    Ref<GBitmap> closeBtn_, backBtn_;
-    Ref<GBitmapTabButton> tabs_;
-    Ref<display::Container> ownLayer_;
-    Ref<ScrollController> scroll_;
-    Ref<GSprite> content_;
     std::string ownLine_;
     std::vector<std::string> marks_;
     std::vector<Ref<GBitmap>> digits_;

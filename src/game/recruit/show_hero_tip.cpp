@@ -118,12 +118,12 @@ void ShowHeroTip::build() {
         kit::pictureAt(*this, pictures_.get(STAR_HIGH), HERO_X - 70 + (i - 5) * 30, HERO_Y - 200);
     }
     TextFormat* label = FormatConfig::table().get("F121");
-    okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    okBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     okBtn_->init2(pictures_.get(OK), kit::lanText("STR1019"), label);
     addChild(okBtn_);
     if (!Mark && SommonTips::getInstance().data.size <= 1) {
         kit::pictureAt(*this, pictures_.get(BACKING), HERO_AGAIN_X - 120, HERO_BUTTONS_Y - 10);
-        againBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+        againBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
         againBtn_->init2(pictures_.get(AGAIN), "再次购买", label);
         againBtn_->setPosition(HERO_AGAIN_X, HERO_BUTTONS_Y);
         addChild(againBtn_);
@@ -213,8 +213,6 @@ void ShowHeroTip::onDispose() {
     effect_ = nullptr;
     if (figure_) figure_->dispose();
     figure_ = nullptr;
-    Util::disposeObject(okBtn_);
-    Util::disposeObject(againBtn_);
     okBtn_ = againBtn_ = nullptr;
     removeChildren();
     if (!loadedFigure_.empty()) CorePool::getInstance().disposeOneSourceByFilter(loadedFigure_);

@@ -63,10 +63,10 @@ void SommonTips::build() {
     addChild(panel);
     kit::centredAt(*this, "F132", HEADINGS[std::clamp(type, 0, 2)], BOARD_W / 2, 24);
     TextFormat* label = FormatConfig::table().get("F121");
-    againBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    againBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     againBtn_->init2(pictures_.get(AGAIN), "再次购买", label);
     againBtn_->setPosition(BOARD_W / 2 - againBtn_->faceWidth() - 30, BOARD_H - 70);
-    okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    okBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     okBtn_->init2(pictures_.get(OK), kit::lanText("STR1019"), label);
     okBtn_->setPosition(BOARD_W / 2 + 30, BOARD_H - 70);
     addChild(againBtn_);
@@ -188,8 +188,6 @@ void SommonTips::onDispose() {
     pictures_.dispose();
     Util::disposeObject(reveal_);
     reveal_ = nullptr;
-    Util::disposeObject(okBtn_);
-    Util::disposeObject(againBtn_);
     okBtn_ = againBtn_ = nullptr;
     costIcon_ = nullptr;
     costText_ = nullptr;

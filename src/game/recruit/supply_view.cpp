@@ -161,7 +161,7 @@ void SupplyView::build() {
         emblems_[s]->setX(centre - emblems_[s]->width() / 2);
         kit::centredAt(*container, "F119", TITLES[s], centre, COLUMN_Y + 30);
         kit::centredAt(*container, "F118", SUBTITLES[s], centre, COLUMN_Y + 62);
-        buttons_[s] = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+        buttons_[s] = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
         buttons_[s]->init2(pictures_.get(BUTTON), BUY, FormatConfig::table().get("F121"));
         buttons_[s]->setPosition(BUTTON_X0 + s * PITCH, BUTTON_Y);
         container->addChild(buttons_[s]);
@@ -173,7 +173,7 @@ void SupplyView::build() {
         notices_[n] = kit::pictureAt(*container, pictures_.get(NOTICES[n]), 0, BUTTON_Y - 100);
         notices_[n]->setX(BUTTON_X0 + 60 + (n + 1) * PITCH - notices_[n]->width() / 2);
     }
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container));
     strip_ = makeRef<display::Container>();
     // From the top of a taller screen to its foot.
     auto shade = makeRef<display::Quad>(STRIP_W, AppConfig::AppH + AppConfig::App_TOP_2, 0x10141C);
@@ -194,7 +194,7 @@ void SupplyView::build() {
 void SupplyView::showOverHandler() {
     BaseView::showOverHandler();
     strip_->setVisible(true);
-    stripSlide_ = CorePool::getInstance().getInstanceFromPool<MoveController>();
+    stripSlide_ = keep(CorePool::getInstance().getInstanceFromPool<MoveController>());
     stripSlide_->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
     for (int s = 0; s < 3; ++s) kit::onTap(*buttons_[s], [this, s] { tapSummon(s); });
     kit::onTap(*exchangeBtn_, [this] { tapExchange(); });
@@ -303,7 +303,6 @@ void SupplyView::updateData() {
 
 void SupplyView::onDispose() {
     pictures_.dispose();
-    for (auto& button : buttons_) Util::disposeObject(button);
     buttons_ = {};
     costIcons_ = {};
     costTexts_ = {};
@@ -311,12 +310,9 @@ void SupplyView::onDispose() {
     emblems_ = {};
     notices_ = {};
     bob_ = {};
-    Util::disposeObject(stripSlide_);
     stripSlide_ = nullptr;
     strip_ = nullptr;
     exchangeBtn_ = exchangeDot_ = nullptr;
-    // The close button is a pooled one of its own; the container's release would only drop it.
-    if (closeBtn_) closeBtn_->dispose();
     closeBtn_ = nullptr;
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     BaseView::onDispose();

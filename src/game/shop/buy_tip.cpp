@@ -169,10 +169,10 @@ void BuyTip::buildSelector() {
     Ref<GBitmap> field = pictures_.image(FIELD);
     kit::place(*this, field, (w - field->width()) / 2, SELECTOR_Y);
     countText_ = kit::text("F119", "1");
-    minusBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    minusBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     minusBtn_->init2(pictures_.get(STEP));
     kit::place(*this, minusBtn_, field->x() - minusBtn_->faceWidth() - 14, SELECTOR_Y);
-    plusBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    plusBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     plusBtn_->isReversex = 0;
     plusBtn_->init2(pictures_.get(STEP));
     kit::place(*this, plusBtn_, field->x() + field->width() + 14, SELECTOR_Y);
@@ -181,7 +181,7 @@ void BuyTip::buildSelector() {
     // At 1 the minus is grey; with a maximum of 1 so is the plus.
     minusBtn_->setGray();
     if (maxNum <= 1) plusBtn_->setGray();
-    buyBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    buyBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     buyBtn_->init2(pictures_.get(BUY), kit::lanText("STR10"), FormatConfig::table().get("F121"));
     kit::place(*this, buyBtn_, (w - buyBtn_->faceWidth()) / 2, BUY_Y);
 }
@@ -230,11 +230,11 @@ double BuyTip::buildEquipment(double y) {
     kit::place(*this, kit::text("F204", data.skillName), LEFT, y);
     y += LINE_STEP;
     FormatTable& formats = FormatConfig::table();
-    Ref<DescripControl> skill = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+    Ref<DescripControl> skill = keep(CorePool::getInstance().getInstanceFromPool<DescripControl>());
     skill->init(data.skillDescrip, 0, 0, SKILL_LINE, SKILL_RIGHT, SKILL_LINE, formats.get("F118"), formats.get("F208"));
     kit::place(*this, skill, LEFT, y);
     y += skill->height() + 6;
-    Ref<DescripControl> descrip = CorePool::getInstance().getInstanceFromPool<DescripControl>();
+    Ref<DescripControl> descrip = keep(CorePool::getInstance().getInstanceFromPool<DescripControl>());
     descrip->init(cutDescrip(data.descrip), 0, 0, SKILL_LINE, DESCRIP_RIGHT, SKILL_LINE, formats.get("F127"),
                   formats.get("F127"));
     kit::place(*this, descrip, LEFT, y);
@@ -346,11 +346,7 @@ void BuyTip::onDispose() {
     ItemDetailBoards::getInstance().closeSkillInfo();
     release();
     pictures_.dispose();
-    for (Ref<GSimpleButton>* button : {&buyBtn_, &minusBtn_, &plusBtn_}) {
-        if (*button) (*button)->dispose();
-        *button = nullptr;
-    }
-    for (const Ref<DescripControl>& block : blocks_) block->dispose();
+    buyBtn_ = minusBtn_ = plusBtn_ = nullptr;
     blocks_.clear();
     background_ = closeBtn_ = nullptr;
     countText_ = nullptr;

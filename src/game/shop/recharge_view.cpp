@@ -121,7 +121,7 @@ void RechargeView::buildBanner() {
     kit::place(*container, progress_, LIST_X + 20, BANNER_Y + 12);
     Ref<GBitmap> frame = pictures_.image(FRAME);
     kit::place(*container, frame, LIST_X + (LIST_W - frame->width()) / 2, BANNER_Y + 56);
-    bar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
+    bar_ = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
     bar_->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
     kit::place(*container, bar_, LIST_X + (LIST_W - BAR_W) / 2, BANNER_Y + 60);
     setUpInfo();
@@ -194,7 +194,7 @@ void RechargeView::buildList() {
     marks->flatten();
     texts->flatten();
     const double height = data.charge ? LIST_H_WITH_STRIP : LIST_H_PLAIN;
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, height, Scene::getInstance().displayStage);
     scroll_->setScrollContainerH(static_cast<int32_t>(static_cast<double>((data.AllData.size() + 1) / 2) * ROW));
@@ -209,7 +209,7 @@ void RechargeView::buildLeftStrip() {
     shade->setY(AppConfig::App_TOP);
     shade->setAlpha(0.6);
     leftStrip_->addChild(shade);
-    vipBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    vipBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     vipBtn_->init2(pictures_.get(VIP_BUTTON));
     kit::place(*leftStrip_, vipBtn_, (LEFT_STRIP_W - vipBtn_->faceWidth()) / 2, 200);
     leftStrip_->setVisible(false);
@@ -283,13 +283,8 @@ void RechargeView::onDispose() {
     Util::disposeVec(rewardIcons_);
     rewardCodes_.clear();
     cards_.clear();
-    for (Ref<GSimpleButton>* button : {&vipBtn_}) {
-        if (*button) (*button)->dispose();
-        *button = nullptr;
-    }
-    if (bar_) bar_->dispose();
+    vipBtn_ = nullptr;
     bar_ = nullptr;
-    if (scroll_) scroll_->dispose();
     scroll_ = nullptr;
     closeBtn_ = banner_ = nullptr;
     progress_ = nullptr;

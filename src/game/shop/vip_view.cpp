@@ -91,7 +91,7 @@ void VipView::build() {
     kit::place(*container, progress_, PANEL_X + 110, BANNER_Y + 12);
     Ref<GBitmap> frame = pictures_.image(FRAME);
     kit::place(*container, frame, PANEL_X + (PANEL_W - frame->width()) / 2, BANNER_Y + 56);
-    bar_ = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
+    bar_ = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
     bar_->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
     kit::place(*container, bar_, PANEL_X + (PANEL_W - BAR_W) / 2, BANNER_Y + 60);
 
@@ -111,7 +111,7 @@ void VipView::build() {
     kit::place(*container, rewards_, PANEL_X + 90, REWARD_Y);
 
     const double claimX = PANEL_X + PANEL_W - 220, claimY = REWARD_Y + 14;
-    lingquBtn = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    lingquBtn = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     lingquBtn->init2(pictures_.get(CLAIM), "领取", FormatConfig::table().get("F121"));
     kit::place(*container, lingquBtn, claimX, claimY);
     lingquGrey = pictures_.image(CLAIM);
@@ -129,7 +129,7 @@ void VipView::build() {
     kit::place(*container, rightArrow_, PANEL_X + PANEL_W - 6, PANEL_Y + PANEL_H / 2);
 
     lineContent_ = makeRef<GSprite>();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(lineContent_, LINES_W, LINES_H, Scene::getInstance().displayStage);
     kit::place(*container, scroll_, AppConfig::AppHALFW - LINES_W / 2, LINES_Y);
@@ -260,11 +260,8 @@ void VipView::onDispose() {
     plain_.dispose();
     Util::disposeVec(rewardIcons_);
     lines_.clear();
-    if (lingquBtn) lingquBtn->dispose();
     lingquBtn = nullptr;
-    if (bar_) bar_->dispose();
     bar_ = nullptr;
-    if (scroll_) scroll_->dispose();
     scroll_ = nullptr;
     lingquGrey = nullptr;
     lingedInfo = rewardTitle_ = privilegeTitle_ = nullptr;

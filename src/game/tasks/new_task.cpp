@@ -150,7 +150,7 @@ void NewTask::build() {
 
     drawTabs();
     content_ = makeRef<GSprite>();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
     kit::place(*this, scroll_, LIST_X, LIST_Y);
@@ -337,16 +337,7 @@ void NewTask::update() {
 void NewTask::onDispose() {
     const bool built = initState != NO_INIT;
     pictures_.dispose();
-    closeBtn_ = nullptr;
-    if (scroll_) std::exchange(scroll_, nullptr)->dispose();
-    content_ = nullptr;
-    countdowns_ = {};
-    dayTabs_ = {};
-    typeTabs_ = {};
-    dayDots_ = {};
-    typeDots_ = {};
-    day_ = type_ = 0;
-    rows_ = 0;
+    static_cast<NewTaskShowing&>(*this) = {};
     removeChildren();
     if (built) HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();

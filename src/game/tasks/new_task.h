@@ -14,9 +14,26 @@
 class ScrollController;
 class GSprite;
 
-class NewTask : public BasePopBoard {
-  public:
+// What one showing of the board builds and selects; the close starts the next from a fresh record.
+struct NewTaskShowing {
     static constexpr int DAYS = 7, TYPES = 3;
+    Ref<GBitmap> closeBtn_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    std::array<Ref<GTextField>, 2> countdowns_;
+    std::array<Ref<GSprite>, DAYS> dayTabs_;
+    std::array<Ref<GSprite>, TYPES> typeTabs_;
+    std::array<Ref<GBitmap>, DAYS> dayDots_;
+    std::array<Ref<GBitmap>, TYPES> typeDots_;
+    int day_ = 0;
+    int type_ = 0;
+    size_t rows_ = 0;
+};
+
+class NewTask : public BasePopBoard, private NewTaskShowing {
+  public:
+    using NewTaskShowing::DAYS;
+    using NewTaskShowing::TYPES;
     static constexpr int COUNT_STEP_MS = 1500, FRAME_MS = 25;
     static constexpr double PANEL_W = 840, PANEL_H = 580, LIST_W = 640, LIST_H = 390, ROW_PITCH = 112;
 
@@ -69,16 +86,5 @@ class NewTask : public BasePopBoard {
     const Achievement* find(int32_t taskID) const;
 
     ScreenPictures pictures_;
-    Ref<GBitmap> closeBtn_;
-    Ref<ScrollController> scroll_;
-    Ref<GSprite> content_;
-    std::array<Ref<GTextField>, 2> countdowns_;
-    std::array<Ref<GSprite>, DAYS> dayTabs_;
-    std::array<Ref<GSprite>, TYPES> typeTabs_;
-    std::array<Ref<GBitmap>, DAYS> dayDots_;
-    std::array<Ref<GBitmap>, TYPES> typeDots_;
     std::array<int, 2> sums_{};
-    int day_ = 0;
-    int type_ = 0;
-    size_t rows_ = 0;
 };

@@ -92,7 +92,7 @@ void TaskTips::build() {
     kit::onTap(*closeBtn_, [this] { hide(); });
 
     content_ = makeRef<GSprite>();
-    scroll_ = makeRef<ScrollController>();
+    scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
     kit::place(*this, scroll_, LIST_X, LIST_Y);
@@ -209,10 +209,7 @@ void TaskTips::onDispose() {
         bar.setTaskTipNum(bar.TaskTipNum);
     }
     pictures_.dispose();
-    closeBtn_ = nullptr;
-    if (scroll_) std::exchange(scroll_, nullptr)->dispose();
-    content_ = nullptr;
-    rows_ = 0;
+    static_cast<TaskTipsShowing&>(*this) = {};
     removeChildren();
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();

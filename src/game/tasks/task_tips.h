@@ -10,7 +10,15 @@
 class ScrollController;
 class GSprite;
 
-class TaskTips : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct TaskTipsShowing {
+    Ref<GBitmap> closeBtn_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    size_t rows_ = 0;
+};
+
+class TaskTips : public BasePopBoard, private TaskTipsShowing {
   public:
     static constexpr double PANEL_W = 720, PANEL_H = 540, LIST_W = 680, LIST_H = 440, ROW_PITCH = 122;
     static constexpr double REWARD_PITCH = 110;
@@ -49,9 +57,5 @@ class TaskTips : public BasePopBoard {
     bool moving() const;
 
     ScreenPictures pictures_;
-    Ref<GBitmap> closeBtn_;
-    Ref<ScrollController> scroll_;
-    Ref<GSprite> content_;
-    size_t rows_ = 0;
     bool disposing_ = false;
 };

@@ -126,7 +126,7 @@ void ClearUpView::build() {
     kit::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
     kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back);
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back));
     buildStrip();
     buildLower();
     buildBottom();
@@ -149,7 +149,7 @@ void ClearUpView::buildStrip() {
     stripClip_->setClipRect(display::Rect{0, 0, STRIP_W, STRIP_H});
     stripClip_->setTouchable(false);
     layers_[1]->addChild(stripClip_);
-    fightBtn_ = button(FIGHT);
+    fightBtn_ = keep(button(FIGHT));
     fightBtn_->setPosition(MID_X - fightBtn_->faceWidth() / 2, FIGHT_Y);
     layers_[0]->addChild(fightBtn_);
 }
@@ -165,7 +165,7 @@ void ClearUpView::buildLower() {
 }
 
 void ClearUpView::buildBottom() {
-    resetBtn_ = button(RESET_FACE, RESET);
+    resetBtn_ = keep(button(RESET_FACE, RESET));
     resetBtn_->setPosition(RESET_X, BOTTOM_Y);
     layers_[0]->addChild(resetBtn_);
     setBtnState();
@@ -425,21 +425,12 @@ void ClearUpView::showOverHandler() {
 void ClearUpView::onDispose() {
     pictures_.dispose();
     releaseStrip();
-    for (Ref<GSimpleButton>* b : {&fightBtn_, &resetBtn_, &actionBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    if (closeBtn_) closeBtn_->dispose();
-    closeBtn_ = nullptr;
-    actionLabel_.clear();
+    // The action button and the cooldown pictures are drawn again with each state, so they are not kept in the scope.
+    if (actionBtn_) actionBtn_->dispose();
     if (cdBox_) cdBox_->dispose();
     if (cdGlass_) cdGlass_->dispose();
-    cdBox_ = cdGlass_ = nullptr;
-    cdText_ = nullptr;
-    doubleMark_ = nullptr;
     Util::disposeVec(rewardIcons_);
-    stripClip_ = nullptr;
-    layers_.clear();
+    static_cast<ClearUpShowing&>(*this) = {};
     wipebool = false;
     LoadManager::getInstance().disposeByUrl(ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     const bool built = initLoadFinished;

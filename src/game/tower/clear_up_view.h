@@ -24,7 +24,21 @@ struct ClearUpState : CleanTowerValues {
     std::vector<Ref<CleanReward>> reward;  // reused in place, cut to rewardSize
 };
 
-class ClearUpView : public DataView<ClearUpState> {
+// What one showing of the screen builds; the release starts the next from a fresh record (the strip ends by its own
+// release).
+struct ClearUpShowing {
+    std::vector<Ref<display::Container>> layers_;
+    Ref<display::Container> stripClip_;
+    Ref<GSimpleButton> fightBtn_, resetBtn_, actionBtn_;
+    Ref<GSprite> closeBtn_;
+    std::string actionLabel_;
+    Ref<GBitmap> cdBox_, cdGlass_;
+    Ref<GTextField> cdText_;
+    Ref<GBitmap> doubleMark_;
+    std::vector<Ref<GBitmap>> rewardIcons_;
+};
+
+class ClearUpView : public DataView<ClearUpState>, private ClearUpShowing {
   public:
     static constexpr int REFRESH_FRAMES = 600;
     static constexpr int SLIDE_MS = 1000;
@@ -95,8 +109,6 @@ class ClearUpView : public DataView<ClearUpState> {
     Ref<GSimpleButton> button(const std::string& picture, const std::string& label = "");
 
     PictureGroup pictures_;
-    std::vector<Ref<display::Container>> layers_;
-    Ref<display::Container> stripClip_;
     std::array<Ref<GBitmap>, 4> strip_;
     std::array<int32_t, 4> stripFloors_{};
     std::array<Ref<MoveScaleController>, 4> moves_;
@@ -104,11 +116,4 @@ class ClearUpView : public DataView<ClearUpState> {
     Ref<display::Container> plate_;
     std::vector<Ref<GBitmap>> digits_;
     std::string plateText_;
-    Ref<GSimpleButton> fightBtn_, resetBtn_, actionBtn_;
-    Ref<GSprite> closeBtn_;
-    std::string actionLabel_;
-    Ref<GBitmap> cdBox_, cdGlass_;
-    Ref<GTextField> cdText_;
-    Ref<GBitmap> doubleMark_;
-    std::vector<Ref<GBitmap>> rewardIcons_;
 };

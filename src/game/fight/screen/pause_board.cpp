@@ -96,13 +96,13 @@ void PauseBoard::build(const Ref<LoadFile>& result) {
     const Ref<GTexture> back = result->result<GTexture>(BACKGROUND);
     const double w = back && back->texture ? back->texture->width() : 0;
     const double h = back && back->texture ? back->texture->height() : 0;
-    parts_.push_back(kit::boardFrame(*this, w, h, "", false).page);
-    giveUpBtn_ = kit::button("放弃战斗", "F121", BUTTON_W, BUTTON_H);
+    parts_.push_back(keep(kit::boardFrame(*this, w, h, "", false).page));
+    giveUpBtn_ = keep(kit::button("放弃战斗", "F121", BUTTON_W, BUTTON_H));
     kit::place(*this, giveUpBtn_, GIVE_UP_X, BUTTON_Y);
-    resumeBtn_ = kit::button("继续战斗", "F121", BUTTON_W, BUTTON_H);
+    resumeBtn_ = keep(kit::button("继续战斗", "F121", BUTTON_W, BUTTON_H));
     kit::place(*this, resumeBtn_, RESUME_X, BUTTON_Y);
     for (int i = 0; i < 4; ++i) {
-        Ref<GSelectButton> toggle = CorePool::getInstance().getInstanceFromPool<GSelectButton>();
+        Ref<GSelectButton> toggle = keep(CorePool::getInstance().getInstanceFromPool<GSelectButton>());
         // The board flips the flag itself, so that the file and the look never disagree.
         toggle->isOpenHandler = false;
         toggle->isSelected = i < static_cast<int>(setArr.size()) && setArr[static_cast<size_t>(i)] == 1;
@@ -113,7 +113,7 @@ void PauseBoard::build(const Ref<LoadFile>& result) {
         Ref<GTextField> name = kit::textAt(*this, "F614", SWITCH_NAMES[i], 0, 0);
         name->setPosition(SWITCH_POS[i][0] - NAME_GAP - name->width(),
                           SWITCH_POS[i][1] + (toggle->h - name->height()) / 2);
-        labels_.push_back(name);
+        labels_.push_back(keep(name));
     }
     setPosition(AppConfig::AppHALFW - w / 2, AppConfig::AppHALFH - h / 2);
     addToLayer(SCENE_LAYER);
@@ -167,16 +167,9 @@ void PauseBoard::onDispose() {
     closedByButton_ = false;
     if (group_) group_->dispose();
     group_ = nullptr;
-    for (Ref<display::Container>* b : {&giveUpBtn_, &resumeBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    for (Ref<GSelectButton>& s : switches_) {
-        if (s) s->dispose();
-        s = nullptr;
-    }
-    Util::disposeVec(labels_);
-    for (const Ref<display::Node>& part : parts_) part->dispose();
+    giveUpBtn_ = resumeBtn_ = nullptr;
+    switches_ = {};
+    labels_.clear();
     parts_.clear();
     BasePopBoard::onDispose();
     if (closed) {
