@@ -10,7 +10,6 @@
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
-#include "game/camp_war/country_map.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/map_point.h"
 #include "game/campaign/talk_ui2.h"
@@ -21,8 +20,6 @@
 #include "game/home/title_ui.h"
 #include "game/ranking/achievement_ui.h"
 #include "game/ranking/ranking_ui.h"
-#include "game/shop/recharge_view.h"
-#include "game/shop/vip_view.h"
 #include "game/tower/clear_up_view.h"
 #include "game/world_boss/world_boss_view.h"
 #include "sandbox/modules.h"
@@ -58,12 +55,7 @@ class ContextWalk : public VeteranJourney {
         frames(20);
     }
     void goHome(const std::string& from) {
-        closeToHome(from, [](BaseView& view) -> const display::Node* {
-            if (&view == &RechargeView::getInstance()) return RechargeView::getInstance().closeButton().get();
-            if (&view == &VipView::getInstance()) return VipView::getInstance().closeButton().get();
-            if (&view == &CountryMap::getInstance()) return CountryMap::getInstance().closeButton().get();
-            return nullptr;
-        });
+        closeToHome(from);
         until([] { return current() == &home() && home().initLoadFinished && bar().menuState() == 3; },
               "home after " + from, 1200);
     }

@@ -583,7 +583,7 @@ void Journey::tapNode(const display::Node& node, const std::string& what) {
     frame();
 }
 
-void Journey::closeToHome(const std::string& from, const std::function<const display::Node*(BaseView&)>& closeOf) {
+void Journey::closeToHome(const std::string& from) {
     NavigateManager& navigator = NavigateManager::getInstance();
     HomeView& home = HomeView::getInstance();
     auto isClose = [](const std::string& file) {
@@ -629,10 +629,22 @@ void Journey::closeToHome(const std::string& from, const std::function<const dis
             "a screen in place on the way home from " + from, 1200);
         BaseView* view = navigator.getCurrentView();
         if (view == &home) return;
-        const display::Node* close = closeOf ? closeOf(*view) : nullptr;
-        if (!close && view->container) {
+        const display::Node* close = nullptr;
+        const double w = stage().stageWidth(), h = stage().stageHeight();
+        if (view->container) {
             forEachShown(*view->container, [&](display::Node& node) {
                 if (!close && isClose(pictureFileOf(node))) close = &node;
+            });
+        }
+        if (!close && view->container) {
+            // The control nearest the top right corner, within its last eighth across and fifth down.
+            double nearest = w * w + h * h;
+            forEachShown(*view->container, [&](display::Node& node) {
+                if (!node.hasTouchListeners()) return;
+                const display::Rect at = node.boundsIn(nullptr);
+                const double x = at.x + at.width / 2, y = at.y + at.height / 2;
+                const double away = (w - x) * (w - x) + y * y;
+                if (x > w * 0.88 && y < h * 0.2 && away < nearest) close = &node, nearest = away;
             });
         }
         if (!close) stop("no close button on " + typeName(*view) + " on the way home from " + from);

@@ -96,9 +96,9 @@ class Journey : public ::testing::Test {
     // Goes home as a player does: closes the open boards top down, each by its close button or else by a tap beside
     // it, then taps the current screen's own close button, screen after screen, until home is current and built. A
     // close is the picture drawn from one of the close files (icon30*, icon458*, the exploration's icon14_explore);
-    // fails when a screen on the way shows none. A side panel goes with its screen. closeOf names the close of a
-    // screen whose close picture is cut from a strip and so shows no file (null for the others).
-    void closeToHome(const std::string& from, const std::function<const display::Node*(BaseView&)>& closeOf = nullptr);
+    // fails when a screen on the way shows none. A side panel goes with its screen. A screen whose close is cut from
+    // a strip shows no file: its close is the control in its top right corner.
+    void closeToHome(const std::string& from);
     // A visible text field on screen shows this text (a part of its text is enough).
     bool shows(const std::string& text);
 

@@ -51,7 +51,6 @@ class CountryMap : public DataView<WarMap> {
     void tapCity(size_t slot);
     void showRules();
     void tapClose();
-    const Ref<GBitmap>& closeButton() const { return close_; }
 
     // State that tests read.
     const CountryData* countryPojo = nullptr;
