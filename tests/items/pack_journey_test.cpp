@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
+#include "framework/config/app_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
 #include "game/items/item_small_tip.h"
@@ -223,6 +224,30 @@ TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
     EXPECT_EQ(list.DataInfo.AllData.size(), 3u);
     EXPECT_TRUE(shows("钻石 7"));
     EXPECT_TRUE(shows("钻石 300"));
+}
+
+// Both packs' left strips stand against the screen's left edge, on a wide screen too.
+TEST_F(PackJourney, TheLeftStripsStandAtTheScreensLeftEdge) {
+    enterAs("veteran");
+    auto leftOf = [this](const std::string& file) {
+        double x = -1000;
+        forEachShown(stage(), [&](display::Node& node) {
+            if (pictureFileOf(node).ends_with(file)) x = node.boundsIn(nullptr).x;
+        });
+        return x;
+    };
+    openPack();
+    waitMs(400);
+    EXPECT_NEAR(leftOf("icon11_pack.png"), toStage(AppConfig::App_LEFT + 15, 0).x, 1) << "the combination button";
+    shot("items_pack_strip");
+    tapPicture("ui/game/icons/icon30.png");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
+    tapMenuEntry(TitleUI::Button::Heroes, "the heroes entry");
+    until([] { return PetPackUIView::getInstance().guideFinOk(); }, "the hero pack");
+    waitMs(400);
+    const display::Node* sacrifice = PetPackUIView::getInstance().sacrificeButton().get();
+    ASSERT_TRUE(sacrifice);
+    EXPECT_NEAR(sacrifice->boundsIn(nullptr).x, toStage(AppConfig::App_LEFT + 10, 0).x, 1) << "the sacrifice button";
 }
 
 }  // namespace
