@@ -129,17 +129,8 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
                 EXPECT_EQ(bar().shownType(), c.mode);
             }
         }
-        // Back home, as a player would after closing what opened.
-        BasePopBoard::disposeAllBoards();
-        SendNetLoadingUI::getInstance().hide();
-        // A screen that is still sliding in keeps the navigator locked: ask again until home is current.
-        until(
-            [] {
-                NavigateManager& navigator = NavigateManager::getInstance();
-                if (!current(home()) && !navigator.isLocked()) navigator.setCurrentView(&home(), nullptr);
-                return current(home()) && home().initLoadFinished;
-            },
-            "home again");
+        // Back home, as a player goes: by the close buttons of what opened.
+        closeToHome("the button's screen");
     }
     until([] { return bar().menuState() == 3; }, "home with the menu open");
     // At level 35 every feature is open: the entries ask for their screens and refuse nothing.
