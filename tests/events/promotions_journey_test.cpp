@@ -141,8 +141,7 @@ TEST_F(PromotionsJourney, WithTheLifetimeCardRowOneClaimsAndAnUnrechargedDayLead
 
     // Recharged at last: both rows can be claimed; a claim hides only its own button.
     sandbox::promotionsState("veteran").rechargedToday = true;
-    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
-    until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
+    closeToHome("the promotions panel");
     openPanel();
     EXPECT_NE(daily().claimButton(0), nullptr);
     tap(daily().claimButton(1), "row 1's claim button");
@@ -168,8 +167,7 @@ TEST_F(PromotionsJourney, ARechargeMadeFromTheDailyTabOpensItsClaim) {
     EXPECT_TRUE(bar().data.ER_isRed.value_or(false));
     EXPECT_TRUE(panel().CR_isRed);
 
-    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
-    until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
+    closeToHome("the promotions panel");
     openPanel();
     EXPECT_TRUE(panel().ballShown(0));
     EXPECT_NE(daily().claimButton(0), nullptr);

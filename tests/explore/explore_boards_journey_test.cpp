@@ -123,7 +123,7 @@ TEST_F(ExploreBoards, ARetargetWhileThePickerLoadsIsDrawnForTheLatestRegion) {
     openExplore();
     waitMs(250);
     // Two dispatch taps in one frame: the second finds the picker's pictures still loading.
-    screen().tapDispatch(0);
+    screen().tapDispatch(0);  // the handler twice: two taps in one frame, which the driver's taps cannot give
     ASSERT_EQ(picker().initState, BasePopBoard::INITED);
     ASSERT_FALSE(picker().startButton());
     screen().tapDispatch(2);

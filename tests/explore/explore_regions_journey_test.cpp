@@ -83,7 +83,7 @@ TEST_F(ExploreRegions, TheSecondRegionIsLockedBelowItsLevelAndTheOthersWork) {
     EXPECT_TRUE(shows("40" + ExploreDefaultView::OPENS_AT));
     EXPECT_FALSE(picker().initLoadFinished);
     // The cover takes every tap meant for the button under it; the dispatch itself refuses the same way.
-    screen().tapDispatch(1);
+    screen().tapDispatch(1);  // the handler: the cover takes every tap, and the button must refuse on its own
     EXPECT_EQ(picker().initState, BasePopBoard::NO_INIT);
     openPicker(0);
     EXPECT_EQ(picker().exploreID, 0);

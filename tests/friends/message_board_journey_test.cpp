@@ -151,4 +151,25 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
     EXPECT_NE(d.text(), server().account("veteran").player.playerID) << "never a deletion on the player's own board";
 }
 
+// Neither board carries an id that keeps it open, so a tap beside it closes it as it closes any other board.
+TEST_F(BoardJourney, TheWriteBoardAndTheBlacklistCloseOnATapBesideThem) {
+    loginAs("veteran");
+    openBoard();
+    tapNode(board().writeButton(), "留言");
+    until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
+    waitMs(300);
+    tapOutsideBoards();
+    until([] { return playerInfoTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the write board closes");
+    EXPECT_TRUE(board().isOpen()) << "the message board under it stays";
+
+    tapNode(board().blacklistButton(), "禁言名单");
+    untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
+    until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist");
+    waitMs(300);
+    tapOutsideBoards();
+    until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
+    EXPECT_TRUE(playerJinTip::getInstance().arr.empty()) << "the list goes with the board, as by its close button";
+    EXPECT_TRUE(board().isOpen());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/screens/board_kit.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/explore/explore_default_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/home/buy_ap_tips.h"
 #include "game/home/change_player_icon_tip.h"
@@ -129,30 +130,16 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
                 EXPECT_EQ(bar().shownType(), c.mode);
             }
         }
-        // Back home, as a player would after closing what opened.
-        BasePopBoard::disposeAllBoards();
-        SendNetLoadingUI::getInstance().hide();
-        // A screen that is still sliding in keeps the navigator locked: ask again until home is current.
-        until(
-            [] {
-                NavigateManager& navigator = NavigateManager::getInstance();
-                if (!current(home()) && !navigator.isLocked()) navigator.setCurrentView(&home(), nullptr);
-                return current(home()) && home().initLoadFinished;
-            },
-            "home again");
+        // Back home, as a player goes: by the close buttons of what opened.
+        closeToHome("the button's screen");
     }
     until([] { return bar().menuState() == 3; }, "home with the menu open");
     // At level 35 every feature is open: the entries ask for their screens and refuse nothing.
     tapNode(home().exploreBtn.get(), "the exploration entry");
     EXPECT_FALSE(shows("级开启"));
     untilSent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
-    until(
-        [] {
-            NavigateManager& navigator = NavigateManager::getInstance();
-            if (!current(home()) && !navigator.isLocked()) navigator.setCurrentView(&home(), nullptr);
-            return current(home()) && home().initLoadFinished;
-        },
-        "home after the exploration screen");
+    until([] { return current(ExploreDefaultView::getInstance()); }, "the exploration screen");
+    closeToHome("the exploration screen");
     until([] { return bar().menuState() == 3; }, "home with the menu open");
     tapNode(home().clearBtn.get(), "the purification entry");
     EXPECT_FALSE(shows("级开启")) << "at level 35 every feature is open";

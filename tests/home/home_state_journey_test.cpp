@@ -41,6 +41,7 @@ TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilA
 
     // The countdown runs out while another view is current; a rebuilt home still offers the claim.
     GetAward::TIMES = 0;
+    // Home built again as a return to it builds it; no control of home rebuilds it in place.
     NavigateManager::getInstance().setCurrentView(&home(), nullptr);
     until([] { return home().initLoadFinished; }, "home rebuilt");
     EXPECT_EQ(GetAward::TIMES, 0);
@@ -50,6 +51,7 @@ TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilA
     state.flags.isGetAward = true;
     state.flags.awardTime = "600";
     MyHomeHandler::applyGoHome(state);
+    // Home built again as a return to it builds it; no control of home rebuilds it in place.
     NavigateManager::getInstance().setCurrentView(&home(), nullptr);
     until([] { return home().initLoadFinished; }, "home rebuilt");
     EXPECT_EQ(GetAward::TIMES, 600);
@@ -128,8 +130,7 @@ TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
           "the arena");
     ASSERT_TRUE(HightLadderUIView::getInstance().data.selfInfo);
     ASSERT_GT(HightLadderUIView::getInstance().data.selfInfo->curFightCounts, 0);
-    NavigateManager::getInstance().setCurrentView(&home(), nullptr);
-    until([] { return home().initLoadFinished; }, "home again");
+    closeToHome("the arena");
     EXPECT_TRUE(bar().dotShown(B::Arena));
 
     // A free recruitment pushed by the server lights the recruitment dot; the recruitment screen takes it away.
@@ -152,6 +153,7 @@ TEST_F(HomeJourney, ThePhoneBindingButtonOpensTheBoardAndACheckedCodeTakesItAway
     untilSent(C::TYPE_HTTP, C::C_CHECK_MESSAGE);
     until([] { return home().bindButton() == nullptr; }, "the binding button goes");
     EXPECT_FALSE(bar().data.isShowMobileBind.value_or(true));
+    // Home built again as a return to it builds it; no control of home rebuilds it in place.
     NavigateManager::getInstance().setCurrentView(&home(), nullptr);
     until([] { return home().initLoadFinished; }, "home rebuilt");
     EXPECT_EQ(home().bindButton(), nullptr) << "no later build offers it again";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
+#include "framework/config/app_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "game/home/home_view.h"
 #include "game/items/item_small_tip.h"
@@ -22,17 +23,21 @@ class PackJourney : public ItemsJourney {
     PackTip& panel = PackTip::getInstance();
     // By the top bar's menu entry "物资", as the player opens it.
     void openPack() {
+        tapMenuEntry(TitleUI::Button::Items, "the items entry");
+        until([this] { return pack.initLoadFinished; }, "the item pack");
+        EXPECT_EQ(pack.preView, &HomeView::getInstance());
+    }
+    // Home, where the login leaves the player, and there an entry of the top bar's menu.
+    void tapMenuEntry(TitleUI::Button entry, const std::string& what) {
         NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
         until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
         // The menu stands behind its toggle until that opens it.
         waitMs(1100);
-        if (!TitleUI::getInstance().button(TitleUI::Button::Items)->visible()) {
+        if (!TitleUI::getInstance().button(entry)->visible()) {
             tapBarButton(TitleUI::Button::Toggle, "the menu toggle");
             waitMs(1100);
         }
-        tapBarButton(TitleUI::Button::Items, "the items entry");
-        until([this] { return pack.initLoadFinished; }, "the item pack");
-        EXPECT_EQ(pack.preView, &HomeView::getInstance());
+        tapBarButton(entry, what);
     }
     // Taps the close button of the detail board on top, after the 300 ms in which it takes no closing.
     void closeBoard(const std::function<bool()>& closed, const std::string& what) {
@@ -125,7 +130,7 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     EXPECT_FALSE(shows("拥有 2"));
     // A stack that is gone opens nothing, whatever the cells hold.
     const size_t before = pack.cellIDs().size();
-    pack.tapCell(99999999);
+    pack.tapCell(99999999);  // no cell shows a stack that is gone, so only the handler can be given one
     EXPECT_EQ(pack.cellIDs().size(), before);
 }
 
@@ -182,17 +187,20 @@ TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
 TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     enterAs("veteran");
     PetPackUIView& heroes = PetPackUIView::getInstance();
-    heroes.open(&HomeView::getInstance());
+    tapMenuEntry(TitleUI::Button::Heroes, "the heroes entry");
     until([&] { return heroes.guideFinOk(); }, "the hero pack");
     EXPECT_EQ(heroes.shown().size(), 5u);
-    heroes.tapHero(0);
+    ASSERT_TRUE(heroes.heroCell(0));
+    tapNode(*heroes.heroCell(0), "the first hero's cell");
     until([this] { return panel.initLoadFinished && panel.data.hero; }, "the hero's panel");
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("详情"));
     EXPECT_TRUE(shows("队伍中"));
     waitMs(250);  // the sacrifice strip slides in
     shot("items_hero_pack");
-    heroes.selectTab(3);
+    ASSERT_TRUE(heroes.tabButton(3));
+    tapNode(*heroes.tabButton(3), "the fourth tab");
+    ASSERT_EQ(heroes.curTabIndex, 3);
     for (const Ref<HeroRecord>& hero : heroes.shown()) EXPECT_EQ(hero->career, 1);
     tapPicture("ui/game/icons/icon30.png");
     frames(30);
@@ -216,6 +224,30 @@ TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
     EXPECT_EQ(list.DataInfo.AllData.size(), 3u);
     EXPECT_TRUE(shows("钻石 7"));
     EXPECT_TRUE(shows("钻石 300"));
+}
+
+// Both packs' left strips stand against the screen's left edge, on a wide screen too.
+TEST_F(PackJourney, TheLeftStripsStandAtTheScreensLeftEdge) {
+    enterAs("veteran");
+    auto leftOf = [this](const std::string& file) {
+        double x = -1000;
+        forEachShown(stage(), [&](display::Node& node) {
+            if (pictureFileOf(node).ends_with(file)) x = node.boundsIn(nullptr).x;
+        });
+        return x;
+    };
+    openPack();
+    waitMs(400);
+    EXPECT_NEAR(leftOf("icon11_pack.png"), toStage(AppConfig::App_LEFT + 15, 0).x, 1) << "the combination button";
+    shot("items_pack_strip");
+    tapPicture("ui/game/icons/icon30.png");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "home again");
+    tapMenuEntry(TitleUI::Button::Heroes, "the heroes entry");
+    until([] { return PetPackUIView::getInstance().guideFinOk(); }, "the hero pack");
+    waitMs(400);
+    const display::Node* sacrifice = PetPackUIView::getInstance().sacrificeButton().get();
+    ASSERT_TRUE(sacrifice);
+    EXPECT_NEAR(sacrifice->boundsIn(nullptr).x, toStage(AppConfig::App_LEFT + 10, 0).x, 1) << "the sacrifice button";
 }
 
 }  // namespace

@@ -55,14 +55,9 @@ class ContextWalk : public VeteranJourney {
         frames(20);
     }
     void goHome(const std::string& from) {
-        BasePopBoard::disposeAllBoards();
-        until(
-            [&] {
-                NavigateManager& navigator = NavigateManager::getInstance();
-                if (current() != &home() && !navigator.isLocked()) navigator.setCurrentView(&home(), nullptr);
-                return current() == &home() && home().initLoadFinished && bar().menuState() == 3;
-            },
-            "home after " + from, 1200);
+        closeToHome(from);
+        until([] { return current() == &home() && home().initLoadFinished && bar().menuState() == 3; },
+              "home after " + from, 1200);
     }
 
     // The loss, the wait and the reload, up to a rebuilt screen under a rebuilt bar with touch back on.
@@ -271,6 +266,27 @@ TEST_F(ContextWalk, ScreensFurtherInComeBackAsThemselves) {
     until([&] { return current() == &ranks && settled(); }, "the rankings");
     frames(20);
     walk(afterRestore(standing()), "rankings");
+}
+
+// The world button's badge is the map's own chest picture, not the plain dot, before a lost context and after it:
+// the restore reloads only the bar's own files, not the map's atlas that the chest is cut from.
+TEST_F(ContextWalk, TheWorldButtonKeepsTheMapsChestThroughARestore) {
+    enter();
+    // What the world button's dot is drawn from.
+    auto badge = [] {
+        auto* button = dynamic_cast<GSprite*>(bar().button(B::WorldMap));
+        return button && button->tipImage() ? pictureFileOf(*button->tipImage()) : std::string("no dot");
+    };
+    ASSERT_TRUE(FightWorldMapView::getInstance().isMapRewardNotGet()) << "the veteran has a chest waiting";
+    EXPECT_EQ(badge(), "icon6.png");
+    loseContext("home");
+    until([&] { return badge() == "icon6.png"; }, "the chest on the world button after the restore");
+    shot("context_world_badge");
+    // The map built again over the restored bar leaves the chest in place.
+    tapBar(B::WorldMap, "the world map button");
+    until([] { return current() == &FightWorldMapView::getInstance() && settled(); }, "the world map");
+    goHome("the world map");
+    EXPECT_EQ(badge(), "icon6.png");
 }
 
 }  // namespace

@@ -153,42 +153,9 @@ class PushWalk : public VeteranJourney {
             what + " opened", 1200);
         frames(20);
     }
-    // A control in the screen's top right corner, where a screen whose close is cut from a strip keeps it.
-    display::Node* cornerControl() {
-        display::Node* found = nullptr;
-        const double w = stage().stageWidth(), h = stage().stageHeight();
-        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
-            if (!node.hasTouchListeners()) return;
-            const display::Rect at = node.boundsIn(nullptr);
-            if (at.x + at.width / 2 > w * 0.88 && at.y + at.height / 2 < h * 0.2) found = &node;
-        });
-        return found;
-    }
-    // Back to home by the close controls a player taps: the board's, then the screen's.
+    // Back to home by the close controls a player taps: the boards', then the screens'.
     void closeToHome(const std::string& from) {
-        static const char* const closes[] = {"icon30.png",          "icon458.png",           "icon458_task.png",
-                                             "icon30_friend.png",   "icon458_friendTip.png", "icon30_chat.png",
-                                             "icon458_achieve.png", "icon30_webshop.png"};
-        for (int step = 0; step < 4 && !(current() == &home() && BasePopBoard::openBoards().empty()); ++step) {
-            display::Node* found = nullptr;
-            forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
-                const std::string file = pictureFileOf(node);
-                for (const char* close : closes) {
-                    if (file == close || file.ends_with(std::string("/") + close)) found = &node;  // the last drawn
-                }
-            });
-            waitMs(300);  // a board takes no closing in its first 300 ms
-            if (found) {
-                tapNode(*found, "the close of " + from);
-            } else if (!BasePopBoard::openBoards().empty()) {
-                tapOutsideBoards();
-            } else if (display::Node* corner = cornerControl()) {
-                tapNode(*corner, "the close in the corner of " + from);
-            } else {
-                stop("no close control on " + from);
-            }
-            frames(30);
-        }
+        Journey::closeToHome(from);
         untilHome("home after " + from);
     }
 };

@@ -279,6 +279,7 @@ TEST_F(AchievementScreen, ATabChosenBeforeItsListIsEmptyAndDrawsWhenTheListComes
         std::unique_lock guard(server().lock());
         tapNode(screen().rankingsButton(), "the rankings button");
         until([] { return ranks().tab(RankingUI::TYPE_COMMON) != nullptr; }, "the ranking screen's build");
+        // The handler: the tab is chosen in the frame its screen is built, still sliding in, before a tap reaches it.
         ranks().clickTabHandler(RankingUI::TYPE_COMMON);
         EXPECT_EQ(ranks().rowCount(), 0U);
         EXPECT_EQ(ranks().ownLine(), "");

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,10 +23,12 @@
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/engine.h"
+#include "framework/screens/navigate_manager.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_texture.h"
+#include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_load_ui.h"
 #include "platform/bitmap.h"
@@ -107,11 +110,12 @@ bool isShown(const display::Node& node) {
     return stage && n == static_cast<const display::Node*>(&stage->overlay()) && n->visible();
 }
 
-std::string typeName(const display::Node& node) {
+template <typename T>
+std::string typeName(const T& object) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
                                                 std::free);
-    return status == 0 && name ? name.get() : typeid(node).name();
+    return status == 0 && name ? name.get() : typeid(object).name();
 }
 
 // A short name for a node in a failure: its class, what it or its first part shows, and where it stands.
@@ -577,6 +581,80 @@ void Journey::tapNode(const display::Node& node, const std::string& what) {
     frame();
     stage().touch(display::TouchPhase::Ended, p);
     frame();
+}
+
+void Journey::closeToHome(const std::string& from) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    HomeView& home = HomeView::getInstance();
+    auto isClose = [](const std::string& file) {
+        const std::string name = std::filesystem::path(file).filename().string();
+        return name.starts_with("icon30") || name.starts_with("icon458") || name == "icon14_explore.png";
+    };
+    // The boards first, top down: each by its own close button, or by a tap beside it when it has none.
+    auto topBoard = [] {
+        const auto& open = BasePopBoard::openBoards();
+        for (auto at = open.rbegin(); at != open.rend(); ++at) {
+            if ((*at)->stype == BasePopBoard::TYPE_0) return *at;
+        }
+        return Ref<BasePopBoard>();
+    };
+    for (int boards = 0; topBoard(); ++boards) {
+        if (boards == 8) stop("still a board open after eight closed on the way home from " + from);
+        Ref<BasePopBoard> top = topBoard();
+        until([&] { return top->initLoadFinished && top->showState == BasePopBoard::SHOWED; },
+              "the top board in place on the way home from " + from, 1200);
+        waitMs(300);
+        display::Node* close = nullptr;
+        forEachShown(*top, [&](display::Node& node) {
+            if (!close && isClose(pictureFileOf(node))) close = &node;
+        });
+        if (close) {
+            tapNode(*close, "the close button of " + typeName(*top));
+        } else {
+            tapOutsideBoards();
+        }
+        until(
+            [&] {
+                const auto& open = BasePopBoard::openBoards();
+                return std::find(open.begin(), open.end(), top) == open.end();
+            },
+            "the close of " + typeName(*top), 1200);
+    }
+    for (int screens = 0; screens < 8; ++screens) {
+        until(
+            [&] {
+                BaseView* view = navigator.getCurrentView();
+                return view && view->initLoadFinished && !navigator.isLocked();
+            },
+            "a screen in place on the way home from " + from, 1200);
+        BaseView* view = navigator.getCurrentView();
+        if (view == &home) return;
+        const display::Node* close = nullptr;
+        const double w = stage().stageWidth(), h = stage().stageHeight();
+        if (view->container) {
+            forEachShown(*view->container, [&](display::Node& node) {
+                if (!close && isClose(pictureFileOf(node))) close = &node;
+            });
+        }
+        if (!close && view->container) {
+            // The control nearest the top right corner, within its last eighth across and fifth down.
+            double nearest = w * w + h * h;
+            forEachShown(*view->container, [&](display::Node& node) {
+                if (!node.hasTouchListeners()) return;
+                const display::Rect at = node.boundsIn(nullptr);
+                const double x = at.x + at.width / 2, y = at.y + at.height / 2;
+                const double away = (w - x) * (w - x) + y * y;
+                if (x > w * 0.88 && y < h * 0.2 && away < nearest) close = &node, nearest = away;
+            });
+        }
+        if (!close) stop("no close button on " + typeName(*view) + " on the way home from " + from);
+        // A screen takes no tap in the moment it has slid in; and a close may lock the navigator for a slide.
+        waitMs(300);
+        tapNode(*close, "the close button of " + typeName(*view));
+        until([&] { return navigator.getCurrentView() != view || navigator.isLocked(); },
+              "the close of " + typeName(*view));
+    }
+    stop("still not home after eight screens from " + from);
 }
 
 void Journey::tapOutsideBoards() {

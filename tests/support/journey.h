@@ -27,6 +27,8 @@ class TextField;
 namespace platform {
 struct Bitmap;
 }
+class BaseView;
+
 namespace sandbox {
 class Sandbox;
 struct Request;
@@ -91,6 +93,12 @@ class Journey : public ::testing::Test {
     // Taps a spot beside the top board, as a player taps to close one: a point near the screen's edges that the board
     // does not cover and where no control listens; fails when there is none.
     void tapOutsideBoards();
+    // Goes home as a player does: closes the open boards top down, each by its close button or else by a tap beside
+    // it, then taps the current screen's own close button, screen after screen, until home is current and built. A
+    // close is the picture drawn from one of the close files (icon30*, icon458*, the exploration's icon14_explore);
+    // fails when a screen on the way shows none. A side panel goes with its screen. A screen whose close is cut from
+    // a strip shows no file: its close is the control in its top right corner.
+    void closeToHome(const std::string& from);
     // A visible text field on screen shows this text (a part of its text is enough).
     bool shows(const std::string& text);
 

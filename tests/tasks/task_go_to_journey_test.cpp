@@ -50,9 +50,8 @@ TEST_F(TaskGoTo, EachCodeAsksForItsFeature) {
         const int before = sent(c.module, c.command);
         EXPECT_TRUE(taskGoTo(c.caller, c.code)) << c.code;
         until([&] { return sent(c.module, c.command) == before + 1; }, "the request of code " + std::to_string(c.code));
-        // Whatever opened goes away again, so that the next case starts from home.
-        BasePopBoard::disposeAllBoards();
-        NavigateManager::getInstance().setCurrentView(&home(), nullptr);
+        // Whatever opened is closed again as a player closes it, so that the next case starts from home.
+        closeToHome("code " + std::to_string(c.code));
         frames(30);
     }
 }

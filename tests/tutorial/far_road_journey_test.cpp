@@ -62,7 +62,7 @@ class FarRoad : public TutorialJourney {
             Journey::tapNode(*picker.closeButton(), "the picker's close button");
             until([&] { return picker.initState == BasePopBoard::NO_INIT; }, "the picker closes");
         }
-        if (!current(HomeView::getInstance())) NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+        closeToHome("the far road");
         until([] { return HomeView::getInstance().initLoadFinished; }, "home");
         waitMs(1000);
     }

@@ -69,8 +69,7 @@ class LaterRoad : public TutorialJourney {
     // A stage the player fights on the way to the next level: world map, its first tile, the fight, the result.
     void freeStage() {
         if (!current(FightWorldMapView::getInstance())) {
-            if (!current(HomeView::getInstance()))
-                NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+            closeToHome("the later road");
             until([] { return HomeView::getInstance().initLoadFinished; }, "home");
             waitMs(1500);
             Journey::tapNode(*bar().button(TitleUI::Button::WorldMap), "the world map button");

@@ -78,7 +78,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     CheckBossRewardTip& rewards = CheckBossRewardTip::getInstance();
     until([&] { return !rewards.shownCodes().empty(); }, "the reward board built");
     ASSERT_FALSE(rewards.initLoadFinished) << "still scaling in";
-    rewards.tapItem(0);
+    rewards.tapItem(0);  // the handler: a tap reaches no item of a board still scaling in
     until([&] { return rewards.initLoadFinished; }, "the reward board");
     frames(5);
     const std::string sweepTicket = "可直接扫荡已三星通关的关卡。";

@@ -37,6 +37,8 @@ class FightWorldMapView : public BaseView {
     static constexpr int32_t TYPE_ACTIVE = 2;
     static constexpr const char* GROUP_ID = "fightworldmap";
     static inline const std::string parentUrl = "ui/game/worldmap/worldmap_p.apj";
+    // The ready chest, a picture of that atlas; also the top bar's world button badge.
+    static inline const std::string REWARD_FILE = "ui/game/worldmap/icon6.png";
     static constexpr const char* NAMES_URL = "ui/game/worldmap/worldMapName.txt";
     static constexpr int TARGET_SIZE = 31;
 

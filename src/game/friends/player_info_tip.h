@@ -31,8 +31,6 @@ class playerInfoTip : public BasePopBoard {
 
     void toInit() override;
     void showOverHandler() override;
-    // Closes only by its own buttons.
-    bool closesOnOutsideTap() const override { return false; }
 
   protected:
     void onDispose() override;

@@ -41,8 +41,6 @@ class playerJinTip : public BasePopBoard, private PlayerJinShowing {
     void toInit() override;
     void showOverHandler() override;
     void update() override;
-    // Closes only by its own button.
-    bool closesOnOutsideTap() const override { return false; }
     void updateData() override { arr.clear(); }
 
   protected:

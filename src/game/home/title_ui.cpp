@@ -305,6 +305,8 @@ void TitleUI::onDispose() {
         part = nullptr;
     };
     release(group_);
+    // A badge load that is under way answers no one now.
+    worldMapRewardLoading_ = false;
     for (auto* part : {&playerBg_, &portrait_, &photoTip_, &vipBadge_, &mask_}) release(*part);
     release(portraitBox_);
     release(vipBox_);

@@ -227,6 +227,9 @@ class TitleUI : public BaseSimpleInit {
     void modelOpen();
     void setGate(display::Node* node, bool locked);
     void setDot(Button which, bool shown);
+    // Loads the world map's atlas for the world button's badge, once at a time, and draws the badge when it is in.
+    void loadWorldMapReward();
+    bool worldMapRewardLoading_ = false;
     void setMenuDot(Button which, int memory, bool shown);
     bool refused(int32_t code);
     void tap(Button which);

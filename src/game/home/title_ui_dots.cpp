@@ -6,6 +6,7 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/util.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/camp_war/country_fight_handler.h"
@@ -249,15 +250,44 @@ void TitleUI::setChatTipNum() {
 void TitleUI::setFightWorldMapRewardState(bool flag) {
     auto* btn = dynamic_cast<GBitmapSimpleButton*>(button(B::WorldMap));
     if (!btn || !initLoadFinished) return;
-    // The world map's own reward picture stands in for the red dot.
-    if (FightWorldMapView::getInstance().data.filled() && flag) {
-        // The picture is larger than a dot: it sits inside the corner, since the button stands at the screen's edge.
-        Ref<GTexture> reward = FightWorldMapView::getRewardSubTexture();
-        const int32_t w = reward && reward->texture ? reward->texture->width() : 24;
-        btn->setTipNumber("", btn->faceWidth() / 2 - w, -btn->faceHeight() / 2, reward);
-    } else {
+    if (!FightWorldMapView::getInstance().data.filled() || !flag) {
         btn->removeTipNumber();
+        return;
     }
+    // The world map's own reward picture stands in for the red dot.
+    Ref<GTexture> reward = FightWorldMapView::getRewardSubTexture();
+    if (!reward) {
+        // A restore after a lost context reloads the bar's files but not the map's atlas the picture is cut from:
+        // the badge loads it back and shows once it is there, never as the plain dot.
+        btn->removeTipNumber();
+        loadWorldMapReward();
+        return;
+    }
+    // A badge drawn from another picture (one from before a restore) is drawn again from this one.
+    const Ref<GBitmap>& shown = btn->tipImage();
+    if (shown && shown->getGTextrue() != reward) btn->removeTipNumber();
+    // The picture is larger than a dot: it sits inside the corner, since the button stands at the screen's edge.
+    const int32_t w = reward->texture ? reward->texture->width() : 24;
+    btn->setTipNumber("", btn->faceWidth() / 2 - w, -btn->faceHeight() / 2, reward);
+}
+
+void TitleUI::loadWorldMapReward() {
+    if (worldMapRewardLoading_) return;
+    worldMapRewardLoading_ = true;
+    Handle<TitleUI> self(this);
+    Util::loadOneResource(
+        FightWorldMapView::REWARD_FILE,
+        [self](const Ref<LoadFile>& result) {
+            if (result) result->dispose();
+            Ref<TitleUI> bar = self.lock();
+            if (!bar) return;
+            bar->worldMapRewardLoading_ = false;
+            // A load that failed leaves the badge off rather than asking again on every redraw.
+            if (FightWorldMapView::getRewardSubTexture()) {
+                bar->setFightWorldMapRewardState(FightWorldMapView::getInstance().isMapRewardNotGet());
+            }
+        },
+        -1, FightWorldMapView::parentUrl);
 }
 
 void TitleUI::setActivityBall() {

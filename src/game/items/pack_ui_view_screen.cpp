@@ -122,7 +122,8 @@ void PackUIView::build() {
     combineOpen_ = TitleUI::getInstance().getModelOpen(GameConfig::USE_EQU_COMP) == -1;
     if (!combineOpen_) combinePicture_->setGray();
     strip_->setVisible(false);
-    strip_->setX(-STRIP_W);
+    // Against the screen's left edge, a wide screen's too, as the hero pack's strip.
+    strip_->setX(AppConfig::App_LEFT - STRIP_W);
     container->addChild(strip_);
     buildGrid();
     LoadingUI::getInstance().loadingComplete();
@@ -133,7 +134,7 @@ void PackUIView::showOverHandler() {
     BaseView::showOverHandler();
     strip_->setVisible(true);
     auto slide = keep(CorePool::getInstance().getInstanceFromPool<MoveController>());
-    slide->addMoveController(strip_, 0, 0, STRIP_SLIDE_MS, [] {});
+    slide->addMoveController(strip_, AppConfig::App_LEFT, 0, STRIP_SLIDE_MS, [] {});
     stripSlide_ = slide;
     kit::onTap(*closeBtn_, [this] { tapClose(); });
     kit::onTap(*backBtn_, [this] { tapBack(); });

@@ -12,6 +12,7 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/tween/move_controller.h"
 #include "framework/widgets/frames.h"
+#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_tab_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
@@ -157,6 +158,7 @@ void PetPackUIView::buildList() {
         const double x = (i % COLUMNS) * CELL, y = (i / COLUMNS) * CELL;
         Ref<GBitmap> icon = item_parts::icon(hero.imageID, x + 6, y + 2, *grid_);
         icon->setTouchable(true);
+        cells_.push_back(icon);
         std::vector<Ref<GBitmap>> stars;
         Util::getLineStarGTexture(hero.starUP, stars, x + 8, y + 80, grid_.get(), pictures_.get(UPPER_STAR),
                                   pictures_.get(STAR));
@@ -195,6 +197,7 @@ void PetPackUIView::buildList() {
 void PetPackUIView::dropList() {
     item_parts::dropScrollList(list_, grid_);
     shown_.clear();
+    cells_.clear();
 }
 
 void PetPackUIView::reload() {
@@ -220,6 +223,11 @@ void PetPackUIView::tapHero(size_t index) {
     } else {
         panel.setData(record, PackTip::TYPE3);
     }
+}
+
+const display::Node* PetPackUIView::tabButton(int tab) const {
+    if (!tabs_ || tab < 0 || static_cast<size_t>(tab) >= tabs_->states.size()) return nullptr;
+    return tabs_->states[static_cast<size_t>(tab)].get();
 }
 
 void PetPackUIView::selectTab(int tab) {

@@ -34,6 +34,10 @@ class PetPackUIView : public BaseView {
                             const std::vector<int32_t>& petother);
     const std::vector<Ref<HeroRecord>>& shown() const { return shown_; }
     const Ref<GBitmap>& sacrificeButton() const { return sacrificeBtn_; }
+    // The icon a tap on the hero at that index of the shown list lands on, or null.
+    const display::Node* heroCell(size_t index) const { return index < cells_.size() ? cells_[index].get() : nullptr; }
+    // The tab of that index in the strip, or null.
+    const display::Node* tabButton(int tab) const;
 
     // The open screen rebuilds its list at once.
     void reload();
@@ -60,6 +64,7 @@ class PetPackUIView : public BaseView {
     void dropList();
     item_parts::Pictures pictures_;
     std::vector<Ref<HeroRecord>> shown_;
+    std::vector<Ref<GBitmap>> cells_;
     Ref<GSprite> grid_;
     Ref<ScrollController> list_;
     Ref<GBitmapTabButton> tabs_;

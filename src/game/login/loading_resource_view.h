@@ -10,6 +10,7 @@ class LoadingResourceView : public LoadingResourceBase {
     static LoadingResourceView& getInstance();
     // The login answer after a reconnection: finish now if the last file has started loading.
     void dealBreakLine();
+    // The login road's release calls it; this screen has nothing of its own to release there.
     void disposeResource() {}
     std::string barLabel() const override;
 

@@ -216,6 +216,7 @@ class Guide : public BaseObject {
     Ref<TimerBack> fightTimer;
 
   protected:
+    // Its dispose is the logout's reset and the guide lives on after it, so the base never ends its use.
     void onDispose() override {}
 
   private:

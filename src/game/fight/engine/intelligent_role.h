@@ -93,6 +93,7 @@ class IntelligentRole : public BehaviorRole {
     void setTargetRole(BehaviorRole* role) override;
     void playOverGAttack() override;
     void playOverIsAttack() override;
+    // The chant's end does nothing: the chant timer drives the release.
     void playOverChant() override {}
 
     // Hand orders: attack a fighter (refused while stunned), walk to a spot (obeyed even stunned).
