@@ -34,6 +34,8 @@ constexpr const char* STAR = "ui/game/icons/icon4_hero.png";
 // Where the tutorial frames the hero board's OK beside its buy-again button.
 constexpr double HERO_OK_X = 540, HERO_AGAIN_X = 290, HERO_BUTTONS_Y = 498;
 constexpr double HERO_X = 480, HERO_Y = 400, STAR_PITCH = 30;
+// The stars stand a little above the head of a figure of the common rig.
+constexpr double STAR_Y = HERO_Y - 140;
 }  // namespace
 
 ShownHero ShownHero::of(const SummonReward& r) {
@@ -115,11 +117,11 @@ void ShowHeroTip::build() {
         pictures_.get(STAR) && pictures_.get(STAR)->texture ? pictures_.get(STAR)->texture->width() : 0;
     const double starX = HERO_X - (STAR_PITCH * (shown - 1) + starW) / 2;
     for (int32_t i = 0; i < shown; ++i) {
-        stars_.push_back(kit::pictureAt(*this, pictures_.get(STAR), starX + i * STAR_PITCH, HERO_Y - 200));
+        stars_.push_back(kit::pictureAt(*this, pictures_.get(STAR), starX + i * STAR_PITCH, STAR_Y));
     }
     // A sixth to tenth star lies over the first to fifth.
     for (int32_t i = 5; i < std::min(data.starLv, 10); ++i) {
-        stars_.push_back(kit::pictureAt(*this, pictures_.get(STAR_HIGH), starX + (i - 5) * STAR_PITCH, HERO_Y - 200));
+        stars_.push_back(kit::pictureAt(*this, pictures_.get(STAR_HIGH), starX + (i - 5) * STAR_PITCH, STAR_Y));
     }
     TextFormat* label = FormatConfig::table().get("F121");
     okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
@@ -209,6 +211,10 @@ void ShowHeroTip::update() {
 
 bool ShowHeroTip::heroRunning() const {
     return figure_ && runStarted_ && figure_->getAction() == Role::RUN;
+}
+
+display::Node* ShowHeroTip::figure() const {
+    return figure_.get();
 }
 
 void ShowHeroTip::onDispose() {

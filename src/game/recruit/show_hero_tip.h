@@ -35,6 +35,7 @@ class ShowHeroTip : public BasePopBoard {
     void setData(const ShownHero& record, int32_t kind, bool sacrifice = false);
     bool hasBuyAgain() const { return againBtn_ != nullptr; }
     const std::vector<Ref<GBitmap>>& stars() const { return stars_; }
+    display::Node* figure() const;
     const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
     std::string statusText() const;
     // The hero stands on the board in its running action.
