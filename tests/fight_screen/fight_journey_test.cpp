@@ -161,6 +161,10 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
             EXPECT_GE(star.x, stars[i - 1].x + stars[i - 1].width * 0.9) << "stars " << i - 1 << " and " << i;
         }
     }
+    // A levelled hero's mark, once risen, stands clear of the banner's foot.
+    const std::vector<display::Rect> marks = account.levelMarkBounds();
+    ASSERT_FALSE(marks.empty()) << "a hero levelled up";
+    for (const display::Rect& mark : marks) EXPECT_GE(mark.y, banner.y + banner.height);
     shot("fight_result_won");
 
     tapText("确定");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
+#include "framework/widgets/g_progress_bar.h"
 #include "game/home/home_view.h"
 #include "game/items/exp_tip.h"
 #include "game/items/pack_tip.h"
@@ -27,6 +28,16 @@ TEST_F(PotionJourney, ATapSendsOneAndAHoldFollowsTheRepliesUntilRelease) {
     EXPECT_NE(board.heroes.front()->isInTeam, -1) << "line-up heroes first";
     EXPECT_TRUE(shows("经验药水"));
     shot("items_potions");
+    // Each bar's digits stand inside its trough, on the bar's middle line, and the trough shows for an empty bar too.
+    for (size_t i = 0; i < board.heroes.size(); ++i) {
+        ASSERT_TRUE(board.rowBar(i) && board.rowTrough(i)) << i;
+        const display::Rect digits = board.rowBar(i)->barTextSp->boundsIn(nullptr);
+        const display::Rect trough = board.rowTrough(i)->boundsIn(nullptr);
+        EXPECT_TRUE(trough.x <= digits.x && digits.x + digits.width <= trough.x + trough.width) << i;
+        EXPECT_TRUE(trough.y <= digits.y && digits.y + digits.height <= trough.y + trough.height) << i;
+        const display::Rect onBar = board.rowBar(i)->barTextSp->boundsIn(board.rowBar(i));
+        EXPECT_NEAR(onBar.y + onBar.height / 2, board.rowBar(i)->barH() / 2.0, 1) << i;
+    }
     tapNode(*board.rowNode(0), "the first hero's row");
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
     frames(5);

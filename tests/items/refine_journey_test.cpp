@@ -9,6 +9,7 @@
 #include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/home/home_view.h"
+#include "game/home/title_ui.h"
 #include "game/items/item_tip.h"
 #include "game/items/pet_pack_ui_view.h"
 #include "game/items/phagocytosis_handler.h"
@@ -96,6 +97,14 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     SacrificeUIView& screen = SacrificeUIView::getInstance();
     until([&] { return screen.guideFinOk(); }, "the sacrifice screen");
     EXPECT_TRUE(shows("从右侧英雄图鉴列表中选择目标英雄开始献祭"));
+    // The three lines keep clear of the top bar's recruitment and shop column.
+    ASSERT_EQ(screen.hintLines().size(), 3u);
+    TitleUI& bar = TitleUI::getInstance();
+    ASSERT_TRUE(bar.supplyButton() && bar.shopButton());
+    for (const Ref<GTextField>& line : screen.hintLines()) {
+        EXPECT_TRUE(layout::apart(*line, *bar.supplyButton(), "a hint line and the recruitment button"));
+        EXPECT_TRUE(layout::apart(*line, *bar.shopButton(), "a hint line and the shop button"));
+    }
     SacrificePet* target = screen.getDataIndexByCode(9);
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isCan);

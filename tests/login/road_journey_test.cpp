@@ -133,6 +133,19 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     until([&] { return !CreateRoleUIView::getInstance().name().empty(); }, "a random name");
     const std::string randomName = CreateRoleUIView::getInstance().name();
     EXPECT_TRUE(shows(randomName));
+    // The name stands on the middle of its frame, and the field keeps its full 200 x 40 for a finger.
+    {
+        const CreateRoleUIView& role = CreateRoleUIView::getInstance();
+        ASSERT_TRUE(role.nameField() && role.nameFrame());
+        const display::Rect frame = role.nameFrame()->boundsIn(nullptr);
+        const display::Rect ink = role.nameField()->inkBounds();
+        const double inkMiddle = role.nameField()->localToGlobal({0, ink.y + ink.height / 2}).y;
+        EXPECT_NEAR(inkMiddle, frame.y + frame.height / 2, 2);
+        EXPECT_EQ(role.nameField()->fieldWidth(), 200);
+        EXPECT_EQ(role.nameField()->fieldHeight(), 40);
+        const display::Rect field = role.nameField()->boundsIn(nullptr);
+        EXPECT_TRUE(frame.y <= field.y && field.y + field.height <= frame.y + frame.height);
+    }
     shot("road_role");
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_CREATE);

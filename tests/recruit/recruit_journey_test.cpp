@@ -59,6 +59,15 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_FALSE(SommonTips::getInstance().initState) << "a lone hero opens only the hero board";
     EXPECT_TRUE(hero.hasBuyAgain());
     until([&] { return hero.heroRunning(); }, "the hero running on the board");
+    // The hero's stars stand over its middle.
+    ASSERT_FALSE(hero.stars().empty());
+    const display::Rect first = hero.stars().front()->boundsIn(nullptr);
+    const display::Rect last = hero.stars()[std::min<size_t>(hero.stars().size(), 5) - 1]->boundsIn(nullptr);
+    EXPECT_NEAR((first.x + last.x + last.width) / 2, hero.localToGlobal({480, 0}).x, 1) << "the hero stands at 480";
+    ASSERT_TRUE(hero.figure());
+    const display::Rect figure = hero.figure()->boundsIn(nullptr);
+    EXPECT_LE(first.y + first.height, figure.y) << "the stars stand above the head";
+    EXPECT_LE(figure.y - (first.y + first.height), 40) << "and close to it";
     shot("recruit_hero");
     tapNode(*hero.okButton(), "the hero board's OK button");
     EXPECT_FALSE(hero.initState);

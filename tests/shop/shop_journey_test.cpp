@@ -15,6 +15,7 @@
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_progress_bar.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/data/data_config.h"
@@ -295,6 +296,7 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("950"));
     EXPECT_TRUE(shows("爆头"));
     EXPECT_TRUE(shows("普通攻击有几率眩晕目标。"));
+    EXPECT_EQ(RewardTip::getInstance().skillPanels(), 1) << "the empty first slot shows no panel";
     shot("shop_hero_preview");
     waitMs(300);
     RewardTip::getInstance().hide();
@@ -424,6 +426,20 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     EXPECT_TRUE(shows("月卡礼包=250钻石"));
     waitMs(300);
     shot("recharge");
+    // The first-recharge rewards stand in the middle of their strip, 109 points apart.
+    ASSERT_GE(view.rewardIcons().size(), 2u);
+    const display::Rect first = view.rewardIcons().front()->boundsIn(nullptr);
+    const display::Rect last = view.rewardIcons().back()->boundsIn(nullptr);
+    EXPECT_NEAR(view.rewardIcons()[1]->boundsIn(nullptr).x - first.x, 109, 0.5);
+    ASSERT_TRUE(view.strip());
+    const display::Rect strip = view.strip()->boundsIn(nullptr);
+    EXPECT_NEAR(first.x - strip.x, strip.x + strip.width - last.x - last.width, 1) << "as far from either end";
+    // The VIP bar stands in its frame's middle and its digits inside the frame.
+    ASSERT_TRUE(view.progressBar() && view.barFrame());
+    const display::Rect frame = view.barFrame()->boundsIn(nullptr);
+    const display::Rect digits = view.progressBar()->barTextSp->boundsIn(nullptr);
+    EXPECT_TRUE(frame.y <= digits.y && digits.y + digits.height <= frame.y + frame.height);
+    EXPECT_TRUE(frame.x <= digits.x && digits.x + digits.width <= frame.x + frame.width);
 
     // A diamond package without a bonus shows its limit 4 points into the third line.
     EXPECT_EQ(view.cards()[0].limit->x(), view.cards()[0].title->x() + 4);

@@ -18,6 +18,7 @@ constexpr double RIBBON_W = 200, RIBBON_Y = -17, RIBBON_TEXT_DY = 11, RIBBON_PAD
 // The close overhangs the top right corner a little, clear of the ribbon.
 constexpr double CLOSE_OVER_X = 6, CLOSE_OVER_Y = 8;
 constexpr double LABEL_MARGIN = 12;
+constexpr double TROUGH_RIM = 6;  // the library trough is 24 high round a 12 high bar
 constexpr uint32_t LIST_FILL = 0x1D2A38, LIST_BORDER = 0x4A627A;
 constexpr uint32_t WELL_FILL = 0xE4D9C1, WELL_BORDER = 0xA8946C;
 constexpr uint32_t INERT_TINT = 0x777777, FULL_TINT = 0xFFFFFF;
@@ -185,6 +186,12 @@ Ref<GBitmap> panelBackground(display::Container& parent, double x, double y, dou
     panel->setTouchable(touchable);
     place(parent, panel, x, y);
     return panel;
+}
+
+Ref<GBitmap> barTrough(display::Container& parent, double barX, double barY, double barW) {
+    Ref<GBitmap> trough = GBitmap::getGBitmap(Util::getProgressBarBG(static_cast<int>(barW + 2 * TROUGH_RIM)));
+    place(parent, trough, barX - TROUGH_RIM, barY - TROUGH_RIM);
+    return trough;
 }
 
 void stackLayers(display::Container& container, std::vector<Ref<display::Container>>& layers, int count) {

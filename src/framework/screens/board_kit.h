@@ -66,6 +66,9 @@ Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, st
 Ref<GBitmap> panelBackground(display::Container& parent, double x, double y, double w, double h, bool touchable);
 // Fills layers with count new containers stacked in the container, back to front; the front one lets taps through.
 void stackLayers(display::Container& container, std::vector<Ref<display::Container>>& layers, int count);
+// The shared dark trough under a progress bar of barW at (barX, barY) on the parent, 6 points round it: the bar's
+// digits stand taller than the bar and read on it.
+Ref<GBitmap> barTrough(display::Container& parent, double barX, double barY, double barW);
 // A flat filled rectangle with a border, for hit areas and shades that show no art.
 Ref<display::Container> plainBox(double width, double height, uint32_t fill, uint32_t border);
 // The dark well of w x h at (x, y) on the parent that a board's list of rows lies in.

@@ -98,9 +98,7 @@ void PlayerInformationTip::buildTexts() {
     Ref<GTextField> powerLabel = line(*this, "F614", "战力", PANEL_W / 2 + 40, LEVEL_Y);
     line(*this, "F615", std::to_string(linePower()), powerLabel->x() + powerLabel->width() + VALUE_GAP, LEVEL_Y);
 
-    Ref<display::Container> plate = kit::plainBox(BAR_W + 12, 26, 0x1D2A38, 0x9C8F6E);
-    plate->setPosition((PANEL_W - BAR_W - 12) / 2, BAR_Y - 6);
-    addChild(plate);
+    kit::barTrough(*this, (PANEL_W - BAR_W) / 2, BAR_Y, BAR_W);
     expBar = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
     expBar->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
     const int64_t cur = data->cur_exp.value_or(0), max = data->max_exp.value_or(0);

@@ -35,6 +35,9 @@ class Node;
 class TitleUI : public BaseSimpleInit {
   public:
     static TitleUI& getInstance();
+    // The recruitment and shop buttons, which feature screens' panels keep clear of.
+    const Ref<GBitmapSimpleButton>& supplyButton() const { return supplyBtn_; }
+    const Ref<GBitmapSimpleButton>& shopButton() const { return shopBtn_; }
 
     // The player record, kept in the player's stores.
     PlayerRecord& data = PlayerStore::record();

@@ -25,7 +25,7 @@ constexpr const char* ATLAS = "ui/game/icons/exp_p";
 constexpr std::array<const char*, 4> CAREERS = {"ui/game/icons/icon70_exp.png", "ui/game/icons/icon73_exp.png",
                                                 "ui/game/icons/icon74_exp.png", "ui/game/icons/icon75_exp.png"};
 constexpr const char* CELL = "ui/game/icons/icon76_exp.png";
-constexpr double LIST_X = 25, LIST_Y = 70, LIST_W = 710, LIST_H = 430, BAR_W = 187;
+constexpr double LIST_X = 25, LIST_Y = 70, LIST_W = 710, LIST_H = 430, BAR_W = 187, BAR_X = 140, BAR_Y = 78;
 }  // namespace
 
 ExpTip& ExpTip::getInstance() {
@@ -88,10 +88,11 @@ void ExpTip::build() {
         }
         kit::textAt(*row.root, "F209", shortName(hero.name), 140, 14);
         row.level = kit::textAt(*row.root, "F209", "LV " + std::to_string(hero.level), 140, 44);
+        row.trough = kit::barTrough(*row.root, BAR_X, BAR_Y, BAR_W);
         row.bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
         row.bar->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
         row.bar->setBar(parseInt64(hero.exp), parseInt64(hero.maxExp));
-        row.bar->setPosition(140, 76);
+        row.bar->setPosition(BAR_X, BAR_Y);
         row.root->addChild(row.bar);
         row.gainY = 44;
         row.gain = kit::textAt(*row.root, "F215", "", ROW_W - 70, row.gainY);

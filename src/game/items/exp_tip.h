@@ -42,6 +42,8 @@ class ExpTip : public BasePopBoard {
 
     // The row of a hero, for a tap; null past the last.
     display::Node* rowNode(size_t row) const { return row < rows_.size() ? rows_[row].root.get() : nullptr; }
+    GProgressBar* rowBar(size_t row) const { return row < rows_.size() ? rows_[row].bar.get() : nullptr; }
+    display::Node* rowTrough(size_t row) const { return row < rows_.size() ? rows_[row].trough.get() : nullptr; }
     // A press on a row and the end of that touch anywhere.
     void press(size_t row);
     void release();
@@ -57,6 +59,7 @@ class ExpTip : public BasePopBoard {
     struct Row {
         Ref<GSprite> root;
         Ref<GProgressBar> bar;
+        Ref<GBitmap> trough;
         Ref<GTextField> level, gain;
         double gainY = 0;
     };

@@ -40,7 +40,11 @@ void RewardTip::toInit() {
 
 void RewardTip::build() {
     const PetData hero = data.value_or(PetData{});
-    closeBtn_ = kit::boardFrame(*this, BOARD_W, BOARD_H, "英雄", true, pictures_.get(CLOSE_PICTURE)).closeBtn;
+    // The board ends under its last skill panel: an empty slot leaves no blank at its foot.
+    int present = 0;
+    for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) present += hero.skill[k].id > 0 ? 1 : 0;
+    const double boardH = BOARD_H - (2 - present) * (SKILL_H + 8);
+    closeBtn_ = kit::boardFrame(*this, BOARD_W, boardH, "英雄", true, pictures_.get(CLOSE_PICTURE)).closeBtn;
     kit::well(*this, 15, 50, BOARD_W - 30, 60);
     std::vector<Ref<GBitmap>> logos;
     GameConfig::setCareerLogo(std::static_pointer_cast<display::Container>(shared_from_this()), logos, 30, 62,
@@ -56,8 +60,12 @@ void RewardTip::build() {
         y += 25;
     }
     y += 16;
+    skillPanels_ = 0;
     for (size_t k = 0; k < hero.skill.size() && k < 2; ++k) {
         const HeroSkill& skill = hero.skill[k];
+        // An empty slot (id 0) has no panel; the skills that are there stand one under the other from the top.
+        if (skill.id <= 0) continue;
+        ++skillPanels_;
         // Light, so that the skill texts in their dark formats read.
         kit::well(*this, 15, y, BOARD_W - 30, SKILL_H);
         Ref<GBitmap> icon = item_parts::icon(skill.imageID, 24, y + 8, *this);
@@ -69,7 +77,7 @@ void RewardTip::build() {
         runs_.push_back(run);
         y += SKILL_H + 8;
     }
-    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - boardH / 2);
     addToLayer(3);
     show();
 }
@@ -83,6 +91,7 @@ void RewardTip::onDispose() {
     pictures_.dispose();
     Util::disposeVec(runs_);
     closeBtn_ = nullptr;
+    skillPanels_ = 0;
     removeChildren();
     DataBoard<PetData>::onDispose();
 }

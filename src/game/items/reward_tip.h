@@ -18,6 +18,7 @@ class RewardTip : public DataBoard<PetData> {
 
     void toInit() override;
     void showOverHandler() override;
+    int skillPanels() const { return skillPanels_; }
 
   protected:
     void onDispose() override;
@@ -27,4 +28,5 @@ class RewardTip : public DataBoard<PetData> {
     item_parts::Pictures pictures_;
     Ref<display::Node> closeBtn_;
     std::vector<Ref<DescripControl>> runs_;
+    int skillPanels_ = 0;
 };

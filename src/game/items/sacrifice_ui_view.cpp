@@ -1,5 +1,7 @@
 #include "game/items/sacrifice_ui_view.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
@@ -38,6 +40,7 @@ constexpr const char* STAR = "ui/game/icons/icon10_sacrifice.png";
 // The first target stands where the tutorial frames it.
 constexpr double LIST_X = 490, LIST_Y = 125, LIST_W = 400, LIST_H = 480;
 constexpr double LEFT_X = 40, LEFT_Y = 80, LEFT_W = 430, LEFT_H = 540, TARGET_X = 205, TARGET_Y = 125;
+constexpr double SIDE_COLUMN_W = 90;  // the top bar's recruitment and shop buttons, one above the other
 constexpr double ASSIST_Y = 250, ASSIST_PITCH = 135, ITEM_Y = 420, ITEM_PITCH = 130;
 }  // namespace
 
@@ -173,6 +176,7 @@ void SacrificeUIView::disposeLeft() {
     sacrificeBtn_ = nullptr;
     targetName_ = nullptr;
     targetFrame_ = nullptr;
+    hintLines_.clear();
 }
 
 void SacrificeUIView::setLeft() {
@@ -187,12 +191,15 @@ void SacrificeUIView::setLeft() {
         frame->setTouchable(true);
         kit::pictureAt(left, pictures_.get(ADD), TARGET_X + 28, TARGET_Y + 28)->setTouchable(false);
         kit::onTap(*frame, [this] { clearTarget(); });
-        // The three lines stand below the placeholder, not over its lower edge.
+        // The three lines stand below the placeholder, not over its lower edge, and in the part of the panel that
+        // the top bar's recruitment and shop column at the screen's left edge leaves free.
         double y = placeholder->y() + placeholder->height() + 16;
+        const double freeX = std::max(LEFT_X, AppConfig::App_LEFT + SIDE_COLUMN_W);
+        hintLines_.clear();
         for (const char* line : {"从右侧英雄图鉴列表中选择目标英雄开始献祭", "献祭需要辅助英雄与祭品",
                                  "辅助英雄献祭后不会消失，但消耗掉祭品"}) {
-            kit::centredAt(left, "F136", line, LEFT_X + LEFT_W / 2, y);
-            y += 34;
+            hintLines_.push_back(kit::centredAt(left, "F140", line, (freeX + LEFT_X + LEFT_W) / 2, y));
+            y += 30;
         }
         return;
     }

@@ -59,6 +59,8 @@ class SacrificeUIView : public BaseView {
     bool guideFinOk() const { return initLoadFinished; }
     // The selected target's name and frame, for tests.
     const GTextField* targetName() const { return targetName_.get(); }
+    // The three lines of the left half while no target is chosen.
+    const std::vector<Ref<GTextField>>& hintLines() const { return hintLines_; }
     const GBitmap* targetFrame() const { return targetFrame_.get(); }
     bool guideChickOne();
 
@@ -79,6 +81,7 @@ class SacrificeUIView : public BaseView {
     Ref<GSprite> grid_;
     Ref<ScrollController> list_;
     Ref<GTextField> emptyText_, targetName_;
+    std::vector<Ref<GTextField>> hintLines_;
     Ref<GBitmap> targetFrame_;
     Ref<display::Node> backBtn_, closeBtn_, sacrificeBtn_;
 };

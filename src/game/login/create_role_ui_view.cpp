@@ -1,5 +1,7 @@
 #include "game/login/create_role_ui_view.h"
 
+#include <algorithm>
+
 #include "display/container.h"
 #include "display/stage.h"
 #include "display/text_field.h"
@@ -17,7 +19,7 @@
 namespace {
 constexpr double FIELD_W = 320, FIELD_H = 56, FIELD_Y = 300;
 constexpr double ENTER_W = 220, ENTER_H = 64;
-constexpr double INPUT_W = 200, INPUT_H = 40;
+constexpr double INPUT_W = 200, INPUT_H = 40, TEXT_GUTTER = 2;
 }  // namespace
 
 CreateRoleUIView& CreateRoleUIView::getInstance() {
@@ -69,7 +71,11 @@ void CreateRoleUIView::build() {
     inputText_->setTouchable(true);
     inputText_->setMaxChars(MAX_CHARS);
     inputText_->setVeto([](const std::string& proposed) { return gbByteCount(proposed) <= MAX_GB_BYTES; });
-    inputText_->setPosition((FIELD_W - INPUT_W) / 2, (FIELD_H - INPUT_H) / 2);
+    // The field draws its line from its top: it stands so that a line of its format sits on the frame's middle,
+    // the whole 200 x 40 of it still inside the frame.
+    const double lineH = kit::label("F108", "国")->textHeight();
+    const double inputY = std::clamp(FIELD_H / 2 - TEXT_GUTTER - lineH / 2, 0.0, FIELD_H - INPUT_H);
+    inputText_->setPosition((FIELD_W - INPUT_W) / 2, inputY);
     selectIconSp_->addChild(inputText_);
     container->addChild(selectIconSp_);
 

@@ -38,6 +38,8 @@ class CreateRoleUIView : public BaseView {
     std::string name() const;
     const Ref<display::Container>& enterGameBtn() const { return enterGameBtn_; }
     const Ref<display::Container>& randomNameBtn() const { return randomNameBtn_; }
+    display::TextField* nameField() const { return inputText_.get(); }
+    display::Container* nameFrame() const { return selectIconSp_.get(); }
 
   protected:
     void onDispose() override;

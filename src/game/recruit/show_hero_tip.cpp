@@ -33,7 +33,9 @@ constexpr const char* STAR_HIGH = "ui/game/icons/icon3_hero.png";
 constexpr const char* STAR = "ui/game/icons/icon4_hero.png";
 // Where the tutorial frames the hero board's OK beside its buy-again button.
 constexpr double HERO_OK_X = 540, HERO_AGAIN_X = 290, HERO_BUTTONS_Y = 498;
-constexpr double HERO_X = 480, HERO_Y = 400;
+constexpr double HERO_X = 480, HERO_Y = 400, STAR_PITCH = 30;
+// The stars stand a little above the head of a figure of the common rig.
+constexpr double STAR_Y = HERO_Y - 140;
 }  // namespace
 
 ShownHero ShownHero::of(const SummonReward& r) {
@@ -108,14 +110,18 @@ void ShowHeroTip::build() {
     figure_ = Role::getDupRole(figureUrl(), HERO_X, HERO_Y);
     runStarted_ = false;
     addChild(figure_);
-    std::vector<Ref<GBitmap>> stars;
+    // The row of stars stands over the hero's middle, whatever their count.
+    stars_.clear();
     const int32_t shown = std::min(data.starLv, 5);
+    const double starW =
+        pictures_.get(STAR) && pictures_.get(STAR)->texture ? pictures_.get(STAR)->texture->width() : 0;
+    const double starX = HERO_X - (STAR_PITCH * (shown - 1) + starW) / 2;
     for (int32_t i = 0; i < shown; ++i) {
-        kit::pictureAt(*this, pictures_.get(STAR), HERO_X - 70 + i * 30, HERO_Y - 200);
+        stars_.push_back(kit::pictureAt(*this, pictures_.get(STAR), starX + i * STAR_PITCH, STAR_Y));
     }
     // A sixth to tenth star lies over the first to fifth.
     for (int32_t i = 5; i < std::min(data.starLv, 10); ++i) {
-        kit::pictureAt(*this, pictures_.get(STAR_HIGH), HERO_X - 70 + (i - 5) * 30, HERO_Y - 200);
+        stars_.push_back(kit::pictureAt(*this, pictures_.get(STAR_HIGH), starX + (i - 5) * STAR_PITCH, STAR_Y));
     }
     TextFormat* label = FormatConfig::table().get("F121");
     okBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
@@ -207,6 +213,10 @@ bool ShowHeroTip::heroRunning() const {
     return figure_ && runStarted_ && figure_->getAction() == Role::RUN;
 }
 
+display::Node* ShowHeroTip::figure() const {
+    return figure_.get();
+}
+
 void ShowHeroTip::onDispose() {
     pictures_.dispose();
     if (effect_) effect_->dispose();
@@ -214,6 +224,7 @@ void ShowHeroTip::onDispose() {
     if (figure_) figure_->dispose();
     figure_ = nullptr;
     okBtn_ = againBtn_ = nullptr;
+    stars_.clear();
     removeChildren();
     if (!loadedFigure_.empty()) CorePool::getInstance().disposeOneSourceByFilter(loadedFigure_);
     loadedFigure_.clear();

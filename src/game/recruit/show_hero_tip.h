@@ -3,11 +3,13 @@
 // opens it, whose OK then leads back to a fresh sacrifice screen.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/resources/picture_group.h"
 #include "framework/screens/base_pop_board.h"
 #include "game/recruit/huan_ling_messages.h"
 
+class GBitmap;
 class GBitmapSimpleButton;
 class GFrameClip;
 class Role;
@@ -32,6 +34,8 @@ class ShowHeroTip : public BasePopBoard {
 
     void setData(const ShownHero& record, int32_t kind, bool sacrifice = false);
     bool hasBuyAgain() const { return againBtn_ != nullptr; }
+    const std::vector<Ref<GBitmap>>& stars() const { return stars_; }
+    display::Node* figure() const;
     const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
     std::string statusText() const;
     // The hero stands on the board in its running action.
@@ -57,6 +61,7 @@ class ShowHeroTip : public BasePopBoard {
     Ref<GBitmapSimpleButton> okBtn_, againBtn_;
     Ref<GFrameClip> effect_;
     Ref<Role> figure_;
+    std::vector<Ref<GBitmap>> stars_;
     bool runStarted_ = false;
     std::string loadedFigure_;
 };

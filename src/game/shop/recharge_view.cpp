@@ -120,10 +120,12 @@ void RechargeView::buildBanner() {
     progress_->setTouchable(false);
     kit::place(*container, progress_, LIST_X + 20, BANNER_Y + 12);
     Ref<GBitmap> frame = pictures_.image(FRAME);
+    barFrame_ = frame;
     kit::place(*container, frame, LIST_X + (LIST_W - frame->width()) / 2, BANNER_Y + 56);
     bar_ = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
     bar_->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
-    kit::place(*container, bar_, LIST_X + (LIST_W - BAR_W) / 2, BANNER_Y + 60);
+    // The bar stands in the middle of its frame, where its digits read.
+    kit::place(*container, bar_, LIST_X + (LIST_W - BAR_W) / 2, frame->y() + (frame->height() - bar_->barH()) / 2);
     setUpInfo();
 }
 
@@ -143,10 +145,13 @@ void RechargeView::buildStrip() {
     rewardCodes_.clear();
     if (!data.charge) return;
     Ref<GBitmap> strip = pictures_.image(STRIP);
+    strip_ = strip;
     strip->setWidth(LIST_W);
     strip->setHeight(STRIP_H);
     kit::place(*container, strip, LIST_X, STRIP_Y);
-    double x = LIST_X + 150;
+    // The row of rewards stands in the strip's middle, whatever their count.
+    const double row = REWARD_SIDE + REWARD_PITCH * (static_cast<double>(data.AllItem.size()) - 1);
+    double x = LIST_X + (LIST_W - row) / 2;
     for (const RewardEntry& reward : data.AllItem) {
         Ref<GBitmap> icon = shop_parts::icon(reward.imageID, REWARD_SIDE, true);
         kit::place(*container, icon, x, STRIP_Y + (STRIP_H - REWARD_SIDE) / 2);
@@ -282,9 +287,11 @@ void RechargeView::onDispose() {
     LoadManager::getInstance().disposeByUrl(CLOSE);
     Util::disposeVec(rewardIcons_);
     rewardCodes_.clear();
+    strip_.reset();
     cards_.clear();
     vipBtn_ = nullptr;
     bar_ = nullptr;
+    barFrame_.reset();
     scroll_ = nullptr;
     closeBtn_ = banner_ = nullptr;
     progress_ = nullptr;

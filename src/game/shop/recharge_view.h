@@ -50,6 +50,9 @@ class RechargeView : public DataView<RechargeList> {
     ScrollController* list() const { return scroll_.get(); }
     const Ref<GSimpleButton>& vipButton() const { return vipBtn_; }
     const std::vector<Ref<GBitmap>>& rewardIcons() const { return rewardIcons_; }
+    display::Node* strip() const { return strip_.get(); }
+    GProgressBar* progressBar() const { return bar_.get(); }
+    display::Node* barFrame() const { return barFrame_.get(); }
     const Ref<GBitmap>& closeButton() const { return closeBtn_; }
 
     void toInit() override;
@@ -71,6 +74,7 @@ class RechargeView : public DataView<RechargeList> {
     Ref<display::Container> progress_;
     Ref<GProgressBar> bar_;
     std::vector<Ref<GBitmap>> rewardIcons_;
+    Ref<GBitmap> strip_, barFrame_;
     std::vector<int32_t> rewardCodes_;
     Ref<GSprite> leftStrip_;
     Ref<MoveController> stripSlide_;

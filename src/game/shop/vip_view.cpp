@@ -93,7 +93,8 @@ void VipView::build() {
     kit::place(*container, frame, PANEL_X + (PANEL_W - frame->width()) / 2, BANNER_Y + 56);
     bar_ = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
     bar_->init(GProgressBar::TYPE1, static_cast<int32_t>(BAR_W));
-    kit::place(*container, bar_, PANEL_X + (PANEL_W - BAR_W) / 2, BANNER_Y + 60);
+    // The bar stands in the middle of its frame, where its digits read.
+    kit::place(*container, bar_, PANEL_X + (PANEL_W - BAR_W) / 2, frame->y() + (frame->height() - bar_->barH()) / 2);
 
     auto dark = makeRef<display::Quad>(PANEL_W - 100, LINES_Y + LINES_H - REWARD_TITLE_Y + 10, 0x141a22);
     dark->setAlpha(0.7);

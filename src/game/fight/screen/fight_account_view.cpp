@@ -65,7 +65,8 @@ constexpr int WIN_SOUND = 211, LOSS_SOUND = 212, HOME_MUSIC = 101;
 constexpr int STAR_POP_IN_MS = 1000;
 constexpr int MARK_RISE = 4, MARK_FRAMES = 24;
 constexpr double TITLE_RISE = 32, STAR_DROP = 38;
-constexpr double COLUMNS_Y = 250, BANNER_Y = 92, REWARD_Y = 430, DROPS_Y = 520;
+// A risen level-up mark ends 96 points above its start, clear of the banner's foot.
+constexpr double COLUMNS_Y = 262, BANNER_Y = 86, REWARD_Y = 430, DROPS_Y = 520;
 
 std::string mapUrl() {
     return "map/map" + std::to_string(FightAccountView::MAP_INDEX) + ".jpg";
@@ -571,6 +572,13 @@ display::Rect FightAccountView::titleBounds() const {
 std::vector<display::Rect> FightAccountView::starBounds() const {
     std::vector<display::Rect> bounds;
     for (const Ref<GBitmap>& star : stars_) bounds.push_back(star->boundsIn(nullptr));
+    return bounds;
+}
+
+std::vector<display::Rect> FightAccountView::levelMarkBounds() const {
+    std::vector<display::Rect> bounds;
+    for (const Column& col : columns_)
+        if (col.levelMark && col.levelMark->visible()) bounds.push_back(col.levelMark->boundsIn(nullptr));
     return bounds;
 }
 

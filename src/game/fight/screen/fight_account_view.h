@@ -61,6 +61,8 @@ class FightAccountView : public DataView<FightAccountData> {
     display::Rect bannerBounds() const;
     display::Rect titleBounds() const;
     std::vector<display::Rect> starBounds() const;
+    // Where the shown level-up marks stand on screen.
+    std::vector<display::Rect> levelMarkBounds() const;
 
   protected:
     void onDispose() override;
