@@ -19,8 +19,6 @@ class MailTip1 : public BasePopBoard {
 
     std::optional<MailRecord> data;
     void setProperty(const MailRecord& mail) { data = mail; }
-    // The attachment entries' texts, in the order shown.
-    std::vector<std::string> entryTexts() const;
     void claim();
     display::Node* closeButton() const { return closeBtn_.get(); }
 
