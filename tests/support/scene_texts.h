@@ -1,6 +1,7 @@
 #pragma once
-// What a screen or board shows in text, read from the scene as a player reads it: the text fields under a node that
-// are shown, in the order the scene holds them. Gmock's matchers then ask for whole texts, which shows() cannot.
+// What a screen or board shows, read from the scene as a player reads it: the text fields under a node that are
+// shown, in the order the scene holds them, and the pictures beside them. Gmock's matchers then ask for whole texts,
+// which shows() cannot.
 #include <algorithm>
 #include <regex>
 #include <string>
@@ -31,6 +32,23 @@ inline std::string textUnderMatching(display::Node& root, const std::string& pat
     for (const std::string& text : textsUnder(root))
         if (std::regex_match(text, whole)) return text;
     return "";
+}
+
+// A shown picture of this file (its name or the end of its url) in the group that holds the shown text: the dot on
+// the tab that reads so.
+inline bool pictureBesideText(display::Node& root, const std::string& text, const std::string& file) {
+    bool found = false;
+    forEachShown(root, [&](display::Node& node) {
+        if (found || textOf(node) != text || !node.parent()) return;
+        forEachShown(*node.parent(),
+                     [&](display::Node& near) { found = found || pictureFileOf(near).ends_with(file); });
+    });
+    return found;
+}
+
+// An exported control that exists and is not hidden.
+inline bool nodeShown(const display::Node* node) {
+    return node && node->visible();
 }
 
 // A running countdown as the screens show it: hours, minutes and seconds.

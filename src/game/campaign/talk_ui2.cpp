@@ -252,10 +252,6 @@ void TalkUI2::setFightNum() {
     if (resetBtn_) resetBtn_->setVisible(false);
 }
 
-bool TalkUI2::resetShown() const {
-    return resetBtn_ && resetBtn_->visible();
-}
-
 void TalkUI2::tapReset() {
     if (data) MyHomeHandler::getInstance().sendResetData(data->npcID);
 }

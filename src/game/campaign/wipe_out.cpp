@@ -327,10 +327,6 @@ void WipeOut::update() {
     if (scroll_) scroll_->update();
 }
 
-bool WipeOut::hintShown() const {
-    return hint_ && hint_->visible();
-}
-
 double WipeOut::blockTop(size_t i) const {
     return i < blocks_.size() ? blocks_[i].sprite->y() : 0;
 }

@@ -53,7 +53,6 @@ class WipeOut : public BasePopBoard {
     void tapTile(size_t block, int32_t iconID);
 
     // What the board shows, for tests.
-    bool hintShown() const;
     const Ref<GSimpleButton>& onceButton() const { return onceBtn_; }
     const Ref<GSimpleButton>& tenButton() const { return tenBtn_; }
     bool buttonsTakeTaps() const;
