@@ -1,5 +1,6 @@
 // The world map, the stage board, sweeping and buying back attempts, as the veteran plays them over a real
 // connection.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
@@ -22,8 +23,18 @@
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
 #include "support/layout_checks.h"
+#include "support/scene_texts.h"
 
 namespace {
+
+using ::testing::Contains;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+// The stage board's line of attempts left.
+const std::string ATTEMPTS = "剩余挑战次数";
+// The sweep board's hint while no sweep has been summed up.
+const std::string SWEEP_HINT = "扫荡可以快速提高英雄等级";
 
 class Campaign : public BooksJourney {
   protected:
@@ -116,7 +127,7 @@ TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
     EXPECT_TRUE(map.currentMarker()->visible());
     shot("map_hard");
     openBoardOfStage(1);
-    EXPECT_EQ(TalkUI2::getInstance().nameText(), "2-2（困难）");
+    EXPECT_THAT(textsUnder(TalkUI2::getInstance()), Contains("2-2（困难）"));
 }
 
 TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollected) {
@@ -127,16 +138,15 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     openMap();
     openBoardOfStage(1);
     TalkUI2& board = TalkUI2::getInstance();
-    EXPECT_EQ(board.nameText(), "3-2");
+    EXPECT_THAT(textsUnder(board), IsSupersetOf({"3-2", "扫荡券    12"}));
     EXPECT_TRUE(board.hasSweepPanel());
-    EXPECT_EQ(board.ticketText(), "扫荡券    12");
-    EXPECT_EQ(board.attemptsText(), "") << "an unlimited stage has no attempts line";
+    EXPECT_EQ(countTextsUnder(board, ATTEMPTS), 0u) << "an unlimited stage has no attempts line";
     shot("stage_board_sweepable");
     tapPicture("icon1_task2.png");
     WipeOut& sweep = WipeOut::getInstance();
     until([&] { return sweep.initLoadFinished; }, "the sweep board");
-    EXPECT_EQ(sweep.tenLabel(), "扫荡10次");
-    EXPECT_TRUE(sweep.hintShown());
+    EXPECT_THAT(textsUnder(*sweep.tenButton()), Contains("扫荡10次"));
+    EXPECT_THAT(textsUnder(sweep), Contains(SWEEP_HINT));
     const display::Rect panel{0, 0, WipeOut::W, WipeOut::H};
     EXPECT_TRUE(layout::inside(*sweep.onceButton(), sweep, panel, "扫荡1次"));
     EXPECT_TRUE(layout::inside(*sweep.tenButton(), sweep, panel, "扫荡10次"));
@@ -147,7 +157,7 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     sandbox::FieldReader in(once.fields);
     EXPECT_EQ(in.i32(), 3002);
     EXPECT_EQ(in.i32(), 1);
-    EXPECT_FALSE(sweep.hintShown());
+    EXPECT_THAT(textsUnder(sweep), Not(Contains(SWEEP_HINT)));
     until([&] { return sweep.blockCount() == 1; }, "the first summary block");
     EXPECT_TRUE(shows("扫荡1次收获结算"));
     EXPECT_TRUE(sweep.buttonsTakeTaps());
@@ -201,9 +211,8 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     tapChapter(0);
     openBoardOfStage(0);
     TalkUI2& board = TalkUI2::getInstance();
-    EXPECT_EQ(board.nameText(), "1-1（困难）");
-    EXPECT_EQ(board.attemptsText(), "剩余挑战次数 0/3");
-    EXPECT_TRUE(board.resetShown());
+    EXPECT_THAT(textsUnder(board), IsSupersetOf({"1-1（困难）", "剩余挑战次数 0/3"}));
+    EXPECT_TRUE(board.resetButton()->visible());
     shot("stage_board_spent");
     tapNode(*board.resetButton(), "the reset button");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM_TIP);
@@ -215,8 +224,8 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     sandbox::FieldReader in(reset.fields);
     EXPECT_EQ(in.i32(), 1101);
     frames(5);
-    EXPECT_EQ(board.attemptsText(), "剩余挑战次数 3/3");
-    EXPECT_FALSE(board.resetShown());
+    EXPECT_THAT(textsUnder(board), Contains("剩余挑战次数 3/3"));
+    EXPECT_FALSE(board.resetButton()->visible());
     EXPECT_EQ(map.getDataByID(1101, 1)->curCount, 0) << "the map's record is the board's";
     expectBarHoldsBooks("a reset");
     EXPECT_EQ(veteran().gold, 1280 - 50);
@@ -230,7 +239,7 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     until([&] { return !board.initLoadFinished; }, "the stage board closes");
     tapChapter(0);  // the map went back to the current chapter
     openBoardOfStage(0);
-    ASSERT_TRUE(board.resetShown());
+    ASSERT_TRUE(board.resetButton()->visible());
     tapNode(*board.resetButton(), "the reset button");
     until([&] { return shows("查看特权"); }, "the privilege dialog");
     waitMs(400);

@@ -1,5 +1,6 @@
 // The events over a real connection: the server's announcements, the daily sign-in, an activity stage from its card
 // to the way back after the fight, and the home screen's online-reward and seven-day icons.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/config/game_config.h"
@@ -23,10 +24,12 @@
 #include "game/tasks/new_task.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "support/scene_texts.h"
 
 namespace {
 
 using C = CommandConfig;
+using ::testing::Contains;
 constexpr int FIGHT_FRAMES = 40 * 240;
 
 class EventsJourney : public HomeJourney {
@@ -287,8 +290,8 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_EQ(ids.i32(), 1);
     TalkUI2& panel = TalkUI2::getInstance();
     until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
-    EXPECT_EQ(panel.attemptsText(), "剩余挑战次数 3/3") << "the activity's attempts, not the stage's";
-    EXPECT_EQ(panel.nameText(), "限时尸潮（活动）");
+    EXPECT_THAT(textsUnder(panel), Contains("剩余挑战次数 3/3")) << "the activity's attempts, not the stage's";
+    EXPECT_THAT(textsUnder(panel), Contains("限时尸潮（活动）"));
     EXPECT_FALSE(panel.hasSweepPanel());
     shot("events_stage_panel");
 

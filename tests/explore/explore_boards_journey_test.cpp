@@ -198,12 +198,12 @@ TEST_F(ExploreBoards, TheBoardsGridRowsAndItsCountdownFollowTheRecord) {
     EXPECT_GT(rewards().lineY(), 2 * ExploreRewardTips::ROW_H);
     EXPECT_DOUBLE_EQ(rewards().contentHeight(), 3 * ExploreRewardTips::ROW_H + ExploreRewardTips::LINE_SPACE);
     frames(1);
-    EXPECT_EQ(rewards().countdownLine(), "10:01" + ExploreRewardTips::UNTIL_REWARD);
+    EXPECT_EQ(rewardsLine(), "10:01" + ExploreRewardTips::UNTIL_REWARD);
     shot("explore_rewards_seven");
     // A record with no countdown shows no line, though the last one still runs.
     pushRewards(-1, {1});
     frames(1);
-    EXPECT_FALSE(rewards().countdownShown());
+    EXPECT_EQ(rewardsLine(), "");
     EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID14), TimeManager::VALID_VALUE);
     EXPECT_TRUE(rewards().redTipOf(3));
 }
@@ -222,7 +222,7 @@ TEST_F(ExploreBoards, TheNextRewardsEndAsksAgainWhileTheBoardIsOpen) {
     until([] { return rewards().cellCount(2) == "6"; }, "the third hour on the board");
     EXPECT_TRUE(rewards().initLoadFinished);
     frames(1);
-    EXPECT_TRUE(rewards().countdownShown());
+    EXPECT_NE(rewardsLine(), "");
 }
 
 TEST_F(ExploreBoards, TheCollectionOfAnEndedRegionFreesItsHeroes) {
@@ -236,7 +236,7 @@ TEST_F(ExploreBoards, TheCollectionOfAnEndedRegionFreesItsHeroes) {
     openRewards(2);
     EXPECT_EQ(rewards().cellCount(2), "48") << "the whole day, doubled";
     frames(1);
-    EXPECT_FALSE(rewards().countdownShown());
+    EXPECT_EQ(rewardsLine(), "");
     waitMs(300);
     tapNode(rewards().collectButton(), "the collect button");
     untilSent(C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD);

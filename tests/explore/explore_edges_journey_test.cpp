@@ -94,7 +94,7 @@ TEST_F(ExploreJourney, RepliesThatMeetTheLoadingPicturesAreDrawnFromTheLatest) {
     until([] { return rewards().initLoadFinished; }, "the reward board");
     EXPECT_EQ(rewards().cells(), 5u);
     frames(1);
-    EXPECT_TRUE(rewards().countdownShown());
+    EXPECT_NE(rewardsLine(), "");
 }
 
 TEST_F(ExploreJourney, ThePickerSortsByPowerAndAHeroOutOnOneRegionIsNotOfferedForAnother) {

@@ -11,6 +11,7 @@
 #include "home/home_journey.h"
 #include "platform/clock.h"
 #include "sandbox/modules.h"
+#include "support/scene_texts.h"
 
 class ExploreJourney : public HomeJourney {
   protected:
@@ -18,6 +19,8 @@ class ExploreJourney : public HomeJourney {
     static ExploreDefaultView& screen() { return ExploreDefaultView::getInstance(); }
     static ExplorePetTip& picker() { return ExplorePetTip::getInstance(); }
     static ExploreRewardTips& rewards() { return ExploreRewardTips::getInstance(); }
+    // The reward board's line of the time to the next reward, or "" while it shows none.
+    static std::string rewardsLine() { return textUnderMatching(rewards(), ".*" + ExploreRewardTips::UNTIL_REWARD); }
     sandbox::ExploreSandbox& explore(const std::string& account = "veteran") {
         return sandbox::exploreState(server(), account);
     }

@@ -96,11 +96,11 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     EXPECT_EQ(rewards().cellCount(0), "") << "currencies carry no count";
     EXPECT_EQ(rewards().cellCount(2), "2") << "double rewards";
     frames(2);
-    EXPECT_TRUE(rewards().countdownShown());
+    EXPECT_NE(rewardsLine(), "");
     // About an hour and two seconds to the next reward: the hour drops out of the line.
-    EXPECT_EQ(rewards().countdownLine().substr(0, 4), "00:0");
-    until([] { return rewards().countdownLine() == "00:00" + ExploreRewardTips::UNTIL_REWARD; }, "00:00", 200);
-    until([] { return rewards().countdownLine() == "59:59" + ExploreRewardTips::UNTIL_REWARD; }, "59:59", 70);
+    EXPECT_EQ(rewardsLine().substr(0, 4), "00:0");
+    until([] { return rewardsLine() == "00:00" + ExploreRewardTips::UNTIL_REWARD; }, "00:00", 200);
+    until([] { return rewardsLine() == "59:59" + ExploreRewardTips::UNTIL_REWARD; }, "59:59", 70);
     shot("explore_rewards");
     waitMs(300);
     const int32_t coins = bar().data.money.value_or(0);

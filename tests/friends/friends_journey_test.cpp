@@ -13,6 +13,7 @@
 #include "game/tower/clear_up_view.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenLeavesItInPlaceAndNoTapG
     waitMs(400);
     tapText("确定");
     untilSent(C::TYPE_CLEAN, C::CLEAN_ATUO_FIGHT);
-    until([&] { return tower.countdownShown(); }, "the countdown");
+    until([&] { return !textUnderMatching(*tower.container, COUNTDOWN).empty(); }, "the countdown");
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
     const int asked = sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA);

@@ -18,6 +18,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/scene_texts.h"
 #include "support/test_screens.h"
 #include "support/veteran_journey.h"
 
@@ -128,8 +129,9 @@ TEST_F(ContextLossAfterLogout, RestoresTheLoginScreenWithoutTheBar) {
     until([] { return TitleUI::isInited && TitleUI::getInstance().initLoadFinished; }, "the top bar");
     PlatformCore::getInstance().loginout();
     LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
-    until([&] { return NavigateManager::getInstance().getCurrentView() == &login && login.loginShown(); },
-          "the login screen");
+    until(
+        [&] { return NavigateManager::getInstance().getCurrentView() == &login && nodeShown(login.loginBtn().get()); },
+        "the login screen");
     frames(30);
 
     stage().forceContextLoss();
@@ -137,7 +139,8 @@ TEST_F(ContextLossAfterLogout, RestoresTheLoginScreenWithoutTheBar) {
     ASSERT_TRUE(RestoreTextureManager::isReStoring);
     waitMs(RestoreTextureManager::WAIT_MS);
     until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
-    until([&] { return login.loginShown() && !Scene::getInstance().getPauseGame(); }, "the login screen rebuilt");
+    until([&] { return nodeShown(login.loginBtn().get()) && !Scene::getInstance().getPauseGame(); },
+          "the login screen rebuilt");
     frames(30);
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &login);
     EXPECT_FALSE(TitleUI::getInstance().initLoadFinished) << "no bar stands over the login screen";

@@ -29,6 +29,7 @@
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/layout_checks.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(Road, ARefusedLoginShowsItsToastAndTheButton) {
     }
     secondStart("veteran");
     until([&] { return shows(LoginPlatformUIView::REFUSED_TEXT); }, "the refusal");
-    EXPECT_TRUE(LoginPlatformUIView::getInstance().loginShown());
+    EXPECT_TRUE(nodeShown(LoginPlatformUIView::getInstance().loginBtn().get()));
     EXPECT_TRUE(current(LoginPlatformUIView::getInstance()));
     // The button starts the road again, which now leads on.
     {
@@ -201,7 +202,7 @@ TEST_F(Road, AFullServerOffersTheChoiceAgain) {
     untilCurrent(SelectServerUIView::getInstance(), "the server selection");
     tapText("进入游戏");
     until([&] { return shows(SelectServerUIView::FULL_TEXT); }, "the full-server dialog");
-    EXPECT_TRUE(SelectServerUIView::getInstance().enterShown());
+    EXPECT_TRUE(nodeShown(SelectServerUIView::getInstance().enterButton().get()));
     frames(20);
     shot("road_full");
     tapText("确定");
@@ -290,7 +291,7 @@ TEST_F(Road, ALogoutResetsTheDataAndClosesTheSocket) {
     // After a logout the screen waits for the player.
     frames(200);
     EXPECT_TRUE(current(LoginPlatformUIView::getInstance()));
-    EXPECT_TRUE(LoginPlatformUIView::getInstance().loginShown());
+    EXPECT_TRUE(nodeShown(LoginPlatformUIView::getInstance().loginBtn().get()));
 }
 
 TEST_F(Road, ALoginThatReplacesAGuestResetsTheDataAndClosesTheSocketFirst) {

@@ -15,6 +15,7 @@
 #include "game/login/select_server_ui_view.h"
 #include "platform/files.h"
 #include "screens/board_fixture.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -94,13 +95,13 @@ TEST_F(ServerSelection, EnteringRemembersEveryNewServerAndAFullAnswerOffersTheBu
     select.selectRow(1);
     select.enterGame();
     EXPECT_EQ(stored(), "2");
-    EXPECT_FALSE(select.enterShown());
+    EXPECT_FALSE(nodeShown(select.enterButton().get()));
     EXPECT_TRUE(select.connectingShown());
     EXPECT_EQ(SocketManager::getInstance().isClosed, SocketManager::NET_CONNECTING);
 
     Ref<GBytesArray> full = reply(CommandConfig::SERVER_FULL);
     LoginHandler::getInstance().receiveMessage(*full);
-    EXPECT_TRUE(select.enterShown());
+    EXPECT_TRUE(nodeShown(select.enterButton().get()));
     EXPECT_FALSE(select.connectingShown());
     EXPECT_EQ(TopUI::openTops().size(), 1u);
 
@@ -129,18 +130,18 @@ TEST_F(ServerSelection, WithoutALoginAnswerOrWithAClosedConnectionTheButtonComes
     select.enterGame();
     SocketManager& socket = SocketManager::getInstance();
     socket.sockeDispatcher.dispatchEvent(SocketManager::CONNECT);
-    EXPECT_FALSE(select.enterShown());
+    EXPECT_FALSE(nodeShown(select.enterButton().get()));
     wait(SendNetLoadingUI::TIMEOUT_MS + 25);
-    EXPECT_TRUE(select.enterShown());
+    EXPECT_TRUE(nodeShown(select.enterButton().get()));
     EXPECT_FALSE(select.connectingShown());
 
     select.enterGame();
     socket.sockeDispatcher.dispatchEvent(SocketManager::CONNECT);
     select.update();
-    EXPECT_FALSE(select.enterShown());
+    EXPECT_FALSE(nodeShown(select.enterButton().get()));
     socket.isClosed = SocketManager::NET_CLOSED;
     select.update();
-    EXPECT_TRUE(select.enterShown());
+    EXPECT_TRUE(nodeShown(select.enterButton().get()));
 }
 
 TEST_F(ServerSelection, AnEmptyAccountSendsNoLoginAndOpensTheExitPromptOnce) {

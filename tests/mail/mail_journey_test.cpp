@@ -1,10 +1,13 @@
 // The mail box over a real connection: the pushed state on the bar, unread first, a detail and its claim, claim all.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "framework/net/command_config.h"
 #include "game/mail/mail_tip.h"
 #include "game/mail/mail_tip1.h"
 #include "home/home_journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -16,6 +19,14 @@ class MailJourney : public HomeJourney {
         std::vector<std::string> ids;
         for (const auto& mail : MailTip::getInstance().shownMails()) ids.push_back(mail->id);
         return ids;
+    }
+    // The attachment entries the detail board shows, in order: its texts that end in a count ("x20", "药水 x3").
+    static std::vector<std::string> shownEntries() {
+        static const std::regex entry("(^| )x[0-9]+$");
+        std::vector<std::string> entries;
+        for (const std::string& text : textsUnder(MailTip1::getInstance()))
+            if (std::regex_search(text, entry)) entries.push_back(text);
+        return entries;
     }
     void pushState(int state) {
         sandbox::FieldWriter w;
@@ -58,7 +69,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     until([] { return MailTip1::getInstance().initLoadFinished; }, "the mail detail");
     // The view's answer is a new list: the board redraws, the detail keeps its mail.
     until([] { return shownIds().front() == "m3"; }, "the viewed mail moves down");
-    EXPECT_EQ(MailTip1::getInstance().entryTexts(), (std::vector<std::string>{"x5000", "x20", "经验药水 x3"}));
+    EXPECT_EQ(shownEntries(), (std::vector<std::string>{"x5000", "x20", "经验药水 x3"}));
     EXPECT_TRUE(shows("恭喜你在本周竞技场中获得第12名"));
     shot("mail_detail");
     waitMs(300);
@@ -146,7 +157,7 @@ TEST_F(MailJourney, AListDuringTheOpeningIsDrawnWhenItEndsAndLongTextsKeepTheBut
     shot("mail_list_long");
     tapNode(MailTip::getInstance().row(at), "the long mail");
     until([] { return MailTip1::getInstance().initLoadFinished; }, "the long detail");
-    EXPECT_EQ(MailTip1::getInstance().entryTexts(), (std::vector<std::string>{"x7"}));
+    EXPECT_EQ(shownEntries(), (std::vector<std::string>{"x7"}));
     shot("mail_detail_long");
     waitMs(300);
     tapText("领取");

@@ -10,6 +10,7 @@
 #include "game/tasks/task_tips.h"
 #include "home/home_journey.h"
 #include "sandbox/task_state.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ class TaskBoards : public HomeJourney {
   protected:
     static TaskTips& daily() { return TaskTips::getInstance(); }
     static NewTask& plan() { return NewTask::getInstance(); }
+    // The seven-day board's dot on the type or day tab that reads so.
+    static bool dotOn(const std::string& tab) { return pictureBesideText(plan(), tab, "icon9_newTask.png"); }
     void openDaily() {
         // The bottom menu slides out first.
         tapButton(TitleUI::Button::Toggle, "the menu toggle");
@@ -108,9 +111,9 @@ TEST_F(TaskBoards, TheSevenDayBoardSwitchesTypeAndDayAndAClaimGivesTheStamp) {
     EXPECT_EQ(plan().shownDay(), 0);
     EXPECT_EQ(plan().selectedType(), 0);
     ASSERT_EQ(plan().rowCount(), 2U);
-    EXPECT_TRUE(plan().typeDotShown(0));
-    EXPECT_FALSE(plan().typeDotShown(1));
-    EXPECT_TRUE(plan().dayDotShown(0));
+    EXPECT_TRUE(dotOn("主线成长"));
+    EXPECT_FALSE(dotOn("勇敢挑战"));
+    EXPECT_TRUE(dotOn("第一天"));
     EXPECT_TRUE(shows("活动结束时间:"));
     EXPECT_LE(plan().timer2, 7 * 86400);
     shot("tasks_seven_day");
@@ -138,7 +141,7 @@ TEST_F(TaskBoards, TheSevenDayBoardSwitchesTypeAndDayAndAClaimGivesTheStamp) {
     sandbox::FieldReader claim(untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TIMELIMIT_TASK_AWARD).fields);
     EXPECT_EQ(claim.i32(), 201);
     until([] { return !NewTask::hasClaimable(plan().typeArr0); }, "the claim reply");
-    EXPECT_FALSE(plan().typeDotShown(0));
+    EXPECT_FALSE(dotOn("主线成长"));
     EXPECT_TRUE(shows("已领取") || plan().typeArr0.front().isGet);
     shot("tasks_seven_day_claimed");
 }

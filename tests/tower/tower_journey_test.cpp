@@ -31,6 +31,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
 #include "support/fight_field.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ using CC = CommandConfig;
 class Tower : public HomeJourney {
   protected:
     static ClearUpView& tower() { return ClearUpView::getInstance(); }
+    // The sweep countdown as the screen shows it, or "" while none shows.
+    static std::string countdown() { return tower().container ? textUnderMatching(*tower().container, COUNTDOWN) : ""; }
     static sandbox::TowerSandbox& state() { return sandbox::towerState("veteran"); }
     void openTower() {
         Journey::tapNode(*home().clearBtn, "the purification button");
@@ -54,7 +57,7 @@ class Tower : public HomeJourney {
         waitMs(400);
         tapText("确定");
         untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
-        until([] { return tower().countdownShown(); }, "the countdown");
+        until([] { return !countdown().empty(); }, "the countdown");
     }
     // Fights the current floor to its end and comes back to the tower through the result screen.
     sandbox::Request winFloor() {
@@ -103,7 +106,7 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     EXPECT_EQ(tower().plateText(), "3");
     EXPECT_TRUE(tower().doubleShown());
     EXPECT_EQ(tower().actionLabel(), ClearUpView::SWEEP);
-    EXPECT_FALSE(tower().countdownShown());
+    EXPECT_EQ(countdown(), "");
     EXPECT_TRUE(shows(ClearUpView::REWARD_TITLE));
     EXPECT_TRUE(shows(ClearUpView::RESET));
     // Three icons 113 apart, centred as a group.
@@ -240,12 +243,12 @@ TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
-    until([] { return tower().countdownShown(); }, "the countdown");
+    until([] { return !countdown().empty(); }, "the countdown");
     EXPECT_TRUE(tower().wipebool);
     EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP);
-    EXPECT_EQ(tower().countdownText(), "00:04:59") << "five floors of 60 seconds, a frame gone";
+    EXPECT_EQ(countdown(), "00:04:59") << "five floors of 60 seconds, a frame gone";
     waitMs(2000);
-    EXPECT_EQ(tower().countdownText(), "00:04:57");
+    EXPECT_EQ(countdown(), "00:04:57");
     shot("tower_sweep");
 
     tapAction();
@@ -258,7 +261,7 @@ TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     EXPECT_EQ(tower().data.timeCD, 0);
     EXPECT_EQ(tower().cdValue, 0);
     EXPECT_EQ(tower().plateText(), "8");
-    EXPECT_FALSE(tower().countdownShown());
+    EXPECT_EQ(countdown(), "");
     EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE)
         << "a time of 0 leaves the running countdown alone";
     shot("tower_claim");
@@ -312,7 +315,7 @@ TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosedAndOpensNothing) {
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT);
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
-    until([] { return tower().countdownShown(); }, "the countdown");
+    until([] { return !countdown().empty(); }, "the countdown");
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
     EXPECT_FALSE(tower().wipebool) << "cleared on closing";
@@ -462,8 +465,8 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     longSweep.flag(false).flag(true).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(2).i32(100 * 3600).i32(60);
     longSweep.flag(false).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(5);
     server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, longSweep);
-    until([] { return tower().countdownShown(); }, "the long countdown");
-    EXPECT_EQ(tower().countdownText(), "99:59:59");
+    until([] { return !countdown().empty(); }, "the long countdown");
+    EXPECT_EQ(countdown(), "99:59:59");
     EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP) << "whatever isReward holds";
     shot("tower_complete");
     // One reward stands centred; four or more start at the row's left edge, 113 apart.

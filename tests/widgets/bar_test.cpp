@@ -11,7 +11,7 @@ using widgettest::blankTexture;
 // A bar of an owner's 100 px texture with a 15 px digit strip, 200 px wide.
 Ref<GProgressBar> bar200(bool percentage = false) {
     auto bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
-    bar->initByGTexture(200, blankTexture(100, 12), nullptr, blankTexture(15 * 14, 20));
+    bar->initByGTexture(200, blankTexture(100, 12), blankTexture(15 * 14, 20));
     bar->isPercentage = percentage;
     return bar;
 }

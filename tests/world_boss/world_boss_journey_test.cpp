@@ -1,5 +1,6 @@
 // The world boss over a real connection to the sandbox: the screen, its reward board and ranking, the reward-time
 // refusal, a challenge through the fight and back, the countdowns and the refresh.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +23,15 @@
 #include "home/home_journey.h"
 #include "platform/clock.h"
 #include "sandbox/modules.h"
+#include "support/scene_texts.h"
 
 namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 class WorldBoss : public HomeJourney {
   protected:
@@ -32,6 +40,16 @@ class WorldBoss : public HomeJourney {
         sandbox::worldBossState() = sandbox::WorldBossSandbox{};
     }
     static WorldBossView& boss() { return WorldBossView::getInstance(); }
+    // What the screen shows; nothing while it is being built anew.
+    static std::vector<std::string> texts() {
+        return boss().container ? textsUnder(*boss().container) : std::vector<std::string>{};
+    }
+    static size_t count(const std::string& part) {
+        return boss().container ? countTextsUnder(*boss().container, part) : 0;
+    }
+    // A line of the screen's top three, and a row of the damage ranking.
+    static constexpr const char* DAMAGE_LINE = "  伤害：";
+    static constexpr const char* RANK_HURT = "造成伤害：";
     void openBoss() {
         BossFightHandler::getInstance().sendOpenWorldBossUI();
         untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
@@ -61,13 +79,10 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_EQ(boss().figureID(), 601);
     EXPECT_TRUE(shows("腐烂尸王"));
     EXPECT_EQ(boss().lifeBar()->shownText(), "3456789012/5000000000") << "boss life is beyond 32 bits";
-    const std::vector<std::string> lines = boss().damageLines();
-    ASSERT_EQ(lines.size(), 3u) << "the top three of five";
-    EXPECT_EQ(lines[0], "1  铁拳  伤害：1286400");
-    EXPECT_EQ(lines[2], "3  老刀  伤害：702500");
-    EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：3/3");
-    EXPECT_EQ(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
-    EXPECT_TRUE(boss().fightUsable());
+    EXPECT_EQ(count(DAMAGE_LINE), 3u) << "the top three of five";
+    EXPECT_THAT(texts(), IsSupersetOf({"1  铁拳  伤害：1286400", "3  老刀  伤害：702500"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"今日可攻打次数：3/3", "我的排名：0"}));
+    EXPECT_TRUE(boss().fightButton()->touchable());
     EXPECT_TRUE(boss().isRedTip) << "no cooldown";
     EXPECT_FALSE(boss().timerBandShown()) << "no countdown runs: no empty band";
     waitMs(300);
@@ -114,12 +129,9 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::WORLD_BOSS_RANK);
     WorldBossRank& rank = WorldBossRank::getInstance();
     until([&] { return rank.initLoadFinished; }, "the damage ranking");
-    EXPECT_EQ(rank.ownRankText(), "我的排行：0");
-    EXPECT_EQ(rank.ownHurtText(), "造成伤害 0");
-    const auto rows = rank.rowTexts();
-    ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0].first, "铁拳  VIP 5");
-    EXPECT_EQ(rows[4].second, "造成伤害：213600");
+    const std::vector<std::string> ranked = textsUnder(*rank.container);
+    EXPECT_THAT(ranked, IsSupersetOf({"我的排行：0", "造成伤害 0", "铁拳  VIP 5", "造成伤害：213600"}));
+    EXPECT_EQ(countTextsUnder(*rank.container, RANK_HURT), 5u);
     EXPECT_TRUE(rank.firstPlaceShown());
     shot("world_boss_rank");
     tapPicture("ui/game/icons/icon33.png");
@@ -200,13 +212,13 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
     until([] { return boss().initLoadFinished; }, "the world boss screen after the fight");
     EXPECT_EQ(boss().lifeBar()->shownText(), std::to_string(3456789012LL - damage) + "/5000000000");
-    EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：2/3");
+    EXPECT_THAT(texts(), Contains("今日可攻打次数：2/3"));
     frames(2);
-    EXPECT_EQ(boss().rowText(WorldBossView::CD_LABEL), "CD");
-    EXPECT_EQ(boss().rowText(WorldBossView::CD_VALUE).substr(0, 3), "09:");
+    EXPECT_THAT(texts(), Contains("CD"));
+    EXPECT_THAT(texts(), Contains(StartsWith("09:")));
     EXPECT_TRUE(boss().fightButton()->visible()) << "challenges are left";
     EXPECT_FALSE(boss().isRedTip);
-    EXPECT_NE(boss().rowText(WorldBossView::MY_RANK), "我的排名：0");
+    EXPECT_THAT(texts(), AllOf(Contains(StartsWith("我的排名：")), Not(Contains("我的排名：0"))));
     EXPECT_TRUE(boss().timerBandShown());
     waitMs(300);  // the side strip slides in
     shot("world_boss_cooldown");
@@ -220,15 +232,15 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
     openBoss();
     frames(2);
     EXPECT_FALSE(boss().fightButton()->visible());
-    EXPECT_EQ(boss().rowText(WorldBossView::NUM_CD), "次数冷却时间 00:00:03");
-    EXPECT_EQ(boss().rowText(WorldBossView::CD_LABEL), "") << "no cooldown shows without challenges";
+    EXPECT_THAT(texts(), Contains("次数冷却时间 00:00:03"));
+    EXPECT_THAT(texts(), Not(Contains("CD"))) << "no cooldown shows without challenges";
     EXPECT_TRUE(boss().isRedTip) << "a boss view without a cooldown";
     waitMs(300);  // the side strip slides in
     shot("world_boss_no_challenges");
     boss().isRedTip = false;
     waitMs(4200);
     EXPECT_TRUE(boss().fightButton()->visible());
-    EXPECT_EQ(boss().rowText(WorldBossView::NUM_CD), "");
+    EXPECT_THAT(texts(), Not(Contains(StartsWith("次数冷却时间"))));
     EXPECT_TRUE(boss().isRedTip) << "the end of the countdown wants attention";
 }
 
@@ -257,7 +269,7 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > before; },
           "the refresh every 900 frames", 1000);
     frames(2);
-    EXPECT_FALSE(boss().fightUsable());
+    EXPECT_FALSE(boss().fightButton()->touchable());
     EXPECT_EQ(boss().lifeBar()->shownText(), "0/5000000000");
     shot("world_boss_dead");
     // A new boss comes: its figure, description and life, and the fight button usable again.
@@ -269,8 +281,8 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > second; },
           "the next refresh", 1000);
     until([] { return boss().figureID() == 201; }, "the new boss's figure");
-    EXPECT_TRUE(boss().fightUsable());
-    EXPECT_EQ(boss().descriptionText(), "挥舞铁钩的变异者，比尸王更快。");
+    EXPECT_TRUE(boss().fightButton()->touchable());
+    EXPECT_THAT(texts(), Contains("挥舞铁钩的变异者，比尸王更快。"));
     EXPECT_TRUE(shows("变异屠夫"));
     EXPECT_EQ(boss().lifeBar()->shownText(), "80000000000/80000000000");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1) << "a refresh opens nothing";
@@ -294,7 +306,7 @@ TEST_F(WorldBoss, OpenedOnADeadBossTheGreyFightButtonTakesNoTap) {
     loginAs("veteran");
     openBoss();
     frames(2);
-    EXPECT_FALSE(boss().fightUsable());
+    EXPECT_FALSE(boss().fightButton()->touchable());
     // The screen greys the button as it builds, before it listens: the listening must not switch it back on.
     const display::Rect button = boss().fightButton()->boundsIn(nullptr);
     const display::Point centre{button.x + button.width / 2, button.y + button.height / 2};
@@ -353,7 +365,7 @@ TEST_F(WorldBoss, ARefreshWithAnotherBossWhileTheScreenLoadsShowsThatBossOnceBui
     const std::vector<int32_t>& packed = GBonePartAtlasManager::getInstance().lastID;
     EXPECT_NE(std::find(packed.begin(), packed.end(), 201), packed.end()) << "a figure with no packed parts is blank";
     EXPECT_TRUE(shows("变异屠夫"));
-    EXPECT_EQ(boss().rowText(WorldBossView::MY_HURT), "总伤害：0") << "an empty damage reads as none";
+    EXPECT_THAT(texts(), Contains("总伤害：0")) << "an empty damage reads as none";
     waitMs(300);
     shot("world_boss_refreshed_while_loading");
 }
@@ -362,15 +374,15 @@ TEST_F(WorldBoss, WithNobodyRankedBothScreensSayItAndASecondBossViewRebuildsTheS
     sandbox::worldBossState().table.clear();
     loginAs("veteran");
     openBoss();
-    EXPECT_EQ(boss().damageLines(), std::vector<std::string>{WorldBossView::NO_RANK});
+    EXPECT_THAT(texts(), Contains(WorldBossView::NO_RANK));
+    EXPECT_EQ(count(DAMAGE_LINE), 0u);
     waitMs(300);  // the side strip slides in
     tapPicture("icon4_worldBoss.png");
     WorldBossRank& rank = WorldBossRank::getInstance();
     until([&] { return rank.initLoadFinished; }, "the damage ranking");
-    EXPECT_TRUE(rank.rowTexts().empty());
+    EXPECT_EQ(countTextsUnder(*rank.container, RANK_HURT), 0u);
     EXPECT_TRUE(shows(WorldBossRank::EMPTY));
-    EXPECT_EQ(rank.ownRankText(), "我的排行：0");
-    EXPECT_EQ(rank.ownHurtText(), "造成伤害 0");
+    EXPECT_THAT(textsUnder(*rank.container), IsSupersetOf({"我的排行：0", "造成伤害 0"}));
     shot("world_boss_rank_empty");
     tapPicture("ui/game/icons/icon33.png");
     until([] { return boss().initLoadFinished; }, "the world boss screen again");
@@ -378,7 +390,7 @@ TEST_F(WorldBoss, WithNobodyRankedBothScreensSayItAndASecondBossViewRebuildsTheS
     // The boss view again while the screen stands: it is closed and built anew from the new record.
     sandbox::worldBossState().used["veteran"] = 1;
     BossFightHandler::getInstance().sendOpenWorldBossUI();
-    until([] { return boss().rowText(WorldBossView::COUNTS) == "今日可攻打次数：2/3"; }, "the rebuilt screen");
+    until([] { return count("今日可攻打次数：2/3") == 1; }, "the rebuilt screen");
     until([] { return boss().initLoadFinished; }, "the rebuilt screen's slide");
     EXPECT_TRUE(current(boss()));
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView()->preView, &home());
@@ -386,7 +398,7 @@ TEST_F(WorldBoss, WithNobodyRankedBothScreensSayItAndASecondBossViewRebuildsTheS
     // One more while the rebuilt screen still slides in: the navigation is locked, so only the record changes.
     sandbox::worldBossState().used["veteran"] = 2;
     BossFightHandler::getInstance().sendOpenWorldBossUI();
-    until([] { return boss().rowText(WorldBossView::COUNTS) == "今日可攻打次数：1/3"; }, "the rebuilt screen");
+    until([] { return count("今日可攻打次数：1/3") == 1; }, "the rebuilt screen");
     ASSERT_FALSE(boss().initLoadFinished);
     const int views = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
     sandbox::worldBossState().used["veteran"] = 3;
@@ -394,7 +406,7 @@ TEST_F(WorldBoss, WithNobodyRankedBothScreensSayItAndASecondBossViewRebuildsTheS
     until([&] { return boss().data.curNum == 3; }, "the record of the third boss view");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), views + 1);
     until([] { return boss().initLoadFinished; }, "the slide's end");
-    EXPECT_EQ(boss().rowText(WorldBossView::COUNTS), "今日可攻打次数：1/3") << "not rebuilt while locked";
+    EXPECT_THAT(texts(), Contains("今日可攻打次数：1/3")) << "not rebuilt while locked";
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
 }

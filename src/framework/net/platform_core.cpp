@@ -10,7 +10,7 @@
 #include "framework/net/platform_event.h"
 #include "framework/net/sdk_bridge.h"
 #include "framework/screens/engine.h"
-#include "platform/clock.h"
+#include "framework/widgets/util.h"
 #include "platform/native/native_services.h"
 
 namespace {
@@ -44,7 +44,7 @@ void PlatformCore::initSdk() {
         SdkBridge::getInstance().getExtenContext()->addStatusListener(
             [](const platform::native::StatusEvent& event) { PlatformCore::getInstance().onKitStatus(event); });
     }
-    severNum = static_cast<int>(platform::randomSource().unit() * 2);
+    severNum = Util::getRandomValue(2);
 }
 
 void PlatformCore::initPush() {

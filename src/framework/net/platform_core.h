@@ -81,7 +81,7 @@ class PlatformCore {
     std::string channel_gameid();
     std::string getCpid();
     std::string getOrigin_Guest_Uid();
-    std::string getUserID();
+    std::string getUserID();  // kept though nothing calls it: the kit layer offers it
     void setPropStr(const std::string& name, const std::string& value);
 
     // Kit dialogs and toolbar.
@@ -111,7 +111,7 @@ class PlatformCore {
     std::string getServerUrl();
     std::string setOtherServerUrl();
 
-    // Device and push services, one to one.
+    // Device and push services, one to one; kept whole though nothing calls a few: the kit layer offers them all.
     void getAppBase();
     int32_t checkNetState();
     int32_t getNetWorkState();

@@ -1,7 +1,5 @@
 #include "framework/widgets/g_bitmap.h"
 
-#include <numbers>
-
 #include "display/container.h"
 #include "framework/resources/load_file.h"
 #include "framework/widgets/util.h"
@@ -95,11 +93,11 @@ void GBitmap::loadComHandler(const Ref<LoadFile>& request) {
 }
 
 void GBitmap::setRotation(double degrees) {
-    display::Image::setRotation(degrees * std::numbers::pi / 180);
+    display::Image::setRotation(Util::getDegreesByRadians(degrees));
 }
 
 double GBitmap::getRotation() const {
-    return rotation() * 180 / std::numbers::pi;
+    return Util::getRadiansByDegrees(rotation());
 }
 
 void GBitmap::disposeTrue() {

@@ -28,23 +28,18 @@ void GProgressBar::init(int barType, int32_t width, Ref<GTexture> digits, bool s
     setUp(width);
 }
 
-void GProgressBar::initByGTexture(int32_t width, const Ref<GTexture>& barTexture, Ref<GTexture> preTexture,
-                                  Ref<GTexture> digits) {
+void GProgressBar::initByGTexture(int32_t width, const Ref<GTexture>& barTexture, Ref<GTexture> digits) {
     barData = barTexture;
     barSimpleTextureW = barTexture && barTexture->texture ? barTexture->texture->width() : 0;
     isShowText = digits != nullptr;
-    if (digits) {
-        barTextData = digits;
-    } else {
-        barPreData = preTexture;
-    }
+    if (digits) barTextData = digits;
     setUp(width);
 }
 
 void GProgressBar::setUp(int32_t width) {
     setMouseEnable(false);
     barW = width;
-    if (barData) cutSlices(barData, bar, false);
+    if (barData) cutSlices(barData, bar);
     if (isShowText) {
         barTextSp = CorePool::getInstance().getInstanceFromPool<GSprite>();
         barTextSp->setY(TEXT_Y);
@@ -52,7 +47,7 @@ void GProgressBar::setUp(int32_t width) {
     }
 }
 
-void GProgressBar::cutSlices(const Ref<GTexture>& texture, std::vector<Ref<GBitmap>>& slices, bool atBottom) {
+void GProgressBar::cutSlices(const Ref<GTexture>& texture, std::vector<Ref<GBitmap>>& slices) {
     disposeSlices(slices);
     const int32_t t = barSimpleTextureW;
     const display::Rect rects[3] = {{0, 0, double(CORNER_W), double(_barH)},
@@ -61,11 +56,7 @@ void GProgressBar::cutSlices(const Ref<GTexture>& texture, std::vector<Ref<GBitm
     for (int i = 0; i < 3; ++i) {
         Ref<GBitmap> slice = GBitmap::getGBitmap(GTexture::fromGTextrueByGTexture(texture, rects[i]));
         slice->setX(rects[i].x);
-        if (atBottom) {
-            addChildAt(slice, i);
-        } else {
-            addChild(slice);
-        }
+        addChild(slice);
         slices.push_back(slice);
     }
 }
@@ -113,12 +104,6 @@ void GProgressBar::setBar(int64_t value, int64_t max, const std::string& text) {
     }
 }
 
-void GProgressBar::setPreViewBar(int64_t value, int64_t max, const std::string&) {
-    if (!barPreData) return;
-    if (preBar.empty()) cutSlices(barPreData, preBar, true);
-    showSlices(preBar, value, max);
-}
-
 void GProgressBar::startToValue(int64_t target, int64_t targetMax, int32_t durationMs) {
     targetValue = target;
     targetValueMax = targetMax;
@@ -138,7 +123,6 @@ void GProgressBar::update() {
     if (!reached) return;
     state = 0;
     setBar(targetValue, targetValueMax);
-    disposeSlices(preBar);
 }
 
 void GProgressBar::disposeSlices(std::vector<Ref<GBitmap>>& slices) {
@@ -149,12 +133,11 @@ void GProgressBar::disposeSlices(std::vector<Ref<GBitmap>>& slices) {
 
 void GProgressBar::onDispose() {
     disposeSlices(bar);
-    disposeSlices(preBar);
     for (const Ref<GBitmap>& d : barText) d->dispose();
     barText.clear();
     if (barTextSp) barTextSp->dispose();
     barTextSp = nullptr;
-    barData = barPreData = barTextData = nullptr;
+    barData = barTextData = nullptr;
     type = TYPE1;
     isShowText = true;
     isPercentage = false;

@@ -22,7 +22,6 @@ class GProgressBar : public GSprite {
     static inline const std::string DEFAULT_TEXT = "default";
 
     Ref<GTexture> barData;
-    Ref<GTexture> barPreData;
     Ref<GTexture> barTextData;
     int type = TYPE1;
     bool isShowText = true;
@@ -37,17 +36,14 @@ class GProgressBar : public GSprite {
     int64_t speed = 0;
     int32_t count = 0;
     std::vector<Ref<GBitmap>> bar;
-    std::vector<Ref<GBitmap>> preBar;
     std::vector<Ref<GBitmap>> barText;
 
     // A bar of the library's picture of the type; no digit strip means the library's.
     void init(int barType, int32_t width, Ref<GTexture> digits = nullptr, bool showText = true,
               bool percentage = false);
     // A bar of the owner's texture; a text only with a digit strip (the third texture).
-    void initByGTexture(int32_t width, const Ref<GTexture>& barTexture, Ref<GTexture> preTexture = nullptr,
-                        Ref<GTexture> digits = nullptr);
+    void initByGTexture(int32_t width, const Ref<GTexture>& barTexture, Ref<GTexture> digits = nullptr);
     void setBar(int64_t value, int64_t max, const std::string& text = DEFAULT_TEXT);
-    void setPreViewBar(int64_t value, int64_t max, const std::string& text = DEFAULT_TEXT);
     void startToValue(int64_t target, int64_t targetMax, int32_t durationMs = 500);
     void update();
 
@@ -60,7 +56,7 @@ class GProgressBar : public GSprite {
 
   private:
     void setUp(int32_t width);
-    void cutSlices(const Ref<GTexture>& texture, std::vector<Ref<GBitmap>>& slices, bool atBottom);
+    void cutSlices(const Ref<GTexture>& texture, std::vector<Ref<GBitmap>>& slices);
     void showSlices(std::vector<Ref<GBitmap>>& slices, int64_t value, int64_t max);
     void disposeSlices(std::vector<Ref<GBitmap>>& slices);
 

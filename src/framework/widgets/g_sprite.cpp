@@ -1,7 +1,5 @@
 #include "framework/widgets/g_sprite.h"
 
-#include <numbers>
-
 #include "framework/config/app_config.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
@@ -28,11 +26,11 @@ void GSprite::setMouseEnable(bool on) {
 }
 
 void GSprite::setRotation(double degrees) {
-    display::Container::setRotation(degrees * std::numbers::pi / 180);
+    display::Container::setRotation(Util::getDegreesByRadians(degrees));
 }
 
 double GSprite::getRotation() const {
-    return rotation() * 180 / std::numbers::pi;
+    return Util::getRadiansByDegrees(rotation());
 }
 
 void GSprite::setTipNumber(const std::string& text, int32_t x, int32_t y, Ref<GTexture> texture, double scale) {

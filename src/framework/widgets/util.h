@@ -73,6 +73,7 @@ class Util {
     static void disposeGBitmapVector(std::vector<Ref<GBitmap>>* list);
     // The images only: their textures stay.
     static void disposeVectorVector(std::vector<std::vector<Ref<GBitmap>>>* lists);
+    // These two are kept though nothing calls them: the shared helpers offer them.
     static void disposeVectorVectorGBitmapTextField(std::vector<std::vector<Ref<GBitmapTextField>>>* lists);
     static void disposeGenerateGTextureBitmapData(platform::Bitmap* bitmap);
     static void removeEventListener(display::Node* dispatcher, uint64_t listener);
@@ -100,8 +101,8 @@ class Util {
     static Ref<GTexture> getGPanlBG(int w, int h);
     static Ref<GTexture> getGuideFrameBG(int w, int h);
     static Ref<GTexture> getProgressBarBG(int w);
-    static Ref<GTexture> getChatBG(int w, int h);
-    // Shared textures of the library: never disposed by callers.
+    static Ref<GTexture> getChatBG(int w, int h);  // kept: the shared helpers offer it
+    // Shared textures of the library: never disposed by callers. The first is kept: the shared helpers offer it.
     static Ref<GTexture> getItemIconBG();
     static Ref<GTexture> getItemCountBG();
 

@@ -22,7 +22,6 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
-#include "platform/clock.h"
 #include "platform/log.h"
 
 HighLadderHandler& HighLadderHandler::getInstance() {
@@ -53,7 +52,7 @@ void HighLadderHandler::sendToPVPFight(int32_t sortRank) {
     writeArenaRequest(*out, CommandConfig::PVP_FIGHT, {sortRank});
     sendMessage(CommandConfig::TYPE_PVP, out);
     // The fight time of the result counts from the challenge.
-    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+    FightManager::getInstance().recordTimest = Util::getMiliSeconde();
 }
 
 void HighLadderHandler::sendToPVPFightResult(int32_t sortRank, int32_t result, const std::vector<AttackRecord>& own,

@@ -29,7 +29,7 @@ class HighLadderHandler : public MessageHanlder {
     void backFromArenaFight();
     void backFromTrialFight();
     void sendOpenReward();
-    // Nothing calls it in this client.
+    // Kept though nothing calls it: the protocol names it.
     void sendUpdateIntegrate();
     void sendExchange(int32_t exchangeID, int32_t count);
     void clearCD();
@@ -38,7 +38,7 @@ class HighLadderHandler : public MessageHanlder {
     void SendCheckReward();
     void SendCheckFightRecord();
     void sendTraining();
-    // Nothing calls these two in this client.
+    // Kept though nothing calls these two: the protocol names them.
     void SendResetTrainingUI();
     void SendRefreshFighter();
     void SendOpenCheckProphetTip(const std::string& playerID);

@@ -8,6 +8,7 @@
 #include "framework/net/socket_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/player_messages.h"
 #include "game/campaign/talk_ui2.h"
@@ -194,7 +195,7 @@ void MyHomeHandler::sendEnterFight(int32_t npcID) {
     Ref<GBytesArray> body = takeBytesArray();
     writeIntRequest(*body, CommandConfig::MAP_NPC_ENTER_FIGHT, npcID);
     send(CommandConfig::MAP_NPC_ENTER_FIGHT, body);
-    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+    FightManager::getInstance().recordTimest = Util::getMiliSeconde();
 }
 
 void MyHomeHandler::sendToFightOver(int32_t npcID) {

@@ -252,22 +252,6 @@ void TalkUI2::setFightNum() {
     if (resetBtn_) resetBtn_->setVisible(false);
 }
 
-bool TalkUI2::resetShown() const {
-    return resetBtn_ && resetBtn_->visible();
-}
-
-std::string TalkUI2::attemptsText() const {
-    return attemptsText_ ? attemptsText_->text() : "";
-}
-
-std::string TalkUI2::nameText() const {
-    return nameText_ ? nameText_->text() : "";
-}
-
-std::string TalkUI2::ticketText() const {
-    return ticketText_ ? ticketText_->text() : "";
-}
-
 void TalkUI2::tapReset() {
     if (data) MyHomeHandler::getInstance().sendResetData(data->npcID);
 }

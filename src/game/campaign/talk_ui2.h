@@ -45,10 +45,6 @@ class TalkUI2 : public BasePopBoard {
 
     // What the board shows, for tests.
     bool hasSweepPanel() const { return sweepBtn_ != nullptr; }
-    bool resetShown() const;
-    std::string attemptsText() const;
-    std::string nameText() const;
-    std::string ticketText() const;
     int rewardIcons() const { return static_cast<int>(rewardIcons_.size()); }
     display::Node* rewardIcon(size_t i) const { return i < rewardIcons_.size() ? rewardIcons_[i].get() : nullptr; }
     // 8 for the first reward-row label, 10 for the second.

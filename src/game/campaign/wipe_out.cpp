@@ -327,18 +327,6 @@ void WipeOut::update() {
     if (scroll_) scroll_->update();
 }
 
-bool WipeOut::hintShown() const {
-    return hint_ && hint_->visible();
-}
-
-std::string WipeOut::tenLabel() const {
-    return tenBtn_ ? tenBtn_->getButtonText() : "";
-}
-
-std::string WipeOut::ticketText() const {
-    return ticketText_ ? ticketText_->text() : "";
-}
-
 double WipeOut::blockTop(size_t i) const {
     return i < blocks_.size() ? blocks_[i].sprite->y() : 0;
 }

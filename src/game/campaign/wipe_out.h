@@ -53,11 +53,8 @@ class WipeOut : public BasePopBoard {
     void tapTile(size_t block, int32_t iconID);
 
     // What the board shows, for tests.
-    bool hintShown() const;
-    std::string tenLabel() const;
     const Ref<GSimpleButton>& onceButton() const { return onceBtn_; }
     const Ref<GSimpleButton>& tenButton() const { return tenBtn_; }
-    std::string ticketText() const;
     bool buttonsTakeTaps() const;
     size_t blockCount() const { return blocks_.size(); }
     double blockTop(size_t i) const;

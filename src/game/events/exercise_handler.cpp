@@ -3,6 +3,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/my_home_handler.h"
 #include "game/campaign/talk_ui2.h"
@@ -23,7 +24,6 @@
 #include "game/home/title_ui.h"
 #include "game/shop/recharge_view.h"
 #include "game/shop/vip_view.h"
-#include "platform/clock.h"
 
 using C = CommandConfig;
 
@@ -94,7 +94,7 @@ void ExerciseHandler::sendFight(int32_t id, int32_t pointID) {
     writeActionRequest(*body, C::CMD_ACTION_FIGHT, id, pointID);
     send(body);
     // The duration reported with the result counts from here.
-    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+    FightManager::getInstance().recordTimest = Util::getMiliSeconde();
 }
 
 void ExerciseHandler::sendFightResult(int32_t id, int32_t pointID, int32_t result, int32_t grade,

@@ -44,7 +44,7 @@ class ExerciseHandler : public MessageHanlder {
     void sendGetAllFund(int32_t id);
     void sendSeeRecharge();
     void sendGetRecharge(int32_t id);
-    // Requests the server never answers from the client's side; nothing calls them.
+    // Kept though nothing calls them (the server sends these numbers on its own): the protocol names them.
     void SendHuoDong();
     void SendMapNPCActive(int32_t id);
     void sendNewActionBall();

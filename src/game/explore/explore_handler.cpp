@@ -8,6 +8,7 @@
 #include "framework/net/platform_event.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/my_home_handler.h"
 #include "game/explore/explore_boss_view.h"
 #include "game/explore/explore_default_view.h"
@@ -20,7 +21,6 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
-#include "platform/clock.h"
 
 namespace {
 // One alarm per region position; a region beyond the third has none.
@@ -54,7 +54,7 @@ void ExploreHandler::sendOpenJungleDefault() {
 void ExploreHandler::sendEnterFight() {
     send(CommandConfig::JUNGLE_FIGHT);
     // The result's duration counts from the challenge.
-    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+    FightManager::getInstance().recordTimest = Util::getMiliSeconde();
 }
 
 void ExploreHandler::sendRewardFight(int32_t result, const std::vector<AttackRecord>& records, int32_t lifeLost,

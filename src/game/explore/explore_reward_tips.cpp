@@ -219,14 +219,6 @@ void ExploreRewardTips::update() {
     line_->setVisible(true);
 }
 
-std::string ExploreRewardTips::countdownLine() const {
-    return line_ ? line_->text() : "";
-}
-
-bool ExploreRewardTips::countdownShown() const {
-    return line_ && line_->visible() && !line_->text().empty();
-}
-
 std::string ExploreRewardTips::cellCount(size_t index) const {
     if (index >= cells_.size()) return "";
     return counts_[index] ? counts_[index]->text() : "";

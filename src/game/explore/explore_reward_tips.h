@@ -46,8 +46,6 @@ class ExploreRewardTips : public MoveBoard {
     void tapCollect();
 
     // What the board shows, for tests.
-    std::string countdownLine() const;
-    bool countdownShown() const;
     size_t cells() const { return cells_.size(); }
     // The count under a cell, "" for none.
     std::string cellCount(size_t index) const;

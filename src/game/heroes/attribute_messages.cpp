@@ -181,15 +181,3 @@ void writeSparItem(GBytesArray& out, int32_t hero, int32_t item, int32_t slot) {
     out.writeInt(item);
     out.writeInt(hero);
 }
-
-void writeViewQian(GBytesArray& out, int32_t hero) {
-    command(out, CommandConfig::PET_VIEW_QIAN);
-    out.writeInt(hero);
-}
-
-void writeInstallHelp(GBytesArray& out, int32_t a, int32_t b, int32_t slot) {
-    command(out, CommandConfig::PET_EQUIP_HELP);
-    out.writeInt(a);
-    out.writeInt(b);
-    out.writeByte(slot);
-}

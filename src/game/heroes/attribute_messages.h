@@ -78,5 +78,3 @@ void writeUpStar(GBytesArray& out, int32_t code);
 void writeUseCard(GBytesArray& out, int32_t hero);
 void writeUseExp(GBytesArray& out, int32_t hero, int32_t potion, int32_t count);
 void writeSparItem(GBytesArray& out, int32_t hero, int32_t item, int32_t slot);
-void writeViewQian(GBytesArray& out, int32_t hero);
-void writeInstallHelp(GBytesArray& out, int32_t a, int32_t b, int32_t slot);

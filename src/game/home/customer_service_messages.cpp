@@ -10,10 +10,6 @@ void writeServiceTokenRequest(GBytesArray& out) {
     out.writeShort(CommandConfig::C_GET_TOKEN);
 }
 
-void writeServiceIOSTokenRequest(GBytesArray& out) {
-    out.writeShort(CommandConfig::C_GET_IOS_TOKEN);
-}
-
 void writeSendCode(GBytesArray& out, const std::string& phone) {
     out.writeShort(CommandConfig::C_SEND_MESSSAGE);
     out.writeUTF(phone);

@@ -13,6 +13,5 @@ struct ServiceToken {
 ServiceToken readServiceToken(GBytesArray& in);
 
 void writeServiceTokenRequest(GBytesArray& out);
-void writeServiceIOSTokenRequest(GBytesArray& out);
 void writeSendCode(GBytesArray& out, const std::string& phone);
 void writeCheckCode(GBytesArray& out, const std::string& phone, const std::string& code);

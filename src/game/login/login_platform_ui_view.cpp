@@ -175,10 +175,6 @@ void LoginPlatformUIView::makeProtoBtn() {
     Scene::getInstance().layer[0]->addChild(protoBtn_);
 }
 
-bool LoginPlatformUIView::loginShown() const {
-    return loginBtn_ && loginBtn_->visible();
-}
-
 void LoginPlatformUIView::loadGame() {
     if (noDelay)
         loginPlat();

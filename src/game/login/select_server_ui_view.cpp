@@ -203,10 +203,6 @@ void SelectServerUIView::selectRow(int index) {
     showSelected();
 }
 
-bool SelectServerUIView::enterShown() const {
-    return enterBtn_ && enterBtn_->visible();
-}
-
 bool SelectServerUIView::connectingShown() const {
     return loadingTex_ && loadingTex_->visible();
 }

@@ -89,7 +89,6 @@ class SelectServerUIView : public DataView<SelectServerData>, private SelectServ
     void switchList();
     void selectRow(int index);
     bool listOpen() const { return list_ != nullptr; }
-    bool enterShown() const;
     bool connectingShown() const;
     const Ref<display::Container>& serverButton() const { return serverBtn_; }
     const Ref<display::Container>& enterButton() const { return enterBtn_; }

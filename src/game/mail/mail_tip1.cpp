@@ -30,15 +30,6 @@ MailTip1& MailTip1::getInstance() {
     return *instance;
 }
 
-std::vector<std::string> MailTip1::entryTexts() const {
-    std::vector<std::string> texts;
-    if (!data || !data->appendix) return texts;
-    if (data->gold != 0) texts.push_back("x" + std::to_string(data->gold));
-    if (data->vcoin != 0) texts.push_back("x" + std::to_string(data->vcoin));
-    for (const MailItem& item : data->item) texts.push_back(item.name + " x" + std::to_string(item.num));
-    return texts;
-}
-
 void MailTip1::toInit() {
     // The board's id puts it among the boards that only their own buttons close.
     id = MAIL_ID1;

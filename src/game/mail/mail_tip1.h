@@ -27,8 +27,6 @@ class MailTip1 : public BasePopBoard, private MailTip1Showing {
 
     std::optional<MailRecord> data;
     void setProperty(const MailRecord& mail) { data = mail; }
-    // The attachment entries' texts, in the order shown.
-    std::vector<std::string> entryTexts() const;
     void claim();
     display::Node* closeButton() const { return closeBtn_.get(); }
 

@@ -13,7 +13,7 @@ class RankingHandler : public MessageHanlder {
     void sendPetRank();
     void sendLevelRank();
     void sendMainRank();
-    // Nothing calls it in this client.
+    // Kept though nothing calls it: the protocol names it.
     void sendSubRank();
     void sendServerAim();
     void sendAchieveAllServerGiftRequest(int32_t id);

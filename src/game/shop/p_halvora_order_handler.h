@@ -8,6 +8,7 @@
 class PHalvoraOrderHandler : public MessageHanlder {
   public:
     static PHalvoraOrderHandler& getInstance();
+    // Kept though no screen sends it: the protocol names it.
     void SendOrderID(const std::vector<std::string>& strings);
     void receiveMessage(GBytesArray& in) override;
 };

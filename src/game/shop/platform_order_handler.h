@@ -18,9 +18,9 @@ class PlatformOrderHandler : public MessageHanlder {
     void SendOrderID(const OrderStrings& strings, const std::string& session = "");
     void SendIOSOrderID(const OrderStrings& strings);
     void sendAndroidOrderCheck(const std::string& level);
-    // Nothing calls it in this client.
+    // Kept though nothing calls it: the protocol names it.
     void SendSuccessOrder(const std::vector<std::string>& strings);
-    // The purchase check over HTTP; nothing calls it.
+    // The purchase check over HTTP; kept though nothing calls it: the payment road names it.
     void SendSuccessOrderByHttp(const std::string& sn, const std::string& appleSn);
 
     void receiveMessage(GBytesArray& in) override;

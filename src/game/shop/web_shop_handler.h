@@ -21,7 +21,7 @@ class WebShopHandler : public MessageHanlder {
 
     void sendOpenList();
     void sendBuy(int32_t goodsId, int32_t count);
-    // Nothing calls it in this client: the server sends the message of this number on its own.
+    // Kept though nothing calls it (the server sends this number on its own): the protocol names it.
     void sendRecharge();
     void sendBuyLiBao(int32_t goodsId);
     void sendBuyVig();

@@ -117,13 +117,6 @@ std::string NewTask::countdownText(int which) const {
     return Util::formatDate4(value > 0 ? value : 0);
 }
 
-bool NewTask::typeDotShown(int index) const {
-    return typeDots_[index] && typeDots_[index]->visible();
-}
-bool NewTask::dayDotShown(int index) const {
-    return dayDots_[index] && dayDots_[index]->visible();
-}
-
 void NewTask::init() {
     BasePopBoard::init();
 }

@@ -69,8 +69,6 @@ class NewTask : public BasePopBoard, private NewTaskShowing {
     int shownDay() const { return day_; }
     int selectedType() const { return type_; }
     std::string countdownText(int which) const;
-    bool typeDotShown(int index) const;
-    bool dayDotShown(int index) const;
     size_t rowCount() const { return rows_; }
 
     void toInit() override;

@@ -52,11 +52,9 @@ void TaskHandler::sendOption(int32_t music, int32_t effects, int32_t chat) {
 
 void TaskHandler::updateTop(GBytesArray& in) {
     // Read whole before the record changes; balances changed by a purchase arrive this way.
-    const PlayerBaseBlock block = readPlayerBaseBlock(in);
     PlayerRecord& record = TitleUI::getInstance().data;
-    record.setBase(block.base);
-    record.setEnergy(block.energy);
-    CountryMap::getInstance().updateM(block.base.cityMoney);
+    MyHomeHandler::getPlayerBaseData(record, in);
+    CountryMap::getInstance().updateM(record.cityMoney.value_or(0));
     TitleUI::getInstance().updateAllInfo();
 }
 

@@ -239,14 +239,6 @@ void ClearUpView::setBtnState() {
     kit::onTap(*actionBtn_, [this] { tapAction(); });
 }
 
-bool ClearUpView::countdownShown() const {
-    return cdText_ && cdText_->visible() && cdBox_ && cdBox_->visible();
-}
-
-std::string ClearUpView::countdownText() const {
-    return cdText_ ? cdText_->text() : "";
-}
-
 void ClearUpView::tapAction() {
     if (actionLabel_ == SWEEP) {
         if (data.curLayer >= data.bestLayer) {

@@ -77,8 +77,6 @@ class ClearUpView : public DataView<ClearUpState>, private ClearUpShowing {
     std::string actionLabel() const { return actionLabel_; }
     const Ref<GSimpleButton>& actionButton() const { return actionBtn_; }
     const Ref<GSimpleButton>& fightButton() const { return fightBtn_; }
-    bool countdownShown() const;
-    std::string countdownText() const;
     // The floors of the four strip pictures (left, centre, right, beyond), 0 for an empty one.
     std::array<int32_t, 4> stripFloors() const { return stripFloors_; }
     const std::array<Ref<GBitmap>, 4>& stripPictures() const { return strip_; }

@@ -3,6 +3,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/my_home_handler.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -11,7 +12,6 @@
 #include "game/home/home_view.h"
 #include "game/tower/clear_up_view.h"
 #include "game/tower/tower_messages.h"
-#include "platform/clock.h"
 
 PurificationHandler& PurificationHandler::getInstance() {
     static PurificationHandler instance;
@@ -30,7 +30,7 @@ void PurificationHandler::SendPurificationView() {
 
 void PurificationHandler::sendEnterPuriFight() {
     send(CommandConfig::CLEAN_FIGHT);
-    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+    FightManager::getInstance().recordTimest = Util::getMiliSeconde();
 }
 
 void PurificationHandler::sendWardPuriFight(int32_t result, const std::vector<AttackRecord>& records, int32_t lifeLost,

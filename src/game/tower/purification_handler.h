@@ -25,7 +25,7 @@ class PurificationHandler : public MessageHanlder {
     void sendWardPuriFight(int32_t result, const std::vector<AttackRecord>& records, int32_t lifeLost,
                            int32_t duration);
     void SendResetView();
-    // Nothing calls it in this client: no screen asks for a purification ranking.
+    // Kept though no screen asks for a purification ranking: the protocol names it.
     void SendCheckRankList();
     void SendWipeOut();
     void SendWipeOutFastTips();

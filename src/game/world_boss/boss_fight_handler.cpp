@@ -3,6 +3,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/util.h"
 #include "game/campaign/my_home_handler.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_counts_manager.h"
@@ -14,7 +15,6 @@
 #include "game/world_boss/world_boss_messages.h"
 #include "game/world_boss/world_boss_rank.h"
 #include "game/world_boss/world_boss_view.h"
-#include "platform/clock.h"
 
 BossFightHandler& BossFightHandler::getInstance() {
     static BossFightHandler instance;
@@ -40,7 +40,7 @@ void BossFightHandler::sendEnterWorldBossFight(int32_t bossID) {
     writeBossFight(*out, bossID);
     sendMessage(CommandConfig::TYPE_WORLDBOSS, out);
     // The result's duration counts from the challenge.
-    FightManager::getInstance().recordTimest = static_cast<double>(platform::clock::wallMs());
+    FightManager::getInstance().recordTimest = Util::getMiliSeconde();
 }
 
 void BossFightHandler::sendAWardWorldBossFight(int32_t bossID, int32_t damage, int32_t result,

@@ -22,7 +22,7 @@ class BossFightHandler : public MessageHanlder {
                                  const std::vector<AttackRecord>& records, int32_t lifeLost, int32_t duration);
     void sendOpenWorldBossReward();
     void sendOpenBossRank();
-    // Nothing calls it in this client: no control sends it.
+    // Kept though no control sends it: the protocol names it.
     void sendOpenWorldBossMiji();
 
     // Fills the fight screen, the battle controller and the wave store and opens the fight; false, with nothing

@@ -47,20 +47,6 @@ void WorldBossRank::applyRank(const std::vector<BossHurtRow>& rows, const std::s
     }
 }
 
-std::string WorldBossRank::ownRankText() const {
-    return ownRank_ ? ownRank_->text() : "";
-}
-
-std::string WorldBossRank::ownHurtText() const {
-    return ownHurt_ ? ownHurt_->text() : "";
-}
-
-std::vector<std::pair<std::string, std::string>> WorldBossRank::rowTexts() const {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [name, hurt] : rowTexts_) out.emplace_back(name->text(), hurt->text());
-    return out;
-}
-
 void WorldBossRank::toInit() {
     TitleUI::getInstance().showType(TitleUI::SHOW_TYPE1);
     LoadingUI::getInstance().show();
@@ -81,10 +67,9 @@ void WorldBossRank::build() {
     container->addChild(backBtn_);
     closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, *container));
     const std::string rank = data.Myrank ? std::to_string(*data.Myrank) : "0";
-    ownRank_ = kit::textAt(*container, "F3", "我的排行：" + rank, PANEL_X + 40, OWN_Y);
-    ownHurt_ = kit::textAt(*container, "F3", "造成伤害 " + data.MyHurt.value_or("0"), PANEL_X + 320, OWN_Y);
+    kit::textAt(*container, "F3", "我的排行：" + rank, PANEL_X + 40, OWN_Y);
+    kit::textAt(*container, "F3", "造成伤害 " + data.MyHurt.value_or("0"), PANEL_X + 320, OWN_Y);
 
-    rowTexts_.clear();
     Ref<GSprite> content = makeRef<GSprite>();
     const size_t count = std::min(data.arr.size(), static_cast<size_t>(std::max(0, data.size)));
     for (size_t i = 0; i < count; ++i) buildRow(*content, *data.arr[i], ROW_H * static_cast<double>(i));
@@ -117,9 +102,8 @@ void WorldBossRank::buildRow(display::Container& parent, const BossHurtRow& row,
     Ref<GBitmap> avatar = item_parts::icon(row.imageID, 110, y + (ROW_H - ICON) / 2 - 4, parent);
     avatar->setWidth(ICON);
     avatar->setHeight(ICON);
-    Ref<GTextField> name = kit::textAt(parent, "F35", row.name + "  VIP " + std::to_string(row.vipLv), 220, y + 18);
-    Ref<GTextField> hurt = kit::textAt(parent, "F50", "造成伤害：" + row.hurt, 220, y + 56);
-    rowTexts_.emplace_back(name, hurt);
+    kit::textAt(parent, "F35", row.name + "  VIP " + std::to_string(row.vipLv), 220, y + 18);
+    kit::textAt(parent, "F50", "造成伤害：" + row.hurt, 220, y + 56);
 }
 
 void WorldBossRank::showOverHandler() {
@@ -150,9 +134,7 @@ void WorldBossRank::onDispose() {
     scroll_ = nullptr;
     for (auto& list : digits_) Util::disposeVec(list);
     digits_.clear();
-    rowTexts_.clear();
     firstPlace_ = nullptr;
-    ownRank_ = ownHurt_ = nullptr;
     const bool built = initLoadFinished;
     DataView<WorldBossRankState>::onDispose();
     if (built) HomeView::getInstance().isMoving = true;

@@ -30,10 +30,6 @@ class WorldBossRank : public DataView<WorldBossRankState> {
     // Writes the rows and finds the player's own among them; a list without the player clears the own values.
     void applyRank(const std::vector<BossHurtRow>& rows, const std::string& myID);
 
-    std::string ownRankText() const;
-    std::string ownHurtText() const;
-    // The texts of each row, for tests: name line, damage line.
-    std::vector<std::pair<std::string, std::string>> rowTexts() const;
     bool firstPlaceShown() const { return firstPlace_ != nullptr; }
     void tapBack();
     void tapClose();
@@ -51,9 +47,7 @@ class WorldBossRank : public DataView<WorldBossRankState> {
 
     PictureGroup pictures_;
     Ref<GSprite> backBtn_, closeBtn_;
-    Ref<GTextField> ownRank_, ownHurt_;
     Ref<ScrollController> scroll_;
     Ref<GBitmap> firstPlace_;
-    std::vector<std::pair<Ref<GTextField>, Ref<GTextField>>> rowTexts_;
     std::vector<std::vector<Ref<GBitmap>>> digits_;
 };

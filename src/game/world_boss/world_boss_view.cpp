@@ -305,10 +305,6 @@ void WorldBossView::setFightUsable(bool usable) {
     fightBtn_->setMouseEnabled(usable);
 }
 
-bool WorldBossView::fightUsable() const {
-    return fightUsable_;
-}
-
 void WorldBossView::drawDamageLines() {
     for (const Ref<GTextField>& line : damage_) line->removeFromParent();
     damage_.clear();
@@ -349,21 +345,6 @@ void WorldBossView::makeFigure() {
     figure_->setScale(1);
     figure_->setMouseEnable(false);
     layers_[0]->addChild(figure_);
-}
-
-std::vector<std::string> WorldBossView::damageLines() const {
-    std::vector<std::string> lines;
-    for (const Ref<GTextField>& line : damage_) lines.push_back(line->text());
-    return lines;
-}
-
-std::string WorldBossView::rowText(int which) const {
-    if (which < 0 || static_cast<size_t>(which) >= rows_.size() || !rows_[static_cast<size_t>(which)]) return "";
-    return rows_[static_cast<size_t>(which)]->text();
-}
-
-std::string WorldBossView::descriptionText() const {
-    return desp_ ? desp_->text() : "";
 }
 
 void WorldBossView::showOverHandler() {

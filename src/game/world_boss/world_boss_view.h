@@ -72,12 +72,8 @@ class WorldBossView : public DataView<WorldBossState> {
 
     // What the screen shows, for tests.
     const Ref<GSimpleButton>& fightButton() const { return fightBtn_; }
-    bool fightUsable() const;
-    std::vector<std::string> damageLines() const;
-    std::string rowText(int which) const;
     bool timerBandShown() const { return timerBand_ && timerBand_->visible(); }
     const Ref<GProgressBar>& lifeBar() const { return lifeBar_; }
-    std::string descriptionText() const;
     int32_t figureID() const { return figureID_; }
     int refreshCounter() const { return frameCount_; }
 

@@ -87,9 +87,7 @@ void BehaviorRole::walk() {
     BehaviorRole* target = getTargetRole();
     if (isFollow && target && target->lifeState() == IS_LIFE && !isToM && target->pojo)
         setTargetPos(target->pojo->posx, target->pojo->posy, disOffset);
-    const double dx = targetX - pojo->posx;
-    const double dy = targetY - pojo->posy;
-    remainDis = dx * dx + dy * dy;
+    remainDis = Util::getDirectToPointNoSq(pojo->posx, pojo->posy, targetX, targetY);
     if (remainDis <= static_cast<double>(disOffset) * disOffset) {
         isArrived = true;
         arrive();
@@ -97,7 +95,7 @@ void BehaviorRole::walk() {
     }
     if (!hasTargetPoint()) return;
     if (action != RUN) setRun();
-    const double angle = std::atan2(targetY - y(), targetX - x());
+    const double angle = Util::getDirectAngle(x(), y(), targetX, targetY);
     const double speed = behavPojo ? behavPojo->moveSpeed() : 0;
     stepX = std::cos(angle) * speed * MOVE_RATE * Scene::passTimeScale;
     setX(x() + stepX);

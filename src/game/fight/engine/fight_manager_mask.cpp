@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 bool shown(const IntelligentRole& r) {
@@ -145,7 +144,7 @@ GridPoint& FightManager::getRandomPos(const IntelligentRole& fighter) {
         } else {
             degrees = getRandomValue(90000) / 1000.0;
         }
-        const double radians = degrees * std::numbers::pi / 180;
+        const double radians = Util::getDegreesByRadians(degrees);
         const double sx = 20 * std::cos(radians);
         const double sy = 20 * std::sin(radians);
         if (Grid::checkIsSameLine(p.posy + sy, p.posy) && isInScreen(p.posx + sx, p.posy + sy)) {

@@ -1,11 +1,11 @@
 // The end of a wave or a fight decided, and the result each kind of fight sends, with its life sums.
+#include "framework/widgets/util.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/engine/fight_manager.h"
 #include "game/fight/engine/fight_records.h"
 #include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/engine/intelligent_role.h"
-#include "platform/clock.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -170,7 +170,7 @@ void FightManager::closeRecords(FightResultReport& report) {
         noteLifeLeft(monsters, monsterRecordS_);
         report.enemyDamage = lifeTaken(monsters);
     }
-    recordTime = static_cast<double>(platform::clock::wallMs()) - recordTimest;
+    recordTime = Util::getMiliSeconde() - recordTimest;
     report.duration = toInt32(recordTime);
 }
 

@@ -18,9 +18,7 @@
 namespace {
 
 double squaredDistance(const IntelligentPojo& a, const IntelligentPojo& b) {
-    const double dx = a.posx - b.posx;
-    const double dy = a.posy - b.posy;
-    return dx * dx + dy * dy;
+    return Util::getDirectToPointNoSq(b.posx, b.posy, a.posx, a.posy);
 }
 
 double lifeRatio(const FighterState& f) {

@@ -139,9 +139,8 @@ void IntelligentRole::playOverIsAttack() {
 }
 
 bool IntelligentRole::checkIsAttackIn(const IntelligentPojo& other, int range, bool sameLine) const {
-    const double dx = intellPojo().posx - other.posx;
-    const double dy = intellPojo().posy - other.posy;
-    const int64_t d = static_cast<int64_t>(dx * dx + dy * dy);
+    const auto d =
+        static_cast<int64_t>(Util::getDirectToPointNoSq(other.posx, other.posy, intellPojo().posx, intellPojo().posy));
     if (d > static_cast<int64_t>(range) * range) return false;
     return !sameLine || Grid::checkIsSameLine(intellPojo().posy, other.posy);
 }

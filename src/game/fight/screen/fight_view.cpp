@@ -511,10 +511,7 @@ void FightView::setNumCounts() {
 }
 
 std::string FightView::timerText(int seconds) {
-    const int minutes = seconds % 3600 / 60;
-    const int rest = seconds % 60;
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(minutes) + ":" + two(rest);
+    return Util::formatDate3(seconds);
 }
 
 void FightView::setFBackTime(int seconds) {
