@@ -284,4 +284,20 @@ TEST_F(Boards, TheCloseDisposesWhatTheBuildKeptNewestFirstAndARebuildKeepsAfresh
     EXPECT_EQ(board->ended, (std::vector<std::string>{"second", "first"})) << "the first showing's parts are gone";
 }
 
+TEST(BuildScopeParts, OnePartEndedEarlyIsNotEndedAgainWithTheRest) {
+    std::vector<std::string> ended;
+    BuildScope scope;
+    std::vector<Ref<Part>> parts;
+    for (const char* name : {"first", "second", "third"}) {
+        parts.push_back(scope.keep(makeRef<Part>()));
+        parts.back()->ended = &ended;
+        parts.back()->name = name;
+    }
+    scope.disposeOne(parts[1].get());
+    scope.disposeOne(parts[1].get());
+    EXPECT_EQ(ended, (std::vector<std::string>{"second"}));
+    scope.dispose();
+    EXPECT_EQ(ended, (std::vector<std::string>{"second", "third", "first"}));
+}
+
 }  // namespace

@@ -15,6 +15,8 @@ class BuildScope {
     }
     // Ends every part kept so far; the scope can be filled again.
     void dispose();
+    // Ends one kept part before the rest, so that the scope does not end it a second time.
+    void disposeOne(const BaseObject* part);
     // Every part kept so far, oldest first.
     const std::vector<Ref<BaseObject>>& parts() const { return parts_; }
     bool empty() const { return parts_.empty(); }

@@ -317,7 +317,7 @@ void HomeView::hideBindBtn() {
     TitleUI::getInstance().data.isShowMobileBind = false;
     if (!initLoadFinished || !bindPhoneBtn) return;
     bindPhoneBtn->removeTouchListeners();
-    bindPhoneBtn->dispose();
+    buildScope.disposeOne(bindPhoneBtn.get());
     bindPhoneBtn = nullptr;
 }
 
