@@ -57,6 +57,7 @@ TextField::TextField(double width, double height, const std::string& text, const
                      uint32_t color, bool bold)
     : boxW_(width), boxH_(height), text_(sanitizeUtf8(text)) {
     base_ = {font, size, color, bold, 0.0, TextAlign::Left};
+    caret_ = charCount(text_);
     relayout();
 }
 
@@ -73,6 +74,7 @@ void TextField::setText(const std::string& text) {
     if (clean == text_ && html_.empty()) return;
     text_ = std::move(clean);
     html_.clear();
+    caret_ = charCount(text_);
     relayout();
 }
 
@@ -139,6 +141,7 @@ void TextField::relayout() {
     } else {
         for (char32_t c : toCodepoints(text_)) chars.push_back({c, baseSize, baseColor, baseBold});
         const int n = static_cast<int>(chars.size());
+        caret_ = std::min(caret_, chars.size());
         for (const TextRun& run : runs_) {
             int b = run.begin, e = run.end;
             if (b < 0 && e < 0) b = 0, e = n;
@@ -151,8 +154,10 @@ void TextField::relayout() {
                 if (run.format.bold) g.bold = *run.format.bold;
             }
         }
-        // An IME composition shows after the text until it is committed; runs do not reach it.
-        for (char32_t c : toCodepoints(composing_)) chars.push_back({c, baseSize, baseColor, baseBold});
+        // An IME composition shows at the caret until it is committed; runs do not reach it.
+        std::vector<Glyph> composed;
+        for (char32_t c : toCodepoints(composing_)) composed.push_back({c, baseSize, baseColor, baseBold});
+        chars.insert(chars.begin() + static_cast<std::ptrdiff_t>(caret_), composed.begin(), composed.end());
     }
 
     // Lines: "\n", "\r" and "\r\n" break; with wrapping, so does a character that would pass the width, at the
@@ -222,16 +227,35 @@ std::vector<std::string> TextField::lineTexts() const {
     return out;
 }
 
-Rect TextField::inkBounds() const {
+double TextField::lineLeft(const Line& line) const {
     const TextAlign align = base_.align.value_or(TextAlign::Left);
     const double inner = boxW_ - 2 * GUTTER;
+    double x = GUTTER;
+    if (align == TextAlign::Center) x += std::max(0.0, (inner - line.width) / 2);
+    if (align == TextAlign::Right) x += std::max(0.0, inner - line.width);
+    return x;
+}
+
+Rect TextField::caretBounds() const {
+    // The caret stands after the composition, if any; each line break counts as one character.
+    size_t left = caret_ + charCount(composing_);
+    for (const Line& line : lines_) {
+        if (left <= line.glyphs.size() || &line == &lines_.back()) {
+            const size_t at = std::min(left, line.glyphs.size());
+            const double x = at < line.glyphs.size() ? line.glyphs[at].x : line.width + 1;
+            return {lineLeft(line) + x, GUTTER + line.y, 1, line.height};
+        }
+        left -= line.glyphs.size() + 1;
+    }
+    return {GUTTER, GUTTER, 1, 0};
+}
+
+Rect TextField::inkBounds() const {
     Rect ink;
     bool any = false;
     for (const Line& line : lines_) {
         if (line.glyphs.empty()) continue;
-        double x = GUTTER;
-        if (align == TextAlign::Center) x += std::max(0.0, (inner - line.width) / 2);
-        if (align == TextAlign::Right) x += std::max(0.0, inner - line.width);
+        const double x = lineLeft(line);
         const Rect r{x, GUTTER + line.y, line.width, line.height};
         ink = any ? ink.united(r) : r;
         any = true;
@@ -332,11 +356,11 @@ void TextField::render(RenderBatch& batch, const Matrix& parentToWindow, double 
             batch.addQuad(drawn_->gpuTexture(), v, blend());
         }
     }
-    if (focused()) {  // a caret after the last character
-        const Line& last = lines_.back();
-        double cx = GUTTER + last.width + 1, cy = GUTTER + last.y;
-        Point p[4] = {m.apply({cx, cy}), m.apply({cx + 1, cy}), m.apply({cx, cy + last.height}),
-                      m.apply({cx + 1, cy + last.height})};
+    if (focused()) {
+        const Rect caret = caretBounds();
+        const double cx = caret.x, cy = caret.y;
+        Point p[4] = {m.apply({cx, cy}), m.apply({cx + 1, cy}), m.apply({cx, cy + caret.height}),
+                      m.apply({cx + 1, cy + caret.height})};
         uint32_t rgb = base_.color.value_or(0);
         uint32_t c = platform::rgba((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF,
                                     static_cast<uint8_t>(std::lround(a * 255)));
@@ -357,15 +381,20 @@ void TextField::typeText(const std::string& typed) {
     if (!input_) return;
     bool wasComposing = !composing_.empty();
     composing_.clear();  // committed or refused, the composition ends
-    std::string proposed = text_ + sanitizeUtf8(typed);
-    if (maxChars_ > 0 && charCount(proposed) > static_cast<size_t>(maxChars_)) {
-        proposed = charSubstr(proposed, 0, static_cast<size_t>(maxChars_));
+    std::string added = sanitizeUtf8(typed);
+    const size_t length = charCount(text_);
+    if (maxChars_ > 0) {
+        const size_t room = static_cast<size_t>(maxChars_) > length ? static_cast<size_t>(maxChars_) - length : 0;
+        added = charSubstr(added, 0, room);
     }
+    const size_t at = caret_;
+    const std::string proposed = charSubstr(text_, 0, at) + added + charSubstr(text_, at);
     if (proposed == text_ || (veto_ && !veto_(proposed))) {
         if (wasComposing) relayout();
         return;
     }
     setText(proposed);
+    caret_ = at + charCount(added);
     if (onChange_) onChange_();
 }
 
@@ -376,11 +405,33 @@ void TextField::editingText(const std::string& composing) {
 }
 
 void TextField::pressKey(int key) {
-    if (!input_ || key != platform::Key::Backspace || text_.empty()) return;
-    std::string proposed = charSubstr(text_, 0, charCount(text_) - 1);
-    if (veto_ && !veto_(proposed)) return;
-    setText(proposed);
-    if (onChange_) onChange_();
+    if (!input_) return;
+    const size_t length = charCount(text_), at = caret_;
+    switch (key) {
+        case platform::Key::Left:
+            caret_ = at > 0 ? at - 1 : 0;
+            return;
+        case platform::Key::Right:
+            caret_ = std::min(length, at + 1);
+            return;
+        case platform::Key::Return:
+            if (Stage* s = currentStage(); s && s->focus() == this) s->setFocus(nullptr);
+            return;
+        case platform::Key::Backspace:
+        case platform::Key::Delete: {
+            const bool back = key == platform::Key::Backspace;
+            if (back ? at == 0 : at >= length) return;
+            const size_t gone = back ? at - 1 : at;
+            const std::string proposed = charSubstr(text_, 0, gone) + charSubstr(text_, gone + 1);
+            if (veto_ && !veto_(proposed)) return;
+            setText(proposed);
+            caret_ = gone;
+            if (onChange_) onChange_();
+            return;
+        }
+        default:
+            return;
+    }
 }
 
 void TextField::onDispose() {

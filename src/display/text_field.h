@@ -92,7 +92,13 @@ class TextField : public Node {
     // What the stage calls with the focused field's input.
     void typeText(const std::string& typed);
     void editingText(const std::string& composing);
+    // Backspace and Delete take the character before or after the caret, Left and Right move it, Return ends the
+    // input; typed text goes in at the caret, which a new text puts at its end.
     void pressKey(int key);
+    // The caret, in characters from the start.
+    size_t caret() const { return caret_; }
+    // Where the caret stands in the field's own space, alignment included.
+    Rect caretBounds() const;
 
     // Rasterisations so far (a test sees that an unchanged field is not drawn again).
     int rasterCount() const { return rasterCount_; }
@@ -107,11 +113,13 @@ class TextField : public Node {
   private:
     struct Glyph;
     struct Line;
-    void relayout();  // after every change: the text is measured as soon as it is set
+    double lineLeft(const Line& line) const;  // where a line starts, by the alignment
+    void relayout();                          // after every change: the text is measured as soon as it is set
     void raster(double scale);
 
     double boxW_, boxH_;
     std::string text_, html_, composing_;
+    size_t caret_ = 0;
     TextFormat base_;
     std::vector<TextRun> runs_;
     bool wrap_ = false, multiline_ = true, input_ = false;

@@ -76,6 +76,11 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     ASSERT_EQ(map.stageTiles().size(), 4u);
     EXPECT_TRUE(map.stageTiles()[3]->locked());
     EXPECT_EQ(map.stageTiles()[1]->starCount(), 3);
+    for (size_t i = 0; i < 3; ++i) {
+        const MapPoint& tile = *map.stageTiles()[i];
+        ASSERT_TRUE(tile.number()) << "stage tile " << i;
+        EXPECT_LE(tile.number()->boundsIn(&tile).right(), MapPoint::W) << "stage tile " << i << "'s number leaves it";
+    }
     shot("map_veteran");
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));

@@ -225,6 +225,63 @@ TEST_F(Text, InputFieldsTakeFocusALimitAndAVeto) {
     EXPECT_EQ(label->text(), "label");
 }
 
+TEST_F(Text, TheCaretEditsWhereItStandsAndIsDrawnThereInACentredField) {
+    auto f = field("陈北辰", 320, 40);
+    f->setInput(true);
+    f->setBaseFormat({.align = TextAlign::Center});
+    f->setPosition(100, 50);
+    stage.touch(TouchPhase::Began, {110, 60});
+    stage.touch(TouchPhase::Ended, {110, 60});
+    ASSERT_EQ(stage.focus(), f.get());
+    auto key = [&](int k) {
+        platform::InputEvent e;
+        e.kind = platform::InputEvent::Kind::KeyDown;
+        e.key = k;
+        stage.handleInput(e);
+    };
+    auto type = [&](const std::string& text) {
+        platform::InputEvent e;
+        e.kind = platform::InputEvent::Kind::TextInput;
+        e.text = text;
+        stage.handleInput(e);
+    };
+    // At the end of the centred text, not where a left-aligned one would end.
+    EXPECT_EQ(f->caret(), 3u);
+    EXPECT_NEAR(f->caretBounds().x, f->inkBounds().right() + 1, 0.01);
+    stage.renderFrame();
+    const RecordedDraw* caret = nullptr;
+    for (const RecordedDraw& d : renderer.draws)
+        if (d.texture == 0) caret = &d;
+    ASSERT_NE(caret, nullptr) << "no caret drawn";
+    EXPECT_NEAR(caret->vertices[0].x, 100 + f->inkBounds().right() + 1, 0.5);
+
+    key(platform::Key::Left);
+    key(platform::Key::Left);
+    type("a");
+    EXPECT_EQ(f->text(), "陈a北辰");
+    EXPECT_EQ(f->caret(), 2u);
+    EXPECT_GT(f->caretBounds().x, f->inkBounds().x);
+    EXPECT_LT(f->caretBounds().x, f->inkBounds().right());
+    key(platform::Key::Delete);
+    EXPECT_EQ(f->text(), "陈a辰");
+    key(platform::Key::Backspace);
+    EXPECT_EQ(f->text(), "陈辰");
+    EXPECT_EQ(f->caret(), 1u);
+    for (int i = 0; i < 3; ++i) key(platform::Key::Left);
+    key(platform::Key::Backspace);  // nothing before the start
+    EXPECT_EQ(f->text(), "陈辰");
+    EXPECT_EQ(f->caret(), 0u);
+    EXPECT_NEAR(f->caretBounds().x, f->inkBounds().x, 0.01);
+    for (int i = 0; i < 3; ++i) key(platform::Key::Right);
+    key(platform::Key::Delete);  // nothing after the end
+    EXPECT_EQ(f->text(), "陈辰");
+    EXPECT_EQ(f->caret(), 2u);
+    f->setText("随机名");  // a new text puts the caret at its end
+    EXPECT_EQ(f->caret(), 3u);
+    key(platform::Key::Return);  // ends the input
+    EXPECT_EQ(stage.focus(), nullptr);
+}
+
 TEST_F(Text, BadUtf8IsMadeSafe) {
     auto f = field(std::string("a\xff\xfe") + "b");
     EXPECT_EQ(f->length(), 4);  // each bad byte became one replacement character

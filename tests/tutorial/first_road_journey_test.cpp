@@ -116,6 +116,14 @@ class FirstRoad : public TutorialJourney {
         tapFramed(Guide::G25, "gear_hero", home().figure(0));
         tapFramed(Guide::G27, "gear_slot");
         tapFramed(Guide::G29, "gear_item");
+        // The worn piece's power shows on the hero screen before it closes.
+        until(
+            [&] {
+                for (const sandbox::HeroState& h : server().account("new").player.heroes)
+                    if (sandbox::wornPieces(h) > 0) return shows("战力" + std::to_string(sandbox::heroPower(h)));
+                return false;
+            },
+            "the power with the piece worn");
         tapFramed(Guide::G30, "gear_close");
         // Stage 1-2, level 3; line-up 2, stage 1-3, level 4.
         stage(Guide::G96, "stage12");

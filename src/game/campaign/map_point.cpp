@@ -7,7 +7,8 @@
 namespace {
 constexpr int FRAME = 2, STAR = 5, LOCK = 6, DIGITS_UNBEATEN = 14, DIGITS_BEATEN = 15, STAR_BACK = 18, NUMBER_BACK = 19;
 constexpr int DIGIT_CELL = 20;
-constexpr double NUMBER_RIGHT = 120, NUMBER_Y = 66;
+// The digits end inside the picture: a wide last digit would otherwise stand on the frame.
+constexpr double NUMBER_RIGHT = 112, NUMBER_Y = 66;
 
 Ref<GTexture> part(int index) {
     auto& parts = FightWorldMapView::PART_TEXTURE;

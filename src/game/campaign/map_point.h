@@ -20,6 +20,8 @@ class MapPoint : public ScaleClickAnimation {
     void clicked() { ScaleClickAnimation::clicked(); }
     int32_t starCount() const { return static_cast<int32_t>(stars_.size()); }
     bool locked() const { return lock_ != nullptr; }
+    // The stage's number, in digit pictures; none on a locked tile.
+    const Ref<display::Container>& number() const { return number_; }
 
   protected:
     void onDispose() override;
