@@ -166,6 +166,30 @@ TEST_F(DayTurn, EveryPerDayCounterStaysSpentAllDayAndStartsAfreshOnTheNext) {
     for (const Counter& c : counters) EXPECT_FALSE(c.fresh()) << c.what << " came back twice in one day";
 }
 
+// The month and year cards count their days left down by the calendar: one a day, and the days away too.
+TEST_F(DayTurn, TheCardsCountTheirDaysDownByTheCalendar) {
+    EXPECT_EQ(sandbox::daysBetween(20260731, 20260801), 1) << "across a month's end";
+    EXPECT_EQ(sandbox::daysBetween(20261231, 20270302), 61) << "across a year's end";
+    server.shop.monthCard["veteran"] = 5;
+    server.shop.yearCard["veteran"] = 365;
+    server.shop.lifeCard["veteran"] = 1;
+    server.setClock(LAST_SECOND);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 5) << "within the day";
+    server.setClock(NEXT_MORNING);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 4);
+    EXPECT_EQ(server.shop.yearCard["veteran"], 364);
+    server.setClock(NEXT_MORNING + 3 * 86400);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 1) << "three days away";
+    EXPECT_EQ(server.shop.yearCard["veteran"], 361);
+    server.setClock(NEXT_MORNING + 10 * 86400);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 0) << "ran out, and no lower";
+    EXPECT_EQ(server.shop.lifeCard["veteran"], 1) << "a lifetime card does not run out";
+}
+
 // An account with no day, as books written before the day was kept read: its first request takes today's as it
 // stands, for nothing tells what day its counters were spent on.
 TEST_F(DayTurn, AnAccountWithoutADayTakesTodaysAsItStands) {
