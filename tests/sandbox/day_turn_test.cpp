@@ -166,6 +166,40 @@ TEST_F(DayTurn, EveryPerDayCounterStaysSpentAllDayAndStartsAfreshOnTheNext) {
     for (const Counter& c : counters) EXPECT_FALSE(c.fresh()) << c.what << " came back twice in one day";
 }
 
+// A new day's tasks start undone, but for the login, and the day's wins on normal stages count toward theirs: the
+// third finishes it, and the task button's dot is told.
+TEST_F(DayTurn, ANewDaysTasksStartUndoneAndTheDaysWinsCountTowardThem) {
+    sandbox::taskState(server, "veteran");  // the sample's day, its stages cleared
+    server.setClock(NEXT_MORNING);
+    look();
+    for (const sandbox::DailyTaskState& t : sandbox::taskState(server, "veteran").daily) {
+        EXPECT_EQ(t.finished, t.need == 0) << t.name << ": only the login is done as the day starts";
+        if (t.need > 0) {
+            EXPECT_EQ(t.mark, "0/" + std::to_string(t.need)) << t.name;
+        }
+    }
+    const auto clears = [&]() -> const sandbox::DailyTaskState& {
+        for (const sandbox::DailyTaskState& t : sandbox::taskState(server, "veteran").daily) {
+            if (t.id == sandbox::DAILY_NORMAL_CLEARS) return t;
+        }
+        throw std::runtime_error("no stage-clear task");
+    };
+    for (int win = 1; win <= 3; ++win) {
+        player().normal[0].stages[0].used = 0;
+        player().life = 100;
+        out.clear();
+        const int32_t stage = player().normal[0].stages[0].id;
+        request(session, wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage));
+        request(session, wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD,
+                FieldWriter().i32(stage).i8(3).i8(3).i32(0).i32(100).i32(30000));
+        EXPECT_EQ(clears().mark, std::to_string(win) + "/3");
+        EXPECT_EQ(clears().finished, win == 3) << "after win " << win;
+        EXPECT_EQ(std::ranges::count(commands(), std::make_pair(wire::ACHIEVE, 14)), win == 3 ? 1 : 0)
+            << "the dot is told when the task finishes, after win " << win;
+    }
+    EXPECT_EQ(lastOf(wire::ACHIEVE, 14).i32(), 2) << "the login and the clears to claim";
+}
+
 // The month and year cards count their days left down by the calendar: one a day, and the days away too.
 TEST_F(DayTurn, TheCardsCountTheirDaysDownByTheCalendar) {
     EXPECT_EQ(sandbox::daysBetween(20260731, 20260801), 1) << "across a month's end";
