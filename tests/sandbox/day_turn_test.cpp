@@ -241,6 +241,7 @@ TEST_F(DayTurn, AnAccountWithoutADayTakesTodaysAsItStands) {
 // One session across midnight: signed in and refused a second sign-in before it, signed in again after it, with the
 // next day's reward.
 TEST_F(DayTurn, ADayTurnsInTheMiddleOfASession) {
+    sandbox::taskState(server, "veteran");  // the sample's day, its stages cleared
     ASSERT_FALSE(signedOnBoard()) << "the veteran has not signed in today";
     const int32_t first = sandbox::eventsState("veteran").days.front().code;
     request(session, wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(first));
@@ -261,6 +262,7 @@ TEST_F(DayTurn, ADayTurnsInTheMiddleOfASession) {
     EXPECT_EQ(commands().front(), std::make_pair(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM))
         << "the turn is told first: the sign-in's dot";
     EXPECT_EQ(lastOf(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM).i32(), 1);
+    EXPECT_EQ(lastOf(wire::ACHIEVE, 14).i32(), 1) << "the task button's dot: the new day's login waits";
     EXPECT_FALSE(signedOnBoard()) << "the new day's board";
     out.clear();
     look();
@@ -291,7 +293,11 @@ TEST_F(DayTurn, AConnectOnALaterDayTurnsItBeforeThePostLoginState) {
     request(later, wire::LOGIN, wire::USER_CONNECT, f);
     ASSERT_FALSE(commands().empty());
     EXPECT_EQ(commands().front(), std::make_pair(wire::PLAYER, wire::GO_HOME));
-    EXPECT_EQ(commands().back(), std::make_pair(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM))
+    const std::vector<std::pair<int, int>> all = commands();
+    ASSERT_GE(all.size(), 3U);
+    const std::vector<std::pair<int, int>> told(all.end() - 2, all.end());
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM},
+                                                      {wire::ACHIEVE, 14}}))
         << "a reconnecting client keeps its dots: the turn is told after the post-login state";
     EXPECT_FALSE(sandbox::eventsState("veteran").signedToday);
     EXPECT_EQ(player().sweepsToday, 0);

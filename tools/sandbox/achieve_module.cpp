@@ -178,6 +178,10 @@ std::vector<DailyTaskState> newDayTasks() {
     return tasks;
 }
 
+void pushDailyTaskCount(Sandbox& sandbox, Session& session) {
+    pushDailyCount(sandbox, session);
+}
+
 void countDailyTask(Sandbox& sandbox, Session& session, int32_t id) {
     for (DailyTaskState& t : taskState(sandbox, session.account).daily) {
         if (t.id != id || t.need == 0 || t.finished) continue;

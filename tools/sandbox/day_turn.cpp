@@ -37,6 +37,8 @@ void pushDayTurn(Sandbox& sandbox, Session& session) {
     const EventsState& e = eventsState(session.account);
     session.send(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM,
                  FieldWriter().i32(e.signedToday || e.days.empty() ? 0 : 1));
+    // The new day's login task waits to be claimed.
+    pushDailyTaskCount(sandbox, session);
 }
 
 namespace {

@@ -15,7 +15,8 @@ int32_t localDate(int64_t epochSeconds);
 // An account with no day yet (new, or from books written before the day was kept) takes today's as it stands.
 // Says whether the day turned.
 bool keepDay(Sandbox& sandbox, const std::string& account);
-// What the server tells a player online when the day turns: the sign-in is open again (its dot).
+// What the server tells a player online when the day turns: the sign-in is open again, and the day's tasks (their
+// dots).
 void pushDayTurn(Sandbox& sandbox, Session& session);
 // The calendar days from one local date to a later one.
 int32_t daysBetween(int32_t from, int32_t to);

@@ -54,6 +54,8 @@ struct TaskState {
 TaskState& taskState(Sandbox& sandbox, const std::string& account);
 // The daily tasks as a day starts them: the day's login done, the rest to do.
 std::vector<DailyTaskState> newDayTasks();
+// The count of daily tasks ready to claim, for the task button's dot.
+void pushDailyTaskCount(Sandbox& sandbox, Session& session);
 // One more of a daily task done today; the task button's dot follows when that finishes it.
 void countDailyTask(Sandbox& sandbox, Session& session, int32_t id);
 // Every account's tasks that this sandbox has made, for its books.
