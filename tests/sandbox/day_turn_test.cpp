@@ -198,6 +198,10 @@ TEST_F(DayTurn, ANewDaysTasksStartUndoneAndTheDaysWinsCountTowardThem) {
             << "the dot is told when the task finishes, after win " << win;
     }
     EXPECT_EQ(lastOf(wire::ACHIEVE, 14).i32(), 2) << "the login and the clears to claim";
+
+    out.clear();
+    request(session, wire::PVP, wire::PVP_FIGHT, FieldWriter().i32(server.arena.bots.at(0).rank));
+    EXPECT_EQ(lastOf(wire::ACHIEVE, 14).i32(), 3) << "an arena challenge finishes its task";
 }
 
 // The month and year cards count their days left down by the calendar: one a day, and the days away too.
