@@ -32,6 +32,7 @@ TaskState sampleTasks() {
          .name = "通关普通关卡",
          .descrip = "通关任意普通关卡3次",
          .mark = "3/3",
+         .goTo = 13,
          .type = 1,
          .finished = true,
          .money = 5000,
