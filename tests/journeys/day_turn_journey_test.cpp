@@ -2,13 +2,17 @@
 // again the sign-in button carries its dot and the board offers the next day's reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "game/events/qian_dao_tip.h"
+#include "game/tasks/task_tips.h"
 #include "home/home_journey.h"
 #include "platform/clock.h"
 #include "sandbox/events_state.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace {
 
@@ -36,6 +40,36 @@ class DayTurnJourney : public HomeJourney {
         untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
         until([&] { return board().claimButton() == nullptr; }, "the claimed row goes");
     }
+    // Past local midnight (the journey's clock reads 10:00 at UTC+8), and a login again.
+    void passMidnightAndLogInAgain() {
+        const platform::LocalTime now = platform::localNow();
+        const int64_t toMidnight = ((24 - now.hour) * 3600 - now.minute * 60 - now.second + 60) * 1000;
+        platform::clock::advance(toMidnight);
+        frame();
+        server().dropConnections();
+        until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+        tapText("网络连接已断开\n点击将重新联网");
+        untilSent(C::TYPE_LOGIN, C::USER_CONNECT);
+        until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
+    }
+    static TaskTips& tasks() { return TaskTips::getInstance(); }
+    void openTasks(const std::string& what) {
+        // The bottom menu slides out first.
+        const display::Node* button = bar().button(TitleUI::Button::Tasks);
+        if (!button || !button->onStageAndVisible() || button->worldAlpha() <= 0) {
+            tapButton(TitleUI::Button::Toggle, "the menu toggle");
+            waitMs(600);
+        }
+        const int asked = sent(C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK);
+        tapButton(TitleUI::Button::Tasks, "the tasks button");
+        until([&] { return sent(C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK) > asked; }, what + " asked for");
+        until([] { return tasks().initLoadFinished; }, what);
+        waitMs(400);
+    }
+    void closeTasks() {
+        tapPicture("icon458_task.png");
+        until([] { return !tasks().initLoadFinished; }, "the task board closes");
+    }
 };
 
 TEST_F(DayTurnJourney, TodaysSpentSignInIsOfferedAgainOnceTheDayHasTurned) {
@@ -54,16 +88,7 @@ TEST_F(DayTurnJourney, TodaysSpentSignInIsOfferedAgainOnceTheDayHasTurned) {
     EXPECT_TRUE(sandbox::eventsState("veteran").signedToday);
     closeSignIn();
 
-    // Past local midnight (the journey's clock reads 10:00 at UTC+8), and a login again.
-    const platform::LocalTime now = platform::localNow();
-    const int64_t toMidnight = ((24 - now.hour) * 3600 - now.minute * 60 - now.second + 60) * 1000;
-    platform::clock::advance(toMidnight);
-    frame();
-    server().dropConnections();
-    until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
-    tapText("网络连接已断开\n点击将重新联网");
-    untilSent(C::TYPE_LOGIN, C::USER_CONNECT);
-    until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
+    passMidnightAndLogInAgain();
     EXPECT_FALSE(sandbox::eventsState("veteran").signedToday) << "the sandbox's day turned at the login";
     until([] { return bar().dotShown(TitleUI::Button::SignIn); }, "the post-login state dots the sign-in again");
 
@@ -77,6 +102,30 @@ TEST_F(DayTurnJourney, TodaysSpentSignInIsOfferedAgainOnceTheDayHasTurned) {
     until([this] { return bar().data.money.value_or(-1) == veteran().money; }, "the player record follows");
     EXPECT_TRUE(shows(std::to_string(veteran().money))) << "the top bar's gold coins";
     closeSignIn();
+}
+
+// The day's tasks start again at the turn: the stage clears that the day before had done are to do once more, the
+// login waits to be claimed, and the task button says so.
+TEST_F(DayTurnJourney, ANewDaysTasksStartAfreshAndTheirButtonSaysTheLoginWaits) {
+    loginAs("veteran");
+    openTasks("the day's task board");
+    EXPECT_TRUE(shows("通关普通关卡")) << "the day's stage clears, done";
+    EXPECT_FALSE(shows("0/3"));
+    closeTasks();
+
+    passMidnightAndLogInAgain();
+    until([] { return bar().dotShown(TitleUI::Button::Tasks); }, "the task button's dot");
+    openTasks("the next day's task board");
+    EXPECT_TRUE(shows("0/3")) << "the stage clears are to do again";
+    EXPECT_EQ(std::ranges::count_if(tasks().data, TaskTips::hasGoButton), 2) << "the arena and the stages to go to";
+    EXPECT_TRUE(shows("每日登录"));
+    for (const sandbox::DailyTaskState& t : sandbox::taskState(server(), "veteran").daily) {
+        if (t.id == sandbox::DAILY_NORMAL_CLEARS) {
+            EXPECT_FALSE(t.finished) << "in the books too";
+        }
+    }
+    shot("day_turn_daily_tasks");
+    closeTasks();
 }
 
 }  // namespace

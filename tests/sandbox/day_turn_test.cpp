@@ -166,6 +166,68 @@ TEST_F(DayTurn, EveryPerDayCounterStaysSpentAllDayAndStartsAfreshOnTheNext) {
     for (const Counter& c : counters) EXPECT_FALSE(c.fresh()) << c.what << " came back twice in one day";
 }
 
+// A new day's tasks start undone, but for the login, and the day's wins on normal stages count toward theirs: the
+// third finishes it, and the task button's dot is told.
+TEST_F(DayTurn, ANewDaysTasksStartUndoneAndTheDaysWinsCountTowardThem) {
+    sandbox::taskState(server, "veteran");  // the sample's day, its stages cleared
+    server.setClock(NEXT_MORNING);
+    look();
+    for (const sandbox::DailyTaskState& t : sandbox::taskState(server, "veteran").daily) {
+        EXPECT_EQ(t.finished, t.need == 0) << t.name << ": only the login is done as the day starts";
+        if (t.need > 0) {
+            EXPECT_EQ(t.mark, "0/" + std::to_string(t.need)) << t.name;
+        }
+    }
+    const auto clears = [&]() -> const sandbox::DailyTaskState& {
+        for (const sandbox::DailyTaskState& t : sandbox::taskState(server, "veteran").daily) {
+            if (t.id == sandbox::DAILY_NORMAL_CLEARS) return t;
+        }
+        throw std::runtime_error("no stage-clear task");
+    };
+    for (int win = 1; win <= 3; ++win) {
+        player().normal[0].stages[0].used = 0;
+        player().life = 100;
+        out.clear();
+        const int32_t stage = player().normal[0].stages[0].id;
+        request(session, wire::PLAYER, wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(stage));
+        request(session, wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD,
+                FieldWriter().i32(stage).i8(3).i8(3).i32(0).i32(100).i32(30000));
+        EXPECT_EQ(clears().mark, std::to_string(win) + "/3");
+        EXPECT_EQ(clears().finished, win == 3) << "after win " << win;
+        EXPECT_EQ(std::ranges::count(commands(), std::make_pair(wire::ACHIEVE, 14)), win == 3 ? 1 : 0)
+            << "the dot is told when the task finishes, after win " << win;
+    }
+    EXPECT_EQ(lastOf(wire::ACHIEVE, 14).i32(), 2) << "the login and the clears to claim";
+
+    out.clear();
+    request(session, wire::PVP, wire::PVP_FIGHT, FieldWriter().i32(server.arena.bots.at(0).rank));
+    EXPECT_EQ(lastOf(wire::ACHIEVE, 14).i32(), 3) << "an arena challenge finishes its task";
+}
+
+// The month and year cards count their days left down by the calendar: one a day, and the days away too.
+TEST_F(DayTurn, TheCardsCountTheirDaysDownByTheCalendar) {
+    EXPECT_EQ(sandbox::daysBetween(20260731, 20260801), 1) << "across a month's end";
+    EXPECT_EQ(sandbox::daysBetween(20261231, 20270302), 61) << "across a year's end";
+    server.shop.monthCard["veteran"] = 5;
+    server.shop.yearCard["veteran"] = 365;
+    server.shop.lifeCard["veteran"] = 1;
+    server.setClock(LAST_SECOND);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 5) << "within the day";
+    server.setClock(NEXT_MORNING);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 4);
+    EXPECT_EQ(server.shop.yearCard["veteran"], 364);
+    server.setClock(NEXT_MORNING + 3 * 86400);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 1) << "three days away";
+    EXPECT_EQ(server.shop.yearCard["veteran"], 361);
+    server.setClock(NEXT_MORNING + 10 * 86400);
+    look();
+    EXPECT_EQ(server.shop.monthCard["veteran"], 0) << "ran out, and no lower";
+    EXPECT_EQ(server.shop.lifeCard["veteran"], 1) << "a lifetime card does not run out";
+}
+
 // An account with no day, as books written before the day was kept read: its first request takes today's as it
 // stands, for nothing tells what day its counters were spent on.
 TEST_F(DayTurn, AnAccountWithoutADayTakesTodaysAsItStands) {
@@ -183,6 +245,7 @@ TEST_F(DayTurn, AnAccountWithoutADayTakesTodaysAsItStands) {
 // One session across midnight: signed in and refused a second sign-in before it, signed in again after it, with the
 // next day's reward.
 TEST_F(DayTurn, ADayTurnsInTheMiddleOfASession) {
+    sandbox::taskState(server, "veteran");  // the sample's day, its stages cleared
     ASSERT_FALSE(signedOnBoard()) << "the veteran has not signed in today";
     const int32_t first = sandbox::eventsState("veteran").days.front().code;
     request(session, wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(first));
@@ -203,6 +266,7 @@ TEST_F(DayTurn, ADayTurnsInTheMiddleOfASession) {
     EXPECT_EQ(commands().front(), std::make_pair(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM))
         << "the turn is told first: the sign-in's dot";
     EXPECT_EQ(lastOf(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM).i32(), 1);
+    EXPECT_EQ(lastOf(wire::ACHIEVE, 14).i32(), 1) << "the task button's dot: the new day's login waits";
     EXPECT_FALSE(signedOnBoard()) << "the new day's board";
     out.clear();
     look();
@@ -233,7 +297,11 @@ TEST_F(DayTurn, AConnectOnALaterDayTurnsItBeforeThePostLoginState) {
     request(later, wire::LOGIN, wire::USER_CONNECT, f);
     ASSERT_FALSE(commands().empty());
     EXPECT_EQ(commands().front(), std::make_pair(wire::PLAYER, wire::GO_HOME));
-    EXPECT_EQ(commands().back(), std::make_pair(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM))
+    const std::vector<std::pair<int, int>> all = commands();
+    ASSERT_GE(all.size(), 3U);
+    const std::vector<std::pair<int, int>> told(all.end() - 2, all.end());
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM},
+                                                      {wire::ACHIEVE, 14}}))
         << "a reconnecting client keeps its dots: the turn is told after the post-login state";
     EXPECT_FALSE(sandbox::eventsState("veteran").signedToday);
     EXPECT_EQ(player().sweepsToday, 0);

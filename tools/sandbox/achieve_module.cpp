@@ -18,21 +18,27 @@ constexpr int32_t YIN = 3, VCOIN = 4;
 TaskState sampleTasks() {
     TaskState s;
     s.daily = {
-        {.id = 101,
+        {.id = DAILY_ARENA,
          .name = "挑战竞技场",
          .descrip = "在竞技场挑战1次",
          .mark = "0/1",
          .goTo = 4,
          .imageID = 2,
          .type = 1,
-         .money = 2000},
-        {.id = 102,
+         .money = 2000,
+         .need = 1},
+        // The sample's day has cleared its stages already.
+        {.id = DAILY_NORMAL_CLEARS,
          .name = "通关普通关卡",
          .descrip = "通关任意普通关卡3次",
+         .mark = "3/3",
+         .goTo = 13,
          .type = 1,
          .finished = true,
          .money = 5000,
-         .gold = 10},
+         .gold = 10,
+         .done = 3,
+         .need = 3},
         // Made at the first look after a login: that login is done.
         {.id = 103,
          .name = "每日登录",
@@ -158,8 +164,34 @@ std::map<std::string, TaskState>& taskStates(const Sandbox& sandbox) {
     return states[&sandbox];
 }
 
+std::string progressMark(const DailyTaskState& t) {
+    return std::to_string(t.done) + "/" + std::to_string(t.need);
+}
+
 std::vector<DailyTaskState> newDayTasks() {
-    return sampleTasks().daily;
+    std::vector<DailyTaskState> tasks = sampleTasks().daily;
+    for (DailyTaskState& t : tasks) {
+        if (t.need == 0) continue;
+        t.done = 0;
+        t.finished = false;
+        t.mark = progressMark(t);
+    }
+    return tasks;
+}
+
+void pushDailyTaskCount(Sandbox& sandbox, Session& session) {
+    pushDailyCount(sandbox, session);
+}
+
+void countDailyTask(Sandbox& sandbox, Session& session, int32_t id) {
+    for (DailyTaskState& t : taskState(sandbox, session.account).daily) {
+        if (t.id != id || t.need == 0 || t.finished) continue;
+        ++t.done;
+        t.mark = progressMark(t);
+        if (t.done < t.need) continue;
+        t.finished = true;
+        pushDailyCount(sandbox, session);
+    }
 }
 
 TaskState& taskState(Sandbox& sandbox, const std::string& account) {

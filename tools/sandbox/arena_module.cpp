@@ -4,6 +4,7 @@
 
 #include "sandbox/changes.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace sandbox {
 
@@ -189,6 +190,7 @@ void startChallenge(Sandbox& sandbox, Session& session, int32_t rank) {
         return;
     }
     --me.attemptsLeft;
+    countDailyTask(sandbox, session, DAILY_ARENA);
     me.cooldownEnds = sandbox.now() + arena.cooldownSeconds;
     me.fighting = bot->id;
     FieldWriter w;

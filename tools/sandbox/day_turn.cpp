@@ -1,6 +1,7 @@
 #include "sandbox/day_turn.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/clock.h"
 #include "sandbox/modules.h"
@@ -13,13 +14,21 @@ int32_t localDate(int64_t epochSeconds) {
     return t.year * 10000 + t.month * 100 + t.day;
 }
 
+int32_t daysBetween(int32_t from, int32_t to) {
+    const auto days = [](int32_t date) {
+        return std::chrono::sys_days(std::chrono::year_month_day(
+            std::chrono::year(date / 10000), std::chrono::month(date / 100 % 100), std::chrono::day(date % 100)));
+    };
+    return static_cast<int32_t>((days(to) - days(from)).count());
+}
+
 bool keepDay(Sandbox& sandbox, const std::string& account) {
     if (account.empty() || !sandbox.hasAccount(account)) return false;
     Account& a = sandbox.account(account);
     const int32_t today = localDate(sandbox.now());
     // A clock set back leaves the counters where they are.
     const bool turns = a.day != 0 && a.day < today;
-    if (turns) turnDay(sandbox, account);
+    if (turns) turnDay(sandbox, account, daysBetween(a.day, today));
     if (a.day < today) a.day = today;
     return turns;
 }
@@ -28,6 +37,8 @@ void pushDayTurn(Sandbox& sandbox, Session& session) {
     const EventsState& e = eventsState(session.account);
     session.send(wire::ACTION, wire::CMD_ACTION_UPDATE_ACTION_NUM,
                  FieldWriter().i32(e.signedToday || e.days.empty() ? 0 : 1));
+    // The new day's login task waits to be claimed.
+    pushDailyTaskCount(sandbox, session);
 }
 
 namespace {
@@ -50,7 +61,7 @@ void turnEvents(EventsState& e) {
 }
 }  // namespace
 
-void turnDay(Sandbox& sandbox, const std::string& account) {
+void turnDay(Sandbox& sandbox, const std::string& account, int32_t days) {
     turnPlayer(sandbox.account(account).player);
     turnEvents(eventsState(account));
 
@@ -59,6 +70,10 @@ void turnDay(Sandbox& sandbox, const std::string& account) {
     promotions.dayClaimed = false;
     promotions.cardClaimed = false;
 
+    // A card's days left are counted by the calendar, also the days the player stayed away.
+    for (auto* cards : {&sandbox.shop.monthCard, &sandbox.shop.yearCard}) {
+        if (auto it = cards->find(account); it != cards->end()) it->second = std::max(it->second - days, 0);
+    }
     sandbox.shop.boughtToday.erase(account);
     sandbox.shop.tradesToday.erase(account);
     sandbox.home.energyPacksBought.erase(account);

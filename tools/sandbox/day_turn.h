@@ -1,6 +1,6 @@
 #pragma once
 // The game server's day: each account's per-day counters belong to a local date, and the first request of a later
-// day starts them afresh (sign-in, tasks, attempts, sweeps, purchases, resets, gifts).
+// day starts them afresh (sign-in, tasks, attempts, sweeps, purchases, resets, gifts) and counts the cards down.
 #include <cstdint>
 #include <string>
 
@@ -15,9 +15,12 @@ int32_t localDate(int64_t epochSeconds);
 // An account with no day yet (new, or from books written before the day was kept) takes today's as it stands.
 // Says whether the day turned.
 bool keepDay(Sandbox& sandbox, const std::string& account);
-// What the server tells a player online when the day turns: the sign-in is open again (its dot).
+// What the server tells a player online when the day turns: the sign-in is open again, and the day's tasks (their
+// dots).
 void pushDayTurn(Sandbox& sandbox, Session& session);
-// Every per-day counter of the account back to its day's figure.
-void turnDay(Sandbox& sandbox, const std::string& account);
+// The calendar days from one local date to a later one.
+int32_t daysBetween(int32_t from, int32_t to);
+// Every per-day counter of the account back to its day's figure, `days` days after the last.
+void turnDay(Sandbox& sandbox, const std::string& account, int32_t days = 1);
 
 }  // namespace sandbox

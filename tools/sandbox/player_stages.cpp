@@ -7,6 +7,7 @@
 
 #include "sandbox/changes.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace sandbox {
 
@@ -147,6 +148,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     const bool first = stage.clears == 0;
     stage.used += 1;
     stage.clears += 1;
+    if (f.kind == 0) countDailyTask(sandbox, session, DAILY_NORMAL_CLEARS);
     stage.stars = std::max(stage.stars, std::clamp(stars, 0, 3));
 
     std::vector<std::pair<int, const StageState*>> updates{{f.kind, &stage}};

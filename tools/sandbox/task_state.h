@@ -8,6 +8,10 @@
 namespace sandbox {
 
 class Sandbox;
+class Session;
+
+// The daily tasks that the sandbox counts: an arena challenge, and a win on a normal stage.
+constexpr int32_t DAILY_ARENA = 101, DAILY_NORMAL_CLEARS = 102;
 
 struct DailyTaskState {
     int32_t id = 0;
@@ -17,6 +21,8 @@ struct DailyTaskState {
     int32_t type = 1;
     bool finished = false, claimed = false;
     int32_t money = 0, gold = 0;  // gold coins, diamonds
+    // What the day has done of it and what it asks; 0 asked: nothing here counts it (the login is done at once).
+    int32_t done = 0, need = 0;
 };
 
 struct SevenDayTaskState {
@@ -48,6 +54,10 @@ struct TaskState {
 TaskState& taskState(Sandbox& sandbox, const std::string& account);
 // The daily tasks as a day starts them: the day's login done, the rest to do.
 std::vector<DailyTaskState> newDayTasks();
+// The count of daily tasks ready to claim, for the task button's dot.
+void pushDailyTaskCount(Sandbox& sandbox, Session& session);
+// One more of a daily task done today; the task button's dot follows when that finishes it.
+void countDailyTask(Sandbox& sandbox, Session& session, int32_t id);
 // Every account's tasks that this sandbox has made, for its books.
 std::map<std::string, TaskState>& taskStates(const Sandbox& sandbox);
 
