@@ -312,9 +312,10 @@ void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageI
 
 namespace {
 // The features that the level-up board names, or leads to with no caption by design (sacrifice, the fourth line-up
-// place); any other code would leave a blank caption, so its level's board only congratulates.
+// place; the line-up, the trial and the daily tasks head a new system over an empty line and still lead there); any
+// other code would leave a blank caption, so its level's board only congratulates.
 bool boardAnnounces(int32_t code) {
-    static constexpr int32_t ANNOUNCED[] = {1, 2, 3, 4, 5, 10, 11, 14, 15, 16, 24, 25, 28, 31, 32, 33};
+    static constexpr int32_t ANNOUNCED[] = {1, 2, 3, 4, 5, 9, 10, 11, 14, 15, 16, 24, 25, 26, 28, 29, 31, 32, 33};
     return std::find(std::begin(ANNOUNCED), std::end(ANNOUNCED), code) != std::end(ANNOUNCED);
 }
 }  // namespace
