@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -50,6 +51,11 @@ void sendPlayers(Session& session, int command, const std::vector<const BotPlaye
     w.i32(static_cast<int32_t>(players.size()));
     for (const BotPlayer* b : players) writePlayer(w, *b);
     session.send(wire::FRIEND, command, w);
+}
+
+FriendLink* linkOf(FriendsState& s, const std::string& id) {
+    auto f = std::ranges::find_if(s.friends, [&id](const FriendLink& l) { return l.id == id; });
+    return f == s.friends.end() ? nullptr : &*f;
 }
 
 bool known(const FriendsState& s, const std::string& id) {
@@ -154,24 +160,37 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case FRIEND_SEND_ENERGY: {
             const std::string id = in.text();
             in.end();
-            for (FriendLink& f : s.friends) {
-                if (f.id == id && f.send == 0 && s.giveCur < s.giveMax) {
-                    f.send = 1;
-                    ++s.giveCur;
-                }
+            // The reply marks the row as given, so a gift that is not made gets a refusal instead.
+            FriendLink* f = linkOf(s, id);
+            if (!f || f->send != 0) {
+                refuseAction(sandbox, session, "今天已经赠送过体力了");
+                return true;
             }
+            if (s.giveCur >= s.giveMax) {
+                refuseAction(sandbox, session, "今日赠送体力次数已达上限");
+                return true;
+            }
+            f->send = 1;
+            ++s.giveCur;
             session.send(wire::FRIEND, FRIEND_SEND_ENERGY, FieldWriter().text(id));
             return true;
         }
         case FRIEND_ACCEPT_ENERGY: {
             const std::string id = in.text();
             in.end();
-            for (FriendLink& f : s.friends) {
-                if (f.id != id || f.getEnergy != 1 || s.acceptCur >= s.acceptMax) continue;
-                f.getEnergy = 0;
-                ++s.acceptCur;
-                addEnergy(sandbox, session, p, GIFT);
+            // The reply marks the gift as collected, so one that gives nothing gets a refusal instead.
+            FriendLink* f = linkOf(s, id);
+            if (!f || f->getEnergy != 1) {
+                refuseAction(sandbox, session, "没有可收取的体力");
+                return true;
             }
+            if (s.acceptCur >= s.acceptMax) {
+                refuseAction(sandbox, session, "今日接受体力已达上限");
+                return true;
+            }
+            f->getEnergy = 0;
+            ++s.acceptCur;
+            addEnergy(sandbox, session, p, GIFT);
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(id).i32(s.acceptCur));
             pushTip(session, s);
             return true;

@@ -55,7 +55,7 @@ bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldRe
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
-// What the world boss module keeps; tests set it. Life and damage are far beyond 32 bits.
+// What the world boss module keeps; tests set it. Life and damage travel as text, so they may pass 32 bits.
 struct BossDamageRow {
     std::string name, roleID;
     int32_t power = 0, level = 1, imageID = 1, vip = 0;
@@ -75,7 +75,8 @@ struct WorldBossSandbox {
     std::string name = "腐烂尸王";
     std::string desp = "盘踞在城市中心的巨型尸王，皮糙肉厚，全服玩家合力才能将它击倒。每天定时出现。";
     int32_t icon = 203, figure = 601, mapIndex = 1;
-    int64_t maxLife = 5000000000, life = 3456789012;
+    // The server's players have dealt 4622500 of it: the top five below 3622500, those behind them the rest.
+    int64_t maxLife = 8000000, life = 3377500;
     int32_t fightLife = 60000;  // the boss's life in one fight
     int32_t timeLimit = 20, limitT = 0;
     int32_t maxNum = 3, coolSeconds = 600, returnSeconds = 7200;

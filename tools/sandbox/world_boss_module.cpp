@@ -2,6 +2,7 @@
 // account's challenges, cooldown and the countdown until its challenges come back, on the sandbox's clock.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -174,9 +175,18 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             const int64_t now = sandbox.now();
             giveBackChallenges(boss, session.account, now);
             int32_t& used = boss.used[session.account];
-            // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up.
-            if (id != boss.bossID || used >= boss.maxNum || boss.coolEnds[session.account] > now || boss.life <= 0) {
-                removeWaitPanel(session);
+            // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up, and the
+            // player is told why.
+            if (id != boss.bossID || boss.life <= 0) {
+                refuseAction(sandbox, session, "BOSS已被击败，请等待下一个BOSS");
+                return true;
+            }
+            if (used >= boss.maxNum) {
+                refuseAction(sandbox, session, "今日挑战次数已用完");
+                return true;
+            }
+            if (boss.coolEnds[session.account] > now) {
+                refuseAction(sandbox, session, "挑战冷却中，请稍后再来");
                 return true;
             }
             ++used;
