@@ -1,6 +1,7 @@
 #include "sandbox/books.h"
 
 #include <zlib.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,6 +69,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FriendsState, helperIsFriend, he
                                                 giveMax, giveCur, acceptMax, acceptCur, friendMax, round, notes,
                                                 lastNote, blacklist)
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RecruitState, freeLeft, free0At, free1At, serum, refreshes, bought)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChatAccount, freeCount, consumeCount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerAimState, id, imageId, name, content, finished, collected,
+                                                finisher, award1, award2, worshipped, mine)
+
 // Of the shared wholes, only what play changes; the rest stays the sample's.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
@@ -94,10 +100,19 @@ void take(const nlohmann::json& from, const char* key, T& into) {
 // account's exploration, tower, tasks, events, promotions and friends.
 nlohmann::json worldOf(Sandbox& sandbox) {
     return {
-        {"arena", sandbox.arena},       {"war", sandbox.war},         {"boss", worldBossState()},
-        {"shop", sandbox.shop},         {"explore", exploreStates()}, {"tower", towerStates()},
-        {"tasks", taskStates(sandbox)}, {"events", eventsStates()},   {"promotions", promotionsStates()},
+        {"arena", sandbox.arena},
+        {"war", sandbox.war},
+        {"boss", worldBossState()},
+        {"shop", sandbox.shop},
+        {"explore", exploreStates()},
+        {"tower", towerStates()},
+        {"tasks", taskStates(sandbox)},
+        {"events", eventsStates()},
+        {"promotions", promotionsStates()},
         {"friends", friendsStates()},
+        {"recruit", recruitStates()},
+        {"chat", chatStates()},
+        {"serverAims", serverAimStates(sandbox)},
     };
 }
 
@@ -113,6 +128,9 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     auto events = eventsStates();
     auto promotions = promotionsStates();
     auto friends = friendsStates();
+    auto recruit = recruitStates();
+    auto chat = chatStates();
+    auto aims = serverAimStates(sandbox);
     take(world, "arena", arena);
     take(world, "war", war);
     take(world, "boss", boss);
@@ -123,6 +141,11 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "events", events);
     take(world, "promotions", promotions);
     take(world, "friends", friends);
+    take(world, "recruit", recruit);
+    take(world, "chat", chat);
+    take(world, "serverAims", aims);
+    // The boss's life never stands above its most, whatever sample the books were written under.
+    boss.life = std::clamp<int64_t>(boss.life, 0, boss.maxLife);
 
     sandbox.arena = std::move(arena);
     sandbox.war = std::move(war);
@@ -134,6 +157,9 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     eventsStates() = std::move(events);
     promotionsStates() = std::move(promotions);
     friendsStates() = std::move(friends);
+    recruitStates() = std::move(recruit);
+    chatStates() = std::move(chat);
+    serverAimStates(sandbox) = std::move(aims);
 }
 }  // namespace
 

@@ -18,6 +18,16 @@ bool handleRegisterModule(Sandbox& sandbox, Session& session, int command, Field
 bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// An all-server achievement as an account sees it: whether its finisher collected or the others worshipped.
+struct ServerAimState {
+    int32_t id = 0, imageId = 1;
+    std::string name{}, content{};
+    bool finished = false, collected = false;
+    std::string finisher{};
+    int32_t award1 = 0, award2 = 0;
+    bool worshipped = false, mine = false;
+};
+std::map<std::string, std::vector<ServerAimState>>& serverAimStates(const Sandbox& sandbox);
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -41,6 +51,7 @@ struct RecruitState {
     std::vector<bool> nextIsHero;
 };
 RecruitState& recruitState(const std::string& account);
+std::map<std::string, RecruitState>& recruitStates();
 bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // The arena's fight set-up against a bot; the camp war's fights use it as well.
@@ -171,6 +182,12 @@ struct BotPlayer {
 const std::vector<BotPlayer>& botPlayers();
 const BotPlayer* findBot(const std::string& id);
 void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount);
+// What the chat module keeps of an account: the free world lines left and the diamonds a paid one costs.
+struct ChatAccount {
+    int32_t freeCount = 3;
+    int32_t consumeCount = 5;
+};
+std::map<std::string, ChatAccount>& chatStates();
 bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 struct FriendLink {
     std::string id;
