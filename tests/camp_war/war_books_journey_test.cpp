@@ -3,6 +3,7 @@
 // says.
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/g_text_field.h"
 #include "game/camp_war/country_buy_tip.h"
@@ -101,6 +102,16 @@ TEST_F(WarBooks, GoodsArePaidInCampCoinsAndPackedOneTheyCannotPayIsRefusedAndAMo
     expectBarHoldsBooks("the move");
     waitMs(300);
     shot("camp_war_books_city");
+    // The close button stands clear of the top bar's counters, on a wide screen too.
+    ASSERT_TRUE(city.closeButton());
+    const display::Rect close = city.closeButton()->boundsIn(nullptr);
+    for (TitleUI::Button counter : {TitleUI::Button::Money, TitleUI::Button::Gold, TitleUI::Button::Life}) {
+        const display::Node* node = TitleUI::getInstance().button(counter);
+        if (!node || !node->onStageAndVisible()) continue;
+        const display::Rect r = node->boundsIn(nullptr);
+        EXPECT_TRUE(r.intersection(close).empty()) << "the close button lies under a counter of the top bar";
+    }
+    EXPECT_LE(close.right(), stage().stageWidth() + 0.5) << "the close button is on screen";
     EXPECT_EQ(TitleUI::getInstance().data.cityMoney.value_or(-1), 19) << "the player record holds the camp coins";
 }
 

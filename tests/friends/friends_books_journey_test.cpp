@@ -79,7 +79,7 @@ TEST_F(FriendsBooks, ACollectedGiftIsEnergyAGivenOneIsKeptAndOnePastTheLimitIsRe
     untilSent(C::TYPE_FRIEND, C::FRIEND_SEND_ENERGY);
     until([this] { return row(friendRow(0)).label->text() == "已赠送"; }, "the gift given");
     EXPECT_EQ(link("p1001").send, 1);
-    EXPECT_EQ(books().giveCur, 1);
+    EXPECT_EQ(books().giveCur, 2) << "小雪 was given to before";
     waitMs(300);
     shot("friends_books_given");
 

@@ -44,6 +44,17 @@ class Books : public SandboxFrames {
         return out.size();
     }
     bool has(int module, int command) const { return indexOf(module, command) < out.size(); }
+    // The flags of the post-login state, read by the client's reader.
+    PlayerFlags loginFlags() {
+        out.clear();
+        sandbox::PlayerModule::sendGoHome(server, session);
+        const size_t at = indexOf(3, 1);
+        if (at == out.size()) throw std::runtime_error("no post-login state");
+        GBytesArray in;
+        in.writeBytes(out[at].fields);
+        in.setPosition(0);
+        return readGoHome(in).flags;
+    }
     // The body of the refusal dialog, empty when there was none.
     std::string refusal() const {
         const size_t at = indexOf(6, 2);
@@ -668,16 +679,7 @@ TEST_F(Books, TheFirstRechargeGivesTheGiftsItsBoardShowsOnce) {
 
 // The camp war's join pays what its greeting shows, and the login then tells the camp the account joined.
 TEST_F(Books, TheJoinPaysItsGreetingAndTheLoginTellsTheCampJoined) {
-    const auto loginCamp = [&] {
-        out.clear();
-        sandbox::PlayerModule::sendGoHome(server, session);
-        const size_t at = indexOf(3, 1);
-        if (at == out.size()) throw std::runtime_error("no post-login state");
-        GBytesArray in;
-        in.writeBytes(out[at].fields);
-        in.setPosition(0);
-        return readGoHome(in).flags.countryType;
-    };
+    const auto loginCamp = [&] { return loginFlags().countryType; };
     EXPECT_EQ(loginCamp(), 1) << "the veteran stands in the first camp";
     server.war.camps["veteran"] = 0;
     EXPECT_EQ(loginCamp(), -1) << "no camp yet";
@@ -749,9 +751,10 @@ TEST_F(Books, CityGoodsAndMovesAreCheckedPaidAndPushed) {
 // limit, or collected where none waits.
 TEST_F(Books, VitalityGiftsPastTheirLimitsAreRefusedAndChangeNothing) {
     sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    const int32_t given = s.giveCur;
     ask(17, 6, FieldWriter().text("p1003"));
     ASSERT_TRUE(has(17, 6));
-    EXPECT_EQ(s.giveCur, 1);
+    EXPECT_EQ(s.giveCur, given + 1);
     ask(17, 6, FieldWriter().text("p1003"));
     EXPECT_EQ(refusal(), "今天已经赠送过体力了");
     EXPECT_FALSE(has(17, 6));
@@ -772,6 +775,24 @@ TEST_F(Books, VitalityGiftsPastTheirLimitsAreRefusedAndChangeNothing) {
     ask(17, 7, FieldWriter().text("p1001"));
     ASSERT_TRUE(has(17, 7));
     EXPECT_EQ(topBar().energy, life + 20);
+}
+
+// The friends button's dot counts what the books hold, at the login as in the pushes.
+TEST_F(Books, TheLoginCountsTheInvitationsAndGiftsTheBooksHold) {
+    sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    EXPECT_EQ(loginFlags().friendRequestNum, 2);
+    EXPECT_EQ(loginFlags().canGetApNum, 1) << "铁拳阿强's gift";
+    s.friends[2].getEnergy = 1;
+    EXPECT_EQ(loginFlags().canGetApNum, 2);
+    ask(17, 8, FieldWriter().text("p1005"));
+    ask(17, 5, FieldWriter().text("p1001"));
+    ASSERT_TRUE(has(17, 11)) << "a deleted friend's gift leaves the dot's count";
+    FieldReader tip(out[indexOf(17, 11)].fields);
+    EXPECT_EQ(tip.i32(), 1);
+    EXPECT_EQ(tip.i32(), 1);
+    const PlayerFlags flags = loginFlags();
+    EXPECT_EQ(flags.friendRequestNum, 1);
+    EXPECT_EQ(flags.canGetApNum, 1);
 }
 
 }  // namespace

@@ -109,4 +109,25 @@ TEST_F(BossServer, AChallengeCostsOneAndStartsTheCooldownAndTheLastOneTheReturn)
     EXPECT_EQ(readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW)).curNum, 1) << "one of the returned challenges used";
 }
 
+// A reported damage counts up to what one fight's boss can lose; the blow that fells the boss earns the last-hit
+// rewards the board lists, and only that one.
+TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {
+    sandbox::WorldBossSandbox& boss = sandbox::worldBossState();
+    sandbox::PlayerState& p = server.account("veteran").player;
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    const int64_t life = boss.life;
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 2000000000));
+    EXPECT_EQ(boss.life, life - boss.fightLife);
+    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 6) << "a coin for every 10000 of the 60000";
+
+    const int32_t tickets = sandbox::stackCount(p, 10020014), swords = sandbox::stackCount(p, 20010001);
+    boss.life = 700;
+    server.setClock(1785549600 + 601);
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 5000));
+    EXPECT_EQ(boss.life, 0);
+    EXPECT_EQ(sandbox::stackCount(p, 10020014), tickets + 10);
+    EXPECT_EQ(sandbox::stackCount(p, 20010001), swords + 1);
+}
+
 }  // namespace

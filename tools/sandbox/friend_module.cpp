@@ -23,6 +23,7 @@ FriendsState fresh(const std::string& account) {
     if (account != "veteran") return s;
     s.invites = {"p1005", "p1006"};
     s.friends = {{"p1001", 0, 1, true, ""}, {"p1002", 1, 0, false, "3小时前"}, {"p1003", 0, 0, true, ""}};
+    s.giveCur = 1;  // 小雪 was given to today
     s.notes = {{1, "p1002", "小雪", "大佬带带我！"}, {2, "p1003", "夜行者", "城战记得上线"}};
     s.blacklist = {{"p1008", "糖糖"}};
     return s;
@@ -76,9 +77,8 @@ void sendRecommend(Session& session, const FriendsState& s) {
 }
 
 void pushTip(Session& session, const FriendsState& s) {
-    const auto gifts = std::ranges::count_if(s.friends, [](const FriendLink& f) { return f.getEnergy == 1; });
-    session.send(wire::FRIEND, FRIEND_TIP,
-                 FieldWriter().i32(static_cast<int32_t>(s.invites.size())).i32(static_cast<int32_t>(gifts)));
+    const FriendCounts counts = friendCounts(s);
+    session.send(wire::FRIEND, FRIEND_TIP, FieldWriter().i32(counts.invites).i32(counts.gifts));
 }
 
 void addEnergy(Sandbox& sandbox, Session& session, PlayerState& p, int32_t points) {
@@ -86,6 +86,11 @@ void addEnergy(Sandbox& sandbox, Session& session, PlayerState& p, int32_t point
     pushTopBar(sandbox, session);
 }
 }  // namespace
+
+FriendCounts friendCounts(const FriendsState& s) {
+    const auto gifts = std::ranges::count_if(s.friends, [](const FriendLink& f) { return f.getEnergy == 1; });
+    return {.invites = static_cast<int32_t>(s.invites.size()), .gifts = static_cast<int32_t>(gifts)};
+}
 
 std::map<std::string, FriendsState>& friendsStates() {
     static std::map<std::string, FriendsState> states;
@@ -155,6 +160,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             std::erase_if(s.friends, [&id](const FriendLink& f) { return f.id == id; });
             session.send(wire::FRIEND, FRIEND_DEL, FieldWriter().text(id));
+            pushTip(session, s);  // a gift that waited goes with its friend
             return true;
         }
         case FRIEND_SEND_ENERGY: {

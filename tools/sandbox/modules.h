@@ -210,6 +210,11 @@ struct FriendsState {
     std::vector<std::pair<std::string, std::string>> blacklist;
 };
 FriendsState& friendsState(const std::string& account);
+// What the friends button's dot counts: invitations waiting and gifts waiting to be collected.
+struct FriendCounts {
+    int32_t invites = 0, gifts = 0;
+};
+FriendCounts friendCounts(const FriendsState& s);
 std::map<std::string, FriendsState>& friendsStates();
 // The account's message board as its reply carries it, under the owner's name ("" for the player's own); no
 // request asks for it, so tests push it.
