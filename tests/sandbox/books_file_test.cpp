@@ -133,6 +133,8 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
         sandbox::recruitState("veteran").freeLeft = 0;
         sandbox::recruitState("veteran").bought.insert(2);
         sandbox::setChatCounts(first, "veteran", 0, 5);
+        first.home.energyPacksBought["veteran"] = 4;
+        first.home.boundPhones["veteran"] = "13800000000";
         // The all-server achievement that the veteran finished, collected.
         veteranAsks(first, sandbox::wire::LIST, 7, FieldWriter().i32(1));
         ASSERT_TRUE(sandbox::serverAimStates(first)["veteran"].at(0).collected);
@@ -160,6 +162,8 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(sandbox::recruitState("veteran").freeLeft, 0) << "and its free summons";
     EXPECT_TRUE(sandbox::recruitState("veteran").bought.contains(2)) << "and the serum goods bought";
     EXPECT_EQ(sandbox::chatStates()["veteran"].freeCount, 0) << "the chat's free lines";
+    EXPECT_EQ(second.home.energyPacksBought["veteran"], 4) << "the energy packs bought today";
+    EXPECT_EQ(second.home.boundPhones["veteran"], "13800000000") << "the bound phone";
     // The collected achievement stays collected: a second claim pays nothing.
     const int32_t diamonds = second.account("veteran").player.gold;
     veteranAsks(second, sandbox::wire::LIST, 7, FieldWriter().i32(1));

@@ -683,6 +683,9 @@ TEST_F(Books, TheJoinPaysItsGreetingAndTheLoginTellsTheCampJoined) {
     EXPECT_EQ(loginCamp(), 1) << "the veteran stands in the first camp";
     server.war.camps["veteran"] = 0;
     EXPECT_EQ(loginCamp(), -1) << "no camp yet";
+    ask(27, 1, FieldWriter().i8(3));
+    EXPECT_EQ(refusal(), "没有这个阵营");
+    EXPECT_EQ(loginCamp(), -1) << "only the two camps are joined";
     const int32_t coins = veteran().money, diamonds = veteran().gold;
     const int32_t potions = stack(10030001), drafts = stack(10020001);
     ask(27, 1, FieldWriter().i8(2));

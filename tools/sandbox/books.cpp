@@ -78,6 +78,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerAimState, id, imageId, nam
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HomeState, boundPhones, energyPacksBought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, boughtToday, recharged, firstRechargeDone, monthCard,
                                                 yearCard, lifeCard, claimedVipGifts, onceBought, tradesToday)
 
@@ -97,7 +98,8 @@ void take(const nlohmann::json& from, const char* key, T& into) {
 }
 
 // The world as the features hold it: the ladder, the camp war, the boss, the shop's per-account records, and each
-// account's exploration, tower, tasks, events, promotions and friends.
+// account's exploration, tower, tasks, events, promotions, friends, recruitment, chat, all-server achievements and
+// home services.
 nlohmann::json worldOf(Sandbox& sandbox) {
     return {
         {"arena", sandbox.arena},
@@ -113,6 +115,7 @@ nlohmann::json worldOf(Sandbox& sandbox) {
         {"recruit", recruitStates()},
         {"chat", chatStates()},
         {"serverAims", serverAimStates(sandbox)},
+        {"home", sandbox.home},
     };
 }
 
@@ -131,6 +134,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     auto recruit = recruitStates();
     auto chat = chatStates();
     auto aims = serverAimStates(sandbox);
+    HomeState home = sandbox.home;
     take(world, "arena", arena);
     take(world, "war", war);
     take(world, "boss", boss);
@@ -144,6 +148,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "recruit", recruit);
     take(world, "chat", chat);
     take(world, "serverAims", aims);
+    take(world, "home", home);
     // The boss's life never stands above its most, whatever sample the books were written under.
     boss.life = std::clamp<int64_t>(boss.life, 0, boss.maxLife);
 
@@ -160,6 +165,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     recruitStates() = std::move(recruit);
     chatStates() = std::move(chat);
     serverAimStates(sandbox) = std::move(aims);
+    sandbox.home = std::move(home);
 }
 }  // namespace
 

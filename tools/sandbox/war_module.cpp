@@ -81,6 +81,7 @@ void join(Sandbox& sandbox, Session& session, int32_t camp) {
         sendMap(sandbox, session);
         return;
     }
+    if (camp != 1 && camp != 2) return refuseAction(sandbox, session, "没有这个阵营");
     mine = camp;
     // What the greeting shows is given: its coins, diamonds and items are in the books before it opens.
     const std::vector<std::pair<int32_t, int32_t>> items = {{10030001, 2}, {10020001, 5}};
