@@ -254,6 +254,8 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
         << "no limit line without a daily limit";
     EXPECT_EQ(exchange.cellCount(), 2u);
     EXPECT_TRUE(layout::apart(*exchange.cellAt(0), *exchange.backButton(), "the first good and 返回"));
+    EXPECT_LE(layout::onStage(*exchange.container).bottom(), stage().stageHeight())
+        << "the merit plate stands wholly on the screen";
     shot("arena_exchange");
     // A drag that ends on a good still reaches the list, which springs back and takes taps again.
     const display::Rect box = exchange.cellAt(0)->boundsIn(nullptr);

@@ -62,7 +62,7 @@ class CampWarCity : public Journey {
         sandbox::PlayerState& p = server().account("").player;
         const std::string id = p.playerID;
         p = sandbox::veteranPlayer();
-        // A player with no id yet is made afresh at its first request: keep the veteran's then.
+        // A player with no id is made afresh at the first top-bar refresh.
         if (!id.empty()) p.playerID = id;
         p.gold = 100;
         p.cityMoney = 200;

@@ -1,5 +1,5 @@
-// The level-up board: a pushed level-up waits until the world map has been built, and its go-to leads to the feature
-// that the board names even when a later level-up arrives while it is open.
+// The level-up board: a pushed level-up waits until the world map has been built, its go-to leads to the feature that
+// the board names even when a later level-up arrives while it is open, and a run of level-ups shows every board.
 #include <gtest/gtest.h>
 
 #include "framework/widgets/g_simple_button.h"
@@ -30,6 +30,15 @@ class LevelUp : public VeteranJourney {
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::UPDATE_LIFEXP_LEVELUP, w);
         frames(2);
     }
+
+    // A way off the board that goes nowhere: its confirm button, or a tap beside a board that offers a go-to.
+    void tapConfirmOrClose() {
+        if (board.confirmShown()) {
+            tapNode(*board.confirmButton(), "the confirm button");
+        } else {
+            tapOutsideBoards();
+        }
+    }
 };
 
 TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) {
@@ -54,13 +63,50 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     EXPECT_GE(contrastOf("LV36"), 3) << "the pulsing new level stays readable on its row";
     shot("levelup_board");
 
-    // A level-up pushed while the board is open changes neither the board nor where its go-to leads.
+    // A level-up pushed while the board is open changes neither the board nor where its go-to leads; it waits for
+    // the next map, since the go-to leaves for its feature.
     pushLevelUp(36, 37, GameConfig::FUN_FRIEND, 0);
     EXPECT_EQ(board.builtFeature(), GameConfig::FUN_CLEAN);
     tapNode(*board.goButton(), "the go-to button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
-    EXPECT_FALSE(board.hasUp) << "closing clears the pending flag";
     EXPECT_EQ(TitleUI::getInstance().isTipMark, 1) << "the purification go-to ran";
+    frames(20);
+    EXPECT_EQ(board.initState, BasePopBoard::NO_INIT) << "the next board does not cover the feature gone to";
+    EXPECT_TRUE(board.hasUp) << "the level-up pushed while the board was open is lost";
+    map.open(nullptr);
+    until([&] { return board.initLoadFinished; }, "the waiting level-up over the next map");
+    EXPECT_TRUE(shows("LV37"));
+    EXPECT_EQ(board.builtFeature(), GameConfig::FUN_FRIEND);
+}
+
+TEST_F(LevelUp, ARunOfLevelUpsShowsEveryBoardInTurn) {
+    enterAsVeteran();
+    // Three wins away from the map, each a level: every board shows, in order, each with its own feature.
+    pushLevelUp(35, 36, GameConfig::FUN_PVP, 0);
+    pushLevelUp(36, 37, GameConfig::FUN_NO, 0);
+    pushLevelUp(37, 38, GameConfig::FUN_HARD, 0);
+    map.open(nullptr);
+    const struct {
+        const char* level;
+        int32_t feature;
+        const char* caption;
+    } expected[] = {{"LV36", GameConfig::FUN_PVP, "天梯系统开启"},
+                    {"LV37", GameConfig::FUN_NO, "恭喜等级提升"},
+                    {"LV38", GameConfig::FUN_HARD, "困难关卡开启"}};
+    for (const auto& e : expected) {
+        until([&] { return board.initLoadFinished; }, e.level);
+        EXPECT_TRUE(shows(e.level)) << e.level;
+        EXPECT_TRUE(shows(e.caption)) << e.level;
+        EXPECT_EQ(board.builtFeature(), e.feature) << e.level;
+        waitMs(300);
+        // Leaving it for nowhere, the player sees the next board open over the same map.
+        tapConfirmOrClose();
+        until([&] { return !board.initLoadFinished; }, "the board closes");
+    }
+    until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the last board closes");
+    frames(20);
+    EXPECT_FALSE(board.hasUp);
+    EXPECT_EQ(board.initState, BasePopBoard::NO_INIT) << "a fourth board";
 }
 
 TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {

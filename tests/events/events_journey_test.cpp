@@ -2,6 +2,7 @@
 // to the way back after the fight, and the home screen's online-reward and seven-day icons.
 #include <gtest/gtest.h>
 
+#include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/widgets/g_simple_button.h"
@@ -339,7 +340,13 @@ TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardSho
         events.activities.push_back(
             {.id = id, .name = "活动" + std::to_string(id), .descrip = "", .left = 1, .perDay = 2, .difficulties = {}});
     }
-    loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 10; });
+    // An account whose first activity stages open before the world boss (the sample opens both at 20).
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        p.level = 10;
+        for (auto& [code, level] : p.unlocks) {
+            if (code == GameConfig::FUN_ACTION) level = 8;
+        }
+    });
     // The world boss is shut at level 10, so the bar's button refuses; the level-up board's road asks all the same.
     ExerciseHandler::getInstance().sendNewAction();
     ActivitiesUIView& view = ActivitiesUIView::getInstance();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/clock.h"
 #include "sandbox/events_state.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -117,6 +118,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
         first.war.camps["veteran"] = 2;
         first.war.members["veteran"].points = 4;
         first.shop.onceBought["veteran"].insert(7);
+        first.home.energyPacksBought["veteran"] = 3;
         sandbox::worldBossState().used["veteran"] = 2;
         sandbox::worldBossState().life -= 120000;
         bossLife = sandbox::worldBossState().life;
@@ -133,7 +135,6 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
         sandbox::recruitState("veteran").freeLeft = 0;
         sandbox::recruitState("veteran").bought.insert(2);
         sandbox::setChatCounts(first, "veteran", 0, 5);
-        first.home.energyPacksBought["veteran"] = 4;
         first.home.boundPhones["veteran"] = "13800000000";
         // The all-server achievement that the veteran finished, collected.
         veteranAsks(first, sandbox::wire::LIST, 7, FieldWriter().i32(1));
@@ -147,6 +148,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(second.war.camps["veteran"], 2) << "the camp war";
     EXPECT_EQ(second.war.members["veteran"].points, 4);
     EXPECT_TRUE(second.shop.onceBought["veteran"].contains(7)) << "a pack sold once stays sold";
+    EXPECT_EQ(second.home.energyPacksBought["veteran"], 3) << "the day's energy purchases";
     EXPECT_EQ(sandbox::worldBossState().used["veteran"], 2) << "the world boss";
     EXPECT_EQ(sandbox::worldBossState().life, bossLife);
     EXPECT_EQ(sandbox::exploreState(second, "veteran").layer, 2) << "exploration";
@@ -162,7 +164,6 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(sandbox::recruitState("veteran").freeLeft, 0) << "and its free summons";
     EXPECT_TRUE(sandbox::recruitState("veteran").bought.contains(2)) << "and the serum goods bought";
     EXPECT_EQ(sandbox::chatStates()["veteran"].freeCount, 0) << "the chat's free lines";
-    EXPECT_EQ(second.home.energyPacksBought["veteran"], 4) << "the energy packs bought today";
     EXPECT_EQ(second.home.boundPhones["veteran"], "13800000000") << "the bound phone";
     // The collected achievement stays collected: a second claim pays nothing.
     const int32_t diamonds = second.account("veteran").player.gold;
@@ -180,6 +181,38 @@ TEST_F(BooksFile, ABossLifeAboveTheBossesMostIsHeldToIt) {
     }
     sandbox::Sandbox second(options());
     EXPECT_EQ(sandbox::worldBossState().life, sandbox::worldBossState().maxLife);
+}
+
+// The day that the counters belong to is kept with them: a restart within the day finds the sign-in spent, a start on
+// a later day turns it at the first request.
+TEST_F(BooksFile, TheBooksKeepTheDayOfTheirCounters) {
+    platform::setLocalOffsetSeconds(8 * 3600);
+    const int64_t morning = 1785549600;  // 2026-08-01 10:00 at UTC+8
+    const auto signedIn = [] { return sandbox::eventsState("veteran").signedToday; };
+    {
+        sandbox::Sandbox first(options());
+        first.setClock(morning);
+        const int32_t code = sandbox::eventsState("veteran").days.front().code;
+        veteranAsks(first, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_CHOOSE_REGIST_AWARD,
+                    FieldWriter().i32(code));
+        ASSERT_TRUE(signedIn());
+        forgetFeatures(first);
+    }
+    {
+        sandbox::Sandbox second(options());
+        EXPECT_EQ(second.account("veteran").day, 20260801);
+        second.setClock(morning + 3600);
+        veteranAsks(second, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_VIEW_REGIST_AWARD, {});
+        EXPECT_TRUE(signedIn()) << "a restart within the day";
+        forgetFeatures(second);
+    }
+    sandbox::Sandbox third(options());
+    ASSERT_TRUE(signedIn()) << "as the books hold it";
+    third.setClock(morning + 86400);
+    veteranAsks(third, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_VIEW_REGIST_AWARD, {});
+    EXPECT_FALSE(signedIn()) << "the next day";
+    EXPECT_EQ(third.account("veteran").day, 20260802);
+    platform::setLocalOffsetSeconds(std::nullopt);
 }
 
 // A recharge in a fresh file: after the restart the first recharge is not offered again, the VIP total stands and a
@@ -230,6 +263,7 @@ TEST_F(BooksFile, EarlierBooksWithoutTheFeaturesOrANewerFieldStillRead) {
     ASSERT_EQ(p.heroes.size(), 1u);
     EXPECT_EQ(p.heroes[0].level, 5);
     EXPECT_EQ(p.heroes[0].evolution, 0);
+    EXPECT_EQ(server.account("old").day, 0) << "no day yet: its first request takes today's";
     EXPECT_EQ(server.account("old").roleName, "旧人");
     EXPECT_EQ(server.account("veteran").player.level, sandbox::veteranPlayer().level) << "the samples stand beside it";
 }

@@ -70,4 +70,18 @@ TEST_F(SampleState, TheBossDamageRowsAreInOrderAndWithinWhatItsFightsDeal) {
     EXPECT_LE(dealt, boss.maxLife - boss.life) << "the top five dealt no more than the boss has lost";
 }
 
+TEST_F(SampleState, TheActivityStagesOpenNoEarlierThanTheButtonThatLeadsToThem) {
+    // The top bar's activity button waits for the world boss; the activity stages behind it may not open before.
+    for (const sandbox::PlayerState& p : {sandbox::newPlayer("新人"), sandbox::veteranPlayer()}) {
+        auto levelOf = [&](int32_t code) {
+            for (auto [c, level] : p.unlocks)
+                if (c == code) return level;
+            return 0;
+        };
+        const int32_t boss = levelOf(5);
+        ASSERT_GT(boss, 0);
+        for (int32_t activity : {15, 32, 33}) EXPECT_GE(levelOf(activity), boss) << "activity code " << activity;
+    }
+}
+
 }  // namespace

@@ -151,7 +151,9 @@ class Contents {
         if (!node.visible() || node.alpha() <= 0) return;
         ++order_;
         touchable = touchable && node.touchable();
-        if (touchable && node.hasTouchListeners() && &node != &stage_ && &node != &stage_.overlay()) {
+        // The scene's root listens to every touch that reaches the game, as an observer: it is no control.
+        const bool root = &node == &stage_ || &node == &stage_.overlay() || node.parent() == &stage_;
+        if (touchable && node.hasTouchListeners() && !root) {
             controls.push_back({&node, node.boundsIn(nullptr), byScreen});
         }
         if (auto* field = dynamic_cast<display::TextField*>(&node)) {
@@ -352,8 +354,8 @@ std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const plat
 
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
-        {"placeholder", true},   {"clipped", true},   {"overlap", true},
-        {"over-picture", false}, {"contrast", false}, {"off-screen-control", false},
+        {"placeholder", true},  {"clipped", true},  {"overlap", true},
+        {"over-picture", true}, {"contrast", true}, {"off-screen-control", true},
     };
     return list;
 }
@@ -402,6 +404,12 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
         if (const double ratio = strokeContrast(r, frame, without); ratio < MIN_CONTRAST) {
             out.push_back({"contrast", nameOf(*t) + " has a contrast of " + fixed1(ratio) + ":1 against its backdrop"});
         }
+    }
+    // A text that nothing covers, inside its clips, that changed next to no pixel: drawn in its backdrop's colour.
+    for (const Text& t : scene.texts) {
+        if (t.shown || t.under || !containsRect(t.clip, t.ink, 1.5)) continue;
+        if (toPixels(stage, t.ink, frame).empty()) continue;
+        out.push_back({"contrast", nameOf(t) + " is drawn in its backdrop's colour"});
     }
 
     for (size_t i = 0; i < shown.size(); ++i) {

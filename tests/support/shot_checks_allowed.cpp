@@ -10,7 +10,6 @@ const std::vector<Allowed>& allowed() {
         {"overlap", "_sliding", "", "a board caught in the middle of its slide passes over what it will cover"},
         {"contrast", "_sliding", "", "a board caught in the middle of its slide is still faint over what it covers"},
         {"off-screen-control", "", "FightPlayerElement", "fighters walk onto the field from beyond its edges"},
-        {"off-screen-control", "_sliding", "", "a screen caught in the middle of its slide-in"},
         {"over-picture", "", "(GameRoot, layer 5) lies over", "a toast floats over whatever the screen shows"},
         {"over-picture", "road_agreement", "(ProtoTip) lies over", "the page arrows stand across the panel's edges"},
         {"contrast", "road_agreement", "(ProtoTip) has", "a page arrow that cannot turn the page is drawn faint"},

@@ -95,7 +95,10 @@ class FarRoad : public TutorialJourney {
             frame();
             if (!board.initLoadFinished) continue;
             const int32_t feature = board.builtFeature();
-            boards[level()] = feature;
+            // Keyed by the level the board shows: boards of a run of level-ups come one after another.
+            const int32_t shown = board.data ? board.data->expCurLv : level();
+            boards[shown] = feature;
+            expectNoBlankCaption();
             waitMs(1500);
             if (feature != GameConfig::FUN_NO) shot(shotPrefix + "level" + std::to_string(level()) + "_" + sizeName());
             // A board that opens a feature offers to go there; the player goes, and comes back from home.
@@ -281,7 +284,6 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
     const std::vector<RoadStage> stages = roadStages();
     std::vector<Entry> waiting{Entry::WorldBoss, Entry::Tower, Entry::CampWar};
     int32_t triedAt = 0;
-    std::vector<int32_t> awayFromTheMap;  // levels won in the activity, whose boards wait for the world map
     for (Entry e : waiting) expectLocked(e);
     while (fights < 80) {
         // The next entry is tried once on the level before its own, and opens on its own level.
@@ -302,10 +304,8 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
         for (const auto& a : sandbox::eventsState("new").activities)
             if (a.id == 1) first = &a;
         if (level() >= 20 && first && first->left > 0) {
-            const int32_t before = level();
             activityFight();
             ++fights;
-            if (level() > before) awayFromTheMap.push_back(level());
             note("activity 1");
             continue;
         }
@@ -335,18 +335,12 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
     std::cout << "far road, " << fights << " wins, " << sweeps << " of them swept:" << trail << "\n";
     EXPECT_GE(level(), 30) << "the road stalls:" << trail;
     EXPECT_TRUE(waiting.empty()) << "an entry never opened";
-    // A board for every level won on the map. The client keeps one waiting board, so of the levels won in a run of
-    // activity fights the map shows the last.
-    for (int32_t l = 18; l <= 30; ++l) {
-        const bool away = std::find(awayFromTheMap.begin(), awayFromTheMap.end(), l) != awayFromTheMap.end();
-        const bool lastAway = away && (l == awayFromTheMap.back());
-        if (!away || lastAway) {
-            EXPECT_TRUE(boards.count(l)) << "no level-up board for level " << l;
-        }
-    }
+    // A board for every level, those won in a run of activity fights away from the map too.
+    for (int32_t l = 18; l <= 30; ++l) EXPECT_TRUE(boards.count(l)) << "no level-up board for level " << l;
     EXPECT_EQ(boards[20], GameConfig::FUN_WORLDBOSS);
     EXPECT_EQ(boards[25], GameConfig::FUN_CLEAN);
-    EXPECT_EQ(boards[30], GameConfig::FUN_COUNTRY);
+    // The camp war's button opens with the level; the board has no caption for it, so it congratulates.
+    EXPECT_EQ(boards[30], GameConfig::FUN_NO);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
+#include "game/campaign/up_level_ui.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/login/proto_tip.h"
 #include "game/tutorial/guide.h"
@@ -225,6 +226,7 @@ class TutorialJourney : public HomeJourney {
         ++shots_;
         shot(shotPrefix + (shots_ < 10 ? "0" : "") + std::to_string(shots_) + "_" + name + "_" + sizeName());
         expectFramed(control ? control : controlUnderFrame(), name, slack);
+        expectNoBlankCaption();
         for (const std::string& text : textsUnderArrow())
             ADD_FAILURE() << name << " at " << sizeName() << ": the arrow covers \"" << text << "\"";
         tapFrame();
@@ -232,6 +234,15 @@ class TutorialJourney : public HomeJourney {
         EXPECT_NE(guide().guideID, step) << name << ": the tap inside the frame moved nothing";
     }
     std::string shotPrefix = "tutorial_";
+
+    // A level-up board that heads "开启新系统" names the feature under it: the server sent a code it has a caption for.
+    void expectNoBlankCaption() {
+        const UpLevelUI& board = UpLevelUI::getInstance();
+        if (!board.initLoadFinished || !board.data) return;
+        EXPECT_FALSE(shows("开启新系统") && UpLevelUI::featureName(board.builtFeature()).empty())
+            << "the level-" << board.data->expCurLv << " board leaves its feature line blank (code "
+            << board.builtFeature() << ")";
+    }
 
   private:
     static sandbox::HeroState roadHero(int32_t code, int32_t resID, int32_t place, const char* name) {

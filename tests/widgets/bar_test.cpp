@@ -149,6 +149,10 @@ TEST(Icon, ACountShowsACentredBadge) {
     EXPECT_EQ(counted->countText->text(), "7");
     EXPECT_DOUBLE_EQ(counted->countText->x() + counted->countText->textWidth() / 2, 94);
     EXPECT_EQ(counted->countText->y(), 94);
+    // The badge stands behind the whole line of the count, though its strip is lower.
+    ASSERT_TRUE(counted->countImgBG);
+    EXPECT_EQ(counted->countImgBG->y(), 94);
+    EXPECT_GE(counted->countImgBG->height(), counted->countText->textHeight());
     plain->dispose();
     counted->dispose();
     EXPECT_EQ(counted->resIndex, -1);

@@ -158,6 +158,10 @@ std::map<std::string, TaskState>& taskStates(const Sandbox& sandbox) {
     return states[&sandbox];
 }
 
+std::vector<DailyTaskState> newDayTasks() {
+    return sampleTasks().daily;
+}
+
 TaskState& taskState(Sandbox& sandbox, const std::string& account) {
     auto [at, made] = taskStates(sandbox).try_emplace(account);
     if (made) at->second = sampleTasks();

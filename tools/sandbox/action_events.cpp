@@ -241,9 +241,10 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             // The client reads nothing here; a claim in time brings the reward toast and the next countdown.
             if (e.onlineAward && onlineSecondsLeft(sandbox, session.account) == 0) {
-                p.gold += 20;
+                Changes changes(sandbox, session);
+                changes.diamonds(20);
+                changes.push();
                 session.send(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, FieldWriter().i32(1).text("钻石").i32(20));
-                pushTopBar(sandbox, session);
                 e.onlineAt = sandbox.now() + e.onlineSeconds;
                 session.push(wire::ACTION, wire::CMD_ACTION_UPDATE_ONLIE_DATA,
                              FieldWriter().flag(true).text(std::to_string(e.onlineSeconds)));

@@ -86,8 +86,10 @@ bool handleActionModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             // The client reads nothing under this command; a good code shows up as a reward toast.
             if (p.giftCodes.erase(code) > 0) {
+                Changes changes(sandbox, session);
+                changes.diamonds(100);
+                changes.push();
                 session.send(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, FieldWriter().i32(1).text("钻石").i32(100));
-                p.gold += 100;
             }
             removeWaitPanel(session);
             return true;

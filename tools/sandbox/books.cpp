@@ -28,7 +28,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, playerID, level, vi
                                                 giftCodes, heroes, items, mails, normal, hard, sweepsToday, resetsToday,
                                                 fightStage, halos, evolutionCards, tutorialRoad, hintFlags)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, name, hasRole, roleName, activated, hintFlags, guideRecords,
-                                                introMover, player)
+                                                introMover, player, day)
 
 // What the features keep of a player besides the account.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LadderBot, id, icon, name, level, power, rank)
@@ -125,6 +125,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     WarState war = sandbox.war;
     WorldBossSandbox boss = worldBossState();
     ShopState shop = sandbox.shop;
+    HomeState home = sandbox.home;
     auto explore = exploreStates();
     auto tower = towerStates();
     auto tasks = taskStates(sandbox);
@@ -134,11 +135,11 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     auto recruit = recruitStates();
     auto chat = chatStates();
     auto aims = serverAimStates(sandbox);
-    HomeState home = sandbox.home;
     take(world, "arena", arena);
     take(world, "war", war);
     take(world, "boss", boss);
     take(world, "shop", shop);
+    take(world, "home", home);
     take(world, "explore", explore);
     take(world, "tower", tower);
     take(world, "tasks", tasks);
@@ -148,7 +149,6 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "recruit", recruit);
     take(world, "chat", chat);
     take(world, "serverAims", aims);
-    take(world, "home", home);
     // The boss's life never stands above its most, whatever sample the books were written under.
     boss.life = std::clamp<int64_t>(boss.life, 0, boss.maxLife);
 
@@ -156,6 +156,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     sandbox.war = std::move(war);
     worldBossState() = std::move(boss);
     sandbox.shop = std::move(shop);
+    sandbox.home = std::move(home);
     exploreStates() = std::move(explore);
     towerStates() = std::move(tower);
     taskStates(sandbox) = std::move(tasks);
@@ -165,7 +166,6 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     recruitStates() = std::move(recruit);
     chatStates() = std::move(chat);
     serverAimStates(sandbox) = std::move(aims);
-    sandbox.home = std::move(home);
 }
 }  // namespace
 

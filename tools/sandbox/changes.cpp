@@ -57,6 +57,11 @@ void Changes::gold(int64_t delta) {
     topBar_ = true;
 }
 
+void Changes::coins(int32_t& balance, int64_t delta) {
+    move(balance, delta);
+    topBar_ = true;
+}
+
 void Changes::energy(int32_t delta) {
     p_.refreshEnergy(sandbox_.now());
     p_.setLife(std::max(p_.life + delta, 0), sandbox_.now());

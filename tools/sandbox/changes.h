@@ -35,6 +35,8 @@ class Changes {
     void diamonds(int64_t delta);
     void gold(int64_t delta);
     void energy(int32_t delta);
+    // A feature's coins that the top bar shows (world-boss, purification and city coins): one of the player's.
+    void coins(int32_t& balance, int64_t delta);
     // Something else the top bar shows moved (experience, level, a feature's coins).
     void topBar() { topBar_ = true; }
     // The answer itself carries the player's base block (a fight's result): no top-bar refresh goes before it.

@@ -72,14 +72,20 @@ void credit(Sandbox& sandbox, Session& session, const std::string& orderId) {
     }
     if (package->isLimit) shop.onceBought[done.account].insert(done.getId);
     PlayerState& p = sandbox.account(done.account).player;
-    p.gold += package->gold + package->extrGold;
+    Changes changes(sandbox, session);
+    const int32_t diamonds = package->gold + package->extrGold;
+    if (session.account == done.account) {
+        changes.diamonds(diamonds);
+    } else {
+        // The order's owner is not on this connection: nothing to push to it.
+        p.gold = static_cast<int32_t>(std::min<int64_t>(int64_t{p.gold} + diamonds, INT32_MAX));
+    }
     shop.recharged[done.account] = rechargedOf(sandbox, done.account) + package->gold;
     p.vip = std::min(shop.recharged[done.account] / ShopState::RECHARGE_PER_LEVEL, ShopState::VIP_LEVELS);
     if (package->isCard == 1) shop.monthCard[done.account] += 30;
     if (package->isCard == 2) shop.yearCard[done.account] += 365;
     if (package->isCard == 3) shop.lifeCard[done.account] = 1;
     // The first recharge brings the gifts its board shows.
-    Changes changes(sandbox, session);
     if (!shop.firstRechargeDone[done.account] && session.account == done.account) {
         for (const ShopReward& r : shop.firstRecharge) changes.items(r.code, r.num);
     }

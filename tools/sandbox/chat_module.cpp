@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -74,6 +75,10 @@ void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCou
     c.consumeCount = consumeCount;
 }
 
+void newChatDay(const std::string& account) {
+    stateOf(account).freeCount = ChatAccount{}.freeCount;
+}
+
 bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     static std::set<int> historySent;
     PlayerState& p = sandbox.account(session.account).player;
@@ -93,8 +98,9 @@ bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 if (c.freeCount > 0) {
                     --c.freeCount;
                 } else if (p.gold >= c.consumeCount) {
-                    p.gold -= c.consumeCount;
-                    pushTopBar(sandbox, session);
+                    Changes changes(sandbox, session);
+                    changes.charge({.diamonds = c.consumeCount});
+                    changes.push();
                 } else {
                     session.send(wire::CHAT, CMD_CENTERINFO, FieldWriter().text("钻石不足"));
                     removeWaitPanel(session);

@@ -81,9 +81,10 @@ void pushTip(Session& session, const FriendsState& s) {
     session.send(wire::FRIEND, FRIEND_TIP, FieldWriter().i32(counts.invites).i32(counts.gifts));
 }
 
-void addEnergy(Sandbox& sandbox, Session& session, PlayerState& p, int32_t points) {
-    p.setLife(p.life + points, sandbox.now());
-    pushTopBar(sandbox, session);
+void addEnergy(Sandbox& sandbox, Session& session, int32_t points) {
+    Changes changes(sandbox, session);
+    changes.energy(points);
+    changes.push();
 }
 }  // namespace
 
@@ -196,7 +197,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             }
             f->getEnergy = 0;
             ++s.acceptCur;
-            addEnergy(sandbox, session, p, GIFT);
+            addEnergy(sandbox, session, GIFT);
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(id).i32(s.acceptCur));
             pushTip(session, s);
             return true;
@@ -222,7 +223,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             if (s.helperIsFriend == 1 && s.helperCollected == 0) {
                 s.helperCollected = 1;
-                addEnergy(sandbox, session, p, GIFT);
+                addEnergy(sandbox, session, GIFT);
                 session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
             }
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(HELPER_ID).i32(s.acceptCur));

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -112,6 +113,7 @@ bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldRead
         case C_GET_AllMOBAI_AWARD: {
             const int32_t id = in.i32();
             in.end();
+            Changes changes(sandbox, session);
             for (ServerAimState& a : serverAims(sandbox, session.account)) {
                 if (a.id != id || !a.finished) continue;
                 const bool collect = command == C_GET_ALLSERVER_AWARD;
@@ -119,9 +121,9 @@ bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 bool& flag = collect ? a.collected : a.worshipped;
                 if (collect != a.mine || flag) continue;
                 flag = true;
-                p.gold += 50;
+                changes.diamonds(50);
             }
-            pushTopBar(sandbox, session);
+            changes.push();
             session.push(wire::LIST, command, FieldWriter().i32(id));
             pushAchieveCounts(sandbox, session);
             return true;

@@ -1,4 +1,5 @@
 // Module 2: the login, the tutorial's hint flags and its progress records.
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -39,6 +40,8 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     session.account = f["account"];
     session.serverId = f["serverId"];
     if (!session.account.empty()) sandbox.account(session.account).lastConnect = f;
+    // The post-login state shows today's counters; a client that reconnects keeps its dots, so the turn is told too.
+    const bool turned = keepDay(sandbox, session.account);
 
     bool full = false;
     {
@@ -50,7 +53,11 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     if (full) return session.send(wire::LOGIN, wire::SERVER_FULL);
     if (session.account.empty()) return session.send(wire::LOGIN, wire::GO_BACK);
     Account& account = sandbox.account(session.account);
-    if (account.hasRole) return PlayerModule::sendGoHome(sandbox, session);
+    if (account.hasRole) {
+        PlayerModule::sendGoHome(sandbox, session);
+        if (turned) pushDayTurn(sandbox, session);
+        return;
+    }
     PlayerModule::sendIntroFight(sandbox, session);
 }
 

@@ -188,6 +188,8 @@ struct ChatAccount {
     int32_t consumeCount = 5;
 };
 std::map<std::string, ChatAccount>& chatStates();
+// A new day's free world lines.
+void newChatDay(const std::string& account);
 bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 struct FriendLink {
     std::string id;

@@ -310,6 +310,15 @@ void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageI
     for (auto [code, count] : r.drops) w.i32(code).i32(count);
 }
 
+namespace {
+// The features that the level-up board names, or leads to with no caption by design (sacrifice, the fourth line-up
+// place); any other code would leave a blank caption, so its level's board only congratulates.
+bool boardAnnounces(int32_t code) {
+    static constexpr int32_t ANNOUNCED[] = {1, 2, 3, 4, 5, 10, 11, 14, 15, 16, 24, 25, 28, 31, 32, 33};
+    return std::find(std::begin(ANNOUNCED), std::end(ANNOUNCED), code) != std::end(ANNOUNCED);
+}
+}  // namespace
+
 int64_t playerLevelNeed(const PlayerState& p) {
     // On a new role's first road every clear is one level, so that each of its boards comes in turn.
     if (p.tutorialRoad && p.level < PlayerState::ROAD_LAST_LEVEL) return PlayerState::ROAD_EXP;
@@ -339,7 +348,7 @@ void gainExperience(Changes& changes, int32_t gained) {
     changes.items(POTION, LEVEL_UP_POTIONS);
     int32_t feature = NO_FEATURE;
     for (auto [code, level] : p.unlocks) {
-        if (level == p.level) {
+        if (level == p.level && boardAnnounces(code)) {
             feature = code;
             break;
         }

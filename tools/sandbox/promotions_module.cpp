@@ -210,10 +210,11 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
                 return true;
             }
             s.fundBought = true;
-            p.gold -= o.price;
             ++o.buyers;
+            Changes changes(sandbox, session);
+            changes.charge({.diamonds = o.price});
+            changes.push();
             session.send(wire::ACTION, wire::CMD_ACTION_BUY_FUNDS);
-            pushTopBar(sandbox, session);
             const PromotionDots dots = promotionDots(sandbox, session.account);
             session.push(wire::ACTION, wire::CMD_ACTION_TIP_FUNDS, FieldWriter().flag(dots.fund));
             session.push(wire::ACTION, wire::CMD_ACTION_TIP_SERVER_FUNDS, FieldWriter().flag(dots.welfare));

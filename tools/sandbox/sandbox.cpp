@@ -8,6 +8,7 @@
 
 #include "platform/log.h"
 #include "sandbox/books.h"
+#include "sandbox/day_turn.h"
 #include "sandbox/game_server.h"
 #include "sandbox/http_services.h"
 #include "sandbox/modules.h"
@@ -160,6 +161,7 @@ void Sandbox::problem(const std::string& what) {
 void Sandbox::handle(Session& session, Request request) {
     request.account = session.account;
     requests_.push_back(request);
+    if (keepDay(*this, session.account)) pushDayTurn(*this, session);
     FieldReader in(request.fields);
     bool known = false;
     try {

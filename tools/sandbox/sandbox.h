@@ -54,6 +54,8 @@ struct Account {
     std::vector<int32_t> funnel;
     // The player's state once the account has a role.
     PlayerState player;
+    // The local date (YYYYMMDD) that the account's per-day counters belong to; 0 until its first request.
+    int32_t day = 0;
 };
 
 struct ServerEntry {

@@ -46,6 +46,8 @@ struct TaskState {
 
 // The account's tasks, made on first use.
 TaskState& taskState(Sandbox& sandbox, const std::string& account);
+// The daily tasks as a day starts them: the day's login done, the rest to do.
+std::vector<DailyTaskState> newDayTasks();
 // Every account's tasks that this sandbox has made, for its books.
 std::map<std::string, TaskState>& taskStates(const Sandbox& sandbox);
 

@@ -85,8 +85,7 @@ void buy(Sandbox& sandbox, Session& session, int32_t id, int32_t count) {
         return refuseAction(sandbox, session, std::string(currencyName(goods->type)) + "不足");
     }
     Changes changes(sandbox, session);
-    *balance -= static_cast<int32_t>(cost);
-    changes.topBar();
+    changes.coins(*balance, -cost);
     changes.items(goods->code, count);
     bought += count;
     changes.push();
@@ -104,10 +103,11 @@ void trade(Sandbox& sandbox, Session& session, bool all) {
     if (times <= 0 || done >= max) return refuseAction(sandbox, session, "今日交易次数已用完");
     if (p.gold < diamonds) return refuseForDiamonds(session);
     const int32_t multiple = all ? 1 : 1 + static_cast<int32_t>(sandbox.random()() % 3);
-    p.gold -= diamonds;
-    p.money += gold * multiple;
+    Changes changes(sandbox, session);
+    changes.diamonds(-diamonds);
+    changes.gold(int64_t{gold} * multiple);
     done += times;
-    pushTopBar(sandbox, session);
+    changes.push();
     if (all) {
         session.send(wire::VALUEADD, wire::CMD_GET_MORE_MONEY, FieldWriter().i32(diamonds).i32(gold).i32(max - done));
         return;

@@ -149,7 +149,9 @@ void clearCooldown(Sandbox& sandbox, Session& session) {
         removeWaitPanel(session);
         return;
     }
-    p.gold -= sandbox.war.clearPrice;
+    Changes changes(sandbox, session);
+    changes.charge({.diamonds = sandbox.war.clearPrice});
+    changes.push();
     memberOf(sandbox, session).cooldownEnds = 0;
     session.send(wire::WAR, wire::CLEAR_CD, FieldWriter{});
 }
@@ -175,11 +177,10 @@ void buy(Sandbox& sandbox, Session& session, int32_t city, int32_t count) {
     if (me.bought + count > good.limit) return refuseAction(sandbox, session, "今日购买数量已达上限");
     if (p.cityMoney < cost) return refuseAction(sandbox, session, "城战徽章不足");
     me.bought += count;
-    p.cityMoney -= cost;
     // The goods go into the pack, and the camp coins left reach the top bar and the open map.
     Changes changes(sandbox, session);
+    changes.coins(p.cityMoney, -cost);
     changes.items(good.code, count);
-    changes.topBar();
     changes.push();
     FieldWriter w;
     w.i32(good.code).i32(count);
@@ -232,8 +233,7 @@ bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReade
             if (me.goingTo >= 0 && p.cityMoney >= GOTO_COST) {
                 me.city = me.goingTo;
                 Changes changes(sandbox, session);
-                p.cityMoney -= GOTO_COST;
-                changes.topBar();
+                changes.coins(p.cityMoney, -GOTO_COST);
                 changes.push();
             }
             me.goingTo = -1;

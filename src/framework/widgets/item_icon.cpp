@@ -1,5 +1,7 @@
 #include "framework/widgets/item_icon.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/util.h"
@@ -29,6 +31,8 @@ void ItemIcon::init(int32_t iconId, double x, double y, int32_t count, bool inTe
         }
         countText->setText(std::to_string(count));
         countText->setX(BADGE_CENTRE_X - countText->textWidth() / 2);
+        // The badge is a strip lower than the count's line: it grows downwards to stand behind all of it.
+        countImgBG->setHeight(std::max(countImgBG->height(), countText->textHeight()));
     }
     Frames& lib = Frames::getInstance();
     if (inTeam) setMark(isInTeam, true, lib.getInTeamImg(), LOW_MARK_Y);

@@ -22,7 +22,9 @@ const std::string BACK = "ui/game/icons/icon33.png";
 constexpr double PANEL_X = 100, PANEL_Y = 76, PANEL_W = 760, PANEL_H = 548;
 // The list starts below the back button, which stands over the panel's top left corner.
 constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 46, ICON_SIDE = 87, TEXT_X = 110;
-constexpr double MERIT_BAR_H = 56;
+// The merit plate stands across the panel's lower rim from the list's end, its full height (the slate panel's
+// least) on the screen.
+constexpr double MERIT_BAR_Y = LIST_Y + HightLadderExchangeUIView::LIST_H, MERIT_BAR_H = 70;
 }  // namespace
 
 HightLadderExchangeUIView& HightLadderExchangeUIView::getInstance() {
@@ -60,12 +62,12 @@ void HightLadderExchangeUIView::build() {
     backBtn_ = plain_.image(BACK, true);
     kit::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
     // The merit line's white letters stand on a slate plate: the amber bar of the ladder's header is for dark ones.
-    const double barY = LIST_Y + LIST_H + 14;
-    kit::panelBackground(*container, LIST_X + 50, barY, LIST_W - 100, MERIT_BAR_H, false);
+    kit::panelBackground(*container, LIST_X + 50, MERIT_BAR_Y, LIST_W - 100, MERIT_BAR_H, false);
     meritLine_ = kit::text("F35", "");
     container->addChild(meritLine_);
     helpBtn_ = pictures_.image(HELP, true);
-    kit::place(*container, helpBtn_, PANEL_X + PANEL_W - helpBtn_->width() - 16, barY);
+    kit::place(*container, helpBtn_, PANEL_X + PANEL_W - helpBtn_->width() - 16,
+               MERIT_BAR_Y + (MERIT_BAR_H - helpBtn_->height()) / 2);
     updateIntegrateShow();
     buildGrid();
     Scene::getInstance().layer[2]->addChild(container);
@@ -77,7 +79,8 @@ void HightLadderExchangeUIView::updateIntegrateShow() {
     if (!meritLine_) return;
     const int32_t merit = data().selfInfo ? data().selfInfo->curIntegrate : 0;
     meritLine_->setText("我的战功：" + std::to_string(merit));
-    meritLine_->setPosition(PANEL_X + (PANEL_W - meritLine_->textWidth()) / 2, LIST_Y + LIST_H + 24);
+    meritLine_->setPosition(PANEL_X + (PANEL_W - meritLine_->textWidth()) / 2,
+                            MERIT_BAR_Y + (MERIT_BAR_H - meritLine_->textHeight()) / 2);
 }
 
 void HightLadderExchangeUIView::buildGrid() {

@@ -407,10 +407,7 @@ void MyHomeHandler::receiveMessage(GBytesArray& in) {
             break;
         }
         case CommandConfig::UPDATE_LIFEXP_LEVELUP: {
-            LevelUp up = readLevelUp(in);
-            UpLevelUI& board = UpLevelUI::getInstance();
-            board.data = std::move(up);
-            board.hasUp = true;
+            UpLevelUI::getInstance().receive(readLevelUp(in));
             break;
         }
         case CommandConfig::FIGHT_KILL_AUTO: {

@@ -1,6 +1,7 @@
 #include "game/campaign/up_level_ui.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
@@ -23,6 +24,7 @@
 #include "game/tasks/task_go_to.h"
 #include "game/tasks/task_tips.h"
 #include "game/tutorial/guide.h"
+#include "platform/timers.h"
 
 namespace {
 enum Picture { CURRENCY, LIGHT, GO, CONFIRM, CLOSE, PICTURES };
@@ -100,6 +102,15 @@ std::string UpLevelUI::featureName(int32_t code) {
 
 bool UpLevelUI::namesFeature(int32_t code) {
     return code != GameConfig::FUN_NO && code != GameConfig::FUN_TEAM4 && code != GameConfig::FUN_OFFER;
+}
+
+void UpLevelUI::receive(LevelUp up) {
+    if (hasUp && data) {
+        waiting_.push_back(std::move(up));
+        return;
+    }
+    data = std::move(up);
+    hasUp = true;
 }
 
 void UpLevelUI::init() {
@@ -269,12 +280,16 @@ bool UpLevelUI::guideGo() {
 
 bool UpLevelUI::guideGoHome() {
     if (!initLoadFinished) return false;
+    guidedHome_ = true;
     hide(-1);
+    if (initState != NO_INIT && showState != SHOW_NOING) guidedHome_ = false;
     NavigateManager::getInstance().setCurrentView(&HomeView::getInstance(), nullptr);
     return true;
 }
 
 void UpLevelUI::hideOverHandler(int code) {
+    // A go-to leaves for its feature, and the tutorial's way home leads on: the next board waits for a map.
+    openNext_ = code != CODE_GO && !guidedHome_;
     if (code == CODE_GO) goTo(builtModelCode_);
 }
 
@@ -340,7 +355,17 @@ void UpLevelUI::onDispose() {
     removeChildren();
     for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();
     ownTextures_.clear();
-    if (wasOpen) hasUp = false;
+    if (wasOpen) {
+        hasUp = !waiting_.empty();
+        if (hasUp) {
+            data = std::move(waiting_.front());
+            waiting_.pop_front();
+        }
+    }
     builtModelCode_ = -1;
+    const bool openNext = std::exchange(openNext_, false) && hasUp;
+    guidedHome_ = false;
     BasePopBoard::onDispose();
+    // After this use has ended: what opens during the dispose would belong to the use that ends.
+    if (openNext) platform::timers::after(0, [] { UpLevelUI::getInstance().init(); });
 }

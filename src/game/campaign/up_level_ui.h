@@ -2,6 +2,7 @@
 // The level-up board: old and new level, energy, heroes that may be fielded, the level's rewards and the feature it
 // opens, with a button that leads there. A level-up waits here until a screen that is safe to cover asks for it.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class UpLevelUI : public BasePopBoard {
 
     std::optional<LevelUp> data;
     bool hasUp = false;
+
+    // Takes a pushed level-up: it becomes the board's record, or waits behind the one pending or shown, so that a
+    // run of level-ups shows every board in turn.
+    void receive(LevelUp up);
 
     // Opens the board when a level-up is pending and it is not already open or loading.
     void init() override;
@@ -60,7 +65,10 @@ class UpLevelUI : public BasePopBoard {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
     void update() override;
-    void updateData() override { data.reset(); }
+    void updateData() override {
+        data.reset();
+        waiting_.clear();
+    }
 
   protected:
     void onDispose() override;
@@ -86,4 +94,7 @@ class UpLevelUI : public BasePopBoard {
     double rewardExtent_ = 0;
     // The feature that the board names: the go-to leads there, whatever a later push wrote.
     int32_t builtModelCode_ = -1;
+    std::deque<LevelUp> waiting_;
+    // Closed by its confirm or close button or a tap beside it: the next waiting board opens over the same screen.
+    bool openNext_ = false, guidedHome_ = false;
 };

@@ -181,7 +181,8 @@ void Guide::clearAll(bool again) {
 void Guide::recevieGuideEvent(IBaseGuide& screen) {
     UpLevelUI& board = UpLevelUI::getInstance();
     if (&screen != static_cast<IBaseGuide*>(&board)) return;
-    LevelHandler(board, playerLevel());
+    // The level the board shows: the player's own, unless later level-ups wait behind this board.
+    LevelHandler(board, board.data ? board.data->expCurLv : playerLevel());
 }
 
 void Guide::LevelHandler(IBaseGuide& board, int32_t level) {

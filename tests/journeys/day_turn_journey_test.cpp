@@ -1,0 +1,82 @@
+// A day's turn as a player meets it: today's sign-in is spent, the clock passes local midnight, and after logging in
+// again the sign-in button carries its dot and the board offers the next day's reward.
+#include <gtest/gtest.h>
+
+#include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "game/events/qian_dao_tip.h"
+#include "home/home_journey.h"
+#include "platform/clock.h"
+#include "sandbox/events_state.h"
+#include "sandbox/modules.h"
+
+namespace {
+
+using C = CommandConfig;
+
+class DayTurnJourney : public HomeJourney {
+  protected:
+    QianDaoTip& board() { return QianDaoTip::getInstance(); }
+    sandbox::PlayerState& veteran() { return server().account("veteran").player; }
+    void openSignIn(const std::string& what) {
+        const int asked = sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD);
+        tapButton(TitleUI::Button::SignIn, "the sign-in button");
+        until([&] { return sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD) > asked; }, what + " asked for");
+        until([&] { return board().initLoadFinished; }, what);
+        waitMs(400);
+    }
+    void closeSignIn() {
+        tapNode(board().closeButton(), "the close button");
+        until([&] { return !board().initLoadFinished; }, "the board closes");
+    }
+    // The claim button of today's row, as the player sees it.
+    bool claimOffered() { return board().claimButton() != nullptr && board().claimButton()->visible(); }
+    void claim() {
+        tapNode(board().claimButton(), "the claim button");
+        untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
+        until([&] { return board().claimButton() == nullptr; }, "the claimed row goes");
+    }
+};
+
+TEST_F(DayTurnJourney, TodaysSpentSignInIsOfferedAgainOnceTheDayHasTurned) {
+    loginAs("veteran");
+    ASSERT_TRUE(bar().dotShown(TitleUI::Button::SignIn));
+    openSignIn("the sign-in board");
+    const int32_t coins = veteran().money;
+    claim();
+    EXPECT_EQ(veteran().money, coins + 1000) << "the first day's coins";
+    until([] { return !bar().dotShown(TitleUI::Button::SignIn); }, "the dot goes");
+    closeSignIn();
+
+    // The same day: spent.
+    openSignIn("the spent board");
+    EXPECT_FALSE(claimOffered()) << "signed in today";
+    EXPECT_TRUE(sandbox::eventsState("veteran").signedToday);
+    closeSignIn();
+
+    // Past local midnight (the journey's clock reads 10:00 at UTC+8), and a login again.
+    const platform::LocalTime now = platform::localNow();
+    const int64_t toMidnight = ((24 - now.hour) * 3600 - now.minute * 60 - now.second + 60) * 1000;
+    platform::clock::advance(toMidnight);
+    frame();
+    server().dropConnections();
+    until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+    tapText("网络连接已断开\n点击将重新联网");
+    untilSent(C::TYPE_LOGIN, C::USER_CONNECT);
+    until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
+    EXPECT_FALSE(sandbox::eventsState("veteran").signedToday) << "the sandbox's day turned at the login";
+    until([] { return bar().dotShown(TitleUI::Button::SignIn); }, "the post-login state dots the sign-in again");
+
+    openSignIn("the next day's board");
+    ASSERT_TRUE(claimOffered()) << "the sign-in is open again";
+    EXPECT_TRUE(shows("2000")) << "the second day's coins lead the list";
+    shot("day_turn_sign_in");
+    const int32_t before = veteran().money;
+    claim();
+    EXPECT_EQ(veteran().money, before + 2000);
+    until([this] { return bar().data.money.value_or(-1) == veteran().money; }, "the player record follows");
+    EXPECT_TRUE(shows(std::to_string(veteran().money))) << "the top bar's gold coins";
+    closeSignIn();
+}
+
+}  // namespace

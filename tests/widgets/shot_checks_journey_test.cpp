@@ -1,0 +1,94 @@
+// The look checks of shot() on frames made for them: each check finds its fault, and the same frame without the
+// fault passes every check, so that a green journey means the checks looked.
+#include <algorithm>
+
+#include "display/container.h"
+#include "display/image.h"
+#include "display/stage.h"
+#include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/screens/scene.h"
+#include "support/journey.h"
+#include "support/shot_checks.h"
+
+namespace {
+
+constexpr uint32_t SLATE = 0x203040, WHITE = 0xFFFFFF;
+
+struct Case {
+    const char* check;
+    const char* fault;
+    // Builds the frame into the container: with the fault, or the same frame without it.
+    void (*build)(display::Container& into, bool faulty);
+};
+
+Ref<display::Quad> plate(display::Container& into, double x, double y, double w, double h, uint32_t rgb) {
+    auto quad = makeRef<display::Quad>(w, h, rgb);
+    quad->setPosition(x, y);
+    into.addChild(quad);
+    return quad;
+}
+
+void line(display::Container& into, double x, double y, uint32_t rgb) {
+    auto text = makeRef<display::TextField>(200, 40, "僵尸来了", "", 24, rgb);
+    text->setAutoSize(display::AutoSize::Both);
+    text->setPosition(x, y);
+    into.addChild(text);
+}
+
+const Case CASES[] = {
+    {"over-picture", "a text half over a picture that is not its backdrop",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 400, 200, SLATE);
+         if (faulty) plate(into, 150, 90, 30, 60, 0xD08020);
+         line(into, 100, 100, WHITE);
+     }},
+    {"contrast", "grey letters on the slate plate",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 400, 200, SLATE);
+         line(into, 100, 100, faulty ? 0x505050 : WHITE);
+     }},
+    {"contrast", "letters of nearly the plate's own colour, which change next to no pixel",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 400, 200, SLATE);
+         line(into, 100, 100, faulty ? 0x283040 : WHITE);
+     }},
+    {"off-screen-control", "a button half past the screen's right edge",
+     [](display::Container& into, bool faulty) {
+         // The screen's right edge in design points, at any screen size.
+         const double right = (AppConfig::AppREALW - AppConfig::AppPosX) / AppConfig::AppScaleRate;
+         auto button = plate(into, faulty ? right - 40 : right - 120, 300, 80, 60, 0xD08020);
+         button->addTouchListener([](display::TouchEvent&) {});
+         // A picture that only runs past the edge is no control, nor does it make one of the root that holds it.
+         plate(into, right - 40, 400, 80, 60, SLATE)->setTouchable(false);
+     }},
+};
+
+class ShotChecks : public Journey {
+  protected:
+    std::vector<shot_checks::Finding> findingsOf(const Case& c, bool faulty) {
+        auto frameOf = makeRef<display::Container>();
+        c.build(*frameOf, faulty);
+        Scene::getInstance().layer[2]->addChild(frameOf);
+        auto found = shot_checks::inspect(stage(), stage().shot(), [this] { return stage().shot(); });
+        frameOf->removeFromParent();
+        return found;
+    }
+};
+
+TEST_F(ShotChecks, EachCheckFindsItsFaultAndPassesTheSameFrameWithoutIt) {
+    start({.firstScreen = [] {}});
+    loadLibraryAsPreloaded();
+    frames(2);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.check);
+        EXPECT_TRUE(shot_checks::isFailing(c.check)) << "a finding fails the journey";
+        const auto faulty = findingsOf(c, true);
+        EXPECT_TRUE(std::any_of(faulty.begin(), faulty.end(),
+                                [&](const shot_checks::Finding& f) { return f.check == c.check; }))
+            << c.fault << " is not found";
+        for (const auto& f : findingsOf(c, false)) ADD_FAILURE() << "without the fault: [" << f.check << "] " << f.what;
+    }
+}
+
+}  // namespace

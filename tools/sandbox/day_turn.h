@@ -1,0 +1,23 @@
+#pragma once
+// The game server's day: each account's per-day counters belong to a local date, and the first request of a later
+// day starts them afresh (sign-in, tasks, attempts, sweeps, purchases, resets, gifts).
+#include <cstdint>
+#include <string>
+
+namespace sandbox {
+
+class Sandbox;
+class Session;
+
+// The local date of a moment of the sandbox's clock, as YYYYMMDD.
+int32_t localDate(int64_t epochSeconds);
+// Called before each request of an account (and at its connect): on a later day than its counters', they turn.
+// An account with no day yet (new, or from books written before the day was kept) takes today's as it stands.
+// Says whether the day turned.
+bool keepDay(Sandbox& sandbox, const std::string& account);
+// What the server tells a player online when the day turns: the sign-in is open again (its dot).
+void pushDayTurn(Sandbox& sandbox, Session& session);
+// Every per-day counter of the account back to its day's figure.
+void turnDay(Sandbox& sandbox, const std::string& account);
+
+}  // namespace sandbox
