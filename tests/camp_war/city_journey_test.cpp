@@ -91,10 +91,18 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     until([&] { return choice.initLoadFinished; }, "the camp choice");
     choice.choose(0);
     waitMs(400);
+    const sandbox::PlayerState& books = server().account("").player;
+    const int32_t coins = books.money, diamonds = books.gold;
+    const int32_t potions = sandbox::stackCount(books, 10030001), drafts = sandbox::stackCount(books, 10020001);
     choice.join();
 
     GetRewardTip& greeting = GetRewardTip::getInstance();
     until([&] { return greeting.initLoadFinished; }, "the join board");
+    // What the greeting shows is in the books.
+    EXPECT_EQ(books.money, coins + 5000);
+    EXPECT_EQ(books.gold, diamonds + 50);
+    EXPECT_EQ(sandbox::stackCount(books, 10030001), potions + 2);
+    EXPECT_EQ(sandbox::stackCount(books, 10020001), drafts + 5);
     EXPECT_TRUE(shows("欢迎加入"));
     EXPECT_TRUE(shows("幸存兄弟会"));
     EXPECT_TRUE(shows("奋战吧！兄弟！"));
@@ -222,7 +230,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     untilSent(CommandConfig::TYPE_WAR, CommandConfig::CLEAR_CD);
     until([&] { return !city.cooldownShown(); }, "the cooldown cleared");
     EXPECT_EQ(city.cdValue, 0);
-    EXPECT_EQ(server().account("").player.gold, 90);
+    EXPECT_EQ(server().account("").player.gold, 100 + 50 - 10) << "the join gave 50, the clearing took 10";
 
     tapNode(*city.recordButton(), "records");
     untilSent(CommandConfig::TYPE_WAR, CommandConfig::FIGHT_RECORD);

@@ -61,9 +61,9 @@ TEST_F(BalancePushes, EachActionThatMovesABalancePushesTheTopBarBeforeItsAnswer)
          FieldWriter().i32(4).i32(1), [&] { return player().bossMoney; }, -400, wire::VALUEADD, wire::CMD_SHOP_BUY},
         {"the camp war's cooldown", [&] { s.war.members["veteran"].cooldownEnds = s.now() + 100; }, wire::WAR,
          wire::CLEAR_CD, FieldWriter(), diamonds, -s.war.clearPrice, wire::WAR, wire::CLEAR_CD},
-        {"a city's good", [&] { s.war.members["veteran"].city = 3; }, wire::WAR, wire::BUY_ITEM,
-         FieldWriter().i32(3).i32(2), [&] { return player().cityMoney; }, -2 * s.war.good.price, wire::WAR,
-         wire::BUY_ITEM, POTION},
+        // The own camp's first city sells.
+        {"a city's good", [] {}, wire::WAR, wire::BUY_ITEM, FieldWriter().i32(1).i32(2),
+         [&] { return player().cityMoney; }, -2 * s.war.good.price, wire::WAR, wire::BUY_ITEM, POTION},
     };
     for (const Case& c : cases) {
         c.prepare();

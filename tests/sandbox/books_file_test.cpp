@@ -103,6 +103,9 @@ void forgetFeatures(sandbox::Sandbox& server) {
     sandbox::eventsStates().clear();
     sandbox::promotionsStates().clear();
     sandbox::friendsStates().clear();
+    sandbox::recruitStates().clear();
+    sandbox::chatStates().clear();
+    sandbox::serverAimStates(server).clear();
 }
 
 TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
@@ -128,6 +131,14 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
         blacklisted = sandbox::friendsState("veteran").blacklist.size();
         first.account("veteran").player.heroes[0].evolution = 7;
         first.account("veteran").player.resetsToday[1101] = 1;
+        sandbox::recruitState("veteran").serum = 1234;
+        sandbox::recruitState("veteran").freeLeft = 0;
+        sandbox::recruitState("veteran").bought.insert(2);
+        sandbox::setChatCounts(first, "veteran", 0, 5);
+        first.home.boundPhones["veteran"] = "13800000000";
+        // The all-server achievement that the veteran finished, collected.
+        veteranAsks(first, sandbox::wire::LIST, 7, FieldWriter().i32(1));
+        ASSERT_TRUE(sandbox::serverAimStates(first)["veteran"].at(0).collected);
         winStage(first, 3003);  // any request writes the books
         forgetFeatures(first);
     }
@@ -149,6 +160,27 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(sandbox::friendsState("veteran").blacklist.back().second, "坏人");
     EXPECT_EQ(second.account("veteran").player.heroes[0].evolution, 7) << "a hero's evolution points";
     EXPECT_EQ(second.account("veteran").player.resetsToday[1101], 1);
+    EXPECT_EQ(sandbox::recruitState("veteran").serum, 1234) << "recruitment's serum";
+    EXPECT_EQ(sandbox::recruitState("veteran").freeLeft, 0) << "and its free summons";
+    EXPECT_TRUE(sandbox::recruitState("veteran").bought.contains(2)) << "and the serum goods bought";
+    EXPECT_EQ(sandbox::chatStates()["veteran"].freeCount, 0) << "the chat's free lines";
+    EXPECT_EQ(second.home.boundPhones["veteran"], "13800000000") << "the bound phone";
+    // The collected achievement stays collected: a second claim pays nothing.
+    const int32_t diamonds = second.account("veteran").player.gold;
+    veteranAsks(second, sandbox::wire::LIST, 7, FieldWriter().i32(1));
+    EXPECT_EQ(second.account("veteran").player.gold, diamonds) << "the all-server achievement's claim";
+}
+
+// Books written under an earlier sample whose boss had more life: the life read stays within the boss's most.
+TEST_F(BooksFile, ABossLifeAboveTheBossesMostIsHeldToIt) {
+    {
+        sandbox::Sandbox first(options());
+        sandbox::worldBossState().life = sandbox::worldBossState().maxLife * 400;
+        winStage(first, 3003);
+        forgetFeatures(first);
+    }
+    sandbox::Sandbox second(options());
+    EXPECT_EQ(sandbox::worldBossState().life, sandbox::worldBossState().maxLife);
 }
 
 // The day that the counters belong to is kept with them: a restart within the day finds the sign-in spent, a start on

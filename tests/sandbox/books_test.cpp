@@ -7,6 +7,8 @@
 #include <limits>
 #include <map>
 
+#include "framework/net/g_bytes_array.h"
+#include "game/campaign/player_messages.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/sandbox_replies.h"
@@ -42,6 +44,17 @@ class Books : public SandboxFrames {
         return out.size();
     }
     bool has(int module, int command) const { return indexOf(module, command) < out.size(); }
+    // The flags of the post-login state, read by the client's reader.
+    PlayerFlags loginFlags() {
+        out.clear();
+        sandbox::PlayerModule::sendGoHome(server, session);
+        const size_t at = indexOf(3, 1);
+        if (at == out.size()) throw std::runtime_error("no post-login state");
+        GBytesArray in;
+        in.writeBytes(out[at].fields);
+        in.setPosition(0);
+        return readGoHome(in).flags;
+    }
     // The body of the refusal dialog, empty when there was none.
     std::string refusal() const {
         const size_t at = indexOf(6, 2);
@@ -662,6 +675,127 @@ TEST_F(Books, TheFirstRechargeGivesTheGiftsItsBoardShowsOnce) {
     for (const sandbox::ShopReward& r : server.shop.firstRecharge) {
         EXPECT_EQ(stack(r.code), before[r.code] + r.num) << r.name << " only once";
     }
+}
+
+// The camp war's join pays what its greeting shows, and the login then tells the camp the account joined.
+TEST_F(Books, TheJoinPaysItsGreetingAndTheLoginTellsTheCampJoined) {
+    const auto loginCamp = [&] { return loginFlags().countryType; };
+    EXPECT_EQ(loginCamp(), 1) << "the veteran stands in the first camp";
+    server.war.camps["veteran"] = 0;
+    EXPECT_EQ(loginCamp(), -1) << "no camp yet";
+    ask(27, 1, FieldWriter().i8(3));
+    EXPECT_EQ(refusal(), "没有这个阵营");
+    EXPECT_EQ(loginCamp(), -1) << "only the two camps are joined";
+    const int32_t coins = veteran().money, diamonds = veteran().gold;
+    const int32_t potions = stack(10030001), drafts = stack(10020001);
+    ask(27, 1, FieldWriter().i8(2));
+    ASSERT_TRUE(has(27, 1));
+    EXPECT_EQ(veteran().money, coins + 5000);
+    EXPECT_EQ(veteran().gold, diamonds + 50);
+    EXPECT_EQ(stack(10030001), potions + 2);
+    EXPECT_EQ(stack(10020001), drafts + 5);
+    EXPECT_EQ(topBar().gold, coins + 5000);
+    EXPECT_LT(indexOf(8, 4), indexOf(27, 1)) << "the bar's refresh comes before the greeting";
+    EXPECT_EQ(loginCamp(), 2);
+    // A second join is answered with the map and pays nothing.
+    ask(27, 1, FieldWriter().i8(2));
+    EXPECT_TRUE(has(27, 2));
+    EXPECT_EQ(veteran().money, coins + 5000);
+}
+
+// A city's goods are sold only by the own camp's cities, so many a day, for camp coins; a move costs its coin once
+// it is confirmed.
+TEST_F(Books, CityGoodsAndMovesAreCheckedPaidAndPushed) {
+    veteran().cityMoney = 100;
+    const int32_t potions = stack(10030001);
+    struct Case {
+        int32_t city, count;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{4, 1, "无法购买"}, Case{1, 0, "无法购买"}, Case{1, 6, "今日购买数量已达上限"}}) {
+        ask(27, 9, FieldWriter().i32(c.city).i32(c.count));
+        EXPECT_EQ(refusal(), c.refusal) << c.city << " x" << c.count;
+        EXPECT_FALSE(has(27, 9));
+    }
+    EXPECT_EQ(veteran().cityMoney, 100);
+    ask(27, 9, FieldWriter().i32(2).i32(4));
+    ASSERT_TRUE(has(27, 9));
+    EXPECT_EQ(veteran().cityMoney, 20);
+    EXPECT_EQ(stack(10030001), potions + 4);
+    EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{10030001, potions + 4}}));
+    EXPECT_TRUE(has(8, 4)) << "the camp coins left reach the bar";
+    ask(27, 9, FieldWriter().i32(1).i32(2));
+    EXPECT_EQ(refusal(), "今日购买数量已达上限") << "four of five bought, and two more would pass the day's five";
+    ask(27, 9, FieldWriter().i32(1).i32(1));
+    EXPECT_TRUE(has(27, 9)) << "the fifth";
+    EXPECT_EQ(veteran().cityMoney, 0);
+
+    // A move: refused without the coin and to a city one cannot go to; asked, then paid with the city request.
+    ask(27, 4, FieldWriter().i32(4));
+    EXPECT_EQ(refusal(), "城战徽章不足");
+    veteran().cityMoney = 5;
+    ask(27, 4, FieldWriter().i32(1));
+    EXPECT_EQ(refusal(), "无法前往该城池") << "the own camp's city sells, it is not gone to";
+    ask(27, 5);
+    EXPECT_EQ(server.war.members["veteran"].city, -1) << "a city request with no move asked moves nothing";
+    EXPECT_EQ(veteran().cityMoney, 5);
+    ask(27, 4, FieldWriter().i32(4));
+    ASSERT_TRUE(has(27, 4));
+    EXPECT_EQ(veteran().cityMoney, 5) << "nothing is paid before the confirmation";
+    ask(27, 5);
+    EXPECT_EQ(server.war.members["veteran"].city, 4);
+    EXPECT_EQ(veteran().cityMoney, 4);
+    EXPECT_LT(indexOf(8, 4), indexOf(27, 5));
+    ask(27, 5);
+    EXPECT_EQ(veteran().cityMoney, 4) << "a later city request pays nothing";
+}
+
+// A vitality gift's reply marks its row, so a gift not made is refused instead: given twice, or past the day's
+// limit, or collected where none waits.
+TEST_F(Books, VitalityGiftsPastTheirLimitsAreRefusedAndChangeNothing) {
+    sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    const int32_t given = s.giveCur;
+    ask(17, 6, FieldWriter().text("p1003"));
+    ASSERT_TRUE(has(17, 6));
+    EXPECT_EQ(s.giveCur, given + 1);
+    ask(17, 6, FieldWriter().text("p1003"));
+    EXPECT_EQ(refusal(), "今天已经赠送过体力了");
+    EXPECT_FALSE(has(17, 6));
+    s.giveCur = s.giveMax;
+    ask(17, 6, FieldWriter().text("p1001"));
+    EXPECT_EQ(refusal(), "今日赠送体力次数已达上限");
+    EXPECT_EQ(s.giveCur, s.giveMax);
+
+    const int32_t life = veteran().life;
+    ask(17, 7, FieldWriter().text("p1003"));
+    EXPECT_EQ(refusal(), "没有可收取的体力");
+    s.acceptCur = s.acceptMax;
+    ask(17, 7, FieldWriter().text("p1001"));
+    EXPECT_EQ(refusal(), "今日接受体力已达上限");
+    EXPECT_FALSE(has(17, 7));
+    EXPECT_EQ(veteran().life, life);
+    s.acceptCur = 0;
+    ask(17, 7, FieldWriter().text("p1001"));
+    ASSERT_TRUE(has(17, 7));
+    EXPECT_EQ(topBar().energy, life + 20);
+}
+
+// The friends button's dot counts what the books hold, at the login as in the pushes.
+TEST_F(Books, TheLoginCountsTheInvitationsAndGiftsTheBooksHold) {
+    sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    EXPECT_EQ(loginFlags().friendRequestNum, 2);
+    EXPECT_EQ(loginFlags().canGetApNum, 1) << "铁拳阿强's gift";
+    s.friends[2].getEnergy = 1;
+    EXPECT_EQ(loginFlags().canGetApNum, 2);
+    ask(17, 8, FieldWriter().text("p1005"));
+    ask(17, 5, FieldWriter().text("p1001"));
+    ASSERT_TRUE(has(17, 11)) << "a deleted friend's gift leaves the dot's count";
+    FieldReader tip(out[indexOf(17, 11)].fields);
+    EXPECT_EQ(tip.i32(), 1);
+    EXPECT_EQ(tip.i32(), 1);
+    const PlayerFlags flags = loginFlags();
+    EXPECT_EQ(flags.friendRequestNum, 1);
+    EXPECT_EQ(flags.canGetApNum, 1);
 }
 
 }  // namespace

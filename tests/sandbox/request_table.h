@@ -405,13 +405,15 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
         {"sendEnterFight", C::TYPE_JUNGLE, C::JUNGLE_FIGHT, [=] { explore->sendEnterFight(); }},
         {"sendRewardFight", C::TYPE_JUNGLE, C::JUNGLE_FIGHT_AWARD, [=] { explore->sendRewardFight(1, none, 0, 30); }},
         // Camp war.
-        {"sendSelCountry", C::TYPE_WAR, C::WAR_SELECT, [=] { war->sendSelCountry(1); }},
+        // The veteran has a camp: its entry is answered with the map.
+        {"sendSelCountry", C::TYPE_WAR, C::WAR_SELECT, [=] { war->sendSelCountry(1); },
+         Reply{C::TYPE_WAR, C::WAR_VIEW}},
         {"sendGotoMap", C::TYPE_WAR, C::WAR_VIEW, [=] { war->sendGotoMap(); }},
         {"sendMapRandGo", C::TYPE_WAR, C::WAR_ENTER_RANDOM, [=] { war->sendMapRandGo(); }},
         {"sendGoto", C::TYPE_WAR, C::WAR_ENTER_SELECT, [=] { war->sendGoto(3); }},
         {"sendGotoCountry", C::TYPE_WAR, C::CITY_INFO, [=] { war->sendGotoCountry(); }},
         {"sendChickCountry", C::TYPE_WAR, C::BUY_ITEM_SHOP, [=] { war->sendChickCountry(3); }},
-        {"sendBuy", C::TYPE_WAR, C::BUY_ITEM, [=] { war->sendBuy(3, 1); }},
+        {"sendBuy", C::TYPE_WAR, C::BUY_ITEM, [=] { war->sendBuy(1, 1); }},  // the own camp's city sells
         {"sendRepush", C::TYPE_WAR, C::REFRESH_PLAYER, [=] { war->sendRepush(); }},
         {"sendGotoFight", C::TYPE_WAR, C::WAR_FIGHT, [=] { war->sendGotoFight("w31"); }},
         {"sendCountryFightResult", C::TYPE_WAR, C::WAR_FIGHT_RESULT, [=] { war->sendCountryFightResult("w31", 1); }},

@@ -78,7 +78,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_EQ(boss().bossID, 1);
     EXPECT_EQ(boss().figureID(), 601);
     EXPECT_TRUE(shows("腐烂尸王"));
-    EXPECT_EQ(boss().lifeBar()->shownText(), "3456789012/5000000000") << "boss life is beyond 32 bits";
+    EXPECT_EQ(boss().lifeBar()->shownText(), "3377500/8000000");
     EXPECT_EQ(count(DAMAGE_LINE), 3u) << "the top three of five";
     EXPECT_THAT(texts(), IsSupersetOf({"1  铁拳  伤害：1286400", "3  老刀  伤害：702500"}));
     EXPECT_THAT(texts(), IsSupersetOf({"今日可攻打次数：3/3", "我的排名：0"}));
@@ -211,7 +211,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     tapText("确定");
     untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
     until([] { return boss().initLoadFinished; }, "the world boss screen after the fight");
-    EXPECT_EQ(boss().lifeBar()->shownText(), std::to_string(3456789012LL - damage) + "/5000000000");
+    EXPECT_EQ(boss().lifeBar()->shownText(), std::to_string(3377500 - damage) + "/8000000");
     EXPECT_THAT(texts(), Contains("今日可攻打次数：2/3"));
     frames(2);
     EXPECT_THAT(texts(), Contains("CD"));
@@ -270,7 +270,7 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
           "the refresh every 900 frames", 1000);
     frames(2);
     EXPECT_FALSE(boss().fightButton()->touchable());
-    EXPECT_EQ(boss().lifeBar()->shownText(), "0/5000000000");
+    EXPECT_EQ(boss().lifeBar()->shownText(), "0/8000000");
     shot("world_boss_dead");
     // A new boss comes: its figure, description and life, and the fight button usable again.
     state.life = state.maxLife = 80000000000LL;

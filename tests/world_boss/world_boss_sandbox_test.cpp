@@ -24,6 +24,16 @@ struct BossServer : SandboxReplies {
         }
         return nullptr;
     }
+    // A challenge answered with no set-up and the server's dialog holding this text.
+    bool refusedWith(const std::string& why) {
+        const std::vector<SandboxReply> replies = SandboxReplies::ask(
+            sandbox::handleWorldBossModule, sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1));
+        if (findReply(replies, CommandConfig::TYPE_WORLDBOSSOUT, sandbox::wire::WORLD_BOSS_FIGHT)) return false;
+        const SandboxReply* dialog = findReply(replies, CommandConfig::TYPE_TOPOUT, CommandConfig::CMD_UISYSTEM);
+        if (!dialog) return false;
+        const auto bytes = dialog->body->bytes();
+        return std::string(bytes.begin(), bytes.end()).find(why) != std::string::npos;
+    }
     sandbox::FieldWriter award(int32_t result, int32_t damage) {
         sandbox::FieldWriter w;
         w.i32(1).i8(result).i32(damage).i32(1);
@@ -38,7 +48,7 @@ TEST_F(BossServer, EveryReplyReadsWhole) {
         Ref<GBytesArray> view = ask(command);
         ASSERT_TRUE(view);
         const BossViewWire v = readBossView(*view);
-        EXPECT_EQ(v.BossMaxhp, "5000000000");
+        EXPECT_EQ(v.BossMaxhp, std::to_string(sandbox::WorldBossSandbox{}.maxLife));
         EXPECT_EQ(v.arr.size(), 5u);
         EXPECT_EQ(view->bytesAvailable(), 0u);
     }
@@ -73,10 +83,10 @@ TEST_F(BossServer, AChallengeCostsOneAndStartsTheCooldownAndTheLastOneTheReturn)
     sandbox::WorldBossSandbox& boss = sandbox::worldBossState();
     ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
     ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(3, 1234));
-    EXPECT_EQ(boss.life, 3456789012LL - 1234);
+    EXPECT_EQ(boss.life, sandbox::WorldBossSandbox{}.life - 1234);
     EXPECT_EQ(boss.hurtOf["veteran"], 1234);
-    // Under the cooldown the server sends no set-up.
-    EXPECT_FALSE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    // Under the cooldown the server sends no set-up, and says why.
+    EXPECT_TRUE(refusedWith("挑战冷却中，请稍后再来"));
     server.setClock(1785549600 + 601);
     ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
     // A result without a challenge under way counts nothing.
@@ -91,12 +101,33 @@ TEST_F(BossServer, AChallengeCostsOneAndStartsTheCooldownAndTheLastOneTheReturn)
     EXPECT_EQ(v.numCD, 7200);
     EXPECT_EQ(v.coldTime, 600);
     EXPECT_EQ(v.Myrank, 6) << "1334 ranks below the five of the table";
-    EXPECT_FALSE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1))) << "none left";
+    EXPECT_TRUE(refusedWith("今日挑战次数已用完")) << "none left";
     server.setClock(1785549600 + 1202 + 7200);
     // The challenges are back for a challenge sent before any boss view says so.
     ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
     ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(3, 100));
     EXPECT_EQ(readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW)).curNum, 1) << "one of the returned challenges used";
+}
+
+// A reported damage counts up to what one fight's boss can lose; the blow that fells the boss earns the last-hit
+// rewards the board lists, and only that one.
+TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {
+    sandbox::WorldBossSandbox& boss = sandbox::worldBossState();
+    sandbox::PlayerState& p = server.account("veteran").player;
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    const int64_t life = boss.life;
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 2000000000));
+    EXPECT_EQ(boss.life, life - boss.fightLife);
+    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 6) << "a coin for every 10000 of the 60000";
+
+    const int32_t tickets = sandbox::stackCount(p, 10020014), swords = sandbox::stackCount(p, 20010001);
+    boss.life = 700;
+    server.setClock(1785549600 + 601);
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 5000));
+    EXPECT_EQ(boss.life, 0);
+    EXPECT_EQ(sandbox::stackCount(p, 10020014), tickets + 10);
+    EXPECT_EQ(sandbox::stackCount(p, 20010001), swords + 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sandbox/books.h"
 
 #include <zlib.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,11 +69,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FriendsState, helperIsFriend, he
                                                 giveMax, giveCur, acceptMax, acceptCur, friendMax, round, notes,
                                                 lastNote, blacklist)
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RecruitState, freeLeft, free0At, free1At, serum, refreshes, bought)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChatAccount, freeCount, consumeCount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerAimState, id, imageId, name, content, finished, collected,
+                                                finisher, award1, award2, worshipped, mine)
+
 // Of the shared wholes, only what play changes; the rest stays the sample's.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HomeState, energyPacksBought)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HomeState, boundPhones, energyPacksBought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, boughtToday, recharged, firstRechargeDone, monthCard,
                                                 yearCard, lifeCard, claimedVipGifts, onceBought, tradesToday)
 
@@ -92,13 +98,24 @@ void take(const nlohmann::json& from, const char* key, T& into) {
 }
 
 // The world as the features hold it: the ladder, the camp war, the boss, the shop's per-account records, and each
-// account's exploration, tower, tasks, events, promotions and friends.
+// account's exploration, tower, tasks, events, promotions, friends, recruitment, chat, all-server achievements and
+// home services.
 nlohmann::json worldOf(Sandbox& sandbox) {
     return {
-        {"arena", sandbox.arena},       {"war", sandbox.war},         {"boss", worldBossState()},
-        {"shop", sandbox.shop},         {"explore", exploreStates()}, {"tower", towerStates()},
-        {"tasks", taskStates(sandbox)}, {"events", eventsStates()},   {"promotions", promotionsStates()},
-        {"friends", friendsStates()},   {"home", sandbox.home},
+        {"arena", sandbox.arena},
+        {"war", sandbox.war},
+        {"boss", worldBossState()},
+        {"shop", sandbox.shop},
+        {"explore", exploreStates()},
+        {"tower", towerStates()},
+        {"tasks", taskStates(sandbox)},
+        {"events", eventsStates()},
+        {"promotions", promotionsStates()},
+        {"friends", friendsStates()},
+        {"recruit", recruitStates()},
+        {"chat", chatStates()},
+        {"serverAims", serverAimStates(sandbox)},
+        {"home", sandbox.home},
     };
 }
 
@@ -115,6 +132,9 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     auto events = eventsStates();
     auto promotions = promotionsStates();
     auto friends = friendsStates();
+    auto recruit = recruitStates();
+    auto chat = chatStates();
+    auto aims = serverAimStates(sandbox);
     take(world, "arena", arena);
     take(world, "war", war);
     take(world, "boss", boss);
@@ -126,6 +146,11 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "events", events);
     take(world, "promotions", promotions);
     take(world, "friends", friends);
+    take(world, "recruit", recruit);
+    take(world, "chat", chat);
+    take(world, "serverAims", aims);
+    // The boss's life never stands above its most, whatever sample the books were written under.
+    boss.life = std::clamp<int64_t>(boss.life, 0, boss.maxLife);
 
     sandbox.arena = std::move(arena);
     sandbox.war = std::move(war);
@@ -138,6 +163,9 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     eventsStates() = std::move(events);
     promotionsStates() = std::move(promotions);
     friendsStates() = std::move(friends);
+    recruitStates() = std::move(recruit);
+    chatStates() = std::move(chat);
+    serverAimStates(sandbox) = std::move(aims);
 }
 }  // namespace
 

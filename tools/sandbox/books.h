@@ -1,7 +1,8 @@
 #pragma once
 // The sandbox's books in a file: every account with its player, and what each feature keeps of it (the ladder, the
-// camp war, the boss, the shop's records, exploration, the tower, tasks, events and friends), so that a later start
-// goes on where the last stopped.
+// camp war, the boss, the shop's records, exploration, the tower, tasks, events, friends, recruitment, chat, the
+// all-server achievements, the bound phone and the energy packs bought), so that a later start goes on where the last
+// stopped.
 #include <map>
 #include <string>
 

@@ -13,14 +13,8 @@ constexpr int CMD_VIEW_CHAT = 1, CMD_CHAT = 2, CMD_FIND_FRIEND = 4, CMD_VIEW_PER
               CMD_PERSONAL_RED_POINT = 7, CMD_CENTERINFO = 20;
 constexpr int WORLD = 1, PRIVATE = 2;
 
-struct ChatAccount {
-    int32_t freeCount = 3;
-    int32_t consumeCount = 5;
-};
-
 ChatAccount& stateOf(const std::string& account) {
-    static std::map<std::string, ChatAccount> states;
-    return states[account];
+    return chatStates()[account];
 }
 
 void writeLine(FieldWriter& w, int channel, const std::string& toName, int32_t toVip, const std::string& toId,
@@ -52,6 +46,11 @@ void sendHistory(Sandbox& sandbox, Session& session) {
     session.send(wire::CHAT, CMD_CHAT, w);
 }
 }  // namespace
+
+std::map<std::string, ChatAccount>& chatStates() {
+    static std::map<std::string, ChatAccount> states;
+    return states;
+}
 
 const std::vector<BotPlayer>& botPlayers() {
     static const std::vector<BotPlayer> bots = {

@@ -23,6 +23,7 @@ FriendsState fresh(const std::string& account) {
     if (account != "veteran") return s;
     s.invites = {"p1005", "p1006"};
     s.friends = {{"p1001", 0, 1, true, ""}, {"p1002", 1, 0, false, "3小时前"}, {"p1003", 0, 0, true, ""}};
+    s.giveCur = 1;  // 小雪 was given to today
     s.notes = {{1, "p1002", "小雪", "大佬带带我！"}, {2, "p1003", "夜行者", "城战记得上线"}};
     s.blacklist = {{"p1008", "糖糖"}};
     return s;
@@ -53,6 +54,11 @@ void sendPlayers(Session& session, int command, const std::vector<const BotPlaye
     session.send(wire::FRIEND, command, w);
 }
 
+FriendLink* linkOf(FriendsState& s, const std::string& id) {
+    auto f = std::ranges::find_if(s.friends, [&id](const FriendLink& l) { return l.id == id; });
+    return f == s.friends.end() ? nullptr : &*f;
+}
+
 bool known(const FriendsState& s, const std::string& id) {
     return std::ranges::any_of(s.friends, [&id](const FriendLink& f) { return f.id == id; });
 }
@@ -71,9 +77,8 @@ void sendRecommend(Session& session, const FriendsState& s) {
 }
 
 void pushTip(Session& session, const FriendsState& s) {
-    const auto gifts = std::ranges::count_if(s.friends, [](const FriendLink& f) { return f.getEnergy == 1; });
-    session.send(wire::FRIEND, FRIEND_TIP,
-                 FieldWriter().i32(static_cast<int32_t>(s.invites.size())).i32(static_cast<int32_t>(gifts)));
+    const FriendCounts counts = friendCounts(s);
+    session.send(wire::FRIEND, FRIEND_TIP, FieldWriter().i32(counts.invites).i32(counts.gifts));
 }
 
 void addEnergy(Sandbox& sandbox, Session& session, int32_t points) {
@@ -82,6 +87,11 @@ void addEnergy(Sandbox& sandbox, Session& session, int32_t points) {
     changes.push();
 }
 }  // namespace
+
+FriendCounts friendCounts(const FriendsState& s) {
+    const auto gifts = std::ranges::count_if(s.friends, [](const FriendLink& f) { return f.getEnergy == 1; });
+    return {.invites = static_cast<int32_t>(s.invites.size()), .gifts = static_cast<int32_t>(gifts)};
+}
 
 std::map<std::string, FriendsState>& friendsStates() {
     static std::map<std::string, FriendsState> states;
@@ -151,29 +161,43 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             std::erase_if(s.friends, [&id](const FriendLink& f) { return f.id == id; });
             session.send(wire::FRIEND, FRIEND_DEL, FieldWriter().text(id));
+            pushTip(session, s);  // a gift that waited goes with its friend
             return true;
         }
         case FRIEND_SEND_ENERGY: {
             const std::string id = in.text();
             in.end();
-            for (FriendLink& f : s.friends) {
-                if (f.id == id && f.send == 0 && s.giveCur < s.giveMax) {
-                    f.send = 1;
-                    ++s.giveCur;
-                }
+            // The reply marks the row as given, so a gift that is not made gets a refusal instead.
+            FriendLink* f = linkOf(s, id);
+            if (!f || f->send != 0) {
+                refuseAction(sandbox, session, "今天已经赠送过体力了");
+                return true;
             }
+            if (s.giveCur >= s.giveMax) {
+                refuseAction(sandbox, session, "今日赠送体力次数已达上限");
+                return true;
+            }
+            f->send = 1;
+            ++s.giveCur;
             session.send(wire::FRIEND, FRIEND_SEND_ENERGY, FieldWriter().text(id));
             return true;
         }
         case FRIEND_ACCEPT_ENERGY: {
             const std::string id = in.text();
             in.end();
-            for (FriendLink& f : s.friends) {
-                if (f.id != id || f.getEnergy != 1 || s.acceptCur >= s.acceptMax) continue;
-                f.getEnergy = 0;
-                ++s.acceptCur;
-                addEnergy(sandbox, session, GIFT);
+            // The reply marks the gift as collected, so one that gives nothing gets a refusal instead.
+            FriendLink* f = linkOf(s, id);
+            if (!f || f->getEnergy != 1) {
+                refuseAction(sandbox, session, "没有可收取的体力");
+                return true;
             }
+            if (s.acceptCur >= s.acceptMax) {
+                refuseAction(sandbox, session, "今日接受体力已达上限");
+                return true;
+            }
+            f->getEnergy = 0;
+            ++s.acceptCur;
+            addEnergy(sandbox, session, GIFT);
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(id).i32(s.acceptCur));
             pushTip(session, s);
             return true;

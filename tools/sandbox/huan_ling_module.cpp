@@ -46,8 +46,7 @@ constexpr Goods OFFER[] = {{10010005, 300, 205, 4, "老鹰英雄卡", true},
                            {10030001, 20, 213, 2, "体力药水", false}};
 
 RecruitState& stateOf(const std::string& account) {
-    static std::map<std::string, RecruitState> states;
-    return states[account];
+    return recruitStates()[account];
 }
 
 int64_t left(int64_t until, int64_t now) {
@@ -161,6 +160,11 @@ void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply
 
 RecruitState& recruitState(const std::string& account) {
     return stateOf(account);
+}
+
+std::map<std::string, RecruitState>& recruitStates() {
+    static std::map<std::string, RecruitState> states;
+    return states;
 }
 
 bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {

@@ -16,18 +16,8 @@ constexpr int CMD_PET_RANK = 1, CMD_LEVEL_RANK = 2, CMD_MAIN_NUM_RANK = 3, CMD_S
 
 const char* const BOTS[] = {"铁拳老王", "夜行者", "小雨", "丧尸猎人", "北风", "阿杰", "红狐", "大熊"};
 
-struct ServerAimState {
-    int32_t id = 0, imageId = 1;
-    std::string name{}, content{};
-    bool finished = false, collected = false;
-    std::string finisher{};
-    int32_t award1 = 0, award2 = 0;
-    bool worshipped = false, mine = false;
-};
-
 std::vector<ServerAimState>& serverAims(Sandbox& sandbox, const std::string& account) {
-    static std::map<std::pair<const Sandbox*, std::string>, std::vector<ServerAimState>> states;
-    auto [at, made] = states.try_emplace({&sandbox, account});
+    auto [at, made] = serverAimStates(sandbox).try_emplace(account);
     if (made) {
         const std::string me = sandbox.account(account).player.name;
         at->second = {
@@ -98,6 +88,11 @@ int32_t allServerClaimable(Sandbox& sandbox, const std::string& account) {
     for (const ServerAimState& a : serverAims(sandbox, account))
         n += a.finished && (a.mine ? !a.collected : !a.worshipped) ? 1 : 0;
     return n;
+}
+
+std::map<std::string, std::vector<ServerAimState>>& serverAimStates(const Sandbox& sandbox) {
+    static std::map<const Sandbox*, std::map<std::string, std::vector<ServerAimState>>> states;
+    return states[&sandbox];
 }
 
 bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {

@@ -18,6 +18,16 @@ bool handleRegisterModule(Sandbox& sandbox, Session& session, int command, Field
 bool handleLoginModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
+// An all-server achievement as an account sees it: whether its finisher collected or the others worshipped.
+struct ServerAimState {
+    int32_t id = 0, imageId = 1;
+    std::string name{}, content{};
+    bool finished = false, collected = false;
+    std::string finisher{};
+    int32_t award1 = 0, award2 = 0;
+    bool worshipped = false, mine = false;
+};
+std::map<std::string, std::vector<ServerAimState>>& serverAimStates(const Sandbox& sandbox);
 bool handleValueAddModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleServiceModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleHeroModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -41,6 +51,7 @@ struct RecruitState {
     std::vector<bool> nextIsHero;
 };
 RecruitState& recruitState(const std::string& account);
+std::map<std::string, RecruitState>& recruitStates();
 bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 
 // The arena's fight set-up against a bot; the camp war's fights use it as well.
@@ -55,7 +66,7 @@ bool handleChargeModule(Sandbox& sandbox, Session& session, int command, FieldRe
 bool handleHChargeModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
-// What the world boss module keeps; tests set it. Life and damage are far beyond 32 bits.
+// What the world boss module keeps; tests set it. Life and damage travel as text, so they may pass 32 bits.
 struct BossDamageRow {
     std::string name, roleID;
     int32_t power = 0, level = 1, imageID = 1, vip = 0;
@@ -75,7 +86,8 @@ struct WorldBossSandbox {
     std::string name = "腐烂尸王";
     std::string desp = "盘踞在城市中心的巨型尸王，皮糙肉厚，全服玩家合力才能将它击倒。每天定时出现。";
     int32_t icon = 203, figure = 601, mapIndex = 1;
-    int64_t maxLife = 5000000000, life = 3456789012;
+    // The server's players have dealt 4622500 of it: the top five below 3622500, those behind them the rest.
+    int64_t maxLife = 8000000, life = 3377500;
     int32_t fightLife = 60000;  // the boss's life in one fight
     int32_t timeLimit = 20, limitT = 0;
     int32_t maxNum = 3, coolSeconds = 600, returnSeconds = 7200;
@@ -170,6 +182,12 @@ struct BotPlayer {
 const std::vector<BotPlayer>& botPlayers();
 const BotPlayer* findBot(const std::string& id);
 void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount);
+// What the chat module keeps of an account: the free world lines left and the diamonds a paid one costs.
+struct ChatAccount {
+    int32_t freeCount = 3;
+    int32_t consumeCount = 5;
+};
+std::map<std::string, ChatAccount>& chatStates();
 // A new day's free world lines.
 void newChatDay(const std::string& account);
 bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -194,6 +212,11 @@ struct FriendsState {
     std::vector<std::pair<std::string, std::string>> blacklist;
 };
 FriendsState& friendsState(const std::string& account);
+// What the friends button's dot counts: invitations waiting and gifts waiting to be collected.
+struct FriendCounts {
+    int32_t invites = 0, gifts = 0;
+};
+FriendCounts friendCounts(const FriendsState& s);
 std::map<std::string, FriendsState>& friendsStates();
 // The account's message board as its reply carries it, under the owner's name ("" for the player's own); no
 // request asks for it, so tests push it.

@@ -38,14 +38,17 @@ std::string weakHints(const PlayerState& p) {
 
 // The events' flags come from the account's events state: the sign-in dot and the online reward's countdown.
 void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft,
-                const BossLoginState& boss, const PromotionDots& promotions) {
+                const BossLoginState& boss, const PromotionDots& promotions, int32_t camp,
+                const FriendCounts& friends) {
     const bool d = p.dots;
+    // The camp the war keeps for the account, -1 before it joins one.
+    const int32_t joined = camp != 0 ? camp : -1;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
     for (int32_t level : {10, 20, 30, 40}) w.i32(level);   // partner slots
     w.flag(d);                                             // exploration dot
     w.i8(d ? 1 : 0);                                       // mail state
-    w.i32(d ? 2 : 0).i32(d ? 3 : 0);                       // friend requests, vitality gifts
+    w.i32(friends.invites).i32(friends.gifts);             // friend requests, vitality gifts
     w.i32(d ? 1 : 0).i32(d ? 2 : 0);                       // free recruitments, finished tasks
     w.flag(d);                                             // sacrifice dot
     w.i32(d && !events.signedToday ? 1 : 0);               // sign-in
@@ -61,7 +64,7 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
         w.i32(3).text("脑洞三").i32(4).i32(3).i32(4).text("脑洞四").i32(5).i32(7);
     }
     w.flag(d).flag(d).flag(d);        // first recharge done, VIP gift, activities
-    w.i8(d ? 1 : -1).flag(d);         // camp, camp war dot
+    w.i8(joined).flag(d);             // camp, camp war dot
     w.flag(d && events.onlineAward);  // online reward waiting
     if (d && events.onlineAward) w.text(std::to_string(onlineLeft));
     w.flag(d);                                                                // seven-day plan
@@ -242,7 +245,8 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     FieldWriter w;
     writePlayerBase(w, p, sandbox.now());
     writeFlags(w, p, eventsState(session.account), onlineSecondsLeft(sandbox, session.account),
-               worldBossLogin(sandbox, session.account), promotionDots(sandbox, session.account));
+               worldBossLogin(sandbox, session.account), promotionDots(sandbox, session.account),
+               sandbox.war.camps[session.account], friendCounts(friendsState(session.account)));
     writeTeam(w, p);
     writeChapters(w, sandbox, p.normal);
     writeChapters(w, sandbox, p.hard);

@@ -8,6 +8,9 @@
 namespace sandbox {
 
 namespace {
+constexpr int32_t JOIN_COINS = 5000, JOIN_DIAMONDS = 50;
+// What going to another city costs, in camp coins.
+constexpr int32_t GOTO_COST = 1;
 // A won duel pays gold; camp fights give no experience.
 const FightRewards WAR_WIN{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
 WarMember& memberOf(Sandbox& sandbox, Session& session) {
@@ -42,21 +45,26 @@ void sendCity(Sandbox& sandbox, Session& session) {
     session.send(wire::WAR, wire::CITY_INFO, w);
 }
 
-void sendShop(Sandbox& sandbox, Session& session, int32_t city) {
+constexpr int32_t REFUSES = 0, SELLS = 1, GOES = 2;
+
+// The own camp's cities sell; a city one can stand in can be gone to; the rest refuse.
+int32_t cityState(Sandbox& sandbox, Session& session, int32_t city) {
     const int32_t camp = sandbox.war.camps[session.account];
     const WarMember& me = memberOf(sandbox, session);
     const auto owner = sandbox.war.owners.find(city);
-    // The own camp's cities sell; a city one can stand in can be gone to; the rest refuse.
-    int32_t flag = 0;
-    if (owner != sandbox.war.owners.end() && owner->second == camp) {
-        flag = 1;
-    } else if (owner != sandbox.war.owners.end() && sandbox.war.players.count(city) != 0 && me.city != city) {
-        flag = 2;
-    }
+    if (owner == sandbox.war.owners.end()) return REFUSES;
+    if (owner->second == camp) return SELLS;
+    if (sandbox.war.players.count(city) != 0 && me.city != city) return GOES;
+    return REFUSES;
+}
+
+void sendShop(Sandbox& sandbox, Session& session, int32_t city) {
+    const WarMember& me = memberOf(sandbox, session);
+    const int32_t flag = cityState(sandbox, session, city);
     const WarGood& g = sandbox.war.good;
     FieldWriter w;
     w.i32(city).i8(flag).i32(1).i32(0).i32(g.price).i16(g.icon).text(g.name).i8(2).i32(g.code).text("");
-    w.i32(g.currency).i32(g.limit - me.bought).i32(g.limit).i32(1);
+    w.i32(g.currency).i32(g.limit - me.bought).i32(g.limit).i32(GOTO_COST);
     session.send(wire::WAR, wire::BUY_ITEM_SHOP, w);
 }
 
@@ -73,12 +81,20 @@ void join(Sandbox& sandbox, Session& session, int32_t camp) {
         sendMap(sandbox, session);
         return;
     }
+    if (camp != 1 && camp != 2) return refuseAction(sandbox, session, "没有这个阵营");
     mine = camp;
+    // What the greeting shows is given: its coins, diamonds and items are in the books before it opens.
+    const std::vector<std::pair<int32_t, int32_t>> items = {{10030001, 2}, {10020001, 5}};
+    Changes changes(sandbox, session);
+    changes.gold(JOIN_COINS);
+    changes.diamonds(JOIN_DIAMONDS);
+    for (auto [code, count] : items) changes.items(code, count);
+    changes.push();
     FieldWriter w;
-    w.i8(camp).i32(5000).i32(50).i8(3);
-    w.i32(10030001).i32(2);
+    w.i8(camp).i32(JOIN_COINS).i32(JOIN_DIAMONDS).i8(3);
+    w.i32(items[0].first).i32(items[0].second);
     w.i32(0);
-    w.i32(10020001).i32(5);
+    w.i32(items[1].first).i32(items[1].second);
     session.send(wire::WAR, wire::WAR_SELECT, w);
 }
 
@@ -151,17 +167,17 @@ void sendRecords(Sandbox& sandbox, Session& session) {
     session.send(wire::WAR, wire::FIGHT_RECORD, w);
 }
 
-void buy(Sandbox& sandbox, Session& session, int32_t count) {
+void buy(Sandbox& sandbox, Session& session, int32_t city, int32_t count) {
     const WarGood& good = sandbox.war.good;
     WarMember& me = memberOf(sandbox, session);
     PlayerState& p = sandbox.account(session.account).player;
     const int32_t cost = good.price * count;
-    if (count <= 0 || me.bought + count > good.limit || p.cityMoney < cost) {
-        sendDialog(sandbox, session, {.body = "无法购买", .leftLabel = "确定"});
-        removeWaitPanel(session);
-        return;
-    }
+    // Each refusal names what is short: only the own camp's cities sell, so many a day, for camp coins.
+    if (count <= 0 || cityState(sandbox, session, city) != SELLS) return refuseAction(sandbox, session, "无法购买");
+    if (me.bought + count > good.limit) return refuseAction(sandbox, session, "今日购买数量已达上限");
+    if (p.cityMoney < cost) return refuseAction(sandbox, session, "城战徽章不足");
     me.bought += count;
+    // The goods go into the pack, and the camp coins left reach the top bar and the open map.
     Changes changes(sandbox, session);
     changes.coins(p.cityMoney, -cost);
     changes.items(good.code, count);
@@ -195,16 +211,35 @@ bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReade
         case wire::WAR_ENTER_SELECT: {
             const int32_t city = in.i32();
             in.end();
-            memberOf(sandbox, session).city = city;
+            // The answer is a question: the move and its cost wait for the city request its "确定" sends.
+            if (cityState(sandbox, session, city) != GOES) {
+                refuseAction(sandbox, session, "无法前往该城池");
+                return true;
+            }
+            if (sandbox.account(session.account).player.cityMoney < GOTO_COST) {
+                refuseAction(sandbox, session, "城战徽章不足");
+                return true;
+            }
+            memberOf(sandbox, session).goingTo = city;
             FieldWriter w;
             w.text("是否前往该城池？");
             session.send(wire::WAR, command, w);
             return true;
         }
-        case wire::CITY_INFO:
+        case wire::CITY_INFO: {
             in.end();
+            WarMember& me = memberOf(sandbox, session);
+            PlayerState& p = sandbox.account(session.account).player;
+            if (me.goingTo >= 0 && p.cityMoney >= GOTO_COST) {
+                me.city = me.goingTo;
+                Changes changes(sandbox, session);
+                changes.coins(p.cityMoney, -GOTO_COST);
+                changes.push();
+            }
+            me.goingTo = -1;
             sendCity(sandbox, session);
             return true;
+        }
         case wire::REFRESH_PLAYER:
             // Only ends the wait: the list changes with the next city reply.
             in.end();
@@ -238,10 +273,10 @@ bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReade
             return true;
         }
         case wire::BUY_ITEM: {
-            in.i32();
+            const int32_t city = in.i32();
             const int32_t count = in.i32();
             in.end();
-            buy(sandbox, session, count);
+            buy(sandbox, session, city, count);
             return true;
         }
         default:

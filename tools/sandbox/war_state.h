@@ -36,7 +36,8 @@ struct WarGood {
 };
 
 struct WarMember {
-    int32_t city = -1;  // -1 until the member enters a city
+    int32_t city = -1;     // -1 until the member enters a city
+    int32_t goingTo = -1;  // the city asked for, until the move is confirmed
     int32_t points = 10, maxPoints = 10;
     int32_t streak = 0;
     int64_t cooldownEnds = 0;
@@ -46,7 +47,8 @@ struct WarMember {
 };
 
 struct WarState {
-    std::map<std::string, int32_t> camps;  // 0 until the account joins
+    // 0 until the account joins; the veteran stands in the first camp.
+    std::map<std::string, int32_t> camps = {{"veteran", 1}};
     std::map<std::string, WarMember> members;
     // One city for each of the map's twelve slots.
     std::map<int32_t, int32_t> owners = {{1, 1}, {2, 1}, {3, 0}, {4, 0},  {5, 2},  {6, 2},
@@ -58,7 +60,7 @@ struct WarState {
         {4,
          {{.id = "w41", .icon = 101, .name = "守城者", .level = 20, .power = 1800, .streak = 5, .ownCamp = false},
           {.id = "w42", .icon = 102, .name = "流浪兵", .level = 9, .power = 600, .streak = 1, .ownCamp = false},
-          {.id = "w43", .icon = 105, .name = "老兵", .level = 18, .power = 1500, .streak = 0, .ownCamp = true}}}};
+          {.id = "w43", .icon = 105, .name = "老炮", .level = 18, .power = 1500, .streak = 0, .ownCamp = true}}}};
     // Every city sells the same good in this sample.
     WarGood good{.code = 10030001, .icon = 213, .name = "体力药水", .price = 20, .currency = 6, .limit = 5};
     int32_t cooldownSeconds = 300;

@@ -2,6 +2,7 @@
 // account's challenges, cooldown and the countdown until its challenges come back, on the sandbox's clock.
 #include <algorithm>
 
+#include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -174,9 +175,18 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             const int64_t now = sandbox.now();
             giveBackChallenges(boss, session.account, now);
             int32_t& used = boss.used[session.account];
-            // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up.
-            if (id != boss.bossID || used >= boss.maxNum || boss.coolEnds[session.account] > now || boss.life <= 0) {
-                removeWaitPanel(session);
+            // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up, and the
+            // player is told why.
+            if (id != boss.bossID || boss.life <= 0) {
+                refuseAction(sandbox, session, "BOSS已被击败，请等待下一个BOSS");
+                return true;
+            }
+            if (used >= boss.maxNum) {
+                refuseAction(sandbox, session, "今日挑战次数已用完");
+                return true;
+            }
+            if (boss.coolEnds[session.account] > now) {
+                refuseAction(sandbox, session, "挑战冷却中，请稍后再来");
                 return true;
             }
             ++used;
@@ -194,13 +204,21 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             boss.lastLifeLost = in.i32();
             in.i32();  // duration
             in.end();
-            // One result for each challenge; the damage is taken on trust.
+            // One result for each challenge; the damage is taken on trust up to what one fight's boss can lose.
             const bool counts = id == boss.bossID && boss.fighting[session.account] && damage > 0;
             boss.fighting[session.account] = false;
-            const int32_t dealt = counts ? static_cast<int32_t>(std::min<int64_t>(damage, boss.life)) : 0;
+            const int32_t dealt =
+                counts ? static_cast<int32_t>(std::min<int64_t>({damage, boss.fightLife, boss.life})) : 0;
+            const bool lastHit = dealt > 0 && dealt == boss.life;
             boss.life -= dealt;
             boss.hurtOf[session.account] += dealt;
             PlayerState& p = sandbox.account(session.account).player;
+            // The blow that fells the boss earns what the reward board lists for the last hit.
+            if (lastHit) {
+                Changes changes(sandbox, session);
+                for (const BossRewardSample& item : boss.killRewards) changes.items(item.code, item.num);
+                changes.push();
+            }
             // As the boss screen says: a coin for every 10000 damage, at most 50 a challenge.
             p.bossMoney += std::min(dealt / 10000, 50);
             // The win layout whatever the flag says.

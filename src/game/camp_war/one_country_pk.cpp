@@ -113,7 +113,8 @@ void OneCountryPK::build() {
     kit::place(*container, refreshBtn_, LIST_X + 40, LIST_Y + LIST_H + 20);
     kit::place(*container, recordBtn_, LIST_X + LIST_W - recordBtn_->faceWidth() - 40, LIST_Y + LIST_H + 20);
     close_ = shop_parts::leftFace(plain_.get(CLOSE), true);
-    kit::place(*container, close_, AppConfig::AppW - close_->width() - 10, 10);
+    // At the visible right edge, as the war map has it: on a wide screen the top bar's counters reach past AppW.
+    kit::place(*container, close_, AppConfig::App_RIGHT - close_->width() - 10, 10);
     side_ = makeRef<GSprite>();
     auto shade = makeRef<display::Quad>(SIDE_W, AppConfig::AppH, 0x000000);
     shade->setAlpha(0.6);

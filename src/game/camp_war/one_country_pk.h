@@ -72,6 +72,7 @@ class OneCountryPK : public DataView<CityInfo>, private OneCountryPKShowing {
     const display::Node* clearButton() const { return clearBtn_.get(); }
     const display::Node* recordButton() const { return recordBtn_.get(); }
     const display::Node* mapButton() const { return mapBtn_.get(); }
+    const display::Node* closeButton() const { return close_.get(); }
 
   protected:
     void onDispose() override;

@@ -292,6 +292,8 @@ void FriendUIView::applyHelperButton(Row& row) {
     const bool flat = texts_->isFlattened();
     texts_->unflatten();
     row.label->setText(label);
+    // With its button hidden the label stands on the dark row plate: the light format of a sent request.
+    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
     const double left = icon ? 28 : 0;
     row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
                            row.button->y() + (row.button->height() - row.label->height()) / 2);
@@ -325,6 +327,7 @@ void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
     const bool flat = texts_->isFlattened();
     texts_->unflatten();
     row.label->setText(label);
+    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
     const double left = shown ? 30 : 0;
     row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
                            row.button->y() + (row.button->height() - row.label->height()) / 2);

@@ -1,0 +1,101 @@
+// The veteran's vitality gifts against the sandbox's books: a collected gift is energy on the top bar and in the
+// books, a given one is kept, and a gift past the day's limit is refused and leaves its row as it was.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "framework/net/command_config.h"
+#include "framework/widgets/g_text_field.h"
+#include "game/friends/friend_ui_view.h"
+#include "game/home/title_ui.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/books_journey.h"
+
+namespace {
+
+using C = CommandConfig;
+
+class FriendsBooks : public BooksJourney {
+  protected:
+    sandbox::PlayerState& veteran() { return server().account("veteran").player; }
+    static sandbox::FriendsState& books() { return sandbox::friendsState("veteran"); }
+    static FriendUIView& screen() { return FriendUIView::getInstance(); }
+    static sandbox::FriendLink& link(const std::string& id) {
+        for (sandbox::FriendLink& f : books().friends) {
+            if (f.id == id) return f;
+        }
+        throw std::runtime_error("no friend " + id);
+    }
+    const FriendUIView::Row& row(int index) {
+        for (const FriendUIView::Row& r : screen().rows()) {
+            if (r.index == index) return r;
+        }
+        stop("no row " + std::to_string(index));
+    }
+    // The row of the j-th friend, behind the invitations.
+    int friendRow(int j) { return screen().friends().inviteArrLen + j; }
+};
+
+TEST_F(FriendsBooks, ACollectedGiftIsEnergyAGivenOneIsKeptAndOnePastTheLimitIsRefused) {
+    // One gift short of the day's five; 铁拳阿强 and 夜行者 both have a gift waiting.
+    books().acceptCur = 4;
+    link("p1003").getEnergy = 1;
+    veteran().life = 30;
+    enterAsVeteran();
+    const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Friends);
+    if (!button) stop("the friends button does not exist");
+    tapNode(*button, "the friends button");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_VIEW);
+    until([] { return screen().initLoadFinished; }, "the friends screen");
+    EXPECT_TRUE(shows("80/100"));
+    expectBarHoldsBooks("opening the friends screen");
+
+    // The two invitations: one refused, one accepted; the books follow and the friends' rows move up.
+    tapNode(*row(0).second, "路人甲's 拒绝");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_REFUSE);
+    until([] { return screen().friends().inviteArrLen == 1; }, "the refused invitation gone");
+    EXPECT_EQ(books().invites, std::vector<std::string>{"p1006"});
+    tapNode(*row(0).button, "老王's 同意");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SEND_ACCEPT);
+    until([] { return screen().friends().friendCurNum == 4; }, "the new friend");
+    EXPECT_TRUE(books().invites.empty());
+    EXPECT_EQ(books().friends.back().id, "p1006");
+    until([this] { return shows("好友  4/50"); }, "the friend count");
+
+    const int life = veteran().life;
+    ASSERT_EQ(row(friendRow(0)).label->text(), "收取");
+    tapNode(*row(friendRow(0)).button, "铁拳阿强's 收取");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY);
+    until([this] { return row(friendRow(0)).label->text() == "赠送"; }, "the gift collected");
+    EXPECT_EQ(veteran().life, life + FriendUIView::ENERGY_PER_GIFT);
+    EXPECT_EQ(books().acceptCur, 5);
+    EXPECT_EQ(link("p1001").getEnergy, 0);
+    until([this] { return shows("100/100"); }, "the header at the day's limit");
+    expectBarHoldsBooks("collecting a gift");
+
+    tapNode(*row(friendRow(0)).button, "铁拳阿强's 赠送");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SEND_ENERGY);
+    until([this] { return row(friendRow(0)).label->text() == "已赠送"; }, "the gift given");
+    EXPECT_EQ(link("p1001").send, 1);
+    EXPECT_EQ(books().giveCur, 2) << "小雪 was given to before";
+    waitMs(300);
+    shot("friends_books_given");
+
+    // The sixth gift of the day: refused, nothing given, and the row still offers it.
+    tapNode(*row(friendRow(2)).button, "夜行者's 收取");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY);
+    until([this] { return shows("今日接受体力已达上限"); }, "the refusal");
+    waitMs(300);
+    shot("friends_books_refused");
+    EXPECT_EQ(row(friendRow(2)).label->text(), "收取") << "a refused request leaves the row as it is";
+    EXPECT_EQ(link("p1003").getEnergy, 1);
+    EXPECT_EQ(books().acceptCur, 5);
+    EXPECT_EQ(veteran().life, life + FriendUIView::ENERGY_PER_GIFT);
+    tapText("确定");
+    until([this] { return !shows("今日接受体力已达上限"); }, "the refusal closed");
+    expectBarHoldsBooks("the refused gift");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The veteran's world boss against the sandbox's books: the screen shows the boss's life and the challenges the books
+// hold, a challenge's damage and boss coins are booked and shown, and the two refusals (the reward time's and the
+// cooldown's) give their words and no fight.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/net/command_config.h"
+#include "framework/widgets/g_progress_bar.h"
+#include "game/events/activities_ui_view.h"
+#include "game/fight/screen/fight_account_view.h"
+#include "game/fight/screen/fight_view.h"
+#include "game/home/title_ui.h"
+#include "game/world_boss/world_boss_view.h"
+#include "platform/clock.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/books_journey.h"
+
+namespace {
+
+using C = CommandConfig;
+using ::testing::Contains;
+
+class BossBooks : public BooksJourney {
+  protected:
+    sandbox::PlayerState& veteran() { return server().account("veteran").player; }
+    static sandbox::WorldBossSandbox& books() { return sandbox::worldBossState(); }
+    static WorldBossView& boss() { return WorldBossView::getInstance(); }
+    // The device's local time reads hh:mm; the wall clock, and so every countdown, stays where it is.
+    static void localClock(int hour, int minute) {
+        const int64_t utcMinutes = (START_WALL_MS / 60000) % (24 * 60);
+        platform::setLocalOffsetSeconds(static_cast<int>((hour * 60 + minute - utcMinutes) * 60));
+    }
+    // The screen shows the boss's life, the challenges and the own damage that the books hold.
+    void expectScreenHoldsBooks(const std::string& after) {
+        const std::string life = std::to_string(books().life) + "/" + std::to_string(books().maxLife);
+        until([&] { return boss().lifeBar() && boss().lifeBar()->shownText() == life; }, "the life after " + after);
+        const int32_t left = books().maxNum - books().used["veteran"];
+        EXPECT_THAT(texts(), Contains("今日可攻打次数：" + std::to_string(left) + "/" + std::to_string(books().maxNum)))
+            << after;
+        EXPECT_THAT(texts(), Contains("总伤害：" + std::to_string(books().hurtOf["veteran"]))) << after;
+        EXPECT_EQ(TitleUI::getInstance().data.bossMoney.value_or(-1), veteran().bossMoney)
+            << "boss coins after " << after;
+    }
+};
+
+TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
+    enterAsVeteran();
+    localClock(12, 0);
+    const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Activities);
+    if (!button) stop("the activity button does not exist");
+    tapNode(*button, "the activity button");
+    ActivitiesUIView& activities = ActivitiesUIView::getInstance();
+    until([&] { return activities.initLoadFinished; }, "the activity screen");
+    waitMs(300);
+    if (!activities.cardFrame(0)) stop("no world boss card");
+    tapNode(*activities.cardFrame(0), "the world boss card");
+    untilSent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW);
+    until([] { return boss().initLoadFinished; }, "the world boss screen");
+    expectScreenHoldsBooks("opening the screen");
+    waitMs(300);
+    shot("world_boss_books");
+
+    const int32_t coins = veteran().bossMoney;
+    const int64_t life = books().life;
+    tapPicture("icon5_worldBoss.png");
+    untilSent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT);
+    until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 900);
+    untilSent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT_AWARD, 60 * 60);
+    FightAccountView& result = FightAccountView::getInstance();
+    until([&] { return result.initLoadFinished; }, "the result screen");
+    const int32_t damage = result.data.attackBossValue;
+    EXPECT_GT(damage, 0);
+    EXPECT_EQ(books().life, life - damage);
+    EXPECT_EQ(books().hurtOf["veteran"], damage);
+    EXPECT_EQ(veteran().bossMoney, coins + std::min(damage / 10000, 50)) << "a coin for every 10000 damage";
+    expectBarHoldsBooks("the challenge");
+    waitMs(1500);
+    tapText("确定");
+    untilSent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW);
+    until([] { return boss().initLoadFinished; }, "the world boss screen after the fight");
+    expectScreenHoldsBooks("the challenge");
+
+    // The cooldown runs: the server refuses the challenge and says why.
+    waitMs(300);
+    const int fights = sent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT);
+    tapPicture("icon5_worldBoss.png");
+    until([&] { return sent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT) == fights + 1; }, "the second challenge");
+    until([this] { return shows("挑战冷却中，请稍后再来"); }, "the cooldown's refusal");
+    waitMs(300);
+    shot("world_boss_books_cooldown_refused");
+    EXPECT_FALSE(FightView::getInstance().initLoadFinished);
+    tapText("确定");
+    until([this] { return !shows("挑战冷却中，请稍后再来"); }, "the refusal closed");
+    EXPECT_EQ(books().used["veteran"], 1) << "a refused challenge costs none";
+
+    // While the rewards are dealt the screen itself refuses, with its own words, and asks nothing.
+    localClock(21, 0);
+    tapPicture("icon5_worldBoss.png");
+    until([this] { return shows(WorldBossView::BUSY); }, "the reward time's toast");
+    frames(10);
+    EXPECT_EQ(sent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT), fights + 1);
+    expectScreenHoldsBooks("the refusals");
+    expectBarHoldsBooks("the refusals");
+}
+
+}  // namespace
