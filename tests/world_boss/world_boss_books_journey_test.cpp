@@ -17,6 +17,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ class BossBooks : public BooksJourney {
     sandbox::PlayerState& veteran() { return server().account("veteran").player; }
     static sandbox::WorldBossSandbox& books() { return sandbox::worldBossState(); }
     static WorldBossView& boss() { return WorldBossView::getInstance(); }
+    static std::vector<std::string> texts() {
+        return boss().container ? textsUnder(*boss().container) : std::vector<std::string>{};
+    }
     // The device's local time reads hh:mm; the wall clock, and so every countdown, stays where it is.
     static void localClock(int hour, int minute) {
         const int64_t utcMinutes = (START_WALL_MS / 60000) % (24 * 60);
