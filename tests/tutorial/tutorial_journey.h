@@ -11,6 +11,7 @@
 #include "display/stage.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
+#include "framework/config/game_config.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
