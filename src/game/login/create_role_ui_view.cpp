@@ -6,6 +6,8 @@
 #include "display/stage.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
+#include "framework/pool/core_pool.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
@@ -145,7 +147,12 @@ void CreateRoleUIView::enterGame() {
     });
 }
 
-void CreateRoleUIView::disposeResource() {}
+void CreateRoleUIView::disposeResource() {
+    for (const char* file :
+         {"ui/login/icon1.png", "ui/game/icons/icon29.png", "ui/game/icons/icon250.png", "ui/game/icons/icon261.png"})
+        LoadManager::getInstance().disposeByUrl(file);
+    CorePool::getInstance().disposeRoleSource();
+}
 
 void CreateRoleUIView::onDispose() {
     selectIconSp_ = nullptr;

@@ -1,4 +1,5 @@
 #include "game/login/login_platform_ui_view.h"
+#include "game/login/loading_resource_view.h"
 
 #include "display/container.h"
 #include "display/image.h"
@@ -353,6 +354,8 @@ void LoginPlatformUIView::disposeResource() {
     protoTexture_ = nullptr;
     SelectServerUIView::getInstance().disposeResource();
     CreateRoleUIView::getInstance().disposeResource();
+    LoadingResourceView::getInstance().disposeResource();
+    CorePool::getInstance().disposeEffect();
 }
 
 void LoginPlatformUIView::onRestore() {
