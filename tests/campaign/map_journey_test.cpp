@@ -82,6 +82,13 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
         EXPECT_LE(tile.number()->boundsIn(&tile).right(), MapPoint::W) << "stage tile " << i << "'s number leaves it";
     }
     shot("map_veteran");
+    // The bar's recruitment and shop buttons keep off the chapter tiles, on the bare design width too.
+    const TitleUI& bar = TitleUI::getInstance();
+    for (size_t i = 0; i < map.chapterTiles().size(); ++i) {
+        const std::string tile = "chapter tile " + std::to_string(i);
+        EXPECT_TRUE(layout::apart(*bar.supplyButton(), *map.chapterTiles()[i], "the recruitment button and " + tile));
+        EXPECT_TRUE(layout::apart(*bar.shopButton(), *map.chapterTiles()[i], "the shop button and " + tile));
+    }
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
     EXPECT_FALSE(TalkUI2::getInstance().isOpen());

@@ -9,8 +9,10 @@
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/top_ui.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/map_point.h"
@@ -193,6 +195,15 @@ TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     EXPECT_FALSE(shows("网络连接已断开"));
     EXPECT_TRUE(shows("重新登陆"));
     shot("fight_connection_lost");
+    // Each label keeps the kit's margin inside its button's face.
+    ASSERT_FALSE(TopUI::openTops().empty());
+    for (const Ref<GSimpleButton>& button :
+         {TopUI::openTops().back()->leftButton(), TopUI::openTops().back()->rightButton()}) {
+        ASSERT_TRUE(button && button->text && button->upState);
+        const double left = button->text->x(), right = left + button->text->textWidth() * button->text->scaleX();
+        EXPECT_GE(left, kit::LABEL_MARGIN - 0.5) << button->buttonText;
+        EXPECT_LE(right, button->upState->width() - kit::LABEL_MARGIN + 0.5) << button->buttonText;
+    }
     // The board closes only by its buttons.
     tapOutsideBoards();
     frames(20);

@@ -17,7 +17,6 @@ namespace {
 constexpr double RIBBON_W = 200, RIBBON_Y = -17, RIBBON_TEXT_DY = 11, RIBBON_PAD = 48;
 // The close overhangs the top right corner a little, clear of the ribbon.
 constexpr double CLOSE_OVER_X = 6, CLOSE_OVER_Y = 8;
-constexpr double LABEL_MARGIN = 12;
 constexpr double TROUGH_RIM = 6;  // the library trough is 24 high round a 12 high bar
 constexpr uint32_t LIST_FILL = 0x1D2A38, LIST_BORDER = 0x4A627A;
 constexpr uint32_t WELL_FILL = 0xE4D9C1, WELL_BORDER = 0xA8946C;

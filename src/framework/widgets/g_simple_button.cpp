@@ -61,8 +61,14 @@ void PressButton::makeLabel() {
         text->setTouchableDefault(false);
     }
     text->setText(buttonText);
-    text->setX(toInt32(w_ - text->textWidth()) >> 1);
-    text->setY(sety != INT_MAX ? sety : toInt32(h_ - text->textHeight()) >> 1);
+    double scale = 1;  // the centring of an unfitted label ignores any scale its owner gives it
+    if (labelMargin > 0) {
+        const double room = w_ - 2 * labelMargin;
+        scale = room > 0 && text->textWidth() > room ? room / text->textWidth() : 1;
+        text->setScale(scale);
+    }
+    text->setX(toInt32(w_ - text->textWidth() * scale) >> 1);
+    text->setY(sety != INT_MAX ? sety : toInt32(h_ - text->textHeight() * scale) >> 1);
 }
 
 void PressButton::setButtonText(const std::string& label) {
@@ -141,6 +147,7 @@ void PressButton::onDispose() {
     isAutoPlaySound = true;
     isDowmMe = false;
     sety = INT_MAX;
+    labelMargin = 0;
     forbiddenClick = false;
     isReversex = -1;
     scrollrect = {};

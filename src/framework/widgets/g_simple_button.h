@@ -31,6 +31,7 @@ class PressButton : public ScaleClickAnimation {
     bool isAutoPlaySound = true;
     bool isDowmMe = false;
     int32_t sety = INT_MAX;  // INT_MAX: the label is centred
+    double labelMargin = 0;  // above 0: a wider label shrinks to keep this much clear of each side of the face
     bool forbiddenClick = false;
     int isReversex = -1;  // -1 none, 0 horizontal, 1 vertical; set before the picture is given
     display::Rect scrollrect;

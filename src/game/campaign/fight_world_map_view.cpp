@@ -139,7 +139,7 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
     fbg = GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getGPanlBG(682, 480)));
     fbg->setPosition(257, 96);
     container->addChild(fbg);
-    fbg0 = picture(result->result<GTexture>(0), 29, 54, *container);
+    fbg0 = picture(result->result<GTexture>(0), LIST_LEFT, 54, *container);
     fbg0->setWidth(212);
     fbg0->setHeight(570);
 
@@ -156,9 +156,9 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
     fightImg->setTouchable(false);
     buildStageGrid();
 
-    maskup = picture(part(FADE), 29, 122, *container);
+    maskup = picture(part(FADE), LIST_LEFT, 122, *container);
     maskup->setScaleY(-1);
-    maskdown = picture(part(FADE), 29, 549, *container);
+    maskdown = picture(part(FADE), LIST_LEFT, 549, *container);
     for (auto* fade : {&maskup, &maskdown}) (*fade)->setTouchable(false);
     buildChest();
     doubleBit = picture(result->result<GTexture>(BADGE_FILE), 0, 0, *container);

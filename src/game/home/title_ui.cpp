@@ -208,7 +208,7 @@ void TitleUI::showType(int mode) {
         case SHOW_TYPE0:
             setBtnisShow();
             resetPosion(0);
-            placeSupplyShop(false);
+            placeSupplyShop(mode);
             showAll(true);
             if (photoTip_) photoTip_->setVisible(photoTip);
             setColumnsVisible(true);
@@ -219,7 +219,7 @@ void TitleUI::showType(int mode) {
             setBtnDisplay();
             showAll(true);
             resetPosion(POS_X);
-            placeSupplyShop(true);
+            placeSupplyShop(mode);
             for (display::Node* node : std::initializer_list<display::Node*>{
                      playerBg_.get(), portraitBox_.get(), vipBadge_.get(), vipBox_.get(), photoTip_.get()}) {
                 if (node) node->setVisible(false);

@@ -218,7 +218,7 @@ class TitleUI : public BaseSimpleInit {
     void resetPosion(double offset);
     // Recruitment and shop: side by side at the bottom left on the home screen; on feature screens, whose panels
     // reach the bottom left, one above the other at the left edge, where the hidden left column stood.
-    void placeSupplyShop(bool column);
+    void placeSupplyShop(int mode);
     void showAll(bool shown);
     void setColumnsVisible(bool shown);
     void setBtnisShow();

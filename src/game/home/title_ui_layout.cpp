@@ -14,6 +14,7 @@
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/util.h"
+#include "game/campaign/fight_world_map_view.h"
 #include "game/home/change_player_icon_tip.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
@@ -229,8 +230,12 @@ void TitleUI::setMoneyOr() {
                               lifeBtn_->y() + (RESOURCE_H - lifeTimeText->textHeight()) / 2);
 }
 
-void TitleUI::placeSupplyShop(bool column) {
+void TitleUI::placeSupplyShop(int mode) {
     if (!supplyBtn_ || !shopBtn_) return;
+    // Feature screens stack the pair at the left edge. The world map's chapter list stands in design points near
+    // that edge: the stack would cover its tiles unless the screen's margin holds it, so there the pair keeps to the
+    // bottom row, below the list's tiles.
+    const bool column = mode != SHOW_TYPE0 && (mode != SHOW_TYPE2 || left() + BOTTOM_W <= FightWorldMapView::LIST_LEFT);
     supplyBtn_->setPosition(left(), column ? BOTTOM_Y - BOTTOM_H - COLUMN_GAP : BOTTOM_Y);
     shopBtn_->setPosition(left() + (column ? 0 : SHOP_X), BOTTOM_Y);
     if (!effects_.empty()) placeEffects();
