@@ -382,7 +382,8 @@ TEST_F(EventsJourney, AnEmptyActivityListShowsTheWorldBossCardAlone) {
     // A row narrower than the visible width never stands at the right end that the arrow rule names.
     EXPECT_TRUE(view.rightArrowShown());
     tapNode(view.arrow(true), "the right arrow");
-    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "nothing to scroll";
+    frames(20);
+    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "nothing to scroll: the row springs back to its start";
     shot("events_activities_empty");
 }
 
@@ -393,11 +394,22 @@ TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
     until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
     // The third activity's card stands past the right edge until the arrow moves the row.
     tapNode(view.arrow(true), "the right arrow");
-    EXPECT_DOUBLE_EQ(view.rowX(), ActivitiesUIView::ROW_W - view.rowWidth()) << "the row stops at its end";
+    // The scroll area pages: a page past the end stops one short of the drawn row's end, which is short of the end
+    // the right arrow waits for, so the arrow stays.
+    const double pageEnd = ActivitiesUIView::ROW_W - view.rowDrawnWidth() + 1;
+    EXPECT_DOUBLE_EQ(view.rowX(), pageEnd) << "the row stops one short of its end";
     frame();
-    EXPECT_FALSE(view.rightArrowShown());
+    EXPECT_DOUBLE_EQ(view.rowX(), pageEnd) << "no spring pulls it further";
+    EXPECT_TRUE(view.rightArrowShown());
     EXPECT_TRUE(view.leftArrowShown());
     shot("events_activities_scrolled");
+    tapNode(view.arrow(false), "the left arrow");
+    EXPECT_GT(view.rowX(), 0) << "a page past the start is left to the spring";
+    frames(20);
+    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "and springs back to the start";
+    EXPECT_FALSE(view.leftArrowShown());
+    tapNode(view.arrow(true), "the right arrow");
+    EXPECT_DOUBLE_EQ(view.rowX(), pageEnd);
     tapOn(view.goButton(3), "the third activity");
     CheckpointTip& picker = CheckpointTip::getInstance();
     until([&] { return picker.initLoadFinished; }, "its picker");

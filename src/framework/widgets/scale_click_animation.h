@@ -28,6 +28,7 @@ class ScaleClickAnimation : public GSprite {
     bool abledClickScale = false;
 };
 
+// Made for the fight's drag-line lock-on markers, which the game never shows, so nothing in the game uses it.
 class ScaleCenterAniamtion : public GSprite {
   public:
     // The first call takes the tween from the pool, aimed at this sprite; every call sets it without starting.

@@ -285,14 +285,13 @@ void MyHomeHandler::reciveBadgeData(GBytesArray& in, int32_t side) {
 void MyHomeHandler::recivePlayerAndMonsters(GBytesArray& in) {
     // A set-up that arrives while a fight is on screen is dropped unread: the running fight is untouched.
     if (fightScreenIsCurrent()) return;
-    const StageFightSetup setup = readStageFightSetup(in);
-    FightView::getInstance().begin(applyStageFightSetup(setup, FightConfig::GENERAY));
+    reciveFightData(in);
+    NavigateManager::getInstance().setCurrentView(&FightView::getInstance(), nullptr);
 }
 
 void MyHomeHandler::recivePlayerAndMonstersBeforeLogin(GBytesArray& in) {
     if (fightScreenIsCurrent()) return;
-    const StageFightSetup setup = readStageFightSetup(in);
-    FightView::getInstance().setUp(applyStageFightSetup(setup, FightConfig::GENERAY));
+    reciveFightData(in);
 }
 
 // ---- results

@@ -152,6 +152,10 @@ double ActivitiesUIView::rowX() const {
     return row_ ? row_->x() : 0;
 }
 
+double ActivitiesUIView::rowDrawnWidth() const {
+    return row_ ? row_->width() : 0;
+}
+
 bool ActivitiesUIView::leftArrowShown() const {
     return leftArrow_ && leftArrow_->visible();
 }
@@ -177,14 +181,10 @@ void ActivitiesUIView::tapCard(size_t card) {
     ExerciseHandler::getInstance().sendNewActionPoint(curSelectNpcID);
 }
 
-void ActivitiesUIView::placeRow(double x) {
-    const double end = std::min(0.0, ROW_W - rowWidth());
-    row_->setX(std::clamp(x, end, 0.0));
-}
-
 void ActivitiesUIView::tapArrow(bool right) {
-    if (!row_) return;
-    placeRow(row_->x() + (right ? -ARROW_STEP : ARROW_STEP));
+    // The scroll area stops a page one short of the row's end, and a page past the start springs back in update.
+    if (!scroll_ || !row_) return;
+    scroll_->setContentX(row_->x() + (right ? -ARROW_STEP : ARROW_STEP));
 }
 
 void ActivitiesUIView::tapClose() {

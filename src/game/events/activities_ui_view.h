@@ -62,6 +62,8 @@ class ActivitiesUIView : public BaseView, private ActivitiesShowing {
     std::string countLine(size_t card) const;
     size_t descriptionLineCount(size_t card) const { return card < cards_.size() ? cards_[card].lines.size() : 0; }
     double rowX() const;
+    // The row's drawn width, which the scroll area pages against.
+    double rowDrawnWidth() const;
     double rowWidth() const { return static_cast<double>(cards_.size()) * CARD_PITCH; }
     bool leftArrowShown() const;
     bool rightArrowShown() const;
@@ -77,7 +79,6 @@ class ActivitiesUIView : public BaseView, private ActivitiesShowing {
     void build();
     void buildCard(size_t index, bool open, const std::string& name, const std::string& count,
                    const std::vector<std::string>& lines, bool boss, bool showDouble);
-    void placeRow(double x);
 
     ScreenPictures singles_, pieces_;
 };

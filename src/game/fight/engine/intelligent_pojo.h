@@ -177,6 +177,7 @@ class IntelligentPojo : public BehaviorPojo, public IntelligentPojoFields {
     void resetCurSkill();
     SkillPojo* getSkillByID(int skillID) const;
     void find_SkillID_Parame(int kind, int effectType, double value, double rate);
+    // Nothing in the game calls it.
     void setCurIsKillSkill(int ms);
     Ref<IntelligentPojo> getDuplicate() const;
     void makeProperty(const IntelligentPojo& summoner, const SummonVul& modifier);

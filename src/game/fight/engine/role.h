@@ -86,6 +86,7 @@ class Role : public GSprite {
 
     int getAction() const { return action; }
     int getDirect() const { return direct; }
+    // Nothing in the game calls it: the fight reads the record's width directly.
     int getWidth() const;
     int getHeight() const;
     int getTopy() const;
