@@ -136,10 +136,10 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
     for (size_t i = FIRST_PART; i <= LAST_PART; ++i) PART_TEXTURE[i] = result->result<GTexture>(i);
 
     container = makeRef<display::Container>();
-    fbg = GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getGPanlBG(682, 480)));
+    fbg = keep(GBitmap::getGBitmap(keep(Util::getGPanlBG(682, 480))));
     fbg->setPosition(257, 96);
     container->addChild(fbg);
-    fbg0 = picture(result->result<GTexture>(0), LIST_LEFT, 54, *container);
+    fbg0 = keep(picture(result->result<GTexture>(0), LIST_LEFT, 54, *container));
     fbg0->setWidth(212);
     fbg0->setHeight(570);
 
@@ -151,22 +151,22 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
     shownIndex_ = chosen;
     if (chosen >= 0) curSelectChapterIndex = chosen;
     buildChapterList(chosen);
-    fightImg = GBitmap::getGBitmap(part(MARKER));
+    fightImg = keep(GBitmap::getGBitmap(part(MARKER)));
     fightImg->setVisible(false);
     fightImg->setTouchable(false);
     buildStageGrid();
 
-    maskup = picture(part(FADE), LIST_LEFT, 122, *container);
+    maskup = keep(picture(part(FADE), LIST_LEFT, 122, *container));
     maskup->setScaleY(-1);
-    maskdown = picture(part(FADE), LIST_LEFT, 549, *container);
+    maskdown = keep(picture(part(FADE), LIST_LEFT, 549, *container));
     for (auto* fade : {&maskup, &maskdown}) (*fade)->setTouchable(false);
     buildChest();
-    doubleBit = picture(result->result<GTexture>(BADGE_FILE), 0, 0, *container);
+    doubleBit = keep(picture(result->result<GTexture>(BADGE_FILE), 0, 0, *container));
     doubleBit->setPosition(reward->x() - CHEST_PIVOT + reward->width() - 10, reward->y() - CHEST_PIVOT - 30);
     doubleBit->setVisible(curSelectType == TYPE_BASE ? NormalDouble : DardDouble);
     doubleBit->setTouchable(false);
 
-    closeBtn = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    closeBtn = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     closeBtn->init2(result->result<GTexture>(CLOSE_FILE));
     const int32_t right = AppConfig::App_RIGHT > 0 ? AppConfig::App_RIGHT : AppConfig::AppW;
     closeBtn->setPosition(right - 72, 14);
@@ -186,16 +186,16 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
 }
 
 void FightWorldMapView::buildChapterList(int32_t chosen) {
-    scrollContainer = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    scrollContainer = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     for (size_t i = 0; i < mData.size(); ++i) {
         Ref<ChapterPoint> tile = CorePool::getInstance().getInstanceFromPool<ChapterPoint>();
         tile->id = static_cast<int32_t>(i);
         tile->setProperty(*mData[i], static_cast<int32_t>(i) == chosen);
         tile->setPosition(103, CHAPTER_PITCH * static_cast<double>(i) + 85);
         scrollContainer->addChild(tile);
-        chapterPoints.push_back(tile);
+        chapterPoints.push_back(keep(tile));
     }
-    scrollController = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    scrollController = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     scrollController->isShowBar = false;
     scrollController->init(scrollContainer, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scrollController->setPosition(LIST_X, LIST_Y);
@@ -246,10 +246,10 @@ void FightWorldMapView::buildStageGrid() {
 }
 
 void FightWorldMapView::buildChest() {
-    titlebg = picture(part(CAPTION), 270, 138, *container);
+    titlebg = keep(picture(part(CAPTION), 270, 138, *container));
     titlebg->setTouchable(false);
     rewardText = label("F674", "全部3星通关奖励", 288, 150, *container);
-    reward = GBitmap::getGBitmap(part(CHEST_LOCKED));
+    reward = keep(GBitmap::getGBitmap(part(CHEST_LOCKED)));
     reward->setPivot(CHEST_PIVOT, CHEST_PIVOT);
     reward->setPosition(CHEST_X, CHEST_Y);
     reward->setTouchable(true);
@@ -258,7 +258,7 @@ void FightWorldMapView::buildChest() {
 
 void FightWorldMapView::buildTabs() {
     for (int kind : {TYPE_BASE, TYPE_FIGHT}) {
-        Ref<GSprite> tab = CorePool::getInstance().getInstanceFromPool<GSprite>();
+        Ref<GSprite> tab = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
         const double x = kind == TYPE_BASE ? NORMAL_TAB_X : HARD_TAB_X;
         tab->setPosition(x, TAB_Y);
         Ref<GBitmap> face = GBitmap::getGBitmap(part(kind == curSelectType ? TAB_ON : TAB_OFF));
@@ -273,7 +273,7 @@ void FightWorldMapView::buildTabs() {
 }
 
 void FightWorldMapView::buildDescription() {
-    despbg = GBitmap::getGBitmap(ownTextures_.emplace_back(Util::getTopBG2(624, 100)));
+    despbg = keep(GBitmap::getGBitmap(keep(Util::getTopBG2(624, 100))));
     despbg->setPosition(288, 448);
     despbg->setTouchable(false);
     container->addChild(despbg);
@@ -452,37 +452,13 @@ bool FightWorldMapView::guideHardBtn() {
 }
 
 void FightWorldMapView::onDispose() {
+    // The load, the stage grid, the chest's pulse and the request marker are made again in place, so end by hand.
     if (loadGroup) loadGroup->dispose();
-    loadGroup = nullptr;
     if (rewardController) rewardController->dispose();
-    rewardController = nullptr;
     for (const Ref<MapPoint>& tile : mapPoints) tile->dispose();
-    mapPoints.clear();
-    for (const Ref<ChapterPoint>& tile : chapterPoints) tile->dispose();
-    chapterPoints.clear();
-    if (scrollController) scrollController->dispose();
-    scrollController = nullptr;
-    if (scrollContainer) scrollContainer->dispose();
-    scrollContainer = nullptr;
-    if (closeBtn) closeBtn->dispose();
-    closeBtn = nullptr;
-    for (Ref<GSprite>* tab : {&genBtn, &hardBtn}) {
-        if (*tab) (*tab)->dispose();
-        *tab = nullptr;
-    }
-    for (Ref<GBitmap>* image :
-         {&reward, &doubleBit, &fightImg, &openPointFightImg, &titlebg, &despbg, &fbg, &fbg0, &maskup, &maskdown}) {
-        if (*image) (*image)->dispose();
-        *image = nullptr;
-    }
-    for (Ref<GTextField>* text : {&genBtnText, &hardBtnText, &rewardText, &desp}) *text = nullptr;
-    for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();
-    ownTextures_.clear();
+    if (openPointFightImg) openPointFightImg->dispose();
+    static_cast<WorldMapShowing&>(*this) = {};
     PART_TEXTURE.clear();
-    mData.clear();
-    shownIndex_ = -1;
-    shownState_ = -1;
-    requestChapter_ = -1;
     setNpcID = setSelectType = setSelectChapterIndex = -1;
     BaseView::onDispose();
     Engine::getInstance().setBGStyle(Engine::GRID_STYLE);

@@ -30,7 +30,33 @@ class Container;
 class Image;
 }  // namespace display
 
-class FightWorldMapView : public BaseView {
+// What one showing of the map builds; the release starts the next from a fresh record.
+struct WorldMapShowing {
+    std::vector<Ref<ChapterRecord>> mData;
+    std::vector<Ref<ChapterPoint>> chapterPoints;
+    std::vector<Ref<MapPoint>> mapPoints;
+    Ref<GBitmap> reward;
+    Ref<AlphaController> rewardController;
+    Ref<GBitmap> doubleBit;
+    Ref<GBitmap> fightImg;
+    Ref<GBitmap> openPointFightImg;
+    Ref<GSprite> genBtn, hardBtn;
+    Ref<GTextField> genBtnText, hardBtnText;
+    Ref<GTextField> rewardText;
+    Ref<GBitmap> titlebg;
+    Ref<GTextField> desp;
+    Ref<GBitmap> despbg;
+    Ref<GBitmap> fbg, fbg0, maskup, maskdown;
+    Ref<GSimpleButton> closeBtn;
+    Ref<ScrollController> scrollController;
+    Ref<GSprite> scrollContainer;
+    Ref<LoadFilesGroup> loadGroup;
+    int32_t shownIndex_ = -1;
+    int32_t shownState_ = -1;  // the chest state on show
+    int32_t requestChapter_ = -1;
+};
+
+class FightWorldMapView : public BaseView, private WorldMapShowing {
   public:
     static constexpr int32_t TYPE_BASE = 0;
     static constexpr int32_t TYPE_FIGHT = 1;
@@ -148,28 +174,4 @@ class FightWorldMapView : public BaseView {
     void showDescription(const ChapterRecord& chapter);
     void registerTouches();
     const Ref<ChapterRecord>* shownChapterRecord() const;
-
-    std::vector<Ref<ChapterRecord>> mData;
-    std::vector<Ref<ChapterPoint>> chapterPoints;
-    std::vector<Ref<MapPoint>> mapPoints;
-    Ref<GBitmap> reward;
-    Ref<AlphaController> rewardController;
-    Ref<GBitmap> doubleBit;
-    Ref<GBitmap> fightImg;
-    Ref<GBitmap> openPointFightImg;
-    Ref<GSprite> genBtn, hardBtn;
-    Ref<GTextField> genBtnText, hardBtnText;
-    Ref<GTextField> rewardText;
-    Ref<GBitmap> titlebg;
-    Ref<GTextField> desp;
-    Ref<GBitmap> despbg;
-    Ref<GBitmap> fbg, fbg0, maskup, maskdown;
-    Ref<GSimpleButton> closeBtn;
-    Ref<ScrollController> scrollController;
-    Ref<GSprite> scrollContainer;
-    Ref<LoadFilesGroup> loadGroup;
-    std::vector<Ref<GTexture>> ownTextures_;  // the stretched panels made for this build
-    int32_t shownIndex_ = -1;
-    int32_t shownState_ = -1;  // the chest state on show
-    int32_t requestChapter_ = -1;
 };

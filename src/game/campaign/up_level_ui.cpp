@@ -113,6 +113,13 @@ void UpLevelUI::receive(LevelUp up) {
     hasUp = true;
 }
 
+void UpLevelUI::takeWaiting() {
+    hasUp = !waiting_.empty();
+    if (!hasUp) return;
+    data = std::move(waiting_.front());
+    waiting_.pop_front();
+}
+
 void UpLevelUI::init() {
     if (!hasUp || initState != NO_INIT || !data) return;
     BasePopBoard::init();
@@ -133,13 +140,13 @@ void UpLevelUI::onLoaded(const Ref<LoadFile>& result) {
 void UpLevelUI::build(const Ref<LoadFile>& result) {
     const LevelUp& up = *data;
     builtModelCode_ = up.newModelCode;
-    light_ = GBitmap::getGBitmap(result->result<GTexture>(LIGHT));
+    light_ = keep(GBitmap::getGBitmap(result->result<GTexture>(LIGHT)));
     light_->setPivot(light_->width() / 2, light_->height() / 2);
     light_->setPosition(170, 15);
     light_->setTouchable(false);
     addChild(light_);
     const kit::Frame frame = kit::boardFrame(*this, W, H, "等级提升", true, result->result<GTexture>(CLOSE));
-    ownTextures_.push_back(frame.page->getGTextrue());
+    keep(frame.page->getGTextrue());
     closeBtn_ = frame.closeBtn;
     buildRows(up);
     buildRewards(up, result);
@@ -185,7 +192,7 @@ void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {
     centred("F129", "升级奖励", REWARD_HEAD_Y, *this);
     const size_t size = up.jiangLi.size();
     if (size > 0) {
-        rewardContent_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+        rewardContent_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
         // The row of three or more starts 15 points left of the first column: the icons stand in a strip inset by
         // that much, so that the area's clip leaves the first of them whole.
         Ref<GSprite> row = CorePool::getInstance().getInstanceFromPool<GSprite>();
@@ -200,9 +207,9 @@ void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {
             icon->setPosition(column[i % 3] + shift, ROW_GAP * static_cast<double>(i / 3));
             icon->setTouchable(false);
             row->addChild(icon);
-            rewardIcons_.push_back(icon);
+            rewardIcons_.push_back(keep(icon));
         }
-        rewardArea_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+        rewardArea_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
         rewardArea_->isShowBar = false;
         rewardArea_->init(rewardContent_, AREA_W, AREA_H, Scene::getInstance().displayStage);
         rewardArea_->setPosition(AREA_X, AREA_Y);
@@ -228,14 +235,14 @@ void UpLevelUI::buildFeature(const LevelUp& up, const Ref<LoadFile>& result) {
     } else {
         centred("F129", "恭喜等级提升", FEATURE_HEAD_Y + 25, *this);
     }
-    confirmBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    confirmBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     const std::string* ok = AppConfig::getAppLanString().get("STR1019");
     confirmBtn_->init2(result->result<GTexture>(CONFIRM), ok && !ok->empty() ? *ok : "确定", format("F121"));
     confirmBtn_->setPosition((W - confirmBtn_->faceWidth()) / 2, BUTTON_Y);
     addChild(confirmBtn_);
     if (up.newModelCode != GameConfig::FUN_NO) {
         confirmBtn_->setVisible(false);
-        goBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+        goBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
         goBtn_->init2(result->result<GTexture>(GO));
         goBtn_->setPosition((W - goBtn_->faceWidth()) / 2, BUTTON_Y);
         addChild(goBtn_);
@@ -334,37 +341,13 @@ double UpLevelUI::rewardY(size_t i) const {
 void UpLevelUI::onDispose() {
     const bool wasOpen = isOpen();
     if (wasOpen) TitleUI::getInstance().updateAllInfo();
+    // Ended before the atlas is let go, so that no load of it is left running.
     if (group_) group_->dispose();
-    group_ = nullptr;
     if (wasOpen) LoadManager::getInstance().disposeByUrl(ATLAS);
-    closeBtn_ = nullptr;
-    for (Ref<GBitmapSimpleButton>* b : {&confirmBtn_, &goBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    Util::disposeVec(rewardIcons_);
-    if (rewardArea_) rewardArea_->dispose();
-    rewardArea_ = nullptr;
-    if (rewardContent_) rewardContent_->dispose();
-    rewardContent_ = nullptr;
-    if (light_) light_->dispose();
-    light_ = nullptr;
-    newLevel_ = nullptr;
-    pulse_ = 0;
-    rewardExtent_ = 0;
     removeChildren();
-    for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();
-    ownTextures_.clear();
-    if (wasOpen) {
-        hasUp = !waiting_.empty();
-        if (hasUp) {
-            data = std::move(waiting_.front());
-            waiting_.pop_front();
-        }
-    }
-    builtModelCode_ = -1;
-    const bool openNext = std::exchange(openNext_, false) && hasUp;
-    guidedHome_ = false;
+    if (wasOpen) takeWaiting();
+    const bool openNext = openNext_ && hasUp;
+    static_cast<UpLevelShowing&>(*this) = {};
     BasePopBoard::onDispose();
     // After this use has ended: what opens during the dispose would belong to the use that ends.
     if (openNext) platform::timers::after(0, [] { UpLevelUI::getInstance().init(); });

@@ -19,7 +19,25 @@ class LoadFilesGroup;
 class LoadFile;
 class ScrollController;
 
-class UpLevelUI : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct UpLevelShowing {
+    Ref<LoadFilesGroup> group_;
+    Ref<GBitmap> light_;
+    Ref<GTextField> newLevel_;
+    double pulse_ = 0;
+    Ref<GBitmap> closeBtn_;
+    Ref<GBitmapSimpleButton> confirmBtn_, goBtn_;
+    Ref<ScrollController> rewardArea_;
+    Ref<GSprite> rewardContent_;
+    std::vector<Ref<GBitmap>> rewardIcons_;
+    double rewardExtent_ = 0;
+    // The feature that the board names: the go-to leads there, whatever a later push wrote.
+    int32_t builtModelCode_ = -1;
+    // Closed by its confirm or close button or a tap beside it: the next waiting board opens over the same screen.
+    bool openNext_ = false, guidedHome_ = false;
+};
+
+class UpLevelUI : public BasePopBoard, private UpLevelShowing {
   public:
     static constexpr double W = 335, H = 506, BUTTON_Y = 446;
     static inline const std::string ATLAS = "ui/game/icons/upLev_p.apj";
@@ -80,21 +98,9 @@ class UpLevelUI : public BasePopBoard {
     void buildRewards(const LevelUp& up, const Ref<LoadFile>& result);
     void buildFeature(const LevelUp& up, const Ref<LoadFile>& result);
     void startLevelHint(int32_t level);
+    // The shown level-up is done: the first that waits becomes the record, if any waits.
+    void takeWaiting();
 
-    Ref<LoadFilesGroup> group_;
-    std::vector<Ref<GTexture>> ownTextures_;
-    Ref<GBitmap> light_;
-    Ref<GTextField> newLevel_;
-    double pulse_ = 0;
-    Ref<GBitmap> closeBtn_;
-    Ref<GBitmapSimpleButton> confirmBtn_, goBtn_;
-    Ref<ScrollController> rewardArea_;
-    Ref<GSprite> rewardContent_;
-    std::vector<Ref<GBitmap>> rewardIcons_;
-    double rewardExtent_ = 0;
-    // The feature that the board names: the go-to leads there, whatever a later push wrote.
-    int32_t builtModelCode_ = -1;
+    // Not a showing's: a level-up that waits behind the shown one is kept when the showing ends.
     std::deque<LevelUp> waiting_;
-    // Closed by its confirm or close button or a tap beside it: the next waiting board opens over the same screen.
-    bool openNext_ = false, guidedHome_ = false;
 };

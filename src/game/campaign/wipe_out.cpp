@@ -87,7 +87,7 @@ void WipeOut::setData(int32_t npcID) {
 void WipeOut::toInit() {
     id = WIPEOUT_ID;
     addMaskBG(3);
-    group_ = LoadFilesGroup::startFor(*this, &WipeOut::onLoaded, FILES);
+    group_ = keep(LoadFilesGroup::startFor(*this, &WipeOut::onLoaded, FILES));
 }
 
 void WipeOut::onLoaded(const Ref<LoadFile>& result) {
@@ -101,11 +101,11 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     sumsLabel_ = result->result<GTexture>(SUMS);
     const kit::Frame frame =
         kit::boardFrame(*this, W, H, lan("STR1034", "扫荡"), true, result->result<GTexture>(CLOSE));
-    ownTextures_.push_back(frame.page->getGTextrue());
+    keep(frame.page->getGTextrue());
     closeBtn_ = frame.closeBtn;
 
-    content_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
-    scroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
+    content_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
+    scroll_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, VIEW_W, VIEW_H, Scene::getInstance().displayStage);
     scroll_->setPosition(VIEW_X, VIEW_Y);
@@ -127,10 +127,10 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     ticket->setTouchable(false);
     addChild(ticket);
     refreshTickets();
-    onceBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    onceBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     onceBtn_->init2(buttonSkin_, "扫荡1次", format("F121"));
     addChild(onceBtn_);
-    tenBtn_ = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    tenBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     tenBtn_->init2(buttonSkin_, "扫荡10次", format("F121"));
     // The skin is a two-face strip: one face is what stands on the board, and the row ends inside its right edge.
     const double face = tenBtn_->faceWidth();
@@ -255,7 +255,7 @@ void WipeOut::buildBlock() {
     }
     const size_t rows = std::max<size_t>(1, (tempIntVector.size() + TILES_PER_ROW - 1) / TILES_PER_ROW);
     const double height = HEAD_H + ROW_H * static_cast<double>(rows);
-    Ref<GSprite> block = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    Ref<GSprite> block = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     block->setPosition(BLOCK_X, nextTop_);
     // Light, under the red title and the dark sums.
     auto strip = makeRef<display::Quad>(TITLE_W, TITLE_H, 0xD8CDB0);
@@ -339,31 +339,11 @@ double WipeOut::blockHeight(size_t i) const {
 
 void WipeOut::onDispose() {
     platform::timers::cancel(timer_);
-    timer_ = 0;
-    if (group_) group_->dispose();
-    group_ = nullptr;
-    for (Block& block : blocks_) block.sprite->dispose();
-    blocks_.clear();
     Util::disposeVec(tempIntVector);
-    closeBtn_ = nullptr;
-    for (Ref<GSimpleButton>* b : {&onceBtn_, &tenBtn_}) {
-        if (*b) (*b)->dispose();
-        *b = nullptr;
-    }
-    if (scroll_) scroll_->dispose();
-    scroll_ = nullptr;
-    if (content_) content_->dispose();
-    content_ = nullptr;
-    hint_ = ticketText_ = noSweep_ = nullptr;
-    hintBacking_ = nullptr;
-    buttonSkin_ = sumsLabel_ = nullptr;
+    static_cast<WipeOutShowing&>(*this) = {};
     removeChildren();
-    for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();
-    ownTextures_.clear();
     fightCounts = consumeValue = 0;
     curSwipeCounts = 1;
-    sumExp_ = sumHeroExp_ = sumGold_ = 0;
-    nextTop_ = 10;
     const bool wasOpen = isOpen();
     BasePopBoard::onDispose();
     // A level gained by sweeping shows once the board has gone.

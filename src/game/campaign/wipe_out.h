@@ -20,7 +20,30 @@ class LoadFile;
 class ScrollController;
 struct PlayerRecord;
 
-class WipeOut : public BasePopBoard {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct WipeOutShowing {
+    struct Block {
+        Ref<GSprite> sprite;
+        // The reply that built it, for its tiles' details.
+        std::vector<WipeOutEntry> sweeps;
+        size_t tiles = 0;
+    };
+    Ref<LoadFilesGroup> group_;
+    Ref<GTexture> buttonSkin_, sumsLabel_;
+    Ref<GBitmap> closeBtn_;
+    Ref<GSimpleButton> onceBtn_, tenBtn_;
+    Ref<GTextField> hint_, ticketText_, noSweep_;
+    // The hint's light letters stand on a dark strip, which goes with it.
+    Ref<display::Node> hintBacking_;
+    Ref<ScrollController> scroll_;
+    Ref<GSprite> content_;
+    std::vector<Block> blocks_;
+    int32_t sumExp_ = 0, sumHeroExp_ = 0, sumGold_ = 0;
+    double nextTop_ = 10;
+    platform::TimerId timer_ = 0;
+};
+
+class WipeOut : public BasePopBoard, private WipeOutShowing {
   public:
     static constexpr int32_t AUTO_ITEM = 10020014;
     static constexpr double W = 760, H = 506, VIEW_W = 744, VIEW_H = 355, BLOCK_W = 713;
@@ -71,12 +94,6 @@ class WipeOut : public BasePopBoard {
     void onDispose() override;
 
   private:
-    struct Block {
-        Ref<GSprite> sprite;
-        // The reply that built it, for its tiles' details.
-        std::vector<WipeOutEntry> sweeps;
-        size_t tiles = 0;
-    };
     void onLoaded(const Ref<LoadFile>& result);
     void build(const Ref<LoadFile>& result);
     void applyTenRule();
@@ -84,19 +101,4 @@ class WipeOut : public BasePopBoard {
     void setInfo();
     void buildBlock();
     void setButtonsEnabled(bool on);
-
-    Ref<LoadFilesGroup> group_;
-    std::vector<Ref<GTexture>> ownTextures_;
-    Ref<GTexture> buttonSkin_, sumsLabel_;
-    Ref<GBitmap> closeBtn_;
-    Ref<GSimpleButton> onceBtn_, tenBtn_;
-    Ref<GTextField> hint_, ticketText_, noSweep_;
-    // The hint's light letters stand on a dark strip, which goes with it.
-    Ref<display::Node> hintBacking_;
-    Ref<ScrollController> scroll_;
-    Ref<GSprite> content_;
-    std::vector<Block> blocks_;
-    int32_t sumExp_ = 0, sumHeroExp_ = 0, sumGold_ = 0;
-    double nextTop_ = 10;
-    platform::TimerId timer_ = 0;
 };

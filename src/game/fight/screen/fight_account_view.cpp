@@ -112,7 +112,7 @@ void FightAccountView::toInit() {
     curMapUrlIndex = MAP_INDEX;
     const bool worldBoss = FightView::getInstance().duplicateModel == FightConfig::WORLD_BOSS;
     victory_ = data.isSuccess || worldBoss;
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    group_ = keep(CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>());
     Handle<FightAccountView> self(this);
     auto done = LoadFile::boundTo(self, [](FightAccountView& view, const Ref<LoadFile>& result) {
         if (view.isOpen()) view.build(result);
@@ -168,7 +168,7 @@ void FightAccountView::build(const Ref<LoadFile>& result) {
         bg->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
         container->addChild(bg);
     }
-    okBtn_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    okBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     okBtn_->init2(pic(OK_BUTTON), "确定", FormatConfig::table().get("F121"));
     okBtn_->setPosition(727, 500);
     container->addChild(okBtn_);
@@ -254,7 +254,7 @@ void FightAccountView::buildColumns() {
         Ref<GBitmap> frame = GBitmap::getGBitmap(pic(ICONS + "icon3_faccount.png"));
         frame->setPosition(cx - frame->width() / 2, COLUMNS_Y + 78);
         base.addChild(frame);
-        col.bar = CorePool::getInstance().getInstanceFromPool<GProgressBar>();
+        col.bar = keep(CorePool::getInstance().getInstanceFromPool<GProgressBar>());
         col.bar->initByGTexture(BAR_W, pic(BAR_FILL));
         col.bar->setPosition(cx - BAR_W / 2.0, COLUMNS_Y + 80);
         base.addChild(col.bar);
@@ -289,7 +289,7 @@ void FightAccountView::buildColumns() {
 }
 
 void FightAccountView::buildStars() {
-    starPopIn_ = CorePool::getInstance().getInstanceFromPool<ScaleCenterShowController>();
+    starPopIn_ = keep(CorePool::getInstance().getInstanceFromPool<ScaleCenterShowController>());
     const int model = FightView::getInstance().duplicateModel;
     const bool rated =
         model == FightConfig::PURIFICATION || model == FightConfig::GENERAY || model == FightConfig::EXERCISE;
@@ -471,7 +471,7 @@ void FightAccountView::revealDrops() {
     dropsShown_ = true;
     display::Container& icons = *layers_[1];
     display::Container& badges = *layers_[2];
-    dropPopIn_ = CorePool::getInstance().getInstanceFromPool<ScaleCenterShowController>();
+    dropPopIn_ = keep(CorePool::getInstance().getInstanceFromPool<ScaleCenterShowController>());
     const size_t n = data.drops.size();
     const double x0 = 480 - (static_cast<double>(n) - 1) * DROP_STEP / 2;
     for (size_t i = 0; i < n; ++i) {
@@ -585,36 +585,16 @@ std::vector<display::Rect> FightAccountView::levelMarkBounds() const {
 void FightAccountView::onDispose() {
     if (okBtn_) okBtn_->removeTouchListeners();
     for (const Ref<display::Node>& p : advicePanels_) p->removeTouchListeners();
-    advicePanels_.clear();
-    if (starPopIn_) starPopIn_->dispose();
-    if (dropPopIn_) dropPopIn_->dispose();
-    starPopIn_.reset();
-    dropPopIn_.reset();
-    for (Column& c : columns_) {
-        if (c.bar) c.bar->dispose();
-    }
-    columns_.clear();
-    dropCounts_.clear();
-    if (okBtn_) okBtn_->dispose();
-    okBtn_.reset();
-    light_.reset();
-    banner_.reset();
-    title_.reset();
-    stars_.clear();
-    layers_.clear();
-    pics_.clear();
-    requested_.clear();
+    // Ended before the screen's pictures are let go.
+    buildScope.dispose();
+    static_cast<FightAccountShowing&>(*this) = {};
     if (container) container->removeFromParent();
-    if (group_) group_->dispose();
-    group_.reset();
     LoadManager& loader = LoadManager::getInstance();
     loader.disposeByUrl(mapUrl());
     loader.disposeByUrl(WIN_ATLAS);
     loader.disposeByUrl(LOSS_ATLAS);
     centerMove = false;
     rewardTimeIndex = 0;
-    dropFrames_ = 0;
-    dropsShown_ = countsShown_ = victory_ = false;
     BaseView::onDispose();
     SoundManager::getInstance().playBackGroundSound(HOME_MUSIC, true);
 }

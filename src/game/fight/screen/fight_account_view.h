@@ -21,7 +21,41 @@ class Container;
 class Node;
 }  // namespace display
 
-class FightAccountView : public DataView<FightAccountData> {
+// What one showing of the result builds; the release starts the next from a fresh record.
+struct FightAccountShowing {
+    struct Column {
+        const FightTeamExp* entry = nullptr;
+        Ref<GProgressBar> bar;
+        Ref<GBitmap> levelMark;
+        bool levelled = false;
+        bool secondBar = false;
+        int markFrames = 0;
+        int64_t exp = 0;
+        int64_t maxExp = 0;
+        bool known = false;
+    };
+
+    Ref<LoadFilesGroup> group_;
+    std::vector<std::string> requested_;
+    std::map<std::string, Ref<GTexture>> pics_;
+    std::vector<Ref<display::Container>> layers_;
+    Ref<GBitmap> light_;
+    Ref<GBitmap> banner_;
+    Ref<GBitmap> title_;
+    std::vector<Ref<GBitmap>> stars_;
+    Ref<GBitmapSimpleButton> okBtn_;
+    Ref<ScaleCenterShowController> starPopIn_;
+    Ref<ScaleCenterShowController> dropPopIn_;
+    std::vector<Column> columns_;
+    std::vector<Ref<display::Node>> dropCounts_;
+    std::vector<Ref<display::Node>> advicePanels_;
+    int dropFrames_ = 0;
+    bool victory_ = false;
+    bool dropsShown_ = false;
+    bool countsShown_ = false;
+};
+
+class FightAccountView : public DataView<FightAccountData>, private FightAccountShowing {
   public:
     static constexpr int MAP_INDEX = 3;
     static constexpr int BAR_W = 105;
@@ -68,18 +102,6 @@ class FightAccountView : public DataView<FightAccountData> {
     void onDispose() override;
 
   private:
-    struct Column {
-        const FightTeamExp* entry = nullptr;
-        Ref<GProgressBar> bar;
-        Ref<GBitmap> levelMark;
-        bool levelled = false;
-        bool secondBar = false;
-        int markFrames = 0;
-        int64_t exp = 0;
-        int64_t maxExp = 0;
-        bool known = false;
-    };
-
     void build(const Ref<LoadFile>& result);
     void buildVictory(bool worldBoss);
     void buildDefeat();
@@ -91,23 +113,4 @@ class FightAccountView : public DataView<FightAccountData> {
     Ref<display::Container> subLayer(bool touchable);
     void addText(display::Container& to, const std::string& text, const std::string& format, double x, double y,
                  double width = 0);
-
-    Ref<LoadFilesGroup> group_;
-    std::vector<std::string> requested_;
-    std::map<std::string, Ref<GTexture>> pics_;
-    std::vector<Ref<display::Container>> layers_;
-    Ref<GBitmap> light_;
-    Ref<GBitmap> banner_;
-    Ref<GBitmap> title_;
-    std::vector<Ref<GBitmap>> stars_;
-    Ref<GBitmapSimpleButton> okBtn_;
-    Ref<ScaleCenterShowController> starPopIn_;
-    Ref<ScaleCenterShowController> dropPopIn_;
-    std::vector<Column> columns_;
-    std::vector<Ref<display::Node>> dropCounts_;
-    std::vector<Ref<display::Node>> advicePanels_;
-    int dropFrames_ = 0;
-    bool victory_ = false;
-    bool dropsShown_ = false;
-    bool countsShown_ = false;
 };

@@ -32,36 +32,36 @@ void FightPlayerElement::setProperty(const Ref<IntelligentPojo>& hero, const Ref
     hud_ = hud;
     pve_ = pve;
     setMouseChildren(false);
-    portrait_ = piece(portraitCell);
+    portrait_ = parts_.keep(piece(portraitCell));
     portrait_->isSmothing = true;
     // The portrait is what a tap hits; the icon groups it, so the icon as a whole takes the tap.
     portrait_->setTouchable(true);
     addChild(portrait_);
-    ready_ = CorePool::getInstance().getGFrameClip<GFrameClip>();
+    ready_ = parts_.keep(CorePool::getInstance().getGFrameClip<GFrameClip>());
     ready_->init(readySheet);
     ready_->setPosition(43, 44);
     ready_->setTouchable(false);
     ready_->stopAtFrame(1);
     ready_->setVisible(false);
     addChild(ready_);
-    barBg_ = piece(FightView::LIFE_BAR_BG);
+    barBg_ = parts_.keep(piece(FightView::LIFE_BAR_BG));
     barBg_->setPosition(5, 90);
     barBg_->setWidth(75);
     barBg_->setHeight(12);
     addChild(barBg_);
-    bar_ = piece(FightView::OWN_LIFE_BAR);
+    bar_ = parts_.keep(piece(FightView::OWN_LIFE_BAR));
     bar_->setPosition(6, 91);
     bar_->setHeight(10);
     bar_->setWidth(BAR_W);
     addChild(bar_);
-    dead_ = piece(FightView::DEAD_MARK);
+    dead_ = parts_.keep(piece(FightView::DEAD_MARK));
     dead_->setPosition(0, -5);
-    silence_ = piece(FightView::SILENCE_MARK);
+    silence_ = parts_.keep(piece(FightView::SILENCE_MARK));
     silence_->setPosition(60, -5);
     if (pve_) {
         coverClip_ = makeRef<display::Container>();
         coverClip_->setTouchable(false);
-        cover_ = piece(FightView::CD_COVER);
+        cover_ = parts_.keep(piece(FightView::CD_COVER));
         cover_->setScale(0.85);
         coverClip_->addChild(cover_);
         addChild(coverClip_);
@@ -176,24 +176,10 @@ void FightPlayerElement::setNoSkill(bool flag) {
 }
 
 void FightPlayerElement::onDispose() {
-    if (ready_) {
-        ready_->stop();
-        ready_->removeFromParent();
-        ready_->dispose();
-    }
+    if (ready_) ready_->stop();
     removeSeconds();
     removeChildren();
-    for (Ref<GBitmap>* part : {&portrait_, &barBg_, &bar_, &cover_, &dead_, &silence_}) {
-        if (*part) (*part)->dispose();
-        part->reset();
-    }
-    ready_.reset();
-    coverClip_.reset();
-    hero_.reset();
-    hud_.reset();
-    diedShown_ = silenced_ = grey_ = secondsShown_ = false;
-    coverH_ = 0;
-    seconds_ = 0;
-    pve_ = true;
+    parts_.dispose();
+    static_cast<FightIconShowing&>(*this) = {};
     ScaleClickAnimation::onDispose();
 }

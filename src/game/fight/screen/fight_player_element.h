@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/geometry.h"
+#include "framework/screens/build_scope.h"
 #include "framework/widgets/scale_click_animation.h"
 
 class GBitmap;
@@ -16,7 +17,29 @@ class Container;
 class Node;
 }  // namespace display
 
-class FightPlayerElement : public ScaleClickAnimation {
+// What one use of the icon holds; the release starts the next from a fresh record.
+struct FightIconShowing {
+    Ref<IntelligentPojo> hero_;
+    Ref<GTexture> hud_;
+    bool pve_ = true;
+    Ref<GBitmap> portrait_;
+    Ref<GFrameClip> ready_;
+    Ref<GBitmap> barBg_;
+    Ref<GBitmap> bar_;
+    Ref<display::Container> coverClip_;
+    Ref<GBitmap> cover_;
+    Ref<GBitmap> dead_;
+    Ref<GBitmap> silence_;
+    std::vector<Ref<display::Node>> digits_;
+    bool diedShown_ = false;
+    bool silenced_ = false;
+    bool grey_ = false;
+    double coverH_ = 0;
+    int seconds_ = 0;
+    bool secondsShown_ = false;
+};
+
+class FightPlayerElement : public ScaleClickAnimation, private FightIconShowing {
   public:
     static constexpr int BAR_W = 73;
     static constexpr double COVER_SIZE = 85;
@@ -46,22 +69,6 @@ class FightPlayerElement : public ScaleClickAnimation {
     void drawSeconds(int seconds);
     void removeSeconds();
 
-    Ref<IntelligentPojo> hero_;
-    Ref<GTexture> hud_;
-    bool pve_ = true;
-    Ref<GBitmap> portrait_;
-    Ref<GFrameClip> ready_;
-    Ref<GBitmap> barBg_;
-    Ref<GBitmap> bar_;
-    Ref<display::Container> coverClip_;
-    Ref<GBitmap> cover_;
-    Ref<GBitmap> dead_;
-    Ref<GBitmap> silence_;
-    std::vector<Ref<display::Node>> digits_;
-    bool diedShown_ = false;
-    bool silenced_ = false;
-    bool grey_ = false;
-    double coverH_ = 0;
-    int seconds_ = 0;
-    bool secondsShown_ = false;
+    // The parts setProperty builds; onDispose ends them all, newest first.
+    BuildScope parts_;
 };

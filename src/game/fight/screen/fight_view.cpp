@@ -291,7 +291,7 @@ void FightView::toInit() {
     CorePool::getInstance().disposeGFrameClipPool();
     TitleUI::getInstance().showType(TitleUI::SHOW_TYPE3);
     LoadingUI::getInstance().show();
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    group_ = keep(CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>());
     Handle<FightView> self(this);
     loadFightNeedSource(group_, LoadFile::boundTo(self, [](FightView& view, const Ref<LoadFile>& result) {
                             view.loadComHandler(result);
@@ -342,7 +342,7 @@ void FightView::buildUiTexture(const Ref<LoadFile>& result, size_t hudStart) {
     strip(OTHER_LIFE_BAR, other.get(), platform::rgba(0xEE, 0x88, 0x22));
     strip(RED_LIFE_BAR, nullptr, platform::rgba(0xEE, 0x11, 0x44));
     strip(LIFE_BAR_BG, nullptr, platform::rgba(0, 0, 0));
-    uiTexture = GTexture::fromGTextrueByBitmapData(hud);
+    uiTexture = keep(GTexture::fromGTextrueByBitmapData(hud));
 }
 
 void FightView::buildHud(const Ref<LoadFile>& result) {
@@ -378,7 +378,8 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     };
     addPicture(part(0), 21, 4);
     addPicture(result->result<GTexture>(chestAt), 200, 0);
-    chestTxt = Util::getGBitmapTextField(280, 10, FormatConfig::table().get("F35"), Scene::getInstance().layer[0]);
+    chestTxt =
+        keep(Util::getGBitmapTextField(280, 10, FormatConfig::table().get("F35"), Scene::getInstance().layer[0]));
     chestTxt->setText(std::to_string(chestNum));
     addPicture(part(5), 230, 508);
 
@@ -411,7 +412,7 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
         icon->setPivot(50, 50);
         icon->setPosition(ICON_X0 + ICON_STEP * static_cast<double>(i), ICON_Y);
         if (display::Container* bar = layer(3)) bar->addChild(icon);
-        icons.push_back(icon);
+        icons.push_back(keep(icon));
     }
     setNumCounts();
     buildButtons();
@@ -442,7 +443,7 @@ void FightView::buildButtons() {
         b->setPosition(x, y);
         b->setScale(BUTTON_SCALE);
         if (display::Container* top = layer(4)) top->addChild(b);
-        return b;
+        return keep(b);
     };
     autoFightBtn = button(AUTO_FACE, 682, 14, false);
     handFightBtn = button(HAND_FACE, 682, 14, false);
@@ -563,6 +564,14 @@ void FightView::onDispose() {
     Engine::getInstance().setFrameRate(HOME_RATE);
     Scene::forcePart40S = true;
     Scene::getInstance().unPauseGame();
+    releaseSources();
+    BaseView::onDispose();
+    CorePool::getInstance().disposePool();
+    CorePool::getInstance().disposeGFrameClipPool();
+    SoundManager::getInstance().playBackGroundSound(HOME_MUSIC);
+}
+
+void FightView::releaseSources() {
     CorePool& pool = CorePool::getInstance();
     pool.disposeAttack();
     pool.disposeEffect(true);
@@ -570,27 +579,17 @@ void FightView::onDispose() {
     pool.disposeRoleSource(true);
     pool.disposePngRoleSource(true);
     GSheetFactory::getInstance().clearAll();
-    BaseView::onDispose();
-    CorePool::getInstance().disposePool();
-    CorePool::getInstance().disposeGFrameClipPool();
-    SoundManager::getInstance().playBackGroundSound(HOME_MUSIC);
 }
 
 void FightView::releaseRound() {
-    if (group_) group_->dispose();
+    // The layers stay with the scene: what the fight put there comes off before it ends.
     for (const std::vector<Ref<display::Node>>* nodes : {&hud_, &waveDigits_, &timerDigits_})
         for (const Ref<display::Node>& node : *nodes) node->removeFromParent();
-    for (const Ref<FightPlayerElement>& icon : icons) {
-        icon->removeFromParent();
-        icon->dispose();
-    }
-    for (const Ref<PressButton>& button : {pauseBtn, autoFightBtn, handFightBtn}) {
-        if (!button) continue;
-        button->removeFromParent();
-        button->dispose();
-    }
-    if (chestTxt) chestTxt->dispose();
-    if (uiTexture) uiTexture->dispose();
+    for (const Ref<FightPlayerElement>& icon : icons) icon->removeFromParent();
+    for (const Ref<PressButton>& button : {pauseBtn, autoFightBtn, handFightBtn})
+        if (button) button->removeFromParent();
+    // Ended before the pools and sheets are let go.
+    buildScope.dispose();
     static_cast<FightRound&>(*this) = FightRound{};
     // The controller's counters, at the values a released screen gives the next fight.
     curFCounts = 1;

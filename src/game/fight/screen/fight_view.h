@@ -230,6 +230,8 @@ class FightView : public BaseView, public FightHost, private FightRound {
                     int cellH, double x0, double step, double y, double scale);
 
     void releaseRound();
+    // Lets go of the fight's attacks, effects, sheets and role pictures.
+    void releaseSources();
 
     int ownerCounts = 0;
     Handle<FightView> self_;

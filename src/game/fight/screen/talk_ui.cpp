@@ -48,7 +48,7 @@ void TalkUI::toInit() {
     pageIndex = 0;
     totalPage = static_cast<int>(pages_.talk.size());
     addMaskBG(3, true);
-    group_ = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
+    group_ = keep(CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>());
     Handle<TalkUI> self(this);
     auto done = LoadFile::boundTo(self, [](TalkUI& board, const Ref<LoadFile>& result) {
         if (board.isOpen()) board.build(result);
@@ -65,12 +65,12 @@ void TalkUI::build(const Ref<LoadFile>& result) {
     holder_ = makeRef<display::Container>();
     holder_->setTouchable(false);
     addChild(holder_);
-    panel_ = kit::picture(result->result<GTexture>(0), true);
+    panel_ = keep(kit::picture(result->result<GTexture>(0), true));
     kit::place(*this, panel_, PANEL_LEFT, PANEL_TOP);
     panel_->setWidth(PANEL_W);
     name_ = kit::textAt(*this, "F4", "", PANEL_LEFT + NAME_PLATE_X, PANEL_TOP + NAME_TOP);
     text_ = kit::textAt(*this, "F4", "", PANEL_LEFT + TEXT_X, PANEL_TOP + TEXT_Y, static_cast<int>(TEXT_W));
-    arrow_ = kit::picture(result->result<GTexture>(1), true);
+    arrow_ = keep(kit::picture(result->result<GTexture>(1), true));
     kit::place(*this, arrow_, PANEL_LEFT + ARROW_X, PANEL_TOP + ARROW_Y);
     setTalkPage();
     addToLayer(layer);
@@ -144,30 +144,27 @@ void TalkUI::onDispose() {
     if (panel_) panel_->removeTouchListeners();
     if (arrow_) arrow_->removeTouchListeners();
     removeChildren();
-    for (Ref<GBitmap>* part : {&panel_, &arrow_, &portrait_}) {
-        if (*part) (*part)->dispose();
-        part->reset();
-    }
-    name_.reset();
-    text_.reset();
-    holder_.reset();
-    if (group_) group_->dispose();
-    group_.reset();
+    // The portrait is made again with each page, so it is ended by hand.
+    if (portrait_) portrait_->dispose();
+    // Ended before their pictures are let go.
+    buildScope.dispose();
+    static_cast<TalkShowing&>(*this) = {};
     ++portraitUse_;
-    arrowAngle_ = 0;
     jumpBackCall = nullptr;
     pageIndex = 0;
     totalPage = 1;
     layer = 3;
-    if (isRealseBoardRes) {
-        LoadManager& loader = LoadManager::getInstance();
-        const std::string& own = TitleUI::getInstance().topID;
-        for (const TalkEntry& line : pages_.talk) {
-            const std::string url = portraitUrl(line.imageID);
-            if (url != own) loader.disposeByUrl(url);
-        }
-        loader.disposeByUrl(PANEL_URL);
-        loader.disposeByUrl(ARROW_URL);
-    }
+    if (isRealseBoardRes) releasePictures();
     DataBoard<TalkRecord>::onDispose();
+}
+
+void TalkUI::releasePictures() {
+    LoadManager& loader = LoadManager::getInstance();
+    const std::string& own = TitleUI::getInstance().topID;
+    for (const TalkEntry& line : pages_.talk) {
+        const std::string url = portraitUrl(line.imageID);
+        if (url != own) loader.disposeByUrl(url);
+    }
+    loader.disposeByUrl(PANEL_URL);
+    loader.disposeByUrl(ARROW_URL);
 }

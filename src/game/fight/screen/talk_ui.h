@@ -13,7 +13,19 @@ class GTextField;
 class LoadFile;
 class LoadFilesGroup;
 
-class TalkUI : public DataBoard<TalkRecord> {
+// What one showing of the board builds; the close starts the next from a fresh record.
+struct TalkShowing {
+    Ref<LoadFilesGroup> group_;
+    Ref<GBitmap> panel_;
+    Ref<GBitmap> arrow_;
+    Ref<GBitmap> portrait_;
+    Ref<GTextField> name_;
+    Ref<GTextField> text_;
+    Ref<display::Container> holder_;
+    double arrowAngle_ = 0;
+};
+
+class TalkUI : public DataBoard<TalkRecord>, private TalkShowing {
   public:
     static constexpr const char* PANEL_URL = "ui/game/icons/icon221.png";
     static constexpr const char* ARROW_URL = "ui/game/icons/icon400.png";
@@ -52,15 +64,9 @@ class TalkUI : public DataBoard<TalkRecord> {
     void setTalkPage();
     void placePortrait(int32_t imageID);
     void turnPage();
+    // Lets go of the board's pictures and the dialogue's portraits, all but the player's own.
+    void releasePictures();
 
-    TalkRecord pages_;  // the dialogue as it was opened; the openers may rewrite data meanwhile
-    Ref<LoadFilesGroup> group_;
-    Ref<GBitmap> panel_;
-    Ref<GBitmap> arrow_;
-    Ref<GBitmap> portrait_;
-    Ref<GTextField> name_;
-    Ref<GTextField> text_;
-    Ref<display::Container> holder_;
-    double arrowAngle_ = 0;
-    uint64_t portraitUse_ = 0;  // a late portrait answer for an earlier page is dropped
+    TalkRecord pages_;          // the dialogue as it was opened; the openers may rewrite data meanwhile
+    uint64_t portraitUse_ = 0;  // a late portrait answer for an earlier page or showing is dropped
 };
