@@ -123,7 +123,7 @@ TEST_F(ExploreBoards, ARetargetWhileThePickerLoadsIsDrawnForTheLatestRegion) {
     openExplore();
     waitMs(250);
     // Two dispatch taps in one frame: the second finds the picker's pictures still loading.
-    screen().tapDispatch(0);  // the handler twice: two taps in one frame, which the driver's taps cannot give
+    screen().tapDispatch(0);  // the handler twice, as two taps in one frame would reach it
     ASSERT_EQ(picker().initState, BasePopBoard::INITED);
     ASSERT_FALSE(picker().startButton());
     screen().tapDispatch(2);

@@ -588,7 +588,9 @@ void Journey::closeToHome(const std::string& from) {
     HomeView& home = HomeView::getInstance();
     auto isClose = [](const std::string& file) {
         const std::string name = std::filesystem::path(file).filename().string();
-        return name.starts_with("icon30") || name.starts_with("icon458") || name == "icon14_explore.png";
+        // Whole names: icon308 is the arena ranking's first-place badge, not a close.
+        return name == "icon30.png" || name.starts_with("icon30_") || name.starts_with("icon458") ||
+               name == "icon14_explore.png";
     };
     // The boards first, top down: each by its own close button, or by a tap beside it when it has none.
     auto topBoard = [] {
