@@ -20,7 +20,10 @@ class ExploreJourney : public HomeJourney {
     static ExplorePetTip& picker() { return ExplorePetTip::getInstance(); }
     static ExploreRewardTips& rewards() { return ExploreRewardTips::getInstance(); }
     // The reward board's line of the time to the next reward, or "" while it shows none.
-    static std::string rewardsLine() { return textUnderMatching(rewards(), ".*" + ExploreRewardTips::UNTIL_REWARD); }
+    static std::string rewardsLine() {
+        return textUnderMatching(
+            rewards(), [](const std::string& text) { return text.ends_with(ExploreRewardTips::UNTIL_REWARD); });
+    }
     sandbox::ExploreSandbox& explore(const std::string& account = "veteran") {
         return sandbox::exploreState(server(), account);
     }

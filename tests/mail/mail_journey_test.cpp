@@ -1,8 +1,6 @@
 // The mail box over a real connection: the pushed state on the bar, unread first, a detail and its claim, claim all.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "framework/net/command_config.h"
 #include "game/mail/mail_tip.h"
 #include "game/mail/mail_tip1.h"
@@ -22,10 +20,15 @@ class MailJourney : public HomeJourney {
     }
     // The attachment entries the detail board shows, in order: its texts that end in a count ("x20", "药水 x3").
     static std::vector<std::string> shownEntries() {
-        static const std::regex entry("(^| )x[0-9]+$");
+        auto endsInCount = [](const std::string& text) {
+            const size_t x = text.rfind('x');
+            if (x == std::string::npos || (x > 0 && text[x - 1] != ' ')) return false;
+            size_t at = x + 1;
+            return digitsAt(text, at, 1, std::string::npos) && at == text.size();
+        };
         std::vector<std::string> entries;
         for (const std::string& text : textsUnder(MailTip1::getInstance()))
-            if (std::regex_search(text, entry)) entries.push_back(text);
+            if (endsInCount(text)) entries.push_back(text);
         return entries;
     }
     void pushState(int state) {

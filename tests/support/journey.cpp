@@ -630,7 +630,12 @@ void Journey::closeToHome(const std::string& from) {
             },
             "a screen in place on the way home from " + from, 1200);
         BaseView* view = navigator.getCurrentView();
-        if (view == &home) return;
+        if (view == &home) {
+            // Home is reached only with nothing of the way left over it.
+            if (!BasePopBoard::openBoards().empty())
+                stop(typeName(*BasePopBoard::openBoards().back()) + " still open at home, on the way from " + from);
+            return;
+        }
         const display::Node* close = nullptr;
         const double w = stage().stageWidth(), h = stage().stageHeight();
         if (view->container) {

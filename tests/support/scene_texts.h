@@ -3,7 +3,8 @@
 // shown, in the order the scene holds them, and the pictures beside them. Gmock's matchers then ask for whole texts,
 // which shows() cannot.
 #include <algorithm>
-#include <regex>
+#include <cctype>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,12 +27,19 @@ inline size_t countTextsUnder(display::Node& root, const std::string& part) {
                                              [&](const std::string& t) { return t.find(part) != std::string::npos; }));
 }
 
-// The first shown text under a node that matches the whole pattern, or "" when none does.
-inline std::string textUnderMatching(display::Node& root, const std::string& pattern) {
-    const std::regex whole(pattern);
+// The first shown text under a node that the test accepts, or "" when none does. (No std::regex: GCC's flow analysis
+// under the sanitizers reports its inner states as maybe uninitialized.)
+inline std::string textUnderMatching(display::Node& root, const std::function<bool(const std::string&)>& accepts) {
     for (const std::string& text : textsUnder(root))
-        if (std::regex_match(text, whole)) return text;
+        if (accepts(text)) return text;
     return "";
+}
+
+// A count of digits at `at`, of `least` to `most` of them; moves `at` past them.
+inline bool digitsAt(const std::string& text, size_t& at, size_t least, size_t most) {
+    size_t n = 0;
+    while (at < text.size() && n < most && std::isdigit(static_cast<unsigned char>(text[at]))) ++at, ++n;
+    return n >= least;
 }
 
 // A shown picture of this file (its name or the end of its url) in the group that holds the shown text: the dot on
@@ -51,5 +59,10 @@ inline bool nodeShown(const display::Node* node) {
     return node && node->visible();
 }
 
-// A running countdown as the screens show it: hours, minutes and seconds.
-inline const std::string COUNTDOWN = "[0-9]+:[0-9]{2}:[0-9]{2}";
+// A running countdown as the screens show it, the whole text: hours, minutes and seconds.
+inline bool COUNTDOWN(const std::string& text) {
+    size_t at = 0;
+    if (!digitsAt(text, at, 1, std::string::npos) || at >= text.size() || text[at++] != ':') return false;
+    if (!digitsAt(text, at, 2, 2) || at >= text.size() || text[at++] != ':') return false;
+    return digitsAt(text, at, 2, 2) && at == text.size();
+}

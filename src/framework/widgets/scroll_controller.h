@@ -32,8 +32,7 @@ class ScrollController : public GSprite {
 
     void init(const Ref<GSprite>& content, double width, double height, display::Stage* stage);
     void setScrollContainerH(int32_t height);
-    // Meant for an owner's set-up while the content is still empty; every list here gives its height through
-    // setScrollContainerH once it is filled instead, so nothing calls it.
+    // Nothing in the game calls it: every list gives its height through setScrollContainerH once it is filled.
     void updateScroll();
     void setContentY(int32_t offset);
     void setScrollMaskHeight(double height);

@@ -62,10 +62,9 @@ class MyHomeHandler : public MessageHanlder {
 
     // ---- fight set-ups, shared by every fight kind (my_home_handler_fights.cpp). Each reads its piece whole, then
     // builds the fight records from it.
-    // The stage and the introductory fight read their set-up through reciveFightData. The other fight kinds' readers
-    // parse their whole message first and then build with the same halves (readFighter/readBadgeList, then
-    // buildFighter/applyBadges) that getPlayerData, getMonsterData and reciveBadgeData wrap, so no reader here calls
-    // those three one-piece wrappers.
+    // The stage and the introductory fight read their set-up through reciveFightData. The other fight kinds parse
+    // their whole message first and then build with the same halves (readFighter/readBadgeList, then buildFighter/
+    // applyBadges), so nothing in the game calls the three one-piece readers below.
     void reciveFightData(GBytesArray& in);
     Ref<IntelligentPojo> getPlayerData(GBytesArray& in, int32_t code);
     Ref<IntelligentPojo> getMonsterData(GBytesArray& in, int32_t code);
