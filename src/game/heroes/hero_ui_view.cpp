@@ -39,7 +39,7 @@
 namespace {
 using hero_parts::careerIndex;
 constexpr double PANEL_X = 467, PANEL_Y = 90, PANEL_W = 445, PANEL_H = 538;
-constexpr double SLOT = 85, SLOT_H = 88, BUTTON = 50;
+constexpr double SLOT = 85, SLOT_H = 88, BUTTON = 50, ARROW_GAP = 4;
 constexpr uint32_t SLOT_FILL = 0x323A46, SLOT_BORDER = 0xC9B27A;
 constexpr const char* TABS[] = {"属性", "技能", "晶石"};
 constexpr double MODEL_X = 698, MODEL_Y = 372, MODEL_HIT_W = 150, MODEL_HIT_H = 190;
@@ -202,10 +202,12 @@ void HeroUIView::build() {
         button->setVisible(false);
         return button;
     };
+    // Between the two gear columns, beside the model: the panel's margins are too narrow to hold them clear of the
+    // slots.
     leftArrow_ = arrow(false);
-    leftArrow_->setPosition(PANEL_X - 8, MODEL_Y - 150);
+    leftArrow_->setPosition(SLOT_AT[0].x + SLOT + ARROW_GAP, MODEL_Y - 150);
     rightArrow_ = arrow(true);
-    rightArrow_->setPosition(PANEL_X + PANEL_W - 40, MODEL_Y - 150);
+    rightArrow_->setPosition(SLOT_AT[3].x - ARROW_GAP - rightArrow_->width(), MODEL_Y - 150);
     heroParts_ = makeRef<display::Container>();
     container->addChild(heroParts_);
     buildHeroParts();
