@@ -18,6 +18,7 @@
 #include "display/image.h"
 #include "display/stage.h"
 #include "display/text_field.h"
+#include "framework/config/app_config.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/frames.h"
@@ -38,7 +39,7 @@ using display::Rect;
 constexpr double MIN_CONTRAST = 3.0;
 constexpr int INK_DIFF = 40;             // summed channel difference that marks a pixel as drawn by a text
 constexpr size_t OVER_LAYER = 4;         // the first layer above the screens and the top bar
-constexpr double OVERLAP_TOLERANCE = 4;  // neighbours that touch by an outline or a point or two of air
+constexpr double OVERLAP_TOLERANCE = 4;  // design points: neighbours that touch by an outline or a point of air
 
 struct Text {
     Node* node = nullptr;
@@ -581,6 +582,7 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
     // one of another owner that a control or a row holds whole covers it.
     scene.measureItems();
     const Rect& screen = scene.screen_;
+    const double touching = OVERLAP_TOLERANCE * AppConfig::AppScaleRate;  // stage pixels grow with the screen
     for (size_t i = 0; i < scene.items.size(); ++i) {
         for (size_t j = i + 1; j < scene.items.size(); ++j) {
             const Item& a = scene.items[i];
@@ -590,7 +592,7 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             // A control of the list that holds a row is that row's, though the list groups it apart from the row.
             if (a.cell != b.cell && a.list && a.list == b.list) continue;
             const Rect both = a.drawn->intersection(*b.drawn);
-            if (both.width <= OVERLAP_TOLERANCE || both.height <= OVERLAP_TOLERANCE) continue;
+            if (both.width <= touching || both.height <= touching) continue;
             // One part's control held whole by a larger one of the same part stands on it: an arrow on its dialogue
             // panel, a lock on its button, a cover on a closed region.
             const bool whole = containsRect(*a.drawn, *b.drawn, 3) || containsRect(*b.drawn, *a.drawn, 3);
