@@ -156,7 +156,8 @@ void frame(Canvas& c, const ArtRow& row) {
 }
 
 void rowStyle(Canvas& c, const ArtRow& row) {
-    const Tint t = tintOf(row.variant, {hexColour(0x36495D), hexColour(0x27384A), hexColour(0x4A627A)});
+    // The top is dark enough for the green and gold figures that lists write on their rows' first line.
+    const Tint t = tintOf(row.variant, {hexColour(0x30435A), hexColour(0x27384A), hexColour(0x4A627A)});
     const double radius = std::min(8.0, c.height() / 4.0);
     plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 1.5);
     cairo_rectangle(c.cr(), 4, c.height() * 0.2, 3, c.height() * 0.6);
