@@ -245,7 +245,8 @@ void HightLadderUIView::buildCooldown() {
 void HightLadderUIView::setRecordBtn(bool on) {
     if (!recordBtn_) return;
     if (on) {
-        recordBtn_->setTipNumber("", 0, 0);
+        // On the top right corner, clear of the label that fills the button's face.
+        recordBtn_->setTipNumber("", recordBtn_->faceWidth() - 14, -12);
     } else {
         recordBtn_->removeTipNumber();
     }
