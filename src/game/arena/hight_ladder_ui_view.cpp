@@ -245,8 +245,8 @@ void HightLadderUIView::buildCooldown() {
 void HightLadderUIView::setRecordBtn(bool on) {
     if (!recordBtn_) return;
     if (on) {
-        // On the top right corner, clear of the label that fills the button's face.
-        recordBtn_->setTipNumber("", recordBtn_->faceWidth() - 14, -12);
+        // Past the end of the label that fills the face, and below the ladder list that would cover its top.
+        recordBtn_->setTipNumber("", recordBtn_->faceWidth() - 8, -2);
     } else {
         recordBtn_->removeTipNumber();
     }
