@@ -210,7 +210,14 @@ TEST_F(Arena, WithNoAttemptsLeftTheResetDialogRestoresThem) {
 
 TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     connect();
+    TitleUI::getInstance().data.pvpRecordRedBall = true;
     openArena();
+    // The dot stands on the button's top right corner, not over the first glyph of its label.
+    const GSimpleButton& records = *HightLadderUIView::getInstance().recordButton();
+    ASSERT_TRUE(records.tipShown());
+    const GBitmap& dot = *records.tipImage();
+    EXPECT_GT(dot.x(), records.faceWidth() / 2);
+    EXPECT_LT(dot.y(), 0);
     tapPicture("icon432_highladder.png");
     untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT_RECORD);
     until([this] { return shows("暂无比赛记录"); }, "the toast");

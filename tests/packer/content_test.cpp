@@ -1,5 +1,6 @@
 // The sample content as packed into the package by ./test: the shared library, the bitmap font and the roles
 // hold what the client relies on.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,23 @@ TEST(Content, SharedLibraryHoldsItsPiecesInOrder) {
             for (int x = f.x; x < f.x + f.w; ++x) seen += platform::alpha(picture->at(x, y)) > 0;
         EXPECT_GT(seen, f.w * f.h / 10) << f.filename;
     }
+}
+
+// The world map's chapter list fades out at its ends: its edge picture is see-through where it meets the tiles and
+// the list's colour at the list's end, not a dark bar over the first and last tile.
+TEST(Content, TheChapterListsEdgeFadesFromClearToThePlate) {
+    auto atlas = readAtlas(readBytes(package() / "ui/game/worldmap/worldmap_p.apj"), false);
+    ASSERT_TRUE(atlas);
+    auto picture = pack::decodePng(atlas->picture);
+    ASSERT_TRUE(picture);
+    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
+                                    [](const AtlasFrame& f) { return f.filename == "icn2.png"; });
+    ASSERT_NE(found, atlas->frames.end());
+    const AtlasFrame& f = *found;
+    const int middle = f.x + f.w / 2;
+    EXPECT_LT(platform::alpha(picture->at(middle, f.y)), 0x20);
+    EXPECT_GT(platform::alpha(picture->at(middle, f.y + f.h - 1)), 0xD0);
+    EXPECT_LT(platform::alpha(picture->at(middle, f.y + f.h / 2)), 0xA0);
 }
 
 TEST(Content, PreloadFilesArePresent) {
