@@ -53,6 +53,9 @@ class TutorialJourney : public HomeJourney {
         }
         p.normal[1].open = true;
         p.normal[1].stages.front().open = true;
+        // As the sandbox leaves the first chapter cleared: its hard chapter's first stage open.
+        p.hard[0].open = true;
+        p.hard[0].stages.front().open = true;
         return p;
     }
     // Logs the account `new` in with this role.
