@@ -65,7 +65,6 @@ class ActionUI : public BasePopBoard, private ActionShowing {
     display::Node* goButton() const { return goBtn_.get(); }
     display::Node* closeButton() const { return closeBtn_.get(); }
     bool goShown() const;
-    bool captionShown() const;
     size_t awardIcons() const { return awardIcons_.size(); }
     const Ref<GBitmap>& awardIcon(size_t i) const { return awardIcons_[i]; }
     display::Node* countPlate(size_t i) const { return i < countPlates_.size() ? countPlates_[i].get() : nullptr; }
