@@ -2,6 +2,7 @@
 // challenge cooldown.
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "sandbox/changes.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
@@ -26,6 +27,13 @@ ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
         me.merit = 0;  // nothing earned yet
     }
     return arena.players.emplace(session.account, me).first->second;
+}
+
+// When a record's fight was, as the records board shows it: the local hour and minute of the sandbox's clock.
+std::string clockText(int64_t epochSeconds) {
+    const platform::LocalTime t = platform::localTime(epochSeconds * 1000);
+    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(t.hour) + ":" + two(t.minute);
 }
 
 // A bot's team: three heroes of its level, weaker than an account's line-up of the same level.
@@ -262,7 +270,7 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
                        .won = won,
                        .rankState = 0,
                        .change = 0,
-                       .time = "10:00"};
+                       .time = clockText(sandbox.now())};
     if (won && bot != arena.bots.end() && bot->rank < me.rank) {
         record.rankState = 1;
         record.change = me.rank - bot->rank;
