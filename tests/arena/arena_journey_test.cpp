@@ -334,6 +334,7 @@ TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) 
 
 TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     connect();
+    asVeteran();
     openArena();
     HightLadderUIView& view = HightLadderUIView::getInstance();
     ASSERT_FALSE(view.rows().empty());
@@ -356,7 +357,11 @@ TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     tapNode(*team.portrait(2), "portrait 2");
     EXPECT_EQ(team.curSelectIndex, 2);
     EXPECT_EQ(team.lastSelectIndex, 0);
-    EXPECT_EQ(team.stars().size(), 3u);
+    ASSERT_EQ(team.stars().size(), 3u);
+    for (const Ref<GBitmap>& star : team.stars()) {
+        ASSERT_TRUE(star->getGTextrue());
+        EXPECT_TRUE(star->getGTextrue()->texture) << "drawn after the first hero's star was cleared";
+    }
     EXPECT_TRUE(shows(std::to_string(team.data->teams[2].fightPower)));
     shot("arena_team");
     ASSERT_NE(team.portrait(0), nullptr);
