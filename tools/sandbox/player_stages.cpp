@@ -168,6 +168,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     stage.used += 1;
     stage.clears += 1;
     if (f.kind == 0) countDailyTask(sandbox, session, DAILY_NORMAL_CLEARS);
+    if (f.kind == 1) countTask(sandbox, session, COUNT_HARD_CLEARS);
     stage.stars = std::max(stage.stars, std::clamp(stars, 0, 3));
 
     std::vector<std::pair<int, const StageState*>> updates{{f.kind, &stage}};
