@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "display/skeleton/skeleton_data.h"
 #include "framework/resources/max_rects_bin_pack.h"
@@ -227,6 +228,44 @@ TEST(Content, EachHeroHasItsOwnLook) {
         for (size_t b = a + 1; b < heroes.size(); ++b) EXPECT_NE(heroes[a], heroes[b]) << 101 + a << " and " << 101 + b;
         EXPECT_EQ(atlasOf(static_cast<int>(a) + 1), heroes[a]) << "avatar " << a + 1;
     }
+}
+
+// The challenge board draws a stage with its own picture (the table's fight_pic, an icon) and the world map with
+// its tile (pic): both show the same foe, so a boss tile opens on the boss and not on a plain zombie.
+TEST(Content, EachStageShowsOneFoeOnItsTileAndItsBoard) {
+    const fs::path root = package().parent_path().parent_path().parent_path() / "content";
+    // The glyph of every row of an art list, by its file name.
+    auto glyphs = [](const fs::path& list) {
+        std::map<std::string, std::string> byFile;
+        std::ifstream in(list);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream row(line);
+            std::string atlas, file, size, style, glyph;
+            if (line.empty() || line[0] == '#' || !(row >> atlas >> file >> size >> style >> glyph)) continue;
+            byFile[file] = glyph;
+        }
+        return byFile;
+    };
+    const std::map<std::string, std::string> icons = glyphs(root / "home/art.txt");
+    const std::map<std::string, std::string> tiles = glyphs(root / "campaign/art.txt");
+    std::ifstream table(root / "tables/stage.tsv");
+    std::string header;
+    ASSERT_TRUE(std::getline(table, header));
+    int stages = 0;
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        ASSERT_GE(cells.size(), 10u) << line;
+        const std::string& name = cells[1];
+        const auto tile = tiles.find(cells[8] + ".jpg");
+        const auto icon = icons.find(cells[9] + ".png");
+        ASSERT_NE(tile, tiles.end()) << name << ": no tile " << cells[8];
+        ASSERT_NE(icon, icons.end()) << name << ": no icon " << cells[9];
+        EXPECT_EQ(icon->second, tile->second) << "stage " << cells[0] << " (" << name << ")";
+        ++stages;
+    }
+    EXPECT_GT(stages, 10);
 }
 
 }  // namespace
