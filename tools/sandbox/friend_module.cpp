@@ -221,11 +221,15 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             return true;
         case FRIEND_SPE_EGY_ACCEPT:
             in.end();
-            if (s.helperIsFriend == 1 && s.helperCollected == 0) {
-                s.helperCollected = 1;
-                addEnergy(sandbox, session, GIFT);
-                session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
+            // The module has no refusal: one that gives nothing (the robot not yet a friend, or today's taken) is
+            // answered under its own number, which the client reads as nothing, so the row stays as it is.
+            if (s.helperIsFriend != 1 || s.helperCollected != 0) {
+                session.send(wire::FRIEND, FRIEND_SPE_EGY_ACCEPT);
+                return true;
             }
+            s.helperCollected = 1;
+            addEnergy(sandbox, session, GIFT);
+            session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(HELPER_ID).i32(s.acceptCur));
             return true;
         case FRIEND_SPE_FRIEND_ACCEPT: {

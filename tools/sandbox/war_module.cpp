@@ -13,8 +13,28 @@ constexpr int32_t JOIN_COINS = 5000, JOIN_DIAMONDS = 50;
 constexpr int32_t GOTO_COST = 1;
 // A won duel pays gold; camp fights give no experience.
 const FightRewards WAR_WIN{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
+// The points that came back since the member last asked: one each regain time while below the most.
+void regainPoints(const WarState& war, WarMember& me, int64_t now) {
+    if (me.points >= me.maxPoints) {
+        me.regainFrom = 0;
+        return;
+    }
+    if (me.regainFrom == 0 || me.regainFrom > now) me.regainFrom = now;
+    const int64_t back = (now - me.regainFrom) / war.regainSeconds;
+    me.points = static_cast<int32_t>(std::min<int64_t>(me.maxPoints, me.points + back));
+    me.regainFrom = me.points >= me.maxPoints ? 0 : me.regainFrom + back * war.regainSeconds;
+}
+
 WarMember& memberOf(Sandbox& sandbox, Session& session) {
-    return sandbox.war.members[session.account];
+    WarMember& me = sandbox.war.members[session.account];
+    regainPoints(sandbox.war, me, sandbox.now());
+    return me;
+}
+
+// Seconds until the next point comes back; 0 while the points are full.
+int32_t regainLeft(Sandbox& sandbox, const WarMember& me) {
+    if (me.points >= me.maxPoints || me.regainFrom == 0) return 0;
+    return static_cast<int32_t>(std::max<int64_t>(0, me.regainFrom + sandbox.war.regainSeconds - sandbox.now()));
 }
 
 int32_t cooldownLeft(Sandbox& sandbox, const WarMember& me) {
@@ -25,7 +45,7 @@ void sendMap(Sandbox& sandbox, Session& session) {
     const int32_t camp = sandbox.war.camps[session.account];
     const WarMember& me = memberOf(sandbox, session);
     FieldWriter w;
-    w.i8(camp).i32(me.city).i32(0).i32(me.points).i32(me.maxPoints).i32(0);
+    w.i8(camp).i32(me.city).i32(0).i32(me.points).i32(me.maxPoints).i32(regainLeft(sandbox, me));
     w.i32(sandbox.account(session.account).player.cityMoney);
     w.i8(static_cast<int32_t>(sandbox.war.owners.size()));
     for (const auto& [city, owner] : sandbox.war.owners) w.i32(city).i8(owner);
@@ -107,6 +127,8 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
         removeWaitPanel(session);
         return;
     }
+    // A point spent from full starts the regain's clock.
+    if (me.points >= me.maxPoints) me.regainFrom = sandbox.now();
     --me.points;
     me.fighting = id;
     me.cooldownEnds = sandbox.now() + sandbox.war.cooldownSeconds;

@@ -1,0 +1,75 @@
+// The sandbox's challenge points: one comes back each regain time while below the most, and the map says when.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/sandbox_replies.h"
+
+namespace {
+
+class WarPoints : public SandboxFrames {
+  protected:
+    static constexpr int64_t T0 = 1785549600;
+    struct MapPoints {
+        int32_t points, most, tick;
+    };
+    MapPoints map() {
+        out.clear();
+        request(session, sandbox::wire::WAR, sandbox::wire::WAR_VIEW, {});
+        EXPECT_FALSE(out.empty());
+        sandbox::FieldReader in(out.back().fields);
+        in.i8();
+        in.i32();
+        in.i32();
+        const int32_t points = in.i32(), most = in.i32(), tick = in.i32();
+        return {points, most, tick};
+    }
+    sandbox::WarMember& me() { return server.war.members["veteran"]; }
+};
+
+TEST_F(WarPoints, APointSpentFromFullComesBackAfterTheRegainTimeOneAtATimeUpToTheMost) {
+    server.setClock(T0);
+    me().city = 3;
+    request(session, sandbox::wire::WAR, sandbox::wire::WAR_FIGHT, sandbox::FieldWriter().text("w31"));
+    MapPoints m = map();
+    EXPECT_EQ(m.points, 9);
+    EXPECT_EQ(m.tick, 1200) << "the map's countdown to the next point";
+    server.setClock(T0 + 1199);
+    m = map();
+    EXPECT_EQ(m.points, 9);
+    EXPECT_EQ(m.tick, 1);
+    server.setClock(T0 + 1200);
+    m = map();
+    EXPECT_EQ(m.points, 10);
+    EXPECT_EQ(m.tick, 0) << "full: nothing to count";
+
+    // Several regain times at once give as many points, and never more than the most.
+    me().points = 2;
+    me().regainFrom = T0 + 1200;
+    server.setClock(T0 + 1200 + 2 * 1200 + 100);
+    m = map();
+    EXPECT_EQ(m.points, 4);
+    EXPECT_EQ(m.tick, 1100);
+    server.setClock(T0 + 1200 + 50 * 1200);
+    m = map();
+    EXPECT_EQ(m.points, m.most);
+    EXPECT_EQ(m.tick, 0);
+    EXPECT_EQ(me().regainFrom, 0);
+}
+
+TEST_F(WarPoints, TheCityShowsThePointsThatCameBackAndAFightCanSpendThem) {
+    server.setClock(T0);
+    me().city = 3;
+    me().points = 0;
+    me().regainFrom = T0;
+    server.setClock(T0 + 1200);
+    out.clear();
+    request(session, sandbox::wire::WAR, sandbox::wire::WAR_FIGHT, sandbox::FieldWriter().text("w31"));
+    EXPECT_THAT(commands(), ::testing::Contains(std::pair{sandbox::wire::WAR, sandbox::wire::WAR_FIGHT}))
+        << "the point that came back is there to spend";
+    EXPECT_EQ(me().points, 0);
+    EXPECT_EQ(me().regainFrom, T0 + 1200) << "the next point's time runs on from the last";
+}
+
+}  // namespace

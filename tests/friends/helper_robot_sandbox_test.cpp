@@ -1,0 +1,47 @@
+// The sandbox's helper robot: its vitality is given once a day, and only once it is a friend.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/sandbox_replies.h"
+
+namespace {
+
+constexpr int ROBOT_ENERGY = 12, ROBOT_FRIEND = 13, FRIEND_VIEW = 1, ACCEPT_ENERGY = 7;
+
+class HelperRobot : public SandboxFrames {
+  protected:
+    std::vector<std::pair<int, int>> ask(int command) {
+        out.clear();
+        request(session, sandbox::wire::FRIEND, command, {});
+        return commands();
+    }
+    int32_t energy() {
+        sandbox::PlayerState& p = server.account("veteran").player;
+        p.refreshEnergy(server.now());
+        return p.life;
+    }
+};
+
+TEST_F(HelperRobot, ItsVitalityIsRefusedBeforeItIsAFriendAndAfterItIsTakenAndGivenOnceBetween) {
+    server.setClock(1785549600);
+    const sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    ASSERT_EQ(s.helperIsFriend, 0);
+    const int32_t before = energy();
+    const std::vector<std::pair<int, int>> refused{{sandbox::wire::FRIEND, ROBOT_ENERGY}};
+    // No "collected" answer: the client reads its own number as nothing, so the row keeps its "同意".
+    EXPECT_EQ(ask(ROBOT_ENERGY), refused) << "not yet a friend";
+    EXPECT_EQ(energy(), before);
+    EXPECT_EQ(s.helperCollected, 0);
+
+    EXPECT_THAT(ask(ROBOT_FRIEND), ::testing::ElementsAre(std::pair{sandbox::wire::FRIEND, FRIEND_VIEW}));
+    EXPECT_THAT(ask(ROBOT_ENERGY), ::testing::Contains(std::pair{sandbox::wire::FRIEND, ACCEPT_ENERGY}));
+    EXPECT_EQ(energy(), before + 20);
+    EXPECT_EQ(s.helperCollected, 1);
+
+    EXPECT_EQ(ask(ROBOT_ENERGY), refused) << "today's is taken";
+    EXPECT_EQ(energy(), before + 20);
+}
+
+}  // namespace
