@@ -239,10 +239,12 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 sendList(session, s);
                 return true;
             }
-            in.text();
+            const std::string owner = in.text();
             const std::string text = in.text();
             in.end();
-            s.notes.insert(s.notes.begin(), {++s.lastNote, p.playerID, p.name, text});
+            // A note on another player's board is that player's, not one of the account's own board.
+            if (owner.empty() || owner == p.playerID)
+                s.notes.insert(s.notes.begin(), {++s.lastNote, p.playerID, p.name, text});
             session.send(wire::FRIEND, PLAYER_NOTE_WRITE, FieldWriter().text(p.playerID).text(p.name).text(text));
             return true;
         }

@@ -494,4 +494,10 @@ void pushTopBar(Sandbox& sandbox, Session& session);
 int32_t allServerClaimable(Sandbox& sandbox, const std::string& account);
 void pushAchieveCounts(Sandbox& sandbox, Session& session);
 
+// What waits for an account in the books of a feature, for the post-login state's dots.
+bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip);
+bool exploreRewardWaiting(Sandbox& sandbox, const std::string& account);
+int32_t freeRecruitsNow(Sandbox& sandbox, const std::string& account);
+bool activityAttemptsLeft(const EventsState& events);
+
 }  // namespace sandbox

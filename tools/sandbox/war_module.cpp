@@ -2,6 +2,7 @@
 // cooldown, the records and the city board. The client checks nothing; these answers decide.
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "sandbox/changes.h"
 #include "sandbox/modules.h"
 
@@ -122,11 +123,9 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
     WarMember& me = memberOf(sandbox, session);
     const std::vector<WarPlayer>& players = sandbox.war.players[me.city];
     auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
-    if (other == players.end() || me.points <= 0 || cooldownLeft(sandbox, me) > 0) {
-        sendDialog(sandbox, session, {.body = me.points <= 0 ? "挑战值不足" : "冷却中，无法挑战", .leftLabel = "确定"});
-        removeWaitPanel(session);
-        return;
-    }
+    if (other == players.end()) return refuseAction(sandbox, session, "该玩家已不在此城");
+    if (me.points <= 0) return refuseAction(sandbox, session, "挑战值不足");
+    if (cooldownLeft(sandbox, me) > 0) return refuseAction(sandbox, session, "冷却中，无法挑战");
     // A point spent from full starts the regain's clock.
     if (me.points >= me.maxPoints) me.regainFrom = sandbox.now();
     --me.points;
@@ -143,6 +142,13 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
     session.send(wire::WAR, wire::WAR_FIGHT, w);
 }
 
+// A record's time: the local hour and minute of the fight.
+std::string fightTime(int64_t now) {
+    const platform::LocalTime t = platform::localTime(now * 1000);
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return two(t.hour) + ":" + two(t.minute);
+}
+
 // Only a win over the player being fought counts; the record and its dot follow either way.
 void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t result) {
     WarMember& me = memberOf(sandbox, session);
@@ -155,31 +161,32 @@ void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t
                                                        .icon = other != players.end() ? other->icon : 0,
                                                        .won = won,
                                                        .streak = me.streak,
-                                                       .time = "21:30",
+                                                       .time = fightTime(sandbox.now()),
                                                        .text = won ? "" : "挑战失败，损失1点挑战值"});
     me.fighting.clear();
     FieldWriter w;
     writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, won ? 3 : 0, WAR_WIN);
     session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
+    me.newRecords = true;
     pushRecordDot(session, true);
 }
 
+// The screen counts its cooldown by frames, slower than the clock: a clear that comes once the cooldown is over
+// costs nothing and only ends the screen's row.
 void clearCooldown(Sandbox& sandbox, Session& session) {
-    PlayerState& p = sandbox.account(session.account).player;
-    if (p.gold < sandbox.war.clearPrice) {
-        sendDialog(sandbox, session, {.body = "钻石不足", .leftLabel = "确定"});
-        removeWaitPanel(session);
-        return;
+    WarMember& me = memberOf(sandbox, session);
+    if (cooldownLeft(sandbox, me) > 0) {
+        Changes changes(sandbox, session);
+        if (!changes.shortOf({.diamonds = sandbox.war.clearPrice}).empty()) return refuseForDiamonds(session);
+        changes.charge({.diamonds = sandbox.war.clearPrice});
+        changes.push();
+        me.cooldownEnds = 0;
     }
-    Changes changes(sandbox, session);
-    changes.charge({.diamonds = sandbox.war.clearPrice});
-    changes.push();
-    memberOf(sandbox, session).cooldownEnds = 0;
     session.send(wire::WAR, wire::CLEAR_CD, FieldWriter{});
 }
 
 void sendRecords(Sandbox& sandbox, Session& session) {
-    const WarMember& me = memberOf(sandbox, session);
+    WarMember& me = memberOf(sandbox, session);
     FieldWriter w;
     w.i8(static_cast<int32_t>(me.records.size()));
     for (const WarRecordRow& r : me.records) {
@@ -187,6 +194,11 @@ void sendRecords(Sandbox& sandbox, Session& session) {
         w.text(r.text);
     }
     session.send(wire::WAR, wire::FIGHT_RECORD, w);
+    // Looked at: the dot goes.
+    if (me.newRecords) {
+        me.newRecords = false;
+        pushRecordDot(session, false);
+    }
 }
 
 void buy(Sandbox& sandbox, Session& session, int32_t city, int32_t count) {

@@ -45,6 +45,7 @@ struct WarMember {
     int32_t bought = 0;
     std::string fighting;
     std::vector<WarRecordRow> records;
+    bool newRecords = false;  // a record the member has not looked at: the records dot
 };
 
 struct WarState {

@@ -1,4 +1,5 @@
-// The sandbox's helper robot: its vitality is given once a day, and only once it is a friend.
+// The sandbox's friends: the helper robot's vitality is given once a day, and only once it is a friend; a note
+// written on another player's board stays off the account's own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,19 @@ TEST_F(HelperRobot, ItsVitalityIsRefusedBeforeItIsAFriendAndAfterItIsTakenAndGiv
 
     EXPECT_EQ(ask(ROBOT_ENERGY), refused) << "today's is taken";
     EXPECT_EQ(energy(), before + 20);
+}
+
+TEST_F(HelperRobot, ANoteOnAnotherPlayersBoardIsNotKeptOnTheOwnBoard) {
+    const sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    const size_t notes = s.notes.size();
+    const std::string own = server.account("veteran").player.playerID;
+    for (const std::string& owner : {std::string("p1002"), std::string(), own}) {
+        out.clear();
+        request(session, sandbox::wire::FRIEND, ROBOT_FRIEND, sandbox::FieldWriter().text(owner).text("留言"));
+        EXPECT_THAT(commands(), ::testing::ElementsAre(std::pair{sandbox::wire::FRIEND, ROBOT_FRIEND}))
+            << "the open board shows the new note, whoever's it is";
+    }
+    EXPECT_EQ(s.notes.size(), notes + 2) << "only the two on the own board";
 }
 
 }  // namespace
