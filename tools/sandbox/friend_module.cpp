@@ -169,7 +169,11 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             // The reply marks the row as given, so a gift that is not made gets a refusal instead.
             FriendLink* f = linkOf(s, id);
-            if (!f || f->send != 0) {
+            if (!f) {
+                refuseAction(sandbox, session, "对方不是你的好友");
+                return true;
+            }
+            if (f->send != 0) {
                 refuseAction(sandbox, session, "今天已经赠送过体力了");
                 return true;
             }

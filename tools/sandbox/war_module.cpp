@@ -2,8 +2,8 @@
 // cooldown, the records and the city board. The client checks nothing; these answers decide.
 #include <algorithm>
 
-#include "platform/clock.h"
 #include "sandbox/changes.h"
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -142,13 +142,6 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
     session.send(wire::WAR, wire::WAR_FIGHT, w);
 }
 
-// A record's time: the local hour and minute of the fight.
-std::string fightTime(int64_t now) {
-    const platform::LocalTime t = platform::localTime(now * 1000);
-    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return two(t.hour) + ":" + two(t.minute);
-}
-
 // Only a win over the player being fought counts; the record and its dot follow either way.
 void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t result) {
     WarMember& me = memberOf(sandbox, session);
@@ -161,7 +154,7 @@ void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t
                                                        .icon = other != players.end() ? other->icon : 0,
                                                        .won = won,
                                                        .streak = me.streak,
-                                                       .time = fightTime(sandbox.now()),
+                                                       .time = localHourMinute(sandbox.now()),
                                                        .text = won ? "" : "挑战失败，损失1点挑战值"});
     me.fighting.clear();
     FieldWriter w;
