@@ -1,5 +1,5 @@
 // The sandbox's camp war: challenge points come back each regain time while below the most, and the map says when;
-// a cooldown is cleared for its price only while it runs; a fight's record bears its time.
+// a cooldown is cleared for its price only while it runs; only the fight under way keeps a record, with its time.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_F(WarPoints, ACooldownIsClearedForItsPriceOnlyWhileItRunsAndForWantOfDiamon
     }
 }
 
-TEST_F(WarPoints, AFightAtAPlayerWhoIsNotThereIsRefusedAsSuchAndARecordBearsTheFightsTime) {
+TEST_F(WarPoints, AFightAtAnAbsentPlayerIsRefusedAsSuchAndOnlyTheFightUnderWayKeepsARecordWithItsTime) {
     platform::setLocalOffsetSeconds(0);
     server.setClock(T0 + 5 * 60);  // 02:05
     me().city = 3;
@@ -118,10 +118,18 @@ TEST_F(WarPoints, AFightAtAPlayerWhoIsNotThereIsRefusedAsSuchAndARecordBearsTheF
     EXPECT_NE(dialog.find("该玩家已不在此城"), std::string::npos);
     EXPECT_EQ(me().points, me().maxPoints) << "nothing spent";
 
+    // A result with no fight under way is answered and keeps nothing.
+    out.clear();
+    request(session, sandbox::wire::WAR, sandbox::wire::WAR_FIGHT_RESULT, sandbox::FieldWriter().text("w31").i8(2));
+    EXPECT_THAT(commands(), ::testing::Contains(std::pair{sandbox::wire::WAR, sandbox::wire::WAR_FIGHT_RESULT}));
+    EXPECT_TRUE(me().records.empty());
+    EXPECT_EQ(me().streak, 0);
+
     request(session, sandbox::wire::WAR, sandbox::wire::WAR_FIGHT, sandbox::FieldWriter().text("w31"));
     request(session, sandbox::wire::WAR, sandbox::wire::WAR_FIGHT_RESULT, sandbox::FieldWriter().text("w31").i8(2));
-    ASSERT_FALSE(me().records.empty());
+    ASSERT_EQ(me().records.size(), 1u);
     EXPECT_EQ(me().records.front().time, "02:05");
+    EXPECT_EQ(me().streak, 1);
     platform::setLocalOffsetSeconds(std::nullopt);
 }
 

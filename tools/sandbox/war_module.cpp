@@ -142,10 +142,19 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
     session.send(wire::WAR, wire::WAR_FIGHT, w);
 }
 
-// Only a win over the player being fought counts; the record and its dot follow either way.
+// The result of the fight under way: a win adds to the streak; the record and its dot follow either way.
 void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t result) {
     WarMember& me = memberOf(sandbox, session);
-    const bool won = result != 1 && id == me.fighting;
+    PlayerState& p = sandbox.account(session.account).player;
+    // A result of no fight under way, or of another player, is answered as the result screen waits for it, and
+    // keeps no record nor changes the streak.
+    if (me.fighting.empty() || id != me.fighting) {
+        FieldWriter w;
+        writeFightResultBlock(w, sandbox, session, p, false, 0, WAR_WIN);
+        session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
+        return;
+    }
+    const bool won = result != 1;
     const std::vector<WarPlayer>& players = sandbox.war.players[me.city];
     auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
     me.streak = won ? me.streak + 1 : 0;
@@ -158,7 +167,7 @@ void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t
                                                        .text = won ? "" : "挑战失败，损失1点挑战值"});
     me.fighting.clear();
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, won ? 3 : 0, WAR_WIN);
+    writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, WAR_WIN);
     session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
     me.newRecords = true;
     pushRecordDot(session, true);
