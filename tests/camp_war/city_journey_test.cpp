@@ -244,10 +244,15 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_EQ(countTextsUnder(records, "挑战时间 "), 1u);
     const WarRecord& r = records.data->front();
     EXPECT_TRUE(shows(r.name));
-    EXPECT_TRUE(shows("挑战时间 21:30"));
+    // The fight's local time (the journey's day starts at ten).
+    EXPECT_EQ(r.timer, server().war.members[""].records.front().time);
+    EXPECT_TRUE(r.timer.starts_with("10:")) << r.timer;
+    EXPECT_TRUE(shows("挑战时间 " + r.timer));
     EXPECT_TRUE(shows(FightRecordTip::resultLine(r)));
     shot("city_records");
-    EXPECT_TRUE(city.dotShown()) << "opening the records leaves the dot alone";
+    // The client leaves the dot to the server, whose push takes it away once the records are seen.
+    until([&] { return !city.dotShown(); }, "the record dot gone");
+    EXPECT_FALSE(TitleUI::getInstance().data.countryBall.value_or(true));
     waitMs(400);
     tapOutsideBoards();
     until([&] { return records.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the records");

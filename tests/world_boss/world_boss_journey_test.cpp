@@ -249,6 +249,8 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
 }
 
 TEST_F(WorldBoss, TheActivityDotComesBackWhenTheCooldownEndsAfterTheScreenClosed) {
+    // No activity attempts left either: only the boss can light the dot.
+    for (sandbox::ActivityState& a : sandbox::eventsState("veteran").activities) a.left = 0;
     loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
     sandbox::WorldBossSandbox& state = sandbox::worldBossState();
     state.used["veteran"] = 1;
