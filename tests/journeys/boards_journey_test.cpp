@@ -66,7 +66,8 @@ struct GoodsPanel : MoveBoard {
         auto text = kit::text("F4", "物品详情");
         text->setPosition((300 - text->width()) / 2, 80);
         addChild(text);
-        setPosition(560, 200);
+        // Above the board it opens from, so that neither covers the other's controls.
+        setPosition(560, 16);
         addToLayer(3);
         show(true, L, 327);
     }
