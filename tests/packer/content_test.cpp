@@ -107,6 +107,19 @@ TEST(Content, PreloadFilesArePresent) {
     EXPECT_TRUE(sounds->starts_with("eff_id\tsound_id\r\n"));
 }
 
+TEST(Content, TheSwitchFacesAreWholeButtons) {
+    // A switch stands alone on its board: each face is rounded and rimmed below as above, not a tab cut off flat.
+    auto file = readPicture(readBytes(package() / "ui/game/icons/icon466.png"));
+    ASSERT_TRUE(file);
+    auto picture = pack::decodePng(*file);
+    ASSERT_TRUE(picture);
+    const int face = picture->width / 2, bottom = picture->height - 1;
+    for (int left : {0, face}) {
+        EXPECT_LT(platform::alpha(picture->at(left, bottom)), 64) << "the lower corner of the face at " << left;
+        EXPECT_LT(platform::alpha(picture->at(left + face - 1, bottom)), 64) << "the face at " << left;
+    }
+}
+
 TEST(Content, BitmapFontCarriesEveryCharacterTheGameShows) {
     auto table = readGlyphTable(readBytes(package() / "embeds/GBlankFont.tbm"));
     ASSERT_TRUE(table);

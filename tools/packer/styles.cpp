@@ -221,6 +221,16 @@ void strip(Canvas& c, const ArtRow& whole) {
         tabFace(c.cr(), second, face, face, c.height(), true);
         return;
     }
+    // A switch stands alone on its board, not on a bar: each face is a whole button, off slate and on amber.
+    if (row.variant == "switch") {
+        const double radius = std::min(c.height() / 4.0, 12.0);
+        plate(c.cr(), 0, 0, face, c.height(), radius, Tint{SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE}, 2);
+        content(c.cr(), row, 4, 0, face - 8, c.height(), false);
+        plate(c.cr(), face, 0, face, c.height(), radius, Tint{AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE}, 2);
+        highlight(c.cr(), face, 0, face, c.height(), radius);
+        content(c.cr(), second, face + 4, 0, face - 8, c.height(), false);
+        return;
+    }
     // For tab columns that show a tab's left face while it is selected.
     if (row.variant == "selected") {
         tabFace(c.cr(), row, 0, face, c.height(), true);
