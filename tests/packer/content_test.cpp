@@ -120,6 +120,24 @@ TEST(Content, TheSwitchFacesAreWholeButtons) {
     }
 }
 
+TEST(Content, AWideButtonWritesItsWordBesideItsSignAtAReadableHeight) {
+    // The login screen's agreement button, 100 x 50: under its sign the word would be about nine points high.
+    auto file = readPicture(readBytes(package() / "ui/game/icons/icon643.png"));
+    ASSERT_TRUE(file);
+    auto picture = pack::decodePng(*file);
+    ASSERT_TRUE(picture);
+    int inkRows = 0;
+    for (int y = 0; y < picture->height; ++y) {
+        bool ink = false;
+        for (int x = picture->width * 2 / 3; x < picture->width - 4; ++x) {
+            const uint32_t p = picture->at(x, y);
+            ink = ink || (platform::alpha(p) > 200 && (p & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200);
+        }
+        inkRows += ink;
+    }
+    EXPECT_GE(inkRows, 14) << "the word's height in points";
+}
+
 TEST(Content, BitmapFontCarriesEveryCharacterTheGameShows) {
     auto table = readGlyphTable(readBytes(package() / "embeds/GBlankFont.tbm"));
     ASSERT_TRUE(table);

@@ -280,7 +280,9 @@ void icon(Canvas& c, const ArtRow& row) {
         return;
     }
     if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
-    const Tint t = tintOf(row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), SLATE_EDGE});
+    // A wide, short button: its word beside the sign, where it has the height to be read.
+    const bool wide = row.variant == "wide";
+    const Tint t = tintOf(wide ? "" : row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), SLATE_EDGE});
     const double radius = std::min(w, h) / 6;
     plate(cr, 0, 0, w, h, radius, t, 2);
     cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.45, 1, w / 2, h * 0.45, std::max(w, h) * 0.5);
@@ -290,6 +292,12 @@ void icon(Canvas& c, const ArtRow& row) {
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
+    if (wide && !row.label.empty()) {
+        const double side = h * 0.5;
+        drawGlyph(cr, row.glyph, h * 0.12, (h - side) / 2, side, side);
+        drawLabel(cr, row.label, h * 0.7, 2, w - h * 0.7 - 4, h - 4, labelStyle(h * 0.4, false));
+        return;
+    }
     const double labelH = row.label.empty() ? 0 : std::max(12.0, h * 0.26);
     if (!row.glyph.empty()) {
         const double side = std::min(w, h - labelH) * 0.74;
