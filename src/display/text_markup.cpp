@@ -164,12 +164,13 @@ bool inWordRun(char32_t c) {
 }
 
 bool isClosing(char32_t c) {
-    static constexpr std::u32string_view closing = U"。，、；：？！）】」』》〉”’…·％～";
+    // The ASCII signs count only beside a character outside a run: inside one, the run already holds.
+    static constexpr std::u32string_view closing = U"。，、；：？！）】」』》〉”’…·％～),.;:?!%]}";
     return closing.find(c) != std::u32string_view::npos;
 }
 
 bool isOpening(char32_t c) {
-    static constexpr std::u32string_view opening = U"（【「『《〈“‘";
+    static constexpr std::u32string_view opening = U"（【「『《〈“‘([{";
     return opening.find(c) != std::u32string_view::npos;
 }
 

@@ -250,8 +250,10 @@ TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     server().arena.players[""].records = {record("铁拳", true, 1, 3, "10:05"), record("夜枭", false, 0, 0, "09:40"),
                                           record("灰狼", false, 2, 2, "09:00")};
     TitleUI::getInstance().data.pvpRecordRedBall = true;
-    HighLadderHandler::getInstance().SendCheckFightRecord();
+    waitMs(300);  // a player's second tap comes after the toast has begun to rise
+    tapPicture("icon432_highladder.png");
     until([] { return FightRecordTips::getInstance().initLoadFinished; }, "the records board");
+    EXPECT_FALSE(shows("暂无比赛记录")) << "the board ends the toast that said there were none";
     EXPECT_TRUE(shows("排名变化  3"));
     EXPECT_TRUE(shows("排名保持不变"));
     EXPECT_TRUE(shows("挑战时间 09:00"));

@@ -69,6 +69,8 @@ TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuation) 
         {"提升等级VIP", {"提升等级", "VIP"}},        // 提升等级VI|P
         {"造成伤害了。好", {"造成伤害", "了。好"}},  // 造成伤害了|。
         {"一二三四（五", {"一二三四", "（五"}},      // an opening bracket does not end a line
+        {"一二三四(五", {"一二三四", "(五"}},        // nor does a Latin one
+        {"一二三四五)", {"一二三四", "五)"}},        // a Latin closing bracket does not start one
         {"abcdefghijklmnopqrstuvwxyz", {}},          // one run longer than a line is cut where it must
     };
     for (const Case& c : cases) {

@@ -126,6 +126,37 @@ TEST(Content, PreloadFilesArePresent) {
     EXPECT_TRUE(sounds->starts_with("eff_id\tsound_id\r\n"));
 }
 
+TEST(Content, TheSwitchFacesAreWholeButtons) {
+    // A switch stands alone on its board: each face is rounded and rimmed below as above, not a tab cut off flat.
+    auto file = readPicture(readBytes(package() / "ui/game/icons/icon466.png"));
+    ASSERT_TRUE(file);
+    auto picture = pack::decodePng(*file);
+    ASSERT_TRUE(picture);
+    const int face = picture->width / 2, bottom = picture->height - 1;
+    for (int left : {0, face}) {
+        EXPECT_LT(platform::alpha(picture->at(left, bottom)), 64) << "the lower corner of the face at " << left;
+        EXPECT_LT(platform::alpha(picture->at(left + face - 1, bottom)), 64) << "the face at " << left;
+    }
+}
+
+TEST(Content, AWideButtonWritesItsWordBesideItsSignAtAReadableHeight) {
+    // The login screen's agreement button, 100 x 50: under its sign the word would be about nine points high.
+    auto file = readPicture(readBytes(package() / "ui/game/icons/icon643.png"));
+    ASSERT_TRUE(file);
+    auto picture = pack::decodePng(*file);
+    ASSERT_TRUE(picture);
+    int inkRows = 0;
+    for (int y = 0; y < picture->height; ++y) {
+        bool ink = false;
+        for (int x = picture->width * 2 / 3; x < picture->width - 4; ++x) {
+            const uint32_t p = picture->at(x, y);
+            ink = ink || (platform::alpha(p) > 200 && (p & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200);
+        }
+        inkRows += ink;
+    }
+    EXPECT_GE(inkRows, 14) << "the word's height in points";
+}
+
 TEST(Content, BitmapFontCarriesEveryCharacterTheGameShows) {
     auto table = readGlyphTable(readBytes(package() / "embeds/GBlankFont.tbm"));
     ASSERT_TRUE(table);

@@ -42,6 +42,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ class Shop : public Journey {
             .i8(2)
             .i32(10030001)
             .i32(20)
-            .i16(126)
+            .i16(301)  // the sword's picture, as the equipment table gives it
             .text("铁剑")
             .i8(3)
             .i32(20010001)
@@ -283,6 +284,7 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     server().pushToAll(14, CommandConfig::CMD_SEND_GIFT_INFO, giftPush());
     until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board");
     EXPECT_TRUE(shows("数量  20"));
+    EXPECT_TRUE(pictureBesideText(PackAgeTip::getInstance(), "铁剑", "301.png")) << "each row shows its goods";
     shot("shop_gift_pack");
     closeGiftPack();
 
@@ -290,13 +292,13 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     sandbox::FieldWriter hero;
     hero.text("猎鹰").text("士兵").i8(4).i32(1200).i16(101).i16(1).i16(101).i16(2).i16(10).text("50").text("100");
     for (int i = 0; i < 15; ++i) hero.i32(i == 7 ? 950 : 30 + i);
-    hero.flag(false).i32(0).i32(302).text("爆头").i32(1).text("普通攻击有几率眩晕目标。").i16(433).i8(1);
+    hero.flag(false).i32(0).i32(302).text("爆头").i32(1).text("普通攻击有15%几率眩晕目标2秒。").i16(433).i8(1);
     server().pushToAll(14, CommandConfig::CMD_VIEW_PET_INFO, hero);
     until([] { return RewardTip::getInstance().initLoadFinished; }, "the hero preview");
     EXPECT_TRUE(shows("猎鹰"));
     EXPECT_TRUE(shows("950"));
     EXPECT_TRUE(shows("爆头"));
-    EXPECT_TRUE(shows("普通攻击有几率眩晕目标。"));
+    EXPECT_TRUE(shows("普通攻击有15%几率眩晕目标2秒。"));
     EXPECT_EQ(RewardTip::getInstance().skillPanels(), 1) << "the empty first slot shows no panel";
     shot("shop_hero_preview");
     waitMs(300);

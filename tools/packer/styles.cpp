@@ -221,6 +221,16 @@ void strip(Canvas& c, const ArtRow& whole) {
         tabFace(c.cr(), second, face, face, c.height(), true);
         return;
     }
+    // A switch stands alone on its board, not on a bar: each face is a whole button, off slate and on amber.
+    if (row.variant == "switch") {
+        const double radius = std::min(c.height() / 4.0, 12.0);
+        plate(c.cr(), 0, 0, face, c.height(), radius, Tint{SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE}, 2);
+        content(c.cr(), row, 4, 0, face - 8, c.height(), false);
+        plate(c.cr(), face, 0, face, c.height(), radius, Tint{AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE}, 2);
+        highlight(c.cr(), face, 0, face, c.height(), radius);
+        content(c.cr(), second, face + 4, 0, face - 8, c.height(), false);
+        return;
+    }
     // For tab columns that show a tab's left face while it is selected.
     if (row.variant == "selected") {
         tabFace(c.cr(), row, 0, face, c.height(), true);
@@ -270,7 +280,9 @@ void icon(Canvas& c, const ArtRow& row) {
         return;
     }
     if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
-    const Tint t = tintOf(row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), SLATE_EDGE});
+    // A wide, short button: its word beside the sign, where it has the height to be read.
+    const bool wide = row.variant == "wide";
+    const Tint t = tintOf(wide ? "" : row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), SLATE_EDGE});
     const double radius = std::min(w, h) / 6;
     plate(cr, 0, 0, w, h, radius, t, 2);
     cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.45, 1, w / 2, h * 0.45, std::max(w, h) * 0.5);
@@ -280,6 +292,12 @@ void icon(Canvas& c, const ArtRow& row) {
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
+    if (wide && !row.label.empty()) {
+        const double side = h * 0.5;
+        drawGlyph(cr, row.glyph, h * 0.12, (h - side) / 2, side, side);
+        drawLabel(cr, row.label, h * 0.7, 2, w - h * 0.7 - 4, h - 4, labelStyle(h * 0.4, false));
+        return;
+    }
     const double labelH = row.label.empty() ? 0 : std::max(12.0, h * 0.26);
     if (!row.glyph.empty()) {
         const double side = std::min(w, h - labelH) * 0.74;
