@@ -2,6 +2,9 @@
 // the board names even when a later level-up arrives while it is open, and a run of level-ups shows every board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/widgets/g_simple_button.h"
 
 #include "framework/config/game_config.h"
@@ -61,6 +64,21 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     EXPECT_DOUBLE_EQ(board.rewardExtent(), 160);
     frames(10);
     EXPECT_GE(contrastOf("LV36"), 3) << "the pulsing new level stays readable on its row";
+    // The light burst turns behind the board clear of the top bar's figures at any angle: it reaches as far as its
+    // corners from its centre.
+    ASSERT_TRUE(board.lightBurst() && TitleUI::getInstance().container);
+    const display::Rect own = board.lightBurst()->localBounds();
+    const display::Point centre = board.lightBurst()->localToGlobal({own.x + own.width / 2, own.y + own.height / 2});
+    const display::Point corner = board.lightBurst()->localToGlobal({own.x, own.y});
+    const double reach = std::hypot(corner.x - centre.x, corner.y - centre.y);
+    double barBottom = 0;
+    forEachShown(*TitleUI::getInstance().container, [&](display::Node& node) {
+        if (textOf(node).empty()) return;
+        const display::Rect r = node.boundsIn(nullptr);
+        barBottom = std::max(barBottom, r.y + r.height);
+    });
+    ASSERT_GT(barBottom, 0) << "the top bar shows its figures";
+    EXPECT_GE(centre.y - reach, barBottom) << "the burst reaches over the top bar's figures";
     shot("levelup_board");
 
     // A level-up pushed while the board is open changes neither the board nor where its go-to leads; it waits for

@@ -14,7 +14,9 @@
 #include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/events/get_award.h"
 #include "game/events/open_specially.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/home_view.h"
@@ -245,6 +247,18 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
     EXPECT_EQ(home().onlineIcon(), nullptr) << "no award waits";
     push(wire::ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(true).text("300"));
     ASSERT_NE(home().onlineIcon(), nullptr) << "the award button comes back";
+    // No fire loop stands under a top-row button: it would show alone where the button is absent.
+    ASSERT_EQ(home().fireLoops().size(), 5u);
+    for (const Ref<GFrameClip>& loop : home().fireLoops()) {
+        const display::Rect fire = loop->boundsIn(nullptr);
+        ASSERT_GT(fire.width * fire.height, 0) << "a fire loop draws nothing";
+        for (display::Node* button : std::initializer_list<display::Node*>{home().onlineIcon(), sevenDay}) {
+            const display::Rect r = button->boundsIn(nullptr);
+            const bool apart = fire.x + fire.width <= r.x || r.x + r.width <= fire.x || fire.y + fire.height <= r.y ||
+                               r.y + r.height <= fire.y;
+            EXPECT_TRUE(apart) << "a fire loop at " << fire.x << "," << fire.y << " under a top-row button";
+        }
+    }
     shot("push_online_award");
 
     // Away from home the pushes are kept for the next build.

@@ -111,6 +111,63 @@ TEST(Content, TheChapterListsEdgeFadesFromClearToThePlate) {
     EXPECT_LT(platform::alpha(picture->at(middle, f.y + f.h / 2)), 0xA0);
 }
 
+// A panel's label keeps a margin at both ends: the sign-in board's "第 N 天" strip does not run its words into the
+// strip's rounded ends.
+TEST(Content, PanelLabelsKeepClearOfThePanelsEnds) {
+    auto atlas = readAtlas(readBytes(package() / "ui/game/icons/reg_p.apj"), false);
+    ASSERT_TRUE(atlas);
+    auto picture = pack::decodePng(atlas->picture);
+    ASSERT_TRUE(picture);
+    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
+                                    [](const AtlasFrame& f) { return f.filename == "icon3_reg.png"; });
+    ASSERT_NE(found, atlas->frames.end());
+    const AtlasFrame& f = *found;
+    auto lightColumn = [&](int x) {
+        for (int y = f.y; y < f.y + f.h; ++y) {
+            const uint32_t p = picture->at(x, y);
+            if (platform::alpha(p) > 0x80 && std::min({platform::red(p), platform::green(p), platform::blue(p)}) > 0xC0)
+                return true;
+        }
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int x = f.x; x < f.x + f.w; ++x) {
+        if (!lightColumn(x)) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    ASSERT_GE(first, 0) << "no label drawn";
+    EXPECT_GE(first - f.x, 6);
+    EXPECT_GE(f.x + f.w - 1 - last, 6);
+}
+
+// The bar digits' figures fill their 15-point cell under a thin outline, so that a number over a bar reads as one
+// number and not as figures spaced out by their outlines.
+TEST(Content, BarDigitsFillTheirCells) {
+    auto atlas = readAtlas(readBytes(package() / "ui/game/preload/embedlib.apj"), false);
+    ASSERT_TRUE(atlas);
+    auto picture = pack::decodePng(atlas->picture);
+    ASSERT_TRUE(picture);
+    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
+                                    [](const AtlasFrame& f) { return f.filename == "icon_lib0.png"; });
+    ASSERT_NE(found, atlas->frames.end());
+    const AtlasFrame& f = *found;
+    // The widest run of light pixels across any row of the "0" cell, from its first light pixel to its last.
+    int widest = 0;
+    for (int y = f.y; y < f.y + f.h; ++y) {
+        int first = -1, last = -1;
+        for (int x = f.x; x < f.x + 15; ++x) {
+            const uint32_t p = picture->at(x, y);
+            if (platform::alpha(p) < 0x80 || std::min({platform::red(p), platform::green(p), platform::blue(p)}) < 0xC0)
+                continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first >= 0) widest = std::max(widest, last - first + 1);
+    }
+    EXPECT_GE(widest, 10);
+}
+
 TEST(Content, PreloadFilesArePresent) {
     for (const char* url : {"ui/login/bg.jpg", "ui/game/icons/icon23s.png"})
         EXPECT_TRUE(readPicture(readBytes(package() / url))) << url;

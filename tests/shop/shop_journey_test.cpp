@@ -218,6 +218,15 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
     EXPECT_TRUE(shows("数量  20"));
     closeGiftPack();
+    // The strip's rewards stand in its middle, 110 points apart (design points).
+    ASSERT_TRUE(shop.strip());
+    ASSERT_GE(shop.awardIcons().size(), 2u);
+    const display::Node* design = Scene::getInstance().layer[2].get();
+    const display::Rect strip = shop.strip()->boundsIn(design);
+    const display::Rect first = shop.awardIcons().front()->boundsIn(design);
+    const display::Rect last = shop.awardIcons().back()->boundsIn(design);
+    EXPECT_NEAR(shop.awardIcons()[1]->boundsIn(design).x - first.x, 110, 0.5);
+    EXPECT_NEAR(first.x - strip.x, strip.x + strip.width - last.x - last.width, 1) << "as far from either end";
     // The first-recharge gift pack of the strip opens its contents, names looked up in the tables.
     tapOn(shop.awardIcons().at(1), "the strip's gift pack");
     until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the strip's gift-pack board");

@@ -142,7 +142,9 @@ void panel(Canvas& c, const ArtRow& row) {
         }
         return;
     }
-    content(c.cr(), row, 0, 0, c.width(), c.height(), isLight(row.variant));
+    // A label keeps clear of the plate's rounded ends, as on buttons.
+    const double side = std::max(6.0, c.height() * 0.15);
+    content(c.cr(), row, side, 0, c.width() - 2 * side, c.height(), isLight(row.variant));
 }
 
 void frame(Canvas& c, const ArtRow& row) {
@@ -324,7 +326,10 @@ void digits(Canvas& c, const ArtRow& row) {
     for (int i = 0; i < 14; ++i) {
         TextStyle s = labelStyle(c.height(), false);
         s.colour = t.top;
-        s.outline = std::max(1.0, c.height() / 10.0);
+        // A thin full-dark outline: it keeps the figures readable on a light bar fill, while a heavy one doubles
+        // the gaps between figures that their owners set a whole cell apart.
+        s.outline = std::max(1.0, c.height() / 14.0);
+        s.outlineColour = hexColour(0x1A0E00);
         // Each glyph stays inside its cell with a clear pixel at either side: an outline reaching the next cell, or
         // a smoothed edge sampling it, would show as a sliver beside that digit.
         cairo_save(c.cr());

@@ -71,6 +71,7 @@ class UpLevelUI : public BasePopBoard, private UpLevelShowing {
     const Ref<GBitmapSimpleButton>& confirmButton() const { return confirmBtn_; }
     int32_t builtFeature() const { return builtModelCode_; }
     double rewardExtent() const { return rewardExtent_; }
+    const Ref<GBitmap>& lightBurst() const { return light_; }
     size_t rewardIcons() const { return rewardIcons_.size(); }
     // Whether the first reward lies whole inside the area's clip.
     bool firstRewardWhole() const;

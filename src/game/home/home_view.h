@@ -42,8 +42,9 @@ class HomeView : public BaseView, private HomeShowing {
     // The figures' feet, by line-up index, left to right in one row.
     static constexpr std::array<display::Point, MAX_FIGURES> OWNER_POS = {
         display::Point{140, 385}, display::Point{300, 385}, display::Point{460, 385}, display::Point{620, 385}};
-    // The five fire loops: two in the upper part, three in the middle band.
-    static constexpr std::array<display::Point, 5> EFF_POS = {display::Point{300, 120}, display::Point{560, 110},
+    // The five fire loops: two in the upper part, three in the middle band. None stands where a top-row button
+    // comes and goes (award, seven-day, binding), or it would show alone whenever that button is absent.
+    static constexpr std::array<display::Point, 5> EFF_POS = {display::Point{395, 220}, display::Point{560, 110},
                                                               display::Point{220, 480}, display::Point{480, 500},
                                                               display::Point{740, 480}};
     // Chatter: a tick every 450 counted frames, 180 ticks a cycle; the bubble stays 1000 ms.
@@ -70,6 +71,7 @@ class HomeView : public BaseView, private HomeShowing {
     // The online-reward and seven-day icons, while shown.
     GetAward* onlineIcon() const { return getAward.get(); }
     OpenSpecially* sevenDayIcon() const { return openSpecially.get(); }
+    const std::vector<Ref<GFrameClip>>& fireLoops() const { return fireEff; }
     void setExplorerRedBall();
     // The phone binding succeeded: it is offered no more.
     void hideBindBtn();

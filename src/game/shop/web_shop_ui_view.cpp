@@ -152,7 +152,9 @@ void WebShopUIView::buildStrip() {
     strip_->setWidth(GRID_W);
     strip_->setHeight(STRIP_H);
     kit::place(*container, strip_, GRID_X, STRIP_Y);
-    double x = GRID_X + 30;
+    // The rewards, 110 points apart, stand in the strip's middle whatever their count.
+    const double row = AWARD_SIDE + AWARD_PITCH * (static_cast<double>(data.award.size()) - 1);
+    double x = GRID_X + (GRID_W - row) / 2;
     for (const Ref<ShopAward>& award : data.award) {
         Ref<GBitmap> icon = shop_parts::icon(award->icon, AWARD_SIDE, true);
         kit::place(*container, icon, x, STRIP_Y + (STRIP_H - AWARD_SIDE) / 2);

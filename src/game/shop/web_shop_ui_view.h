@@ -52,6 +52,7 @@ class WebShopUIView : public DataView<ShopList> {
     const std::vector<Cell>& cells() const { return cells_; }
     ScrollController* grid() const { return scroll_.get(); }
     bool showsStrip() const { return strip_ != nullptr; }
+    const Ref<GBitmap>& strip() const { return strip_; }
     const std::vector<Ref<GBitmap>>& awardIcons() const { return awardIcons_; }
     // 0 the world-boss coin, 1 the purification coin.
     const Ref<GBitmap>& coinIcon(int which) const { return which == 0 ? bossIcon_ : purifyIcon_; }
