@@ -8,6 +8,7 @@
 #include "framework/screens/top_ui.h"
 #include "game/explore/explore_handler.h"
 #include "platform/native/native_services.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     EXPECT_EQ(screen().heroIcons(2), 1u) << "the hero out since yesterday";
     EXPECT_TRUE(screen().regionTextShown(0));
     EXPECT_FALSE(screen().regionTextShown(2));
+    // The text is the layer's, the same under every region: it speaks of the layer, not of one region's place.
+    EXPECT_EQ(countTextsUnder(*Engine::getInstance().root(), "第二层："), 2u);
     EXPECT_TRUE(screen().doubleShown(0));
     EXPECT_FALSE(screen().lockShown());
     waitMs(250);

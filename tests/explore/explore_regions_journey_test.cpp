@@ -85,7 +85,7 @@ TEST_F(ExploreRegions, TheSecondRegionIsLockedBelowItsLevelAndTheOthersWork) {
         if (pictureFileOf(node).ends_with("icon6_explore.png")) lockTop = node.boundsIn(nullptr).y;
     });
     forEachShown(*cover.parent(), [&](display::Node& node) {
-        if (textOf(node).starts_with("城郊医院") && node.boundsIn(nullptr).y < cover.boundsIn(nullptr).y + 100) {
+        if (textOf(node).starts_with("第二层") && node.boundsIn(nullptr).y < cover.boundsIn(nullptr).y + 100) {
             const display::Rect r = node.boundsIn(nullptr);
             textBottom = std::max(textBottom, r.y + r.height);
         }

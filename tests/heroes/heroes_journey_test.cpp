@@ -4,6 +4,7 @@
 #include "display/stage.h"
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "game/fight/engine/role.h"
@@ -26,6 +27,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/scene_texts.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -131,6 +133,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([&] { return hero->equItemID[2].code == 20030002; }, "the slot filled");
     EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 0) << "the piece left the pack";
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
+    EXPECT_TRUE(pictureBesideText(*Engine::getInstance().root(), "属性", "icon2_hero.png")) << "the attribute tab lit";
     EXPECT_TRUE(shows("力量"));
     EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
     until([&] { return shows(firstHeroLine(server())); }, "the power of the attribute push");

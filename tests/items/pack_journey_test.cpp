@@ -1,5 +1,7 @@
 // The item and hero pack screens against the sandbox: a sale with the held plus, a gift pack's rewards list, the
 // detail boards of each kind and the hero pack's side panel.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
@@ -203,11 +205,47 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
         for (const display::Rect& strip : strips)
             EXPECT_FALSE(strip.y < cell.bottom() && cell.y < strip.bottom()) << "a strip crosses hero cell " << i;
     }
+    // The line-up mark keeps to the cell's lower part, off the hero's picture.
+    int marks = 0;
+    forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+        if (!pictureFileOf(node).ends_with("icon46.png")) return;
+        const display::Rect mark = node.boundsIn(nullptr);
+        for (size_t i = 0; i < heroes.shown().size(); ++i) {
+            const display::Rect cell = heroes.heroCell(i)->boundsIn(nullptr);
+            if (cell.intersection(mark).empty()) continue;
+            ++marks;
+            EXPECT_GE(mark.y, cell.y + cell.height * 0.6) << "the line-up mark of cell " << i;
+            EXPECT_LE(mark.bottom(), cell.bottom()) << "the line-up mark of cell " << i;
+        }
+    });
+    EXPECT_EQ(marks, 4);
     tapNode(*heroes.heroCell(0), "the first hero's cell");
     until([this] { return panel.initLoadFinished && panel.data.hero; }, "the hero's panel");
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("详情"));
     EXPECT_TRUE(shows("队伍中"));
+    // The heading stands clear of the power line above it and of the plate behind the first skill's name below.
+    GTextField *heading = nullptr, *power = nullptr, *skillName = nullptr;
+    const std::string firstSkill = panel.data.hero->skill.at(0).name;
+    forEachShown(panel, [&](display::Node& node) {
+        auto* field = dynamic_cast<GTextField*>(&node);
+        if (!field) return;
+        if (field->text() == "英雄属性") heading = field;
+        if (field->text().starts_with("战力 ")) power = field;
+        if (field->text() == firstSkill) skillName = field;
+    });
+    ASSERT_TRUE(heading && power && skillName);
+    const display::Rect head = heading->boundsIn(nullptr), name = skillName->boundsIn(nullptr);
+    EXPECT_GE(head.y, power->boundsIn(nullptr).y + power->textHeight()) << "the heading touches the power line";
+    // The innermost wide picture behind the name: the panel's own background lies behind it too.
+    double plateTop = -1;
+    forEachShown(panel, [&](display::Node& node) {
+        const display::Rect r = node.boundsIn(nullptr);
+        if (dynamic_cast<GBitmap*>(&node) && r.width > 250 && r.y < name.y && r.bottom() >= name.bottom())
+            plateTop = std::max(plateTop, r.y);
+    });
+    ASSERT_GT(plateTop, 0) << "no plate behind the first skill";
+    EXPECT_GE(plateTop, head.y + heading->textHeight() + 2) << "the heading touches the skills' plate";
     waitMs(250);  // the sacrifice strip slides in
     shot("items_hero_pack");
     ASSERT_TRUE(heroes.tabButton(3));

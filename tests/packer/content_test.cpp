@@ -293,6 +293,16 @@ TEST(Content, RolesFitOnePackAndStayInTheirBox) {
                 EXPECT_GE(b.top, -160 * k) << role.name << " " << animation.name << " " << frame;
                 EXPECT_LE(b.bottom, 12 * k) << role.name << " " << animation.name << " " << frame;
             }
+        // The contact sheet's cell holds every frame it shows, below its row's label.
+        const pack::SheetCell cell = pack::contactSheetCell(role);
+        for (const auto& animation : role.animations)
+            for (int column = 0; column < 6; ++column) {
+                const pack::PoseBounds b = pack::poseBounds(role, animation.name, animation.frames * column / 5);
+                EXPECT_GE(cell.originX + b.left, 0) << role.name << " " << animation.name;
+                EXPECT_LE(cell.originX + b.right, cell.width) << role.name << " " << animation.name;
+                EXPECT_GE(cell.originY + b.top, pack::SheetCell::LABEL_H) << role.name << " " << animation.name;
+                EXPECT_LE(cell.originY + b.bottom, cell.height) << role.name << " " << animation.name;
+            }
         if (shots) {
             const Bytes png = pack::drawRoleContactSheet(role);
             std::ofstream(fs::path(shots) / ("role_" + role.name + ".png"), std::ios::binary)

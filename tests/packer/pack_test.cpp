@@ -2,12 +2,14 @@
 // incremental runs, and bad entries named by file and line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "display/skeleton/skeleton_data.h"
 #include "framework/resources/resource_container.h"
 #include "gtest/gtest.h"
+#include "packer/art_picture.h"
 #include "packer/file_writers.h"
 #include "packer/pack_job.h"
 #include "packer/png_read.h"
@@ -259,6 +261,27 @@ TEST(AtlasWriter, LongFrameListsNeedTheLargeKind) {
 TEST_F(Pack, TwoEntriesWritingOneFileAreRefused) {
     writeText(content / "other/art.txt", "- ui/alone.png 10x10 panel - -\n");
     EXPECT_THROW(run(), std::runtime_error);
+}
+
+// A labelled icon's label keeps clear of its rounded corners and of its lower border (the camp cards' long names).
+TEST(IconStyle, ALongLabelKeepsClearOfTheRim) {
+    constexpr int W = 300, H = 260;
+    auto draw = [](const std::string& label) {
+        pack::ArtRow row;
+        row.width = W, row.height = H, row.style = "icon", row.glyph = "🛡️", row.label = label;
+        return pack::drawArtPicture(row);
+    };
+    // Both labels share the band's height, so only the label's own pixels differ.
+    const platform::Bitmap longer = draw("幸存兄弟会"), shorter = draw("会");
+    int left = W, right = -1, bottom = -1;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (longer.at(x, y) != shorter.at(x, y)) left = std::min(left, x), right = std::max(right, x), bottom = y;
+    ASSERT_GE(right, 0) << "the labels drew nothing";
+    const double radius = H / 6.0;
+    EXPECT_GE(left, radius / 2 - 1);
+    EXPECT_LE(right, W - radius / 2);
+    EXPECT_LE(bottom, H - radius / 3);
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
     EXPECT_FALSE(tower().sliding());
     EXPECT_EQ(tower().plateText(), "3");
+    // The floor plate stands under the centre floor's picture, not over its lower edge.
+    double plateTop = -1;
+    forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+        if (pictureFileOf(node).ends_with("icon1_clearUp.png")) plateTop = node.boundsIn(nullptr).y;
+    });
+    ASSERT_GE(plateTop, 0) << "no floor plate";
+    EXPECT_GE(plateTop, tower().stripPictures()[1]->boundsIn(nullptr).bottom());
     EXPECT_TRUE(doubleShown());
     EXPECT_EQ(tower().actionLabel(), ClearUpView::SWEEP);
     EXPECT_EQ(countdown(), "");

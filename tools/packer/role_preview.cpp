@@ -137,21 +137,45 @@ Bytes drawRolePose(const SkeletonData& role, const std::string& animation, int f
     return out.png();
 }
 
+namespace {
+int sheetFrame(const Animation& a, int column, int columns) {
+    return a.frames * column / std::max(1, columns - 1);
+}
+}  // namespace
+
+SheetCell contactSheetCell(const SkeletonData& role, int columns) {
+    // At least the size a fighter of the common rig takes; a larger figure (the world boss) widens it.
+    constexpr int LEAST = 180, MARGIN = 6;
+    PoseBounds all{-90, -130, 90, 10};
+    for (const Animation& a : role.animations)
+        for (int column = 0; column < columns; ++column) {
+            const PoseBounds b = poseBounds(role, a.name, sheetFrame(a, column, columns));
+            all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                   std::max(all.bottom, b.bottom)};
+        }
+    SheetCell cell;
+    cell.width = std::max(LEAST, int(std::ceil(all.right - all.left)) + 2 * MARGIN);
+    cell.height = std::max(LEAST, SheetCell::LABEL_H + int(std::ceil(all.bottom - all.top)) + 2 * MARGIN);
+    cell.originX = (cell.width - (all.right - all.left)) / 2 - all.left;
+    cell.originY = SheetCell::LABEL_H + MARGIN - all.top;
+    return cell;
+}
+
 Bytes drawRoleContactSheet(const SkeletonData& role, int columns) {
-    constexpr int CELL = 180;
+    const SheetCell cell = contactSheetCell(role, columns);
     const auto atlas = atlasCanvas(role);
-    Canvas out(CELL * columns, CELL * int(role.animations.size()));
+    Canvas out(cell.width * columns, cell.height * int(role.animations.size()));
     cairo_set_source_rgb(out.cr(), 0.35, 0.45, 0.3);
     cairo_paint(out.cr());
     for (size_t row = 0; row < role.animations.size(); ++row) {
         const Animation& a = role.animations[row];
         for (int column = 0; column < columns; ++column) {
-            const int frame = a.frames * column / std::max(1, columns - 1);
-            drawPose(out.cr(), *atlas, role, a.name, frame, CELL * (column + 0.5), CELL * (row + 1.0) - 25);
+            drawPose(out.cr(), *atlas, role, a.name, sheetFrame(a, column, columns), cell.width * column + cell.originX,
+                     cell.height * double(row) + cell.originY);
         }
         TextStyle style;
         style.size = 14;
-        drawLabel(out.cr(), a.name, 2, CELL * double(row), 100, 20, style);
+        drawLabel(out.cr(), a.name, 2, cell.height * double(row), 100, 20, style);
     }
     return out.png();
 }

@@ -14,6 +14,14 @@ struct PoseBounds {
 
 // A PNG of width x height with the registration point at (width / 2, height - 20).
 Bytes drawRolePose(const skeleton::SkeletonData& role, const std::string& animation, int frame, int width, int height);
+// One cell of the contact sheet: wide and tall enough for every frame the sheet shows, below a band for the row's
+// label; the registration point stands at (originX, originY) of the cell.
+struct SheetCell {
+    static constexpr int LABEL_H = 22;
+    int width = 0, height = 0;
+    double originX = 0, originY = 0;
+};
+SheetCell contactSheetCell(const skeleton::SkeletonData& role, int columns = 6);
 // Every animation in a row of `columns` frames spread over its length, for looking at.
 Bytes drawRoleContactSheet(const skeleton::SkeletonData& role, int columns = 6);
 // The bounds of every part in that frame.

@@ -19,7 +19,7 @@ using skeleton::Transform;
 
 enum class Hair { Bald, Short, Long, Spiky };
 enum class Hat { None, Helmet, Hood, Band, Pointed, Crown };
-enum class Arm { Sword, Dagger, Axe, Spear, Staff, Hammer, Bow, Club };
+enum class Arm { Sword, Dagger, Axe, Spear, Staff, Hammer, Bow, Club, Gun };
 
 struct Look {
     uint32_t skin, body, trim, limb, boot, weapon, eye;
@@ -50,9 +50,10 @@ const std::map<std::string, Look>& looks() {
         {"hero/guard",
          {0xF0C6A0, 0x5A6E80, 0xA8B4C0, 0x3E4C5A, 0x2E2A26, 0xC8D0D8, 0x1B1B1B, false, H::Short, 0x3A2A1A, Hat::Helmet,
           Arm::Axe}},
-        {"hero/lancer",
-         {0xE6B890, 0x2E8A6A, 0xE0C060, 0x24604C, 0x4A3020, 0xE0E4EA, 0x1B1B1B, false, H::Spiky, 0x8A5A2A, Hat::None,
-          Arm::Spear}},
+        // The youngest, a girl with the steadiest aim: a purple coat, red-pink hair and a rifle.
+        {"hero/imp",
+         {0xF6D6C0, 0x6A2A7A, 0xE83A5A, 0x3A1A44, 0x2A1420, 0x5A5E66, 0x8A1030, false, H::Long, 0xD8487A, Hat::Band,
+          Arm::Gun}},
         {"hero/flame",
          {0xF4D0B0, 0xE0702A, 0xFFD24A, 0x9A3A1A, 0x4A2418, 0xFF8A2A, 0x3A1A0A, false, H::Long, 0xC8302A, Hat::Crown,
           Arm::Staff}},
@@ -257,6 +258,16 @@ void drawWeapon(cairo_t* cr, const Look& look, double w, double h, const std::fu
             setColour(cr, hexColour(0xF0E8D8));
             cairo_stroke(cr);
             cairo_rectangle(cr, mid - 3.5, h - 12, 4, 11);
+            fillEdge(GRIP);
+            return;
+        case Arm::Gun:  // a rifle: the barrel up from the hand, the receiver and magazine over the grip
+            cairo_rectangle(cr, mid - 1.5, 1, 3, h - 24);
+            fillEdge(look.weapon);
+            roundedRect(cr, mid - 4, h - 26, 8, 14, 1.5);
+            fillEdge(look.weapon);
+            cairo_rectangle(cr, mid + 3, h - 22, 4, 7);
+            fillEdge(look.trim);
+            roundedRect(cr, mid - 3, h - 13, 6, 12, 2);
             fillEdge(GRIP);
             return;
         case Arm::Club:  // a bone club

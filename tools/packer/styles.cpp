@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "packer/art_picture.h"
 #include "platform/utf8_text.h"
 
 namespace pack {
@@ -305,7 +306,10 @@ void icon(Canvas& c, const ArtRow& row) {
         const double side = std::min(w, h - labelH) * 0.74;
         drawGlyph(cr, row.glyph, (w - side) / 2, (h - labelH - side) / 2 + 1, side, side);
     }
-    if (!row.label.empty()) drawLabel(cr, row.label, 2, h - labelH - 2, w - 4, labelH, labelStyle(labelH, false));
+    // The label keeps clear of the rounded corners: edge to edge it ran into the rim and sat on the lower border.
+    const double side = radius / 2, below = radius / 3;
+    if (!row.label.empty())
+        drawLabel(cr, row.label, side, h - labelH - below, w - 2 * side, labelH, labelStyle(labelH, false));
 }
 
 // The characters of a UTF-8 text, one string each.
@@ -585,6 +589,12 @@ bool isStyle(const std::string& name) {
 
 void drawArt(Canvas& canvas, const ArtRow& row) {
     styles().at(row.style)(canvas, row);
+}
+
+platform::Bitmap drawArtPicture(const ArtRow& row) {
+    Canvas canvas(row.width, row.height);
+    drawArt(canvas, row);
+    return canvas.bitmap();
 }
 
 }  // namespace pack

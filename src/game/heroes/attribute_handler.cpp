@@ -64,7 +64,9 @@ void afterSlotChange(const Ref<HeroRecord>& hero, int32_t slot, bool sparBoardFo
     if (sparBoardForSparSlot && slot >= FIRST_SPAR_REPLY_SLOT) {
         SparTips::getInstance().init();
     } else {
+        // The gear slot's tap left every tab dark; the board that opens now is the attribute tab's.
         HeroValueTip::getInstance().initData(hero);
+        screen.showValueTab();
     }
 }
 

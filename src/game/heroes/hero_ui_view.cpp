@@ -433,6 +433,11 @@ void HeroUIView::setBtnState() {
     drawTabs();
 }
 
+void HeroUIView::showValueTab() {
+    selectedTab_ = TAB_VALUE;
+    drawTabs();
+}
+
 void HeroUIView::resetScrollBtns() {
     // The arrows stand above the side panels on layer 3.
     if (!leftArrow_ || !rightArrow_) return;

@@ -70,6 +70,8 @@ class HeroUIView : public BaseView, private HeroShowing {
     void updateStarUP();
     void updataFightPower();
     void setBtnState();
+    // Lights the attribute tab: the attribute board opened by a gear reply belongs to it.
+    void showValueTab();
     // The power line: "LV." level, two blanks, "战力" and the power.
     std::string powerLine() const;
 

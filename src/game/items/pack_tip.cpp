@@ -40,11 +40,11 @@ constexpr const char* COUNT_BG = "ui/game/icons/icon12_petTip.png";
 constexpr std::array<const char*, 4> CAREERS = {"ui/game/icons/icon816_petTip.png", "ui/game/icons/icon817_petTip.png",
                                                 "ui/game/icons/icon818_petTip.png", "ui/game/icons/icon819_petTip.png"};
 
-constexpr double ICON_X = 20, ICON_Y = 20, NAME_X = 118, NAME_Y = 22, SUB_Y = 56, POWER_Y = 86;
-// A hero's heading stands higher, above the white plate of its skills.
-constexpr double HERO_TITLE_Y = 114;
+constexpr double ICON_X = 20, ICON_Y = 20, NAME_X = 118, NAME_Y = 22, SUB_Y = 56, POWER_Y = 84;
+// A hero's heading stands higher, between the power line and the white plate of its skills, a gap from each.
+constexpr double HERO_TITLE_Y = 120;
 constexpr double TITLE_Y = 128, DESC_X = 24, DESC_Y = 160, DESC_W = 272, BUTTON_Y = 438;
-constexpr double SKILL_Y0 = 156, SKILL_PITCH = 130, RUN_X = 30, RUN_LIMIT = 267, LINE_H = 20;
+constexpr double SKILL_Y0 = 168, SKILL_PITCH = 130, RUN_X = 30, RUN_LIMIT = 267, LINE_H = 20;
 constexpr double COUNT_Y = 300, DIGIT_CELL = 13;
 // The panel stands right of the lists and slides in from the right edge.
 constexpr double REST_X = 630;

@@ -175,7 +175,8 @@ void PetPackUIView::buildList() {
         digits->setTouchable(false);
         grid_->addChild(digits);
         if (PackHandler::getIsInTeam(hero.isInTeam)) {
-            Ref<GBitmap> mark = kit::pictureAt(*grid_, Frames::getInstance().getInTeamImg(), x + 4, y + 30);
+            // Low on the icon's left side, just above the stars: higher up it covers the hero's picture.
+            Ref<GBitmap> mark = kit::pictureAt(*grid_, Frames::getInstance().getInTeamImg(), x + 4, y + 63);
             mark->setScale(0.7);
             mark->setTouchable(false);
             if (upgradeHint(hero, items ? *items : noItems, petother)) {

@@ -44,7 +44,8 @@ constexpr double PANEL_X = 190, PANEL_Y = 84, PANEL_W = 680, PANEL_H = 540, MID_
 constexpr double STRIP_X = PANEL_X + 40, STRIP_Y = 102, STRIP_W = 600, STRIP_H = 180, STRIP_MID_Y = 80;
 constexpr std::array<double, 4> SLOT_X = {120, 300, 480, 660};
 constexpr double OUT_X = -60, CENTRE_SCALE = 1.2;
-constexpr double PLATE_Y = STRIP_Y + STRIP_H - 50;
+// Under the centre floor's picture (1.2 times its size) with a small gap, inside the strip.
+constexpr double PLATE_Y = STRIP_Y + STRIP_H - 44;
 constexpr double FIGHT_Y = STRIP_Y + STRIP_H + 12;
 constexpr double LOWER_X = STRIP_X, LOWER_Y = FIGHT_Y + 82, LOWER_W = 600, LOWER_H = 140;
 constexpr double ICONS_Y = LOWER_Y + 44, ICONS_LEFT = LOWER_X + 24;
