@@ -68,4 +68,17 @@ TEST_F(LoginDots, EachDotFollowsWhatWaitsInItsFeaturesBooks) {
     EXPECT_FALSE(f.isGetAward);
 }
 
+// The recruitment's own push after a summon tells the same count as the next login: a free summon taken leaves
+// the other kind's free one, and its own cooldown lights nothing.
+TEST_F(LoginDots, TheFreeSummonPushCountsAsTheLoginDoes) {
+    sandbox::recruitState("veteran") = {};  // the recruitment's books outlive a sandbox
+    const std::vector<SandboxReply> replies =
+        ask(sandbox::handleHuanLingModule, CommandConfig::C_ITEM_TRAVEL, sandbox::FieldWriter().i32(1));
+    const SandboxReply* tip = findReply(replies, CommandConfig::TYPE_HUANLINGOUT, CommandConfig::C_TRAVEL_FREEP_TIP);
+    ASSERT_TRUE(tip);
+    const int32_t pushed = tip->body->readInt();
+    EXPECT_EQ(pushed, 1) << "the plain free summon is still there";
+    EXPECT_EQ(login().supplyFreeNum, pushed);
+}
+
 }  // namespace
