@@ -68,4 +68,39 @@ TEST_F(LoginDots, EachDotFollowsWhatWaitsInItsFeaturesBooks) {
     EXPECT_FALSE(f.isGetAward);
 }
 
+// The recruitment's own push after a summon tells the same count as the next login: a free summon taken leaves
+// the other kind's free one, and its own cooldown lights nothing.
+TEST_F(LoginDots, TheFreeSummonPushCountsAsTheLoginDoes) {
+    sandbox::recruitState("veteran") = {};  // the recruitment's books outlive a sandbox
+    const std::vector<SandboxReply> replies =
+        ask(sandbox::handleHuanLingModule, CommandConfig::C_ITEM_TRAVEL, sandbox::FieldWriter().i32(1));
+    const SandboxReply* tip = findReply(replies, CommandConfig::TYPE_HUANLINGOUT, CommandConfig::C_TRAVEL_FREEP_TIP);
+    ASSERT_TRUE(tip);
+    const int32_t pushed = tip->body->readInt();
+    EXPECT_EQ(pushed, 1) << "the plain free summon is still there";
+    EXPECT_EQ(login().supplyFreeNum, pushed);
+}
+
+// Collecting one region's rewards keeps the exploration dot while another's wait, as the login would tell it.
+TEST_F(LoginDots, TheExplorationDotAfterACollectIsTheLoginsDot) {
+    sandbox::ExploreSandbox& explore = sandbox::exploreState(server, "veteran");
+    explore = {};
+    const int64_t threeHoursAgo = server.now() - 3 * 3600;
+    for (int i : {0, 1}) {
+        explore.regions[i].state = 2;
+        explore.regions[i].startedAt = explore.regions[i].collectedAt = threeHoursAgo;
+    }
+    const auto collect = [&](int32_t region) {
+        const std::vector<SandboxReply> replies =
+            ask(sandbox::handleExploreModule, CommandConfig::JUNGLE_ACHIEVE_AWARD, sandbox::FieldWriter().i32(region));
+        const SandboxReply* dot = findReply(replies, CommandConfig::TYPE_JUNGLEOUT, CommandConfig::GUA_AWARD_PROMPT);
+        EXPECT_TRUE(dot);
+        return dot && dot->body->readBoolean();
+    };
+    EXPECT_TRUE(collect(1)) << "the second region's hours still wait";
+    EXPECT_TRUE(login().jungleRedBall);
+    EXPECT_FALSE(collect(2));
+    EXPECT_FALSE(login().jungleRedBall);
+}
+
 }  // namespace

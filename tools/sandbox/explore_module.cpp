@@ -133,9 +133,11 @@ void collect(Sandbox& sandbox, Session& session, ExploreSandbox& s, int32_t id) 
                          .i32(pay.tickets));
     }
     s.dot = false;
-    session.send(wire::JUNGLE, GUA_AWARD_PROMPT, FieldWriter().flag(false));
-    if (r->state == ENDED) {
-        *r = ExploreRegionSample{.id = r->id};
+    const bool ended = r->state == ENDED;
+    if (ended) *r = ExploreRegionSample{.id = r->id};
+    // The same flag as the login's: another region's rewards keep the dot.
+    session.send(wire::JUNGLE, GUA_AWARD_PROMPT, FieldWriter().flag(exploreRewardWaiting(sandbox, session.account)));
+    if (ended) {
         sendView(sandbox, session, s);
     } else {
         sendRewards(sandbox, session, s, id);

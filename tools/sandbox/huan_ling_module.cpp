@@ -198,7 +198,10 @@ bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, Field
                 return true;
             }
             summon(sandbox, session, changes, supply);
-            session.send(wire::HUANLING, C_TRAVEL_FREEP_TIP, FieldWriter().i32(r.freeLeft));
+            // The free summons to be had now, counted as the post-login state counts them: a free one still
+            // cooling down lights no dot.
+            session.send(wire::HUANLING, C_TRAVEL_FREEP_TIP,
+                         FieldWriter().i32(freeRecruitsNow(sandbox, session.account)));
             return true;
         }
         case C_CRYSTAL_LIST:
