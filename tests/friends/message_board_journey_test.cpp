@@ -8,6 +8,7 @@
 #include "game/friends/player_jin_tip.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     ASSERT_EQ(board().rows().size(), 2u);
     EXPECT_TRUE(shows("大佬带带我！"));
     shot("board");
+    EXPECT_TRUE(layout::byPanel(*board().closeButton(), *board().panel(), 40, "the close button"));
 
     tapNode(board().writeButton(), "留言");
     until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");

@@ -15,6 +15,7 @@ class ScrollController;
 
 // What one showing of the screen builds; the release starts the next from a fresh record.
 struct PlayerInfoShowing {
+    Ref<GBitmap> panel_;
     Ref<GSimpleButton> closeBtn_, writeBtn_, blackBtn_;
     Ref<ScrollController> list_;
     Ref<GSprite> content_;
@@ -56,6 +57,8 @@ class playerInfoUIView : public BaseView, private PlayerInfoShowing {
     display::Node* deleteButton() const { return deleteBtn_.get(); }
     display::Node* blockButton() const { return blockBtn_.get(); }
     display::Node* writeButton() const { return writeBtn_.get(); }
+    display::Node* closeButton() const { return closeBtn_.get(); }
+    display::Node* panel() const { return panel_.get(); }
     display::Node* blacklistButton() const { return blackBtn_.get(); }
 
     void initView(BaseView* previous) override;
