@@ -109,6 +109,8 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_TRUE(shows("奋战吧！兄弟！"));
     EXPECT_TRUE(shows("5000"));
     EXPECT_TRUE(shows("城战"));
+    // An entry of no known item adds no place: a picture with no file would not be counted below.
+    EXPECT_EQ(greeting.items.size(), 2u) << "the empty entry adds no place";
     size_t itemPictures = 0;
     for (int32_t id : greeting.items) itemPictures += countPicturesUnder(greeting, std::to_string(id) + ".png");
     EXPECT_EQ(itemPictures, 2u) << "the empty entry adds no picture, the third place stays empty";

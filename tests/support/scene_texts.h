@@ -54,10 +54,14 @@ inline bool pictureBesideText(display::Node& root, const std::string& text, cons
     return found;
 }
 
-// How many shown pictures under a node are of this file (its name or the end of its url).
+// How many shown pictures under a node are of this file: its whole name, or its url's last part. ("0.png" is
+// not "icon30.png".)
 inline size_t countPicturesUnder(display::Node& root, const std::string& file) {
     size_t shown = 0;
-    forEachShown(root, [&](display::Node& node) { shown += pictureFileOf(node).ends_with(file); });
+    forEachShown(root, [&](display::Node& node) {
+        const std::string of = pictureFileOf(node);
+        shown += of == file || of.ends_with("/" + file);
+    });
     return shown;
 }
 
