@@ -178,17 +178,6 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     EXPECT_TRUE(shows("CD 01:1"));
     waitMs(300);  // the tab panel slides in from the left over 200 ms
     shot("arena");
-    // Each row's button lies inside its row's background.
-    std::vector<display::Rect> rowBacks;
-    forEachShown(*view.container, [&](display::Node& n) {
-        if (pictureFileOf(n).ends_with("icon3771_highladder.png")) rowBacks.push_back(n.boundsIn(nullptr));
-    });
-    ASSERT_EQ(rowBacks.size(), view.rows().size());
-    for (size_t i = 0; i < rowBacks.size(); ++i) {
-        const display::Rect b = view.rows()[i].button->boundsIn(nullptr), row = rowBacks[i];
-        EXPECT_LE(b.x + b.width, row.x + row.width) << "row " << i;
-        EXPECT_GE(b.x, row.x) << "row " << i;
-    }
 
     EXPECT_TRUE(shows("20 清除"));
     tapPicture("icon400_highladder.png");

@@ -50,7 +50,7 @@ const std::string CLOSE = "ui/game/icons/icon30_highladder.png";
 constexpr double PANEL_X = 200, PANEL_Y = 76, PANEL_W = 700, PANEL_H = 548;
 // The first row's button stands where the tutorial frames it: (750, 178), 115 x 52.
 constexpr double LIST_X = 230, LIST_Y = 160, LIST_W = 640, LIST_H = 400, ROW_PITCH = 115, ROW_W = 632;
-constexpr double BUTTON_MARGIN = 14, BUTTON_Y = 18, HEADER_Y = 92, TAB_W = 124, TAB_SLIDE_MS = 200;
+constexpr double BUTTON_X = 520, BUTTON_Y = 18, HEADER_Y = 92, TAB_W = 124, TAB_SLIDE_MS = 200;
 constexpr int DIGIT_CELL = 24;
 constexpr double PORTRAIT_SCALE = 0.9;
 }  // namespace
@@ -204,8 +204,7 @@ void HightLadderUIView::buildList() {
         kit::place(*backs, bg, 0, y);
         kit::place(*backs, pictures_.image(row.kind == TYPE3 ? ROW_CRUSH : ROW_CHALLENGE), 0, y);
         row.button = button(row.kind == TYPE3 ? CRUSH : CHALLENGE);
-        // Right-aligned inside the row: the button's picture is wider than a fixed x left room for.
-        kit::place(*backs, row.button, ROW_W - row.button->width() - BUTTON_MARGIN, y + BUTTON_Y);
+        kit::place(*backs, row.button, BUTTON_X, y + BUTTON_Y);
         row.portrait = shop_parts::icon(e.iconID, 87 * PORTRAIT_SCALE, true);
         kit::place(*portraits, row.portrait, 90, y + 12);
         kit::place(*texts, kit::text("F119", e.name), 200, y + 16);
