@@ -17,7 +17,9 @@
 namespace {
 // Right of the top bar's recruitment and shop buttons at the screen's left edge; rows are 680 wide.
 constexpr double PANEL_X = 96, PANEL_Y = 76, PANEL_W = 800, PANEL_H = 556;
-constexpr double CLOSE_IN = 11;  // the close's left edge inside the panel's right edge
+// The close stands beside the panel's top right corner, below the top bar, whose right end follows the screen's
+// edge and on a wide screen reaches over the panel's corner.
+constexpr double CLOSE_GAP = 4, CLOSE_Y = 70;
 constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 60, LIST_W = 680, LIST_H = 410;
 constexpr double GROUP_X = LIST_X + LIST_W + 4, BUTTON_Y = PANEL_Y + PANEL_H - 64;
 
@@ -73,8 +75,8 @@ void playerInfoUIView::toInit() {
     panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     drawTitle();
     closeBtn_ = keep(button("30.png", ""));
-    // The board pins nothing to the screen edge: the close keeps its place over the panel's corner at every width.
-    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - CLOSE_IN, 13);
+    // The board pins nothing to the screen edge: the close keeps its place by the panel at every width.
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W + CLOSE_GAP, CLOSE_Y);
     writeBtn_ = keep(button("27.png", kit::lanText("STR31")));
     kit::place(*container, writeBtn_, PANEL_X + PANEL_W / 2 - 220, BUTTON_Y);
     blackBtn_ = keep(button("37.png", kit::lanText("STR68")));
