@@ -31,8 +31,6 @@ const std::vector<Allowed>& allowed() {
         {"covered", "", "FightPlayerElement", "fighters walk past each other on the lanes"},
         {"covered", "", "(PlayerElement) covers part of",
          "the line-up's figures stand in the formation's places, and a figure's weapon reaches into the next place"},
-        {"covered", "", "display::TextField (GameRoot, layer 2) covers part of",
-         "a text input's line stands on the field picture whose tap focuses it"},
     };
     return list;
 }

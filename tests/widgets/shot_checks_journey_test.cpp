@@ -41,12 +41,12 @@ Ref<display::Container> button(display::Container& into, double x, double y) {
     return control;
 }
 
-// A scrolled list of three rows 60 points apart in a window at (60, 300).
-void list(display::Container& into) {
+// A scrolled list of three rows 56 high, `pitch` points apart, in a window at (60, 300).
+void list(display::Container& into, double pitch = 60) {
     auto rows = makeRef<GSprite>();
     for (int i = 0; i < 3; ++i) {
         auto row = makeRef<GSprite>();
-        row->setY(i * 60);
+        row->setY(i * pitch);
         plate(*row, 0, 0, 300, 56, 0x405060);
         rows->addChild(row);
     }
@@ -93,6 +93,8 @@ const Case CASES[] = {
          list(into);
          button(into, faulty ? 200 : 400, 320);
      }},
+    {"covered", "two rows of one list slipped into each other",
+     [](display::Container& into, bool faulty) { list(into, faulty ? 44 : 58); }},
     {"off-screen-control", "a button half past the screen's right edge",
      [](display::Container& into, bool faulty) {
          // The screen's right edge in design points, at any screen size.
