@@ -222,7 +222,13 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case FRIEND_SPE_EGY_ACCEPT:
             in.end();
             if (s.helperIsFriend == 1 && s.helperCollected == 0) {
+                // The robot's gift is one of the day's accepted ones: the reply's count is the header's.
+                if (s.acceptCur >= s.acceptMax) {
+                    refuseAction(sandbox, session, "今日接受体力已达上限");
+                    return true;
+                }
                 s.helperCollected = 1;
+                ++s.acceptCur;
                 addEnergy(sandbox, session, GIFT);
                 session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
             }
