@@ -795,7 +795,9 @@ TEST_F(Books, VitalityGiftsPastTheirLimitsAreRefusedAndChangeNothing) {
 // The helper robot's daily gift is one of the day's accepted gifts: its reply carries the count the header shows, and
 // at the day's limit it gives nothing.
 TEST_F(Books, TheRobotsGiftCountsAmongTheDaysAcceptedOnes) {
+    EXPECT_EQ(sandbox::friendsState("a-new-role").acceptCur, 0) << "a new role has accepted no gift yet";
     sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    EXPECT_EQ(s.acceptCur, 3) << "the veteran's day";
     s.helperIsFriend = 1;
     s.acceptCur = s.acceptMax;
     const int32_t life = veteran().life;

@@ -23,7 +23,8 @@ FriendsState fresh(const std::string& account) {
     if (account != "veteran") return s;
     s.invites = {"p1005", "p1006"};
     s.friends = {{"p1001", 0, 1, true, ""}, {"p1002", 1, 0, false, "3小时前"}, {"p1003", 0, 0, true, ""}};
-    s.giveCur = 1;  // 小雪 was given to today
+    s.giveCur = 1;    // 小雪 was given to today
+    s.acceptCur = 3;  // and three gifts were accepted; a new role has accepted none
     s.notes = {{1, "p1002", "小雪", "大佬带带我！"}, {2, "p1003", "夜行者", "城战记得上线"}};
     s.blacklist = {{"p1008", "糖糖"}};
     return s;
