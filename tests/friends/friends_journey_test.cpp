@@ -81,6 +81,8 @@ TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGifts
     untilSent(C::TYPE_FRIEND, C::FRIEND_SPE_EGY_ACCEPT);
     until([this] { return row(FriendUIView::HELPER_INDEX).label->text() == "已收取"; }, "the robot's vitality");
     EXPECT_FALSE(row(FriendUIView::HELPER_INDEX).button->visible());
+    EXPECT_TRUE(shows("80/100")) << "the robot's gift is one of the day's";
+    EXPECT_FALSE(shows("60/100"));
     until([] { return ShowsTip::getInstance().initLoadFinished; }, "the received vitality");
     EXPECT_TRUE(shows("体力"));
     shot("friends_robot_collected");
@@ -105,7 +107,7 @@ TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGifts
     tapNode(row(first).button.get(), "收取");
     EXPECT_EQ(idSent(C::FRIEND_ACCEPT_ENERGY), "p1001");
     until([this, first] { return row(first).label->text() == "赠送"; }, "collected, and nothing given yet");
-    EXPECT_TRUE(shows("80/100"));
+    EXPECT_TRUE(shows("100/100"));
     tapNode(row(first + 2).button.get(), "赠送");
     EXPECT_EQ(idSent(C::FRIEND_SEND_ENERGY), "p1003");
     until([this, first] { return row(first + 2).label->text() == "已赠送"; }, "the gift given");

@@ -792,6 +792,32 @@ TEST_F(Books, VitalityGiftsPastTheirLimitsAreRefusedAndChangeNothing) {
     EXPECT_EQ(topBar().energy, life + 20);
 }
 
+// The helper robot's daily gift is one of the day's accepted gifts: its reply carries the count the header shows, and
+// at the day's limit it gives nothing.
+TEST_F(Books, TheRobotsGiftCountsAmongTheDaysAcceptedOnes) {
+    EXPECT_EQ(sandbox::friendsState("a-new-role").acceptCur, 0) << "a new role has accepted no gift yet";
+    sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    EXPECT_EQ(s.acceptCur, 3) << "the veteran's day";
+    s.helperIsFriend = 1;
+    s.acceptCur = s.acceptMax;
+    const int32_t life = veteran().life;
+    ask(17, 12);
+    EXPECT_EQ(refusal(), "今日接受体力已达上限");
+    EXPECT_FALSE(has(17, 7));
+    EXPECT_EQ(s.helperCollected, 0);
+    EXPECT_EQ(veteran().life, life);
+
+    s.acceptCur = 3;
+    ask(17, 12);
+    ASSERT_TRUE(has(17, 7));
+    FieldReader reply(out[indexOf(17, 7)].fields);
+    EXPECT_EQ(reply.text(), "10000");
+    EXPECT_EQ(reply.i32(), 4);
+    EXPECT_EQ(s.acceptCur, 4);
+    EXPECT_EQ(s.helperCollected, 1);
+    EXPECT_EQ(topBar().energy, life + 20);
+}
+
 // The friends button's dot counts what the books hold, at the login as in the pushes.
 TEST_F(Books, TheLoginCountsTheInvitationsAndGiftsTheBooksHold) {
     sandbox::FriendsState& s = sandbox::friendsState("veteran");

@@ -208,8 +208,39 @@ TEST_F(TaskBooks, ASevenDayClaimPaysOnlyAFinishedTaskAndOnlyOnce) {
     EXPECT_EQ(server.account("veteran").player.money, coins);
     EXPECT_TRUE(claim(201));
     EXPECT_EQ(server.account("veteran").player.money, coins + 8000);
+    // The reward toasts hear what it gave: the claim's own answer carries no list.
+    ASSERT_EQ(std::ranges::count(commands(), std::make_pair(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM)), 1);
+    for (const auto& frame : out) {
+        if (frame.module != wire::PACK || frame.command != wire::CMD_MUCH_AWARD_NAME_NUM) continue;
+        FieldReader names(frame.fields);
+        EXPECT_EQ(names.i32(), 1);
+        EXPECT_EQ(names.text(), "金币");
+        EXPECT_EQ(names.i32(), 8000);
+    }
     EXPECT_FALSE(claim(201)) << "claimed already";
     EXPECT_EQ(server.account("veteran").player.money, coins + 8000);
+}
+
+// An achievement's claim pays its row once, and the reward toasts hear what it gave.
+TEST_F(TaskBooks, AnAchievementsClaimPaysOnceAndNamesWhatItGave) {
+    constexpr int C_GET_TASK_AWARD = 2;
+    const int32_t coins = server.account("veteran").player.money;
+    const auto claim = [&](int32_t id) {
+        out.clear();
+        request(session, wire::ACHIEVE, C_GET_TASK_AWARD, FieldWriter().i32(id).i32(0));
+    };
+    claim(302);
+    EXPECT_EQ(server.account("veteran").player.money, coins) << "4 of 10 wins";
+    EXPECT_EQ(std::ranges::count(commands(), std::make_pair(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM)), 0);
+    claim(301);
+    EXPECT_EQ(server.account("veteran").player.money, coins + 10000);
+    FieldReader names = lastOf(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM);
+    EXPECT_EQ(names.i32(), 1);
+    EXPECT_EQ(names.text(), "金币");
+    EXPECT_EQ(names.i32(), 10000);
+    claim(301);
+    EXPECT_EQ(server.account("veteran").player.money, coins + 10000) << "claimed already";
+    EXPECT_EQ(std::ranges::count(commands(), std::make_pair(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM)), 0);
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ class LaterRoad : public TutorialJourney {
         tapFramed(Guide::G89, "friend_robot");
         tapFramed(Guide::G90, "friend_robot_vitality");
         tapFramed(Guide::G95, "friend_received_ok");
+        // A new role's day: the robot's gift is the only one accepted.
+        EXPECT_TRUE(shows("20/100"));
         tapFramed(Guide::G91, "friend_close", FriendUIView::getInstance().closeButton());
         EXPECT_EQ(guide().guideID, Guide::G125);
         EXPECT_TRUE(server().account("new").player.life > 0);

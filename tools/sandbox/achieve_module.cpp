@@ -233,6 +233,16 @@ void writeAmounts(FieldWriter& w, int32_t money, int32_t gold) {
     if (gold > 0) w.i32(VCOIN).i32(gold);
 }
 
+// What a claim gave, by name and count, for the reward toasts: the claims' own answers carry no list.
+void pushRewardNames(Session& session, int32_t money, int32_t gold) {
+    if (money <= 0 && gold <= 0) return;
+    FieldWriter names;
+    names.i32((money > 0 ? 1 : 0) + (gold > 0 ? 1 : 0));
+    if (money > 0) names.text("金币").i32(money);
+    if (gold > 0) names.text("钻石").i32(gold);
+    session.push(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, names);
+}
+
 // A feature is open as the client's gate reads the unlock list: every entry of its code at or below the level.
 bool featureOpen(const PlayerState& p, int32_t code) {
     for (auto [entry, level] : p.unlocks)
@@ -409,13 +419,17 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
             in.i32();
             in.end();
             Changes changes(sandbox, session);
+            int32_t money = 0, gold = 0;
             for (AchievementState& a : taskState(sandbox, session.account).personal) {
                 if (a.id != id || !a.finished || a.claimed) continue;
                 a.claimed = true;
                 changes.gold(a.money);
                 changes.diamonds(a.gold);
+                money += a.money;
+                gold += a.gold;
             }
             changes.push();
+            pushRewardNames(session, money, gold);
             pushPersonal(sandbox, session);
             pushAchieveCounts(sandbox, session);
             return true;
@@ -427,20 +441,18 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
         case C_GET_EVERY_TASK_AWARD: {
             const int32_t id = in.i32();
             in.end();
-            FieldWriter names;
             Changes changes(sandbox, session);
+            int32_t money = 0, gold = 0;
             for (DailyTaskState& t : taskState(sandbox, session.account).daily) {
                 if (t.id != id || !t.finished || t.claimed || !offered(p, t)) continue;
                 t.claimed = true;
                 changes.gold(t.money);
                 changes.diamonds(t.gold);
-                names.i32((t.money > 0 ? 1 : 0) + (t.gold > 0 ? 1 : 0));
-                if (t.money > 0) names.text("金币").i32(t.money);
-                if (t.gold > 0) names.text("钻石").i32(t.gold);
+                money += t.money;
+                gold += t.gold;
             }
             changes.push();
-            // What was received, for the reward toasts.
-            if (!names.bytes().empty()) session.push(wire::PACK, wire::CMD_MUCH_AWARD_NAME_NUM, names);
+            pushRewardNames(session, money, gold);
             session.push(wire::ACHIEVE, C_GET_EVERY_TASK_AWARD);
             pushDailyTasks(sandbox, session);
             pushDailyCount(sandbox, session);
@@ -467,6 +479,7 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
             changes.gold(t->money);
             changes.diamonds(t->gold);
             changes.push();
+            pushRewardNames(session, t->money, t->gold);
             session.push(wire::ACHIEVE, C_GET_TIMELIMIT_TASK_AWARD, FieldWriter().i32(id));
             pushSevenDayTip(sandbox, session);
             return true;

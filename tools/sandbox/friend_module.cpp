@@ -23,7 +23,8 @@ FriendsState fresh(const std::string& account) {
     if (account != "veteran") return s;
     s.invites = {"p1005", "p1006"};
     s.friends = {{"p1001", 0, 1, true, ""}, {"p1002", 1, 0, false, "3小时前"}, {"p1003", 0, 0, true, ""}};
-    s.giveCur = 1;  // 小雪 was given to today
+    s.giveCur = 1;    // 小雪 was given to today
+    s.acceptCur = 3;  // and three gifts were accepted; a new role has accepted none
     s.notes = {{1, "p1002", "小雪", "大佬带带我！"}, {2, "p1003", "夜行者", "城战记得上线"}};
     s.blacklist = {{"p1008", "糖糖"}};
     return s;
@@ -225,13 +226,19 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             return true;
         case FRIEND_SPE_EGY_ACCEPT:
             in.end();
-            // The module has no refusal: one that gives nothing (the robot not yet a friend, or today's taken) is
+            // A request with nothing to give (the robot not yet a friend, or today's taken) is
             // answered under its own number, which the client reads as nothing, so the row stays as it is.
             if (s.helperIsFriend != 1 || s.helperCollected != 0) {
                 session.send(wire::FRIEND, FRIEND_SPE_EGY_ACCEPT);
                 return true;
             }
+            // The robot's gift is one of the day's accepted ones: the reply's count is the header's.
+            if (s.acceptCur >= s.acceptMax) {
+                refuseAction(sandbox, session, "今日接受体力已达上限");
+                return true;
+            }
             s.helperCollected = 1;
+            ++s.acceptCur;
             addEnergy(sandbox, session, GIFT);
             session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(HELPER_ID).i32(s.acceptCur));

@@ -222,7 +222,7 @@ struct FriendsState {
     int32_t helperIsFriend = 0, helperCollected = 0;
     std::vector<std::string> invites;
     std::vector<FriendLink> friends;
-    int32_t giveMax = 10, giveCur = 0, acceptMax = 5, acceptCur = 3, friendMax = 50;
+    int32_t giveMax = 10, giveCur = 0, acceptMax = 5, acceptCur = 0, friendMax = 50;
     int32_t round = 0;
     std::vector<NoteState> notes;
     int32_t lastNote = 100;
