@@ -40,6 +40,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_TRUE(shows("奋战吧！兄弟！"));
     EXPECT_TRUE(shows("5000"));
     EXPECT_TRUE(shows("城战"));
-    EXPECT_EQ(greeting.iconCount(), 2u) << "the empty entry adds no picture, the third place stays empty";
+    size_t itemPictures = 0;
+    for (int32_t id : greeting.items) itemPictures += countPicturesUnder(greeting, std::to_string(id) + ".png");
+    EXPECT_EQ(itemPictures, 2u) << "the empty entry adds no picture, the third place stays empty";
     shot("camp_join");
     waitMs(400);
     tapText("立即前往");
@@ -238,7 +241,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     until([&] { return records.initLoadFinished; }, "the records board");
     ASSERT_TRUE(records.data);
     ASSERT_EQ(records.data->size(), 1u);
-    EXPECT_EQ(records.rowCount(), 1u);
+    EXPECT_EQ(countTextsUnder(records, "挑战时间 "), 1u);
     const WarRecord& r = records.data->front();
     EXPECT_TRUE(shows(r.name));
     // The fight's local time (the journey's day starts at ten).

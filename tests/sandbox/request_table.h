@@ -224,7 +224,7 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
         {"sendOption", C::TYPE_ACHIEVE, C::CMD_SET_GAMESET, [=] { tasks->sendOption(1, 0, 1); },
          Reply{C::TYPE_ACHIEVE, C::CMD_VIEW_GAMESET}},
         {"sendQuestWindow", C::TYPE_ACHIEVE, C::C_VIEW_TIMELIMIT_TASK, [=] { tasks->sendQuestWindow(1); }},
-        {"sendGetQuestWindow", C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_AWARD, [=] { tasks->sendGetQuestWindow(1); }},
+        {"sendGetQuestWindow", C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_AWARD, [=] { tasks->sendGetQuestWindow(201); }},
         // Refining.
         {"sendQualityMoney", C::TYPE_REFINE, C::CMD_EQUIP_VIEW, [=] { refine->sendQualityMoney(); }},
         {"sendEquipMix", C::TYPE_REFINE, C::CMD_EQUIP_MIX,

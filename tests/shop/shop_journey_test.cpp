@@ -12,6 +12,7 @@
 #include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap_text_field.h"
@@ -426,13 +427,15 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     EXPECT_TRUE(shows("月卡礼包=250钻石"));
     waitMs(300);
     shot("recharge");
-    // The first-recharge rewards stand in the middle of their strip, 109 points apart.
+    // The first-recharge rewards stand in the middle of their strip, 109 points apart (design points: the stage's
+    // pixels are larger on a taller screen).
     ASSERT_GE(view.rewardIcons().size(), 2u);
-    const display::Rect first = view.rewardIcons().front()->boundsIn(nullptr);
-    const display::Rect last = view.rewardIcons().back()->boundsIn(nullptr);
-    EXPECT_NEAR(view.rewardIcons()[1]->boundsIn(nullptr).x - first.x, 109, 0.5);
     ASSERT_TRUE(view.strip());
-    const display::Rect strip = view.strip()->boundsIn(nullptr);
+    const display::Node* design = Scene::getInstance().layer[2].get();
+    const display::Rect first = view.rewardIcons().front()->boundsIn(design);
+    const display::Rect last = view.rewardIcons().back()->boundsIn(design);
+    EXPECT_NEAR(view.rewardIcons()[1]->boundsIn(design).x - first.x, 109, 0.5);
+    const display::Rect strip = view.strip()->boundsIn(design);
     EXPECT_NEAR(first.x - strip.x, strip.x + strip.width - last.x - last.width, 1) << "as far from either end";
     // The VIP bar stands in its frame's middle and its digits inside the frame.
     ASSERT_TRUE(view.progressBar() && view.barFrame());

@@ -18,7 +18,10 @@
 #include "display/image.h"
 #include "display/stage.h"
 #include "display/text_field.h"
+#include "framework/config/app_config.h"
+#include "framework/screens/base_pop_board.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_texture.h"
@@ -34,7 +37,9 @@ using display::Node;
 using display::Rect;
 
 constexpr double MIN_CONTRAST = 3.0;
-constexpr int INK_DIFF = 40;  // summed channel difference that marks a pixel as drawn by a text
+constexpr int INK_DIFF = 40;             // summed channel difference that marks a pixel as drawn by a text
+constexpr size_t OVER_LAYER = 4;         // the first layer above the screens and the top bar
+constexpr double OVERLAP_TOLERANCE = 4;  // design points: neighbours that touch by an outline or a point of air
 
 struct Text {
     Node* node = nullptr;
@@ -63,6 +68,19 @@ struct Control {
     bool byScreen = false;  // no clip but the screen's: a control inside a scroll window may pass its edge
 };
 
+// What a player takes for one thing on screen: a control, or a row of a scrolled list. Its bounds are those of what
+// it draws, inside its clips, not of its hit areas.
+struct Item {
+    Node* node = nullptr;
+    bool cell = false;
+    const Node* surface = nullptr;  // the board it stands on, or the layer above the screens; none for the screens
+    const Node* list = nullptr;     // the content of the scrolled list it lies in
+    int order = 0;
+    std::optional<Rect> drawn;
+    double window = 0;  // a row's window along its list's axis
+    bool vertical = true;
+};
+
 std::string demangled(const Node& node) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
@@ -70,19 +88,29 @@ std::string demangled(const Node& node) {
     return status == 0 && name ? name.get() : typeid(node).name();
 }
 
-// The nearest owner that is more than a plain display class: the screen, board or part that built the node.
-std::string ownerOf(const Node& node) {
+bool isPlain(const Node& node) {
     static const std::vector<std::string> plain = {
         "display::Container", "display::Stage", "display::Image", "display::Quad",
         "display::TextField", "GSprite",        "GBitmap",        "GTextField"};
+    return std::find(plain.begin(), plain.end(), demangled(node)) != plain.end();
+}
+
+// The nearest owner that is more than a plain display class: the screen, board or part that built the node.
+const Node* ownerNodeOf(const Node& node) {
+    for (const Node* n = node.parent(); n; n = n->parent()) {
+        if (!isPlain(*n)) return n;
+    }
+    return nullptr;
+}
+
+std::string ownerOf(const Node& node) {
     const auto& layers = Scene::getInstance().layer;
     std::string layer;
     for (const Node* n = node.parent(); n; n = n->parent()) {
         for (size_t i = 0; i < layers.size(); ++i) {
             if (layers[i].get() == n) layer = ", layer " + std::to_string(i);
         }
-        std::string name = demangled(*n);
-        if (std::find(plain.begin(), plain.end(), name) == plain.end()) return name + layer;
+        if (!isPlain(*n)) return demangled(*n) + layer;
     }
     return "the stage";
 }
@@ -108,6 +136,43 @@ std::string nameOf(const Text& t) {
 std::string nameOfPicture(const Node& node) {
     std::string file = pictureFileOf(node);
     return (file.empty() ? demangled(node) : file) + " (" + ownerOf(node) + ")";
+}
+
+// An item by its class when it is more than a plain display class, else by the first picture or text inside it.
+std::string nameOfItem(const Node& node, const std::vector<Text>& texts) {
+    static const std::vector<std::string> plain = {"display::Container", "display::Image", "display::Quad", "GSprite",
+                                                   "GBitmap"};
+    std::string name = demangled(node);
+    if (std::find(plain.begin(), plain.end(), name) != plain.end()) {
+        std::string shows;
+        std::function<void(const Node&)> look = [&](const Node& n) {
+            if (!shows.empty() || !n.visible()) return;
+            shows = pictureFileOf(n);
+            if (auto* c = dynamic_cast<const display::Container*>(&n)) {
+                for (const Ref<Node>& child : c->children()) look(*child);
+            }
+        };
+        look(node);
+        for (const Text& t : texts) {
+            for (const Node* n = t.node; n && shows.empty(); n = n->parent()) {
+                if (n == &node) shows = quoted(t.text);
+            }
+        }
+        if (!shows.empty()) name = shows;
+    }
+    return name + " (" + ownerOf(node) + ")";
+}
+
+std::string sizeAt(const Rect& r) {
+    auto i = [](double v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return i(r.width) + "x" + i(r.height) + " at " + i(r.x) + "," + i(r.y);
+}
+
+bool isAncestor(const Node& older, const Node& node) {
+    for (const Node* n = node.parent(); n; n = n->parent()) {
+        if (n == &older) return true;
+    }
+    return false;
 }
 
 bool blank(const std::string& text) {
@@ -137,7 +202,39 @@ class Contents {
     std::vector<Text> texts;
     std::vector<Picture> pictures;
     std::vector<Control> controls;
+    std::vector<Item> items;
     Rect screen_;
+
+    // Unites into each item the pictures and texts drawn inside it.
+    void measureItems() {
+        std::map<const Node*, size_t> index;
+        for (size_t i = 0; i < items.size(); ++i) index[items[i].node] = i;
+        const Ref<GTexture> clear = Frames::getInstance().getAlpha();
+        auto add = [&](const Node* node, const Rect& r) {
+            if (r.empty()) return;
+            for (const Node* n = node; n; n = n->parent()) {
+                auto found = index.find(n);
+                if (found == index.end()) continue;
+                std::optional<Rect>& drawn = items[found->second].drawn;
+                drawn = drawn ? drawn->united(r) : r;
+            }
+        };
+        for (const Picture& p : pictures) {
+            auto* bitmap = dynamic_cast<const GBitmap*>(p.node);
+            if (p.alpha < 0.3 || (bitmap && clear && bitmap->getGTextrue() == clear)) continue;
+            add(p.node, p.bounds);
+        }
+        for (const Text& t : texts) add(t.node, t.ink.intersection(t.clip));
+        // A list may group its rows' parts by kind (the plates, the faces, the texts): such a group fills the window
+        // and is no row.
+        for (Item& item : items) {
+            if (item.cell && item.drawn &&
+                (item.vertical ? item.drawn->height : item.drawn->width) >= 0.9 * item.window) {
+                item.cell = false;
+                item.drawn.reset();
+            }
+        }
+    }
 
   private:
     const std::string* glyphOf(const Node& node) const {
@@ -153,8 +250,20 @@ class Contents {
         touchable = touchable && node.touchable();
         // The scene's root listens to every touch that reaches the game, as an observer: it is no control.
         const bool root = &node == &stage_ || &node == &stage_.overlay() || node.parent() == &stage_;
-        if (touchable && node.hasTouchListeners() && !root) {
-            controls.push_back({&node, node.boundsIn(nullptr), byScreen});
+        const bool control = touchable && node.hasTouchListeners() && !root;
+        if (control) controls.push_back({&node, node.boundsIn(nullptr), byScreen});
+        // A row is a container of the list; a list of loose pictures and texts shows no row to tell apart.
+        const bool cell = isListContent(node.parent()) && dynamic_cast<display::Container*>(&node);
+        if ((control && !isScrollArea(&node)) || cell) {
+            const bool vertical = !(cell && dynamic_cast<const ScrollHorizontal*>(node.parent()->parent()));
+            items.push_back({&node,
+                             cell,
+                             surfaceOf(node),
+                             listOf(node),
+                             order_,
+                             {},
+                             vertical ? clip.height : clip.width,
+                             vertical});
         }
         if (auto* field = dynamic_cast<display::TextField*>(&node)) {
             if (!blank(field->text()) && node.worldAlpha() > 0) {
@@ -196,11 +305,39 @@ class Contents {
         for (const Ref<Node>& child : children) walk(*child, clip, byScreen, touchable, inScroll);
     }
 
-    // Bitmap-font texts are runs of glyph images among a container's children, one run per line.
     static bool isScrollArea(const Node* node) {
         return dynamic_cast<const ScrollController*>(node) || dynamic_cast<const ScrollHorizontal*>(node);
     }
 
+    // The container of a scrolled list's rows.
+    static bool isListContent(const Node* node) {
+        if (!node) return false;
+        if (auto* area = dynamic_cast<const ScrollController*>(node->parent())) return area->list.get() == node;
+        if (auto* area = dynamic_cast<const ScrollHorizontal*>(node->parent())) return area->list.get() == node;
+        return false;
+    }
+
+    static const Node* listOf(const Node& node) {
+        for (const Node* n = node.parent(); n; n = n->parent()) {
+            if (isListContent(n)) return n;
+        }
+        return nullptr;
+    }
+
+    // Screens and the top bar share the screen's ground; a board, and each layer above the bar, stands over it.
+    // The native display list above the scene (the kit's pages) is a ground of its own too.
+    const Node* surfaceOf(const Node& node) const {
+        const auto& layers = Scene::getInstance().layer;
+        for (const Node* n = node.parent(); n; n = n->parent()) {
+            if (dynamic_cast<const BasePopBoard*>(n) || n == &stage_.overlay()) return n;
+            for (size_t i = OVER_LAYER; i < layers.size(); ++i) {
+                if (layers[i].get() == n) return n;
+            }
+        }
+        return nullptr;
+    }
+
+    // Bitmap-font texts are runs of glyph images among a container's children, one run per line.
     void gatherGlyphRuns(display::Container& container, const Rect& clip, bool byScreen, bool inScroll) {
         Text run;
         auto end = [&] {
@@ -354,8 +491,8 @@ std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const plat
 
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
-        {"placeholder", true},  {"clipped", true},  {"overlap", true},
-        {"over-picture", true}, {"contrast", true}, {"off-screen-control", true},
+        {"placeholder", true},        {"clipped", true}, {"overlap", true}, {"over-picture", true}, {"contrast", true},
+        {"off-screen-control", true}, {"covered", true},
     };
     return list;
 }
@@ -437,6 +574,46 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             if (containsRect(p.bounds, body, 2)) continue;  // its backdrop
             if (coveredBetween(scene.pictures, p.order, t->order, both)) continue;
             out.push_back({"over-picture", nameOf(*t) + " lies over " + nameOfPicture(*p.node)});
+        }
+    }
+
+    // Two things a player tells apart drawn over each other on one ground: two controls, two rows of a list, a control
+    // over a row of another list. A control inside another (a badge on its button, an icon on its row) belongs to it;
+    // one of another owner that a control or a row holds whole covers it.
+    scene.measureItems();
+    const Rect& screen = scene.screen_;
+    const double touching = OVERLAP_TOLERANCE * AppConfig::AppScaleRate;  // stage pixels grow with the screen
+    for (size_t i = 0; i < scene.items.size(); ++i) {
+        for (size_t j = i + 1; j < scene.items.size(); ++j) {
+            const Item& a = scene.items[i];
+            const Item& b = scene.items[j];
+            if (!a.drawn || !b.drawn || a.surface != b.surface) continue;
+            if (isAncestor(*a.node, *b.node) || isAncestor(*b.node, *a.node)) continue;
+            // A control of the list that holds a row is that row's, though the list groups it apart from the row.
+            if (a.cell != b.cell && a.list && a.list == b.list) continue;
+            const Rect both = a.drawn->intersection(*b.drawn);
+            if (both.width <= touching || both.height <= touching) continue;
+            // One part's control held whole by a larger one of the same part stands on it: an arrow on its dialogue
+            // panel, a lock on its button, a cover on a closed region.
+            const bool whole = containsRect(*a.drawn, *b.drawn, 3) || containsRect(*b.drawn, *a.drawn, 3);
+            if (whole && !a.cell && !b.cell && ownerNodeOf(*a.node) == ownerNodeOf(*b.node)) continue;
+            // Rows of one list are alike across it, and two that slip into each other overlap by less than half of
+            // one. A list that groups its rows' parts by kind (plates, faces, texts, badges) has groups of other
+            // sizes that lie over each other nearly whole: they are no rows.
+            if (a.cell && b.cell && a.list == b.list) {
+                const double along = a.vertical ? both.height : both.width;
+                const double shorter =
+                    a.vertical ? std::min(a.drawn->height, b.drawn->height) : std::min(a.drawn->width, b.drawn->width);
+                const double acrossA = a.vertical ? a.drawn->width : a.drawn->height;
+                const double acrossB = a.vertical ? b.drawn->width : b.drawn->height;
+                if (along >= shorter / 2 || std::min(acrossA, acrossB) < 0.75 * std::max(acrossA, acrossB)) continue;
+            }
+            const Item& under = a.order < b.order ? a : b;
+            const Item& over = a.order < b.order ? b : a;
+            // A mask or a backdrop that takes every tap is no thing of its own.
+            if (containsRect(*under.drawn, screen, 2) || containsRect(*over.drawn, screen, 2)) continue;
+            out.push_back({"covered", nameOfItem(*over.node, scene.texts) + " covers part of " +
+                                          nameOfItem(*under.node, scene.texts) + " (" + sizeAt(both) + ")"});
         }
     }
 

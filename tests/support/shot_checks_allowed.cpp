@@ -26,6 +26,13 @@ const std::vector<Allowed>& allowed() {
          "the friends list keeps the hit area of its longer tab when the search tab shortens its view"},
         {"clipped", "", "(GameRoot, layer 6) is cut by a clip",
          "the scrolling announcement runs through its narrow window"},
+        {"covered", "", "GSimpleButton (GameRoot, layer 4) covers part of GBitmapSimpleButton (GameRoot, layer 4)",
+         "the fight's pause button lies over the blank right end of the auto/manual button's cell and takes its taps"},
+        {"covered", "", "FightPlayerElement", "fighters walk past each other on the lanes"},
+        {"covered", "", "(PlayerElement) covers part of",
+         "the line-up's figures stand in the formation's places, and a figure's weapon reaches into the next place"},
+        {"covered", "", "display::TextField (GameRoot, layer 2) covers part of",
+         "a text input's line stands on the field picture whose tap focuses it"},
     };
     return list;
 }

@@ -8,6 +8,8 @@
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_sprite.h"
+#include "framework/widgets/scroll_controller.h"
 #include "support/journey.h"
 #include "support/shot_checks.h"
 
@@ -27,6 +29,31 @@ Ref<display::Quad> plate(display::Container& into, double x, double y, double w,
     quad->setPosition(x, y);
     into.addChild(quad);
     return quad;
+}
+
+// A control: a plate that hears taps, in a container of its own.
+Ref<display::Container> button(display::Container& into, double x, double y) {
+    auto control = makeRef<display::Container>();
+    control->setPosition(x, y);
+    plate(*control, 0, 0, 100, 50, 0xD08020);
+    control->addTouchListener([](display::TouchEvent&) {});
+    into.addChild(control);
+    return control;
+}
+
+// A scrolled list of three rows 60 points apart in a window at (60, 300).
+void list(display::Container& into) {
+    auto rows = makeRef<GSprite>();
+    for (int i = 0; i < 3; ++i) {
+        auto row = makeRef<GSprite>();
+        row->setY(i * 60);
+        plate(*row, 0, 0, 300, 56, 0x405060);
+        rows->addChild(row);
+    }
+    auto area = makeRef<ScrollController>();
+    area->init(rows, 320, 170, nullptr);
+    area->setPosition(60, 300);
+    into.addChild(area);
 }
 
 void line(display::Container& into, double x, double y, uint32_t rgb) {
@@ -52,6 +79,19 @@ const Case CASES[] = {
      [](display::Container& into, bool faulty) {
          plate(into, 60, 60, 400, 200, SLATE);
          line(into, 100, 100, faulty ? 0x283040 : WHITE);
+     }},
+    {"covered", "a button over part of its neighbour",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 400, 200, SLATE);
+         auto first = button(into, 100, 100);
+         button(into, faulty ? 160 : 230, 100);
+         // A badge on its own button, and an icon on its own row, are parts of them.
+         plate(*first, 85, -8, 24, 24, 0xC02020)->addTouchListener([](display::TouchEvent&) {});
+     }},
+    {"covered", "a button over a row of a list that is not its own",
+     [](display::Container& into, bool faulty) {
+         list(into);
+         button(into, faulty ? 200 : 400, 320);
      }},
     {"off-screen-control", "a button half past the screen's right edge",
      [](display::Container& into, bool faulty) {

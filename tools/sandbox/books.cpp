@@ -49,10 +49,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TowerSandbox, floors, floorIcons
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyTaskState, id, name, descrip, mark, goTo, imageID, type, finished,
                                                 claimed, money, gold, done, need)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SevenDayTaskState, id, day, type, content, progress, finished, claimed,
-                                                goTo, stage, money, gold)
+                                                goTo, stage, money, gold, measure, need)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AchievementState, id, name, content, progress, finished, claimed, goTo,
-                                                stage, money, gold)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskState, personal, daily, sevenDay, activityEnds, claimEnds)
+                                                stage, money, gold, measure, need)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskState, personal, daily, sevenDay, activityEnds, claimEnds, counts)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventReward, icon, name, quality, code, num)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SignInDayState, code, day, rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DifficultyState, id, open)

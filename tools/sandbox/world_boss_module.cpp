@@ -6,6 +6,7 @@
 #include "sandbox/changes.h"
 #include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace sandbox {
 
@@ -248,6 +249,7 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
                 return true;
             }
             ++used;
+            countTask(sandbox, session, COUNT_BOSS_CHALLENGES);
             boss.coolEnds[session.account] = now + boss.coolSeconds;
             if (used >= boss.maxNum) boss.returnAt[session.account] = now + boss.returnSeconds;
             boss.fighting[session.account] = true;

@@ -223,6 +223,7 @@ void HightLadderUIView::buildList() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(rows_.size())));
     kit::place(*container, scroll_, LIST_X, LIST_Y);
     if (rows_.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");
@@ -245,7 +246,8 @@ void HightLadderUIView::buildCooldown() {
 void HightLadderUIView::setRecordBtn(bool on) {
     if (!recordBtn_) return;
     if (on) {
-        recordBtn_->setTipNumber("", 0, 0);
+        // Past the end of the label that fills the face, and below the ladder list that would cover its top.
+        recordBtn_->setTipNumber("", recordBtn_->faceWidth() - 8, -2);
     } else {
         recordBtn_->removeTipNumber();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
@@ -39,7 +40,7 @@
 namespace {
 using hero_parts::careerIndex;
 constexpr double PANEL_X = 467, PANEL_Y = 90, PANEL_W = 445, PANEL_H = 538;
-constexpr double SLOT = 85, SLOT_H = 88, BUTTON = 50;
+constexpr double SLOT = 85, SLOT_H = 88, BUTTON = 50, ARROW_GAP = 4;
 constexpr uint32_t SLOT_FILL = 0x323A46, SLOT_BORDER = 0xC9B27A;
 constexpr const char* TABS[] = {"属性", "技能", "晶石"};
 constexpr double MODEL_X = 698, MODEL_Y = 372, MODEL_HIT_W = 150, MODEL_HIT_H = 190;
@@ -202,10 +203,12 @@ void HeroUIView::build() {
         button->setVisible(false);
         return button;
     };
+    // Between the two gear columns, beside the model: the panel's margins are too narrow to hold them clear of the
+    // slots.
     leftArrow_ = arrow(false);
-    leftArrow_->setPosition(PANEL_X - 8, MODEL_Y - 150);
+    leftArrow_->setPosition(SLOT_AT[0].x + SLOT + ARROW_GAP, MODEL_Y - 150);
     rightArrow_ = arrow(true);
-    rightArrow_->setPosition(PANEL_X + PANEL_W - 40, MODEL_Y - 150);
+    rightArrow_->setPosition(SLOT_AT[3].x - ARROW_GAP - rightArrow_->width(), MODEL_Y - 150);
     heroParts_ = makeRef<display::Container>();
     container->addChild(heroParts_);
     buildHeroParts();
@@ -628,17 +631,15 @@ void HeroUIView::update() {
 
 void HeroUIView::onDispose() {
     pendingTaps_.clear();
-    HeroValueTip::getInstance().dispose();
-    HeroSkillTip::getInstance().dispose();
-    SparTips::getInstance().dispose();
-    ClothesTip::getInstance().dispose();
-    PackTip::getInstance().dispose();
-    for (Ref<display::Container>* arrow : {&leftArrow_, &rightArrow_}) {
-        if (*arrow) (*arrow)->removeFromParent();
-        *arrow = nullptr;
-    }
+    for (BaseObject* tip : std::initializer_list<BaseObject*>{&HeroValueTip::getInstance(),
+                                                              &HeroSkillTip::getInstance(), &SparTips::getInstance(),
+                                                              &ClothesTip::getInstance(), &PackTip::getInstance()})
+        tip->dispose();
+    for (const auto& arrow : {leftArrow_, rightArrow_})
+        if (arrow) arrow->removeFromParent();
     pictures_.dispose();
     browsePictures_.dispose();
+    // The model's handle goes before its skeleton's files, so that the pool finds its parts free.
     if (model_) model_->dispose();
     model_ = nullptr;
     if (data && data->resID > 0) CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(data->resID));
@@ -651,13 +652,8 @@ void HeroUIView::onDispose() {
     temporary = lasttemporary = initChangeState = count = 0;
     displayBall = false;
     obj.clear();
-    heroParts_ = gearLayer_ = evolutionLayer_ = evolveIcon_ = modelArea_ = nullptr;
     // The bar is drawn again for each hero browsed to, so it is not kept in the scope.
     if (expBar_) expBar_->dispose();
-    closeBtn_ = backBtn_ = partnerBtn_ = starBtn_ = strip_ = nullptr;
-    glow_ = partnerDot_ = nullptr;
-    expBar_ = nullptr;
-    tabs_ = {};
-    powerText_ = nullptr;
+    static_cast<HeroShowing&>(*this) = {};
     BaseView::onDispose();
 }

@@ -176,6 +176,7 @@ void SelectServerUIView::switchList() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * data.servers.size()));
     scroll_->setPosition(10, 10);
     list_->addChild(scroll_);
@@ -276,7 +277,7 @@ void SelectServerUIView::clearTimeOutTipShowEnterBtn() {
     platform::timers::cancel(bb);
     bb = 0;
     showEnterAgain();
-    showCommonPopBoard(TopUI::TYPE1, CommonPopBoard{.text = FULL_TEXT, .leftLabel = "确定"});
+    showCommonPopBoard(TopUI::TYPE1, CommonPopBoard{.text = FULL_TEXT, .leftLabel = "确定", .width = FULL_WIDTH});
 }
 
 void SelectServerUIView::showEnterAgain() {
