@@ -70,7 +70,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FriendsState, helperIsFriend, he
                                                 lastNote, blacklist)
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RecruitState, freeLeft, free0At, free1At, serum, refreshes, bought)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChatAccount, freeCount, consumeCount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChatAccount, freeCount, consumeCount, privateRead)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerAimState, id, imageId, name, content, finished, collected,
                                                 finisher, award1, award2, worshipped, mine)
 
