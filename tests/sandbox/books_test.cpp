@@ -810,9 +810,8 @@ TEST_F(Books, TheLoginCountsTheInvitationsAndGiftsTheBooksHold) {
     EXPECT_EQ(flags.canGetApNum, 1);
 }
 
-// An invitation is booked on the invited account, which lists it with the inviter's entry; an accept past the
-// friend limit is refused as the module refuses everything, with only the wait panel taken away.
-TEST_F(Books, AnInvitationReachesTheInvitedAccountAndAnAcceptPastTheLimitIsRefused) {
+// An invitation is booked on the invited account, which lists it with the inviter's entry and can accept it.
+TEST_F(Books, AnInvitationReachesTheInvitedAccount) {
     sandbox::PlayerState& rookie = server.account("rookie").player;
     rookie = sandbox::veteranPlayer();
     rookie.playerID = "30001";
@@ -838,7 +837,17 @@ TEST_F(Books, AnInvitationReachesTheInvitedAccountAndAnAcceptPastTheLimitIsRefus
     EXPECT_EQ(list.text(), veteran().name);
     EXPECT_EQ(list.i32(), veteran().level);
 
-    // The veteran at its limit: the invitation stays, no friend is made and nothing but the panel's removal answers.
+    // The rookie accepts the veteran: its friend row is the veteran's entry.
+    out.clear();
+    request(other, 17, 4, FieldWriter().text(veteran().playerID));
+    EXPECT_TRUE(theirs.invites.empty());
+    ASSERT_EQ(theirs.friends.size(), 1u);
+    EXPECT_EQ(theirs.friends[0].id, veteran().playerID);
+}
+
+// At its limit the invitation stays, no friend is made and nothing but the panel's removal answers: the module has
+// no refusal of its own.
+TEST_F(Books, AnAcceptPastTheFriendLimitIsRefused) {
     sandbox::FriendsState& mine = sandbox::friendsState("veteran");
     mine.friendMax = static_cast<int32_t>(mine.friends.size());
     const size_t friends = mine.friends.size();
@@ -852,13 +861,6 @@ TEST_F(Books, AnInvitationReachesTheInvitedAccountAndAnAcceptPastTheLimitIsRefus
     ask(17, 4, FieldWriter().text("p1005"));
     EXPECT_TRUE(has(17, 4));
     EXPECT_EQ(mine.friends.size(), friends + 1);
-
-    // The rookie accepts the veteran: its friend row is the veteran's entry.
-    out.clear();
-    request(other, 17, 4, FieldWriter().text(veteran().playerID));
-    EXPECT_TRUE(theirs.invites.empty());
-    ASSERT_EQ(theirs.friends.size(), 1u);
-    EXPECT_EQ(theirs.friends[0].id, veteran().playerID);
 }
 
 }  // namespace
