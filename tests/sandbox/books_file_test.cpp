@@ -122,6 +122,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
         sandbox::worldBossState().used["veteran"] = 2;
         sandbox::worldBossState().life -= 120000;
         bossLife = sandbox::worldBossState().life;
+        sandbox::worldBossState().table[0].hurt = 0;  // the other rows as a reward time leaves them
         sandbox::exploreState(first, "veteran").layer = 2;
         sandbox::towerState("veteran").curLayer = 7;
         sandbox::taskState(first, "veteran").daily[0].claimed = true;
@@ -135,6 +136,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
         sandbox::recruitState("veteran").freeLeft = 0;
         sandbox::recruitState("veteran").bought.insert(2);
         sandbox::setChatCounts(first, "veteran", 0, 5);
+        sandbox::chatStates()["veteran"].privateRead = true;
         first.home.boundPhones["veteran"] = "13800000000";
         // The all-server achievement that the veteran finished, collected.
         veteranAsks(first, sandbox::wire::LIST, 7, FieldWriter().i32(1));
@@ -151,6 +153,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(second.home.energyPacksBought["veteran"], 3) << "the day's energy purchases";
     EXPECT_EQ(sandbox::worldBossState().used["veteran"], 2) << "the world boss";
     EXPECT_EQ(sandbox::worldBossState().life, bossLife);
+    EXPECT_EQ(sandbox::worldBossState().table[0].hurt, 0);
     EXPECT_EQ(sandbox::exploreState(second, "veteran").layer, 2) << "exploration";
     EXPECT_EQ(sandbox::towerState("veteran").curLayer, 7) << "the tower";
     EXPECT_TRUE(sandbox::taskState(second, "veteran").daily[0].claimed) << "tasks";
@@ -164,6 +167,7 @@ TEST_F(BooksFile, WhatEachFeatureKeepsOfAPlayerIsFoundAgainAfterARestart) {
     EXPECT_EQ(sandbox::recruitState("veteran").freeLeft, 0) << "and its free summons";
     EXPECT_TRUE(sandbox::recruitState("veteran").bought.contains(2)) << "and the serum goods bought";
     EXPECT_EQ(sandbox::chatStates()["veteran"].freeCount, 0) << "the chat's free lines";
+    EXPECT_TRUE(sandbox::chatStates()["veteran"].privateRead) << "the private line, opened";
     EXPECT_EQ(second.home.boundPhones["veteran"], "13800000000") << "the bound phone";
     // The collected achievement stays collected: a second claim pays nothing.
     const int32_t diamonds = second.account("veteran").player.gold;

@@ -836,4 +836,57 @@ TEST_F(Books, TheLoginCountsTheInvitationsAndGiftsTheBooksHold) {
     EXPECT_EQ(flags.canGetApNum, 1);
 }
 
+// An invitation is booked on the invited account, which lists it with the inviter's entry and can accept it.
+TEST_F(Books, AnInvitationReachesTheInvitedAccount) {
+    sandbox::PlayerState& rookie = server.account("rookie").player;
+    rookie = sandbox::veteranPlayer();
+    rookie.playerID = "30001";
+    rookie.name = "新来的";
+    sandbox::friendsStates().erase("rookie");
+    sandbox::FriendsState& theirs = sandbox::friendsState("rookie");
+    ask(17, 3, FieldWriter().text("30001"));
+    ASSERT_TRUE(has(17, 3));
+    ask(17, 3, FieldWriter().text("30001"));
+    EXPECT_EQ(theirs.invites, std::vector<std::string>{veteran().playerID}) << "booked once";
+
+    sandbox::Session other = connect();
+    other.account = "rookie";
+    out.clear();
+    request(other, 17, 1, FieldWriter());
+    ASSERT_TRUE(has(17, 1));
+    FieldReader list(out[indexOf(17, 1)].fields);
+    list.i32();
+    list.i32();
+    ASSERT_EQ(list.i32(), 1);
+    EXPECT_EQ(list.text(), veteran().playerID);
+    EXPECT_EQ(list.i16(), veteran().imageID);
+    EXPECT_EQ(list.text(), veteran().name);
+    EXPECT_EQ(list.i32(), veteran().level);
+
+    // The rookie accepts the veteran: its friend row is the veteran's entry.
+    out.clear();
+    request(other, 17, 4, FieldWriter().text(veteran().playerID));
+    EXPECT_TRUE(theirs.invites.empty());
+    ASSERT_EQ(theirs.friends.size(), 1u);
+    EXPECT_EQ(theirs.friends[0].id, veteran().playerID);
+}
+
+// At its limit the invitation stays, no friend is made and nothing but the panel's removal answers: the module has
+// no refusal of its own.
+TEST_F(Books, AnAcceptPastTheFriendLimitIsRefused) {
+    sandbox::FriendsState& mine = sandbox::friendsState("veteran");
+    mine.friendMax = static_cast<int32_t>(mine.friends.size());
+    const size_t friends = mine.friends.size();
+    ask(17, 4, FieldWriter().text("p1005"));
+    EXPECT_TRUE(has(6, 1));
+    EXPECT_FALSE(has(17, 4));
+    EXPECT_EQ(refusal(), "") << "the module has no refusal of its own";
+    EXPECT_EQ(mine.friends.size(), friends);
+    EXPECT_EQ(std::ranges::count(mine.invites, "p1005"), 1);
+    mine.friendMax = 50;
+    ask(17, 4, FieldWriter().text("p1005"));
+    EXPECT_TRUE(has(17, 4));
+    EXPECT_EQ(mine.friends.size(), friends + 1);
+}
+
 }  // namespace

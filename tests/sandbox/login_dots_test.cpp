@@ -68,6 +68,52 @@ TEST_F(LoginDots, EachDotFollowsWhatWaitsInItsFeaturesBooks) {
     EXPECT_FALSE(f.isGetAward);
 }
 
+// The hero menu's sacrifice dot, the chat button's private line, the arena's and the tower's dots: each lit by what
+// its feature's books hold and put out when that is gone.
+TEST_F(LoginDots, TheSacrificeChatArenaAndTowerDotsFollowTheirBooks) {
+    sandbox::PlayerState& p = server.account("veteran").player;
+    constexpr int32_t SOULS = 10060001, ESSENCE = 10050001;  // what the sacrifice targets consume
+    std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SOULS || i.code == ESSENCE; });
+    sandbox::chatStates()["veteran"] = {};
+    sandbox::ArenaPlayer& arena = server.arena.players["veteran"];
+    arena.attemptsLeft = 0;
+    sandbox::TowerSandbox& tower = sandbox::towerState("veteran");
+    tower.isReward = 0;
+    tower.sweepEndsAt = 0;
+
+    PlayerFlags f = login();
+    EXPECT_FALSE(f.isHaveSacrificeBall) << "nothing to sacrifice with";
+    EXPECT_TRUE(f.isExistPrivate) << "the bot's private line waits unread";
+    EXPECT_FALSE(f.pvpRedBall) << "no attempts left";
+    EXPECT_FALSE(f.clearRedBall) << "no clear reward";
+
+    p.items.push_back({.code = SOULS, .counts = 5});
+    // The reply's one flag, false when the reply is missing.
+    const auto flagOf = [](const std::vector<SandboxReply>& replies, int module, int command) {
+        const SandboxReply* reply = findReply(replies, module, command);
+        EXPECT_TRUE(reply);
+        return reply && reply->body->readBoolean();
+    };
+    EXPECT_TRUE(flagOf(ask(sandbox::handleRefineModule, CommandConfig::CMD_SACRIFICE_RED_POINT),
+                       CommandConfig::TYPE_REFINEOUT, CommandConfig::CMD_SACRIFICE_RED_POINT))
+        << "the refining module's own dot says the same";
+    EXPECT_FALSE(flagOf(ask(sandbox::handleChatModule, CommandConfig::CMD_VIEW_PERSONAL_CHAT),
+                        CommandConfig::TYPE_CHATOUT, CommandConfig::CMD_PERSONAL_RED_POINT));
+    arena.attemptsLeft = 3;
+    arena.cooldownEnds = server.now() + 60;
+    // A sweep that has run out leaves its reward waiting.
+    tower.sweepStartedAt = server.now() - 600;
+    tower.sweepEndsAt = server.now() - 1;
+    f = login();
+    EXPECT_TRUE(f.isHaveSacrificeBall);
+    EXPECT_FALSE(f.isExistPrivate) << "the private chat was opened";
+    EXPECT_FALSE(f.pvpRedBall) << "the cooldown runs";
+    EXPECT_TRUE(f.clearRedBall);
+
+    arena.cooldownEnds = server.now();
+    EXPECT_TRUE(login().pvpRedBall);
+}
+
 // The recruitment's own push after a summon tells the same count as the next login: a free summon taken leaves
 // the other kind's free one, and its own cooldown lights nothing.
 TEST_F(LoginDots, TheFreeSummonPushCountsAsTheLoginDoes) {

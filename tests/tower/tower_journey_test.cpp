@@ -99,11 +99,10 @@ class Tower : public HomeJourney {
 
 TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     loginAs("veteran");
-    EXPECT_EQ(bar().data.clearRedBall, true);
+    EXPECT_EQ(bar().data.clearRedBall, false) << "no clear reward waits in the tower";
     openTower();
     EXPECT_TRUE(current(tower()));
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
-    EXPECT_EQ(bar().data.clearRedBall, false) << "cleared once the screen has loaded";
     EXPECT_EQ(tower().data.size, 10);
     EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
     EXPECT_FALSE(tower().sliding());
@@ -289,6 +288,22 @@ TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     until([this] { return shows(ClearUpView::TOP_FLOOR); }, "the top floor toast");
     frames(5);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT), sweeps);
+}
+
+// A sweep that ran out while the player was away leaves its reward waiting: the login lights the dot, and the
+// screen puts it out once it has loaded, with the claim on its button.
+TEST_F(Tower, ARewardLeftWaitingLightsTheDotUntilTheTowerOpens) {
+    loginAs("veteran", [this](sandbox::PlayerState&) {
+        std::lock_guard guard(server().lock());
+        state().sweepFrom = 3;
+        state().sweepStartedAt = server().now() - 600;
+        state().sweepEndsAt = server().now() - 1;
+    });
+    EXPECT_EQ(bar().data.clearRedBall, true);
+    openTower();
+    EXPECT_EQ(bar().data.clearRedBall, false) << "cleared once the screen has loaded";
+    EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);
+    EXPECT_EQ(tower().plateText(), "8") << "the sweep ended on the best floor";
 }
 
 TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {

@@ -187,15 +187,24 @@ TEST_F(BossBands, EachRankIsPaidItsBandOnceAtTheRewardTimeWithThePacksPushesAndT
         ::testing::Not(::testing::Contains(std::pair{sandbox::wire::WORLDBOSS, sandbox::wire::WORLD_BOSS_FIGHT})));
     EXPECT_EQ(boss.used["veteran"], 0);
 
-    // A fourth place is paid the second band at the first request after its reward time, a day late as well.
+    // The other players' rows counted afresh too: what would have been fourth against the first round's table now
+    // leads, and is paid the first band at the first request after its reward time, a day late as well.
+    for (const sandbox::BossDamageRow& r : boss.table) EXPECT_EQ(r.hurt, 0) << r.name;
     boss.hurtOf["veteran"] = 500000;
     at(2, 9, 0);
     ask(sandbox::wire::CMD_BOSS_VIEW);
-    EXPECT_EQ(tickets(), before + 30 + 20);
-    // No damage, no band.
-    at(3, 21, 30);
+    EXPECT_EQ(tickets(), before + 30 + 30);
+    // Beaten by another player's new damage, it falls into the second band.
+    boss.table[0].hurt = 900000;
+    boss.table[1].hurt = 700000;
+    boss.hurtOf["veteran"] = 500000;
+    at(3, 9, 0);
     ask(sandbox::wire::CMD_BOSS_VIEW);
-    EXPECT_EQ(tickets(), before + 50);
+    EXPECT_EQ(tickets(), before + 60 + 20) << "third of three";
+    // No damage, no band.
+    at(4, 21, 30);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    EXPECT_EQ(tickets(), before + 80);
 }
 
 }  // namespace

@@ -29,6 +29,15 @@ ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
     return arena.players.emplace(session.account, me).first->second;
 }
 
+}  // namespace
+
+bool arenaChallengeReady(Sandbox& sandbox, const std::string& account) {
+    auto it = sandbox.arena.players.find(account);
+    const ArenaPlayer me = it == sandbox.arena.players.end() ? ArenaPlayer{} : it->second;
+    return me.attemptsLeft > 0 && me.cooldownEnds <= sandbox.now();
+}
+
+namespace {
 // When a record's fight was, as the records board shows it: the local hour and minute of the sandbox's clock.
 std::string clockText(int64_t epochSeconds) {
     const platform::LocalTime t = platform::localTime(epochSeconds * 1000);

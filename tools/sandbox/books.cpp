@@ -70,15 +70,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FriendsState, helperIsFriend, he
                                                 lastNote, blacklist)
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RecruitState, freeLeft, free0At, free1At, serum, refreshes, bought)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChatAccount, freeCount, consumeCount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChatAccount, freeCount, consumeCount, privateRead)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerAimState, id, imageId, name, content, finished, collected,
                                                 finisher, award1, award2, worshipped, mine)
 
 // Of the shared wholes, only what play changes; the rest stays the sample's.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossDamageRow, name, roleID, power, level, imageID, vip, hurt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf, settledDay,
-                                                bandOwed)
+                                                bandOwed, table)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HomeState, boundPhones, energyPacksBought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, boughtToday, recharged, firstRechargeDone, monthCard,
                                                 yearCard, lifeCard, claimedVipGifts, onceBought, tradesToday)

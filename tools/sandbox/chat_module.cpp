@@ -76,6 +76,10 @@ void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCou
     c.consumeCount = consumeCount;
 }
 
+bool privateLineUnread(const std::string& account) {
+    return !stateOf(account).privateRead;
+}
+
 void newChatDay(const std::string& account) {
     stateOf(account).freeCount = ChatAccount{}.freeCount;
 }
@@ -147,6 +151,7 @@ bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldRead
         }
         case CMD_VIEW_PERSONAL_CHAT:
             in.end();
+            c.privateRead = true;
             session.send(wire::CHAT, CMD_PERSONAL_RED_POINT, FieldWriter().flag(false));
             return true;
         default:

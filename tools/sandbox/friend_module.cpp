@@ -34,15 +34,45 @@ void writePlayer(FieldWriter& w, const BotPlayer& b) {
     w.text(b.id).i16(b.image).text(b.name).i32(b.level).i32(b.fightPower).i32(b.bestRank).i32(b.vip);
 }
 
-void sendList(Session& session, const FriendsState& s) {
+// The account whose player has the id, if one has.
+const std::string* accountOf(const Sandbox& sandbox, const std::string& id) {
+    for (const auto& [name, account] : sandbox.accounts()) {
+        if (account.player.playerID == id) return &name;
+    }
+    return nullptr;
+}
+
+// A bot, or another account of the sandbox, as a player entry.
+void writeAnyPlayer(Sandbox& sandbox, FieldWriter& w, const std::string& id) {
+    if (const BotPlayer* b = findBot(id)) {
+        writePlayer(w, *b);
+        return;
+    }
+    const std::string* name = accountOf(sandbox, id);
+    BotPlayer entry{.id = id, .name = "?"};
+    if (name) {
+        const PlayerState& p = sandbox.account(*name).player;
+        const auto arena = sandbox.arena.players.find(*name);
+        entry = {.id = id,
+                 .name = p.name,
+                 .level = p.level,
+                 .vip = p.vip,
+                 .image = p.imageID,
+                 .fightPower = teamPower(p),
+                 .bestRank = arena == sandbox.arena.players.end() ? 0 : arena->second.best};
+    }
+    writePlayer(w, entry);
+}
+
+void sendList(Sandbox& sandbox, Session& session, const FriendsState& s) {
     FieldWriter w;
     w.i32(s.helperIsFriend).i32(s.helperCollected);
     w.i32(static_cast<int32_t>(s.invites.size()));
-    for (const std::string& id : s.invites) writePlayer(w, *findBot(id));
+    for (const std::string& id : s.invites) writeAnyPlayer(sandbox, w, id);
     w.i32(s.giveMax).i32(s.giveCur).i32(s.acceptMax).i32(s.acceptCur).i32(s.friendMax);
     w.i16(static_cast<int32_t>(s.friends.size()));
     for (const FriendLink& f : s.friends) {
-        writePlayer(w, *findBot(f.id));
+        writeAnyPlayer(sandbox, w, f.id);
         w.i8(f.send).i8(f.getEnergy).flag(f.online).text(f.timeToNow);
     }
     session.send(wire::FRIEND, FRIEND_VIEW, w);
@@ -129,7 +159,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
     switch (command) {
         case FRIEND_VIEW:
             in.end();
-            sendList(session, s);
+            sendList(sandbox, session, s);
             return true;
         case FRIEND_SEARCH_VIEW: {
             const std::string text = in.text();
@@ -146,12 +176,23 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             // The arena's team board names the player too.
             if (in.left() > 0) in.text();
             in.end();
+            // Another account of the sandbox finds the invitation among its own.
+            if (const std::string* invited = accountOf(sandbox, id); invited && *invited != session.account) {
+                FriendsState& theirs = friendsState(*invited);
+                if (!known(theirs, p.playerID) && std::ranges::find(theirs.invites, p.playerID) == theirs.invites.end())
+                    theirs.invites.push_back(p.playerID);
+            }
             session.send(wire::FRIEND, FRIEND_SEND, FieldWriter().text(id));
             return true;
         }
         case FRIEND_SEND_ACCEPT: {
             const std::string id = in.text();
             in.end();
+            // The module has no refusal: past the limit the invitation stays and only the wait panel goes.
+            if (static_cast<int32_t>(s.friends.size()) >= s.friendMax) {
+                removeWaitPanel(session);
+                return true;
+            }
             if (std::erase(s.invites, id) > 0) s.friends.push_back({id, 0, 0, true, ""});
             session.send(wire::FRIEND, FRIEND_SEND_ACCEPT);
             pushTip(session, s);
@@ -247,7 +288,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             // Bodyless, the helper robot's acceptance; with two texts, a note for a board.
             if (in.left() == 0) {
                 s.helperIsFriend = 1;
-                sendList(session, s);
+                sendList(sandbox, session, s);
                 return true;
             }
             const std::string owner = in.text();

@@ -203,6 +203,7 @@ void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCou
 struct ChatAccount {
     int32_t freeCount = 3;
     int32_t consumeCount = 5;
+    bool privateRead = false;  // the bot's private line, waiting until the private chat is opened
 };
 std::map<std::string, ChatAccount>& chatStates();
 // A new day's free world lines.
@@ -499,5 +500,13 @@ bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip);
 bool exploreRewardWaiting(Sandbox& sandbox, const std::string& account);
 int32_t freeRecruitsNow(Sandbox& sandbox, const std::string& account);
 bool activityAttemptsLeft(const EventsState& events);
+// A target of the sacrifice table whose consumed items are all in the pack.
+bool sacrificeAvailable(Sandbox& sandbox, const std::string& account);
+// A private line the account has not opened its private chat for.
+bool privateLineUnread(const std::string& account);
+// A challenge the account may start now: attempts left and no cooldown running.
+bool arenaChallengeReady(Sandbox& sandbox, const std::string& account);
+// A tower clear reward waiting to be claimed, a sweep that has run out included.
+bool towerRewardWaiting(Sandbox& sandbox, const std::string& account);
 
 }  // namespace sandbox

@@ -47,6 +47,7 @@ struct LoginDots {
     int32_t personal = 0, allServer = 0;  // achievements to claim
     bool firstRechargeDone = false, vipGift = false, activities = false, campWar = false;
     bool onlineAward = false, sevenDayOpen = false;
+    bool sacrifice = false, privateChat = false, arena = false, tower = false;
     std::vector<int32_t> sevenDayDays;  // days of the plan with something to claim
 };
 
@@ -67,6 +68,10 @@ LoginDots loginDots(Sandbox& sandbox, const std::string& account) {
     d.activities = activityAttemptsLeft(events);
     if (auto it = sandbox.war.members.find(account); it != sandbox.war.members.end()) d.campWar = it->second.newRecords;
     d.onlineAward = events.onlineAward;
+    d.sacrifice = sacrificeAvailable(sandbox, account);
+    d.privateChat = privateLineUnread(account);
+    d.arena = arenaChallengeReady(sandbox, account);
+    d.tower = towerRewardWaiting(sandbox, account);
     d.sevenDayOpen = !tasks.sevenDay.empty();
     for (const SevenDayTaskState& t : tasks.sevenDay) {
         if (t.finished && !t.claimed && (d.sevenDayDays.empty() || d.sevenDayDays.back() != t.day))
@@ -76,7 +81,7 @@ LoginDots loginDots(Sandbox& sandbox, const std::string& account) {
 }
 
 // The dots come from the books; the sample's setting (`dots`) keeps only the flags no feature here keeps: the
-// sacrifice, private chat, arena and purification dots, the spar slots and the recharge shown.
+// arena records dot, the spar slots and the recharge shown.
 void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int64_t onlineLeft,
                 const BossLoginState& boss, const PromotionDots& promotions, int32_t camp,
                 const FriendCounts& friends) {
@@ -90,11 +95,11 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int
     w.i8(dots.mail);                                       // mail state
     w.i32(friends.invites).i32(friends.gifts);             // friend requests, vitality gifts
     w.i32(dots.freeRecruits).i32(dots.tasks);              // free recruitments, finished tasks
-    w.flag(d);                                             // sacrifice dot
+    w.flag(dots.sacrifice);                                // sacrifice dot
     w.i32(dots.signIn);                                    // sign-in
     w.i32(dots.personal).i32(dots.allServer);              // achievements
-    w.flag(d);                                             // private chat
-    w.flag(d).flag(d).flag(d);                             // arena, purification, arena records
+    w.flag(dots.privateChat);                              // private chat
+    w.flag(dots.arena).flag(dots.tower).flag(d);           // arena, purification, arena records
     w.text(weakHints(p));                                  // weak hints
     w.i32(boss.used).i32(boss.maxNum).i32(boss.coolLeft);  // world boss tries, maximum, cool-down
     // The four spar slots: the hero quality and the stars that open each.

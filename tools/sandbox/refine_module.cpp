@@ -1,6 +1,7 @@
 // Module 9: refining. Equipment combination takes five pieces and gives the next piece; a sacrifice takes the
 // target's consumed items and gives the target hero, or evolution points when it is owned. A refusal is the server's
 // dialog naming what is missing.
+#include <algorithm>
 #include <map>
 
 #include "sandbox/changes.h"
@@ -32,7 +33,15 @@ const std::map<int32_t, Target> TARGETS = {{9, {5, 109, {{10060001, 5}}}},
 // The item table's icons of what the targets consume.
 const std::map<int32_t, int32_t> ITEM_ICON = {{10050001, 215}, {10060001, 216}};
 
+bool itemsHeld(const PlayerState& p, const Target& target) {
+    return std::ranges::all_of(target.items, [&p](auto need) { return stackCount(p, need.first) >= need.second; });
+}
 }  // namespace
+
+bool sacrificeAvailable(Sandbox& sandbox, const std::string& account) {
+    const PlayerState& p = sandbox.account(account).player;
+    return std::ranges::any_of(TARGETS, [&p](const auto& entry) { return itemsHeld(p, entry.second); });
+}
 
 bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& p = sandbox.account(session.account).player;
@@ -83,10 +92,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
             const int32_t code = in.i32();
             in.end();
             auto target = TARGETS.find(code);
-            bool enough = target != TARGETS.end();
-            if (enough) {
-                for (auto [item, n] : target->second.items) enough = enough && stackCount(p, item) >= n;
-            }
+            const bool enough = target != TARGETS.end() && itemsHeld(p, target->second);
             if (!enough) {
                 refuseAction(sandbox, session, target == TARGETS.end() ? "该英雄不能献祭" : "献祭所需材料不足");
                 return true;
@@ -131,7 +137,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
             return true;
         case CMD_SACRIFICE_RED_POINT:
             in.end();
-            session.send(wire::REFINE, command, FieldWriter().flag(false));
+            session.send(wire::REFINE, command, FieldWriter().flag(sacrificeAvailable(sandbox, session.account)));
             return true;
         case CMD_PET_SACRIFICE: {
             in.end();
@@ -144,9 +150,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 }
                 w.i32(code).i16(100 + code).flag(owned != nullptr);  // the hero table's icon of the code
                 if (owned) w.i32(owned->level).i32(owned->stars);
-                bool enough = true;
-                for (auto [item, n] : target.items) enough = enough && stackCount(p, item) >= n;
-                w.flag(enough);
+                w.flag(itemsHeld(p, target));
             }
             session.send(wire::REFINE, command, w);
             return true;

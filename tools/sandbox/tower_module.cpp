@@ -46,6 +46,15 @@ void settleSweep(TowerSandbox& t, int64_t now) {
     t.curLayer = static_cast<int32_t>(std::min<int64_t>(t.sweepFrom + passed, t.bestLayer));
 }
 
+}  // namespace
+
+bool towerRewardWaiting(Sandbox& sandbox, const std::string& account) {
+    TowerSandbox& t = towerState(account);
+    settleSweep(t, sandbox.now());
+    return t.isReward == 1;
+}
+
+namespace {
 int32_t secondsLeft(const TowerSandbox& t, int64_t now) {
     return t.sweepEndsAt > now ? static_cast<int32_t>(t.sweepEndsAt - now) : 0;
 }

@@ -1,6 +1,7 @@
 // Module 19: the world boss that every account of the server fights. The boss's life, the damage table, each
 // account's challenges, cooldown and the countdown until its challenges come back, on the sandbox's clock.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/clock.h"
 #include "sandbox/changes.h"
@@ -20,7 +21,8 @@ constexpr int BITE = 9101;
 
 // The server's table with every account's own damage, best first; equal damage keeps the table's order.
 std::vector<BossDamageRow> rankedTable(const Sandbox& sandbox, const WorldBossSandbox& boss) {
-    std::vector<BossDamageRow> rows = boss.table;
+    std::vector<BossDamageRow> rows;
+    std::ranges::copy_if(boss.table, std::back_inserter(rows), [](const BossDamageRow& r) { return r.hurt > 0; });
     for (const auto& [account, hurt] : boss.hurtOf) {
         if (hurt <= 0 || !sandbox.hasAccount(account)) continue;
         const PlayerState& p = sandbox.accounts().at(account).player;
@@ -161,6 +163,8 @@ void settle(const Sandbox& sandbox, WorldBossSandbox& boss) {
         }
     }
     boss.hurtOf.clear();
+    // The other players' damage counts afresh too, or their rows would hold the top bands for good.
+    for (BossDamageRow& r : boss.table) r.hurt = 0;
     if (boss.life <= 0) boss.life = boss.maxLife;
 }
 }  // namespace
