@@ -58,6 +58,63 @@ struct BagPanel : MoveBoard {
     }
 };
 
+// A side panel with a close button, opened from a board; it closes by its button alone.
+struct GoodsPanel : MoveBoard {
+    void toInit() override {
+        const kit::Frame frame = kit::boardFrame(*this, 300, 200, "", true);
+        close = frame.closeBtn;
+        auto text = kit::text("F4", "物品详情");
+        text->setPosition((300 - text->width()) / 2, 80);
+        addChild(text);
+        // Above the board it opens from, so that neither covers the other's controls.
+        setPosition(560, 16);
+        addToLayer(3);
+        show(true, L, 327);
+    }
+    void showOverHandler() override {
+        kit::onTap(*close, [this] { hide(); });
+        initLoadOver();
+    }
+    Ref<GBitmap> close;
+    void onDispose() override {
+        close = nullptr;
+        MoveBoard::onDispose();
+    }
+};
+
+Ref<GoodsPanel>& goods() {
+    static Ref<GoodsPanel> board = makeRef<GoodsPanel>();
+    return board;
+}
+
+// A board with no close of its own, whose one button opens the goods panel over it.
+struct RewardBoard : BasePopBoard {
+    void toInit() override {
+        kit::boardFrame(*this, 320, 180, "", false);
+        look = kit::button("看物品", "F8", 140, 50);
+        look->setPosition(90, 100);
+        addChild(look);
+        setPosition(320, 230);
+        addMaskBG();
+        addToLayer(3);
+        show();
+    }
+    void showOverHandler() override {
+        kit::onTap(*look, [] { goods()->init(); });
+        initLoadOver();
+    }
+    Ref<display::Container> look;
+    void onDispose() override {
+        look = nullptr;
+        BasePopBoard::onDispose();
+    }
+};
+
+Ref<RewardBoard>& reward() {
+    static Ref<RewardBoard> board = makeRef<RewardBoard>();
+    return board;
+}
+
 Ref<NoticeBoard>& notice() {
     static Ref<NoticeBoard> board = makeRef<NoticeBoard>();
     return board;
@@ -71,7 +128,9 @@ int confirmed = 0;
 TestScreen& bagScreen() {
     static TestScreen* view = [] {
         auto* v = new TestScreen("背包", 0x35506e, {"txt/item.txb"});
-        v->buttons = {{"看装备", [] { panel()->init(); }}, {"领体力", [] { notice()->init(); }}};
+        v->buttons = {{"看装备", [] { panel()->init(); }}, {"领体力", [] { notice()->init(); }}, {"领奖励", [] {
+                                                                                                      reward()->init();
+                                                                                                  }}};
         return v;
     }();
     return *view;
@@ -114,6 +173,25 @@ TEST_F(Boards, AnOutsideTapClosesTheBoardButNotTheSidePanel) {
 
     panel()->hide();
     until([] { return panel()->showState == BasePopBoard::SHOW_NO; }, "the panel has slid out");
+}
+
+// The top board is the last opened, of either kind: a side panel opened over a board closes first, by its button,
+// and only then does a tap beside the board below close it.
+TEST_F(Boards, TheWayHomeClosesASidePanelOverABoardBeforeTheBoard) {
+    start({.firstScreen = [] {
+        loadSharedLibrary();
+        NavigateManager::getInstance().setCurrentView(&bagScreen());
+    }});
+    until([] { return bagScreen().initLoadFinished; }, "the bag screen is open");
+    tapText("领奖励");
+    until([] { return reward()->showState == BasePopBoard::SHOWED; }, "the reward board is open");
+    waitMs(300);
+    tapText("看物品");
+    until([] { return goods()->showState == BasePopBoard::SHOWED; }, "the goods panel is open over it");
+    shot("boards_panel_over_board");
+    closeBoards("the reward board");
+    EXPECT_TRUE(BasePopBoard::openBoards().empty());
+    EXPECT_TRUE(shows("背包")) << "the screen stays";
 }
 
 TEST_F(Boards, TheCommonDialogRunsTheActionOfItsButton) {

@@ -146,12 +146,36 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
         EXPECT_EQ(role.nameField()->fieldHeight(), 40);
         const display::Rect field = role.nameField()->boundsIn(nullptr);
         EXPECT_TRUE(frame.y <= field.y && field.y + field.height <= frame.y + frame.height);
+        // The field, the random-name strip and the enter button are drawn from the screen's own pictures.
+        auto drawsFrom = [](display::Node& part, const std::string& file) {
+            bool found = false;
+            forEachShown(part, [&](display::Node& n) { found = found || pictureFileOf(n) == file; });
+            return found;
+        };
+        EXPECT_TRUE(drawsFrom(*role.nameFrame(), "ui/login/icon1.png"));
+        EXPECT_TRUE(drawsFrom(*role.randomNameBtn(), "ui/game/icons/icon202.png"));
+        EXPECT_TRUE(drawsFrom(*role.enterGameBtn(), "ui/game/icons/icon201.png"));
+        const display::Rect random = role.randomNameBtn()->boundsIn(nullptr);
+        EXPECT_NEAR(random.y + random.height / 2, frame.y + frame.height / 2, 1)
+            << "the strip stands on the field's line";
+        EXPECT_GT(random.x, frame.x + frame.width) << "to the right of the field";
+        const display::Rect enter = role.enterGameBtn()->boundsIn(nullptr);
+        EXPECT_NEAR(enter.x + enter.width / 2, frame.x + frame.width / 2, 1) << "centred below the field";
+        EXPECT_GT(enter.y, frame.y + frame.height);
     }
     shot("road_role");
+    // Another random name, by the strip's face; the field is emptied first, as the draw may repeat a name.
+    CreateRoleUIView::getInstance().setRandomName("");
+    const int asked = sent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_RANDOM_NAME);
+    tapText("随机");
+    until([&] { return sent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_RANDOM_NAME) == asked + 1; },
+          "another random name asked");
+    until([&] { return !CreateRoleUIView::getInstance().name().empty(); }, "the new random name");
+    const std::string chosen = CreateRoleUIView::getInstance().name();
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_CREATE);
     until([&] { return server().account("new").hasRole; }, "the role");
-    EXPECT_EQ(server().account("new").roleName, randomName);
+    EXPECT_EQ(server().account("new").roleName, chosen);
 }
 
 TEST_F(Road, SecondStartRetriesTheLoginAndKeepsTheLastServer) {

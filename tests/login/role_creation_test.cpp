@@ -1,23 +1,41 @@
 // Role creation: the name rules, the glyph rule, the refused names and the answers of the role module.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/socket_manager.h"
+#include "framework/resources/load_manager.h"
+#include "framework/resources/resource_files.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "platform/completions.h"
 #include "screens/board_fixture.h"
 
 namespace {
 
 class RoleCreation : public BoardStage {
   protected:
+    // One storage folder per process: CTest runs these side by side.
+    std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("lastlane-role-" + std::to_string(::getpid()));
+
     void SetUp() override {
+        const char* packed = std::getenv("LASTLANE_PACKAGE");
+        if (!packed) GTEST_SKIP() << "needs the packed content (./test sets LASTLANE_PACKAGE)";
         BoardStage::SetUp();
+        // The screen builds from its pictures once they have loaded.
+        LoadManager::getInstance().setFiles(makeDiskResourceFiles(packed, storage.string()));
         NavigateManager::getInstance().setCurrentView(&view, nullptr);
+        for (int i = 0; i < 50 && !view.initLoadFinished; ++i) pumpCompletions(0.001);
+        ASSERT_TRUE(view.initLoadFinished) << "the screen's pictures never arrived";
         MessageHanlder::clearQueue();
         GBitmapTextField::config.clear();
         for (const char* c : {"a", "b", "英", "雄", "老", "兵", "?"}) GBitmapTextField::config.push_back({.n = c});
@@ -25,6 +43,8 @@ class RoleCreation : public BoardStage {
     void TearDown() override {
         NavigateManager::getInstance().disposeCurView();
         GBitmapTextField::config.clear();
+        LoadManager::getInstance().setFiles(nullptr);
+        std::filesystem::remove_all(storage);
         BoardStage::TearDown();
     }
     static Ref<GBytesArray> reply(int command, const std::string& text = "") {
@@ -107,6 +127,7 @@ TEST_F(RoleCreation, ARoleCreateAnswerBuildsTheScreenAnewAndAsksForANewName) {
     MessageHanlder::clearQueue();
     Ref<GBytesArray> in = reply(CommandConfig::ROLE_CREATE);
     CreateRoleHandler::getInstance().receiveMessage(*in);
+    for (int i = 0; i < 50 && !view.initLoadFinished; ++i) pumpCompletions(0.001);
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &view);
     EXPECT_EQ(view.preView, &SelectServerUIView::getInstance());
     EXPECT_EQ(view.name(), "");

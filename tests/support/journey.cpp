@@ -583,35 +583,45 @@ void Journey::tapNode(const display::Node& node, const std::string& what) {
     frame();
 }
 
-void Journey::closeToHome(const std::string& from) {
-    NavigateManager& navigator = NavigateManager::getInstance();
-    HomeView& home = HomeView::getInstance();
-    auto isClose = [](const std::string& file) {
-        const std::string name = std::filesystem::path(file).filename().string();
-        // Whole names: icon308 is the arena ranking's first-place badge, not a close.
-        return name == "icon30.png" || name.starts_with("icon30_") || name.starts_with("icon458") ||
-               name == "icon14_explore.png";
-    };
-    // The boards first, top down: each by its own close button, or by a tap beside it when it has none.
-    auto topBoard = [] {
+namespace {
+// The board on top as the outside-tap rule sees it: the last one opened, of either kind.
+Ref<BasePopBoard> boardOnTop() {
+    const auto& open = BasePopBoard::openBoards();
+    return open.empty() ? Ref<BasePopBoard>() : open.back();
+}
+
+bool isClosePicture(const std::string& file) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    // Whole names: icon308 is the arena ranking's first-place badge, not a close.
+    return name == "icon30.png" || name.starts_with("icon30_") || name.starts_with("icon458") ||
+           name == "icon14_explore.png";
+}
+}  // namespace
+
+void Journey::closeBoards(const std::string& from) {
+    // A side panel left with no board under it goes with its screen.
+    auto boardLeft = [] {
         const auto& open = BasePopBoard::openBoards();
-        for (auto at = open.rbegin(); at != open.rend(); ++at) {
-            if ((*at)->stype == BasePopBoard::TYPE_0) return *at;
-        }
-        return Ref<BasePopBoard>();
+        return std::any_of(open.begin(), open.end(),
+                           [](const Ref<BasePopBoard>& b) { return b->stype == BasePopBoard::TYPE_0; });
     };
-    for (int boards = 0; topBoard(); ++boards) {
+    for (int boards = 0; boardLeft(); ++boards) {
         if (boards == 8) stop("still a board open after eight closed on the way home from " + from);
-        Ref<BasePopBoard> top = topBoard();
+        Ref<BasePopBoard> top = boardOnTop();
         until([&] { return top->initLoadFinished && top->showState == BasePopBoard::SHOWED; },
               "the top board in place on the way home from " + from, 1200);
         waitMs(300);
         display::Node* close = nullptr;
         forEachShown(*top, [&](display::Node& node) {
-            if (!close && isClose(pictureFileOf(node))) close = &node;
+            if (!close && isClosePicture(pictureFileOf(node))) close = &node;
         });
         if (close) {
             tapNode(*close, "the close button of " + typeName(*top));
+        } else if (top->stype != BasePopBoard::TYPE_0) {
+            stop(typeName(*top) +
+                 ", a side panel over a board, shows no close, and a tap beside a side panel closes "
+                 "nothing; on the way home from " +
+                 from);
         } else {
             tapOutsideBoards();
         }
@@ -622,6 +632,12 @@ void Journey::closeToHome(const std::string& from) {
             },
             "the close of " + typeName(*top), 1200);
     }
+}
+
+void Journey::closeToHome(const std::string& from) {
+    NavigateManager& navigator = NavigateManager::getInstance();
+    HomeView& home = HomeView::getInstance();
+    closeBoards(from);
     for (int screens = 0; screens < 8; ++screens) {
         until(
             [&] {
@@ -640,7 +656,7 @@ void Journey::closeToHome(const std::string& from) {
         const double w = stage().stageWidth(), h = stage().stageHeight();
         if (view->container) {
             forEachShown(*view->container, [&](display::Node& node) {
-                if (!close && isClose(pictureFileOf(node))) close = &node;
+                if (!close && isClosePicture(pictureFileOf(node))) close = &node;
             });
         }
         if (!close && view->container) {
@@ -666,13 +682,13 @@ void Journey::closeToHome(const std::string& from) {
 
 void Journey::tapOutsideBoards() {
     display::Stage& s = stage();
-    const std::vector<Ref<BasePopBoard>>& boards = BasePopBoard::openBoards();
-    const display::Rect board = boards.empty() ? display::Rect{} : boards.back()->boundsIn(nullptr);
+    const Ref<BasePopBoard> top = boardOnTop();
+    const display::Rect board = top ? top->boundsIn(nullptr) : display::Rect{};
     const double w = s.stageWidth(), h = s.stageHeight(), in = 16;
     const display::Point spots[] = {{in, h - in}, {w - in, h - in}, {in, in},        {w - in, in},
                                     {in, h / 2},  {w - in, h / 2},  {w / 2, h - in}, {w / 2, in}};
     for (const display::Point& p : spots) {
-        if (!boards.empty() && board.contains(p)) continue;
+        if (top && board.contains(p)) continue;
         // Only what stands under every screen may hear it: the stage and the scene's root.
         bool control = false;
         for (display::Node* n = s.hitAt(p); n && n->parent() && !dynamic_cast<display::Stage*>(n->parent());

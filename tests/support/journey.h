@@ -90,14 +90,18 @@ class Journey : public ::testing::Test {
     void tapPicture(const std::string& file);
     // Taps the centre of this node, with the checks of tapText.
     void tapNode(const display::Node& node, const std::string& what);
-    // Taps a spot beside the top board, as a player taps to close one: a point near the screen's edges that the board
-    // does not cover and where no control listens; fails when there is none.
+    // Taps a spot beside the top board (the last opened, of either kind, as the outside-tap rule sees it), as a
+    // player taps to close one: a point near the screen's edges that the board does not cover and where no control
+    // listens; fails when there is none.
     void tapOutsideBoards();
-    // Goes home as a player does: closes the open boards top down, each by its close button or else by a tap beside
-    // it, then taps the current screen's own close button, screen after screen, until home is current and built. A
-    // close is the picture drawn from one of the close files (icon30*, icon458*, the exploration's icon14_explore);
-    // fails when a screen on the way shows none. A side panel goes with its screen. A screen whose close is cut from
-    // a strip shows no file: its close is the control in its top right corner.
+    // Closes every board top down, the same top board as above: each by its close button, or else a board by a tap
+    // beside it; a side panel over a board must show a close. A side panel left with no board under it stays.
+    void closeBoards(const std::string& from);
+    // Goes home as a player does: closes the open boards (closeBoards), then taps the current screen's own close
+    // button, screen after screen, until home is current and built. A close is the picture drawn from one of the close
+    // files (icon30*, icon458*, the exploration's icon14_explore); fails when a screen on the way shows none. A side
+    // panel goes with its screen. A screen whose close is cut from a strip shows no file: its close is the control in
+    // its top right corner.
     void closeToHome(const std::string& from);
     // A visible text field on screen shows this text (a part of its text is enough).
     bool shows(const std::string& text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/image.h"
 #include "framework/widgets/scroll_controller.h"
 #include "util_widget_fixture.h"
 
@@ -91,6 +92,24 @@ TEST_F(Scroll, TheThumbShowsTheShareOfTheContent) {
     release(200, 100);
     for (int i = 0; i < 60; ++i) area->update();
     EXPECT_EQ(area->offset(), 0);
+}
+
+// At set-up the owner measures its still empty content; what the content holds is measured through its clip window,
+// so only the height the owner gives later shows a bar.
+TEST_F(Scroll, UpdateScrollTakesTheContentsMeasuredHeight) {
+    area->init(content, 300, 400, stage.get());
+    area->updateScroll();
+    EXPECT_EQ(area->scrollListHeight, 0);
+    EXPECT_FALSE(area->scrollBar->visible());
+    content->addChild(makeRef<display::Quad>(300, 250, 0x336699));
+    area->updateScroll();
+    EXPECT_EQ(area->scrollListHeight, 250);
+    content->addChild(makeRef<display::Quad>(300, 1000, 0x336699));
+    area->updateScroll();
+    EXPECT_EQ(area->scrollListHeight, 400) << "measured through the view's window";
+    EXPECT_FALSE(area->scrollBar->visible());
+    area->setScrollContainerH(1000);
+    EXPECT_TRUE(area->scrollBar->visible());
 }
 
 TEST_F(Scroll, RowsTellATapFromADrag) {

@@ -32,7 +32,8 @@ class ScrollController : public GSprite {
 
     void init(const Ref<GSprite>& content, double width, double height, display::Stage* stage);
     void setScrollContainerH(int32_t height);
-    // Nothing in the game calls it: every list gives its height through setScrollContainerH once it is filled.
+    // The content's height as it is measured now. Owners call it at set-up, while the content is still empty, and
+    // give the real height later through setScrollContainerH.
     void updateScroll();
     void setContentY(int32_t offset);
     void setScrollMaskHeight(double height);

@@ -123,6 +123,7 @@ void CheckPvpRewardTip::build() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(rules.ranklistInfo.size())));
     kit::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
     okBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());

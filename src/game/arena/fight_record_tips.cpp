@@ -66,6 +66,7 @@ void FightRecordTips::build() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(records.size())));
     kit::place(*this, scroll_, (BG_W - LIST_W) / 2 + 11, 34);
     setPosition(AppConfig::AppHALFW - BG_W / 2, AppConfig::AppHALFH - BG_H / 2);

@@ -109,6 +109,7 @@ void HightLadderExchangeUIView::buildGrid() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(goods.size())));
     kit::place(*container, scroll_, LIST_X, LIST_Y);
     if (goods.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");

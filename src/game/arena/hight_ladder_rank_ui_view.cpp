@@ -126,6 +126,7 @@ void HightLadderRankUIView::buildList() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scrollLength_ = ROW_PITCH * static_cast<double>(rows_.size());
     scroll_->setScrollContainerH(static_cast<int32_t>(scrollLength_));
     kit::place(*container, scroll_, LIST_X, LIST_Y);

@@ -223,6 +223,7 @@ void HightLadderUIView::buildList() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(rows_.size())));
     kit::place(*container, scroll_, LIST_X, LIST_Y);
     if (rows_.empty()) ToolTip::getInstance().setDisplay(true, "内容为空");

@@ -73,6 +73,7 @@ void FightRecordTip::build() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * static_cast<double>(records.size())));
     kit::place(*this, scroll_, (PANEL_W - LIST_W) / 2, 56);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);

@@ -198,6 +198,7 @@ void FightWorldMapView::buildChapterList(int32_t chosen) {
     scrollController = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     scrollController->isShowBar = false;
     scrollController->init(scrollContainer, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scrollController->updateScroll();
     scrollController->setPosition(LIST_X, LIST_Y);
     scrollController->setScrollContainerH(toInt32(CHAPTER_PITCH * static_cast<double>(mData.size()) + 65));
     const int32_t k = tempSelectID != -1 && tempSelectID != chosen ? tempSelectID : chosen;

@@ -62,9 +62,11 @@ class MyHomeHandler : public MessageHanlder {
 
     // ---- fight set-ups, shared by every fight kind (my_home_handler_fights.cpp). Each reads its piece whole, then
     // builds the fight records from it.
-    // The stage and the introductory fight read their set-up through reciveFightData. The other fight kinds parse
-    // their whole message first and then build with the same halves (readFighter/readBadgeList, then buildFighter/
-    // applyBadges), so nothing in the game calls the three one-piece readers below.
+    // The stage and the introductory fight read their set-up through reciveFightData. The other fight kinds' readers
+    // make the calls of the three one-piece readers below in two halves: each reads its whole message first
+    // (readFighter/readBadgeList, the reading half of each) and only then builds (buildFighter/applyBadges, the
+    // building half), so that a short message leaves the fight's records as they were. So the game calls the
+    // one-piece forms themselves nowhere; they join the two halves, and the tests read records through them.
     void reciveFightData(GBytesArray& in);
     Ref<IntelligentPojo> getPlayerData(GBytesArray& in, int32_t code);
     Ref<IntelligentPojo> getMonsterData(GBytesArray& in, int32_t code);

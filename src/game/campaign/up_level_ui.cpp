@@ -212,6 +212,7 @@ void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {
         rewardArea_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
         rewardArea_->isShowBar = false;
         rewardArea_->init(rewardContent_, AREA_W, AREA_H, Scene::getInstance().displayStage);
+        rewardArea_->updateScroll();
         rewardArea_->setPosition(AREA_X, AREA_Y);
         rewardExtent_ = 80.0 * static_cast<double>(1 + size / 3);
         rewardArea_->setScrollContainerH(toInt32(rewardExtent_));

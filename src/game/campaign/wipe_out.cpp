@@ -108,6 +108,7 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     scroll_ = keep(CorePool::getInstance().getInstanceFromPool<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, VIEW_W, VIEW_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setPosition(VIEW_X, VIEW_Y);
     addChild(scroll_);
     hint_ = text("F34", lan("STR1221", "扫荡可以快速提高英雄等级"), 0, VIEW_Y + VIEW_H / 2 - 14, *this);

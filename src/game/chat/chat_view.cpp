@@ -214,6 +214,7 @@ void ChatView::build() {
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
     list_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    list_->updateScroll();
     list_->setPosition(LIST_X, LIST_Y);
     container->addChild(list_);
 

@@ -130,6 +130,7 @@ void ActionUI::buildList() {
         listScroll_->isShowBar = false;
         display::Container* layer = sceneLayer(4);
         listScroll_->init(listContent_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
+        listScroll_->updateScroll();
         // The column's own height: the drag ends at the last entry.
         const double column = static_cast<double>(data.actions.size() - 1) * ENTRY_PITCH + plates_.back()->height();
         listScroll_->setScrollContainerH(static_cast<int32_t>(column));
@@ -199,6 +200,7 @@ void ActionUI::setCurSelectContent(size_t index) {
     despScroll_ = CorePool::getInstance().getInstanceFromPool<ScrollController>();
     despScroll_->isShowBar = false;
     despScroll_->init(despContent_, DESP_W, DESP_VIEW_H, stage);
+    despScroll_->updateScroll();
     despScroll_->setScrollContainerH(static_cast<int32_t>(despText_->textHeight() + 10));
     despScroll_->setPosition(BOX_X + (BOX_W - DESP_W) / 2, DESP_Y + (DESP_H - DESP_VIEW_H) / 2);
     addChild(despScroll_);

@@ -85,6 +85,7 @@ void AllFund::build() {
     const double listY = BANNER_Y + banner_->height() + LIST_GAP;
     display::Container* layer = BasePopBoard::sceneLayer(3);
     scroll_->init(content_, AREA.width - 2 * ROW_DX, AREA.y + AREA.height - listY, layer ? layer->stage() : nullptr);
+    scroll_->updateScroll();
     scroll_->setPosition(BANNER_X, listY);
     panel.addChild(scroll_);
     built_ = true;

@@ -52,6 +52,7 @@ void CumulativeRecharge::build() {
     scroll_->isShowBar = false;
     display::Container* layer = BasePopBoard::sceneLayer(3);
     scroll_->init(content_, AREA.width - 2 * LIST_DX, AREA.height - 2 * LIST_DY, layer ? layer->stage() : nullptr);
+    scroll_->updateScroll();
     scroll_->setPosition(AREA.x + LIST_DX, AREA.y + LIST_DY);
     container_->addChild(scroll_);
     built_ = true;

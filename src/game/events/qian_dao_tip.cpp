@@ -66,6 +66,7 @@ void QianDaoTip::build() {
     scroll_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     scroll_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
+    scroll_->updateScroll();
     scroll_->setPosition(LIST_X, LIST_Y);
     addChild(scroll_);
     setQianDao();

@@ -136,6 +136,7 @@ void FriendUIView::build() {
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
     list_->init(content_, LIST_W, FRIEND_LIST_H, Scene::getInstance().displayStage);
+    list_->updateScroll();
     container->addChild(list_);
     setHelperFields();
     loadCurTab();

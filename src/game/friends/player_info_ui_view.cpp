@@ -82,6 +82,7 @@ void playerInfoUIView::toInit() {
     list_->isShowBar = false;
     content_ = makeRef<GSprite>();
     list_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    list_->updateScroll();
     list_->setPosition(LIST_X, LIST_Y);
     container->addChild(list_);
 

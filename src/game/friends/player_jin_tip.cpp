@@ -40,6 +40,7 @@ void playerJinTip::toInit() {
     list_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     list_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
+    list_->updateScroll();
     list_->setPosition(LIST_X, LIST_Y);
     addChild(list_);
     removeBtn_ = kit::button("移除", "F8", REMOVE_W, REMOVE_H);

@@ -21,8 +21,8 @@ class HeroSkillTip : public HeroSidePanel {
     void setSkill(const Ref<HeroRecord>& hero);
     void playEff();
     void raise(int slot);
-    // Whether a hero has a skill it could raise. The fight result shows its skill advice when no other advice
-    // applies, without asking this, so nothing in the game calls it.
+    // Whether a hero has a skill it could raise. Meant as one of the fight result's hints, but the result shows its
+    // skill advice whenever no other advice applies, without asking this; so nothing in the game calls it.
     static bool findSkillUP(int32_t code);
     // The level-up buttons of the two blocks; in partner mode only the second, in the first block's place.
     Ref<display::Container> skillUP1, skillUP2;

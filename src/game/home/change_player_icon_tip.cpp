@@ -70,6 +70,7 @@ void ChangePlayerIconTip::toInit() {
     scroll->isShowBar = false;
     display::Container* layer = sceneLayer(4);
     scroll->init(content, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
+    scroll->updateScroll();
     scroll->setScrollContainerH(static_cast<int32_t>(rows * CELL));
     scroll->setPosition(LIST_X, LIST_Y);
     addChild(scroll);

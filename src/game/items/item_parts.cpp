@@ -72,6 +72,7 @@ Ref<ScrollController> scrollList(const Ref<GSprite>& content, double x, double y
     Ref<ScrollController> area = CorePool::getInstance().getInstanceFromPool<ScrollController>();
     area->isShowBar = false;
     area->init(content, width, height, Scene::getInstance().displayStage);
+    area->updateScroll();
     area->setScrollContainerH(static_cast<int32_t>(contentHeight));
     area->setPosition(x, y);
     parent.addChild(area);

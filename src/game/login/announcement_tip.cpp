@@ -34,6 +34,7 @@ void AnnouncementTip::toInit() {
     scrollController_ = makeRef<ScrollController>();
     scrollController_->isShowBar = false;
     scrollController_->init(scrollContainer, AREA_W, AREA_H, Scene::getInstance().displayStage);
+    scrollController_->updateScroll();
     scrollController_->setScrollContainerH(toInt32(tips_->textHeight() + 10));
     scrollController_->setPosition(15, 80);
     addChild(scrollController_);

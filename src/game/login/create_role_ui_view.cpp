@@ -6,27 +6,35 @@
 #include "display/stage.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
+#include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_simple_button.h"
+#include "framework/widgets/g_texture.h"
 #include "game/login/create_role_handler.h"
-#include "game/login/login_parts.h"
 #include "game/login/login_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr double FIELD_W = 320, FIELD_H = 56, FIELD_Y = 300;
-constexpr double ENTER_W = 220, ENTER_H = 64;
+// The screen's pictures, one group in this order; each part takes its size from its picture.
+enum Picture { FIELD_BACK, RANDOM_STRIP, ENTER, PICTURES };
+const char* const FILES[PICTURES] = {"ui/login/icon1.png", "ui/game/icons/icon202.png", "ui/game/icons/icon201.png"};
+constexpr double FIELD_Y = 300, RANDOM_GAP = 16, ENTER_GAP = 40;
 constexpr double INPUT_W = 200, INPUT_H = 40, TEXT_GUTTER = 2;
 }  // namespace
 
 CreateRoleUIView& CreateRoleUIView::getInstance() {
-    static CreateRoleUIView instance;
-    return instance;
+    // In a Ref, so that its file group's answer is bound to this building of the screen.
+    static Ref<CreateRoleUIView> instance = makeRef<CreateRoleUIView>();
+    return *instance;
 }
 
 int CreateRoleUIView::gbByteCount(std::string_view text) {
@@ -47,16 +55,26 @@ std::string CreateRoleUIView::withDrawableChars(const std::string& text) {
 void CreateRoleUIView::toInit() {
     LoginUIView::getInstance().showEffect(false);
     LoginUIView::getInstance().showLoginBG(true);
-    build();
-    CreateRoleHandler::getInstance().SendRandomName();
-    initLoadOver();
+    keep(LoadFilesGroup::startFor(*this, &CreateRoleUIView::onLoaded, FILES));
 }
 
-void CreateRoleUIView::build() {
+void CreateRoleUIView::onLoaded(const Ref<LoadFile>& result) {
+    if (stillBuilding()) {
+        build(result);
+        CreateRoleHandler::getInstance().SendRandomName();
+        initLoadOver();
+    }
+    overLoadFile(result);
+}
+
+void CreateRoleUIView::build(const Ref<LoadFile>& result) {
     container = makeRef<display::Container>();
     selectIconSp_ = makeRef<display::Container>();
-    selectIconSp_->addChild(kit::plainBox(FIELD_W, FIELD_H, 0x3A4452, 0xC9A45C));
-    selectIconSp_->setPosition(AppConfig::AppHALFW - FIELD_W / 2, FIELD_Y);
+    inputImg_ = keep(GBitmap::getGBitmap(result->result<GTexture>(FIELD_BACK)));
+    inputImg_->setTouchable(true);
+    selectIconSp_->addChild(inputImg_);
+    const double fieldW = inputImg_->width(), fieldH = inputImg_->height();
+    selectIconSp_->setPosition(AppConfig::AppHALFW - fieldW / 2, FIELD_Y);
     selectIconSp_->addTouchListener([this](display::TouchEvent& touch) {
         // To a finger the whole frame is the field, not only the text box in its middle.
         if (touch.phase == display::TouchPhase::Began && inputText_ && inputText_->stage())
@@ -76,17 +94,27 @@ void CreateRoleUIView::build() {
     // The field draws its line from its top: it stands so that a line of its format sits on the frame's middle,
     // the whole 200 x 40 of it still inside the frame.
     const double lineH = kit::label("F108", "国")->textHeight();
-    const double inputY = std::clamp(FIELD_H / 2 - TEXT_GUTTER - lineH / 2, 0.0, FIELD_H - INPUT_H);
-    inputText_->setPosition((FIELD_W - INPUT_W) / 2, inputY);
+    const double inputY = std::clamp(fieldH / 2 - TEXT_GUTTER - lineH / 2, 0.0, fieldH - INPUT_H);
+    inputText_->setPosition((fieldW - INPUT_W) / 2, inputY);
     selectIconSp_->addChild(inputText_);
     container->addChild(selectIconSp_);
 
-    randomNameBtn_ = login_parts::button("随机", "F8", 100, FIELD_H, [this] { randomName(); });
-    randomNameBtn_->setPosition(AppConfig::AppHALFW + FIELD_W / 2 + 16, FIELD_Y);
+    TextFormat* labels = FormatConfig::table().get("F8");
+    Ref<GSimpleButton> random = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
+    random->labelMargin = kit::LABEL_MARGIN;
+    random->init2(result->result<GTexture>(RANDOM_STRIP), "随机", labels);
+    // One face of the strip stands beside the field, on its line.
+    random->setPosition(AppConfig::AppHALFW + fieldW / 2 + RANDOM_GAP, FIELD_Y + (fieldH - random->faceHeight()) / 2);
+    kit::onTap(*random, [this] { randomName(); });
+    randomNameBtn_ = random;
     container->addChild(randomNameBtn_);
 
-    enterGameBtn_ = login_parts::button("进入游戏", "F8", ENTER_W, ENTER_H, [this] { enterGame(); });
-    enterGameBtn_->setPosition(AppConfig::AppHALFW - ENTER_W / 2, FIELD_Y + FIELD_H + 40);
+    Ref<GBitmapSimpleButton> enter = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
+    enter->labelMargin = kit::LABEL_MARGIN;
+    enter->init2(result->result<GTexture>(ENTER), "进入游戏", labels);
+    enter->setPosition(AppConfig::AppHALFW - enter->faceWidth() / 2.0, FIELD_Y + fieldH + ENTER_GAP);
+    kit::onTap(*enter, [this] { enterGame(); });
+    enterGameBtn_ = enter;
     container->addChild(enterGameBtn_);
     Scene::getInstance().layer[3]->addChild(container);
 }
@@ -156,6 +184,7 @@ void CreateRoleUIView::disposeResource() {
 
 void CreateRoleUIView::onDispose() {
     selectIconSp_ = nullptr;
+    inputImg_ = nullptr;
     inputText_ = nullptr;
     randomNameBtn_ = enterGameBtn_ = nullptr;
     BaseView::onDispose();

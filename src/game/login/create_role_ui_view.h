@@ -10,6 +10,8 @@ namespace display {
 class Container;
 class TextField;
 }  // namespace display
+class GBitmap;
+class LoadFile;
 
 class CreateRoleUIView : public BaseView {
   public:
@@ -45,9 +47,11 @@ class CreateRoleUIView : public BaseView {
     void onDispose() override;
 
   private:
-    void build();
+    void onLoaded(const Ref<LoadFile>& result);
+    void build(const Ref<LoadFile>& result);
 
     Ref<display::Container> selectIconSp_;
+    Ref<GBitmap> inputImg_;
     Ref<display::TextField> inputText_;
     Ref<display::Container> randomNameBtn_;
     Ref<display::Container> enterGameBtn_;

@@ -84,6 +84,7 @@ void ProtoTip::build() {
     scrollController_ = makeRef<ScrollController>();
     scrollController_->isShowBar = false;
     scrollController_->init(scrollContainer, AREA_W, AREA_H, Scene::getInstance().displayStage);
+    scrollController_->updateScroll();
     scrollController_->setPosition((PANEL_W - AREA_W) / 2, 40);
     addChild(scrollController_);
 

@@ -176,6 +176,7 @@ void SelectServerUIView::switchList() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * data.servers.size()));
     scroll_->setPosition(10, 10);
     list_->addChild(scroll_);

@@ -138,6 +138,7 @@ void MailTip::build() {
     scroll_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     scroll_->init(content_, LIST_W, LIST_H, layer ? layer->stage() : nullptr);
+    scroll_->updateScroll();
     scroll_->setPosition(LIST_X, LIST_Y);
     addChild(scroll_);
     // On opening, "一键领取" stands only over a list that holds a mail.

@@ -57,6 +57,7 @@ void MailTip1::build() {
     bodyScroll_->isShowBar = false;
     display::Container* layer = sceneLayer(3);
     bodyScroll_->init(bodyContent_, PANEL_W - 2 * INSET, bodyH, layer ? layer->stage() : nullptr);
+    bodyScroll_->updateScroll();
     bodyScroll_->setScrollContainerH(static_cast<int32_t>(std::ceil(body->height()) + 16));
     bodyScroll_->setPosition(INSET, TITLE_H);
     addChild(bodyScroll_);
@@ -96,6 +97,7 @@ void MailTip1::buildAttachments(double top) {
     display::Container* layer = sceneLayer(3);
     const double listH = std::max(0.0, height - 94);
     listScroll_->init(listContent_, panel.width(), listH, layer ? layer->stage() : nullptr);
+    listScroll_->updateScroll();
     listScroll_->setScrollContainerH(static_cast<int32_t>((entries.size() + 1) * ENTRY_PITCH));
     listScroll_->setPosition(INSET, top + HEADING_H + 4);
     addChild(listScroll_);

@@ -112,6 +112,7 @@ void AchievementUI::build() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     kit::place(*container, scroll_, LIST_X, LIST_Y);
     // Above the list, whose touch area reaches under the close button's centre.
     closeBtn_ = pictures_.image(CLOSE, true);

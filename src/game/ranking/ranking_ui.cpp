@@ -86,6 +86,7 @@ void RankingUI::build() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     kit::place(*container, scroll_, LIST_X, LIST_Y);
     Scene::getInstance().layer[2]->addChild(container);
 

@@ -64,6 +64,7 @@ void PackAgeTip::build() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(
         static_cast<int32_t>(std::max(ROW_PITCH, ROW_PITCH * static_cast<double>(curInfo.LiBao.size()))));
     kit::place(*this, scroll_, (bg->width() - LIST_W) / 2, LIST_Y);

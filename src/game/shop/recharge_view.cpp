@@ -202,6 +202,7 @@ void RechargeView::buildList() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content, LIST_W, height, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(static_cast<double>((data.AllData.size() + 1) / 2) * ROW));
     scroll_->setPosition(LIST_X, data.charge ? LIST_Y_WITH_STRIP : LIST_Y_PLAIN);
     container->addChild(scroll_);

@@ -133,6 +133,7 @@ void VipView::build() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(lineContent_, LINES_W, LINES_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     kit::place(*container, scroll_, AppConfig::AppHALFW - LINES_W / 2, LINES_Y);
 
     // The buttons stand over the banner's corners.

@@ -193,6 +193,7 @@ void WebShopUIView::buildGrid() {
     scroll_ = makeRef<ScrollController>();
     scroll_->isShowBar = false;
     scroll_->init(gridContent_, GRID_W, height, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(contentHeight(data.goods.size())));
     scroll_->setPosition(GRID_X, data.charge ? GRID_Y_WITH_STRIP : GRID_Y_PLAIN);
     container->addChild(scroll_);

@@ -146,6 +146,7 @@ void NewTask::build() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     kit::place(*this, scroll_, LIST_X, LIST_Y);
     setRight();
     selRed();

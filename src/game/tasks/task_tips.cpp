@@ -95,6 +95,7 @@ void TaskTips::build() {
     scroll_ = keep(makeRef<ScrollController>());
     scroll_->isShowBar = false;
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
+    scroll_->updateScroll();
     kit::place(*this, scroll_, LIST_X, LIST_Y);
     drawRows();
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
