@@ -39,6 +39,7 @@
 #include "game/login/pre_load_ui.h"
 #include "game/recruit/exchange_tips.h"
 #include "sandbox/arena_state.h"
+#include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/layout_checks.h"
@@ -189,6 +190,18 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     EXPECT_EQ(TitleUI::getInstance().data.gold, 80);
 }
 
+// A player new to the ladder joins below everyone on it: no bot and no other player shares its place.
+TEST_F(Arena, ANewcomerJoinsTheLadderBelowEveryoneOnIt) {
+    connect();
+    openArena();
+    int32_t last = 50;  // the veteran's place
+    for (const sandbox::LadderBot& b : server().arena.bots) last = std::max(last, b.rank);
+    EXPECT_TRUE(shows("我的排名 " + std::to_string(last + 1)));
+    EXPECT_FALSE(shows("我的排名 50"));
+    waitMs(300);  // the tab panel slides in from the left over 200 ms
+    shot("arena_newcomer");
+}
+
 TEST_F(Arena, WithNoAttemptsLeftTheResetDialogRestoresThem) {
     connect();
     server().account("").player.gold = 100;
@@ -210,7 +223,14 @@ TEST_F(Arena, WithNoAttemptsLeftTheResetDialogRestoresThem) {
 
 TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     connect();
+    TitleUI::getInstance().data.pvpRecordRedBall = true;
     openArena();
+    // The dot stands on the button's top right corner, not over the first glyph of its label.
+    const GSimpleButton& records = *HightLadderUIView::getInstance().recordButton();
+    ASSERT_TRUE(records.tipShown());
+    const GBitmap& dot = *records.tipImage();
+    EXPECT_GT(dot.x(), records.faceWidth() / 2);
+    EXPECT_LT(dot.y(), 0);
     tapPicture("icon432_highladder.png");
     untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT_RECORD);
     until([this] { return shows("暂无比赛记录"); }, "the toast");
@@ -246,6 +266,7 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
     HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
     exchange.isGoToExchange = true;
+    server().arena.players[""].merit = 300;  // earned in challenges before
     HighLadderHandler::getInstance().sendOpenLadder();
     until([&] { return exchange.initLoadFinished; }, "the merit exchange");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &exchange);
@@ -322,6 +343,7 @@ TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) 
 
 TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     connect();
+    asVeteran();
     openArena();
     HightLadderUIView& view = HightLadderUIView::getInstance();
     ASSERT_FALSE(view.rows().empty());
@@ -331,21 +353,29 @@ TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     EXPECT_EQ(in.text(), view.rows()[0].entry->playerID);
     CheckTeamTip& team = CheckTeamTip::getInstance();
     until([&] { return team.initLoadFinished; }, "the line-up board");
-    // Three heroes stand; the fourth place is empty and counts for nothing.
+    // Three heroes stand; the fourth place is empty and counts for nothing. Their sum is the power the ladder shows.
     EXPECT_TRUE(shows("对方战力"));
-    EXPECT_TRUE(shows("4800"));
+    ASSERT_TRUE(team.data);
+    EXPECT_EQ(team.data->teamsCounts, 3);
+    EXPECT_EQ(team.data->teamsFightPower, view.rows()[0].entry->fightPower);
+    EXPECT_TRUE(shows(std::to_string(team.data->teamsFightPower)));
+    EXPECT_EQ(team.data->selfPower, sandbox::teamPower(server().account("").player)) << "the viewer's own";
     EXPECT_EQ(team.curSelectIndex, 0);
-    EXPECT_TRUE(team.stars().empty()) << "the first hero has no stars";
+    EXPECT_EQ(team.stars().size(), 1u) << "the first hero's star";
     ASSERT_NE(team.portrait(2), nullptr);
     tapNode(*team.portrait(2), "portrait 2");
     EXPECT_EQ(team.curSelectIndex, 2);
     EXPECT_EQ(team.lastSelectIndex, 0);
-    EXPECT_EQ(team.stars().size(), 2u);
-    EXPECT_TRUE(shows("1700"));
+    ASSERT_EQ(team.stars().size(), 3u);
+    for (const Ref<GBitmap>& star : team.stars()) {
+        ASSERT_TRUE(star->getGTextrue());
+        EXPECT_TRUE(star->getGTextrue()->texture) << "drawn after the first hero's star was cleared";
+    }
+    EXPECT_TRUE(shows(std::to_string(team.data->teams[2].fightPower)));
     shot("arena_team");
     ASSERT_NE(team.portrait(0), nullptr);
     tapNode(*team.portrait(0), "portrait 0");
-    EXPECT_TRUE(team.stars().empty()) << "the row is cleared at every selection";
+    EXPECT_EQ(team.stars().size(), 1u) << "the row is redrawn at every selection";
     waitMs(300);
     tapPicture("icon458checkTeam.png");
     until([&] { return team.initState == BasePopBoard::NO_INIT; }, "the line-up board closes");

@@ -40,6 +40,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_TRUE(shows("奋战吧！兄弟！"));
     EXPECT_TRUE(shows("5000"));
     EXPECT_TRUE(shows("城战"));
-    EXPECT_EQ(greeting.iconCount(), 2u) << "the empty entry adds no picture, the third place stays empty";
+    size_t itemPictures = 0;
+    for (int32_t id : greeting.items) itemPictures += countPicturesUnder(greeting, std::to_string(id) + ".png");
+    EXPECT_EQ(itemPictures, 2u) << "the empty entry adds no picture, the third place stays empty";
     shot("camp_join");
     waitMs(400);
     tapText("立即前往");
@@ -238,13 +241,18 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     until([&] { return records.initLoadFinished; }, "the records board");
     ASSERT_TRUE(records.data);
     ASSERT_EQ(records.data->size(), 1u);
-    EXPECT_EQ(records.rowCount(), 1u);
+    EXPECT_EQ(countTextsUnder(records, "挑战时间 "), 1u);
     const WarRecord& r = records.data->front();
     EXPECT_TRUE(shows(r.name));
-    EXPECT_TRUE(shows("挑战时间 21:30"));
+    // The fight's local time (the journey's day starts at ten).
+    EXPECT_EQ(r.timer, server().war.members[""].records.front().time);
+    EXPECT_TRUE(r.timer.starts_with("10:")) << r.timer;
+    EXPECT_TRUE(shows("挑战时间 " + r.timer));
     EXPECT_TRUE(shows(FightRecordTip::resultLine(r)));
     shot("city_records");
-    EXPECT_TRUE(city.dotShown()) << "opening the records leaves the dot alone";
+    // The client leaves the dot to the server, whose push takes it away once the records are seen.
+    until([&] { return !city.dotShown(); }, "the record dot gone");
+    EXPECT_FALSE(TitleUI::getInstance().data.countryBall.value_or(true));
     waitMs(400);
     tapOutsideBoards();
     until([&] { return records.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the records");

@@ -1,6 +1,6 @@
 // The veteran's camp war against the sandbox's books: a city's goods are paid in camp coins and land in the pack, a
 // purchase the coins cannot pay is refused with the server's word, and going to another city costs what its board
-// says.
+// says; spent challenge points come back by the regain time, as the map's countdown says.
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
@@ -113,6 +113,22 @@ TEST_F(WarBooks, GoodsArePaidInCampCoinsAndPackedOneTheyCannotPayIsRefusedAndAMo
     }
     EXPECT_LE(close.right(), stage().stageWidth() + 0.5) << "the close button is on screen";
     EXPECT_EQ(TitleUI::getInstance().data.cityMoney.value_or(-1), 19) << "the player record holds the camp coins";
+
+    // Two points spent, the first 25 minutes ago: one has come back, and the next is 15 minutes off.
+    sandbox::WarMember& me = server().war.members["veteran"];
+    me.points = me.maxPoints - 2;
+    me.regainFrom = server().now() - 25 * 60;
+    waitMs(300);
+    tapNode(*city.mapButton(), "the map button");
+    untilSent(C::TYPE_WAR, C::WAR_VIEW);
+    until([] { return map().initLoadFinished; }, "the war map again");
+    const std::string points = std::to_string(me.maxPoints - 1) + "/" + std::to_string(me.maxPoints);
+    EXPECT_EQ(me.points, me.maxPoints - 1);
+    EXPECT_TRUE(shows(points)) << "the map shows the point that came back";
+    // The taps' frames may take a second off.
+    EXPECT_TRUE(shows("15:00后恢复1点") || shows("14:59后恢复1点")) << "and when the next comes";
+    waitMs(300);
+    shot("camp_war_books_points_regained");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/chat/chat_view.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFi
     EXPECT_TRUE(shows("有人一起打世界BOSS吗？"));
     EXPECT_TRUE(shows("铁拳阿强（V3）:"));
     shot("chat_world");
+    EXPECT_TRUE(layout::byPanel(*chat().closeButton(), *chat().panel(), 40, "the close button"));
 
     type("大家好，一起打城战");
     tapNode(chat().sendButton(), "the send button");

@@ -52,6 +52,8 @@ class EventsJourney : public HomeJourney {
         stage().touch(display::TouchPhase::Ended, p);
         frame();
     }
+    // The rewards' caption of the announcement board, over the entry's rewards or an empty list.
+    static bool captionShown() { return ::testing::Value(textsUnder(ActionUI::getInstance()), Contains("活动奖励")); }
 };
 
 TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToTheTasks) {
@@ -64,7 +66,7 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     EXPECT_EQ(board.curSelectIndex, 0);
     EXPECT_EQ(board.awardIcons(), 3u);
     EXPECT_TRUE(board.goShown()) << "the daily tasks are a target";
-    EXPECT_TRUE(board.captionShown());
+    EXPECT_TRUE(captionShown());
     EXPECT_EQ(board.list(), nullptr) << "three entries stand in a fixed column";
     for (size_t i = 0; i < board.awardIcons(); ++i) {
         const display::Rect plate = board.countPlate(i)->boundsIn(nullptr);
@@ -78,7 +80,7 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     tapNode(board.entryPlate(2), "the third entry");
     EXPECT_EQ(board.curSelectIndex, 2);
     EXPECT_FALSE(board.goShown());
-    EXPECT_FALSE(board.captionShown());
+    EXPECT_FALSE(captionShown());
     EXPECT_TRUE(shows("欢迎来到末日防线！"));
     shot("events_announcement_plain");
 
@@ -127,7 +129,7 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     sandbox::pushAnnouncements(server(), "veteran");
     until([&] { return board.initLoadFinished; }, "the empty board");
     EXPECT_EQ(board.entryPlate(0), nullptr);
-    EXPECT_TRUE(board.captionShown());
+    EXPECT_TRUE(captionShown());
     EXPECT_FALSE(board.goShown());
     EXPECT_TRUE(shows("活动奖励"));
     shot("events_announcements_empty");

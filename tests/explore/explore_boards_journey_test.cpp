@@ -48,6 +48,20 @@ TEST_F(ExploreBoards, AFifthHeroIsRefusedAndFourGoStrongestFirstWithoutAQuestion
     waitMs(250);
     openPicker(1);
     EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+    // Each row's name shows whole and its texts stand clear of its toggle: "律政佳人" is not cut to "律…".
+    EXPECT_TRUE(shows("律政佳人"));
+    for (size_t row = 0; row < 5; ++row) {
+        const display::Node* toggle = picker().toggle(row);
+        ASSERT_TRUE(toggle && toggle->parent());
+        const display::Rect box = toggle->boundsIn(nullptr);
+        forEachShown(*toggle->parent(), [&](display::Node& node) {
+            const std::string text = textOf(node);
+            if (text.empty()) return;
+            EXPECT_EQ(text.find("…"), std::string::npos) << "row " << row << " cuts its name: " << text;
+            EXPECT_TRUE(node.boundsIn(nullptr).intersection(box).empty())
+                << "row " << row << ": " << text << " under the toggle";
+        });
+    }
     for (size_t row : {3u, 2u, 0u, 1u}) tapNode(picker().toggle(row), "a toggle");
     // The fifth row stands below the list's window: a drag brings it up, and the drag's end ticks nothing.
     dragPickerList(200);

@@ -34,6 +34,8 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
 
     openPicker(0);
     EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3})) << "strongest first, the hero out left out";
+    for (const char* name : {"律政佳人", "小恶魔"})
+        EXPECT_TRUE(shows(name)) << name << " stands whole beside its toggle";
     shot("explore_picker");
     tapNode(picker().toggle(0), "the strongest hero's toggle");
     tapNode(picker().toggle(2), "the third hero's toggle");

@@ -78,6 +78,20 @@ TEST_F(ExploreRegions, TheSecondRegionIsLockedBelowItsLevelAndTheOthersWork) {
     openExplore();
     waitMs(250);
     EXPECT_TRUE(screen().lockShown());
+    // The lock stands below the locked region's text, not on it.
+    display::Node& cover = const_cast<display::Node&>(*screen().lockCover());
+    double lockTop = 1e9, textBottom = -1e9;
+    forEachShown(cover, [&](display::Node& node) {
+        if (pictureFileOf(node).ends_with("icon6_explore.png")) lockTop = node.boundsIn(nullptr).y;
+    });
+    forEachShown(*cover.parent(), [&](display::Node& node) {
+        if (textOf(node).starts_with("城郊医院") && node.boundsIn(nullptr).y < cover.boundsIn(nullptr).y + 100) {
+            const display::Rect r = node.boundsIn(nullptr);
+            textBottom = std::max(textBottom, r.y + r.height);
+        }
+    });
+    ASSERT_GT(textBottom, 0) << "the locked region shows its text";
+    EXPECT_GE(lockTop, textBottom);
     shot("explore_locked");
     tapNode(screen().lockCover(), "the lock");
     EXPECT_TRUE(shows("40" + ExploreDefaultView::OPENS_AT));

@@ -2,6 +2,10 @@
 // recommendations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/board_kit.h"
@@ -143,9 +147,11 @@ TEST_F(FriendsJourney, TheCardDeletesAFriendAfterItsConfirmationAndChatsWithAnot
     tapNode(row(1).picture.get(), "老王's picture");
     until([] { return FriendTip::getInstance().initLoadFinished; }, "the invitation's card");
     EXPECT_EQ(FriendTip::getInstance().type, FriendTip::TYPE_INVITE);
-    EXPECT_FALSE(FriendTip::getInstance().button("添加好友"));
-    EXPECT_FALSE(FriendTip::getInstance().button("赠送"));
-    EXPECT_TRUE(FriendTip::getInstance().button("聊天"));
+    const std::vector<std::string> card = textsUnder(FriendTip::getInstance());
+    const auto onCard = [&](const std::string& label) { return std::ranges::find(card, label) != card.end(); };
+    EXPECT_FALSE(onCard("添加好友"));
+    EXPECT_FALSE(onCard("赠送"));
+    EXPECT_TRUE(onCard("聊天"));
     waitMs(300);
     tapText("聊天");
     untilSent(C::TYPE_CHAT, C::CMD_VIEW_CHAT);

@@ -257,6 +257,19 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     ReplaceTip& chooser = ReplaceTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the hero chooser");
     EXPECT_TRUE(shows("后排可上阵"));
+    // The header's career logos stand on its middle line, beside its text, not up against the plate's top edge.
+    int logos = 0;
+    forEachShown(chooser, [&](display::Node& node) {
+        if (textOf(node) != "后排可上阵" || !node.parent()) return;
+        const display::Rect text = node.boundsIn(nullptr);
+        forEachShown(*node.parent(), [&](display::Node& logo) {
+            if (pictureFileOf(logo).find("_petTip.png") == std::string::npos) return;
+            ++logos;
+            const display::Rect r = logo.boundsIn(nullptr);
+            EXPECT_NEAR(r.y + r.height / 2, text.y + text.height / 2, 2) << pictureFileOf(logo);
+        });
+    });
+    EXPECT_EQ(logos, 2);
     ASSERT_EQ(chooser.pets.size(), 2u);
     EXPECT_EQ(chooser.pets[0]->gameID, 4) << "the free ranged heroes by falling level";
     shot("heroes_line_up_chooser");

@@ -116,7 +116,10 @@ TEST_F(HomeJourney, TheLoadingAfterLoginHasTheWorldMapReady) {
 }
 
 TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
-    // Vouchers in the pack light the recruitment dot as well; without them only the state below does.
+    // Vouchers in the pack light the recruitment dot as well; without them only the state below does. No free summon
+    // is due, so the books light nothing at login either.
+    sandbox::RecruitState& recruit = sandbox::recruitState("veteran");
+    recruit.free0At = recruit.free1At = server().now() + 3600;
     loginAs("veteran", [](sandbox::PlayerState& p) {
         p.dots = false;
         std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SupplyView::VOUCHER; });

@@ -191,6 +191,18 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     until([&] { return heroes.guideFinOk(); }, "the hero pack");
     EXPECT_EQ(heroes.shown().size(), 5u);
     ASSERT_TRUE(heroes.heroCell(0));
+    // The list lies between its two strips: no strip crosses a hero's cell.
+    std::vector<display::Rect> strips;
+    forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+        if (pictureFileOf(node).ends_with("icon10_pack.png")) strips.push_back(node.boundsIn(nullptr));
+    });
+    ASSERT_EQ(strips.size(), 2u);
+    for (size_t i = 0; i < heroes.shown().size(); ++i) {
+        ASSERT_TRUE(heroes.heroCell(i));
+        const display::Rect cell = heroes.heroCell(i)->boundsIn(nullptr);
+        for (const display::Rect& strip : strips)
+            EXPECT_FALSE(strip.y < cell.bottom() && cell.y < strip.bottom()) << "a strip crosses hero cell " << i;
+    }
     tapNode(*heroes.heroCell(0), "the first hero's cell");
     until([this] { return panel.initLoadFinished && panel.data.hero; }, "the hero's panel");
     EXPECT_TRUE(shows("英雄属性"));

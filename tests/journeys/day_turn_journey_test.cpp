@@ -128,4 +128,22 @@ TEST_F(DayTurnJourney, ANewDaysTasksStartAfreshAndTheirButtonSaysTheLoginWaits) 
     closeTasks();
 }
 
+// Away overnight with a point short: back in the game, the bar shows the energy the night gave back, with no
+// countdown left running for it.
+TEST_F(DayTurnJourney, TheBarShowsTheEnergyTheNightGaveBackAfterTheReconnect) {
+    loginAs("veteran");
+    ASSERT_EQ(veteran().life, 59);
+    until([] { return bar().lifeCountdownRunning(); }, "the countdown to the next point");
+    EXPECT_TRUE(shows("59/60"));
+
+    passMidnightAndLogInAgain();
+    until([] { return bar().data.cur_life.value_or(-1) == 60; }, "the player record hears the refill");
+    EXPECT_EQ(veteran().life, 60) << "in the books";
+    EXPECT_TRUE(shows("60/60"));
+    EXPECT_FALSE(shows("59/60"));
+    EXPECT_FALSE(bar().lifeCountdownRunning()) << "full: no countdown";
+    EXPECT_FALSE(shows("后恢复1点"));
+    shot("day_turn_energy");
+}
+
 }  // namespace

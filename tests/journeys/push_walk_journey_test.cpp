@@ -82,6 +82,8 @@ class PushWalk : public VeteranJourney {
         std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SupplyView::VOUCHER; });
         // World-boss tries left light the activities dot as well.
         if (dark) sandbox::worldBossState().used["veteran"] = sandbox::worldBossState().maxNum;
+        // The login's sign-in count comes from the books: today's is taken.
+        if (dark) sandbox::eventsState("veteran").signedToday = true;
         enterAsVeteran();
         untilHome("home");
     }

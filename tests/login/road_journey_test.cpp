@@ -1,10 +1,12 @@
 // The road into the game over real sockets: the first and second start, the refusals, and a logout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "display/stage.h"
+#include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/message_hanlder.h"
@@ -229,6 +231,17 @@ TEST_F(Road, AFullServerOffersTheChoiceAgain) {
     EXPECT_TRUE(nodeShown(SelectServerUIView::getInstance().enterButton().get()));
     frames(20);
     shot("road_full");
+    // No word of the sentence stands alone on a line of its own.
+    std::vector<std::string> lines;
+    forEachShown(stage(), [&](display::Node& node) {
+        auto* field = dynamic_cast<display::TextField*>(&node);
+        if (field && textOf(node) == SelectServerUIView::FULL_TEXT) lines = field->lineTexts();
+    });
+    ASSERT_FALSE(lines.empty()) << "the dialog's sentence";
+    for (const std::string& line : lines) {
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_GT(characters, 1) << "a line of the full-server dialog reads only \"" << line << "\"";
+    }
     tapText("确定");
     frames(20);
     tapText("晨曦 畅通");

@@ -1,10 +1,12 @@
 // The sample content as packed into the package by ./test: the shared library, the bitmap font and the roles
 // hold what the client relies on.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "display/skeleton/skeleton_data.h"
 #include "framework/resources/max_rects_bin_pack.h"
@@ -90,6 +92,23 @@ TEST(Content, SharedLibraryHoldsItsPiecesInOrder) {
             for (int x = f.x; x < f.x + f.w; ++x) seen += platform::alpha(picture->at(x, y)) > 0;
         EXPECT_GT(seen, f.w * f.h / 10) << f.filename;
     }
+}
+
+// The world map's chapter list fades out at its ends: its edge picture is see-through where it meets the tiles and
+// the list's colour at the list's end, not a dark bar over the first and last tile.
+TEST(Content, TheChapterListsEdgeFadesFromClearToThePlate) {
+    auto atlas = readAtlas(readBytes(package() / "ui/game/worldmap/worldmap_p.apj"), false);
+    ASSERT_TRUE(atlas);
+    auto picture = pack::decodePng(atlas->picture);
+    ASSERT_TRUE(picture);
+    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
+                                    [](const AtlasFrame& f) { return f.filename == "icn2.png"; });
+    ASSERT_NE(found, atlas->frames.end());
+    const AtlasFrame& f = *found;
+    const int middle = f.x + f.w / 2;
+    EXPECT_LT(platform::alpha(picture->at(middle, f.y)), 0x20);
+    EXPECT_GT(platform::alpha(picture->at(middle, f.y + f.h - 1)), 0xD0);
+    EXPECT_LT(platform::alpha(picture->at(middle, f.y + f.h / 2)), 0xA0);
 }
 
 TEST(Content, PreloadFilesArePresent) {
@@ -240,6 +259,44 @@ TEST(Content, EachHeroHasItsOwnLook) {
         for (size_t b = a + 1; b < heroes.size(); ++b) EXPECT_NE(heroes[a], heroes[b]) << 101 + a << " and " << 101 + b;
         EXPECT_EQ(atlasOf(static_cast<int>(a) + 1), heroes[a]) << "avatar " << a + 1;
     }
+}
+
+// The challenge board draws a stage with its own picture (the table's fight_pic, an icon) and the world map with
+// its tile (pic): both show the same foe, so a boss tile opens on the boss and not on a plain zombie.
+TEST(Content, EachStageShowsOneFoeOnItsTileAndItsBoard) {
+    const fs::path root = package().parent_path().parent_path().parent_path() / "content";
+    // The glyph of every row of an art list, by its file name.
+    auto glyphs = [](const fs::path& list) {
+        std::map<std::string, std::string> byFile;
+        std::ifstream in(list);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream row(line);
+            std::string atlas, file, size, style, glyph;
+            if (line.empty() || line[0] == '#' || !(row >> atlas >> file >> size >> style >> glyph)) continue;
+            byFile[file] = glyph;
+        }
+        return byFile;
+    };
+    const std::map<std::string, std::string> icons = glyphs(root / "home/art.txt");
+    const std::map<std::string, std::string> tiles = glyphs(root / "campaign/art.txt");
+    std::ifstream table(root / "tables/stage.tsv");
+    std::string header;
+    ASSERT_TRUE(std::getline(table, header));
+    int stages = 0;
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        ASSERT_GE(cells.size(), 10u) << line;
+        const std::string& name = cells[1];
+        const auto tile = tiles.find(cells[8] + ".jpg");
+        const auto icon = icons.find(cells[9] + ".png");
+        ASSERT_NE(tile, tiles.end()) << name << ": no tile " << cells[8];
+        ASSERT_NE(icon, icons.end()) << name << ": no icon " << cells[9];
+        EXPECT_EQ(icon->second, tile->second) << "stage " << cells[0] << " (" << name << ")";
+        ++stages;
+    }
+    EXPECT_GT(stages, 10);
 }
 
 }  // namespace

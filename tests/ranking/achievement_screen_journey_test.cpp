@@ -1,6 +1,8 @@
 // The achievement screen and the ranking screen as the player reaches them: the bottom menu, the tabs, the rows.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/widgets/scroll_controller.h"
@@ -59,7 +61,11 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
     EXPECT_TRUE(shows("4/10"));
     EXPECT_NE(rows[1]->goButton(), nullptr);
     EXPECT_EQ(rows[2]->goButton(), nullptr);  // no feature to go to, but its progress shows
-    EXPECT_TRUE(shows("12/30"));
+    // The kinds of item in the veteran's bag.
+    std::set<int32_t> kinds;
+    for (const sandbox::ItemState& item : server().account("veteran").player.items)
+        if (item.counts > 0) kinds.insert(item.code);
+    EXPECT_TRUE(shows(std::to_string(kinds.size()) + "/30"));
     EXPECT_EQ(rows[2]->awardPictures(), 2);
     shot("achievements_personal");
 

@@ -2,6 +2,9 @@
 // ten-summon pausing on each hero, and a purchase and a refresh of the exchange.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_simple_button.h"
@@ -41,6 +44,34 @@ class RecruitJourney : public ItemsJourney {
         untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
         until([this] { return supply.guideFinOK(); }, "the recruitment screen");
     }
+    // Each cost row (icon and text) and each first-charge notice lies wholly on a column's light panel, none across
+    // its border.
+    void expectCostsInsideTheirColumns() {
+        display::Node& root = *Engine::getInstance().root();
+        std::vector<display::Rect> columns;
+        forEachShown(root, [&](display::Node& node) {
+            if (pictureFileOf(node).ends_with("icon1_summon.png")) columns.push_back(node.boundsIn(nullptr));
+        });
+        ASSERT_EQ(columns.size(), 3u);
+        const auto inside = [&](const display::Rect& r) {
+            return std::ranges::any_of(columns, [&](const display::Rect& c) {
+                return r.x >= c.x && r.y >= c.y && r.right() <= c.right() && r.bottom() <= c.bottom();
+            });
+        };
+        int rows = 0;
+        forEachShown(root, [&](display::Node& node) {
+            const std::string file = pictureFileOf(node);
+            const bool cost = file.ends_with("icon460.png") || file.ends_with("icon408.png") ||
+                              file.ends_with("icon410.png") || file.ends_with("icon23_summon.png") ||
+                              file.ends_with("icon6_summon.png") || file.ends_with("icon7_summon.png");
+            const std::string text = textOf(node);
+            const bool costText = text == "2/5" || text == "280" || text == "2500";
+            if (!cost && !costText) return;
+            ++rows;
+            EXPECT_TRUE(inside(node.boundsIn(nullptr))) << (costText ? text : file) << " crosses a column's border";
+        });
+        EXPECT_GE(rows, 5) << "three cost texts, a diamond each for two of them";
+    }
 };
 
 TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
@@ -50,6 +81,7 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_EQ(supply.buttonLabel(0), "本次免费");
     EXPECT_TRUE(shows("2/5"));
     waitMs(250);  // the exchange strip slides in
+    expectCostsInsideTheirColumns();
     shot("recruit_screen");
     tapNode(*supply.button(0), "the first summon button");
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);

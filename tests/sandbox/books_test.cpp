@@ -9,6 +9,7 @@
 
 #include "framework/net/g_bytes_array.h"
 #include "game/campaign/player_messages.h"
+#include "platform/clock.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/sandbox_replies.h"
@@ -592,6 +593,17 @@ TEST_F(Books, ATrialResultPaysOnceAndOnlyAfterATrialFight) {
     ask(13, 36, result());
     EXPECT_EQ(veteran().money, coins + 300) << "the same result again";
     EXPECT_FALSE(FieldReader(out[indexOf(13, 36)].fields).flag());
+}
+
+// A challenge's record carries the local time it was fought, as the records board shows it.
+TEST_F(Books, AChallengeRecordCarriesTheTimeItWasFought) {
+    platform::setLocalOffsetSeconds(8 * 3600);
+    server.setClock(1785549600 + 42 * 60);  // 2026-08-01 10:42 at UTC+8
+    ask(13, 3, FieldWriter().i32(49));
+    ask(13, 9, FieldWriter().i32(49).i8(2).i32(0).i32(0).i32(30));
+    platform::setLocalOffsetSeconds(std::nullopt);
+    ASSERT_FALSE(server.arena.players["veteran"].records.empty());
+    EXPECT_EQ(server.arena.players["veteran"].records.front().time, "10:42");
 }
 
 // A challenge's result counts once, after its challenge; a new best rank's diamonds are in the answer's player block.

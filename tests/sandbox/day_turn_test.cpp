@@ -42,6 +42,16 @@ class DayTurn : public SandboxFrames {
         static const std::vector<uint8_t> none;
         return FieldReader(none);
     }
+    // The veteran's USER_CONNECT on a session of its own.
+    void logIn(sandbox::Session& later) {
+        later.account.clear();
+        FieldWriter f;
+        f.text("veteran").text("1").text("").text("0").text("").i32(1).i32(0).text("").i32(640).i32(960);
+        f.text("").text("").text("").text("").i32(0);
+        for (int i = 0; i < 5; ++i) f.text("");
+        f.text("0").text("0").text("");
+        request(later, wire::LOGIN, wire::USER_CONNECT, f);
+    }
     bool signedOnBoard() {
         FieldReader in = lastOf(wire::ACTION, wire::CMD_ACTION_VIEW_REGIST_AWARD);
         in.i32();
@@ -287,14 +297,8 @@ TEST_F(DayTurn, AConnectOnALaterDayTurnsItBeforeThePostLoginState) {
     player().sweepsToday = 4;
     server.setClock(NEXT_MORNING);
     sandbox::Session later = connect();
-    later.account.clear();
-    FieldWriter f;
-    f.text("veteran").text("1").text("").text("0").text("").i32(1).i32(0).text("").i32(640).i32(960);
-    f.text("").text("").text("").text("").i32(0);
-    for (int i = 0; i < 5; ++i) f.text("");
-    f.text("0").text("0").text("");
     out.clear();
-    request(later, wire::LOGIN, wire::USER_CONNECT, f);
+    logIn(later);
     ASSERT_FALSE(commands().empty());
     EXPECT_EQ(commands().front(), std::make_pair(wire::PLAYER, wire::GO_HOME));
     const std::vector<std::pair<int, int>> all = commands();
@@ -306,6 +310,35 @@ TEST_F(DayTurn, AConnectOnALaterDayTurnsItBeforeThePostLoginState) {
     EXPECT_FALSE(sandbox::eventsState("veteran").signedToday);
     EXPECT_EQ(player().sweepsToday, 0);
     EXPECT_EQ(server.account("veteran").day, 20260802);
+}
+
+// A client that reconnects reads nothing of the post-login state: the top-bar refresh after it brings the energy
+// that the night gave back, or the bar would count down a point the books already hold.
+TEST_F(DayTurn, AReconnectOnALaterDayHearsTheEnergyTheNightGaveBack) {
+    player().life = 59;
+    request(session, wire::PLAYER, wire::ENERGY_RELIVE, {});  // the next point's clock starts this morning
+    server.setClock(NEXT_MORNING);
+    sandbox::Session later = connect();
+    out.clear();
+    logIn(later);
+    const std::vector<std::pair<int, int>> all = commands();
+    const auto goHome = std::ranges::find(all, std::make_pair(wire::PLAYER, wire::GO_HOME));
+    const auto top = std::ranges::find(all, std::make_pair(wire::ACHIEVE, wire::C_UPDATE_TOP));
+    ASSERT_NE(top, all.end()) << "the top bar is told";
+    EXPECT_LT(goHome, top) << "after the post-login state";
+    FieldReader in = lastOf(wire::ACHIEVE, wire::C_UPDATE_TOP);
+    in.text();
+    in.i16();
+    in.i32();
+    in.text();
+    in.i16();
+    in.i8();
+    for (int i = 0; i < 6; ++i) in.i32();
+    in.text();
+    in.text();
+    EXPECT_EQ(in.i32(), 60) << "full again";
+    EXPECT_EQ(in.i32(), 60);
+    EXPECT_EQ(in.i32(), 0) << "no countdown";
 }
 
 }  // namespace

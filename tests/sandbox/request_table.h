@@ -224,7 +224,7 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
         {"sendOption", C::TYPE_ACHIEVE, C::CMD_SET_GAMESET, [=] { tasks->sendOption(1, 0, 1); },
          Reply{C::TYPE_ACHIEVE, C::CMD_VIEW_GAMESET}},
         {"sendQuestWindow", C::TYPE_ACHIEVE, C::C_VIEW_TIMELIMIT_TASK, [=] { tasks->sendQuestWindow(1); }},
-        {"sendGetQuestWindow", C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_AWARD, [=] { tasks->sendGetQuestWindow(1); }},
+        {"sendGetQuestWindow", C::TYPE_ACHIEVE, C::C_GET_TIMELIMIT_TASK_AWARD, [=] { tasks->sendGetQuestWindow(201); }},
         // Refining.
         {"sendQualityMoney", C::TYPE_REFINE, C::CMD_EQUIP_VIEW, [=] { refine->sendQualityMoney(); }},
         {"sendEquipMix", C::TYPE_REFINE, C::CMD_EQUIP_MIX,
@@ -333,10 +333,11 @@ inline std::vector<Case> everyRequest(sandbox::Sandbox& sandbox) {
          [=] { friends->sendEnergyToFriend(firstFriend()); }},
         {"SendGet", C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY, [=] { friends->SendGet(firstFriend()); }},
         {"SendDel", C::TYPE_FRIEND, C::FRIEND_DEL, [=] { friends->SendDel(firstFriend()); }},
-        {"acceptRobotEnergy", C::TYPE_FRIEND, C::FRIEND_SPE_EGY_ACCEPT, [=] { friends->acceptRobotEnergy(); },
-         Reply{C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY}},
         {"argeeRobotBeFriend", C::TYPE_FRIEND, C::FRIEND_SPE_FRIEND_ACCEPT, [=] { friends->argeeRobotBeFriend(); },
          Reply{C::TYPE_FRIEND, C::FRIEND_VIEW}},
+        // Once the robot is a friend its vitality is given.
+        {"acceptRobotEnergy", C::TYPE_FRIEND, C::FRIEND_SPE_EGY_ACCEPT, [=] { friends->acceptRobotEnergy(); },
+         Reply{C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY}},
         {"SendPlayerInfoLiu", C::TYPE_FRIEND, C::PLAYER_NOTE_WRITE, [=] { friends->SendPlayerInfoLiu("", "留言"); }},
         {"SendPlayerDelLiu", C::TYPE_FRIEND, C::PLAYER_NOTE_DEL, [=] { friends->SendPlayerDelLiu(1, ""); }},
         {"SendPlayerJin", C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW, [=] { friends->SendPlayerJin(); }},

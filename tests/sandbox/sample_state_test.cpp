@@ -56,6 +56,124 @@ TEST_F(SampleState, TheLadderStandsInRankOrderWithNoPlaceShared) {
     EXPECT_EQ(std::count(ranks.begin(), ranks.end(), mine), 0) << "the player's place is the player's own";
 }
 
+// The own block's rank of the session's account, as the arena view tells it.
+int32_t ownRank(const std::vector<SandboxReply>& replies) {
+    const SandboxReply* view = findReply(replies, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_VIEW);
+    if (!view) return -1;
+    GBytesArray& in = *view->body;
+    for (int list = 0; list < 3; ++list) {
+        const int32_t count = in.readByte();
+        for (int32_t i = 0; i < count; ++i) {
+            in.readUTF();
+            in.readShort();
+            in.readByte();
+            in.readInt();
+            in.readUTF();
+            in.readShort();
+            in.readInt();
+            in.readInt();
+        }
+    }
+    in.readShort();
+    in.readByte();
+    return in.readInt();
+}
+
+// The veteran keeps the sample's own place; each newcomer joins below everyone ranked, the veteran's place included
+// before the veteran has looked, so that no two players share a rank.
+TEST_F(SampleState, NewcomersJoinTheLadderBelowEveryoneAndNoTwoShareARank) {
+    int32_t lastBot = 0;
+    for (const sandbox::LadderBot& b : server.arena.bots) lastBot = std::max(lastBot, b.rank);
+    session.account = "newcomer1";
+    server.account("newcomer1").player = sandbox::newPlayer("甲");
+    const int32_t first = ownRank(ask(sandbox::handleArenaModule, sandbox::wire::PVP_VIEW));
+    EXPECT_EQ(first, std::max(lastBot, 50) + 1) << "past the sample's ladder";
+    EXPECT_EQ(server.arena.players["newcomer1"].best, first);
+    EXPECT_EQ(server.arena.players["newcomer1"].merit, 0) << "no merit earned yet";
+    session.account = "newcomer2";
+    server.account("newcomer2").player = sandbox::newPlayer("乙");
+    EXPECT_EQ(ownRank(ask(sandbox::handleArenaModule, sandbox::wire::PVP_VIEW)), first + 1);
+    session.account = "veteran";
+    EXPECT_EQ(ownRank(ask(sandbox::handleArenaModule, sandbox::wire::PVP_VIEW)), 50) << "the sample's own place";
+    std::set<int32_t> ranks;
+    for (const sandbox::LadderBot& b : server.arena.bots) ranks.insert(b.rank);
+    for (const auto& [name, p] : server.arena.players) ranks.insert(p.rank);
+    EXPECT_EQ(ranks.size(), server.arena.bots.size() + server.arena.players.size()) << "no place shared";
+}
+
+// One power for a ladder player wherever it is shown: its ranking row, and the sum of its team on the look-up board,
+// whose own power is the player's team's.
+TEST_F(SampleState, ABotsPowerIsItsTeamsOnTheLadderAndTheLookUpAlike) {
+    const sandbox::LadderBot& bot = server.arena.bots.at(2);
+    const std::vector<SandboxReply> view = ask(sandbox::handleArenaModule, sandbox::wire::PVP_VIEW);
+    const SandboxReply* ladder = findReply(view, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_VIEW);
+    ASSERT_NE(ladder, nullptr);
+    int32_t shown = -1;
+    GBytesArray& in = *ladder->body;
+    const int32_t count = in.readByte();
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string id = in.readUTF();
+        in.readShort();
+        in.readByte();
+        in.readInt();
+        in.readUTF();
+        in.readShort();
+        const int32_t power = in.readInt();
+        in.readInt();
+        if (id == bot.id) shown = power;
+    }
+    ASSERT_GT(shown, 0);
+    const std::vector<SandboxReply> look =
+        ask(sandbox::handleArenaModule, sandbox::wire::PVP_PLAYERINFO, sandbox::FieldWriter().text(bot.id));
+    const SandboxReply* team = findReply(look, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_PLAYERINFO);
+    ASSERT_NE(team, nullptr);
+    GBytesArray& t = *team->body;
+    EXPECT_EQ(t.readInt(), sandbox::teamPower(server.account("veteran").player)) << "the viewer's own power";
+    t.readUTF();
+    EXPECT_EQ(t.readUTF(), bot.name);
+    int32_t sum = 0;
+    const int32_t heroes = t.readByte();
+    for (int32_t i = 0; i < heroes; ++i) {
+        t.readUTF();
+        t.readByte();
+        const int32_t power = t.readInt();
+        if (t.readShort() != 0) sum += power;
+        t.readShort();
+        t.readByte();
+        t.readShort();
+        t.readInt();
+    }
+    EXPECT_EQ(sum, shown);
+}
+
+// What keeping a rank earns is the reward of the band that holds it; a rank past every band earns nothing.
+TEST_F(SampleState, TheRewardRulesPayTheBandOfTheOwnRank) {
+    const auto rules = [&](int32_t rank) {
+        server.arena.players["veteran"].rank = rank;
+        const std::vector<SandboxReply> replies = ask(sandbox::handleArenaModule, sandbox::wire::PVP_REWARD);
+        const SandboxReply* r = findReply(replies, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_REWARD);
+        std::vector<int32_t> figures;
+        if (!r) return figures;
+        GBytesArray& in = *r->body;
+        figures.push_back(in.readInt());
+        figures.push_back(in.readInt());
+        figures.push_back(in.readInt());
+        const int32_t items = in.readInt();
+        for (int32_t i = 0; i < items; ++i) {
+            in.readShort();
+            in.readUTF();
+            in.readByte();
+            in.readInt();
+            figures.push_back(in.readInt());
+        }
+        return figures;
+    };
+    EXPECT_EQ(rules(1), (std::vector<int32_t>{1, 100000, 300, 5}));
+    EXPECT_EQ(rules(7), (std::vector<int32_t>{7, 60000, 200, 2}));
+    EXPECT_EQ(rules(50), (std::vector<int32_t>{50, 30000, 100, 2}));
+    EXPECT_EQ(rules(53), (std::vector<int32_t>{53, 0, 0})) << "past the last band";
+}
+
 TEST_F(SampleState, TheBossDamageRowsAreInOrderAndWithinWhatItsFightsDeal) {
     const sandbox::WorldBossSandbox& boss = sandbox::worldBossState();
     int64_t dealt = 0;

@@ -119,6 +119,48 @@ TEST_F(StageFight, AChaptersLastStageReadiesItsChestAndOpensTheNextChapter) {
     EXPECT_EQ(stage(true, 2, 1).stars, 3);
 }
 
+TEST_F(StageFight, ANormalChaptersFirstClearOpensItsHardChapterAndItsFirstStage) {
+    player().exp = "0";
+    ASSERT_FALSE(player().hard[2].open);
+    enter(3004);
+    result(session, 3004, 3);
+    EXPECT_TRUE(player().hard[2].open);
+    EXPECT_TRUE(stage(true, 3, 0).open);
+    EXPECT_FALSE(stage(true, 3, 1).open);
+    // The stage pushes name the hard chapter's first stage beside the stage won.
+    FieldReader changed(last(sandbox::wire::UPDATE_NPC_CANSEE).fields);
+    const int32_t updates = changed.i32();
+    EXPECT_EQ(updates, 2);
+    bool hardStage = false;
+    for (int32_t i = 0; i < updates; ++i) {
+        const int kind = changed.i8();
+        const int32_t id = changed.i32();
+        const bool open = changed.flag();
+        hardStage = hardStage || (kind == 1 && id == 3101 && open);
+        for (int k = 0; k < 4; ++k) changed.i32();  // attempts a day, used, clears, first-clear mark
+        changed.i8();                               // stars
+        for (int32_t n = changed.i32(); n > 0; --n) {
+            changed.i32();
+            changed.i32();
+        }
+    }
+    EXPECT_TRUE(hardStage);
+    // The closed hard chapter opens by the chapters' message of the hard list.
+    FieldReader chapter(last(sandbox::wire::UPDATE_WORLDMAP_STAR).fields);
+    EXPECT_EQ(chapter.i8(), 1);
+    EXPECT_EQ(chapter.i32(), 2);
+    chapter.i8();
+    EXPECT_EQ(chapter.i32(), 3);
+    EXPECT_TRUE(chapter.flag());
+    // A second clear opens nothing more.
+    out.clear();
+    player().exp = "0";
+    enter(3004);
+    result(session, 3004, 3);
+    FieldReader again(last(sandbox::wire::UPDATE_NPC_CANSEE).fields);
+    EXPECT_EQ(again.i32(), 1);
+}
+
 TEST_F(StageFight, TheFightUnderWayOutlivesItsConnection) {
     enter(3001);
     sandbox::Session again = connect();

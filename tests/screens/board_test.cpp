@@ -7,6 +7,7 @@
 #include "display/image.h"
 #include "framework/config/app_config.h"
 #include "framework/screens/base_pop_board.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/move_board.h"
 
 namespace {
@@ -298,6 +299,22 @@ TEST(BuildScopeParts, OnePartEndedEarlyIsNotEndedAgainWithTheRest) {
     EXPECT_EQ(ended, (std::vector<std::string>{"second"}));
     scope.dispose();
     EXPECT_EQ(ended, (std::vector<std::string>{"second", "third", "first"}));
+}
+
+// The kit's buttons keep a long label inside their faces with the margin on each side; a short one keeps its size.
+TEST_F(Boards, TheKitsButtonsKeepALongLabelInsideTheirMargins) {
+    const std::string label = "再次购买英雄卡片";
+    Ref<GSprite> onFace = kit::labelButton(GTexture::create(display::Texture::blank(120, 50)), label, "F8");
+    Ref<display::Container> amber = kit::button(label, "F8", 120, 50);
+    Ref<GSprite> shortOne = kit::labelButton(GTexture::create(display::Texture::blank(120, 50)), "确定", "F8");
+    for (display::Container* button : {static_cast<display::Container*>(onFace.get()), amber.get()}) {
+        ASSERT_EQ(button->numChildren(), 2);
+        const display::Rect caption = button->childAt(1)->boundsIn(button);
+        EXPECT_GE(caption.x, kit::LABEL_MARGIN - 1) << (button == amber.get() ? "the amber button" : "a face");
+        EXPECT_LE(caption.right(), 120 - kit::LABEL_MARGIN + 1)
+            << (button == amber.get() ? "the amber button" : "a face");
+    }
+    EXPECT_EQ(shortOne->childAt(1)->scaleX(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Look rules that a journey can state about what it shows: a part inside its board, two parts apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "display/geometry.h"
@@ -45,6 +46,17 @@ inline ::testing::AssertionResult coveredOrClear(const display::Node& part, cons
     }
     return ::testing::AssertionFailure() << what << " shows " << p.width * p.height - overlap.width * overlap.height
                                          << " square points from under the board";
+}
+
+// A part that belongs to a panel stands by it at every screen width: it touches the panel or lies at most `gap`
+// points off its edges.
+inline ::testing::AssertionResult byPanel(const display::Node& part, const display::Node& panel, double gap,
+                                          const std::string& what) {
+    const display::Rect p = onStage(part), b = onStage(panel);
+    const double dx = std::max({0.0, p.x - b.right(), b.x - p.right()});
+    const double dy = std::max({0.0, p.y - b.bottom(), b.y - p.bottom()});
+    if (dx <= gap && dy <= gap) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " stands " << dx << " x " << dy << " points off its panel";
 }
 
 }  // namespace layout

@@ -54,6 +54,13 @@ inline bool pictureBesideText(display::Node& root, const std::string& text, cons
     return found;
 }
 
+// How many shown pictures under a node are of this file (its name or the end of its url).
+inline size_t countPicturesUnder(display::Node& root, const std::string& file) {
+    size_t shown = 0;
+    forEachShown(root, [&](display::Node& node) { shown += pictureFileOf(node).ends_with(file); });
+    return shown;
+}
+
 // An exported control that exists and is not hidden.
 inline bool nodeShown(const display::Node* node) {
     return node && node->visible();

@@ -146,6 +146,35 @@ TEST_F(TaskBoards, TheSevenDayBoardSwitchesTypeAndDayAndAClaimGivesTheStamp) {
     shot("tasks_seven_day_claimed");
 }
 
+// A new role's own books: at level 5 the arena (open later) offers no daily task, the day's clears are to do, and the
+// seven-day plan holds nothing finished but what the role has reached.
+TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
+    sandbox::Account& rookie = server().account("rookie");
+    rookie.hasRole = true;
+    rookie.roleName = "新兵";
+    loginAs("rookie", [](sandbox::PlayerState& p) {
+        p = sandbox::newPlayer("新兵");
+        p.level = 5;
+        p.tutorialRoad = false;
+    });
+    openDaily();
+    EXPECT_EQ(daily().rowCount(), 2U) << "the stage clears and the login";
+    EXPECT_FALSE(shows("挑战竞技场")) << "the arena is not open yet";
+    EXPECT_TRUE(shows("0/3")) << "no stage cleared today";
+    EXPECT_TRUE(shows("每日登录"));
+    shot("tasks_new_role_daily");
+    waitMs(400);  // the board takes no close while it scales in
+    tapPicture("icon458_task.png");
+    until([] { return !daily().initLoadFinished; }, "the task board closes");
+
+    openPlan();
+    EXPECT_FALSE(NewTask::hasClaimable(plan().typeArr0)) << "nothing finished";
+    EXPECT_FALSE(dotOn("主线成长"));
+    EXPECT_TRUE(shows("5/10")) << "the level it has";
+    EXPECT_TRUE(shows("0/5")) << "no stage cleared yet";
+    shot("tasks_new_role_seven_day");
+}
+
 TEST_F(TaskBoards, TheSevenDayCountdownLosesASecondEvery61Frames) {
     loginAs("veteran");
     openPlan();

@@ -42,6 +42,10 @@ class Tower : public HomeJourney {
   protected:
     static ClearUpView& tower() { return ClearUpView::getInstance(); }
     // The sweep countdown as the screen shows it, or "" while none shows.
+    // The double-reward mark over the panel's corner.
+    static bool doubleShown() {
+        return tower().container && countPicturesUnder(*tower().container, "icon7_clearUp.png") > 0;
+    }
     static std::string countdown() { return tower().container ? textUnderMatching(*tower().container, COUNTDOWN) : ""; }
     static sandbox::TowerSandbox& state() { return sandbox::towerState("veteran"); }
     void openTower() {
@@ -104,7 +108,7 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
     EXPECT_FALSE(tower().sliding());
     EXPECT_EQ(tower().plateText(), "3");
-    EXPECT_TRUE(tower().doubleShown());
+    EXPECT_TRUE(doubleShown());
     EXPECT_EQ(tower().actionLabel(), ClearUpView::SWEEP);
     EXPECT_EQ(countdown(), "");
     EXPECT_TRUE(shows(ClearUpView::REWARD_TITLE));
@@ -446,14 +450,14 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     EXPECT_FALSE(WorldBossView::getInstance().initLoadFinished) << "made current in its place";
     EXPECT_EQ(tower().plateText(), "7");
     EXPECT_TRUE(tower().data.reward.empty());
-    EXPECT_FALSE(tower().doubleShown());
+    EXPECT_FALSE(doubleShown());
     // A later state redraws in place, and the double marker keeps what it was at the opening.
     sandbox::FieldWriter w;
     w.flag(true).flag(true).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(2).i32(0).i32(60).flag(false).i32(0);
     server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, w);
     until([] { return tower().data.isComplete; }, "the redraw");
     frames(2);
-    EXPECT_FALSE(tower().doubleShown());
+    EXPECT_FALSE(doubleShown());
     EXPECT_EQ(tower().actionLabel(), "") << "isReward 2 gives a button with no label";
     tapAction();
     frames(3);

@@ -13,6 +13,7 @@
 #include "game/login/create_role_ui_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/layout_checks.h"
 #include "tutorial_journey.h"
 
 namespace {
@@ -84,6 +85,12 @@ class FirstRoad : public TutorialJourney {
         untilStep(Guide::G6, "the hero board");
         readTalk("招募到我");
         expectCoversTheScreen(picture("map/map002.jpg"), "the hero board's backdrop");
+        // The bubble that asks for the new hero's line-up leaves the buy-again strip under it in view.
+        until([&] { return GuidePlayer::getInstance().bubbleShown(); }, "the hero board's bubble");
+        frames(20);
+        ASSERT_NE(picture("ui/game/icons/icon471.png"), nullptr) << "the buy-again strip";
+        EXPECT_TRUE(layout::apart(GuidePlayer::getInstance(), *picture("ui/game/icons/icon471.png"),
+                                  "the bubble and the buy-again strip"));
         tapFramed(Guide::G6, "call_ok");
         tapFramed(Guide::G8, "call_close");
         // Line-up.

@@ -160,6 +160,10 @@ class LaterRoad : public TutorialJourney {
         tapFramed(Guide::G80, "hard_world", bar().button(TitleUI::Button::WorldMap));
         // The world map fixes the hard tab at (757, 76), and the section its frame at (765, 80): 8 points apart.
         tapFramed(Guide::G82, "hard_tab", nullptr, 8);
+        // The tab is taken, not refused: the hard stages show and the framed tile is a hard one.
+        until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the hard map");
+        EXPECT_EQ(FightWorldMapView::getInstance().curSelectType, 1) << "the hard tab was refused";
+        EXPECT_FALSE(shows("通关德玛城邦后开启"));
         {
             const auto& tiles = FightWorldMapView::getInstance().stageTiles();
             tapFramed(Guide::G83, "hard_tile", tiles.empty() ? nullptr : tiles.front().get());

@@ -53,6 +53,9 @@ class TutorialJourney : public HomeJourney {
         }
         p.normal[1].open = true;
         p.normal[1].stages.front().open = true;
+        // As the sandbox leaves the first chapter cleared: its hard chapter's first stage open.
+        p.hard[0].open = true;
+        p.hard[0].stages.front().open = true;
         return p;
     }
     // Logs the account `new` in with this role.
@@ -217,6 +220,14 @@ class TutorialJourney : public HomeJourney {
         return covered;
     }
 
+    // How much of the control that the step asks the player to tap the slid-in bubble lies over, in square points.
+    double bubbleOverTarget() {
+        GuidePlayer& bubble = GuidePlayer::getInstance();
+        if (!bubble.bubbleShown()) return 0;
+        const display::Rect both = bubble.boundsIn(Engine::getInstance().root().get()).intersection(guide().targetRect);
+        return both.empty() ? 0 : both.width * both.height;
+    }
+
     // Waits for the tap step's frame, shoots it, holds it against its control and taps in its middle.
     void tapFramed(int step, const std::string& name, const display::Node* control = nullptr,
                    double slack = FRAME_SLACK) {
@@ -230,6 +241,7 @@ class TutorialJourney : public HomeJourney {
         expectNoBlankCaption();
         for (const std::string& text : textsUnderArrow())
             ADD_FAILURE() << name << " at " << sizeName() << ": the arrow covers \"" << text << "\"";
+        EXPECT_EQ(bubbleOverTarget(), 0) << name << " at " << sizeName() << ": the bubble lies over the framed control";
         tapFrame();
         frames(2);
         EXPECT_NE(guide().guideID, step) << name << ": the tap inside the frame moved nothing";

@@ -260,6 +260,44 @@ TEST_F(Buttons, VerticalTabsCallBackOnAChangeOnly) {
     EXPECT_TRUE(tabs->states.empty());
 }
 
+// Every button keeps its label clear of the face's sides: a label wider than the face less the margins shrinks into
+// them, centred; one that fits keeps its size. A pooled button taken again keeps the rule.
+TEST_F(Buttons, ALongLabelShrinksToKeepTheMarginInsideItsFace) {
+    TextFormat format = labelFormat();
+    struct Case {
+        const char* label;
+        bool strip;  // a two-face strip of 240 or one picture of 120: both faces are 120 wide
+        bool shrinks;
+    };
+    for (const Case& c : {Case{"再次购买英雄卡片", true, true}, Case{"再次购买英雄卡片", false, true},
+                          Case{"确定", true, false}, Case{"确定", false, false}}) {
+        for (int taking = 0; taking < 2; ++taking) {
+            Ref<PressButton> button;
+            if (c.strip) {
+                auto strip = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+                strip->init2(blankTexture(240, 60), c.label, &format);
+                button = strip;
+            } else {
+                auto image = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+                image->init2(blankTexture(120, 60), c.label, &format);
+                button = image;
+            }
+            auto label = button->getButtonTextComp();
+            ASSERT_TRUE(label) << c.label;
+            const std::string what = std::string(c.label) + (c.strip ? " on a strip" : " on a picture");
+            if (c.shrinks) {
+                const display::Rect shown = label->boundsIn(button.get());
+                EXPECT_GE(shown.x, PressButton::LABEL_MARGIN - 1) << what;
+                EXPECT_LE(shown.right(), 120 - PressButton::LABEL_MARGIN + 1) << what;
+                EXPECT_LT(label->scaleX(), 1) << what;
+            } else {
+                EXPECT_EQ(label->scaleX(), 1) << what;
+            }
+            button->dispose();
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,17 +1,19 @@
 // The veteran's world boss against the sandbox's books: the screen shows the boss's life and the challenges the books
 // hold, a challenge's damage and boss coins are booked and shown, and the two refusals (the reward time's and the
-// cooldown's) give their words and no fight.
+// cooldown's) give their words and no fight; once the reward time has passed, the ranking band is in the pack.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "framework/net/command_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/widgets/g_progress_bar.h"
 #include "game/events/activities_ui_view.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/shows_tip.h"
 #include "game/world_boss/world_boss_view.h"
 #include "platform/clock.h"
 #include "sandbox/modules.h"
@@ -108,6 +110,24 @@ TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
     EXPECT_EQ(sent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT), fights + 1);
     expectScreenHoldsBooks("the refusals");
     expectBarHoldsBooks("the refusals");
+
+    // The reward time has passed: the screen's next refresh brings the band of the veteran's rank (sixth, behind
+    // the table's five) into the pack, and the received-rewards list shows it.
+    constexpr int32_t TICKETS = 10020014, SECOND_BAND = 20;
+    const int32_t tickets = packCount(TICKETS);
+    const int refreshes = sent(C::TYPE_WORLDBOSS, C::UPDATE_BOSS_VIEW);
+    until([&] { return sent(C::TYPE_WORLDBOSS, C::UPDATE_BOSS_VIEW) > refreshes; }, "the screen's refresh", 1000);
+    until([] { return ShowsTip::getInstance().initLoadFinished; }, "the received band");
+    EXPECT_EQ(packCount(TICKETS), tickets + SECOND_BAND);
+    EXPECT_EQ(packCount(TICKETS), booksCount(TICKETS));
+    EXPECT_TRUE(shows("扫荡券"));
+    EXPECT_TRUE(shows("数量  " + std::to_string(SECOND_BAND)));
+    shot("world_boss_books_band_paid");
+    waitMs(400);
+    tapText(kit::lanText("STR1019"));
+    until([] { return ShowsTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the received list closes");
+    expectScreenHoldsBooks("the band");
+    EXPECT_THAT(texts(), Contains("总伤害：0")) << "the next round counts from nothing";
 }
 
 }  // namespace

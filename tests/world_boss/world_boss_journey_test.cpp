@@ -47,6 +47,10 @@ class WorldBoss : public HomeJourney {
     static size_t count(const std::string& part) {
         return boss().container ? countTextsUnder(*boss().container, part) : 0;
     }
+    // The amber bands shown: the name's, the rows', and the countdowns', which hides while neither runs.
+    static size_t bands() {
+        return boss().container ? countPicturesUnder(*boss().container, "icon1_worldBoss.png") : 0;
+    }
     // A line of the screen's top three, and a row of the damage ranking.
     static constexpr const char* DAMAGE_LINE = "  伤害：";
     static constexpr const char* RANK_HURT = "造成伤害：";
@@ -84,7 +88,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_THAT(texts(), IsSupersetOf({"今日可攻打次数：3/3", "我的排名：0"}));
     EXPECT_TRUE(boss().fightButton()->touchable());
     EXPECT_TRUE(boss().isRedTip) << "no cooldown";
-    EXPECT_FALSE(boss().timerBandShown()) << "no countdown runs: no empty band";
+    EXPECT_EQ(bands(), 2u) << "no countdown runs: no empty band";
     waitMs(300);
     shot("world_boss");
 
@@ -219,7 +223,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     EXPECT_TRUE(boss().fightButton()->visible()) << "challenges are left";
     EXPECT_FALSE(boss().isRedTip);
     EXPECT_THAT(texts(), AllOf(Contains(StartsWith("我的排名：")), Not(Contains("我的排名：0"))));
-    EXPECT_TRUE(boss().timerBandShown());
+    EXPECT_EQ(bands(), 3u);
     waitMs(300);  // the side strip slides in
     shot("world_boss_cooldown");
 }
@@ -245,6 +249,8 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
 }
 
 TEST_F(WorldBoss, TheActivityDotComesBackWhenTheCooldownEndsAfterTheScreenClosed) {
+    // No activity attempts left either: only the boss can light the dot.
+    for (sandbox::ActivityState& a : sandbox::eventsState("veteran").activities) a.left = 0;
     loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
     sandbox::WorldBossSandbox& state = sandbox::worldBossState();
     state.used["veteran"] = 1;

@@ -1,9 +1,11 @@
 // The sandbox's world boss replies read whole by the client's readers, and its rules of a challenge.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
 #include "game/campaign/fight_result_messages.h"
 #include "game/world_boss/world_boss_messages.h"
+#include "platform/clock.h"
 #include "sandbox/modules.h"
 #include "support/sandbox_replies.h"
 
@@ -128,6 +130,72 @@ TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {
     EXPECT_EQ(boss.life, 0);
     EXPECT_EQ(sandbox::stackCount(p, 10020014), tickets + 10);
     EXPECT_EQ(sandbox::stackCount(p, 20010001), swords + 1);
+}
+
+// The ranking bands through the sandbox's own dispatcher, on a clock whose local time is UTC.
+class BossBands : public SandboxFrames {
+  protected:
+    static constexpr int64_t DAY_START = 1785542400;  // a local midnight
+    static constexpr int32_t TICKETS = 10020014;
+    void SetUp() override {
+        sandbox::worldBossState() = sandbox::WorldBossSandbox{};
+        server.account("veteran").player = sandbox::veteranPlayer();
+        platform::setLocalOffsetSeconds(0);
+    }
+    void TearDown() override { platform::setLocalOffsetSeconds(std::nullopt); }
+    void at(int64_t day, int hour, int minute) { server.setClock(DAY_START + day * 86400 + hour * 3600 + minute * 60); }
+    std::vector<std::pair<int, int>> ask(int command, const sandbox::FieldWriter& fields = {}) {
+        out.clear();
+        request(session, sandbox::wire::WORLDBOSS, command, fields);
+        return commands();
+    }
+    int32_t tickets() { return sandbox::stackCount(server.account("veteran").player, TICKETS); }
+};
+
+TEST_F(BossBands, EachRankIsPaidItsBandOnceAtTheRewardTimeWithThePacksPushesAndTheDamageCountsAfresh) {
+    sandbox::WorldBossSandbox& boss = sandbox::worldBossState();
+    const std::pair<int, int> stack{sandbox::wire::PACK, 3}, received{sandbox::wire::PACK, 13},
+        view{sandbox::wire::WORLDBOSS, sandbox::wire::CMD_BOSS_VIEW};
+    at(0, 12, 0);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    const int32_t before = tickets();
+    boss.hurtOf["veteran"] = 2000000;  // past the table's best: first
+    at(0, 20, 49);
+    EXPECT_THAT(ask(sandbox::wire::CMD_BOSS_VIEW), ::testing::Not(::testing::Contains(received))) << "not before 20:50";
+    EXPECT_EQ(tickets(), before);
+
+    at(0, 20, 50);
+    const std::vector<std::pair<int, int>> paid = ask(sandbox::wire::CMD_BOSS_VIEW);
+    EXPECT_EQ(tickets(), before + 30) << "the first place's band";
+    ASSERT_THAT(paid, ::testing::ElementsAre(stack, received, view)) << "the pack's pushes before the answer";
+    EXPECT_EQ(boss.hurtOf.count("veteran"), 0u) << "the next round counts from nothing";
+    // The received-rewards list names the band's items as the client reads a type-1 entry.
+    sandbox::FieldReader list(out[1].fields);
+    EXPECT_EQ(list.i32(), 1);
+    EXPECT_EQ(list.i32(), 1);
+    EXPECT_EQ(list.i16(), 219);
+    EXPECT_EQ(list.text(), "扫荡券");
+    list.i8();
+    EXPECT_EQ(list.i32(), TICKETS);
+    EXPECT_EQ(list.i32(), 30);
+    EXPECT_THAT(ask(sandbox::wire::CMD_BOSS_VIEW), ::testing::ElementsAre(view)) << "paid once";
+
+    // While the rewards are dealt the server refuses a challenge too.
+    at(0, 21, 0);
+    EXPECT_THAT(
+        ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)),
+        ::testing::Not(::testing::Contains(std::pair{sandbox::wire::WORLDBOSS, sandbox::wire::WORLD_BOSS_FIGHT})));
+    EXPECT_EQ(boss.used["veteran"], 0);
+
+    // A fourth place is paid the second band at the first request after its reward time, a day late as well.
+    boss.hurtOf["veteran"] = 500000;
+    at(2, 9, 0);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    EXPECT_EQ(tickets(), before + 30 + 20);
+    // No damage, no band.
+    at(3, 21, 30);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    EXPECT_EQ(tickets(), before + 50);
 }
 
 }  // namespace

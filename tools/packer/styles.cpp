@@ -501,6 +501,17 @@ void glyphs(Canvas& c, const ArtRow& row) {
     }
 }
 
+// A list's edge: see-through at the top, the plate's colour at the bottom, inside the plate's rim; a screen flips it
+// for the top edge.
+void fade(Canvas& c, const ArtRow& row) {
+    const Tint t = tintOf(row.variant, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE});
+    Colour clear = t.bottom;
+    clear.a = 0;
+    cairo_rectangle(c.cr(), 3, 0, c.width() - 6, c.height());
+    verticalGradient(c.cr(), 0, c.height(), clear, t.bottom);
+    cairo_fill(c.cr());
+}
+
 void shadow(Canvas& c, const ArtRow& row) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -556,7 +567,7 @@ const std::map<std::string, std::function<void(Canvas&, const ArtRow&)>>& styles
         {"panel", panel},   {"frame", frame},   {"row", rowStyle},  {"button", button},     {"strip", strip},
         {"tab", tab},       {"icon", icon},     {"digits", digits}, {"backdrop", backdrop}, {"bar", bar},
         {"trough", trough}, {"toast", toast},   {"bubble", bubble}, {"text", text},         {"shadow", shadow},
-        {"dot", dot},       {"blocks", blocks}, {"glyphs", glyphs},
+        {"dot", dot},       {"blocks", blocks}, {"glyphs", glyphs}, {"fade", fade},
     };
     return table;
 }

@@ -5,11 +5,12 @@
 namespace sandbox {
 
 namespace {
-// Feature codes as the game numbers them, with the levels that open them for a new player. The first activity stages
-// open with the world boss: the top bar's activity button, which leads to both, waits for the world boss.
+// Feature codes as the game numbers them, with the levels that open them for a new player. The normal stages are open
+// from the start: they are the first thing a role plays. The first activity stages open with the world boss: the top
+// bar's activity button, which leads to both, waits for the world boss.
 const std::vector<std::pair<int32_t, int32_t>> UNLOCKS = {
     {1, 5},   {2, 3},   {3, 8},   {4, 10},  {5, 20},  {6, 6},   {7, 12},  {8, 2},   {9, 2},   {10, 15},
-    {11, 25}, {12, 18}, {13, 16}, {14, 12}, {15, 20}, {16, 22}, {17, 28}, {18, 4},  {19, 14}, {20, 9},
+    {11, 25}, {12, 18}, {13, 1},  {14, 12}, {15, 20}, {16, 22}, {17, 28}, {18, 4},  {19, 14}, {20, 9},
     {21, 11}, {22, 13}, {23, 3},  {24, 11}, {25, 17}, {26, 19}, {27, 21}, {28, 24}, {29, 7},  {30, 23},
     {31, 6},  {32, 26}, {33, 27}, {34, 2},  {35, 18}, {36, 29}, {37, 30}};
 

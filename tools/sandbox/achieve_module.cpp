@@ -1,5 +1,7 @@
 // Module 8: the game settings the server keeps for an account, its daily tasks and its seven-day plan.
+#include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "sandbox/changes.h"
@@ -15,9 +17,9 @@ constexpr int C_VIEW_TASK = 1, C_GET_TASK_AWARD = 2, C_UPDATE_ACHIEVE_NUM = 7, C
               C_GET_TIMELIMIT_TASK_AWARD = 16, C_GET_TIMELIMIT_TASK_TIP = 17;
 constexpr int32_t YIN = 3, VCOIN = 4;
 
-TaskState sampleTasks() {
-    TaskState s;
-    s.daily = {
+// The day's tasks as they start: only the login is done.
+std::vector<DailyTaskState> dailyTasks() {
+    return {
         {.id = DAILY_ARENA,
          .name = "挑战竞技场",
          .descrip = "在竞技场挑战1次",
@@ -27,17 +29,14 @@ TaskState sampleTasks() {
          .type = 1,
          .money = 2000,
          .need = 1},
-        // The sample's day has cleared its stages already.
         {.id = DAILY_NORMAL_CLEARS,
          .name = "通关普通关卡",
          .descrip = "通关任意普通关卡3次",
-         .mark = "3/3",
+         .mark = "0/3",
          .goTo = 13,
          .type = 1,
-         .finished = true,
          .money = 5000,
          .gold = 10,
-         .done = 3,
          .need = 3},
         // Made at the first look after a login: that login is done.
         {.id = 103,
@@ -48,27 +47,183 @@ TaskState sampleTasks() {
          .finished = true,
          .gold = 20},
     };
+}
+
+// Every account's plan and achievements: what each measures, and what it asks. Progress comes from the books.
+TaskState plannedTasks() {
+    TaskState s;
+    s.daily = dailyTasks();
     s.sevenDay = {
-        {.id = 201, .day = 1, .type = 1, .content = "战队等级达到10级", .finished = true, .money = 8000},
-        {.id = 202, .day = 1, .type = 1, .content = "通关普通关卡5次", .progress = "3/5", .goTo = 13, .money = 3000},
-        {.id = 203, .day = 1, .type = 2, .content = "竞技场挑战3次", .progress = "0/3", .goTo = 4, .gold = 30},
-        {.id = 204, .day = 2, .type = 1, .content = "拥有5名英雄", .finished = true, .goTo = 2, .gold = 50},
-        {.id = 205, .day = 2, .type = 3, .content = "累计充值60钻石", .finished = true, .claimed = true, .gold = 60},
+        {.id = 201,
+         .day = 1,
+         .type = 1,
+         .content = "战队等级达到10级",
+         .money = 8000,
+         .measure = MEASURE_LEVEL,
+         .need = 10},
+        {.id = 202,
+         .day = 1,
+         .type = 1,
+         .content = "通关普通关卡5次",
+         .goTo = 13,
+         .money = 3000,
+         .measure = COUNT_NORMAL_CLEARS,
+         .need = 5},
+        {.id = 203,
+         .day = 1,
+         .type = 2,
+         .content = "竞技场挑战3次",
+         .goTo = 4,
+         .gold = 30,
+         .measure = COUNT_ARENA_CHALLENGES,
+         .need = 3},
+        {.id = 204,
+         .day = 2,
+         .type = 1,
+         .content = "拥有5名英雄",
+         .goTo = 2,
+         .gold = 50,
+         .measure = MEASURE_HEROES,
+         .need = 5},
+        {.id = 205,
+         .day = 2,
+         .type = 3,
+         .content = "累计充值60钻石",
+         .gold = 60,
+         .measure = MEASURE_RECHARGED,
+         .need = 60},
         // A line for each later day, so that no day of the plan stands empty.
-        {.id = 206, .day = 3, .type = 1, .content = "通关困难关卡3次", .progress = "1/3", .goTo = 14, .gold = 40},
-        {.id = 207, .day = 3, .type = 2, .content = "世界BOSS挑战2次", .progress = "0/2", .money = 6000},
-        {.id = 208, .day = 4, .type = 1, .content = "拥有8名英雄", .progress = "5/8", .goTo = 2, .gold = 60},
-        {.id = 209, .day = 5, .type = 1, .content = "竞技场胜利5次", .progress = "0/5", .goTo = 4, .money = 10000},
-        {.id = 210, .day = 6, .type = 2, .content = "净化塔通关10层", .progress = "1/10", .gold = 80},
-        {.id = 211, .day = 7, .type = 1, .content = "战队等级达到40级", .progress = "35/40", .money = 20000},
+        {.id = 206,
+         .day = 3,
+         .type = 1,
+         .content = "通关困难关卡3次",
+         .goTo = 14,
+         .gold = 40,
+         .measure = COUNT_HARD_CLEARS,
+         .need = 3},
+        {.id = 207,
+         .day = 3,
+         .type = 2,
+         .content = "世界BOSS挑战2次",
+         .money = 6000,
+         .measure = COUNT_BOSS_CHALLENGES,
+         .need = 2},
+        {.id = 208,
+         .day = 4,
+         .type = 1,
+         .content = "拥有8名英雄",
+         .goTo = 2,
+         .gold = 60,
+         .measure = MEASURE_HEROES,
+         .need = 8},
+        {.id = 209,
+         .day = 5,
+         .type = 1,
+         .content = "竞技场胜利5次",
+         .goTo = 4,
+         .money = 10000,
+         .measure = COUNT_ARENA_WINS,
+         .need = 5},
+        {.id = 210, .day = 6, .type = 2, .content = "净化塔通关10层", .gold = 80, .measure = MEASURE_TOWER, .need = 10},
+        {.id = 211,
+         .day = 7,
+         .type = 1,
+         .content = "战队等级达到40级",
+         .money = 20000,
+         .measure = MEASURE_LEVEL,
+         .need = 40},
     };
     s.personal = {
-        {.id = 301, .name = "初出茅庐", .content = "战队等级达到20级", .finished = true, .money = 10000},
-        {.id = 302, .name = "竞技新星", .content = "竞技场胜利10次", .progress = "4/10", .goTo = 4, .gold = 40},
-        {.id = 303, .name = "收藏家", .content = "拥有30种道具", .progress = "12/30", .money = 3000, .gold = 5},
+        {.id = 301,
+         .name = "初出茅庐",
+         .content = "战队等级达到20级",
+         .money = 10000,
+         .measure = MEASURE_LEVEL,
+         .need = 20},
+        {.id = 302,
+         .name = "竞技新星",
+         .content = "竞技场胜利10次",
+         .goTo = 4,
+         .gold = 40,
+         .measure = COUNT_ARENA_WINS,
+         .need = 10},
+        {.id = 303,
+         .name = "收藏家",
+         .content = "拥有30种道具",
+         .money = 3000,
+         .gold = 5,
+         .measure = MEASURE_ITEM_KINDS,
+         .need = 30},
     };
     s.activityEnds = 6 * 86400 + 3600;
     s.claimEnds = 7 * 86400;
+    return s;
+}
+
+// The veteran's sample: a day that has cleared its stages, and a past of wins and a claimed recharge reward.
+TaskState veteranTasks() {
+    TaskState s = plannedTasks();
+    for (DailyTaskState& t : s.daily) {
+        if (t.id != DAILY_NORMAL_CLEARS) continue;
+        t.done = t.need;
+        t.finished = true;
+        t.mark = "3/3";
+    }
+    s.counts = {{COUNT_NORMAL_CLEARS, 3}, {COUNT_HARD_CLEARS, 1}, {COUNT_ARENA_WINS, 4}};
+    for (SevenDayTaskState& t : s.sevenDay) t.claimed = t.id == 205;
+    return s;
+}
+
+int32_t measured(Sandbox& sandbox, const std::string& account, const TaskState& s, int32_t measure) {
+    const PlayerState& p = sandbox.account(account).player;
+    switch (measure) {
+        case MEASURE_LEVEL:
+            return p.level;
+        case MEASURE_HEROES:
+            return static_cast<int32_t>(p.heroes.size());
+        case MEASURE_ITEM_KINDS: {
+            std::set<int32_t> kinds;
+            for (const ItemState& item : p.items)
+                if (item.counts > 0) kinds.insert(item.code);
+            return static_cast<int32_t>(kinds.size());
+        }
+        case MEASURE_TOWER:
+            return towerState(account).bestLayer;
+        case MEASURE_RECHARGED:
+            return rechargedOf(sandbox, account);
+        default: {
+            auto it = s.counts.find(measure);
+            return it != s.counts.end() ? it->second : 0;
+        }
+    }
+}
+
+// A row's progress from its figure; a row once finished stays so. Says whether it finished now.
+template <class Row>
+bool settleRow(Sandbox& sandbox, const std::string& account, const TaskState& s, Row& row) {
+    if (row.measure == MEASURE_NONE) return false;
+    const int32_t value = measured(sandbox, account, s, row.measure);
+    const bool now = !row.finished && value >= row.need;
+    row.finished = row.finished || now;
+    row.progress = row.finished ? "" : std::to_string(value) + "/" + std::to_string(row.need);
+    return now;
+}
+
+struct Settled {
+    bool sevenDay = false, personal = false;
+};
+
+Settled settleRows(Sandbox& sandbox, const std::string& account, TaskState& s) {
+    Settled settled;
+    for (SevenDayTaskState& t : s.sevenDay) settled.sevenDay = settleRow(sandbox, account, s, t) || settled.sevenDay;
+    for (AchievementState& a : s.personal) settled.personal = settleRow(sandbox, account, s, a) || settled.personal;
+    return settled;
+}
+
+// The task list of an account as it stands now.
+TaskState& settledTasks(Sandbox& sandbox, const std::string& account) {
+    TaskState& s = taskState(sandbox, account);
+    settleRows(sandbox, account, s);
     return s;
 }
 
@@ -78,14 +233,31 @@ void writeAmounts(FieldWriter& w, int32_t money, int32_t gold) {
     if (gold > 0) w.i32(VCOIN).i32(gold);
 }
 
+// A feature is open as the client's gate reads the unlock list: every entry of its code at or below the level.
+bool featureOpen(const PlayerState& p, int32_t code) {
+    for (auto [entry, level] : p.unlocks)
+        if (entry == code && level > p.level) return false;
+    return true;
+}
+
+// A daily task is offered while the feature it leads to is open; the login's leads nowhere.
+bool offered(const PlayerState& p, const DailyTaskState& t) {
+    return t.goTo == -1 || featureOpen(p, t.goTo);
+}
+
+PlayerState& playerOf(Sandbox& sandbox, Session& session) {
+    return sandbox.account(session.account).player;
+}
+
 void pushDailyTasks(Sandbox& sandbox, Session& session) {
     TaskState& s = taskState(sandbox, session.account);
+    const PlayerState& p = playerOf(sandbox, session);
     FieldWriter w;
     int32_t shown = 0;
-    for (const DailyTaskState& t : s.daily) shown += t.claimed ? 0 : 1;
+    for (const DailyTaskState& t : s.daily) shown += !t.claimed && offered(p, t) ? 1 : 0;
     w.i32(shown);
     for (const DailyTaskState& t : s.daily) {
-        if (t.claimed) continue;
+        if (t.claimed || !offered(p, t)) continue;
         w.i32(t.id).flag(t.finished);
         if (!t.finished) w.i32(t.goTo).text(t.mark);
         w.text(t.name).text(t.descrip).i32(t.imageID).i32(t.type);
@@ -95,14 +267,15 @@ void pushDailyTasks(Sandbox& sandbox, Session& session) {
 }
 
 void pushDailyCount(Sandbox& sandbox, Session& session) {
+    const PlayerState& p = playerOf(sandbox, session);
     int32_t claimable = 0;
     for (const DailyTaskState& t : taskState(sandbox, session.account).daily)
-        claimable += t.finished && !t.claimed ? 1 : 0;
+        claimable += t.finished && !t.claimed && offered(p, t) ? 1 : 0;
     session.push(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM, FieldWriter().i32(claimable));
 }
 
 void pushPersonal(Sandbox& sandbox, Session& session) {
-    const TaskState& s = taskState(sandbox, session.account);
+    const TaskState& s = settledTasks(sandbox, session.account);
     FieldWriter w;
     int32_t shown = 0;
     for (const AchievementState& a : s.personal) shown += a.claimed ? 0 : 1;
@@ -118,7 +291,7 @@ void pushPersonal(Sandbox& sandbox, Session& session) {
 }
 
 void pushSevenDay(Sandbox& sandbox, Session& session, int32_t day) {
-    TaskState& s = taskState(sandbox, session.account);
+    TaskState& s = settledTasks(sandbox, session.account);
     FieldWriter w;
     w.text(std::to_string(s.activityEnds)).text(std::to_string(s.claimEnds));
     int32_t n = 0;
@@ -141,7 +314,7 @@ void pushSevenDay(Sandbox& sandbox, Session& session, int32_t day) {
 
 void pushSevenDayTip(Sandbox& sandbox, Session& session) {
     std::vector<int32_t> days;
-    for (const SevenDayTaskState& t : taskState(sandbox, session.account).sevenDay)
+    for (const SevenDayTaskState& t : settledTasks(sandbox, session.account).sevenDay)
         if (t.finished && !t.claimed && (days.empty() || days.back() != t.day)) days.push_back(t.day);
     FieldWriter w;
     w.i32(static_cast<int32_t>(days.size()));
@@ -153,7 +326,7 @@ void pushSevenDayTip(Sandbox& sandbox, Session& session) {
 
 void pushAchieveCounts(Sandbox& sandbox, Session& session) {
     int32_t personal = 0;
-    for (const AchievementState& a : taskState(sandbox, session.account).personal)
+    for (const AchievementState& a : settledTasks(sandbox, session.account).personal)
         personal += a.finished && !a.claimed ? 1 : 0;
     session.push(wire::ACHIEVE, C_UPDATE_ACHIEVE_NUM,
                  FieldWriter().i32(personal).i32(allServerClaimable(sandbox, session.account)));
@@ -169,14 +342,7 @@ std::string progressMark(const DailyTaskState& t) {
 }
 
 std::vector<DailyTaskState> newDayTasks() {
-    std::vector<DailyTaskState> tasks = sampleTasks().daily;
-    for (DailyTaskState& t : tasks) {
-        if (t.need == 0) continue;
-        t.done = 0;
-        t.finished = false;
-        t.mark = progressMark(t);
-    }
-    return tasks;
+    return dailyTasks();
 }
 
 void pushDailyTaskCount(Sandbox& sandbox, Session& session) {
@@ -184,6 +350,8 @@ void pushDailyTaskCount(Sandbox& sandbox, Session& session) {
 }
 
 void countDailyTask(Sandbox& sandbox, Session& session, int32_t id) {
+    if (id == DAILY_ARENA) countTask(sandbox, session, COUNT_ARENA_CHALLENGES);
+    if (id == DAILY_NORMAL_CLEARS) countTask(sandbox, session, COUNT_NORMAL_CLEARS);
     for (DailyTaskState& t : taskState(sandbox, session.account).daily) {
         if (t.id != id || t.need == 0 || t.finished) continue;
         ++t.done;
@@ -194,9 +362,24 @@ void countDailyTask(Sandbox& sandbox, Session& session, int32_t id) {
     }
 }
 
+void countTask(Sandbox& sandbox, Session& session, int32_t count) {
+    ++taskState(sandbox, session.account).counts[count];
+    noteTaskProgress(sandbox, session);
+}
+
+void noteTaskProgress(Sandbox& sandbox, Session& session) {
+    if (session.account.empty() || !sandbox.hasAccount(session.account)) return;
+    const Settled settled = settleRows(sandbox, session.account, taskState(sandbox, session.account));
+    if (settled.sevenDay) pushSevenDayTip(sandbox, session);
+    if (settled.personal) pushAchieveCounts(sandbox, session);
+}
+
 TaskState& taskState(Sandbox& sandbox, const std::string& account) {
     auto [at, made] = taskStates(sandbox).try_emplace(account);
-    if (made) at->second = sampleTasks();
+    if (!made) return at->second;
+    // The veteran has a past; any other account starts from its own books, with nothing done but today's login.
+    at->second = account == "veteran" ? veteranTasks() : plannedTasks();
+    settleRows(sandbox, account, at->second);
     return at->second;
 }
 
@@ -247,7 +430,7 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
             FieldWriter names;
             Changes changes(sandbox, session);
             for (DailyTaskState& t : taskState(sandbox, session.account).daily) {
-                if (t.id != id || !t.finished || t.claimed) continue;
+                if (t.id != id || !t.finished || t.claimed || !offered(p, t)) continue;
                 t.claimed = true;
                 changes.gold(t.money);
                 changes.diamonds(t.gold);
@@ -272,13 +455,17 @@ bool handleAchieveModule(Sandbox& sandbox, Session& session, int command, FieldR
         case C_GET_TIMELIMIT_TASK_AWARD: {
             const int32_t id = in.i32();
             in.end();
-            Changes changes(sandbox, session);
-            for (SevenDayTaskState& t : taskState(sandbox, session.account).sevenDay) {
-                if (t.id != id || !t.finished || t.claimed) continue;
-                t.claimed = true;
-                changes.gold(t.money);
-                changes.diamonds(t.gold);
+            auto& plan = settledTasks(sandbox, session.account).sevenDay;
+            const auto t = std::ranges::find_if(plan, [id](const SevenDayTaskState& x) { return x.id == id; });
+            // The answer marks the task claimed on the board: a task not finished, or claimed already, is refused.
+            if (t == plan.end() || !t->finished || t->claimed) {
+                refuseAction(sandbox, session, t != plan.end() && t->claimed ? "奖励已领取" : "尚未完成该任务");
+                return true;
             }
+            t->claimed = true;
+            Changes changes(sandbox, session);
+            changes.gold(t->money);
+            changes.diamonds(t->gold);
             changes.push();
             session.push(wire::ACHIEVE, C_GET_TIMELIMIT_TASK_AWARD, FieldWriter().i32(id));
             pushSevenDayTip(sandbox, session);

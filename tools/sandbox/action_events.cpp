@@ -122,6 +122,10 @@ FieldWriter announcements(const EventsState& e) {
 }
 }  // namespace
 
+bool activityAttemptsLeft(const EventsState& events) {
+    return std::ranges::any_of(events.activities, [](const ActivityState& a) { return a.left > 0; });
+}
+
 void pushAnnouncements(Sandbox& sandbox, const std::string& account) {
     sandbox.pushToAll(wire::ACTION, wire::CMD_ACTION_VIEW_MESSAGE, announcements(eventsState(account)));
 }
@@ -263,7 +267,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             return true;
         case wire::CMD_ACTION_ACTION_POINT:
             in.end();
-            session.send(wire::ACTION, command, FieldWriter().flag(p.dots));
+            session.send(wire::ACTION, command, FieldWriter().flag(activityAttemptsLeft(e)));
             return true;
         default:
             return handlePromotions(sandbox, session, command, in);

@@ -6,8 +6,6 @@
 
 namespace sandbox {
 
-namespace {
-
 // A reached gift that is not claimed yet.
 bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip) {
     const std::set<int32_t>& claimed = sandbox.shop.claimedVipGifts[account];
@@ -16,7 +14,6 @@ bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip) {
     }
     return false;
 }
-}  // namespace
 
 int32_t rechargedOf(Sandbox& sandbox, const std::string& account) {
     auto it = sandbox.shop.recharged.find(account);

@@ -2,6 +2,7 @@
 // challenge cooldown.
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "sandbox/changes.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
@@ -11,12 +12,56 @@ namespace sandbox {
 namespace {
 // A won challenge pays gold; ladder fights give no experience.
 const FightRewards ARENA_WIN{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
+// The veteran holds the sample's own place, which no bot takes; a newcomer joins the ladder below everyone on it, so
+// that no two players share a rank.
+constexpr int32_t VETERAN_RANK = 50;
 ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
-    return sandbox.arena.players[session.account];
+    ArenaState& arena = sandbox.arena;
+    if (auto it = arena.players.find(session.account); it != arena.players.end()) return it->second;
+    ArenaPlayer me;
+    if (session.account != "veteran") {
+        int32_t last = VETERAN_RANK;
+        for (const LadderBot& b : arena.bots) last = std::max(last, b.rank);
+        for (const auto& [name, other] : arena.players) last = std::max(last, other.rank);
+        me.rank = me.best = last + 1;
+        me.merit = 0;  // nothing earned yet
+    }
+    return arena.players.emplace(session.account, me).first->second;
+}
+
+// When a record's fight was, as the records board shows it: the local hour and minute of the sandbox's clock.
+std::string clockText(int64_t epochSeconds) {
+    const platform::LocalTime t = platform::localTime(epochSeconds * 1000);
+    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(t.hour) + ":" + two(t.minute);
+}
+
+// A bot's team: three heroes of its level, weaker than an account's line-up of the same level.
+std::vector<HeroState> botHeroes(const LadderBot& b) {
+    std::vector<HeroState> team;
+    for (int i = 0; i < 3; ++i) {
+        HeroState h;
+        h.code = 101 + i;
+        h.level = std::max(1, b.level / 4);
+        h.resID = 101 + i;
+        h.iconID = 101 + i;
+        h.isInTeam = i;
+        h.stars = i + 1;
+        h.skills.clear();
+        team.push_back(h);
+    }
+    return team;
+}
+
+// The one power of a bot, wherever it is shown: its team's, by the rule of every hero's power.
+int32_t botPower(const LadderBot& b) {
+    int32_t sum = 0;
+    for (const HeroState& h : botHeroes(b)) sum += heroPower(h);
+    return sum;
 }
 
 void writeEntry(FieldWriter& w, const LadderBot& b) {
-    w.text(b.id).i16(b.icon).i8(3).i32(b.rank).text(b.name).i16(b.level).i32(b.power).i32(b.rank * 2);
+    w.text(b.id).i16(b.icon).i8(3).i32(b.rank).text(b.name).i16(b.level).i32(botPower(b)).i32(b.rank * 2);
 }
 
 void sendLadder(Sandbox& sandbox, Session& session) {
@@ -53,40 +98,37 @@ void sendGoods(Sandbox& sandbox, Session& session) {
     }
     session.send(wire::PVP, wire::PVP_UPDATE_AWARD, w);
 }
-// A bot's team: three heroes of its level, weaker than an account's line-up of the same level.
+// The bot's team in the fight: its heroes held back, and the fourth place empty.
 void writeBotTeam(FieldWriter& w, const LadderBot& b) {
     w.i8(4);
-    for (int i = 0; i < 4; ++i) {
-        if (i == 3) {
-            w.i32(0);
-            continue;
-        }
-        HeroState h;
-        h.code = 101 + i;
-        h.level = std::max(1, b.level / 4);
-        h.resID = 101 + i;
-        h.iconID = 101 + i;
-        h.isInTeam = i;
-        h.skills.clear();
+    int i = 0;
+    for (const HeroState& h : botHeroes(b)) {
         Fighter f = heroOf(h);
-        f.name = b.name + std::to_string(i + 1);
+        f.name = b.name + std::to_string(++i);
         f.life /= 3;
         f.attack /= 2;
         writeFighter(w, f);
     }
+    w.i32(0);
 }
 
-// The team of a ranked player, looked up by id: four places, the last one empty.
+// The team of a ranked player, looked up by id: four places, the last one empty. The powers are those the ladder
+// and the player's own screens show.
 void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
     const std::vector<LadderBot>& bots = sandbox.arena.bots;
     auto bot = std::find_if(bots.begin(), bots.end(), [&](const LadderBot& b) { return b.id == id; });
+    const std::vector<HeroState> team = bot != bots.end() ? botHeroes(*bot) : std::vector<HeroState>{};
     FieldWriter w;
-    w.i32(5000).text(id).text(bot != bots.end() ? bot->name : "");
+    w.i32(teamPower(sandbox.account(session.account).player)).text(id).text(bot != bots.end() ? bot->name : "");
     w.i8(4);
-    for (int i = 0; i < 4; ++i) {
-        const bool empty = i == 3;
-        w.text(empty ? "" : "英雄" + std::to_string(i + 1)).i8(3).i32(empty ? 0 : 1500 + i * 100);
-        w.i16(empty ? 0 : 101 + i).i16(1 << i).i8(i).i16(30).i32(empty ? 0 : i);
+    for (size_t i = 0; i < 4; ++i) {
+        if (i >= team.size()) {
+            w.text("").i8(3).i32(0).i16(0).i16(0).i8(static_cast<int32_t>(i)).i16(0).i32(0);
+            continue;
+        }
+        const HeroState& h = team[i];
+        w.text(bot->name + std::to_string(i + 1)).i8(3).i32(heroPower(h)).i16(h.iconID).i16(1 << i);
+        w.i8(h.isInTeam).i16(h.level).i32(h.stars);
     }
     session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
 }
@@ -147,23 +189,37 @@ void sendRecords(Sandbox& sandbox, Session& session) {
 
 void sendRewardRules(Sandbox& sandbox, Session& session) {
     const ArenaPlayer& me = playerOf(sandbox, session);
+    // Three bands: the top rank alone, then two ranges; each pays gold, diamonds and experience potions.
+    struct Band {
+        int32_t first, last, gold, diamonds, potions;
+    };
+    constexpr Band BANDS[] = {{1, 1, 100000, 300, 5}, {2, 10, 60000, 200, 2}, {11, 50, 30000, 100, 2}};
+    constexpr int32_t POTION = 10020001;
+    const auto writePotions = [&](FieldWriter& w, int32_t count) {
+        w.i16(sandbox.tables.icon(POTION, 211)).text("经验药水").i8(2).i32(POTION).i32(count);
+    };
+    // What keeping the player's rank earns is its band's; a rank past every band earns nothing.
+    const Band* mine = nullptr;
+    for (const Band& b : BANDS)
+        if (me.rank >= b.first && me.rank <= b.last) mine = &b;
     FieldWriter w;
-    w.i32(me.rank).i32(20000).i32(30);
-    w.i32(1).i16(213).text("体力药水").i8(2).i32(10030001).i32(2);
+    w.i32(me.rank).i32(mine ? mine->gold : 0).i32(mine ? mine->diamonds : 0);
+    w.i32(mine ? 1 : 0);
+    if (mine) writePotions(w, mine->potions);
     w.i32(me.best);
-    // Three bands: the top rank alone, then two ranges.
-    const int32_t bands[3][4] = {{1, 1, 100000, 300}, {2, 10, 60000, 200}, {11, 50, 30000, 100}};
-    w.i32(3);
-    for (const auto& b : bands) {
-        w.i32(b[0]).i32(b[1]).i32(b[2]).i32(b[3]);
-        w.i32(1).i16(sandbox.tables.icon(10020001, 211)).text("经验药水").i8(2).i32(10020001).i32(b[0] == 1 ? 5 : 2);
+    w.i32(static_cast<int32_t>(std::size(BANDS)));
+    for (const Band& b : BANDS) {
+        w.i32(b.first).i32(b.last).i32(b.gold).i32(b.diamonds).i32(1);
+        writePotions(w, b.potions);
     }
     session.send(wire::PVP, wire::PVP_REWARD, w);
 }
 
-void sendPlayerLook(Session& session) {
+// The trial and purification roads look up the player's own id: both powers are the player's team's.
+void sendPlayerLook(Sandbox& sandbox, Session& session) {
+    const int32_t power = teamPower(sandbox.account(session.account).player);
     FieldWriter w;
-    w.i16(101).i32(5000).i32(5000);
+    w.i16(101).i32(power).i32(power);
     w.i32(2).text("力量").i32(120).text("智力").i32(80);
     w.i32(0);                              // no warline
     for (int i = 0; i < 6; ++i) w.i32(0);  // pendants
@@ -214,7 +270,7 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
                        .won = won,
                        .rankState = 0,
                        .change = 0,
-                       .time = "10:00"};
+                       .time = clockText(sandbox.now())};
     if (won && bot != arena.bots.end() && bot->rank < me.rank) {
         record.rankState = 1;
         record.change = me.rank - bot->rank;
@@ -222,6 +278,7 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
         me.best = std::min(me.best, me.rank);
     }
     if (bot != arena.bots.end()) me.records.insert(me.records.begin(), record);
+    if (won) countTask(sandbox, session, COUNT_ARENA_WINS);
     me.fighting.clear();
     // A new best rank's diamonds are in the books before the result's player block is written.
     const bool newBest = me.best < oldBest;
@@ -300,7 +357,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
         case wire::XZ_PLAYERINFO:
             in.text();
             in.end();
-            sendPlayerLook(session);
+            sendPlayerLook(sandbox, session);
             return true;
         // The client can write these two but no screen sends them; their replies carry nothing.
         case wire::TRIAL_RESET:

@@ -9,7 +9,6 @@ ArenaState::ArenaState() {
                         .icon = 101 + i,
                         .name = names[i],
                         .level = 40 - i * 2,
-                        .power = 9000 - i * 600,
                         // Around the player's 50th place, which no bot shares.
                         .rank = 44 + i + (44 + i >= 50 ? 1 : 0)});
     }

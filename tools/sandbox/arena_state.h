@@ -13,7 +13,7 @@ struct LadderBot {
     int32_t icon = 0;
     std::string name;
     int32_t level = 1;
-    int32_t power = 0;
+    int32_t power = 0;  // the camp war's fighters; the ladder shows its bots' team power
     int32_t rank = 0;
 };
 

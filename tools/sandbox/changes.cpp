@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "sandbox/task_state.h"
+
 namespace sandbox {
 
 namespace {
@@ -127,6 +129,8 @@ void Changes::push() {
         session_.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, w);
     }
     if (topBar_ && !baseInAnswer_) pushTopBar(sandbox_, session_);
+    // A level, a hero or an item can finish a task of the plan or an achievement.
+    noteTaskProgress(sandbox_, session_);
     itemsBefore_.clear();
     itemOrder_.clear();
     heroes_.clear();

@@ -1,9 +1,10 @@
 // Module 11: chat. The bots' world lines and one private line come with a session's first opening; a sent line comes
-// back as its echo, and a world line uses a free line or costs diamonds.
+// back as its echo at the time it was sent, and a world line uses a free line or costs diamonds.
 #include <map>
 #include <set>
 
 #include "sandbox/changes.h"
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -107,7 +108,8 @@ bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldRead
                     return true;
                 }
                 FieldWriter w;
-                writeLine(w, WORLD, "", 0, "", p.playerID, p.name, p.vip, text, p.imageID, "10:10");
+                writeLine(w, WORLD, "", 0, "", p.playerID, p.name, p.vip, text, p.imageID,
+                          localHourMinute(sandbox.now()));
                 session.send(wire::CHAT, CMD_CHAT, w);
                 sendCounts(session, c);
                 return true;
@@ -119,7 +121,8 @@ bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldRead
                 return true;
             }
             FieldWriter w;
-            writeLine(w, PRIVATE, bot->name, bot->vip, bot->id, p.playerID, p.name, p.vip, text, p.imageID, "10:10");
+            writeLine(w, PRIVATE, bot->name, bot->vip, bot->id, p.playerID, p.name, p.vip, text, p.imageID,
+                      localHourMinute(sandbox.now()));
             session.send(wire::CHAT, CMD_CHAT, w);
             return true;
         }

@@ -14,6 +14,12 @@ int32_t localDate(int64_t epochSeconds) {
     return t.year * 10000 + t.month * 100 + t.day;
 }
 
+std::string localHourMinute(int64_t epochSeconds) {
+    const platform::LocalTime t = platform::localTime(epochSeconds * 1000);
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return two(t.hour) + ":" + two(t.minute);
+}
+
 int32_t daysBetween(int32_t from, int32_t to) {
     const auto days = [](int32_t date) {
         return std::chrono::sys_days(std::chrono::year_month_day(

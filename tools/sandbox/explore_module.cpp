@@ -270,6 +270,14 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
     }
 }
 
+bool exploreRewardWaiting(Sandbox& sandbox, const std::string& account) {
+    ExploreSandbox& s = exploreState(sandbox, account);
+    const int64_t now = sandbox.now();
+    advance(s, now);
+    return std::ranges::any_of(
+        s.regions, [&](const ExploreRegionSample& r) { return r.state == ENDED || hoursWaiting(s, r, now) > 0; });
+}
+
 void pushExploreDot(Sandbox& sandbox, bool dot) {
     sandbox.pushToAll(wire::JUNGLE, GUA_AWARD_PROMPT, FieldWriter().flag(dot));
 }

@@ -169,7 +169,11 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             // The reply marks the row as given, so a gift that is not made gets a refusal instead.
             FriendLink* f = linkOf(s, id);
-            if (!f || f->send != 0) {
+            if (!f) {
+                refuseAction(sandbox, session, "对方不是你的好友");
+                return true;
+            }
+            if (f->send != 0) {
                 refuseAction(sandbox, session, "今天已经赠送过体力了");
                 return true;
             }
@@ -221,11 +225,15 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             return true;
         case FRIEND_SPE_EGY_ACCEPT:
             in.end();
-            if (s.helperIsFriend == 1 && s.helperCollected == 0) {
-                s.helperCollected = 1;
-                addEnergy(sandbox, session, GIFT);
-                session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
+            // The module has no refusal: one that gives nothing (the robot not yet a friend, or today's taken) is
+            // answered under its own number, which the client reads as nothing, so the row stays as it is.
+            if (s.helperIsFriend != 1 || s.helperCollected != 0) {
+                session.send(wire::FRIEND, FRIEND_SPE_EGY_ACCEPT);
+                return true;
             }
+            s.helperCollected = 1;
+            addEnergy(sandbox, session, GIFT);
+            session.send(wire::PACK, CMD_MUCH_AWARD_INFO, FieldWriter().i32(1).i32(ENERGY_REWARD).i32(GIFT));
             session.send(wire::FRIEND, FRIEND_ACCEPT_ENERGY, FieldWriter().text(HELPER_ID).i32(s.acceptCur));
             return true;
         case FRIEND_SPE_FRIEND_ACCEPT: {
@@ -235,10 +243,12 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 sendList(session, s);
                 return true;
             }
-            in.text();
+            const std::string owner = in.text();
             const std::string text = in.text();
             in.end();
-            s.notes.insert(s.notes.begin(), {++s.lastNote, p.playerID, p.name, text});
+            // A note on another player's board is that player's, not one of the account's own board.
+            if (owner.empty() || owner == p.playerID)
+                s.notes.insert(s.notes.begin(), {++s.lastNote, p.playerID, p.name, text});
             session.send(wire::FRIEND, PLAYER_NOTE_WRITE, FieldWriter().text(p.playerID).text(p.name).text(text));
             return true;
         }

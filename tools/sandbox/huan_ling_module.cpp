@@ -158,6 +158,12 @@ void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply
 }
 }  // namespace
 
+int32_t freeRecruitsNow(Sandbox& sandbox, const std::string& account) {
+    const RecruitState& r = recruitState(account);
+    const int64_t now = sandbox.now();
+    return (r.freeLeft > 0 && r.free0At <= now ? 1 : 0) + (r.free1At <= now ? 1 : 0);
+}
+
 RecruitState& recruitState(const std::string& account) {
     return stateOf(account);
 }

@@ -55,6 +55,9 @@ void userConnect(Sandbox& sandbox, Session& session, FieldReader& in) {
     Account& account = sandbox.account(session.account);
     if (account.hasRole) {
         PlayerModule::sendGoHome(sandbox, session);
+        // A reconnecting client reads nothing of the post-login state, so the bar hears the books' energy (refilled
+        // while it was away) and balances this way.
+        pushTopBar(sandbox, session);
         if (turned) pushDayTurn(sandbox, session);
         return;
     }

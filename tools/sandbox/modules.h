@@ -79,6 +79,7 @@ struct BossRewardSample {
 };
 struct BossBandSample {
     std::string label;
+    int32_t first = 1, last = 1;  // the ranks the band pays
     std::vector<BossRewardSample> items;
 };
 struct WorldBossSandbox {
@@ -96,6 +97,10 @@ struct WorldBossSandbox {
     std::map<std::string, bool> fighting;
     std::map<std::string, int64_t> hurtOf;
     int32_t lastLifeLost = -1;
+    // The daily reward time (local hhmm, as the boss screen's refusal has it): the ranking bands are paid then.
+    int32_t rewardAt = 2050, rewardEnds = 2120;
+    int32_t settledDay = 0;                   // the local date whose reward time was last settled
+    std::map<std::string, int32_t> bandOwed;  // a band each account has earned and not yet been given
     // The top five of the server, each within what some twenty challenges of at most fightLife can deal.
     std::vector<BossDamageRow> table{
         {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
@@ -109,9 +114,18 @@ struct WorldBossSandbox {
         {.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219},
         {.code = 20010001, .name = "铁剑", .quality = 3, .num = 1, .icon = 301}};
     std::vector<BossBandSample> bands{
-        {.label = "第1名", .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 30, .icon = 219}}},
-        {.label = "第2-10名", .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 20, .icon = 219}}},
-        {.label = "第11-100名", .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219}}}};
+        {.label = "第1名",
+         .first = 1,
+         .last = 1,
+         .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 30, .icon = 219}}},
+        {.label = "第2-10名",
+         .first = 2,
+         .last = 10,
+         .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 20, .icon = 219}}},
+        {.label = "第11-100名",
+         .first = 11,
+         .last = 100,
+         .items = {{.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219}}}};
 };
 WorldBossSandbox& worldBossState();
 // What the post-login state tells of the world boss, so that it agrees with the boss's own view.
@@ -119,6 +133,9 @@ struct BossLoginState {
     int32_t used = 0, maxNum = 0, coolLeft = 0;
 };
 BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account);
+// Called before each request: once the day's reward time has passed, ranks the damage and gives each account its
+// band, pushed with its request (not at login, whose home message carries the pack).
+void settleWorldBoss(Sandbox& sandbox, Session& session, bool push);
 
 // Exploration: each account's regions and layer; tests set them. Times are the sandbox clock's seconds.
 struct ExploreRegionSample {
@@ -476,5 +493,11 @@ void pushTopBar(Sandbox& sandbox, Session& session);
 // The achievements' side: all-server achievements the account may collect or worship, and the two dot counts.
 int32_t allServerClaimable(Sandbox& sandbox, const std::string& account);
 void pushAchieveCounts(Sandbox& sandbox, Session& session);
+
+// What waits for an account in the books of a feature, for the post-login state's dots.
+bool vipGiftWaiting(Sandbox& sandbox, const std::string& account, int32_t vip);
+bool exploreRewardWaiting(Sandbox& sandbox, const std::string& account);
+int32_t freeRecruitsNow(Sandbox& sandbox, const std::string& account);
+bool activityAttemptsLeft(const EventsState& events);
 
 }  // namespace sandbox

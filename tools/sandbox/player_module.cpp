@@ -1,6 +1,9 @@
 // Module 3: the player's state and fights.
+#include <algorithm>
+
 #include "platform/log.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace sandbox {
 
@@ -36,8 +39,45 @@ std::string weakHints(const PlayerState& p) {
     return p.dots ? "00" : "10";
 }
 
-// The events' flags come from the account's events state: the sign-in dot and the online reward's countdown.
-void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events, int64_t onlineLeft,
+// What waits for the player, each dot from the books of its feature.
+struct LoginDots {
+    bool explore = false;
+    int32_t mail = 0;  // the mail board's state: 1 when a mail is unread
+    int32_t freeRecruits = 0, tasks = 0, signIn = 0;
+    int32_t personal = 0, allServer = 0;  // achievements to claim
+    bool firstRechargeDone = false, vipGift = false, activities = false, campWar = false;
+    bool onlineAward = false, sevenDayOpen = false;
+    std::vector<int32_t> sevenDayDays;  // days of the plan with something to claim
+};
+
+LoginDots loginDots(Sandbox& sandbox, const std::string& account) {
+    const PlayerState& p = sandbox.account(account).player;
+    const EventsState& events = eventsState(account);
+    TaskState& tasks = taskState(sandbox, account);
+    LoginDots d;
+    d.explore = exploreRewardWaiting(sandbox, account);
+    d.mail = std::ranges::any_of(p.mails, [](const MailState& m) { return !m.viewed; }) ? 1 : 0;
+    d.freeRecruits = freeRecruitsNow(sandbox, account);
+    for (const DailyTaskState& t : tasks.daily) d.tasks += t.finished && !t.claimed ? 1 : 0;
+    d.signIn = events.signedToday || events.days.empty() ? 0 : 1;
+    for (const AchievementState& a : tasks.personal) d.personal += a.finished && !a.claimed ? 1 : 0;
+    d.allServer = allServerClaimable(sandbox, account);
+    d.firstRechargeDone = sandbox.shop.firstRechargeDone[account];
+    d.vipGift = vipGiftWaiting(sandbox, account, p.vip);
+    d.activities = activityAttemptsLeft(events);
+    if (auto it = sandbox.war.members.find(account); it != sandbox.war.members.end()) d.campWar = it->second.newRecords;
+    d.onlineAward = events.onlineAward;
+    d.sevenDayOpen = !tasks.sevenDay.empty();
+    for (const SevenDayTaskState& t : tasks.sevenDay) {
+        if (t.finished && !t.claimed && (d.sevenDayDays.empty() || d.sevenDayDays.back() != t.day))
+            d.sevenDayDays.push_back(t.day);
+    }
+    return d;
+}
+
+// The dots come from the books; the sample's setting (`dots`) keeps only the flags no feature here keeps: the
+// sacrifice, private chat, arena and purification dots, the spar slots and the recharge shown.
+void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int64_t onlineLeft,
                 const BossLoginState& boss, const PromotionDots& promotions, int32_t camp,
                 const FriendCounts& friends) {
     const bool d = p.dots;
@@ -46,13 +86,13 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
     w.i32(static_cast<int32_t>(p.unlocks.size()));
     for (auto [code, level] : p.unlocks) w.i8(code).i32(level);
     for (int32_t level : {10, 20, 30, 40}) w.i32(level);   // partner slots
-    w.flag(d);                                             // exploration dot
-    w.i8(d ? 1 : 0);                                       // mail state
+    w.flag(dots.explore);                                  // exploration dot
+    w.i8(dots.mail);                                       // mail state
     w.i32(friends.invites).i32(friends.gifts);             // friend requests, vitality gifts
-    w.i32(d ? 1 : 0).i32(d ? 2 : 0);                       // free recruitments, finished tasks
+    w.i32(dots.freeRecruits).i32(dots.tasks);              // free recruitments, finished tasks
     w.flag(d);                                             // sacrifice dot
-    w.i32(d && !events.signedToday ? 1 : 0);               // sign-in
-    w.i32(d ? 1 : 0).i32(d ? 1 : 0);                       // achievements
+    w.i32(dots.signIn);                                    // sign-in
+    w.i32(dots.personal).i32(dots.allServer);              // achievements
     w.flag(d);                                             // private chat
     w.flag(d).flag(d).flag(d);                             // arena, purification, arena records
     w.text(weakHints(p));                                  // weak hints
@@ -63,14 +103,14 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const EventsState& events,
         w.i32(1).text("脑洞一").i32(2).i32(1).i32(2).text("脑洞二").i32(3).i32(2);
         w.i32(3).text("脑洞三").i32(4).i32(3).i32(4).text("脑洞四").i32(5).i32(7);
     }
-    w.flag(d).flag(d).flag(d);        // first recharge done, VIP gift, activities
-    w.i8(joined).flag(d);             // camp, camp war dot
-    w.flag(d && events.onlineAward);  // online reward waiting
-    if (d && events.onlineAward) w.text(std::to_string(onlineLeft));
-    w.flag(d);                                                                // seven-day plan
+    w.flag(dots.firstRechargeDone).flag(dots.vipGift).flag(dots.activities);  // first recharge, VIP gift, activities
+    w.i8(joined).flag(dots.campWar);                                          // camp, camp war dot
+    w.flag(dots.onlineAward);                                                 // online reward waiting
+    if (dots.onlineAward) w.text(std::to_string(onlineLeft));
+    w.flag(dots.sevenDayOpen);                                                // seven-day plan
     w.flag(promotions.daily).flag(promotions.fund).flag(promotions.welfare);  // promotions, fund, all-server fund
-    w.i32(d ? 2 : 0);                                                         // seven-day dots
-    if (d) w.i32(1).i32(3);
+    w.i32(static_cast<int32_t>(dots.sevenDayDays.size()));                    // seven-day dots
+    for (int32_t day : dots.sevenDayDays) w.i32(day);
     w.flag(true).i32(10);                                  // phone binding from level 10
     w.flag(promotions.gifts).flag(d).flag(d).flag(false);  // recharge gift, recharge shown, double normal, double hard
     w.text(d ? "本周末普通关卡掉落翻倍" : "");
@@ -244,7 +284,7 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     PlayerState& p = stateOf(sandbox, session);
     FieldWriter w;
     writePlayerBase(w, p, sandbox.now());
-    writeFlags(w, p, eventsState(session.account), onlineSecondsLeft(sandbox, session.account),
+    writeFlags(w, p, loginDots(sandbox, session.account), onlineSecondsLeft(sandbox, session.account),
                worldBossLogin(sandbox, session.account), promotionDots(sandbox, session.account),
                sandbox.war.camps[session.account], friendCounts(friendsState(session.account)));
     writeTeam(w, p);

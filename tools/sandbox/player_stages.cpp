@@ -1,6 +1,7 @@
 // Module 3, the stages: the checks before a stage fight and what a won one changes, chests, buying back attempts,
 // sweeping and giving up a fight. A stage's daily limit comes from the stage table; 999 is unlimited.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +137,24 @@ bool beginStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t
     return true;
 }
 
+namespace {
+// Opens the hard chapter at the index of a normal chapter just cleared, with its first stage; the index when that
+// chapter was closed before, nothing when it was open already or there is none.
+std::optional<size_t> openHardChapter(PlayerState& p, size_t index,
+                                      std::vector<std::pair<int, const StageState*>>& updates) {
+    if (index >= p.hard.size() || p.hard[index].stages.empty()) return std::nullopt;
+    ChapterState& hard = p.hard[index];
+    StageState& first = hard.stages.front();
+    const bool chapterWasClosed = !hard.open;
+    hard.open = true;
+    if (!first.open) {
+        first.open = true;
+        updates.push_back({1, &first});
+    }
+    return chapterWasClosed ? std::optional<size_t>(index) : std::nullopt;
+}
+}  // namespace
+
 bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t stageID, bool won, int32_t stars) {
     if (p.fightStage == 0 || p.fightStage != stageID) return false;
     p.fightStage = 0;
@@ -149,9 +168,11 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     stage.used += 1;
     stage.clears += 1;
     if (f.kind == 0) countDailyTask(sandbox, session, DAILY_NORMAL_CLEARS);
+    if (f.kind == 1) countTask(sandbox, session, COUNT_HARD_CLEARS);
     stage.stars = std::max(stage.stars, std::clamp(stars, 0, 3));
 
     std::vector<std::pair<int, const StageState*>> updates{{f.kind, &stage}};
+    std::optional<size_t> hardOpened;
     std::vector<ChapterState>& list = f.kind == 0 ? p.normal : p.hard;
     auto& stages = f.chapter->stages;
     const size_t at = static_cast<size_t>(&stage - stages.data());
@@ -162,8 +183,10 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
             updates.push_back({f.kind, &stages[at + 1]});
         }
     } else if (first) {
-        // The chapter's last stage, cleared once: the next chapter opens.
+        // The chapter's last stage, cleared once: the next chapter opens, and a normal chapter opens its hard
+        // chapter's first stage (the hard tab stays closed until the first one is).
         const size_t c = static_cast<size_t>(f.chapter - list.data());
+        if (f.kind == 0) hardOpened = openHardChapter(p, c, updates);
         if (c + 1 < list.size()) {
             ChapterState& following = list[c + 1];
             following.open = true;
@@ -181,6 +204,14 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     changed.i32(static_cast<int32_t>(updates.size()));
     for (auto [kind, s] : updates) writeStageUpdate(changed, sandbox, kind, *s);
     session.send(wire::PLAYER, wire::UPDATE_NPC_CANSEE, changed);
+    if (hardOpened && *hardOpened > 0) {
+        // A later hard chapter opens through the message that opens chapters, named after the one before it.
+        const ChapterState& before = p.hard[*hardOpened - 1];
+        const ChapterState& opened = p.hard[*hardOpened];
+        FieldWriter hard;
+        hard.i8(1).i32(before.id).i8(before.chest).i32(opened.id).flag(opened.open);
+        session.send(wire::PLAYER, wire::UPDATE_WORLDMAP_STAR, hard);
+    }
     if (next || chestNow) {
         // The client takes the chest's state only together with a chapter of the same list; the last chapter names
         // itself, already open.

@@ -162,6 +162,7 @@ void Sandbox::handle(Session& session, Request request) {
     request.account = session.account;
     requests_.push_back(request);
     if (keepDay(*this, session.account)) pushDayTurn(*this, session);
+    settleWorldBoss(*this, session, request.module != wire::LOGIN && request.module != wire::REGISTER);
     FieldReader in(request.fields);
     bool known = false;
     try {

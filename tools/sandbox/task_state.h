@@ -25,6 +25,12 @@ struct DailyTaskState {
     int32_t done = 0, need = 0;
 };
 
+// What a seven-day task or an achievement measures in the account's books: a figure it holds (level, heroes, kinds
+// of item, the tower's best floor, diamonds recharged) or a count of what it did (the COUNTED ones).
+constexpr int32_t MEASURE_NONE = 0, MEASURE_LEVEL = 1, MEASURE_HEROES = 2, MEASURE_ITEM_KINDS = 3, MEASURE_TOWER = 4,
+                  MEASURE_RECHARGED = 5, COUNT_NORMAL_CLEARS = 10, COUNT_HARD_CLEARS = 11, COUNT_ARENA_CHALLENGES = 12,
+                  COUNT_ARENA_WINS = 13, COUNT_BOSS_CHALLENGES = 14;
+
 struct SevenDayTaskState {
     int32_t id = 0;
     int32_t day = 1;
@@ -33,6 +39,7 @@ struct SevenDayTaskState {
     bool finished = false, claimed = false;
     int32_t goTo = -1, stage = -1;
     int32_t money = 0, gold = 0;
+    int32_t measure = MEASURE_NONE, need = 0;
 };
 
 struct AchievementState {
@@ -41,6 +48,7 @@ struct AchievementState {
     bool finished = false, claimed = false;
     int32_t goTo = -1, stage = -1;
     int32_t money = 0, gold = 0;
+    int32_t measure = MEASURE_NONE, need = 0;
 };
 
 struct TaskState {
@@ -48,6 +56,7 @@ struct TaskState {
     std::vector<DailyTaskState> daily;
     std::vector<SevenDayTaskState> sevenDay;
     int64_t activityEnds = 0, claimEnds = 0;  // seconds from now
+    std::map<int32_t, int32_t> counts;        // by COUNT_ code, since the account began
 };
 
 // The account's tasks, made on first use.
@@ -56,8 +65,13 @@ TaskState& taskState(Sandbox& sandbox, const std::string& account);
 std::vector<DailyTaskState> newDayTasks();
 // The count of daily tasks ready to claim, for the task button's dot.
 void pushDailyTaskCount(Sandbox& sandbox, Session& session);
-// One more of a daily task done today; the task button's dot follows when that finishes it.
+// One more of a daily task done today; the task button's dot follows when that finishes it. It counts toward the
+// seven-day tasks and achievements of its kind too.
 void countDailyTask(Sandbox& sandbox, Session& session, int32_t id);
+// One more of a COUNT_ kind; the seven-day and achievement dots follow when that finishes a row.
+void countTask(Sandbox& sandbox, Session& session, int32_t count);
+// After the books changed: rows that their figures now finish light their dots.
+void noteTaskProgress(Sandbox& sandbox, Session& session);
 // Every account's tasks that this sandbox has made, for its books.
 std::map<std::string, TaskState>& taskStates(const Sandbox& sandbox);
 

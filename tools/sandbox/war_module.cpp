@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/changes.h"
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
@@ -13,8 +14,28 @@ constexpr int32_t JOIN_COINS = 5000, JOIN_DIAMONDS = 50;
 constexpr int32_t GOTO_COST = 1;
 // A won duel pays gold; camp fights give no experience.
 const FightRewards WAR_WIN{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
+// The points that came back since the member last asked: one each regain time while below the most.
+void regainPoints(const WarState& war, WarMember& me, int64_t now) {
+    if (me.points >= me.maxPoints) {
+        me.regainFrom = 0;
+        return;
+    }
+    if (me.regainFrom == 0 || me.regainFrom > now) me.regainFrom = now;
+    const int64_t back = (now - me.regainFrom) / war.regainSeconds;
+    me.points = static_cast<int32_t>(std::min<int64_t>(me.maxPoints, me.points + back));
+    me.regainFrom = me.points >= me.maxPoints ? 0 : me.regainFrom + back * war.regainSeconds;
+}
+
 WarMember& memberOf(Sandbox& sandbox, Session& session) {
-    return sandbox.war.members[session.account];
+    WarMember& me = sandbox.war.members[session.account];
+    regainPoints(sandbox.war, me, sandbox.now());
+    return me;
+}
+
+// Seconds until the next point comes back; 0 while the points are full.
+int32_t regainLeft(Sandbox& sandbox, const WarMember& me) {
+    if (me.points >= me.maxPoints || me.regainFrom == 0) return 0;
+    return static_cast<int32_t>(std::max<int64_t>(0, me.regainFrom + sandbox.war.regainSeconds - sandbox.now()));
 }
 
 int32_t cooldownLeft(Sandbox& sandbox, const WarMember& me) {
@@ -25,7 +46,7 @@ void sendMap(Sandbox& sandbox, Session& session) {
     const int32_t camp = sandbox.war.camps[session.account];
     const WarMember& me = memberOf(sandbox, session);
     FieldWriter w;
-    w.i8(camp).i32(me.city).i32(0).i32(me.points).i32(me.maxPoints).i32(0);
+    w.i8(camp).i32(me.city).i32(0).i32(me.points).i32(me.maxPoints).i32(regainLeft(sandbox, me));
     w.i32(sandbox.account(session.account).player.cityMoney);
     w.i8(static_cast<int32_t>(sandbox.war.owners.size()));
     for (const auto& [city, owner] : sandbox.war.owners) w.i32(city).i8(owner);
@@ -102,11 +123,11 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
     WarMember& me = memberOf(sandbox, session);
     const std::vector<WarPlayer>& players = sandbox.war.players[me.city];
     auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
-    if (other == players.end() || me.points <= 0 || cooldownLeft(sandbox, me) > 0) {
-        sendDialog(sandbox, session, {.body = me.points <= 0 ? "挑战值不足" : "冷却中，无法挑战", .leftLabel = "确定"});
-        removeWaitPanel(session);
-        return;
-    }
+    if (other == players.end()) return refuseAction(sandbox, session, "该玩家已不在此城");
+    if (me.points <= 0) return refuseAction(sandbox, session, "挑战值不足");
+    if (cooldownLeft(sandbox, me) > 0) return refuseAction(sandbox, session, "冷却中，无法挑战");
+    // A point spent from full starts the regain's clock.
+    if (me.points >= me.maxPoints) me.regainFrom = sandbox.now();
     --me.points;
     me.fighting = id;
     me.cooldownEnds = sandbox.now() + sandbox.war.cooldownSeconds;
@@ -121,10 +142,19 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
     session.send(wire::WAR, wire::WAR_FIGHT, w);
 }
 
-// Only a win over the player being fought counts; the record and its dot follow either way.
+// The result of the fight under way: a win adds to the streak; the record and its dot follow either way.
 void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t result) {
     WarMember& me = memberOf(sandbox, session);
-    const bool won = result != 1 && id == me.fighting;
+    PlayerState& p = sandbox.account(session.account).player;
+    // A result of no fight under way, or of another player, is answered as the result screen waits for it, and
+    // keeps no record nor changes the streak.
+    if (me.fighting.empty() || id != me.fighting) {
+        FieldWriter w;
+        writeFightResultBlock(w, sandbox, session, p, false, 0, WAR_WIN);
+        session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
+        return;
+    }
+    const bool won = result != 1;
     const std::vector<WarPlayer>& players = sandbox.war.players[me.city];
     auto other = std::find_if(players.begin(), players.end(), [&](const WarPlayer& o) { return o.id == id; });
     me.streak = won ? me.streak + 1 : 0;
@@ -133,31 +163,32 @@ void endFight(Sandbox& sandbox, Session& session, const std::string& id, int32_t
                                                        .icon = other != players.end() ? other->icon : 0,
                                                        .won = won,
                                                        .streak = me.streak,
-                                                       .time = "21:30",
+                                                       .time = localHourMinute(sandbox.now()),
                                                        .text = won ? "" : "挑战失败，损失1点挑战值"});
     me.fighting.clear();
     FieldWriter w;
-    writeFightResultBlock(w, sandbox, session, sandbox.account(session.account).player, won, won ? 3 : 0, WAR_WIN);
+    writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, WAR_WIN);
     session.send(wire::WAR, wire::WAR_FIGHT_RESULT, w);
+    me.newRecords = true;
     pushRecordDot(session, true);
 }
 
+// The screen counts its cooldown by frames, slower than the clock: a clear that comes once the cooldown is over
+// costs nothing and only ends the screen's row.
 void clearCooldown(Sandbox& sandbox, Session& session) {
-    PlayerState& p = sandbox.account(session.account).player;
-    if (p.gold < sandbox.war.clearPrice) {
-        sendDialog(sandbox, session, {.body = "钻石不足", .leftLabel = "确定"});
-        removeWaitPanel(session);
-        return;
+    WarMember& me = memberOf(sandbox, session);
+    if (cooldownLeft(sandbox, me) > 0) {
+        Changes changes(sandbox, session);
+        if (!changes.shortOf({.diamonds = sandbox.war.clearPrice}).empty()) return refuseForDiamonds(session);
+        changes.charge({.diamonds = sandbox.war.clearPrice});
+        changes.push();
+        me.cooldownEnds = 0;
     }
-    Changes changes(sandbox, session);
-    changes.charge({.diamonds = sandbox.war.clearPrice});
-    changes.push();
-    memberOf(sandbox, session).cooldownEnds = 0;
     session.send(wire::WAR, wire::CLEAR_CD, FieldWriter{});
 }
 
 void sendRecords(Sandbox& sandbox, Session& session) {
-    const WarMember& me = memberOf(sandbox, session);
+    WarMember& me = memberOf(sandbox, session);
     FieldWriter w;
     w.i8(static_cast<int32_t>(me.records.size()));
     for (const WarRecordRow& r : me.records) {
@@ -165,6 +196,11 @@ void sendRecords(Sandbox& sandbox, Session& session) {
         w.text(r.text);
     }
     session.send(wire::WAR, wire::FIGHT_RECORD, w);
+    // Looked at: the dot goes.
+    if (me.newRecords) {
+        me.newRecords = false;
+        pushRecordDot(session, false);
+    }
 }
 
 void buy(Sandbox& sandbox, Session& session, int32_t city, int32_t count) {

@@ -39,11 +39,13 @@ struct WarMember {
     int32_t city = -1;     // -1 until the member enters a city
     int32_t goingTo = -1;  // the city asked for, until the move is confirmed
     int32_t points = 10, maxPoints = 10;
+    int64_t regainFrom = 0;  // sandbox clock, seconds: when the point coming back began; 0 while full
     int32_t streak = 0;
     int64_t cooldownEnds = 0;
     int32_t bought = 0;
     std::string fighting;
     std::vector<WarRecordRow> records;
+    bool newRecords = false;  // a record the member has not looked at: the records dot
 };
 
 struct WarState {
@@ -64,6 +66,7 @@ struct WarState {
     // Every city sells the same good in this sample.
     WarGood good{.code = 10030001, .icon = 213, .name = "体力药水", .price = 20, .currency = 6, .limit = 5};
     int32_t cooldownSeconds = 300;
+    int32_t regainSeconds = 1200;  // one challenge point comes back in this time, as the map's countdown shows
     int32_t clearPrice = 10;
 };
 

@@ -2,8 +2,11 @@
 // account's challenges, cooldown and the countdown until its challenges come back, on the sandbox's clock.
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "sandbox/changes.h"
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace sandbox {
 
@@ -15,23 +18,19 @@ WorldBossSandbox& worldBossState() {
 namespace {
 constexpr int BITE = 9101;
 
-struct Ranked {
-    const BossDamageRow* row;
-    int64_t hurt;
-};
-
-// The table with the account's own damage, best first; equal damage keeps the table's order.
-std::vector<BossDamageRow> rankedTable(const WorldBossSandbox& boss, const std::string& account, const PlayerState& p) {
+// The server's table with every account's own damage, best first; equal damage keeps the table's order.
+std::vector<BossDamageRow> rankedTable(const Sandbox& sandbox, const WorldBossSandbox& boss) {
     std::vector<BossDamageRow> rows = boss.table;
-    auto own = boss.hurtOf.find(account);
-    if (own != boss.hurtOf.end() && own->second > 0) {
+    for (const auto& [account, hurt] : boss.hurtOf) {
+        if (hurt <= 0 || !sandbox.hasAccount(account)) continue;
+        const PlayerState& p = sandbox.accounts().at(account).player;
         rows.push_back({.name = p.name,
                         .roleID = p.playerID,
                         .power = teamPower(p),
                         .level = p.level,
                         .imageID = p.imageID,
                         .vip = p.vip,
-                        .hurt = own->second});
+                        .hurt = hurt});
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const BossDamageRow& a, const BossDamageRow& b) { return a.hurt > b.hurt; });
@@ -62,7 +61,7 @@ void sendView(Sandbox& sandbox, Session& session, int command) {
     const PlayerState& p = sandbox.account(session.account).player;
     const int64_t now = sandbox.now();
     giveBackChallenges(boss, session.account, now);
-    const std::vector<BossDamageRow> rows = rankedTable(boss, session.account, p);
+    const std::vector<BossDamageRow> rows = rankedTable(sandbox, boss);
     FieldWriter w;
     w.text(boss.desp).i32(boss.bossID).i32(boss.used[session.account]).i32(boss.maxNum);
     w.i32(secondsUntil(boss.returnAt[session.account], now)).i32(secondsUntil(boss.coolEnds[session.account], now));
@@ -81,8 +80,7 @@ void sendView(Sandbox& sandbox, Session& session, int command) {
 }
 
 void sendRank(Sandbox& sandbox, Session& session) {
-    const PlayerState& p = sandbox.account(session.account).player;
-    const std::vector<BossDamageRow> rows = rankedTable(worldBossState(), session.account, p);
+    const std::vector<BossDamageRow> rows = rankedTable(sandbox, worldBossState());
     FieldWriter w;
     w.i32(static_cast<int32_t>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -141,6 +139,60 @@ void sendFight(Sandbox& sandbox, Session& session) {
 }
 }  // namespace
 
+namespace {
+constexpr int CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
+
+// The local date of the latest reward time at or before now.
+int32_t lastRewardDay(const WorldBossSandbox& boss, int64_t now) {
+    const platform::LocalTime t = platform::localTime(now * 1000);
+    return t.hour * 100 + t.minute >= boss.rewardAt ? localDate(now) : localDate(now - 24 * 60 * 60);
+}
+
+// At the reward time every account's rank is fixed and its band owed; the damage then counts afresh, and a felled
+// boss rises again for the next round.
+void settle(const Sandbox& sandbox, WorldBossSandbox& boss) {
+    const std::vector<BossDamageRow> rows = rankedTable(sandbox, boss);
+    for (const auto& [account, hurt] : boss.hurtOf) {
+        if (hurt <= 0 || !sandbox.hasAccount(account)) continue;
+        const int32_t rank = rankOf(rows, sandbox.accounts().at(account).player.playerID);
+        for (size_t i = 0; i < boss.bands.size(); ++i) {
+            if (rank >= boss.bands[i].first && rank <= boss.bands[i].last)
+                boss.bandOwed[account] = static_cast<int32_t>(i);
+        }
+    }
+    boss.hurtOf.clear();
+    if (boss.life <= 0) boss.life = boss.maxLife;
+}
+}  // namespace
+
+void settleWorldBoss(Sandbox& sandbox, Session& session, bool push) {
+    WorldBossSandbox& boss = worldBossState();
+    const int32_t due = lastRewardDay(boss, sandbox.now());
+    // A sandbox with no reward time behind it starts from the latest one, paying nothing for it.
+    if (boss.settledDay == 0) boss.settledDay = due;
+    if (due > boss.settledDay) {
+        boss.settledDay = due;
+        settle(sandbox, boss);
+    }
+    if (!push || session.account.empty()) return;
+    const auto owed = boss.bandOwed.find(session.account);
+    if (owed == boss.bandOwed.end()) return;
+    const size_t band = static_cast<size_t>(owed->second);
+    boss.bandOwed.erase(owed);
+    if (band >= boss.bands.size()) return;
+    // Into the pack, with the stack pushes, then the list of what was received.
+    const std::vector<BossRewardSample>& items = boss.bands[band].items;
+    Changes changes(sandbox, session);
+    FieldWriter list;
+    list.i32(static_cast<int32_t>(items.size()));
+    for (const BossRewardSample& item : items) {
+        changes.items(item.code, item.num);
+        list.i32(REWARD_ITEM).i16(item.icon).text(item.name).i8(item.quality).i32(item.code).i32(item.num);
+    }
+    changes.push();
+    session.send(wire::PACK, CMD_MUCH_AWARD_INFO, list);
+}
+
 BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account) {
     WorldBossSandbox& boss = worldBossState();
     giveBackChallenges(boss, account, sandbox.now());
@@ -177,6 +229,13 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             int32_t& used = boss.used[session.account];
             // The server decides: no challenge left, a cooldown, a dead or another boss get no set-up, and the
             // player is told why.
+            // The screen holds the challenge back while the rewards are dealt; so does the server.
+            const platform::LocalTime t = platform::localTime(now * 1000);
+            const int32_t hhmm = t.hour * 100 + t.minute;
+            if (hhmm >= boss.rewardAt && hhmm <= boss.rewardEnds) {
+                refuseAction(sandbox, session, "正在发奖中，无法挑战");
+                return true;
+            }
             if (id != boss.bossID || boss.life <= 0) {
                 refuseAction(sandbox, session, "BOSS已被击败，请等待下一个BOSS");
                 return true;
@@ -190,6 +249,7 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
                 return true;
             }
             ++used;
+            countTask(sandbox, session, COUNT_BOSS_CHALLENGES);
             boss.coolEnds[session.account] = now + boss.coolSeconds;
             if (used >= boss.maxNum) boss.returnAt[session.account] = now + boss.returnSeconds;
             boss.fighting[session.account] = true;

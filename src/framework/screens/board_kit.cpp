@@ -29,6 +29,12 @@ bool lightLetters(std::string_view format) {
     const uint32_t c = style->color;
     return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) > 3 * 0x80;
 }
+
+// A long label shrinks so that it keeps the margin inside its face rather than touch the face's edges.
+void fitLabel(GTextField& caption, double faceWidth) {
+    const double room = std::max(1.0, faceWidth - 2 * LABEL_MARGIN);
+    if (caption.width() > room) caption.setScale(room / caption.width());
+}
 }  // namespace
 
 void onTap(display::Node& node, std::function<void()> action) {
@@ -152,9 +158,7 @@ Ref<display::Container> button(const std::string& label, std::string_view format
     plate->setTouchable(true);
     face->addChild(plate);
     Ref<GTextField> caption = text(format, label);
-    // A long label shrinks so that it keeps a margin inside the face rather than touch its edges.
-    const double room = std::max(1.0, width - 2 * LABEL_MARGIN);
-    if (caption->width() > room) caption->setScale(room / caption->width());
+    fitLabel(*caption, width);
     caption->setPosition(static_cast<int>((width - caption->width()) / 2),
                          static_cast<int>((height - caption->height()) / 2));
     face->addChild(caption);
@@ -174,6 +178,7 @@ Ref<GSprite> labelButton(const Ref<GTexture>& face, const std::string& label, st
     plate->setTouchable(true);
     if (!label.empty()) {
         Ref<GTextField> caption = textAt(*button, format, label, 0, 0);
+        fitLabel(*caption, plate->width());
         caption->setPosition((plate->width() - caption->width()) / 2, (plate->height() - caption->height()) / 2);
     }
     button->setTouchGroup(true);

@@ -9,6 +9,7 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_text_field.h"
 #include "framework/widgets/g_texture.h"
@@ -43,8 +44,8 @@ Ref<GBitmap> pictureAt(display::Container& parent, const Ref<GTexture>& texture,
 // The red close of every board, a picture of its own.
 inline const std::string CLOSE_URL = "ui/game/icons/icon458.png";
 inline constexpr double CLOSE_SIZE = 44;
-// What a label keeps clear of each side of its button's face.
-inline constexpr double LABEL_MARGIN = 12;
+// What a label keeps clear of each side of its button's face, on every button.
+inline constexpr double LABEL_MARGIN = PressButton::LABEL_MARGIN;
 // A close button at (x, y) on the parent: the given face, or the shared red one loaded by its url.
 Ref<GBitmap> closeButton(display::Container& parent, double x, double y, const Ref<GTexture>& face = nullptr);
 

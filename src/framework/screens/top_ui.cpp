@@ -75,7 +75,6 @@ void TopUI::toInit() {
 
 Ref<GSimpleButton> TopUI::makeButton(const std::string& picture, const std::string& label, TextFormat* format) {
     Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
-    button->labelMargin = kit::LABEL_MARGIN;
     button->init(picture, label, format ? format : FormatConfig::table().get("F8"));
     addChild(button);
     return button;

@@ -61,14 +61,14 @@ void PressButton::makeLabel() {
         text->setTouchableDefault(false);
     }
     text->setText(buttonText);
-    double scale = 1;  // the centring of an unfitted label ignores any scale its owner gives it
-    if (labelMargin > 0) {
-        const double room = w_ - 2 * labelMargin;
-        scale = room > 0 && text->textWidth() > room ? room / text->textWidth() : 1;
-        text->setScale(scale);
-    }
-    text->setX(toInt32(w_ - text->textWidth() * scale) >> 1);
-    text->setY(sety != INT_MAX ? sety : toInt32(h_ - text->textHeight() * scale) >> 1);
+    // Measured at its own size: a label given again may still carry the scale of the one before.
+    text->setScale(1);
+    const double width = text->textWidth();
+    const double room = w_ - 2 * labelMargin;
+    const double scale = labelMargin > 0 && room > 0 && width > room ? room / width : 1;
+    text->setScale(scale);
+    text->setX(toInt32(w_ - width * scale) >> 1);
+    text->setY(sety != INT_MAX ? sety : toInt32(h_ - text->textHeight()) >> 1);
 }
 
 void PressButton::setButtonText(const std::string& label) {
@@ -147,7 +147,7 @@ void PressButton::onDispose() {
     isAutoPlaySound = true;
     isDowmMe = false;
     sety = INT_MAX;
-    labelMargin = 0;
+    labelMargin = LABEL_MARGIN;
     forbiddenClick = false;
     isReversex = -1;
     scrollrect = {};

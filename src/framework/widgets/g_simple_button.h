@@ -17,6 +17,8 @@ class LoadFile;
 class PressButton : public ScaleClickAnimation {
   public:
     static constexpr int BUTTON_SOUND = 204;
+    // What a label keeps clear of each side of its button's face; a wider one shrinks to keep it.
+    static constexpr double LABEL_MARGIN = 12;
 
     std::string tempText;  // a tag that owners set and compare
     Ref<GBitmap> upState;  // the picture; the bottom child and the only part that takes touches
@@ -30,8 +32,8 @@ class PressButton : public ScaleClickAnimation {
     bool isGray = false;
     bool isAutoPlaySound = true;
     bool isDowmMe = false;
-    int32_t sety = INT_MAX;  // INT_MAX: the label is centred
-    double labelMargin = 0;  // above 0: a wider label shrinks to keep this much clear of each side of the face
+    int32_t sety = INT_MAX;             // INT_MAX: the label is centred
+    double labelMargin = LABEL_MARGIN;  // 0: the label keeps its size whatever its width
     bool forbiddenClick = false;
     int isReversex = -1;  // -1 none, 0 horizontal, 1 vertical; set before the picture is given
     display::Rect scrollrect;

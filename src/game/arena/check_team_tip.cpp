@@ -114,8 +114,9 @@ void CheckTeamTip::clickPetHandler(int index) {
 
 void CheckTeamTip::showDetails(int index) {
     const TeamHero& h = data->teams[static_cast<size_t>(index)];
-    // The row is cleared at every selection, so a hero without stars shows none.
-    Util::disposeGBitmapVector(&stars_);
+    // The row is cleared at every selection, so a hero without stars shows none. The star pictures are the board's
+    // own and stay: releasing them with the stars left every later hero's stars blank.
+    Util::disposeVec(stars_);
     starRow_->removeChildren();
     if (h.starUP > 0) {
         Util::getLineStarGTexture(h.starUP, stars_, 0, 0, starRow_.get(), pictures_.get(RAISED), pictures_.get(PLAIN));

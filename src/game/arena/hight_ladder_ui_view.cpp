@@ -246,7 +246,8 @@ void HightLadderUIView::buildCooldown() {
 void HightLadderUIView::setRecordBtn(bool on) {
     if (!recordBtn_) return;
     if (on) {
-        recordBtn_->setTipNumber("", 0, 0);
+        // Past the end of the label that fills the face, and below the ladder list that would cover its top.
+        recordBtn_->setTipNumber("", recordBtn_->faceWidth() - 8, -2);
     } else {
         recordBtn_->removeTipNumber();
     }

@@ -75,6 +75,7 @@ class HightLadderUIView : public DataView<ArenaState>, private HightLadderShowin
     const std::vector<Row>& rows() const { return rows_; }
     const Ref<GTextField>& cdLine() const { return cdText_; }
     const Ref<GSimpleButton>& resetButton() const { return resetBtn_; }
+    const Ref<GSimpleButton>& recordButton() const { return recordBtn_; }
 
     void toInit() override;
     void showOverHandler() override;

@@ -51,8 +51,6 @@ void FightRecordTip::build() {
                                                   makeRef<display::Container>()};
     for (const Ref<display::Container>& layer : layers) content->addChild(layer);
     const std::vector<WarRecord> records = data.value_or(std::vector<WarRecord>{});
-    rows_ = records.size();
-    arrows_ = 0;
     for (size_t i = 0; i < records.size(); ++i) {
         const WarRecord& r = records[i];
         const double y = ROW_PITCH * static_cast<double>(i);
@@ -66,7 +64,6 @@ void FightRecordTip::build() {
         const double end = kit::place(*layers[2], kit::text("F209", resultLine(r)), 100, y + 46, 6);
         if (r.isSuccessflag) {
             kit::place(*layers[1], pictures_.image(RISE), end, y + 42);
-            ++arrows_;
         }
         kit::place(*layers[2], kit::text("F209", "挑战时间 " + r.timer), 100, y + 76);
     }
@@ -97,7 +94,6 @@ void FightRecordTip::onDispose() {
     pictures_.dispose();
     if (scroll_) std::exchange(scroll_, nullptr)->dispose();
     closeBtn_ = nullptr;
-    rows_ = arrows_ = 0;
     removeChildren();
     BasePopBoard::onDispose();
 }

@@ -26,10 +26,6 @@ class FightRecordTip : public BasePopBoard {
     void showOverHandler() override;
     void update() override;
 
-    // What the built rows show, for tests.
-    size_t rowCount() const { return rows_; }
-    size_t arrowCount() const { return arrows_; }
-
   protected:
     void onDispose() override;
 
@@ -38,5 +34,4 @@ class FightRecordTip : public BasePopBoard {
     ScreenPictures pictures_;
     Ref<display::Node> closeBtn_;
     Ref<ScrollController> scroll_;
-    size_t rows_ = 0, arrows_ = 0;
 };

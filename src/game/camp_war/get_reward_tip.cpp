@@ -70,8 +70,7 @@ void GetRewardTip::build() {
     // Up to three pictures from the left; places with no known item stay empty.
     const double side = ITEM_SIDE * ITEM_SCALE;
     const double left = cx - ITEM_GAP - side / 2;
-    icons_ = std::min(items.size(), SHOWN_ITEMS);
-    for (size_t i = 0; i < icons_; ++i) {
+    for (size_t i = 0; i < std::min(items.size(), SHOWN_ITEMS); ++i) {
         kit::place(*this, shop_parts::icon(items[i], side), left + ITEM_GAP * static_cast<double>(i), 246);
     }
     centred(*this, kit::text("F627", "开启新系统"), cx, 340);
@@ -104,7 +103,6 @@ void GetRewardTip::onDispose() {
     pictures_.dispose();
     if (goBtn_) std::exchange(goBtn_, nullptr)->dispose();
     items.clear();
-    icons_ = 0;
     removeChildren();
     BasePopBoard::onDispose();
 }

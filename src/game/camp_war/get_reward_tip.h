@@ -29,9 +29,6 @@ class GetRewardTip : public BasePopBoard {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
 
-    // The item pictures drawn, for tests.
-    size_t iconCount() const { return icons_; }
-
   protected:
     void onDispose() override;
 
@@ -39,5 +36,4 @@ class GetRewardTip : public BasePopBoard {
     void build();
     ScreenPictures pictures_;
     Ref<display::Container> goBtn_;
-    size_t icons_ = 0;
 };

@@ -197,8 +197,7 @@ void TalkUI2::buildLower(const Ref<LoadFile>& result) {
         Ref<GTextField> value = text("F4", std::to_string(values[i]), icon->x() + icon->width() + 4, STRIP_Y, *this);
         x = value->x() + value->width() + 26;
     }
-    rewardLabel_ = showsFirstLabel(*data) ? 8 : 10;
-    picture(result->result<GTexture>(rewardLabel_ == 8 ? FIRST_LABEL : SECOND_LABEL), 40, REWARD_LABEL_Y, *this);
+    picture(result->result<GTexture>(showsFirstLabel(*data) ? FIRST_LABEL : SECOND_LABEL), 40, REWARD_LABEL_Y, *this);
     buildRewards();
 }
 
@@ -328,7 +327,6 @@ void TalkUI2::onDispose() {
     removeChildren();
     for (const Ref<GTexture>& texture : ownTextures_) texture->dispose();
     ownTextures_.clear();
-    rewardLabel_ = 0;
     data = nullptr;
     BasePopBoard::onDispose();
 }

@@ -47,8 +47,6 @@ class TalkUI2 : public BasePopBoard {
     bool hasSweepPanel() const { return sweepBtn_ != nullptr; }
     int rewardIcons() const { return static_cast<int>(rewardIcons_.size()); }
     display::Node* rewardIcon(size_t i) const { return i < rewardIcons_.size() ? rewardIcons_[i].get() : nullptr; }
-    // 8 for the first reward-row label, 10 for the second.
-    int rewardLabel() const { return rewardLabel_; }
     const Ref<GBitmapSimpleButton>& fightButton() const { return fightBtn_; }
     const Ref<GBitmapSimpleButton>& resetButton() const { return resetBtn_; }
     const Ref<GBitmap>& closeButton() const { return closeBtn_; }
@@ -84,6 +82,5 @@ class TalkUI2 : public BasePopBoard {
     Ref<GBitmapSimpleButton> fightBtn_, sweepBtn_, resetBtn_;
     Ref<GTextField> nameText_, attemptsText_, ticketText_;
     std::vector<Ref<GBitmap>> rewardIcons_;
-    int rewardLabel_ = 0;
     double costEndX_ = 0;
 };

@@ -82,7 +82,6 @@ class WipeOut : public BasePopBoard, private WipeOutShowing {
     size_t blockCount() const { return blocks_.size(); }
     double blockTop(size_t i) const;
     double blockHeight(size_t i) const;
-    bool blockPending() const { return platform::timers::pending(timer_); }
 
     void toInit() override;
     void showOverHandler() override;

@@ -172,7 +172,8 @@ void ChatView::build() {
     container = makeRef<display::Container>();
     panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*container, closeBtn_, AppConfig::AppW - AppConfig::App_LEFT - closeBtn_->width() - 6, 70);
+    // Its screen pins nothing to the screen edge: the close keeps its place beside the panel at every width.
+    kit::place(*container, closeBtn_, AppConfig::AppW - closeBtn_->width() - 6, 70);
     worldTab_ = pictures_.image(WORLD_TAB, true);
     privateTab_ = pictures_.image(PRIVATE_TAB, true);
     kit::place(*container, worldTab_, TAB_X, TAB_Y);

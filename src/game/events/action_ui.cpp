@@ -332,10 +332,6 @@ bool ActionUI::goShown() const {
     return goBtn_ && goBtn_->visible();
 }
 
-bool ActionUI::captionShown() const {
-    return caption_ && caption_->visible();
-}
-
 void ActionUI::onDispose() {
     if (closeBtn_) closeBtn_->removeTouchListeners();
     if (goBtn_) goBtn_->removeTouchListeners();

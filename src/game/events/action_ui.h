@@ -65,15 +65,12 @@ class ActionUI : public BasePopBoard, private ActionShowing {
     display::Node* goButton() const { return goBtn_.get(); }
     display::Node* closeButton() const { return closeBtn_.get(); }
     bool goShown() const;
-    bool captionShown() const;
     size_t awardIcons() const { return awardIcons_.size(); }
     const Ref<GBitmap>& awardIcon(size_t i) const { return awardIcons_[i]; }
     display::Node* countPlate(size_t i) const { return i < countPlates_.size() ? countPlates_[i].get() : nullptr; }
     display::Node* countText(size_t i) const { return i < counts_.size() ? counts_[i].get() : nullptr; }
     ScrollController* list() const { return listScroll_.get(); }
-    ScrollController* description() const { return despScroll_.get(); }
     ScrollHorizontal* strip() const { return stripScroll_.get(); }
-    const Ref<GTextField>& descriptionText() const { return despText_; }
 
     void toInit() override;
     void showOverHandler() override;

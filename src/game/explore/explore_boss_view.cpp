@@ -1,5 +1,7 @@
 #include "game/explore/explore_boss_view.h"
 
+#include <array>
+
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/pool/core_pool.h"
@@ -205,20 +207,17 @@ void ExploreBossView::onDispose() {
     pictures_.dispose();
     figureFiles_.dispose();
     if (figure_) figure_->dispose();
-    figure_ = nullptr;
-    closeBtn_ = backBtn_ = nullptr;
-    fightBtn_ = nullptr;
-    finished_ = nullptr;
     Util::disposeVec(digits_);
-    layers_.clear();
+    // The handles go before the files, so that the pool finds the figure's parts free.
+    const std::array<int32_t, 2> roles{loadedRole_, extraRole_};
+    static_cast<ExploreBossShowing&>(*this) = {};
     LoadManager& files = LoadManager::getInstance();
     files.disposeByUrl(OWN_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     files.disposeByUrl(BOSS_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     // A skeleton that the line-up still uses stays.
-    for (int32_t role : {loadedRole_, extraRole_}) {
+    for (int32_t role : roles) {
         if (role != 0) CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(role));
     }
-    loadedRole_ = extraRole_ = figureID_ = 0;
     const bool built = initLoadFinished;
     DataView<ExploreBossState>::onDispose();
     if (built) HomeView::getInstance().isMoving = true;

@@ -21,7 +21,20 @@ struct ExploreBossState {
     std::string desp;
 };
 
-class ExploreBossView : public DataView<ExploreBossState> {
+// What one showing of the screen holds, reset by one assignment when it closes.
+struct ExploreBossShowing {
+    std::vector<Ref<display::Container>> layers_;
+    Ref<GSprite> closeBtn_, backBtn_;
+    Ref<GSimpleButton> fightBtn_;
+    Ref<GBitmap> finished_;
+    Ref<Role> figure_;
+    std::vector<Ref<GBitmap>> digits_;
+    int32_t loadedRole_ = 0;  // the skeleton of the load group
+    int32_t figureID_ = 0;    // the skeleton whose parts are packed
+    int32_t extraRole_ = 0;   // the skeleton that setBossInfo loaded on its own
+};
+
+class ExploreBossView : public DataView<ExploreBossState>, private ExploreBossShowing {
   public:
     static constexpr int DIGIT_CELL = 44;
     static inline const std::string HEADING = "层主属性";
@@ -60,14 +73,5 @@ class ExploreBossView : public DataView<ExploreBossState> {
 
     PictureGroup pictures_;
     PictureGroup figureFiles_;  // another lord's skeleton, when a reply changed it while the group loaded
-    std::vector<Ref<display::Container>> layers_;
-    Ref<GSprite> closeBtn_, backBtn_;
-    Ref<GSimpleButton> fightBtn_;
-    Ref<GBitmap> finished_;
-    Ref<Role> figure_;
-    std::vector<Ref<GBitmap>> digits_;
     std::string layerText_;
-    int32_t loadedRole_ = 0;  // the skeleton of the load group
-    int32_t figureID_ = 0;    // the skeleton whose parts are packed
-    int32_t extraRole_ = 0;   // the skeleton that setBossInfo loaded on its own
 };

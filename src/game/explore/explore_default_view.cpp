@@ -54,8 +54,10 @@ constexpr double LEFT_X = 110, LEFT_Y = 96, LEFT_W = 346, LEFT_H = 516, LEFT_MID
 constexpr double LEFT_SLIDE_MS = 200;
 constexpr int DIGIT_CELL = 32;
 // Inside a region.
-constexpr double NAME_X = 16, NAME_Y = 10, TEXT_X = 16, TEXT_Y = 48, TEXT_W = 430, ICON_X = 16, ICON_Y = 40;
-constexpr double ICON_SCALE = 0.75, ICON_PITCH = 70, BUTTON_X = 150, BUTTON_Y = 122, COUNT_X = 300, COUNT_Y = 132;
+constexpr double NAME_X = 16, NAME_Y = 10, TEXT_X = 16, TEXT_Y = 48, TEXT_LINE_H = 28, TEXT_W = 430, ICON_X = 16,
+                 ICON_Y = 40;
+constexpr double LOCK_SCALE = 0.75, ICON_SCALE = 0.75, ICON_PITCH = 70, BUTTON_X = 150, BUTTON_Y = 122, COUNT_X = 300,
+                 COUNT_Y = 132;
 constexpr double DOUBLE_X = 82, DOUBLE_Y = 130, MARK_X = 290, MARK_Y = 12, EMBLEM_X = 400, EMBLEM_Y = 8;
 
 }  // namespace
@@ -311,11 +313,14 @@ void ExploreDefaultView::buildLock(display::Container& layer) {
     shade->setWidth(REGION_W);
     shade->setHeight(REGION_H);
     shade->setTouchable(true);
+    // The lock and its level stand between the region's one-line text and its button row, not on the text.
+    const double middle = (TEXT_Y + TEXT_LINE_H + BUTTON_Y) / 2;
     Ref<GBitmap> lock = regionScope_.keep(kit::pictureAt(cover, pictures_.get(LOCK), 0, 0));
-    lock->setPosition(REGION_W / 2 - lock->width() - 20, (REGION_H - lock->height()) / 2);
+    lock->setScale(LOCK_SCALE);
+    lock->setPosition(REGION_W / 2 - lock->width() - 20, middle - lock->height() / 2);
     Ref<GBitmap> lv = regionScope_.keep(kit::pictureAt(cover, Frames::getInstance().getIconLV(), REGION_W / 2 + 4, 0));
     lv->setScale(1.6);
-    lv->setPosition(REGION_W / 2, REGION_H / 2 - lv->height() / 2);
+    lv->setPosition(REGION_W / 2, middle - lv->height() / 2);
     auto digits = makeRef<display::Container>();
     digits->setTouchable(false);
     std::vector<Ref<GBitmap>> cells;

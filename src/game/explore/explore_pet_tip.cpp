@@ -31,8 +31,11 @@ const std::array<std::string, 4> CAREER_LOGOS = {"ui/game/icons/icon816_petTip.p
 
 constexpr double LIST_X = 10, LIST_Y = 12, LIST_W = 297, LIST_H = 436, START_X = 87, START_Y = 458;
 // Inside a row.
-constexpr double ICON_X = 8, ICON_Y = 8, TEXT_X = 104, LOGO_Y = 10, NAME_Y = 8, STAR_Y = 42, STAR_PITCH = 20;
-constexpr double POWER_X = 172, POWER_Y = 74, TOGGLE_X = 203, TOGGLE_Y = 22, LEVEL_X = TEXT_X, LEVEL_Y = 78;
+constexpr double ICON_X = 8, ICON_Y = 8, TEXT_X = 104, LOGO_Y = 6, NAME_Y = 4, STAR_Y = 42, STAR_PITCH = 20;
+// The toggle stands at the right below the name's line, so that a name has the row's width up to its right margin;
+// the power takes the level's old place left of it and the level goes onto the portrait's corner.
+constexpr double POWER_X = TEXT_X, POWER_Y = 72, TOGGLE_X = 223, TOGGLE_Y = 38, LEVEL_X = ICON_X, LEVEL_Y = ICON_Y;
+constexpr double NAME_MARGIN = 8;
 constexpr int MAX_STARS = 5, DIGIT_CELL = 13;
 
 // The first career bit of the hero, as the logo's place.
@@ -142,8 +145,8 @@ void ExplorePetTip::buildRow(display::Container& content, const HeroRecord& hero
         rowScope_.push_back(mark);
         nameX += mark->width() + 6;
     }
-    // A long name is cut short of the pick button, which would cover it.
-    Ref<GTextField> name = chat_parts::fittedText("F35", hero.name, TOGGLE_X - nameX - 4);
+    // A name longer than the row is cut short of its right edge.
+    Ref<GTextField> name = chat_parts::fittedText("F35", hero.name, LIST_W - nameX - NAME_MARGIN);
     kit::place(*row, name, nameX, NAME_Y);
     rowScope_.push_back(name);
     // Up to five stars; past five the first ones turn to the upper star.

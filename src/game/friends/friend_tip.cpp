@@ -75,13 +75,6 @@ void FriendTip::build() {
     show();
 }
 
-display::Node* FriendTip::button(const std::string& label) const {
-    for (const auto& [text, node] : buttons_) {
-        if (text == label) return node.get();
-    }
-    return nullptr;
-}
-
 void FriendTip::showOverHandler() {
     kit::onTap(*closeBtn_, [this] { hide(); });
     for (const auto& [label, node] : buttons_) {

@@ -30,10 +30,6 @@ class FriendTip : public BasePopBoard {
     void tapDelete();
     void tapAdd();
 
-    // The buttons by label, for tests.
-    display::Node* button(const std::string& label) const;
-    display::Node* closeButton() const { return closeBtn_.get(); }
-
     void toInit() override;
     void showOverHandler() override;
 

@@ -72,6 +72,8 @@ void playerInfoUIView::toInit() {
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     drawTitle();
     closeBtn_ = keep(button("30.png", ""));
+    // In the top bar's row at the screen's right, as the friends screen's close: the bar's energy follows that edge,
+    // so a close kept by the panel would lie under it on a wide screen.
     kit::place(*container, closeBtn_, AppConfig::App_RIGHT - 75, 13);
     writeBtn_ = keep(button("27.png", kit::lanText("STR31")));
     kit::place(*container, writeBtn_, PANEL_X + PANEL_W / 2 - 220, BUTTON_Y);

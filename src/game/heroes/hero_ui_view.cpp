@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
@@ -630,17 +631,15 @@ void HeroUIView::update() {
 
 void HeroUIView::onDispose() {
     pendingTaps_.clear();
-    HeroValueTip::getInstance().dispose();
-    HeroSkillTip::getInstance().dispose();
-    SparTips::getInstance().dispose();
-    ClothesTip::getInstance().dispose();
-    PackTip::getInstance().dispose();
-    for (Ref<display::Container>* arrow : {&leftArrow_, &rightArrow_}) {
-        if (*arrow) (*arrow)->removeFromParent();
-        *arrow = nullptr;
-    }
+    for (BaseObject* tip : std::initializer_list<BaseObject*>{&HeroValueTip::getInstance(),
+                                                              &HeroSkillTip::getInstance(), &SparTips::getInstance(),
+                                                              &ClothesTip::getInstance(), &PackTip::getInstance()})
+        tip->dispose();
+    for (const auto& arrow : {leftArrow_, rightArrow_})
+        if (arrow) arrow->removeFromParent();
     pictures_.dispose();
     browsePictures_.dispose();
+    // The model's handle goes before its skeleton's files, so that the pool finds its parts free.
     if (model_) model_->dispose();
     model_ = nullptr;
     if (data && data->resID > 0) CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(data->resID));
@@ -653,13 +652,8 @@ void HeroUIView::onDispose() {
     temporary = lasttemporary = initChangeState = count = 0;
     displayBall = false;
     obj.clear();
-    heroParts_ = gearLayer_ = evolutionLayer_ = evolveIcon_ = modelArea_ = nullptr;
     // The bar is drawn again for each hero browsed to, so it is not kept in the scope.
     if (expBar_) expBar_->dispose();
-    closeBtn_ = backBtn_ = partnerBtn_ = starBtn_ = strip_ = nullptr;
-    glow_ = partnerDot_ = nullptr;
-    expBar_ = nullptr;
-    tabs_ = {};
-    powerText_ = nullptr;
+    static_cast<HeroShowing&>(*this) = {};
     BaseView::onDispose();
 }

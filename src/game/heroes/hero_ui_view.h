@@ -18,7 +18,24 @@ class GProgressBar;
 class Role;
 class LoadFilesGroup;
 
-class HeroUIView : public BaseView {
+// What one showing of the screen holds: its parts' handles, reset by one assignment when it closes.
+struct HeroShowing {
+    Ref<Role> model_;
+    Ref<display::Container> strip_;
+    Ref<GBitmap> glow_, partnerDot_;
+    Ref<GProgressBar> expBar_;
+    Ref<display::Container> heroParts_;
+    Ref<display::Container> gearLayer_;
+    // Taps of parts built before the opening slide ended, registered when it ends.
+    std::vector<std::pair<Ref<display::Node>, std::function<void()>>> pendingTaps_;
+    Ref<display::Container> evolutionLayer_;
+    Ref<display::Container> evolveIcon_, modelArea_;
+    Ref<display::Container> closeBtn_, backBtn_, partnerBtn_, starBtn_, leftArrow_, rightArrow_;
+    std::array<Ref<display::Container>, 3> tabs_;
+    Ref<display::Node> powerText_;
+};
+
+class HeroUIView : public BaseView, private HeroShowing {
   public:
     static HeroUIView& getInstance();
     // Makes the screen current, with the view to go back to.
@@ -97,23 +114,10 @@ class HeroUIView : public BaseView {
     void tapModel();
     void countLine(display::Container& parent, int32_t have, int32_t need, double centreX, double y);
     PictureGroup pictures_, browsePictures_;
-    Ref<Role> model_;
-    Ref<display::Container> strip_;
-    Ref<GBitmap> glow_, partnerDot_;
-    Ref<GProgressBar> expBar_;
     int64_t stripMs_ = 0;
     double pulse_ = 0;
     Ref<LoadFilesGroup> group_;
-    Ref<display::Container> heroParts_;
-    Ref<display::Container> gearLayer_;
-    // Taps of parts built before the opening slide ended, registered when it ends.
-    std::vector<std::pair<Ref<display::Node>, std::function<void()>>> pendingTaps_;
     void tapOnceShown(const Ref<display::Node>& node, std::function<void()> action);
-    Ref<display::Container> evolutionLayer_;
-    Ref<display::Container> evolveIcon_, modelArea_;
-    Ref<display::Container> closeBtn_, backBtn_, partnerBtn_, starBtn_, leftArrow_, rightArrow_;
-    std::array<Ref<display::Container>, 3> tabs_;
-    Ref<display::Node> powerText_;
     int selectedTab_ = TAB_SKILL;
     bool starEnabled_ = false;
     int loadedResID_ = 0;

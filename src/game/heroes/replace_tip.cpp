@@ -56,12 +56,15 @@ void ReplaceTip::buildFixed() {
     if (!TeamUIView::getInstance().isOpen()) return;
     header_ = makeRef<display::Container>();
     header_->setTouchable(false);
-    hero_parts::plate(*header_, 8, 10, W - 2 * INSET + 4, 36);
+    constexpr double PLATE_Y = 10, PLATE_H = 36;
+    hero_parts::plate(*header_, 8, PLATE_Y, W - 2 * INSET + 4, PLATE_H);
     auto header = kit::textAt(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", INSET, 16);
     double x = header->x() + header->width() + 8;
     for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
-        auto logo = kit::pictureAt(*header_, picture(CAREER_LOGOS[k]), x, 10);
+        auto logo = kit::pictureAt(*header_, picture(CAREER_LOGOS[k]), x, PLATE_Y);
         logo->setScale(0.8);
+        // On the plate's middle line, as the text beside them.
+        logo->setY(PLATE_Y + (PLATE_H - logo->height()) / 2);
         x += 30;
     }
     addChild(header_);

@@ -423,15 +423,12 @@ void TeamUIView::onDispose() {
     playerObj.clear();
     proData = nullptr;
     teamPower = 0;
-    awaitingReply_ = false;
     pictures_.dispose();
-    haloMarkers_.clear();
+    // The handles go before the ring's files, so that the pool finds the halo markers free.
+    static_cast<TeamShowing&>(*this) = {};
     backBtn = nullptr;
-    closeBtn_ = nullptr;
-    for (Ref<display::Container>& layer : haloLayers_) layer = nullptr;
     CorePool::getInstance().disposeOneSourceByFilter(RING);
     LoadManager::getInstance().disposeByUrl(std::string(TEAM_ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
-    powerText_ = nullptr;
     pContainer = nullptr;
     BaseView::onDispose();
 }

@@ -21,7 +21,16 @@ struct LineUpEntry {
     int32_t resID = -1;
 };
 
-class TeamUIView : public BaseView {
+// What one showing of the screen holds, reset by one assignment when it closes.
+struct TeamShowing {
+    bool awaitingReply_ = false;
+    Ref<display::Container> closeBtn_;
+    std::array<Ref<display::Container>, 3> haloLayers_;
+    Ref<display::Node> powerText_;
+    std::vector<Ref<display::Container>> haloMarkers_;
+};
+
+class TeamUIView : public BaseView, private TeamShowing {
   public:
     static TeamUIView& getInstance();
     // Makes the screen current, with the view to go back to.
@@ -84,14 +93,9 @@ class TeamUIView : public BaseView {
     void build();
     void restack();
     void setSlotsTouchable(bool on);
-    bool awaitingReply_ = false;
     bool overlaySeen_ = false;
     Ref<LoadFilesGroup> group_;
-    Ref<display::Container> closeBtn_;
-    std::array<Ref<display::Container>, 3> haloLayers_;
-    Ref<display::Node> powerText_;
     std::vector<Ref<AlphaController>> haloPulses_;
-    std::vector<Ref<display::Container>> haloMarkers_;
     double haloPulse_ = 0;
     PictureGroup pictures_;
 };

@@ -299,31 +299,18 @@ void TitleUI::updateAllInfo() {
 
 void TitleUI::onDispose() {
     LoadManager::getInstance().disposeByUrl(TITLE_ATLAS);
-    // Each part is released and forgotten in one step, so that no setter reaches a released part.
-    auto release = [](auto& part) {
-        Util::disposeObject(part);
-        part = nullptr;
-    };
-    release(group_);
+    Util::disposeObject(group_);
     // A badge load that is under way answers no one now.
     worldMapRewardLoading_ = false;
-    for (auto* part : {&playerBg_, &portrait_, &photoTip_, &vipBadge_, &mask_}) release(*part);
-    release(portraitBox_);
-    release(vipBox_);
-    for (auto* text : {&nameText_, &levelText_, &moneyText_, &goldText_, &lifeText, &lifeTimeText}) release(*text);
-    for (auto* btn : {&lifeBtn_, &moneyBtn_, &goldBtn_, &supplyBtn_, &shopBtn_, &toggle_}) release(*btn);
+    buildScope.dispose();
+    // Drawn again in place while the bar stands, so not in the scope.
+    Util::disposeObject(toggle_);
+    for (const auto& digit : vipDigits_) Util::disposeObject(digit);
+    // Every handle is forgotten with its part, so that no setter reaches a released part.
+    static_cast<TitleUIParts&>(*this) = {};
+    lifeText = lifeTimeText = nullptr;
     lifeButton = nullptr;
-    for (auto& btn : leftBtns_) release(btn);
-    for (auto& btn : rightBtns_) release(btn);
-    for (auto& btn : menuBtns_) release(btn);
-    for (auto& move : moves_) release(move);
-    for (auto& clip : effects_) release(clip);
-    for (auto& digit : vipDigits_) release(digit);
-    effects_.clear();
-    vipDigits_.clear();
-    bottomDots_ = {-1, -1, -1, -1, -1, -1};
-    vipStrip_ = openTexture_ = closeTexture_ = tipRedBallTexture = nullptr;
+    tipRedBallTexture = nullptr;
     isShowingType = SHOW_TYPE0;
-    if (container) container->removeFromParent();
     BaseSimpleInit::onDispose();
 }

@@ -13,6 +13,7 @@
 
 #include "framework/resources/load_file.h"
 #include "framework/screens/base_simple_init.h"
+#include "framework/screens/build_scope.h"
 #include "game/home/player_record.h"
 #include "game/player/player_store.h"
 #include "platform/lifetime.h"
@@ -32,7 +33,27 @@ namespace display {
 class Node;
 }
 
-class TitleUI : public BaseSimpleInit {
+// What one build of the bar holds: its parts' handles, kept by the bar's scope, and the state they show. The bar's
+// release resets it by one assignment.
+struct TitleUIParts {
+    static constexpr int LEFT_BUTTONS = 5, RIGHT_BUTTONS = 4, MENU_COUNT = 5, MOVES = 7;
+    Ref<LoadFilesGroup> group_;
+    std::array<int, 6> bottomDots_{-1, -1, -1, -1, -1, -1};
+    Ref<GTexture> vipStrip_, openTexture_, closeTexture_;
+    std::vector<Ref<GFrameClip>> effects_;
+    Ref<GBitmap> playerBg_, portrait_, photoTip_, vipBadge_;
+    Ref<GSprite> portraitBox_, vipBox_;
+    std::vector<Ref<GBitmap>> vipDigits_;
+    Ref<GTextField> nameText_, levelText_, moneyText_, goldText_;
+    Ref<GBitmapSimpleButton> lifeBtn_, moneyBtn_, goldBtn_, supplyBtn_, shopBtn_, toggle_;
+    std::array<Ref<GBitmapSimpleButton>, LEFT_BUTTONS> leftBtns_{};
+    std::array<Ref<GBitmapSimpleButton>, RIGHT_BUTTONS> rightBtns_{};
+    std::array<Ref<GBitmapSimpleButton>, MENU_COUNT> menuBtns_{};
+    std::array<Ref<MoveAndBackController>, MOVES> moves_{};
+    Ref<GBitmap> mask_;
+};
+
+class TitleUI : public BaseSimpleInit, private TitleUIParts {
   public:
     static TitleUI& getInstance();
     // The recruitment and shop buttons, which feature screens' panels keep clear of.
@@ -48,10 +69,10 @@ class TitleUI : public BaseSimpleInit {
     static constexpr int SHOW_TYPE2 = 2;
     static constexpr int SHOW_TYPE3 = 3;
     static constexpr int SHOW_TYPE4 = 4;
-    static constexpr int BTN_COUNTS_G0 = 7;
-    static constexpr int BTN_COUNTS_L = 5;
-    static constexpr int BTN_COUNTS_R = 4;
-    static constexpr int MENU_BUTTONS = 5;
+    static constexpr int BTN_COUNTS_G0 = MOVES;
+    static constexpr int BTN_COUNTS_L = LEFT_BUTTONS;
+    static constexpr int BTN_COUNTS_R = RIGHT_BUTTONS;
+    static constexpr int MENU_BUTTONS = MENU_COUNT;
     static inline const std::array<const char*, MENU_BUTTONS> FIRST_BTN_NAME = {"英雄", "物资", "战队", "任务", "成就"};
     static constexpr int POS_X = 90;
     static inline const std::string TITLE_ATLAS = "ui/game/icons/title_p.apj";
@@ -238,20 +259,12 @@ class TitleUI : public BaseSimpleInit {
     void tap(Button which);
     void tapMenu(int index);
 
-    Ref<LoadFilesGroup> group_;
+    // What a build makes is kept here and ended together, newest first, by the release.
+    template <class T>
+    Ref<T> keep(Ref<T> part) {
+        return buildScope.keep(std::move(part));
+    }
+    BuildScope buildScope;
     int isShowingType = SHOW_TYPE0;
-    std::array<int, 6> bottomDots_{-1, -1, -1, -1, -1, -1};
-    Ref<GTexture> vipStrip_, openTexture_, closeTexture_;
-    std::vector<Ref<GFrameClip>> effects_;
-    Ref<GBitmap> playerBg_, portrait_, photoTip_, vipBadge_;
-    Ref<GSprite> portraitBox_, vipBox_;
-    std::vector<Ref<GBitmap>> vipDigits_;
-    Ref<GTextField> nameText_, levelText_, moneyText_, goldText_;
-    Ref<GBitmapSimpleButton> lifeBtn_, moneyBtn_, goldBtn_, supplyBtn_, shopBtn_, toggle_;
-    std::array<Ref<GBitmapSimpleButton>, BTN_COUNTS_L> leftBtns_{};
-    std::array<Ref<GBitmapSimpleButton>, BTN_COUNTS_R> rightBtns_{};
-    std::array<Ref<GBitmapSimpleButton>, MENU_BUTTONS> menuBtns_{};
-    std::array<Ref<MoveAndBackController>, BTN_COUNTS_G0> moves_{};
-    Ref<GBitmap> mask_;
     std::array<double, 6> resourceX_{};
 };

@@ -412,7 +412,7 @@ void TitleUI::tap(Button which) {
 void TitleUI::tapMenu(int index) {
     // The first tap on a menu button takes the mask away until the next build.
     if (mask_) {
-        mask_->dispose();
+        buildScope.disposeOne(mask_.get());
         mask_ = nullptr;
     }
     NavigateManager& navigator = NavigateManager::getInstance();

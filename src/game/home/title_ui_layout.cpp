@@ -47,7 +47,7 @@ double right() {
 
 Ref<GBitmapSimpleButton> TitleUI::makeButton(const std::string& url, double x, double y, double w, double h,
                                              bool pulse) {
-    Ref<GBitmapSimpleButton> btn = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
+    Ref<GBitmapSimpleButton> btn = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
     if (pulse) {
         btn->setOrigitalScale(1, 1);
         btn->setAbleClickScale(true);
@@ -64,27 +64,27 @@ Ref<GBitmapSimpleButton> TitleUI::makeButton(const std::string& url, double x, d
 
 void TitleUI::setUpContent() {
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
-    playerBg_ = GBitmap::getGBitmap(picture("ui/game/icons/icon24_title.png"));
+    playerBg_ = keep(GBitmap::getGBitmap(picture("ui/game/icons/icon24_title.png")));
     playerBg_->setPosition(left(), 0);
     playerBg_->setTouchable(true);
     container->addChild(playerBg_);
-    portraitBox_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    portraitBox_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     portraitBox_->setPosition(left() + PORTRAIT_X, PORTRAIT_Y);
     portraitBox_->setMouseEnabled(false);
     container->addChild(portraitBox_);
     setTopit(topID);
-    vipBadge_ = GBitmap::getGBitmap(picture("ui/game/icons/icon25_title.png"));
+    vipBadge_ = keep(GBitmap::getGBitmap(picture("ui/game/icons/icon25_title.png")));
     vipBadge_->setPosition(left() + VIP_X, VIP_Y);
     vipBadge_->setTouchable(false);
     container->addChild(vipBadge_);
-    vipBox_ = CorePool::getInstance().getInstanceFromPool<GSprite>();
+    vipBox_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
     vipBox_->setPosition(left() + VIP_DIGITS_X, VIP_DIGITS_Y);
     vipBox_->setMouseEnabled(false);
     container->addChild(vipBox_);
-    nameText_ =
-        Util::getGTextField(left() + NAME_X, NAME_Y, 0, 0, AppConfig::getAppLanFormat().get("F48"), container.get());
+    nameText_ = keep(
+        Util::getGTextField(left() + NAME_X, NAME_Y, 0, 0, AppConfig::getAppLanFormat().get("F48"), container.get()));
     nameText_->setText(getMyPlayerName());
-    levelText_ = Util::getGTextField(0, LEVEL_Y, 0, 0, AppConfig::getAppLanFormat().get("F59"), container.get());
+    levelText_ = keep(Util::getGTextField(0, LEVEL_Y, 0, 0, AppConfig::getAppLanFormat().get("F59"), container.get()));
 
     TextFormat* f10 = AppConfig::getAppLanFormat().get("F10");
     moneyBtn_ = makeButton(lan + "icon601_title.png", left() + MONEY_X, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
@@ -93,10 +93,10 @@ void TitleUI::setUpContent() {
         makeButton(lan + "icon600_title.png", right() - LIFE_FROM_RIGHT, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
     lifeButton = lifeBtn_;
     for (const auto& btn : {moneyBtn_, goldBtn_, lifeBtn_}) container->addChild(btn);
-    moneyText_ = Util::getGTextField(0, 0, 0, 0, f10, container.get());
-    goldText_ = Util::getGTextField(0, 0, 0, 0, f10, container.get());
-    lifeText = Util::getGTextField(0, 0, 0, 0, f10, container.get());
-    lifeTimeText = Util::getGTextField(0, 0, 0, 0, AppConfig::getAppLanFormat().get("F653"), container.get());
+    moneyText_ = keep(Util::getGTextField(0, 0, 0, 0, f10, container.get()));
+    goldText_ = keep(Util::getGTextField(0, 0, 0, 0, f10, container.get()));
+    lifeText = keep(Util::getGTextField(0, 0, 0, 0, f10, container.get()));
+    lifeTimeText = keep(Util::getGTextField(0, 0, 0, 0, AppConfig::getAppLanFormat().get("F653"), container.get()));
     resourceX_ = {left() + MONEY_X, left() + GOLD_X, right() - LIFE_FROM_RIGHT};
 }
 
@@ -104,7 +104,7 @@ void TitleUI::setDownContent() {
     display::Container* layer = Scene::getInstance().layer[3].get();
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
     // The mask dims the screen under the open menu on the world map and takes every touch there.
-    mask_ = GBitmap::getGBitmap(Frames::getInstance().getMaskData());
+    mask_ = keep(GBitmap::getGBitmap(Frames::getInstance().getMaskData()));
     mask_->setPosition(left(), AppConfig::App_TOP);
     mask_->setWidth(right() - left());
     mask_->setHeight(AppConfig::AppH - 2 * AppConfig::App_TOP);
@@ -119,7 +119,7 @@ void TitleUI::setDownContent() {
             makeButton(lan + "icon" + std::to_string(i) + "_title.png", x, BOTTOM_Y, BOTTOM_W, BOTTOM_H, true);
         menuBtns_[i]->tempText = FIRST_BTN_NAME[i];
         if (layer) layer->addChild(menuBtns_[i]);
-        moves_[i] = CorePool::getInstance().getInstanceFromPool<MoveAndBackController>();
+        moves_[i] = keep(CorePool::getInstance().getInstanceFromPool<MoveAndBackController>());
         // Hidden behind the toggle; the run leads left to the button's place; it fades in once past the toggle.
         moves_[i]->addController(menuBtns_[i], static_cast<int>(x - toggleX), 0,
                                  static_cast<int>(toggleX + BOTTOM_W / 2), static_cast<int>(BOTTOM_Y + BOTTOM_H / 2),
@@ -127,7 +127,7 @@ void TitleUI::setDownContent() {
         menuBtns_[i]->setVisible(false);
     }
     for (int i = MENU_BUTTONS; i < BTN_COUNTS_G0; ++i) {
-        moves_[i] = CorePool::getInstance().getInstanceFromPool<MoveAndBackController>();
+        moves_[i] = keep(CorePool::getInstance().getInstanceFromPool<MoveAndBackController>());
     }
     placeToggle(false);
 }
@@ -157,7 +157,7 @@ void TitleUI::setRightContent() {
 
 void TitleUI::addEffects() {
     for (int id : {246, 247, 248}) {
-        Ref<GFrameClip> clip = CorePool::getInstance().getGFrameClip<GFrameClip>();
+        Ref<GFrameClip> clip = keep(CorePool::getInstance().getGFrameClip<GFrameClip>());
         clip->init("effect/mag" + std::to_string(id) + LoadFile::FILE_CCONFIG);
         clip->playFromFrame(1);
         clip->setMouseEnable(false);
@@ -179,7 +179,7 @@ void TitleUI::setTopit(const std::string& path) {
     if (!portraitBox_) return;
     const bool first = !portrait_;
     if (first) {
-        portrait_ = GBitmap::getGBitmap();
+        portrait_ = keep(GBitmap::getGBitmap());
         portrait_->setTouchable(false);
         portraitBox_->addChild(portrait_);
     }
@@ -188,7 +188,7 @@ void TitleUI::setTopit(const std::string& path) {
     const GameConfig::Offset& offset = GameConfig::getOffsetByImgID(id);
     portrait_->setPosition(offset.x, offset.y);
     if (CoreManager::isHalvoraChannel()) {
-        if (!photoTip_) photoTip_ = GBitmap::getGBitmap(tipRedBallTexture);
+        if (!photoTip_) photoTip_ = keep(GBitmap::getGBitmap(tipRedBallTexture));
         photoTip_->setPosition(PORTRAIT_SIZE - 16, 0);
         photoTip_->setTouchable(false);
         portraitBox_->addChild(photoTip_);

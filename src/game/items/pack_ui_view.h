@@ -16,7 +16,20 @@ class GBitmapTabButton;
 class GSimpleButton;
 class MoveController;
 
-class PackUIView : public BaseView {
+// What one showing of the screen holds, reset by one assignment when it closes (the grid goes by its own release).
+struct PackShowing {
+    platform::TimerId reloadTimer_ = 0;
+    bool tabLoading_ = false;
+    int32_t selectedID_ = 0;
+    Ref<GBitmapTabButton> tabs_;
+    Ref<display::Container> strip_;
+    Ref<display::Node> closeBtn_, combineBtn_;
+    Ref<GBitmap> backBtn_;
+    Ref<GBitmap> combinePicture_;
+    Ref<MoveController> stripSlide_;
+};
+
+class PackUIView : public BaseView, private PackShowing {
   public:
     static PackUIView& getInstance();
     // Makes the screen current, with the view to go back to and return to.
@@ -82,22 +95,13 @@ class PackUIView : public BaseView {
     void refreshPanel();
     void dropGrid();
     void addPictures();
-    platform::TimerId reloadTimer_ = 0;
     item_parts::Pictures pictures_;
-    bool tabLoading_ = false;
     std::vector<int32_t> cellIDs_;
     Ref<GSprite> grid_;
     Ref<display::Container> selection_;
-    int32_t selectedID_ = 0;
     static constexpr double SELECTION_LINE = 3;
     static constexpr uint32_t SELECTION_COLOUR = 0xF2B233;
     void markSelected(int32_t gameID);
     Ref<ScrollController> list_;
-    Ref<GBitmapTabButton> tabs_;
-    Ref<display::Container> strip_;
-    Ref<display::Node> closeBtn_, combineBtn_;
-    Ref<GBitmap> backBtn_;
-    Ref<GBitmap> combinePicture_;
     bool combineOpen_ = true;
-    Ref<MoveController> stripSlide_;
 };

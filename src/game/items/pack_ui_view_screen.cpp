@@ -317,16 +317,9 @@ void PackUIView::update() {
 
 void PackUIView::onDispose() {
     platform::timers::cancel(reloadTimer_);
-    reloadTimer_ = 0;
     pictures_.dispose();
     dropGrid();
-    tabs_ = nullptr;
-    stripSlide_ = nullptr;
-    strip_ = nullptr;
-    closeBtn_ = combineBtn_ = nullptr;
-    backBtn_ = combinePicture_ = nullptr;
-    tabLoading_ = false;
-    selectedID_ = 0;
+    static_cast<PackShowing&>(*this) = {};
     curTabIndex = TYPE_DJ;
     openTab = 0;
     LoadManager::getInstance().disposeByUrl(std::string(ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));

@@ -37,7 +37,7 @@ constexpr const char* DOT = "ui/game/icons/icon15_pack.png";
 constexpr const char* STAR = "ui/game/icons/icon14_pack.png";
 constexpr double STRIP_W = 130, PANEL_X = 140, PANEL_Y = 80, PANEL_W = 430, PANEL_H = 540;
 constexpr double LIST_X = 155, LIST_Y = 100, LIST_W = 400, LIST_H = 500, TABS_X = 572, TABS_Y = 100;
-constexpr double CLOSE_X = 890, CLOSE_Y = 80, DIGIT_CELL = 13;
+constexpr double CLOSE_X = 890, CLOSE_Y = 80, DIGIT_CELL = 13, SHADE_H = 14;
 constexpr int64_t STRIP_SLIDE_MS = 200;
 }  // namespace
 
@@ -99,7 +99,8 @@ void PetPackUIView::build() {
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
-    for (double y : {LIST_Y - 6, LIST_Y + LIST_H - 10}) kit::pictureAt(*container, pictures_.get(SHADE), LIST_X, y);
+    // The strips frame the list above and below: the first row's level tags stand clear of the upper one.
+    for (double y : {LIST_Y - SHADE_H, LIST_Y + LIST_H}) kit::pictureAt(*container, pictures_.get(SHADE), LIST_X, y);
     closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container));
     tabs_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapTabButton>());
     std::vector<Ref<GTexture>> faces;

@@ -277,7 +277,7 @@ void SelectServerUIView::clearTimeOutTipShowEnterBtn() {
     platform::timers::cancel(bb);
     bb = 0;
     showEnterAgain();
-    showCommonPopBoard(TopUI::TYPE1, CommonPopBoard{.text = FULL_TEXT, .leftLabel = "确定"});
+    showCommonPopBoard(TopUI::TYPE1, CommonPopBoard{.text = FULL_TEXT, .leftLabel = "确定", .width = FULL_WIDTH});
 }
 
 void SelectServerUIView::showEnterAgain() {

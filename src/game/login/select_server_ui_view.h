@@ -53,6 +53,8 @@ class SelectServerUIView : public DataView<SelectServerData>, private SelectServ
     static constexpr const char* CONNECTING_TEXT = "正在登录服务器...";
     static constexpr const char* TIMEOUT_TEXT = "您当前网络环境不佳，请确认网络环境，重新登录游戏";
     static constexpr const char* FULL_TEXT = "服务器爆满,请选择其他服务器";
+    // Wide enough that the dialog holds the sentence on one line: at the default width its last "器" stood alone.
+    static constexpr int FULL_WIDTH = 400;
     static constexpr double ROW_PITCH = 50;
 
     static SelectServerUIView& getInstance();

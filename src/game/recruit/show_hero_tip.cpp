@@ -33,6 +33,8 @@ constexpr const char* STAR_HIGH = "ui/game/icons/icon3_hero.png";
 constexpr const char* STAR = "ui/game/icons/icon4_hero.png";
 // Where the tutorial frames the hero board's OK beside its buy-again button.
 constexpr double HERO_OK_X = 540, HERO_AGAIN_X = 290, HERO_BUTTONS_Y = 498;
+// The backing hugs the button row, under the tutorial's bubble that stands at the left just above it.
+constexpr double BACKING_RIM = 2;
 constexpr double HERO_X = 480, HERO_Y = 400, STAR_PITCH = 30;
 // The stars stand a little above the head of a figure of the common rig.
 constexpr double STAR_Y = HERO_Y - 140;
@@ -128,7 +130,7 @@ void ShowHeroTip::build() {
     okBtn_->init2(pictures_.get(OK), kit::lanText("STR1019"), label);
     addChild(okBtn_);
     if (!Mark && SommonTips::getInstance().data.size <= 1) {
-        kit::pictureAt(*this, pictures_.get(BACKING), HERO_AGAIN_X - 120, HERO_BUTTONS_Y - 10);
+        kit::pictureAt(*this, pictures_.get(BACKING), HERO_AGAIN_X - 120, HERO_BUTTONS_Y - BACKING_RIM);
         againBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
         againBtn_->init2(pictures_.get(AGAIN), "再次购买", label);
         againBtn_->setPosition(HERO_AGAIN_X, HERO_BUTTONS_Y);

@@ -41,6 +41,8 @@ constexpr std::array<const char*, 3> SUBTITLES = {"送物品或英雄", "送物�
 constexpr std::array<int, 3> TRIGGERS = {TimeManager::TRIGGER_ID8, TimeManager::TRIGGER_ID9, TimeManager::TRIGGER_ID10};
 // The buttons stand where the tutorial frames them: supply 0 at 210, supply 1 at 482, 495 down.
 constexpr double BUTTON_X0 = 210, PITCH = 272, BUTTON_Y = 495, COLUMN_Y = 80, STRIP_W = 124;
+// The cost row and the notice above it stand inside the column's foot, clear of its border.
+constexpr double COST_ABOVE = 61, NOTICE_ABOVE = 106;
 constexpr std::array<double, 3> BOB_STEP = {0.6, 0.4, 0.2};
 constexpr std::array<int, 3> BOB_TURN = {20, 30, 40};
 constexpr int64_t STRIP_SLIDE_MS = 200;
@@ -170,7 +172,7 @@ void SupplyView::build() {
         countdowns_[s]->setX(centre - 60);
     }
     for (int n = 0; n < 2; ++n) {
-        notices_[n] = kit::pictureAt(*container, pictures_.get(NOTICES[n]), 0, BUTTON_Y - 100);
+        notices_[n] = kit::pictureAt(*container, pictures_.get(NOTICES[n]), 0, BUTTON_Y - NOTICE_ABOVE);
         notices_[n]->setX(BUTTON_X0 + 60 + (n + 1) * PITCH - notices_[n]->width() / 2);
     }
     closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container));
@@ -219,10 +221,10 @@ void SupplyView::setRefreshBtn() {
         const double centre = BUTTON_X0 + 60 + s * PITCH;
         const char* item = s == 0 ? ITEM0 : s == 1 ? ITEM1 : ITEM2;
         if (c.costIcon != 0) {
-            costIcons_[s] =
-                kit::pictureAt(*container, pictures_.get(c.costIcon == 1 ? item : DIAMOND), centre - 60, BUTTON_Y - 44);
+            costIcons_[s] = kit::pictureAt(*container, pictures_.get(c.costIcon == 1 ? item : DIAMOND), centre - 60,
+                                           BUTTON_Y - COST_ABOVE);
         }
-        costTexts_[s] = kit::textAt(*container, "F118", c.cost, centre - 16, BUTTON_Y - 38);
+        costTexts_[s] = kit::textAt(*container, "F118", c.cost, centre - 16, BUTTON_Y - COST_ABOVE + 9);
     }
 }
 

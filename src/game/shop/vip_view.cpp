@@ -261,15 +261,10 @@ void VipView::onDispose() {
     pictures_.dispose();
     plain_.dispose();
     Util::disposeVec(rewardIcons_);
-    lines_.clear();
+    static_cast<VipShowing&>(*this) = {};
     lingquBtn = nullptr;
-    bar_ = nullptr;
-    scroll_ = nullptr;
     lingquGrey = nullptr;
-    lingedInfo = rewardTitle_ = privilegeTitle_ = nullptr;
-    closeBtn_ = backBtn_ = leftArrow_ = rightArrow_ = nullptr;
-    progress_ = rewards_ = nullptr;
-    lineContent_ = nullptr;
+    lingedInfo = nullptr;
     counts = 0;
     DataView<VipPage>::onDispose();
 }

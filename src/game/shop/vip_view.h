@@ -13,7 +13,19 @@
 class GProgressBar;
 class ScrollController;
 
-class VipView : public DataView<VipPage> {
+// What one showing of the screen holds, reset by one assignment when it closes.
+struct VipShowing {
+    Ref<GBitmap> closeBtn_, backBtn_, leftArrow_, rightArrow_;
+    Ref<display::Container> progress_, rewards_;
+    Ref<GProgressBar> bar_;
+    Ref<GTextField> rewardTitle_, privilegeTitle_;
+    std::vector<Ref<GBitmap>> rewardIcons_;
+    Ref<GSprite> lineContent_;
+    Ref<ScrollController> scroll_;
+    std::vector<Ref<GTextField>> lines_;
+};
+
+class VipView : public DataView<VipPage>, private VipShowing {
   public:
     static inline const std::string ATLAS = "ui/game/icons/vip_p.apj";
     static constexpr double LINE_PITCH = 23;
@@ -68,12 +80,4 @@ class VipView : public DataView<VipPage> {
 
     shop_parts::Pictures pictures_, plain_;
     int answered_ = 0;
-    Ref<GBitmap> closeBtn_, backBtn_, leftArrow_, rightArrow_;
-    Ref<display::Container> progress_, rewards_;
-    Ref<GProgressBar> bar_;
-    Ref<GTextField> rewardTitle_, privilegeTitle_;
-    std::vector<Ref<GBitmap>> rewardIcons_;
-    Ref<GSprite> lineContent_;
-    Ref<ScrollController> scroll_;
-    std::vector<Ref<GTextField>> lines_;
 };

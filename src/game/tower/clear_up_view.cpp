@@ -130,9 +130,7 @@ void ClearUpView::build() {
     buildStrip();
     buildLower();
     buildBottom();
-    if (data.isDouble) {
-        doubleMark_ = kit::pictureAt(*layers_[3], pictures_.get(DOUBLE), PANEL_X - 12, PANEL_Y - 12);
-    }
+    if (data.isDouble) kit::pictureAt(*layers_[3], pictures_.get(DOUBLE), PANEL_X - 12, PANEL_Y - 12);
     LoadingUI::getInstance().loadingComplete();
     setTopAnimation();
     Scene::getInstance().layer[2]->addChild(container);

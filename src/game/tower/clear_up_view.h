@@ -34,7 +34,6 @@ struct ClearUpShowing {
     std::string actionLabel_;
     Ref<GBitmap> cdBox_, cdGlass_;
     Ref<GTextField> cdText_;
-    Ref<GBitmap> doubleMark_;
     std::vector<Ref<GBitmap>> rewardIcons_;
 };
 
@@ -82,7 +81,6 @@ class ClearUpView : public DataView<ClearUpState>, private ClearUpShowing {
     const std::array<Ref<GBitmap>, 4>& stripPictures() const { return strip_; }
     bool sliding() const { return slideBegun_ || slidePending(); }
     std::string plateText() const { return plateText_; }
-    bool doubleShown() const { return doubleMark_ != nullptr; }
     std::vector<double> rewardXs() const;
 
     void toInit() override;

@@ -39,7 +39,26 @@ struct WorldBossState {
     int32_t challengesLeft() const { return maxNum - curNum; }
 };
 
-class WorldBossView : public DataView<WorldBossState> {
+// What one showing of the screen holds: its parts' handles and what they show. Its release resets it by one assignment.
+struct WorldBossShowing {
+    std::vector<Ref<display::Container>> layers_;
+    Ref<GSprite> sideStrip_;
+    Ref<MoveController> stripSlide_;
+    Ref<GSimpleButton> rankBtn_, teamBtn_, rewardBtn_, fightBtn_;
+    Ref<GSprite> closeBtn_;
+    Ref<display::Node> buttonGroup_;
+    Ref<Role> figure_;
+    int32_t figureID_ = 0;  // the skeleton whose parts are packed
+    Ref<GTextField> name_, desp_;
+    std::vector<Ref<GTextField>> rows_;
+    Ref<GBitmap> timerBand_;
+    std::vector<Ref<GTextField>> damage_;
+    Ref<GProgressBar> lifeBar_;
+    std::optional<double> lifeTextY_;  // where the bar put its text, before any shrinking
+    bool fightUsable_ = true;
+};
+
+class WorldBossView : public DataView<WorldBossState>, private WorldBossShowing {
   public:
     static constexpr int REFRESH_FRAMES = 900;
     static inline const std::string ATLAS = "ui/game/icons/worldBoss_p";
@@ -72,10 +91,8 @@ class WorldBossView : public DataView<WorldBossState> {
 
     // What the screen shows, for tests.
     const Ref<GSimpleButton>& fightButton() const { return fightBtn_; }
-    bool timerBandShown() const { return timerBand_ && timerBand_->visible(); }
     const Ref<GProgressBar>& lifeBar() const { return lifeBar_; }
     int32_t figureID() const { return figureID_; }
-    int refreshCounter() const { return frameCount_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -103,21 +120,6 @@ class WorldBossView : public DataView<WorldBossState> {
 
     PictureGroup pictures_;
     PictureGroup figureFiles_;  // another boss's skeleton, asked for by a refresh
-    std::vector<Ref<display::Container>> layers_;
-    Ref<GSprite> sideStrip_;
-    Ref<MoveController> stripSlide_;
-    Ref<GSimpleButton> rankBtn_, teamBtn_, rewardBtn_, fightBtn_;
-    Ref<GSprite> closeBtn_;
-    Ref<display::Node> buttonGroup_;
-    Ref<Role> figure_;
-    int32_t figureID_ = 0;    // the skeleton whose parts are packed
-    int32_t loadedRole_ = 0;  // the skeleton that the open group holds
-    Ref<GTextField> name_, desp_;
-    std::vector<Ref<GTextField>> rows_;
-    Ref<GBitmap> timerBand_;
-    std::vector<Ref<GTextField>> damage_;
-    Ref<GProgressBar> lifeBar_;
-    std::optional<double> lifeTextY_;  // where the bar put its text, before any shrinking
-    bool fightUsable_ = true;
-    int frameCount_ = 0;  // lasts across openings
+    int32_t loadedRole_ = 0;    // the skeleton that the open group holds
+    int frameCount_ = 0;        // lasts across openings
 };
