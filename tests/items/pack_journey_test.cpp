@@ -7,6 +7,7 @@
 #include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "game/home/home_view.h"
 #include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
@@ -168,6 +169,16 @@ TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
     DataConfig::getEquipByCode(10010005);
     until([] { return RewardTip::getInstance().initLoadFinished; }, "the hero card's preview");
     EXPECT_TRUE(shows("最大生命值 "));
+    {
+        // The board's ribbon leaves the top bar's diamond count readable.
+        display::Node* diamonds = nullptr;
+        forEachShown(*Scene::getInstance().displayStage, [&](display::Node& n) {
+            if (!diamonds && textOf(n) == "1280") diamonds = &n;
+        });
+        ASSERT_NE(diamonds, nullptr) << "the veteran's diamonds on the top bar";
+        EXPECT_GE(RewardTip::getInstance().boundsIn(nullptr).y, diamonds->boundsIn(nullptr).bottom())
+            << "the hero card stands below the top bar";
+    }
     shot("items_hero_card");
     closeBoard([] { return RewardTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the preview");
     DataConfig::getEquipByCode(10030001);

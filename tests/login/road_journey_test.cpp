@@ -117,8 +117,33 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     shot("road_bulletin");
     tapText("确定");
     frames(20);
+    // The selected-server button, the list's background and rows and the enter button are drawn from the screen's
+    // own pictures.
+    auto drawnFrom = [](display::Node& part, const std::string& file) {
+        bool found = false;
+        forEachShown(part, [&](display::Node& n) { found = found || pictureFileOf(n) == file; });
+        return found;
+    };
+    SelectServerUIView& servers = SelectServerUIView::getInstance();
+    EXPECT_TRUE(drawnFrom(*servers.serverButton(), "ui/game/icons/icon4.png"));
+    EXPECT_TRUE(drawnFrom(*servers.enterButton(), "ui/game/icons/icon201.png"));
+    EXPECT_TRUE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon636.png"));
     tapText("晨曦 畅通");
     frames(2);
+    ASSERT_TRUE(servers.listOpen());
+    ASSERT_TRUE(servers.listBack());
+    EXPECT_EQ(pictureFileOf(*servers.listBack()), "ui/login/icon0.png");
+    ASSERT_FALSE(servers.serverListButton().empty());
+    const display::Rect back = servers.listBack()->boundsIn(nullptr);
+    const display::Rect picked = servers.serverButton()->boundsIn(nullptr);
+    EXPECT_LE(back.y + back.height, picked.y) << "the list stands above the selected-server button";
+    for (const auto& row : servers.serverListButton()) {
+        EXPECT_TRUE(drawnFrom(*row, "ui/game/icons/icon4.png"));
+        if (!nodeShown(row.get())) continue;
+        const display::Rect r = row->boundsIn(nullptr);
+        EXPECT_TRUE(back.x <= r.x && r.x + r.width <= back.x + back.width) << "a row inside the list's background";
+    }
+    shot("road_server_list");
     tapText("烈焰 推荐");
     frames(2);
     EXPECT_EQ(SelectServerUIView::getInstance().getServerID(), "2");

@@ -1,6 +1,7 @@
 // The server selection: the remembered server, the list, entering and the answers of the login module.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "framework/config/app_config.h"
@@ -9,10 +10,12 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/resources/load_manager.h"
+#include "framework/resources/resource_files.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/login_handler.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
+#include "platform/completions.h"
 #include "platform/files.h"
 #include "screens/board_fixture.h"
 #include "support/scene_texts.h"
@@ -24,10 +27,14 @@ class ServerSelection : public BoardStage {
     std::filesystem::path storage = std::filesystem::temp_directory_path() / ("ll-server-" + std::to_string(getpid()));
 
     void SetUp() override {
+        const char* packed = std::getenv("LASTLANE_PACKAGE");
+        if (!packed) GTEST_SKIP() << "needs the packed content (./test sets LASTLANE_PACKAGE)";
         BoardStage::SetUp();
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
         platform::Files::setStorageRoot(storage);
+        // The screen builds from its pictures once they have loaded.
+        LoadManager::getInstance().setFiles(makeDiskResourceFiles(packed, storage.string()));
         select.updateData();
         // Dead loopback ports: nothing answers, so entering stays in its connecting state.
         select.data.servers = {entry("1", 1), entry("2", 2), entry("1", 3)};
@@ -35,13 +42,18 @@ class ServerSelection : public BoardStage {
     void TearDown() override {
         NavigateManager::getInstance().disposeCurView();
         SocketManager::getInstance().closeSocket();
+        LoadManager::getInstance().setFiles(nullptr);
         BoardStage::TearDown();
         std::filesystem::remove_all(storage);
     }
     static ServerEntry entry(std::string id, int port) {
         return {.id = id, .ip = "127.0.0.1", .port = port, .name = "区" + id, .client = "", .openState = 0};
     }
-    void open() { NavigateManager::getInstance().setCurrentView(&select, nullptr); }
+    void open() {
+        NavigateManager::getInstance().setCurrentView(&select, nullptr);
+        for (int i = 0; i < 50 && !select.initLoadFinished; ++i) pumpCompletions(0.001);
+        ASSERT_TRUE(select.initLoadFinished) << "the screen's pictures never arrived";
+    }
     std::string stored() { return LoadManager::getInstance().readText(SelectServerUIView::COOKIES); }
     // A reply of a module, positioned where its handler starts reading.
     static Ref<GBytesArray> reply(int command) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/resources/g_bone_part_atlas_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/g_progress_bar.h"
 #include "game/events/activities_ui_view.h"
@@ -209,7 +211,17 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     until([&] { return result.initLoadFinished; }, "the result screen");
     EXPECT_TRUE(result.wonLayout());
     EXPECT_EQ(result.data.attackBossValue, damage);
-    EXPECT_TRUE(shows("本次对BOSS造成 " + std::to_string(damage) + " 点伤害"));
+    const std::string damageLine = "本次对BOSS造成 " + std::to_string(damage) + " 点伤害";
+    EXPECT_TRUE(shows(damageLine));
+    {
+        const display::Node* line = nullptr;
+        forEachShown(*Scene::getInstance().displayStage, [&](display::Node& n) {
+            if (textOf(n) == damageLine) line = &n;
+        });
+        ASSERT_NE(line, nullptr);
+        EXPECT_LE(line->boundsIn(nullptr).bottom(), AppConfig::AppH - 8)
+            << "the damage line stands off the bottom edge";
+    }
     shot("world_boss_result");
     waitMs(1500);
     tapText("确定");
@@ -239,6 +251,12 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
     EXPECT_THAT(texts(), Contains("次数冷却时间 00:00:03"));
     EXPECT_THAT(texts(), Not(Contains("CD"))) << "no cooldown shows without challenges";
     EXPECT_TRUE(boss().isRedTip) << "a boss view without a cooldown";
+    {
+        ASSERT_TRUE(boss().timerBand() && boss().timerBand()->visible());
+        const display::Rect band = boss().timerBand()->boundsIn(nullptr);
+        const display::Rect line = boss().row(WorldBossView::NUM_CD)->boundsIn(nullptr);
+        EXPECT_NEAR(line.y + line.height / 2, band.y + band.height / 2, 4) << "the band's one line on its middle";
+    }
     waitMs(300);  // the side strip slides in
     shot("world_boss_no_challenges");
     boss().isRedTip = false;

@@ -1,5 +1,7 @@
 #include "game/items/reward_tip.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
@@ -14,6 +16,9 @@ constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
 constexpr double RUN_X = 35, RUN_LIMIT = 260, RUN_LINE = 20;
 // Two skill panels below the attributes fill the board to its foot.
 constexpr double SKILL_H = 136;
+// The top bar's resource strip ends 48 points below the screen's top; the board's ribbon, 17 points over its top edge,
+// stands below it.
+constexpr double BELOW_TOP_BAR = 48 + 17 + 4;
 }  // namespace
 
 RewardTip& RewardTip::getInstance() {
@@ -77,7 +82,8 @@ void RewardTip::build() {
         runs_.push_back(run);
         y += SKILL_H + 8;
     }
-    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - boardH / 2);
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2,
+                std::max(AppConfig::AppHALFH - boardH / 2, AppConfig::App_TOP + BELOW_TOP_BAR));
     addToLayer(3);
     show();
 }

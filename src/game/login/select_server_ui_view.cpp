@@ -11,6 +11,8 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/net/socket_manager.h"
 #include "framework/pool/core_pool.h"
+#include "framework/resources/load_file.h"
+#include "framework/resources/load_files_group.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/base_pop_board.h"
 #include "framework/screens/board_kit.h"
@@ -30,17 +32,21 @@
 #include "game/login/pre_to_net_manager.h"
 
 namespace {
-constexpr double SERVER_BTN_W = 300, SERVER_BTN_H = 56, SERVER_BTN_Y = 420;
-constexpr double ENTER_W = 220, ENTER_H = 64, ENTER_Y = 500;
-constexpr double LIST_W = 340, LIST_H = 190;
+// The screen's pictures, one group in this order; each part takes its size from its picture.
+enum Picture { LIST_BACK, SERVER_STRIP, ENTER, USER_CENTER, RED_DOT, PICTURES };
+const char* const FILES[PICTURES] = {"ui/login/icon0.png", "ui/game/icons/icon4.png", "ui/game/icons/icon201.png",
+                                     "ui/game/icons/icon636.png", "ui/game/icons/icon11.png"};
+constexpr double SERVER_BTN_Y = 420, ENTER_Y = 500;
+constexpr double LIST_W = 340, LIST_H = 190, LIST_PAD = 10, LIST_GAP = 10;
 constexpr const char* VERSION_LABEL = "STR1161";  // "版本号:"
 constexpr int PLATE_PAD = 12;
 constexpr double VERSION_MARGIN = 6;
 }  // namespace
 
 SelectServerUIView& SelectServerUIView::getInstance() {
-    static SelectServerUIView instance;
-    return instance;
+    // In a Ref, so that its file group's answer is bound to this building of the screen.
+    static Ref<SelectServerUIView> instance = makeRef<SelectServerUIView>();
+    return *instance;
 }
 
 const ServerEntry* SelectServerUIView::selected() const {
@@ -79,19 +85,28 @@ void SelectServerUIView::updateData() {
 }
 
 void SelectServerUIView::toInit() {
-    // Drawn from scene-graph parts; no files of its own.
-    build();
-    initLoadOver();
-    restoreLastServer();
-    PreToNetManager::getInstance().requestAnnouncement();
+    keep(LoadFilesGroup::startFor(*this, &SelectServerUIView::onLoaded, FILES));
 }
 
-void SelectServerUIView::build() {
+void SelectServerUIView::onLoaded(const Ref<LoadFile>& result) {
+    if (stillBuilding()) {
+        build(result);
+        initLoadOver();
+        restoreLastServer();
+        PreToNetManager::getInstance().requestAnnouncement();
+    }
+    overLoadFile(result);
+}
+
+void SelectServerUIView::build(const Ref<LoadFile>& result) {
     container = makeRef<display::Container>();
+    listBack_ = result->result<GTexture>(LIST_BACK);
+    serverStrip_ = result->result<GTexture>(SERVER_STRIP);
+    redDot_ = result->result<GTexture>(RED_DOT);
     const bool publisher = CoreManager::isHalvoraChannel();
     // A picture button of the same kind as the agreement button under it.
-    Ref<GBitmapSimpleButton> userCenter = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
-    userCenter->init("636.png");
+    Ref<GBitmapSimpleButton> userCenter = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
+    userCenter->init2(result->result<GTexture>(USER_CENTER));
     userCenter->addTouchListener([](display::TouchEvent& touch) {
         if (touch.phase == display::TouchPhase::Ended && CoreManager::hasManager()) CoreManager::enterUserCenter();
     });
@@ -102,15 +117,17 @@ void SelectServerUIView::build() {
     container->addChild(userCenterBtn_);
     setShowUseCenterTip(hasUseCenterTip && publisher);
 
-    serverBtn_ = login_parts::button("", "F44", SERVER_BTN_W, SERVER_BTN_H, [this] { switchList(); });
-    serverBtn_->setPosition(AppConfig::AppHALFW - SERVER_BTN_W / 2, SERVER_BTN_Y);
+    serverBtn_ = keep(serverStripButton([this] { switchList(); }, serverText_));
+    serverBtn_->setPosition(AppConfig::AppHALFW - serverStripWidth() / 2, SERVER_BTN_Y);
     container->addChild(serverBtn_);
-    serverText_ = login_parts::centredText("F44", "", SERVER_BTN_W / 2, 14);
-    serverBtn_->addChild(serverText_);
     showSelected();
 
-    enterBtn_ = login_parts::button("进入游戏", "F8", ENTER_W, ENTER_H, [this] { enterGame(); });
-    enterBtn_->setPosition(AppConfig::AppHALFW - ENTER_W / 2, ENTER_Y);
+    Ref<GBitmapSimpleButton> enter = keep(CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>());
+    enter->labelMargin = kit::LABEL_MARGIN;
+    enter->init2(result->result<GTexture>(ENTER), "进入游戏", FormatConfig::table().get("F8"));
+    enter->setPosition(AppConfig::AppHALFW - enter->faceWidth() / 2.0, ENTER_Y);
+    kit::onTap(*enter, [this] { enterGame(); });
+    enterBtn_ = enter;
     container->addChild(enterBtn_);
 
     loadingTex_ = login_parts::centredText("F4", CONNECTING_TEXT, AppConfig::AppHALFW, ENTER_Y + 18);
@@ -132,11 +149,30 @@ void SelectServerUIView::build() {
     Scene::getInstance().layer[1]->addChild(container);
 }
 
+double SelectServerUIView::serverStripWidth() const {
+    return stripFaceW_;
+}
+
+Ref<display::Container> SelectServerUIView::serverStripButton(std::function<void()> onTap,
+                                                              Ref<display::TextField>& label) {
+    Ref<GSimpleButton> button = CorePool::getInstance().getInstanceFromPool<GSimpleButton>();
+    button->init2(serverStrip_);
+    // The button shows one face of the two-face strip.
+    stripFaceW_ = button->faceWidth();
+    kit::onTap(*button, std::move(onTap));
+    // A line of the format on the face's middle.
+    const double lineH = kit::label("F44", "国")->textHeight();
+    label = login_parts::centredText("F44", "", serverStripWidth() / 2, (button->faceHeight() - lineH) / 2);
+    label->setTouchable(false);
+    button->addChild(label);
+    return button;
+}
+
 void SelectServerUIView::showSelected() {
     if (!serverText_) return;
     serverText_->setText(getServerName());
     login_parts::colourServerState(*serverText_, getServerOpenState());
-    kit::centreOn(*serverText_, SERVER_BTN_W / 2);
+    kit::centreOn(*serverText_, serverStripWidth() / 2);
 }
 
 void SelectServerUIView::restoreLastServer() {
@@ -157,19 +193,20 @@ void SelectServerUIView::switchList() {
         return;
     }
     list_ = makeRef<display::Container>();
-    list_->addChild(kit::plainBox(LIST_W + 20, LIST_H + 20, 0x2B3440, 0x8A96A8));
-    list_->setPosition(AppConfig::AppHALFW - LIST_W / 2 - 10, SERVER_BTN_Y - LIST_H - 30);
+    Ref<GBitmap> back = GBitmap::getGBitmap(listBack_);
+    listBackImg_ = back;
+    list_->addChild(back);
+    list_->setPosition(AppConfig::AppHALFW - back->width() / 2, SERVER_BTN_Y - back->height() - LIST_GAP);
     Ref<GSprite> rows = makeRef<GSprite>();
     for (size_t i = 0; i < data.servers.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto row = login_parts::button(data.servers[i].name, "F44", LIST_W, ROW_PITCH - 6,
-                                       [this, index] { selectRow(index); });
-        row->setPosition(0, ROW_PITCH * i);
-        const int state = data.servers[i].openState;
-        const char* key = state == 1 ? "F671" : state == 2 ? "F75" : state == 3 ? "F670" : nullptr;
-        auto* label = row->numChildren() ? dynamic_cast<GTextField*>(row->children().back().get()) : nullptr;
-        if (key && label && label->length() >= 2)
-            label->setTextFormat(FormatConfig::table().get(key), label->length() - 2, label->length());
+        Ref<display::TextField> label;
+        auto row = serverStripButton([this, index] { selectRow(index); }, label);
+        label->setText(data.servers[i].name);
+        login_parts::colourServerState(*label, data.servers[i].openState);
+        kit::centreOn(*label, serverStripWidth() / 2);
+        // The rows stand in the middle of the scroll area, 50 points apart.
+        row->setPosition((LIST_W - serverStripWidth()) / 2, ROW_PITCH * i);
         rows->addChild(row);
         serverListButton_.push_back(row);
     }
@@ -178,7 +215,7 @@ void SelectServerUIView::switchList() {
     scroll_->init(rows, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->updateScroll();
     scroll_->setScrollContainerH(static_cast<int32_t>(ROW_PITCH * data.servers.size()));
-    scroll_->setPosition(10, 10);
+    scroll_->setPosition((back->width() - LIST_W) / 2, LIST_PAD);
     list_->addChild(scroll_);
     if (container) container->addChild(list_);
 }
@@ -188,6 +225,7 @@ void SelectServerUIView::closeList() {
     serverListButton_.clear();
     if (scroll_) scroll_->dispose();
     scroll_ = nullptr;
+    listBackImg_ = nullptr;
     if (list_) {
         list_->removeFromParent();
         list_->dispose();
@@ -290,9 +328,9 @@ void SelectServerUIView::showEnterAgain() {
 void SelectServerUIView::setShowUseCenterTip(bool flag) {
     hasUseCenterTip = flag;
     if (!userCenterBtn_) return;
-    if (flag && !userCenterDot_) {
-        userCenterDot_ = makeRef<display::Quad>(14, 14, 0xE02020);
-        userCenterDot_->setPosition(USER_CENTER_W - 14, 0);
+    if (flag && !userCenterDot_ && redDot_) {
+        userCenterDot_ = GBitmap::getGBitmap(redDot_);
+        userCenterDot_->setPosition(USER_CENTER_W - userCenterDot_->width(), 0);
         userCenterDot_->setTouchable(false);
         userCenterBtn_->addChild(userCenterDot_);
     } else if (!flag && userCenterDot_) {

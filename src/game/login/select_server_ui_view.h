@@ -1,6 +1,7 @@
 #pragma once
 // The server selection: shows the chosen game server, offers the list of the HTTP login reply, remembers the last
 // server entered and connects. The rest of the client reads the chosen server through its getters.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +42,12 @@ struct SelectServerShowing {
     Ref<display::TextField> versionTex_;
     Ref<class GTexture> versionPlate_;  // the light plate's own texture
     Ref<display::Container> list_;
+    Ref<display::Node> listBackImg_;
     Ref<class ScrollController> scroll_;
     std::vector<Ref<display::Container>> serverListButton_;
+    // The group's pictures the list and the dot draw from after the build.
+    Ref<class GTexture> listBack_, serverStrip_, redDot_;
+    double stripFaceW_ = 0;
 };
 
 class SelectServerUIView : public DataView<SelectServerData>, private SelectServerShowing {
@@ -92,6 +97,7 @@ class SelectServerUIView : public DataView<SelectServerData>, private SelectServ
     void selectRow(int index);
     bool listOpen() const { return list_ != nullptr; }
     bool connectingShown() const;
+    const Ref<display::Node>& listBack() const { return listBackImg_; }
     const Ref<display::Container>& serverButton() const { return serverBtn_; }
     const Ref<display::Container>& enterButton() const { return enterBtn_; }
     const std::vector<Ref<display::Container>>& serverListButton() const { return serverListButton_; }
@@ -100,7 +106,11 @@ class SelectServerUIView : public DataView<SelectServerData>, private SelectServ
     void onDispose() override;
 
   private:
-    void build();
+    void onLoaded(const Ref<class LoadFile>& result);
+    void build(const Ref<LoadFile>& result);
+    double serverStripWidth() const;
+    // One face of the server strip with a centred label, which the caller fills.
+    Ref<display::Container> serverStripButton(std::function<void()> onTap, Ref<display::TextField>& label);
     void restoreLastServer();
     void showSelected();
     void closeList();

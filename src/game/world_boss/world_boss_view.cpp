@@ -206,16 +206,19 @@ void WorldBossView::buildRows() {
         std::pair{"我的排名：", BAND1_Y + 14},
         std::pair{"总伤害：", BAND1_Y + 14 + ROW_PITCH},
         std::pair{"今日可攻打次数：", BAND1_Y + 14 + 2 * ROW_PITCH},
-        std::pair{"", BAND2_Y + 12},
-        std::pair{"", BAND2_Y + 12},
-        std::pair{"", BAND2_Y + 12 + ROW_PITCH}};
+        std::pair{"", BAND2_Y},
+        std::pair{"", BAND2_Y},
+        std::pair{"", BAND2_Y}};
     // Dark, as the name: yellow does not read on the amber bands.
     for (int r = 0; r < ROW_COUNT; ++r) {
         Ref<GTextField> label = kit::textAt(*layers_[3], "F121", rows[r].first, TEXT_X + 20, rows[r].second);
         rows_[static_cast<size_t>(r)] = label;
     }
-    // The cooldown's value stands after its label; the challenge return is one line of its own.
-    rows_[CD_VALUE]->setPosition(TEXT_X + 80, BAND2_Y + 12);
+    // The cooldown shows only while challenges are left and the challenge return only when none is: the band holds
+    // one of them at a time, on its middle. The cooldown's value stands after its label.
+    const double lineY = BAND2_Y + (BAND2_H - kit::label("F121", "国")->textHeight()) / 2;
+    for (int r : {CD_LABEL, CD_VALUE, NUM_CD}) rows_[static_cast<size_t>(r)]->setY(lineY);
+    rows_[CD_VALUE]->setX(TEXT_X + 80);
 }
 
 void WorldBossView::buildButtons() {

@@ -67,6 +67,9 @@ constexpr int MARK_RISE = 4, MARK_FRAMES = 24;
 constexpr double TITLE_RISE = 32, STAR_DROP = 38;
 // A risen level-up mark ends 96 points above its start, clear of the banner's foot.
 constexpr double COLUMNS_Y = 262, BANNER_Y = 86, REWARD_Y = 430, DROPS_Y = 520;
+// The world boss's damage line: its 40-point box ends 12 points above the bottom edge, clear of the OK button to its
+// right.
+constexpr double FOOT_LINE_Y = 640 - 40 - 12;
 
 std::string mapUrl() {
     return "map/map" + std::to_string(FightAccountView::MAP_INDEX) + ".jpg";
@@ -204,7 +207,7 @@ void FightAccountView::buildVictory(bool worldBoss) {
 
     FightView& fight = FightView::getInstance();
     if (worldBoss) {
-        addText(*texts, "本次对BOSS造成 " + std::to_string(data.attackBossValue) + " 点伤害", "F12", 300, 600);
+        addText(*texts, "本次对BOSS造成 " + std::to_string(data.attackBossValue) + " 点伤害", "F12", 300, FOOT_LINE_Y);
     } else if (fight.isDuplicate == FightConfig::PVE &&
                (fight.duplicateModel == FightConfig::GENERAY || fight.duplicateModel == FightConfig::CONSTRUCTION)) {
         addText(*texts, "获得3星评价可扫荡关卡", "F50", 330, 600);
