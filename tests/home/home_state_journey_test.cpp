@@ -117,17 +117,18 @@ TEST_F(HomeJourney, TheLoadingAfterLoginHasTheWorldMapReady) {
 
 TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
     // Vouchers in the pack light the recruitment dot as well; without them only the state below does. No free summon
-    // is due, so the books light nothing at login either.
+    // is due, so the books leave the recruitment dark at login; the veteran has arena fights left and no cool-down,
+    // so the books light the arena's.
     sandbox::RecruitState& recruit = sandbox::recruitState("veteran");
     recruit.free0At = recruit.free1At = server().now() + 3600;
     loginAs("veteran", [](sandbox::PlayerState& p) {
         p.dots = false;
         std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SupplyView::VOUCHER; });
     });
-    EXPECT_FALSE(bar().dotShown(B::Arena));
+    EXPECT_TRUE(bar().dotShown(B::Arena));
     EXPECT_FALSE(bar().dotShown(B::Supply));
 
-    // Fights left and no cool-down: leaving the arena lights its dot.
+    // Fights left and no cool-down: leaving the arena keeps its dot lit.
     tapButton(B::Arena, "the arena button");
     until([] { return current(HightLadderUIView::getInstance()) && HightLadderUIView::getInstance().initLoadFinished; },
           "the arena");
