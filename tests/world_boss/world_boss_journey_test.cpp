@@ -219,7 +219,8 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
             if (textOf(n) == damageLine) line = &n;
         });
         ASSERT_NE(line, nullptr);
-        EXPECT_LE(line->boundsIn(nullptr).bottom(), AppConfig::AppH - 8)
+        // Design points: on a taller screen the stage's pixels are larger.
+        EXPECT_LE(line->boundsIn(Scene::getInstance().layer[2].get()).bottom(), AppConfig::AppH - 8)
             << "the damage line stands off the bottom edge";
     }
     shot("world_boss_result");
