@@ -114,6 +114,13 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     EXPECT_TRUE(shows("10/5"));
     ASSERT_NE(screen.targetName(), nullptr);
     EXPECT_TRUE(layout::apart(*screen.targetName(), *screen.targetFrame(), "the target's name and its frame"));
+    // Nothing of the screen, its panels included, lies under the top bar's recruitment and shop column.
+    forEachShown(*screen.container, [&](display::Node& part) {
+        if (&part == screen.container.get()) return;
+        const std::string what = textOf(part).empty() ? pictureFileOf(part) : textOf(part);
+        EXPECT_TRUE(layout::apart(part, *bar.supplyButton(), what + " and the recruitment button"));
+        EXPECT_TRUE(layout::apart(part, *bar.shopButton(), what + " and the shop button"));
+    });
     shot("items_sacrifice");
     tapText("献祭");
     const sandbox::Request& sent = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
