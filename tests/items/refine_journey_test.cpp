@@ -6,6 +6,7 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/screens/top_ui.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/home/home_view.h"
@@ -156,6 +157,9 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     until([&] { return shows("献祭所需材料不足"); }, "the refusal");
     // The toasts of the earlier taps rise away first.
     until([] { return SystemPrompt::getInstance().currentToast() == nullptr; }, "the toasts gone", 2400);
+    // The dialog has popped in: caught in its first frame it is only its mask.
+    until([] { return !TopUI::openTops().empty() && TopUI::openTops().back()->showState == BasePopBoard::SHOWED; },
+          "the refusal dialog shown");
     shot("items_sacrifice_refused");
     EXPECT_FALSE(board.initState) << "no hero board";
 }
