@@ -118,6 +118,13 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
             EXPECT_TRUE(layout::apart(*plates[i], *cities[j], map.countryPojos[i]->city_name + " and a city"));
         }
     }
+    // Nothing of the screen lies across the map's edge: the camp's figures, their card and the bases' plates are
+    // wholly on the map or wholly off it.
+    forEachShown(*map.container, [&](display::Node& part) {
+        if (&part == map.mapPicture() || &part == map.container.get()) return;
+        const std::string text = textOf(part);
+        EXPECT_TRUE(layout::coveredOrClear(part, *map.mapPicture(), text.empty() ? pictureFileOf(part) : text));
+    });
     shot("war_map");
 }
 

@@ -72,6 +72,16 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     openMap();
     // Every open chapter is cleared, so the last chapter shows; its fourth stage is still locked.
     EXPECT_EQ(map.shownChapter(), 2);
+    // The last chapter's row lies past the end of a list that fits its window: the list starts at its top, the first
+    // tile clear of the top edge's fade from the first frame.
+    ASSERT_FALSE(map.chapterTiles().empty());
+    int fades = 0;
+    forEachShown(*map.container, [&](display::Node& part) {
+        if (pictureFileOf(part) != "icn2.png") return;
+        ++fades;
+        EXPECT_TRUE(layout::apart(*map.chapterTiles()[0], part, "the first chapter tile and a list edge's fade"));
+    });
+    EXPECT_EQ(fades, 2);
     EXPECT_FALSE(map.currentMarker()->visible()) << "no open stage is unbeaten";
     ASSERT_EQ(map.stageTiles().size(), 4u);
     EXPECT_TRUE(map.stageTiles()[3]->locked());

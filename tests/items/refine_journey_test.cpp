@@ -6,6 +6,7 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/screens/top_ui.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/home/home_view.h"
@@ -114,6 +115,13 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     EXPECT_TRUE(shows("10/5"));
     ASSERT_NE(screen.targetName(), nullptr);
     EXPECT_TRUE(layout::apart(*screen.targetName(), *screen.targetFrame(), "the target's name and its frame"));
+    // Nothing of the screen, its panels included, lies under the top bar's recruitment and shop column.
+    forEachShown(*screen.container, [&](display::Node& part) {
+        if (&part == screen.container.get()) return;
+        const std::string what = textOf(part).empty() ? pictureFileOf(part) : textOf(part);
+        EXPECT_TRUE(layout::apart(part, *bar.supplyButton(), what + " and the recruitment button"));
+        EXPECT_TRUE(layout::apart(part, *bar.shopButton(), what + " and the shop button"));
+    });
     shot("items_sacrifice");
     tapText("献祭");
     const sandbox::Request& sent = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
@@ -149,6 +157,9 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     until([&] { return shows("献祭所需材料不足"); }, "the refusal");
     // The toasts of the earlier taps rise away first.
     until([] { return SystemPrompt::getInstance().currentToast() == nullptr; }, "the toasts gone", 2400);
+    // The dialog has popped in: caught in its first frame it is only its mask.
+    until([] { return !TopUI::openTops().empty() && TopUI::openTops().back()->showState == BasePopBoard::SHOWED; },
+          "the refusal dialog shown");
     shot("items_sacrifice_refused");
     EXPECT_FALSE(board.initState) << "no hero board";
 }

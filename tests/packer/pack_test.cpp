@@ -284,4 +284,29 @@ TEST(IconStyle, ALongLabelKeepsClearOfTheRim) {
     EXPECT_LE(bottom, H - radius / 3);
 }
 
+// A faint icon keeps its emoji pale behind what is written across it (the world map's chapter names): two emojis on
+// faint icons differ by less than half of what they differ by on plain ones, the plate being the same.
+TEST(IconStyle, AFaintIconKeepsItsEmojiPale) {
+    auto draw = [](const std::string& variant, const std::string& glyph) {
+        pack::ArtRow row;
+        row.width = 154, row.height = 91, row.style = "icon", row.variant = variant, row.glyph = glyph;
+        return pack::drawArtPicture(row);
+    };
+    auto farthest = [](const platform::Bitmap& a, const platform::Bitmap& b) {
+        int most = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                for (int shift = 0; shift < 32; shift += 8) {
+                    most = std::max(most, std::abs(static_cast<int>((a.at(x, y) >> shift) & 0xFF) -
+                                                   static_cast<int>((b.at(x, y) >> shift) & 0xFF)));
+                }
+            }
+        }
+        return most;
+    };
+    const int plain = farthest(draw("", "🏭"), draw("", "🚇"));
+    ASSERT_GT(plain, 100) << "the emojis drew alike";
+    EXPECT_LE(farthest(draw("faint", "🏭"), draw("faint", "🚇")), plain * 0.45);
+}
+
 }  // namespace

@@ -285,7 +285,9 @@ void icon(Canvas& c, const ArtRow& row) {
     if (row.glyph.empty()) throw std::runtime_error("an icon needs a glyph");
     // A wide, short button: its word beside the sign, where it has the height to be read.
     const bool wide = row.variant == "wide";
-    const Tint t = tintOf(wide ? "" : row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), SLATE_EDGE});
+    // A picture that names are written across: its emoji stays faint behind them.
+    const bool faint = row.variant == "faint";
+    const Tint t = tintOf(wide || faint ? "" : row.variant, {hexColour(0x3D5670), hexColour(0x1D2A38), SLATE_EDGE});
     const double radius = std::min(w, h) / 6;
     plate(cr, 0, 0, w, h, radius, t, 2);
     cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.45, 1, w / 2, h * 0.45, std::max(w, h) * 0.5);
@@ -304,7 +306,12 @@ void icon(Canvas& c, const ArtRow& row) {
     const double labelH = row.label.empty() ? 0 : std::max(12.0, h * 0.26);
     if (!row.glyph.empty()) {
         const double side = std::min(w, h - labelH) * 0.74;
+        if (faint) cairo_push_group(cr);
         drawGlyph(cr, row.glyph, (w - side) / 2, (h - labelH - side) / 2 + 1, side, side);
+        if (faint) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.4);
+        }
     }
     // The label keeps clear of the rounded corners: edge to edge it ran into the rim and sat on the lower border.
     const double side = radius / 2, below = radius / 3;

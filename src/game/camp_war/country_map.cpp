@@ -1,5 +1,7 @@
 #include "game/camp_war/country_map.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/string_config.h"
@@ -38,11 +40,14 @@ const std::string MONEY_ICON = "ui/game/icons/icon623.png";
 const std::string MONEY_BACK = "ui/game/icons/icon123.png";
 const std::string CAMP1_NAME = "幸存兄弟会";
 const std::string CAMP2_NAME = "变异者联盟";
-// Below the top bar, whose resource bar spans the top row in this screen's mode.
-constexpr double INFO_X = 20, TITLE_Y = 54, INFO_Y = 86, INFO_GAP = 26, INFO_PAD = 8, INFO_W = 260;
-// The information column keeps to the screen's left edge.
-double infoX() {
-    return AppConfig::App_LEFT + INFO_X;
+// The map picture's place and scale; the camp's name stands inside its top-left corner, clear of the cities, and the
+// figures on a strip of their own under it, so that no card lies across the map's edge.
+constexpr double MAP_X = 125, MAP_Y = 70, MAP_SCALE = 1.28;
+constexpr double TITLE_DX = 16, TITLE_DY = 10, STRIP_GAP = 6, STRIP_PAD = 8, ROW_GAP = 28, COLUMN_W = 350;
+// The camp money keeps to the screen's left edge.
+constexpr double MONEY_X = 20;
+double moneyX() {
+    return AppConfig::App_LEFT + MONEY_X;
 }
 constexpr int32_t STEP_MS = 1500;
 
@@ -112,9 +117,9 @@ void CountryMap::build() {
     timeS = data.TickTime;
     allFTimeIndex = allFTimeIndexS = 0;
     map_ = image(MAP);
-    map_->setScaleX(1.28);
-    map_->setScaleY(1.28);
-    kit::place(*container, map_, 125, 70);
+    map_->setScaleX(MAP_SCALE);
+    map_->setScaleY(MAP_SCALE);
+    kit::place(*container, map_, MAP_X, MAP_Y);
     goBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     goBtn_->init2(plain_.get(GO), countryPojo ? "返回城市" : "随机前往", FormatConfig::table().get("F35"));
     kit::place(*container, goBtn_, AppConfig::AppHALFW - goBtn_->faceWidth() / 2, AppConfig::AppH - 70);
@@ -146,37 +151,42 @@ void CountryMap::buildCities() {
         const double x = camp == 1 ? 145 : 735;
         const double y = camp == 1 ? 335 : 80;
         kit::place(*container, base, x, y);
-        namePlate(*container, image(PLATE), kit::text("F653", camp == 1 ? CAMP1_NAME : CAMP2_NAME),
-                  x + base->width() / 2, y + base->height());
+        // The right base stands by the map's right edge: its plate moves in so that it stays on the map.
+        Ref<GBitmap> plate = image(PLATE);
+        const double mapRight = MAP_X + map_->width() - STRIP_PAD;
+        const double cx = std::min(x + base->width() / 2, mapRight - plate->width() / 2);
+        namePlate(*container, plate, kit::text("F653", camp == 1 ? CAMP1_NAME : CAMP2_NAME), cx, y + base->height());
     }
 }
 
 void CountryMap::buildInfo() {
     const std::string& campName = data.country == 1 ? CAMP1_NAME : CAMP2_NAME;
-    // The column stands across the map's left edge: a card of its own keeps the edge from running through its texts.
-    const double cardH = INFO_Y + INFO_GAP * 4 - TITLE_Y + 2 * INFO_PAD;
-    kit::panelBackground(*container, infoX() - INFO_PAD, TITLE_Y - INFO_PAD, INFO_W, cardH, false);
-    kit::place(*container, kit::text("F684", "阵营: " + campName), infoX(), TITLE_Y);
-    auto line = [this](int row, const std::string& label, const std::string& value) {
-        const double x = kit::place(*container, kit::text("F642", label), infoX(), INFO_Y + INFO_GAP * row, 8);
+    kit::place(*container, kit::text("F684", "阵营: " + campName), MAP_X + TITLE_DX, MAP_Y + TITLE_DY);
+    // Two columns of two lines on a strip as wide as the map, between its lower edge and the go button.
+    const double stripY = MAP_Y + map_->height() + STRIP_GAP;
+    const double left = MAP_X + STRIP_PAD * 2, top = stripY + STRIP_PAD;
+    kit::panelBackground(*container, MAP_X, stripY, map_->width(), ROW_GAP * 2 + STRIP_PAD * 2, false);
+    auto line = [this, left, top](int column, int row, const std::string& label, const std::string& value) {
+        const double y = top + ROW_GAP * row;
+        const double x = kit::place(*container, kit::text("F642", label), left + COLUMN_W * column, y, 8);
         Ref<GTextField> text = kit::text("F35", value);
-        kit::place(*container, text, x, INFO_Y + INFO_GAP * row);
+        kit::place(*container, text, x, y + 1);
         return text;
     };
-    line(0, "所在城池", countryPojo ? countryPojo->city_name : campName);
-    rest_ = line(1, "休整时间", Util::formatDate3(timeRect));
-    line(2, "挑战值", std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint));
+    line(0, 0, "所在城池", countryPojo ? countryPojo->city_name : campName);
+    rest_ = line(1, 0, "休整时间", Util::formatDate3(timeRect));
+    line(0, 1, "挑战值", std::to_string(data.Warpoint) + "/" + std::to_string(data.MaxWarpoint));
     regain_ = kit::text("F35", Util::formatDate3(timeS) + "后恢复1点");
-    kit::place(*container, regain_, infoX(), INFO_Y + INFO_GAP * 3);
+    kit::place(*container, regain_, left + COLUMN_W, top + ROW_GAP + 1);
     regain_->setVisible(timeS > 0);
     Ref<GBitmap> back = image(MONEY_BACK);
     back->setScaleX(0.6);
     const double y = AppConfig::AppH - 60;
-    kit::place(*container, back, infoX(), y);
+    kit::place(*container, back, moneyX(), y);
     Ref<GBitmap> icon = image(MONEY_ICON);
-    kit::place(*container, icon, infoX() + 4, y + (back->height() - icon->height()) / 2);
+    kit::place(*container, icon, moneyX() + 4, y + (back->height() - icon->height()) / 2);
     money_ = kit::text("F35", std::to_string(data.countryMenoy));
-    kit::place(*container, money_, infoX() + icon->width() + 10, y + (back->height() - money_->textHeight()) / 2);
+    kit::place(*container, money_, moneyX() + icon->width() + 10, y + (back->height() - money_->textHeight()) / 2);
 }
 
 void CountryMap::showOverHandler() {

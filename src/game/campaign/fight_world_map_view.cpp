@@ -1,5 +1,7 @@
 #include "game/campaign/fight_world_map_view.h"
 
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/net/loading_ui.h"
@@ -200,9 +202,13 @@ void FightWorldMapView::buildChapterList(int32_t chosen) {
     scrollController->init(scrollContainer, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scrollController->updateScroll();
     scrollController->setPosition(LIST_X, LIST_Y);
-    scrollController->setScrollContainerH(toInt32(CHAPTER_PITCH * static_cast<double>(mData.size()) + 65));
+    const int32_t contentH = toInt32(CHAPTER_PITCH * static_cast<double>(mData.size()) + 65);
+    scrollController->setScrollContainerH(contentH);
     const int32_t k = tempSelectID != -1 && tempSelectID != chosen ? tempSelectID : chosen;
-    if (k >= 0) scrollController->setContentY(toInt32(CHAPTER_PITCH * k + 10));
+    // A row past the list's end would spring back to the end over the first frames, the first tiles caught under
+    // the top fade meanwhile: the list starts at its end.
+    const int32_t last = std::max(0, contentH - toInt32(LIST_H));
+    if (k >= 0) scrollController->setContentY(std::min(toInt32(CHAPTER_PITCH * k + 10), last));
     container->addChild(scrollController);
 }
 

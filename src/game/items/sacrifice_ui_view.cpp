@@ -39,9 +39,24 @@ constexpr const char* ADD = "ui/game/icons/icon6_sacrifice.png";
 constexpr const char* STAR = "ui/game/icons/icon10_sacrifice.png";
 // The first target stands where the tutorial frames it.
 constexpr double LIST_X = 490, LIST_Y = 125, LIST_W = 400, LIST_H = 480;
-constexpr double LEFT_X = 40, LEFT_Y = 80, LEFT_W = 430, LEFT_H = 540, TARGET_X = 205, TARGET_Y = 125;
-constexpr double SIDE_COLUMN_W = 90;  // the top bar's recruitment and shop buttons, one above the other
-constexpr double ASSIST_Y = 250, ASSIST_PITCH = 135, ITEM_Y = 420, ITEM_PITCH = 130;
+// The left half ends where the list's panel begins; the list stays where the tutorial frames its first cell.
+constexpr double LEFT_MIN_X = 40, LEFT_RIGHT = 470, LEFT_Y = 80, LEFT_H = 540, TARGET_Y = 125;
+constexpr double SIDE_COLUMN_W = 92;  // the top bar's recruitment and shop buttons, one above the other
+constexpr double ASSIST_Y = 250, ITEM_Y = 420, ICON_W = 87, ITEM_SCALE = 0.8, STAR_SCALE = 0.6;
+// The left half starts right of the top bar's recruitment and shop column, which stands at the screen's left edge.
+double leftX() {
+    return std::max(LEFT_MIN_X, AppConfig::App_LEFT + SIDE_COLUMN_W);
+}
+double leftW() {
+    return LEFT_RIGHT - leftX();
+}
+// The left edge of an icon in the middle of the i-th of three equal shares of the left half.
+double shareX(size_t i, double iconW) {
+    return leftX() + leftW() * (static_cast<double>(i) + 0.5) / 3 - iconW / 2;
+}
+double targetX() {
+    return leftX() + leftW() / 2 - ICON_W / 2;
+}
 }  // namespace
 
 SacrificeUIView& SacrificeUIView::getInstance() {
@@ -125,11 +140,11 @@ void SacrificeUIView::build() {
     reorder();
     container = makeRef<display::Container>();
     Scene::getInstance().layer[2]->addChild(container);
-    Ref<GBitmap> leftBg = kit::pictureAt(*container, pictures_.get(LEFT_BG), LEFT_X, LEFT_Y);
-    leftBg->setWidth(LEFT_W);
+    Ref<GBitmap> leftBg = kit::pictureAt(*container, pictures_.get(LEFT_BG), leftX(), LEFT_Y);
+    leftBg->setWidth(leftW());
     leftBg->setHeight(LEFT_H);
     kit::panelBackground(*container, LIST_X - 15, LEFT_Y, LIST_W + 30, LEFT_H, true);
-    backBtn_ = kit::pictureAt(*container, pictures_.get(BACK), LEFT_X + 6, LEFT_Y + 6);
+    backBtn_ = kit::pictureAt(*container, pictures_.get(BACK), leftX() + 6, LEFT_Y + 6);
     closeBtn_ = item_parts::stripButton(pictures_.get(CLOSE), AppConfig::App_RIGHT - 75, 13, *container);
     setPet();
     setLeft();
@@ -186,46 +201,50 @@ void SacrificeUIView::setLeft() {
     container->addChild(left_);
     display::Container& left = *left_;
     if (indexID == -1 || !obj1) {
-        Ref<GBitmap> placeholder = kit::pictureAt(left, pictures_.get(PLACEHOLDER), TARGET_X - 60, TARGET_Y + 100);
-        Ref<GBitmap> frame = kit::pictureAt(left, Frames::getInstance().getItemFrame0(), TARGET_X, TARGET_Y);
+        const double targetX = ::targetX();
+        Ref<GBitmap> placeholder = kit::pictureAt(left, pictures_.get(PLACEHOLDER), targetX - 60, TARGET_Y + 100);
+        Ref<GBitmap> frame = kit::pictureAt(left, Frames::getInstance().getItemFrame0(), targetX, TARGET_Y);
         frame->setTouchable(true);
-        kit::pictureAt(left, pictures_.get(ADD), TARGET_X + 28, TARGET_Y + 28)->setTouchable(false);
+        kit::pictureAt(left, pictures_.get(ADD), targetX + 28, TARGET_Y + 28)->setTouchable(false);
         kit::onTap(*frame, [this] { clearTarget(); });
-        // The three lines stand below the placeholder, not over its lower edge, and in the part of the panel that
-        // the top bar's recruitment and shop column at the screen's left edge leaves free.
+        // The three lines stand below the placeholder, not over its lower edge.
         double y = placeholder->y() + placeholder->height() + 16;
-        const double freeX = std::max(LEFT_X, AppConfig::App_LEFT + SIDE_COLUMN_W);
         hintLines_.clear();
         for (const char* line : {"从右侧英雄图鉴列表中选择目标英雄开始献祭", "献祭需要辅助英雄与祭品",
                                  "辅助英雄献祭后不会消失，但消耗掉祭品"}) {
-            hintLines_.push_back(kit::centredAt(left, "F140", line, (freeX + LEFT_X + LEFT_W) / 2, y));
+            hintLines_.push_back(kit::centredAt(left, "F140", line, leftX() + leftW() / 2, y));
             y += 30;
         }
         return;
     }
     SacrificePet& target = *obj1;
     const PetData* hero = DataConfig::getPetByID(target.code);
-    targetFrame_ = kit::pictureAt(left, pictures_.get(SELECTED_FRAME), TARGET_X - 6, TARGET_Y - 6);
+    const double targetX = ::targetX();
+    targetFrame_ = kit::pictureAt(left, pictures_.get(SELECTED_FRAME), targetX - 6, TARGET_Y - 6);
     // The name stands above the frame, clear of it.
-    targetName_ = kit::centredAt(left, "F132", hero ? hero->name : "", TARGET_X + 43, 0);
+    targetName_ = kit::centredAt(left, "F132", hero ? hero->name : "", targetX + ICON_W / 2, 0);
     targetName_->setY(targetFrame_->y() - targetName_->textHeight() - 4);
-    Ref<GBitmap> icon = item_parts::icon(target.imageID, TARGET_X, TARGET_Y, left);
+    Ref<GBitmap> icon = item_parts::icon(target.imageID, targetX, TARGET_Y, left);
     icon->setTouchable(true);
     if (!target.isCan) icon->setGray();
     kit::onTap(*icon, [this] { clearTarget(); });
     for (size_t i = 0; i < target.needPets.size() && i < 3; ++i) {
         const SacrificeNeedPet& pet = target.needPets[i];
-        const double x = LEFT_X + 30 + i * ASSIST_PITCH;
+        const double x = shareX(i, ICON_W);
         Ref<GBitmap> face = item_parts::icon(pet.imageID, x, ASSIST_Y, left);
         face->setTouchable(true);
         const int32_t code = pet.code;
         kit::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
         const PetData* row = DataConfig::getPetByID(pet.code);
-        kit::textAt(left, "F140", row ? row->name : "", x, ASSIST_Y + 90, 87);
+        kit::textAt(left, "F140", row ? row->name : "", x, ASSIST_Y + 90, ICON_W);
         std::vector<Ref<GBitmap>> stars;
         Util::getLineStarGTexture(pet.star, stars, x, ASSIST_Y + 116, &left, pictures_.get(UPPER_STAR),
                                   pictures_.get(STAR));
-        for (const Ref<GBitmap>& star : stars) star->setScale(0.6);
+        // Smaller stars close up, so that five stay under their hero's icon.
+        for (const Ref<GBitmap>& star : stars) {
+            star->setScale(STAR_SCALE);
+            star->setX(x + (star->x() - x) * STAR_SCALE);
+        }
         if (!pet.isCan) {
             face->setGray();
             kit::pictureAt(left, pictures_.get(UNMET), x + 20, ASSIST_Y + 134)->setTouchable(false);
@@ -234,20 +253,20 @@ void SacrificeUIView::setLeft() {
     // Only the first three consumed items are drawn, in column order; all of them count in the needs.
     for (size_t i = 0; i < target.needItems.size() && i < 3; ++i) {
         const SacrificeNeedItem& item = target.needItems[i];
-        const double x = LEFT_X + 50 + i * ITEM_PITCH;
+        const double x = shareX(i, ICON_W * ITEM_SCALE);
         Ref<GBitmap> face = item_parts::icon(item.imageID, x, ITEM_Y, left);
-        face->setScale(0.8);
+        face->setScale(ITEM_SCALE);
         face->setTouchable(true);
         const bool enough = item.num >= item.numMax;
         if (!enough) face->setGray();
         const int32_t code = item.code;
         kit::onTap(*face, [code] { XianZhiHandler::getInstance().sendEvolve(code); });
         kit::centredAt(left, enough ? "F125" : "F126", std::to_string(item.num) + "/" + std::to_string(item.numMax),
-                       x + 35, ITEM_Y + 74);
+                       x + ICON_W * ITEM_SCALE / 2, ITEM_Y + 74);
     }
-    kit::centredAt(left, "F136", "献祭不会消耗协助英雄", LEFT_X + LEFT_W / 2, 520);
+    kit::centredAt(left, "F136", "献祭不会消耗协助英雄", leftX() + leftW() / 2, 520);
     Ref<GSprite> button = kit::labelButton(pictures_.get(BUTTON), "献祭", "F121");
-    button->setPosition(LEFT_X + LEFT_W / 2 - button->width() / 2, 560);
+    button->setPosition(leftX() + leftW() / 2 - button->width() / 2, 560);
     left.addChild(button);
     sacrificeBtn_ = button;
     kit::onTap(*button, [this] { tapSacrifice(); });
