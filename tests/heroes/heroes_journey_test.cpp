@@ -264,11 +264,13 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     int logos = 0;
     forEachShown(chooser, [&](display::Node& node) {
         if (textOf(node) != "后排可上阵" || !node.parent()) return;
-        const display::Rect text = node.boundsIn(nullptr);
+        // Design points: on a taller screen the stage's pixels are larger.
+        const display::Node* design = Scene::getInstance().layer[2].get();
+        const display::Rect text = node.boundsIn(design);
         forEachShown(*node.parent(), [&](display::Node& logo) {
             if (pictureFileOf(logo).find("_petTip.png") == std::string::npos) return;
             ++logos;
-            const display::Rect r = logo.boundsIn(nullptr);
+            const display::Rect r = logo.boundsIn(design);
             EXPECT_NEAR(r.y + r.height / 2, text.y + text.height / 2, 2) << pictureFileOf(logo);
         });
     });

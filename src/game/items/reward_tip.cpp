@@ -16,8 +16,8 @@ constexpr const char* CLOSE_PICTURE = "ui/game/icons/icon458.png";
 constexpr double RUN_X = 35, RUN_LIMIT = 260, RUN_LINE = 20;
 // Two skill panels below the attributes fill the board to its foot.
 constexpr double SKILL_H = 136;
-// The top bar's resource strip ends 48 points below the screen's top; the board's ribbon, 17 points over its top edge,
-// stands below it.
+// The top bar's resource strip ends 48 points below the design area's top (where the bar stands at every screen
+// shape); the board's ribbon, 17 points over its top edge, stands below it.
 constexpr double BELOW_TOP_BAR = 48 + 17 + 4;
 }  // namespace
 
@@ -82,8 +82,7 @@ void RewardTip::build() {
         runs_.push_back(run);
         y += SKILL_H + 8;
     }
-    setPosition(AppConfig::AppHALFW - BOARD_W / 2,
-                std::max(AppConfig::AppHALFH - boardH / 2, AppConfig::App_TOP + BELOW_TOP_BAR));
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, std::max(AppConfig::AppHALFH - boardH / 2, BELOW_TOP_BAR));
     addToLayer(3);
     show();
 }
