@@ -150,6 +150,11 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     frames(2);
     EXPECT_EQ(SelectServerUIView::getInstance().getServerID(), "2");
     EXPECT_GE(contrastOf("版本号:1.0.0"), 3) << "the version line stands on a light plate";
+    // The kit's user-centre notice dots the user-centre button with the screen's red dot.
+    EXPECT_FALSE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon11.png"));
+    platform::native::postKitEvent("USECENTERUPDATE_EVENT", "");
+    frames(2);
+    EXPECT_TRUE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon11.png"));
     shot("road_servers");
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);
