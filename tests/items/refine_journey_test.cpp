@@ -106,6 +106,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
         EXPECT_TRUE(layout::apart(*line, *bar.supplyButton(), "a hint line and the recruitment button"));
         EXPECT_TRUE(layout::apart(*line, *bar.shopButton(), "a hint line and the shop button"));
     }
+    EXPECT_TRUE(bar.data.isHaveSacrificeBall.value_or(false)) << "ten souls make a sacrifice";
     SacrificePet* target = screen.getDataIndexByCode(9);
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isCan);
@@ -147,6 +148,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     // Both sacrifices took their souls from the pack; a third, with none left, is refused with the server's word.
     EXPECT_EQ(PackUIView::getInstance().findCodeCount(10060001), 0);
     EXPECT_EQ(sandbox::stackCount(server().account("veteran").player, 10060001), 0);
+    EXPECT_FALSE(bar.data.isHaveSacrificeBall.value_or(true)) << "the hero menu's sacrifice dot went out with them";
     tapNode(*board.okButton(), "the hero board's OK button");
     until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen again");
     tapNode(*screen.firstTargetIcon(), "the first target");

@@ -12,12 +12,14 @@
 #include "framework/net/message_hanlder.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/socket_manager.h"
+#include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_frame_clip.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/fankui_view.h"
+#include "game/home/home_view.h"
 #include "game/login/announcement_tip.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/loading_start_ani_view.h"
@@ -148,6 +150,11 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     frames(2);
     EXPECT_EQ(SelectServerUIView::getInstance().getServerID(), "2");
     EXPECT_GE(contrastOf("版本号:1.0.0"), 3) << "the version line stands on a light plate";
+    // The kit's user-centre notice dots the user-centre button with the screen's red dot.
+    EXPECT_FALSE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon11.png"));
+    platform::native::postKitEvent("USECENTERUPDATE_EVENT", "");
+    frames(2);
+    EXPECT_TRUE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon11.png"));
     shot("road_servers");
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);
@@ -223,6 +230,28 @@ TEST_F(Road, SecondStartRetriesTheLoginAndKeepsTheLastServer) {
     EXPECT_EQ(sent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE), 0);
 }
 
+// Once the game is entered the loader no longer keeps the list's background and the server strip.
+TEST_F(Road, EnteringTheGameReleasesTheServerListsPictures) {
+    quietBulletin();
+    secondStart("veteran");
+    untilCurrent(SelectServerUIView::getInstance(), "the server selection");
+    until([] { return SelectServerUIView::getInstance().initLoadFinished; }, "the selection's pictures");
+    const LoadManager& loader = LoadManager::getInstance();
+    for (const char* file : {"ui/login/icon0.png", "ui/game/icons/icon4.png"})
+        EXPECT_TRUE(loader.isCached(file)) << file;
+    tapText("晨曦 畅通");
+    frames(2);
+    ASSERT_TRUE(SelectServerUIView::getInstance().listOpen());
+    tapText("烈焰 推荐");
+    frames(2);
+    tapText("进入游戏");
+    untilCurrent(HomeView::getInstance(), "home");
+    until([] { return HomeView::getInstance().initLoadFinished; }, "home built");
+    for (const char* file : {"ui/login/icon0.png", "ui/game/icons/icon4.png"})
+        EXPECT_FALSE(loader.isCached(file)) << file;
+    EXPECT_TRUE(SelectServerUIView::getInstance().serverListButton().empty());
+}
+
 TEST_F(Road, ARefusedLoginShowsItsToastAndTheButton) {
     {
         std::lock_guard guard(server().lock());
@@ -291,6 +320,8 @@ TEST_F(Road, ADeadPortEndsInTheTimeOutDialog) {
     tapText("进入游戏");
     frames(5);
     EXPECT_TRUE(shows(SelectServerUIView::CONNECTING_TEXT));
+    EXPECT_GE(contrastOf(SelectServerUIView::CONNECTING_TEXT), 3) << "the connecting line is read on the road";
+    shot("road_connecting");
     waitMs(SelectServerUIView::CONNECT_TIMEOUT_MS + 100);
     until([&] { return shows(SelectServerUIView::TIMEOUT_TEXT); }, "the time-out dialog");
     // No reconnect button on this screen.

@@ -889,4 +889,19 @@ TEST_F(Books, AnAcceptPastTheFriendLimitIsRefused) {
     EXPECT_EQ(mine.friends.size(), friends + 1);
 }
 
+// A player blocked twice, from two of their notes or the same one again, stands once on the blacklist.
+TEST_F(Books, APlayerBlockedTwiceIsListedOnce) {
+    sandbox::FriendsState& s = sandbox::friendsState("veteran");
+    const size_t listed = s.blacklist.size();
+    for (int time = 0; time < 2; ++time) {
+        ask(17, 49, FieldWriter().text("p1002").text("小雪"));
+        EXPECT_TRUE(has(17, 49));
+    }
+    EXPECT_EQ(std::ranges::count(s.blacklist, std::pair<std::string, std::string>{"p1002", "小雪"}), 1);
+    EXPECT_EQ(s.blacklist.size(), listed + 1);
+    ask(17, 48);
+    ASSERT_TRUE(has(17, 48));
+    EXPECT_EQ(FieldReader(out[indexOf(17, 48)].fields).i32(), static_cast<int32_t>(listed + 1));
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // own reader of the state.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/net/command_config.h"
 #include "game/campaign/player_messages.h"
 #include "sandbox/modules.h"
@@ -150,3 +152,36 @@ TEST_F(LoginDots, TheExplorationDotAfterACollectIsTheLoginsDot) {
 }
 
 }  // namespace
+
+// The hero menu's sacrifice dot follows the pack between logins too: an item that completes a target's needs lights
+// it, and a sacrifice that uses the last of them puts it out, each with the refining module's dot push.
+TEST_F(LoginDots, TheSacrificeDotIsPushedWhenThePackMakesOrEndsASacrifice) {
+    sandbox::PlayerState& p = server.account("veteran").player;
+    constexpr int32_t SOULS = 10060001, ESSENCE = 10050001, SOULS_SHELF = 3;  // the serum exchange's third goods
+    std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SOULS || i.code == ESSENCE; });
+    p.items.push_back({.code = SOULS, .counts = 4});
+    sandbox::RecruitState& recruit = sandbox::recruitState("veteran");
+    recruit = {};
+    recruit.serum = 1000;
+    ASSERT_FALSE(login().isHaveSacrificeBall);
+    // The pushed dot, or nothing when no dot was pushed.
+    const auto dotOf = [](const std::vector<SandboxReply>& replies) -> std::optional<bool> {
+        const SandboxReply* reply =
+            findReply(replies, CommandConfig::TYPE_REFINEOUT, CommandConfig::CMD_SACRIFICE_RED_POINT);
+        if (!reply) return std::nullopt;
+        return reply->body->readBoolean();
+    };
+
+    // The fifth soul completes the first target's needs.
+    EXPECT_EQ(dotOf(ask(sandbox::handleHuanLingModule, CommandConfig::C_CRYSTAL_BUY,
+                        sandbox::FieldWriter().i32(SOULS_SHELF))),
+              std::optional<bool>(true));
+    EXPECT_TRUE(login().isHaveSacrificeBall);
+    // A purchase that changes no target's needs pushes no dot.
+    EXPECT_EQ(dotOf(ask(sandbox::handleHuanLingModule, CommandConfig::C_CRYSTAL_BUY, sandbox::FieldWriter().i32(2))),
+              std::nullopt);
+    // The sacrifice takes the five souls: nothing is left to sacrifice with.
+    EXPECT_EQ(dotOf(ask(sandbox::handleRefineModule, CommandConfig::CMD_SACRIFICE, sandbox::FieldWriter().i32(9))),
+              std::optional<bool>(false));
+    EXPECT_FALSE(login().isHaveSacrificeBall);
+}

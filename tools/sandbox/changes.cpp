@@ -72,6 +72,7 @@ void Changes::energy(int32_t delta) {
 
 void Changes::items(int32_t code, int32_t delta) {
     if (delta == 0 || code == 0) return;
+    if (!sacrificeBefore_) sacrificeBefore_ = sacrificeAvailable(sandbox_, session_.account);
     const int32_t before = stackCount(p_, code);
     if (!itemsBefore_.contains(code)) {
         itemsBefore_[code] = before;
@@ -113,6 +114,9 @@ void Changes::push() {
         }
         session_.send(wire::PACK, CMD_PACKAGE_UPDATE, w);
     }
+    // A stack that completes or ends a sacrifice's needs moves the hero menu's dot, as the login would light it.
+    if (sacrificeBefore_ && *sacrificeBefore_ != sacrificeAvailable(sandbox_, session_.account))
+        pushSacrificeDot(sandbox_, session_);
     for (int32_t code : heroes_) {
         for (const HeroState& h : p_.heroes) {
             if (h.code == code) pushHero(session_, h);
@@ -136,6 +140,7 @@ void Changes::push() {
     heroes_.clear();
     stages_.clear();
     topBar_ = false;
+    sacrificeBefore_.reset();
 }
 
 void refuseAction(Sandbox& sandbox, Session& session, const std::string& why) {

@@ -4,6 +4,7 @@
 // top-bar refresh. Every module that charges, gives or moves something ends its action with one of these.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,7 @@ class Changes {
     std::vector<std::pair<int, int32_t>> stages_;
     bool topBar_ = false;
     bool baseInAnswer_ = false;
+    std::optional<bool> sacrificeBefore_;  // the hero menu's sacrifice dot before the first stack moved
 };
 
 // A refusal that the client shows: the server's dialog with its one button, then the wait panel's removal.

@@ -320,7 +320,9 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             const std::string id = in.text();
             const std::string name = in.text();
             in.end();
-            s.blacklist.emplace_back(id, name);
+            // Blocked from a second note, or the same one again, the player stays listed once.
+            if (std::ranges::none_of(s.blacklist, [&id](const auto& e) { return e.first == id; }))
+                s.blacklist.emplace_back(id, name);
             session.send(wire::FRIEND, PLAYER_NOTE_BLACK_ADD);
             return true;
         }

@@ -502,6 +502,8 @@ int32_t freeRecruitsNow(Sandbox& sandbox, const std::string& account);
 bool activityAttemptsLeft(const EventsState& events);
 // A target of the sacrifice table whose consumed items are all in the pack.
 bool sacrificeAvailable(Sandbox& sandbox, const std::string& account);
+// The refining module's dot push: whether a sacrifice can be made now.
+void pushSacrificeDot(Sandbox& sandbox, Session& session);
 // A private line the account has not opened its private chat for.
 bool privateLineUnread(const std::string& account);
 // A challenge the account may start now: attempts left and no cooldown running.

@@ -43,6 +43,11 @@ bool sacrificeAvailable(Sandbox& sandbox, const std::string& account) {
     return std::ranges::any_of(TARGETS, [&p](const auto& entry) { return itemsHeld(p, entry.second); });
 }
 
+void pushSacrificeDot(Sandbox& sandbox, Session& session) {
+    session.send(wire::REFINE, CMD_SACRIFICE_RED_POINT,
+                 FieldWriter().flag(sacrificeAvailable(sandbox, session.account)));
+}
+
 bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
     PlayerState& p = sandbox.account(session.account).player;
     switch (command) {
@@ -137,7 +142,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
             return true;
         case CMD_SACRIFICE_RED_POINT:
             in.end();
-            session.send(wire::REFINE, command, FieldWriter().flag(sacrificeAvailable(sandbox, session.account)));
+            pushSacrificeDot(sandbox, session);
             return true;
         case CMD_PET_SACRIFICE: {
             in.end();

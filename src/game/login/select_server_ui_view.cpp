@@ -131,22 +131,29 @@ void SelectServerUIView::build(const Ref<LoadFile>& result) {
     container->addChild(enterBtn_);
 
     loadingTex_ = login_parts::centredText("F4", CONNECTING_TEXT, AppConfig::AppHALFW, ENTER_Y + 18);
-    loadingTex_->setVisible(false);
-    container->addChild(loadingTex_);
+    loadingLine_ = onLightPlate(loadingTex_, loadingPlate_);
+    loadingLine_->setVisible(false);
+    container->addChild(loadingLine_);
 
     versionTex_ =
         login_parts::centredText("F106", kit::lanText(VERSION_LABEL) + AppConfig::AppVersion, AppConfig::AppHALFW, 0);
     // Its whole height stands above the bottom edge.
     versionTex_->setY(AppConfig::AppH - versionTex_->height() - VERSION_MARGIN);
-    // Dark text is lost on the road's grey: the line stands on a light plate.
-    versionPlate_ = keep(Util::getActionWhiteTopBG(static_cast<int>(versionTex_->width()) + 2 * PLATE_PAD,
-                                                   static_cast<int>(versionTex_->height())));
-    Ref<GBitmap> plate = GBitmap::getGBitmap(versionPlate_);
-    plate->setTouchable(false);
-    plate->setPosition(versionTex_->x() - PLATE_PAD, versionTex_->y());
-    container->addChild(plate);
-    container->addChild(versionTex_);
+    container->addChild(onLightPlate(versionTex_, versionPlate_));
     Scene::getInstance().layer[1]->addChild(container);
+}
+
+// Dark text is lost on the road's grey: the line stands on a light plate, which shows and hides with it.
+Ref<display::Container> SelectServerUIView::onLightPlate(const Ref<display::TextField>& text, Ref<GTexture>& texture) {
+    texture = keep(
+        Util::getActionWhiteTopBG(static_cast<int>(text->width()) + 2 * PLATE_PAD, static_cast<int>(text->height())));
+    Ref<GBitmap> plate = GBitmap::getGBitmap(texture);
+    plate->setTouchable(false);
+    plate->setPosition(text->x() - PLATE_PAD, text->y());
+    Ref<display::Container> line = makeRef<display::Container>();
+    line->addChild(plate);
+    line->addChild(text);
+    return line;
 }
 
 double SelectServerUIView::serverStripWidth() const {
@@ -243,7 +250,7 @@ void SelectServerUIView::selectRow(int index) {
 }
 
 bool SelectServerUIView::connectingShown() const {
-    return loadingTex_ && loadingTex_->visible();
+    return loadingLine_ && loadingLine_->visible();
 }
 
 void SelectServerUIView::enterGame() {
@@ -253,7 +260,7 @@ void SelectServerUIView::enterGame() {
         lastServerID = getServerID();
     }
     if (enterBtn_) enterBtn_->setVisible(false);
-    if (loadingTex_) loadingTex_->setVisible(true);
+    if (loadingLine_) loadingLine_->setVisible(true);
     platform::timers::cancel(bb);
     bb = platform::timers::after(CONNECT_TIMEOUT_MS, [this] {
         bb = 0;
@@ -322,7 +329,7 @@ void SelectServerUIView::showEnterAgain() {
     platform::timers::cancel(answerTimer_);
     answerTimer_ = 0;
     if (enterBtn_) enterBtn_->setVisible(true);
-    if (loadingTex_) loadingTex_->setVisible(false);
+    if (loadingLine_) loadingLine_->setVisible(false);
 }
 
 void SelectServerUIView::setShowUseCenterTip(bool flag) {
@@ -349,6 +356,7 @@ void SelectServerUIView::update() {
 
 void SelectServerUIView::disposeResource() {
     closeList();
+    for (const char* file : {FILES[LIST_BACK], FILES[SERVER_STRIP]}) LoadManager::getInstance().disposeByUrl(file);
 }
 
 void SelectServerUIView::onDispose() {

@@ -39,8 +39,9 @@ struct SelectServerShowing {
     Ref<display::Container> serverBtn_;
     Ref<display::TextField> serverText_;
     Ref<display::TextField> loadingTex_;
+    Ref<display::Container> loadingLine_;  // the connecting text on its plate
     Ref<display::TextField> versionTex_;
-    Ref<class GTexture> versionPlate_;  // the light plate's own texture
+    Ref<class GTexture> versionPlate_, loadingPlate_;  // the light plates' own textures
     Ref<display::Container> list_;
     Ref<display::Node> listBackImg_;
     Ref<class ScrollController> scroll_;
@@ -108,6 +109,7 @@ class SelectServerUIView : public DataView<SelectServerData>, private SelectServ
   private:
     void onLoaded(const Ref<class LoadFile>& result);
     void build(const Ref<LoadFile>& result);
+    Ref<display::Container> onLightPlate(const Ref<display::TextField>& text, Ref<GTexture>& texture);
     double serverStripWidth() const;
     // One face of the server strip with a centred label, which the caller fills.
     Ref<display::Container> serverStripButton(std::function<void()> onTap, Ref<display::TextField>& label);
