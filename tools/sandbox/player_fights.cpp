@@ -296,7 +296,7 @@ void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const Playe
     Fighter healer = showcaseMonster(216, "巫医", 2, 203, 2400, {{SPIT, 1}, {HEAL, 1}, {STONE_SKIN, 1}});
     healer.dodge = 300;
     writeFighter(w, healer);
-    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 2600, {{BITE, 1}, {STUN, 1}}));
+    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 3200, {{BITE, 1}, {STUN, 1}}));
     Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{BITE, 1}, {SUMMON, 1}, {HORDE, 1}});
     lord.boss = true;
     writeFighter(w, lord);
