@@ -116,7 +116,7 @@ class FightFrame : public VeteranJourney {
         for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
         w.i32(1).i32(101).i16(1).i32(600).i32(1).i32(0);
         w.i8(0);  // no badges
-        sandbox::writeLineUpFighters(w, server().account("veteran").player);
+        sandbox::writeLineUpFighters(w, server(), server().account("veteran").player);
         w.i8(6);
         for (int place = 0; place < 6; ++place) {
             sandbox::Fighter z;

@@ -359,7 +359,7 @@ TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     EXPECT_EQ(team.data->teamsCounts, 3);
     EXPECT_EQ(team.data->teamsFightPower, view.rows()[0].entry->fightPower);
     EXPECT_TRUE(shows(std::to_string(team.data->teamsFightPower)));
-    EXPECT_EQ(team.data->selfPower, sandbox::teamPower(server().account("").player)) << "the viewer's own";
+    EXPECT_EQ(team.data->selfPower, sandbox::teamPower(server(), server().account("").player)) << "the viewer's own";
     EXPECT_EQ(team.curSelectIndex, 0);
     EXPECT_EQ(team.stars().size(), 1u) << "the first hero's star";
     ASSERT_NE(team.portrait(2), nullptr);

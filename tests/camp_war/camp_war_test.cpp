@@ -175,9 +175,9 @@ TEST_F(CampWar, AWarFightSetUpIsTheArenasWithTheCampWarKindAndBand) {
     auto setUp = [&] {
         sandbox::FieldWriter w;
         w.i32(1).i32(90).i32(1).i32(100).i8(0);
-        sandbox::writeLineUpFighters(w, sandbox::veteranPlayer());
+        sandbox::writeLineUpFighters(w, server(), sandbox::veteranPlayer());
         w.i8(0).i8(2).i32(0);
-        sandbox::writeFighter(w, sandbox::heroOf(enemy));
+        sandbox::writeFighter(w, sandbox::heroOf(server(), enemy));
         server().pushToAll(sandbox::wire::WAR, 6, w);
     };
     setUp();

@@ -43,7 +43,8 @@ class ChantArea : public VeteranJourney {
                                .life = 60000,
                                .speed = 45,
                                .skills = {{9101, 1}, {CHANTED_CUT, 1}}});
-        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, STAGE, zombies);
+        const sandbox::FieldWriter w =
+            zombie_stage::setup(server(), server().account("veteran").player, STAGE, zombies);
         server().account("veteran").player.fightStage = STAGE;
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 1200);

@@ -46,7 +46,8 @@ class FightLooks : public VeteranJourney {
                                .life = 900000,
                                .speed = 40,
                                .skills = {{9101, 1}}});
-        const sandbox::FieldWriter w = zombie_stage::setup(server().account("veteran").player, STAGE, zombies);
+        const sandbox::FieldWriter w =
+            zombie_stage::setup(server(), server().account("veteran").player, STAGE, zombies);
         server().account("veteran").player.fightStage = STAGE;
         server().pushToAll(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT, w);
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 1200);

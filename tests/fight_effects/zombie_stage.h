@@ -21,13 +21,13 @@ struct Zombie {
 };
 
 // The set-up message with one zombie a lane, in the order given, each with defence 10.
-inline sandbox::FieldWriter setup(const sandbox::PlayerState& player, int32_t stage,
+inline sandbox::FieldWriter setup(const sandbox::Sandbox& server, const sandbox::PlayerState& player, int32_t stage,
                                   const std::vector<Zombie>& zombies) {
     sandbox::FieldWriter w;
     for (int talk = 0; talk < 2; ++talk) w.i32(0).i16(0).i8(0);
     w.i32(1).i32(stage).i16(1).i32(300).i32(1).i32(0);
     w.i8(0);
-    sandbox::writeLineUpFighters(w, player);
+    sandbox::writeLineUpFighters(w, server, player);
     w.i8(static_cast<int32_t>(zombies.size()));
     for (size_t place = 0; place < zombies.size(); ++place) {
         const Zombie& z = zombies[place];

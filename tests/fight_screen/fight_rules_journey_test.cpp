@@ -55,7 +55,7 @@ class FightRules : public VeteranJourney {
         } else {
             w.i8(0);
         }
-        sandbox::writeLineUpFighters(w, server().account("veteran").player);
+        sandbox::writeLineUpFighters(w, server(), server().account("veteran").player);
         for (int wave = 0; wave < s.waves; ++wave) {
             w.i8(s.perWave);
             for (int place = 0; place < s.perWave; ++place) {

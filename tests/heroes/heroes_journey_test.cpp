@@ -1,4 +1,5 @@
 // The hero and line-up screens over a real connection: what a tap sends and what the reply changes on screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "display/stage.h"
@@ -32,12 +33,14 @@
 
 namespace {
 
+using ::testing::Contains;
+
 // The power figures as the sandbox's books make them.
 std::string teamPowerText(sandbox::Sandbox& books) {
-    return "团队战斗力 " + std::to_string(sandbox::teamPower(books.account("veteran").player));
+    return "团队战斗力 " + std::to_string(sandbox::teamPower(books, books.account("veteran").player));
 }
 std::string firstHeroLine(sandbox::Sandbox& books) {
-    return "LV.32  战力" + std::to_string(sandbox::heroPower(books.account("veteran").player.heroes[0]));
+    return "LV.32  战力" + std::to_string(sandbox::heroPower(books, books.account("veteran").player.heroes[0]));
 }
 
 class Heroes : public VeteranJourney {
@@ -52,6 +55,14 @@ class Heroes : public VeteranJourney {
         const Ref<display::Container>& slots = HeroUIView::getInstance().gearSlots();
         if (!slots || slot >= slots->numChildren()) stop("no gear slot " + std::to_string(slot));
         tapNode(*slots->childAt(slot), "gear slot " + std::to_string(slot));
+    }
+    // The bonus text of an attribute panel row (" +40"), empty when the row has none.
+    std::string bonusOf(const std::string& label) {
+        const std::vector<std::string> texts = textsUnder(HeroValueTip::getInstance());
+        for (size_t i = 0; i + 2 < texts.size(); ++i) {
+            if (texts[i] == label && texts[i + 2].starts_with(" +")) return texts[i + 2];
+        }
+        return "";
     }
     // Taps a node that a screen exports, or stops when it has none.
     void tapExported(const display::Node* node, const std::string& what) {
@@ -135,7 +146,13 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
     EXPECT_TRUE(pictureBesideText(*Engine::getInstance().root(), "属性", "icon2_hero.png")) << "the attribute tab lit";
     EXPECT_TRUE(shows("力量"));
-    EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
+    // The bonuses are the worn pieces' rows of the equipment table: the sword's 40 physical attack, the cap's and
+    // the armour's 15 + 50 physical defence, and life (2360 + 300) x (1 + 5%) - 2360.
+    until([&] { return bonusOf("物理防御") == " +65"; }, "the armour's defence in the attribute panel");
+    EXPECT_EQ(bonusOf("物理攻击"), " +40");
+    EXPECT_EQ(bonusOf("生命"), " +433");
+    EXPECT_EQ(bonusOf("魔法攻击"), "") << "no piece adds magic attack";
+    const std::string attackBonus = bonusOf("物理攻击");
     until([&] { return shows(firstHeroLine(server())); }, "the power of the attribute push");
     shot("heroes_attributes");
     // The arrow under the rows brings the last of the seventeen into view.
@@ -159,6 +176,13 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([&] { return hero->equItemID[2].code == 0; }, "the slot empty again");
     EXPECT_EQ(PackUIView::getInstance().findCodeCount(20030002), 1) << "back in the pack";
     until([&] { return shows(firstHeroLine(server())); }, "the power without the piece");
+    // The worn sword's own panel says what the attribute panel added for it.
+    frames(15);
+    tapGearSlot(0);
+    until([&] { return panel.initLoadFinished && shows("铁剑"); }, "the side panel on the sword");
+    EXPECT_THAT(textsUnder(panel), Contains("物理攻击" + attackBonus)) << "the gear tip and the hero's list agree";
+    frames(15);
+    shot("heroes_gear_sword");
     // The close button leads home.
     tapPicture("ui/game/icons/icon30.png");
     until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");

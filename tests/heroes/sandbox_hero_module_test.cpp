@@ -27,7 +27,7 @@ TEST_F(SandboxHeroes, AGearChangePushesTheHeroBeforeTheReplyAndItsPowerAfter) {
     EXPECT_EQ(reply.i16(), 322) << "the equipment table's picture of the piece";
     FieldReader attributes(out[3].fields);
     EXPECT_EQ(attributes.i32(), 1);
-    EXPECT_EQ(attributes.i32(), sandbox::heroPower(server.account("veteran").player.heroes[0]))
+    EXPECT_EQ(attributes.i32(), sandbox::heroPower(server, server.account("veteran").player.heroes[0]))
         << "power with a third piece";
     // Taken off again: back into the pack, the reply, then the power without it.
     out.clear();
@@ -35,7 +35,7 @@ TEST_F(SandboxHeroes, AGearChangePushesTheHeroBeforeTheReplyAndItsPowerAfter) {
     EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{4, 3}, {5, 2}, {4, 21}}));
     FieldReader back(out[2].fields);
     back.i32();
-    EXPECT_EQ(back.i32(), sandbox::heroPower(server.account("veteran").player.heroes[0]));
+    EXPECT_EQ(back.i32(), sandbox::heroPower(server, server.account("veteran").player.heroes[0]));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     until([] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
     EXPECT_TRUE(shows("玩家ID：10001"));
     EXPECT_TRUE(shows("战力"));
-    EXPECT_TRUE(shows(std::to_string(sandbox::teamPower(server().account("veteran").player))))
+    EXPECT_TRUE(shows(std::to_string(sandbox::teamPower(server(), server().account("veteran").player))))
         << "the power of the four line-up heroes";
     EXPECT_EQ(PlayerInformationTip::getInstance().lineUpText(), "可上阵英雄数量：4/4    英雄等级上限：35");
     shot("player_information");
@@ -95,7 +95,7 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     // A hero push re-sorts the store under the open picker: the line-up first again.
     sandbox::FieldWriter update;
     update.i8(1);
-    sandbox::writeHero(update, server().account("veteran").player.heroes[2]);
+    sandbox::writeHero(update, server(), server().account("veteran").player.heroes[2]);
     server().pushToAll(sandbox::wire::PACK, sandbox::wire::PET_PACKAGE_UPDATE, update);
     until([] { return PackUIView::getInstance().data.pets->front()->imageID != 105; }, "the store re-sorted");
     tapNode(ChangePlayerIconTip::getInstance().icon(0), "the first icon");

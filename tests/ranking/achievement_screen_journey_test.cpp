@@ -257,7 +257,7 @@ TEST_F(AchievementScreen, RankingsOpenOnProphetLevelWithHundredPlusForTheUnranke
     frames(2);
     EXPECT_EQ(ranks().rowCount(), 8U);
     EXPECT_EQ(ranks().ownLine(),
-              "我的排行：11  战力 " + std::to_string(sandbox::teamPower(server().account("veteran").player)))
+              "我的排行：11  战力 " + std::to_string(sandbox::teamPower(server(), server().account("veteran").player)))
         << "the line-up's power, as every screen shows it";
     EXPECT_TRUE(shows("幸存者 战力 90000"));
     shot("rankings_power");

@@ -128,7 +128,7 @@ TEST_F(SampleState, ABotsPowerIsItsTeamsOnTheLadderAndTheLookUpAlike) {
     const SandboxReply* team = findReply(look, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_PLAYERINFO);
     ASSERT_NE(team, nullptr);
     GBytesArray& t = *team->body;
-    EXPECT_EQ(t.readInt(), sandbox::teamPower(server.account("veteran").player)) << "the viewer's own power";
+    EXPECT_EQ(t.readInt(), sandbox::teamPower(server, server.account("veteran").player)) << "the viewer's own power";
     t.readUTF();
     EXPECT_EQ(t.readUTF(), bot.name);
     int32_t sum = 0;

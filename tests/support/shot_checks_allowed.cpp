@@ -16,8 +16,9 @@ const std::vector<Allowed>& allowed() {
         {"contrast", "heroes_star_up", "(HeroStarUPTip) has",
          "a growth line's new figure is in its green format beside a red label on the light page: no backdrop suits "
          "both"},
-        {"contrast", "heroes_attributes", "\" +45\" (ScrollController) has",
-         "an attribute's bonus is in the bonus green beside dark and red labels on one plate: no backdrop suits all"},
+        {"contrast", "heroes_attributes", "\" +",
+         "an attribute's bonus (\" +40\") is in the bonus green beside dark and red labels on one plate: no backdrop "
+         "suits all"},
         {"contrast", "promotions_", "\"奖励:\" (ScrollController) has",
          "a fund row's reward label is in its orange format beside the dark condition line on one light row: no "
          "backdrop suits both"},

@@ -1,6 +1,8 @@
 // Journey: a new role's road from the home screen to stage 1-4, tapping only inside the tutorial's frames: recruit,
 // line-up, 1-1, level 2, gear, 1-2, level 3, line-up, 1-3, level 4, recruit, line-up, 1-4. A tap beside a frame does
 // nothing, and a lost stage is framed again. Every frame is shot at the journey's screen size.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
@@ -127,7 +129,8 @@ class FirstRoad : public TutorialJourney {
         until(
             [&] {
                 for (const sandbox::HeroState& h : server().account("new").player.heroes)
-                    if (sandbox::wornPieces(h) > 0) return shows("战力" + std::to_string(sandbox::heroPower(h)));
+                    if (std::ranges::any_of(h.gear, [](int32_t piece) { return piece != 0; }))
+                        return shows("战力" + std::to_string(sandbox::heroPower(server(), h)));
                 return false;
             },
             "the power with the piece worn");

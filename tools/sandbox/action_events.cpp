@@ -210,7 +210,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             const int waves = 3;
             w.i32(waves).i32(e.activityStage).i16(3).i32(stageTimeLimit).i32(1).i32(0);
             w.i8(0);  // no badges
-            writeLineUpFighters(w, p);
+            writeLineUpFighters(w, sandbox, p);
             for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
             const FightRewards rewards = activityRewards(sandbox, e.activityStage, e.fightPoint);
             // The drops as the difficulty promises them, with an empty entry between, as the server may send.

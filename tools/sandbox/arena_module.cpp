@@ -63,14 +63,14 @@ std::vector<HeroState> botHeroes(const LadderBot& b) {
 }
 
 // The one power of a bot, wherever it is shown: its team's, by the rule of every hero's power.
-int32_t botPower(const LadderBot& b) {
+int32_t botPower(const Sandbox& sandbox, const LadderBot& b) {
     int32_t sum = 0;
-    for (const HeroState& h : botHeroes(b)) sum += heroPower(h);
+    for (const HeroState& h : botHeroes(b)) sum += heroPower(sandbox, h);
     return sum;
 }
 
-void writeEntry(FieldWriter& w, const LadderBot& b) {
-    w.text(b.id).i16(b.icon).i8(3).i32(b.rank).text(b.name).i16(b.level).i32(botPower(b)).i32(b.rank * 2);
+void writeEntry(FieldWriter& w, const Sandbox& sandbox, const LadderBot& b) {
+    w.text(b.id).i16(b.icon).i8(3).i32(b.rank).text(b.name).i16(b.level).i32(botPower(sandbox, b)).i32(b.rank * 2);
 }
 
 void sendLadder(Sandbox& sandbox, Session& session) {
@@ -83,7 +83,7 @@ void sendLadder(Sandbox& sandbox, Session& session) {
     for (const LadderBot& b : arena.bots) ladder.push_back(&b);
     std::stable_sort(ladder.begin(), ladder.end(), [](auto* a, auto* b) { return a->rank < b->rank; });
     w.i8(static_cast<int32_t>(ladder.size()));
-    for (const LadderBot* b : ladder) writeEntry(w, *b);
+    for (const LadderBot* b : ladder) writeEntry(w, sandbox, *b);
     w.i8(0);
     // The opponents: those ranked near the player.
     std::vector<const LadderBot*> near;
@@ -91,9 +91,16 @@ void sendLadder(Sandbox& sandbox, Session& session) {
         if (std::abs(b->rank - me.rank) <= 6) near.push_back(b);
     }
     w.i8(static_cast<int32_t>(near.size()));
-    for (const LadderBot* b : near) writeEntry(w, *b);
+    for (const LadderBot* b : near) writeEntry(w, sandbox, *b);
     const int64_t cd = std::max<int64_t>(0, me.cooldownEnds - sandbox.now());
-    w.i16(p.imageID).i8(3).i32(me.rank).text(p.name).i16(p.level).i32(teamPower(p)).i32(me.rank * 2).i32(me.merit);
+    w.i16(p.imageID)
+        .i8(3)
+        .i32(me.rank)
+        .text(p.name)
+        .i16(p.level)
+        .i32(teamPower(sandbox, p))
+        .i32(me.rank * 2)
+        .i32(me.merit);
     w.i8(arena.maxAttempts).i8(me.attemptsLeft).i32(static_cast<int32_t>(cd)).i32(arena.clearCost).i32(p.vip);
     session.send(wire::PVP, wire::PVP_VIEW, w);
 }
@@ -108,11 +115,11 @@ void sendGoods(Sandbox& sandbox, Session& session) {
     session.send(wire::PVP, wire::PVP_UPDATE_AWARD, w);
 }
 // The bot's team in the fight: its heroes held back, and the fourth place empty.
-void writeBotTeam(FieldWriter& w, const LadderBot& b) {
+void writeBotTeam(FieldWriter& w, const Sandbox& sandbox, const LadderBot& b) {
     w.i8(4);
     int i = 0;
     for (const HeroState& h : botHeroes(b)) {
-        Fighter f = heroOf(h);
+        Fighter f = heroOf(sandbox, h);
         f.name = b.name + std::to_string(++i);
         f.life /= 3;
         f.attack /= 2;
@@ -128,7 +135,9 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
     auto bot = std::find_if(bots.begin(), bots.end(), [&](const LadderBot& b) { return b.id == id; });
     const std::vector<HeroState> team = bot != bots.end() ? botHeroes(*bot) : std::vector<HeroState>{};
     FieldWriter w;
-    w.i32(teamPower(sandbox.account(session.account).player)).text(id).text(bot != bots.end() ? bot->name : "");
+    w.i32(teamPower(sandbox, sandbox.account(session.account).player))
+        .text(id)
+        .text(bot != bots.end() ? bot->name : "");
     w.i8(4);
     for (size_t i = 0; i < 4; ++i) {
         if (i >= team.size()) {
@@ -136,7 +145,7 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
             continue;
         }
         const HeroState& h = team[i];
-        w.text(bot->name + std::to_string(i + 1)).i8(3).i32(heroPower(h)).i16(h.iconID).i16(1 << i);
+        w.text(bot->name + std::to_string(i + 1)).i8(3).i32(heroPower(sandbox, h)).i16(h.iconID).i16(1 << i);
         w.i8(h.isInTeam).i16(h.level).i32(h.stars);
     }
     session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
@@ -226,7 +235,7 @@ void sendRewardRules(Sandbox& sandbox, Session& session) {
 
 // The trial and purification roads look up the player's own id: both powers are the player's team's.
 void sendPlayerLook(Sandbox& sandbox, Session& session) {
-    const int32_t power = teamPower(sandbox.account(session.account).player);
+    const int32_t power = teamPower(sandbox, sandbox.account(session.account).player);
     FieldWriter w;
     w.i16(101).i32(power).i32(power);
     w.i32(2).text("力量").i32(120).text("智力").i32(80);
@@ -259,7 +268,7 @@ void startChallenge(Sandbox& sandbox, Session& session, int32_t rank) {
     me.cooldownEnds = sandbox.now() + arena.cooldownSeconds;
     me.fighting = bot->id;
     FieldWriter w;
-    writePvpSetup(w, sandbox.account(session.account).player, *bot);
+    writePvpSetup(w, sandbox, sandbox.account(session.account).player, *bot);
     session.send(wire::PVP, wire::PVP_FIGHT, w);
 }
 
@@ -305,12 +314,12 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
 }  // namespace
 
 // The arena's fight set-up: one wave of the bot's team.
-void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b) {
+void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const LadderBot& b) {
     w.i32(1).i32(arenaTimeLimit).i32(arenaLimitT).i32(100);
     w.i8(0);  // no own badges
-    writeLineUpFighters(w, p);
+    writeLineUpFighters(w, sandbox, p);
     w.i8(0);  // no enemy badges
-    writeBotTeam(w, b);
+    writeBotTeam(w, sandbox, b);
 }
 
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {
@@ -400,7 +409,7 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
             playerOf(sandbox, session).trialFighting = true;
             FieldWriter w;
             w.i32(1);
-            writePvpSetup(w, sandbox.account(session.account).player, sandbox.arena.bots.front());
+            writePvpSetup(w, sandbox, sandbox.account(session.account).player, sandbox.arena.bots.front());
             w.i8(0);
             session.send(wire::PVP, command, w);
             return true;

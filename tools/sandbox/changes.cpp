@@ -119,7 +119,7 @@ void Changes::push() {
         pushSacrificeDot(sandbox_, session_);
     for (int32_t code : heroes_) {
         for (const HeroState& h : p_.heroes) {
-            if (h.code == code) pushHero(session_, h);
+            if (h.code == code) pushHero(sandbox_, session_, h);
         }
     }
     std::vector<std::pair<int, const StageState*>> found;

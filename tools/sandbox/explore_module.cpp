@@ -167,11 +167,11 @@ void sendLord(Session& session, const ExploreSandbox& s) {
     session.send(wire::JUNGLE, JUNGLE_VIEW_BOSS, w);
 }
 
-void sendFight(Session& session, const PlayerState& p, const ExploreSandbox& s) {
+void sendFight(const Sandbox& sandbox, Session& session, const PlayerState& p, const ExploreSandbox& s) {
     FieldWriter w;
     w.i32(1).i32(s.layer + 1).i16(1).i32(s.lordTimeLimit).i32(0).i32(100);
     w.i8(0);  // no badges
-    writeLineUpFighters(w, p);
+    writeLineUpFighters(w, sandbox, p);
     writeZombieWave(w, 1, true);
     // Drops: a count past five, an empty place, a single card.
     w.i8(3).i32(POTION).i32(7).i32(0).i32(10010005).i32(1);
@@ -245,7 +245,7 @@ bool handleExploreModule(Sandbox& sandbox, Session& session, int command, FieldR
                 return true;
             }
             s.fighting = true;
-            sendFight(session, p, s);
+            sendFight(sandbox, session, p, s);
             return true;
         case JUNGLE_FIGHT_AWARD: {
             const int32_t result = in.i8();

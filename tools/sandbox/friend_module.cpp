@@ -58,7 +58,7 @@ void writeAnyPlayer(Sandbox& sandbox, FieldWriter& w, const std::string& id) {
                  .level = p.level,
                  .vip = p.vip,
                  .image = p.imageID,
-                 .fightPower = teamPower(p),
+                 .fightPower = teamPower(sandbox, p),
                  .bestRank = arena == sandbox.arena.players.end() ? 0 : arena->second.best};
     }
     writePlayer(w, entry);
@@ -145,7 +145,7 @@ FieldWriter writeNoteBoard(Sandbox& sandbox, const std::string& account, const s
         .text(ownerName.empty() ? p.name : ownerName)
         .i16(p.imageID)
         .i8(3)
-        .i32(teamPower(p))
+        .i32(teamPower(sandbox, p))
         .i32(0)
         .i32(0);
     w.i32(static_cast<int32_t>(s.notes.size()));

@@ -86,7 +86,7 @@ bool equip(Sandbox& sandbox, Session& session, int command, int32_t heroID, int3
     changes.hero(h->code);
     changes.push();
     session.send(wire::PET, command, FieldWriter().i32(heroID).i8(index + 1).i32(item).i16(equipmentIcon(item)));
-    pushHeroAttributes(session, *h);
+    pushHeroAttributes(sandbox, session, *h);
     return true;
 }
 
@@ -101,7 +101,7 @@ void unload(Sandbox& sandbox, Session& session, int32_t heroID, int32_t requestS
     worn = 0;
     changes.push();
     session.send(wire::PET, PET_UNLOAD, FieldWriter().i32(heroID).i8(index + 1));
-    pushHeroAttributes(session, *h);
+    pushHeroAttributes(sandbox, session, *h);
 }
 
 // A raise costs gold coins and stops at the skill's top, at the hero's level, and past its star level without the

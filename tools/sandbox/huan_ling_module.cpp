@@ -124,7 +124,7 @@ void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply
     w.i32(DRAWS[supply]);
     for (int32_t n = 0; n < DRAWS[supply]; ++n) {
         // A new role's first free summons bring the heroes its guided line-ups expect.
-        if (n == 0 && roadSummon(session, p, supply)) {
+        if (n == 0 && roadSummon(sandbox, session, p, supply)) {
             const HeroState& h = p.heroes.back();
             w.i16(h.iconID).text(roadHeroName(supply)).i8(h.quality).i32(10010000 + h.code).i32(1);
             w.flag(true).i32(h.resID).flag(false).i32(1);
@@ -143,7 +143,7 @@ void summon(Sandbox& sandbox, Session& session, Changes& changes, int32_t supply
                 changes.hero(h.code);
             }
             if (!owned) {
-                giveHero(session, p, tableHero(sandbox, h.code));
+                giveHero(sandbox, session, p, tableHero(sandbox, h.code));
             }
             w.i16(h.iconID).text(h.name).i8(h.quality).i32(10010000 + h.code).i32(1);
             w.flag(true).i32(h.resID).flag(owned).i32(1);

@@ -49,7 +49,7 @@ std::vector<ServerAimState>& serverAims(Sandbox& sandbox, const std::string& acc
     return at->second;
 }
 
-void pushRanking(Session& session, const PlayerState& p, int command) {
+void pushRanking(const Sandbox& sandbox, Session& session, const PlayerState& p, int command) {
     FieldWriter w;
     const int32_t n = command == CMD_MAIN_NUM_RANK ? 5 : 8;
     w.i32(n);
@@ -66,7 +66,7 @@ void pushRanking(Session& session, const PlayerState& p, int command) {
         w.i32(n + 3).i32(100);
     }
     if (command == CMD_PET_RANK) w.text(p.name);
-    w.i32(command == CMD_PET_RANK ? teamPower(p) : command == CMD_LEVEL_RANK ? p.level : 40);
+    w.i32(command == CMD_PET_RANK ? teamPower(sandbox, p) : command == CMD_LEVEL_RANK ? p.level : 40);
     session.push(wire::LIST, command, w);
 }
 
@@ -103,7 +103,7 @@ bool handleListModule(Sandbox& sandbox, Session& session, int command, FieldRead
         case CMD_MAIN_NUM_RANK:
         case CMD_SUB_NUM_RANK:
             in.end();
-            pushRanking(session, p, command);
+            pushRanking(sandbox, session, p, command);
             return true;
         case CMD_VIW_SERVER_AIM:
             in.end();

@@ -56,7 +56,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
 
 // The arena's fight set-up against a bot; the camp war's fights use it as well.
 struct LadderBot;
-void writePvpSetup(FieldWriter& w, const PlayerState& p, const LadderBot& b);
+void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const LadderBot& b);
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -317,18 +317,15 @@ constexpr int CLEAN_VIEW_DATA = 1, CLEAN_VIEW = 2, CLEAN_FIGHT = 3, CLEAN_FIGHT_
 }  // namespace wire
 
 // A hero's update pushed on the pack module, in the record form of the post-login state.
-void pushHero(Session& session, const HeroState& h);
+void pushHero(const Sandbox& sandbox, Session& session, const HeroState& h);
 // A hero the account gains, pushed as an addition; the account's record of it.
-HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h);
+HeroState& giveHero(const Sandbox& sandbox, Session& session, PlayerState& p, const HeroState& h);
 // A new level-1 hero as the hero table has it: its name, quality, figure and two skills; the icon follows the code.
 HeroState tableHero(const Sandbox& sandbox, int32_t code);
 // The line-up by place, null where a place is empty.
 std::array<const HeroState*, 4> lineUpOf(const PlayerState& p);
 // A hero's power and attribute lists pushed on the pack module after its gear changed.
-void pushHeroAttributes(Session& session, const HeroState& h);
-// What each worn piece adds to physical attack, in the attribute lists and in fights.
-constexpr int32_t GEAR_ATTACK = 15;
-int32_t wornPieces(const HeroState& h);
+void pushHeroAttributes(const Sandbox& sandbox, Session& session, const HeroState& h);
 // The next star: evolution points and pieces of the star material it takes, for a hero of so many stars.
 constexpr int32_t STAR_MATERIAL = 10060001, MAX_STARS = 5;
 constexpr int32_t starPointsNeeded(int32_t stars) {
@@ -387,9 +384,9 @@ bool handlePlayerModule(Sandbox& sandbox, Session& session, int command, FieldRe
 int32_t tutorialSectionOf(const PlayerState& p);
 void pushTutorialSection(Session& session, const PlayerState& p);
 // The first free summon of supply 0 or 1 on the road: adds and pushes its hero, false when the draw is ordinary.
-bool roadSummon(Session& session, PlayerState& p, int32_t supply);
+bool roadSummon(const Sandbox& sandbox, Session& session, PlayerState& p, int32_t supply);
 const char* roadHeroName(int32_t supply);
-void roadLevelUp(Session& session, PlayerState& p);
+void roadLevelUp(const Sandbox& sandbox, Session& session, PlayerState& p);
 
 // A stage's fight: its set-up, result and closing dialogue. Tests shorten the waves' time limit to lose a fight.
 inline int32_t stageTimeLimit = 90;
@@ -406,24 +403,41 @@ struct Fighter {
     bool monster = false;
     bool boss = false;
     int32_t attack = 0, defence = 0, life = 0, speed = 60;
-    int32_t dodge = 0;                                // per mille
+    // The magic figures where they differ from attack and defence (a hero's gear), else -1.
+    int32_t magicAttack = -1, magicDefence = -1;
+    int32_t dodge = 0;  // per mille
+    // Values added at single attribute codes (a hero's gear: critical, critical multiple, ...).
+    std::vector<std::pair<int32_t, int32_t>> added;
     std::vector<std::pair<int32_t, int32_t>> skills;  // id, level; the general attack first
 };
 void writeFighter(FieldWriter& w, const Fighter& f);
-Fighter heroOf(const HeroState& h);
-// A hero's figures by level and stars, as its fights, its attribute lists and its power all take them.
+// A hero as a fighter: its own figures with what its worn gear adds.
+Fighter heroOf(const Sandbox& sandbox, const HeroState& h);
+// A hero's own figures by level and stars, and its own attribute list of them.
 struct HeroFigures {
     int32_t attack = 0, defence = 0, life = 0, strength = 0, intellect = 0, physique = 0;
 };
 HeroFigures heroFigures(const HeroState& h);
 std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h);
+// What a hero's worn pieces add, summed by attribute code in code order, from the equipment table the client's gear
+// tip reads.
+std::vector<std::pair<int32_t, int32_t>> gearAttributes(const Sandbox& sandbox, const HeroState& h);
+// A hero's finished figures: its own and its gear's values by code, each triple (base, rate in ten-thousandths,
+// flat) folded as the hero screen folds it. Its fights and its power both take these.
+struct HeroTotals {
+    double physicalAttack = 0, magicAttack = 0, physicalDefence = 0, magicDefence = 0, life = 0;
+    double strength = 0, intellect = 0, physique = 0;
+    // The gear's values at the codes outside the triples (critical, dodge, critical multiple, ...).
+    std::vector<std::pair<int32_t, int32_t>> gearSingles;
+};
+HeroTotals heroTotals(const Sandbox& sandbox, const HeroState& h);
 // The one power figure: a hero's, and the line-up's sum wherever a reply shows the player's.
-int32_t heroPower(const HeroState& h);
-int32_t teamPower(const PlayerState& p);
+int32_t heroPower(const Sandbox& sandbox, const HeroState& h);
+int32_t teamPower(const Sandbox& sandbox, const PlayerState& p);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // Pieces of the fight messages that other fight kinds share.
-void writeLineUpFighters(FieldWriter& w, const PlayerState& p);
+void writeLineUpFighters(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p);
 void writeZombieWave(FieldWriter& w, int wave, bool last);
 // The hard stage 1-2 is the showcase: one wave of monsters that charm, freeze, stun, summon and carry an aura.
 constexpr int32_t SHOWCASE_STAGE = 1102;
@@ -462,7 +476,7 @@ void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const St
 // A chapter's chest is earned once every one of its stages has three stars.
 bool chestEarned(const ChapterState& c);
 // One hero as the pack and player modules write it: its instance id, then its block.
-void writeHero(FieldWriter& w, const HeroState& h);
+void writeHero(FieldWriter& w, const Sandbox& sandbox, const HeroState& h);
 
 // The game settings that the server keeps: pushed after every login.
 void pushGameSettings(Sandbox& sandbox, Session& session);

@@ -45,7 +45,7 @@ std::string use(Session& session, Changes& changes, int32_t code, int32_t count,
         }
         int32_t copies = count;
         if (!owned) {
-            giveHero(session, p, tableHero(changes.sandbox(), heroCode));
+            giveHero(changes.sandbox(), session, p, tableHero(changes.sandbox(), heroCode));
             --copies;
         } else {
             changes.hero(heroCode);

@@ -1,6 +1,9 @@
 // Module 3, a stage's fight: the set-up of heroes and zombie waves, the rewards of a result, the closing dialogue.
 // Written field by field from the sample tables' ids.
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <map>
 
 #include "platform/numbers.h"
 #include "sandbox/changes.h"
@@ -67,13 +70,18 @@ void writeFighterBody(FieldWriter& w, const Fighter& f) {
     w.text(f.name).i16(f.level).i16(f.career).i8(f.place);
     for (int code = 1; code <= ATTRIBUTES; ++code) {
         int32_t v = 0;
-        if (code == 1 || code == 10) v = f.attack;
-        if (code == 4 || code == 13) v = f.defence;
+        if (code == 1) v = f.attack;
+        if (code == 10) v = f.magicAttack >= 0 ? f.magicAttack : f.attack;
+        if (code == 4) v = f.defence;
+        if (code == 13) v = f.magicDefence >= 0 ? f.magicDefence : f.defence;
         if (code == 22) v = 80;  // critical
         if (code == 23) v = f.dodge;
         if (code == 24) v = 100;  // attack speed
         if (code == 26 || code == 27) v = f.life;
         if (code == 28) v = 15000;  // critical multiple, ten-thousandths
+        for (auto [at, value] : f.added) {
+            if (at == code) v += value;
+        }
         w.i32(v);
     }
     w.i16(f.resID);
@@ -124,20 +132,60 @@ std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h) {
             {16, f.intellect}, {21, f.physique}, {22, 80},        {24, 100},      {26, f.life}};
 }
 
-int32_t heroPower(const HeroState& h) {
-    const HeroFigures f = heroFigures(h);
-    return (f.attack + wornPieces(h) * GEAR_ATTACK) * 3 + f.defence * 4 + f.life / 5 + f.strength + f.intellect +
-           f.physique;
+std::vector<std::pair<int32_t, int32_t>> gearAttributes(const Sandbox& sandbox, const HeroState& h) {
+    std::map<int32_t, int32_t> sum;
+    for (int32_t piece : h.gear) {
+        if (piece == 0) continue;
+        for (auto [code, value] : sandbox.tables.item(piece).attributes) {
+            if (code >= 1 && code <= ATTRIBUTES) sum[code] += value;
+        }
+    }
+    return {sum.begin(), sum.end()};
 }
 
-int32_t teamPower(const PlayerState& p) {
+HeroTotals heroTotals(const Sandbox& sandbox, const HeroState& h) {
+    std::array<double, ATTRIBUTES + 1> own{}, all{};
+    for (auto [code, value] : heroAttributes(h)) {
+        own[static_cast<size_t>(code)] = value;
+        all[static_cast<size_t>(code)] = value;
+    }
+    HeroTotals t;
+    for (auto [code, value] : gearAttributes(sandbox, h)) all[static_cast<size_t>(code)] += value;
+    auto at = [&](int code) { return all[static_cast<size_t>(code)]; };
+    // base x (1 + rate / 10000) + flat, in this order.
+    auto triple = [&](int base, int rate, int flat) { return at(base) * (1 + at(rate) / 10000) + at(flat); };
+    t.physicalAttack = triple(1, 2, 3);
+    t.physicalDefence = triple(4, 5, 6);
+    t.magicAttack = triple(10, 11, 12);
+    t.magicDefence = triple(13, 14, 15);
+    t.life = triple(26, 29, 30);
+    t.strength = at(7);
+    t.intellect = at(16);
+    t.physique = at(21);
+    constexpr int FOLDED[] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 26, 27, 29, 30};
+    for (int code = 1; code <= ATTRIBUTES; ++code) {
+        const double gear = all[static_cast<size_t>(code)] - own[static_cast<size_t>(code)];
+        if (gear == 0 || std::find(std::begin(FOLDED), std::end(FOLDED), code) != std::end(FOLDED)) continue;
+        t.gearSingles.push_back({code, toInt32(gear)});
+    }
+    return t;
+}
+
+int32_t heroPower(const Sandbox& sandbox, const HeroState& h) {
+    const HeroTotals t = heroTotals(sandbox, h);
+    // Both attacks and both defences count by their mean, so that a piece of either kind raises it.
+    const double attack = (t.physicalAttack + t.magicAttack) / 2, defence = (t.physicalDefence + t.magicDefence) / 2;
+    return toInt32(attack * 3 + defence * 4 + t.life / 5 + t.strength + t.intellect + t.physique);
+}
+
+int32_t teamPower(const Sandbox& sandbox, const PlayerState& p) {
     int32_t sum = 0;
     for (const HeroState* h : lineUpOf(p))
-        if (h) sum += heroPower(*h);
+        if (h) sum += heroPower(sandbox, *h);
     return sum;
 }
 
-Fighter heroOf(const HeroState& h) {
+Fighter heroOf(const Sandbox& sandbox, const HeroState& h) {
     Fighter f;
     f.code = h.code;
     f.name = "英雄" + std::to_string(h.code);
@@ -146,10 +194,13 @@ Fighter heroOf(const HeroState& h) {
     f.place = h.isInTeam;
     f.resID = h.resID;
     f.icon = h.iconID;
-    const HeroFigures figures = heroFigures(h);
-    f.attack = figures.attack + wornPieces(h) * GEAR_ATTACK;
-    f.defence = figures.defence;
-    f.life = figures.life;
+    const HeroTotals t = heroTotals(sandbox, h);
+    f.attack = toInt32(t.physicalAttack);
+    f.defence = toInt32(t.physicalDefence);
+    f.life = toInt32(t.life);
+    if (toInt32(t.magicAttack) != f.attack) f.magicAttack = toInt32(t.magicAttack);
+    if (toInt32(t.magicDefence) != f.defence) f.magicDefence = toInt32(t.magicDefence);
+    f.added = t.gearSingles;
     const int32_t general = f.career == 2 ? GENERAL_SHOT : (f.career == 8 ? GENERAL_BOLT : GENERAL_MELEE);
     f.skills.push_back({general, 1});
     for (size_t i = 0; i < h.skills.size(); ++i) {
@@ -177,14 +228,14 @@ Fighter zombie(int32_t code, int32_t place, int wave, bool boss) {
 }
 }  // namespace
 
-void writeLineUpFighters(FieldWriter& w, const PlayerState& p) {
+void writeLineUpFighters(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p) {
     w.i8(4);
     for (const HeroState* h : lineUpOf(p)) {
         if (!h) {
             w.i32(0);
             continue;
         }
-        writeFighter(w, heroOf(*h));
+        writeFighter(w, heroOf(sandbox, *h));
     }
 }
 
@@ -207,7 +258,7 @@ void writeStageFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerSt
     const int waves = 2;
     w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
     w.i8(0);  // no badges
-    writeLineUpFighters(w, p);
+    writeLineUpFighters(w, sandbox, p);
     for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
     writeSetupDrops(w, sandbox, stageID);
 }
@@ -237,7 +288,7 @@ void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const Playe
     // Time for every skill to come round.
     w.i32(1).i32(stageID).i16(1).i32(std::max(stageTimeLimit, 240)).i32(1).i32(0);
     w.i8(0);  // no badges
-    writeLineUpFighters(w, p);
+    writeLineUpFighters(w, sandbox, p);
     w.i8(5);
     writeFighter(w, showcaseMonster(211, "妖姬", 0, 201, 2600, {{BITE, 1}, {CHARM, 1}}));
     writeFighter(w, showcaseMonster(212, "冰尸", 1, 203, 2600, {{SPIT, 1}, {FREEZE, 1}}));
@@ -245,7 +296,7 @@ void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const Playe
     Fighter healer = showcaseMonster(216, "巫医", 2, 203, 2400, {{SPIT, 1}, {HEAL, 1}, {STONE_SKIN, 1}});
     healer.dodge = 300;
     writeFighter(w, healer);
-    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 2600, {{BITE, 1}, {STUN, 1}}));
+    writeFighter(w, showcaseMonster(213, "重锤", 3, 202, 3200, {{BITE, 1}, {STUN, 1}}));
     Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{BITE, 1}, {SUMMON, 1}, {HORDE, 1}});
     lord.boss = true;
     writeFighter(w, lord);
@@ -364,7 +415,7 @@ void gainExperience(Changes& changes, int32_t gained) {
         .i32(LEVEL_UP_DIAMONDS)
         .i32(LEVEL_UP_GOLD);
     w.i8(feature).i32(1).i32(POTION).text(potion.name).i16(potion.icon).i8(potion.quality).i32(LEVEL_UP_POTIONS);
-    roadLevelUp(changes.session(), p);
+    roadLevelUp(changes.sandbox(), changes.session(), p);
     changes.session().send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
 }
 

@@ -154,34 +154,24 @@ void writeChapters(FieldWriter& w, const Sandbox& sandbox, const std::vector<Cha
     }
 }
 
-void writePack(FieldWriter& w, const PlayerState& p) {
-    w.i32(static_cast<int32_t>(p.heroes.size()));
-    for (const HeroState& h : p.heroes) writeHero(w, h);
-    w.i32(static_cast<int32_t>(p.items.size()));
-    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
-}
-}  // namespace
-
-int32_t wornPieces(const HeroState& h) {
-    int32_t worn = 0;
-    for (int slot = 0; slot < GEAR_SLOTS && slot < static_cast<int>(h.gear.size()); ++slot) {
-        if (h.gear[static_cast<size_t>(slot)] != 0) ++worn;
-    }
-    return worn;
-}
-
-void writeAttributes(FieldWriter& w, const HeroState& h) {
-    const auto list = heroAttributes(h);
+void writeAttributes(FieldWriter& w, const std::vector<std::pair<int32_t, int32_t>>& list) {
     w.i8(static_cast<int32_t>(list.size()));
     for (auto [type, value] : list) w.i32(type).i32(value);
 }
 
-// What the worn gear adds: a little physical attack for each piece.
-void writeGearBonus(FieldWriter& w, const HeroState& h) {
-    const int32_t worn = wornPieces(h);
-    w.i8(worn > 0 ? 1 : 0);
-    if (worn > 0) w.i32(1).i32(worn * GEAR_ATTACK);
+// The hero's own attribute list, then what its worn gear adds, as the equipment table has each piece.
+void writeAttributeBlock(FieldWriter& w, const Sandbox& sandbox, const HeroState& h) {
+    writeAttributes(w, heroAttributes(h));
+    writeAttributes(w, gearAttributes(sandbox, h));
 }
+
+void writePack(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p) {
+    w.i32(static_cast<int32_t>(p.heroes.size()));
+    for (const HeroState& h : p.heroes) writeHero(w, sandbox, h);
+    w.i32(static_cast<int32_t>(p.items.size()));
+    for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
+}
+}  // namespace
 
 int32_t equipmentIcon(int32_t code) {
     // The picture numbers of the sample equipment table: 3k0 + n for gear kind k + 1, 36n badges, 37n crystals.
@@ -192,11 +182,10 @@ int32_t equipmentIcon(int32_t code) {
     return 300;
 }
 
-void writeHero(FieldWriter& w, const HeroState& h) {
-    w.i32(h.code).i32(h.code).i32(heroPower(h)).i8(h.isInTeam).i16(h.level);
+void writeHero(FieldWriter& w, const Sandbox& sandbox, const HeroState& h) {
+    w.i32(h.code).i32(h.code).i32(heroPower(sandbox, h)).i8(h.isInTeam).i16(h.level);
     w.text(std::to_string(h.exp)).text(std::to_string(heroExpNeeded(h.level)));
-    writeAttributes(w, h);
-    writeGearBonus(w, h);
+    writeAttributeBlock(w, sandbox, h);
     const int32_t points = starPointsNeeded(h.stars), material = starMaterialNeeded(h.stars);
     w.i32(h.stars).flag(h.evolution >= points).i32(0);
     w.i32(1).i16(216).text("献祭之魂").i8(4).i32(STAR_MATERIAL).i32(material);
@@ -232,10 +221,10 @@ void writeSkills(FieldWriter& w, const HeroState& h) {
     }
 }
 
-void pushHero(Session& session, const HeroState& h) {
+void pushHero(const Sandbox& sandbox, Session& session, const HeroState& h) {
     FieldWriter w;
     w.i8(1);  // an update of a hero the client holds
-    writeHero(w, h);
+    writeHero(w, sandbox, h);
     session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
 }
 
@@ -254,11 +243,11 @@ HeroState tableHero(const Sandbox& sandbox, int32_t code) {
     return h;
 }
 
-HeroState& giveHero(Session& session, PlayerState& p, const HeroState& h) {
+HeroState& giveHero(const Sandbox& sandbox, Session& session, PlayerState& p, const HeroState& h) {
     p.heroes.push_back(h);
     FieldWriter w;
     w.i8(0);  // an addition
-    writeHero(w, h);
+    writeHero(w, sandbox, h);
     session.send(wire::PACK, wire::PET_PACKAGE_UPDATE, w);
     return p.heroes.back();
 }
@@ -271,11 +260,10 @@ std::array<const HeroState*, 4> lineUpOf(const PlayerState& p) {
     return team;
 }
 
-void pushHeroAttributes(Session& session, const HeroState& h) {
+void pushHeroAttributes(const Sandbox& sandbox, Session& session, const HeroState& h) {
     FieldWriter w;
-    w.i32(h.code).i32(heroPower(h));
-    writeAttributes(w, h);
-    writeGearBonus(w, h);
+    w.i32(h.code).i32(heroPower(sandbox, h));
+    writeAttributeBlock(w, sandbox, h);
     session.send(wire::PACK, wire::UPDATE_PLAYER_PET_ATT, w);
 }
 
@@ -295,7 +283,7 @@ void PlayerModule::sendGoHome(Sandbox& sandbox, Session& session) {
     writeTeam(w, p);
     writeChapters(w, sandbox, p.normal);
     writeChapters(w, sandbox, p.hard);
-    writePack(w, p);
+    writePack(w, sandbox, p);
     session.send(wire::PLAYER, wire::GO_HOME, w);
     // Sound and chat stay off until the game settings arrive.
     pushGameSettings(sandbox, session);

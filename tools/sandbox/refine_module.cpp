@@ -115,7 +115,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 changes.hero(code);
                 changes.push();
             } else {
-                owned = &giveHero(session, p, tableHero(sandbox, code));
+                owned = &giveHero(sandbox, session, p, tableHero(sandbox, code));
             }
             // Every target code of the table has an entry on the client, so the owned block follows.
             session.send(wire::REFINE, CMD_SACRIFICE,

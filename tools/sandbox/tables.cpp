@@ -13,6 +13,7 @@ namespace sandbox {
 
 namespace {
 constexpr size_t MAX_TABLE = 16u << 20;
+constexpr int EQUIP_ATTRIBUTES = 5;
 
 uint32_t be32(const platform::Bytes& b, size_t at) {
     if (at + 4 > b.size()) throw std::runtime_error("cut");
@@ -89,10 +90,16 @@ void Tables::load(const std::string& packageDir) {
                                        .value1 = number(row, "value1")};
     }
     for (const auto& row : rowsOf(tableText(dir + "equip.txb"))) {
-        items_[number(row, "id")] = {.name = cell(row, "name"),
-                                     .icon = number(row, "picture_index"),
-                                     .quality = number(row, "color_type"),
-                                     .price = number(row, "sellprice")};
+        ItemRow& piece = items_[number(row, "id")];
+        piece = {.name = cell(row, "name"),
+                 .icon = number(row, "picture_index"),
+                 .quality = number(row, "color_type"),
+                 .price = number(row, "sellprice")};
+        // Five attribute columns; -1 leaves one empty, as the client's gear tip reads them.
+        for (int n = 1; n <= EQUIP_ATTRIBUTES; ++n) {
+            const int32_t code = number(row, "att" + std::to_string(n));
+            if (code != -1) piece.attributes.push_back({code, number(row, "val" + std::to_string(n))});
+        }
     }
     for (const auto& row : rowsOf(tableText(dir + "dropgift.txb"))) {
         drops_[number(row, "drop_group")].push_back({number(row, "drop_id"), number(row, "drop_num")});

@@ -1,6 +1,7 @@
 #pragma once
 // The few columns of the packed data tables that the sandbox must agree on with the client: what a stage costs and
-// gives, what an item is called, sells for and holds, and a chapter's chest. Read from the package the client reads.
+// gives, what an item is called, sells for and holds, what a piece of gear adds, and a chapter's chest. Read from the
+// package the client reads.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,6 +20,8 @@ struct ItemRow {
     int32_t icon = 0, quality = 2;
     int32_t price = 0;   // what one piece sells for, 0 when it cannot be sold
     int32_t value1 = 0;  // a gift pack's drop group, a hero card's hero
+    // What a piece of equipment adds when worn: attribute code and value, in the table's column order.
+    std::vector<std::pair<int32_t, int32_t>> attributes{};
 };
 
 struct HeroRow {

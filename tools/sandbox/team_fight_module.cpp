@@ -25,13 +25,13 @@ PlayerState& stateOf(Sandbox& sandbox, Session& session) {
     return sandbox.account(session.account).player;
 }
 
-void writeWave(FieldWriter& w, const PlayerState* p, int32_t wave, int32_t waves) {
+void writeWave(FieldWriter& w, const Sandbox& sandbox, const PlayerState* p, int32_t wave, int32_t waves) {
     // The first wave's own limits follow and replace these.
     w.i32(wave).i32(waves).i16(0).i32(wave == 1 ? WAVE_SECONDS / 2 : WAVE_SECONDS).i32(1).i32(0);
     if (wave == 1 && p) {
         w.i32(POINT_ID).i16(MAP_INDEX).i32(WAVE_SECONDS).i32(1).i32(0);
         w.i8(0);  // no badges
-        writeLineUpFighters(w, *p);
+        writeLineUpFighters(w, sandbox, *p);
         w.i32(0);  // role resources
         w.i32(0);  // skill-effect resources
     }
@@ -44,7 +44,7 @@ void pushTeamFight(Sandbox& sandbox, int waves) {
         if (!account.hasRole) continue;
         fights()[name] = {.waves = waves, .wave = 1};
         FieldWriter w;
-        writeWave(w, &account.player, 1, waves);
+        writeWave(w, sandbox, &account.player, 1, waves);
         // Every session sees it; tests run one.
         sandbox.pushToAll(wire::TEAM, wire::CMD_TEAM_FIGHT_START, w);
         return;
@@ -66,7 +66,7 @@ bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, Fiel
             if (won && fight.wave > 0 && fight.wave < fight.waves) {
                 fight.wave += 1;
                 FieldWriter w;
-                writeWave(w, nullptr, fight.wave, fight.waves);
+                writeWave(w, sandbox, nullptr, fight.wave, fight.waves);
                 session.send(wire::TEAM, wire::CMD_TEAM_FIGHT_START, w);
                 return true;
             }

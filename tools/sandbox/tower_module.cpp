@@ -86,7 +86,7 @@ void sendFight(Sandbox& sandbox, Session& session, const TowerSandbox& t) {
     const int waves = 2;
     w.i32(waves).i32(6000 + t.curLayer).i16(1).i32(t.timeLimit).i32(1).i32(100);
     w.i8(0);  // no badges
-    writeLineUpFighters(w, sandbox.account(session.account).player);
+    writeLineUpFighters(w, sandbox, sandbox.account(session.account).player);
     for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
     // An empty entry, and a code no table knows, whose count is still on the wire.
     w.i8(4).i32(10020001).i32(2).i32(0).i32(UNKNOWN_DROP).i32(1).i32(10030001).i32(7);

@@ -92,7 +92,7 @@ Fighter introBoss() {
     return f;
 }
 
-void addHero(Session& session, PlayerState& p, const RoadHero& hero) {
+void addHero(const Sandbox& sandbox, Session& session, PlayerState& p, const RoadHero& hero) {
     if (heroOfCode(p, hero.code)) return;
     HeroState added{.code = hero.code,
                     .isInTeam = -1,
@@ -104,7 +104,7 @@ void addHero(Session& session, PlayerState& p, const RoadHero& hero) {
                     .skills = {hero.code * 100 + 1, hero.code * 100 + 2},
                     .gear = {},
                     .name = hero.name};
-    giveHero(session, p, added);
+    giveHero(sandbox, session, p, added);
 }
 }  // namespace
 
@@ -149,11 +149,11 @@ void pushTutorialSection(Session& session, const PlayerState& p) {
     session.send(wire::LOGIN, wire::STORY_EVENT, FieldWriter().i32(1).i32(section));
 }
 
-bool roadSummon(Session& session, PlayerState& p, int32_t supply) {
+bool roadSummon(const Sandbox& sandbox, Session& session, PlayerState& p, int32_t supply) {
     if (!p.tutorialRoad) return false;
     const RoadHero& hero = supply == 0 ? SUPPLY0_HERO : SUPPLY1_HERO;
     if (supply > 1 || heroOfCode(p, hero.code)) return false;
-    addHero(session, p, hero);
+    addHero(sandbox, session, p, hero);
     return true;
 }
 
@@ -161,9 +161,9 @@ const char* roadHeroName(int32_t supply) {
     return supply == 0 ? SUPPLY0_HERO.name : SUPPLY1_HERO.name;
 }
 
-void roadLevelUp(Session& session, PlayerState& p) {
+void roadLevelUp(const Sandbox& sandbox, Session& session, PlayerState& p) {
     if (!p.tutorialRoad) return;
-    if (p.level == 3) addHero(session, p, LEVEL3_HERO);
+    if (p.level == 3) addHero(sandbox, session, p, LEVEL3_HERO);
 }
 
 }  // namespace sandbox

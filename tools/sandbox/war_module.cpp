@@ -62,7 +62,12 @@ void sendCity(Sandbox& sandbox, Session& session) {
     for (const WarPlayer& o : players) {
         w.text(o.id).i16(o.icon).i8(2).text(o.name).i16(o.level).i32(o.power).i32(o.streak).flag(o.ownCamp).flag(false);
     }
-    w.i32(me.streak).i32(teamPower(p)).i32(me.points).i32(me.maxPoints).i32(cooldownLeft(sandbox, me)).i32(me.city);
+    w.i32(me.streak)
+        .i32(teamPower(sandbox, p))
+        .i32(me.points)
+        .i32(me.maxPoints)
+        .i32(cooldownLeft(sandbox, me))
+        .i32(me.city);
     session.send(wire::WAR, wire::CITY_INFO, w);
 }
 
@@ -138,7 +143,7 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
                         .power = other->power,
                         .rank = 0};
     FieldWriter w;
-    writePvpSetup(w, sandbox.account(session.account).player, bot);
+    writePvpSetup(w, sandbox, sandbox.account(session.account).player, bot);
     session.send(wire::WAR, wire::WAR_FIGHT, w);
 }
 

@@ -28,7 +28,7 @@ std::vector<BossDamageRow> rankedTable(const Sandbox& sandbox, const WorldBossSa
         const PlayerState& p = sandbox.accounts().at(account).player;
         rows.push_back({.name = p.name,
                         .roleID = p.playerID,
-                        .power = teamPower(p),
+                        .power = teamPower(sandbox, p),
                         .level = p.level,
                         .imageID = p.imageID,
                         .vip = p.vip,
@@ -133,7 +133,7 @@ void sendFight(Sandbox& sandbox, Session& session) {
     FieldWriter w;
     w.i32(1).i32(boss.bossID).i16(boss.mapIndex).i32(boss.timeLimit).i32(boss.limitT).i32(100);
     w.i8(0);  // no badges
-    writeLineUpFighters(w, sandbox.account(session.account).player);
+    writeLineUpFighters(w, sandbox, sandbox.account(session.account).player);
     w.i8(3).i32(0);
     writeFighter(w, bossFighter(boss));
     w.i32(0);

@@ -1,0 +1,109 @@
+// What worn gear adds, as the sandbox sends it: each piece's bonuses from the equipment table the client's gear tip
+// reads, and one power for a hero wherever a reply carries it. Read with the client's own readers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/net/g_bytes_array.h"
+#include "game/arena/arena_messages.h"
+#include "game/campaign/player_messages.h"
+#include "game/items/pack_messages.h"
+#include "sandbox/sandbox.h"
+#include "support/sandbox_replies.h"
+
+namespace {
+
+using sandbox::FieldWriter;
+
+// Attribute codes: physical attack, physical defence, life and its rate in ten-thousandths, magic attack.
+constexpr int32_t ATTACK = 1, DEFENCE = 4, MAGIC_ATTACK = 10, LIFE = 26, LIFE_RATE = 29;
+constexpr int32_t SWORD = 20010001, CAP = 20020001, ARMOUR = 20030002;
+
+class GearFigures : public SandboxFrames {
+  protected:
+    sandbox::PlayerState& veteran() { return server.account("veteran").player; }
+    void ask(int module, int command, const FieldWriter& fields = {}) {
+        out.clear();
+        request(session, module, command, fields);
+    }
+    Ref<GBytesArray> body(int module, int command) const {
+        for (const SandboxFrame& f : out) {
+            if (f.module != module || f.command != command) continue;
+            Ref<GBytesArray> in = takeBytesArray();
+            in->writeBytes(f.fields);
+            in->setPosition(0);
+            return in;
+        }
+        ADD_FAILURE() << "no reply " << module << "/" << command;
+        return takeBytesArray();
+    }
+    // The hero push (4/4) of this action.
+    HeroChange heroPush() const {
+        return readHeroChange(*body(4, 4), [](int32_t) { return true; });
+    }
+    // The hero's heroes as the post-login state's pack carries them.
+    std::vector<HeroWire> loginHeroes() {
+        out.clear();
+        sandbox::PlayerModule::sendGoHome(server, session);
+        return readGoHome(*body(3, 1)).pack.heroes;
+    }
+};
+
+std::vector<std::pair<int32_t, int32_t>> pairs(const std::vector<AttributeValue>& list) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const AttributeValue& a : list) out.push_back({a.Type, a.value});
+    return out;
+}
+
+TEST_F(GearFigures, TheHeroPushCarriesEachWornPiecesBonusesFromTheEquipmentTable) {
+    // Hero 1 wears the sword (+40 physical attack) and the cap (+15 physical defence).
+    auto first = loginHeroes();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0].gameID, 1);
+    EXPECT_EQ(pairs(first[0].block.attributes.Additional),
+              (std::vector<std::pair<int32_t, int32_t>>{{ATTACK, 40}, {DEFENCE, 15}}))
+        << "the sword's and the cap's rows, not a flat figure per piece";
+    // The armour adds defence, life and a life rate, and no attack.
+    ask(5, 1, FieldWriter().i32(1).i32(ARMOUR).i8(3));
+    const HeroChange pushed = heroPush();
+    EXPECT_EQ(pushed.gameID, 1);
+    EXPECT_EQ(pairs(pushed.block.attributes.Additional),
+              (std::vector<std::pair<int32_t, int32_t>>{{ATTACK, 40}, {DEFENCE, 65}, {LIFE, 300}, {LIFE_RATE, 500}}));
+    // The attribute push after the reply says the same, with the same power as the hero push.
+    Ref<GBytesArray> after = body(4, 21);
+    EXPECT_EQ(after->readInt(), 1);
+    EXPECT_EQ(after->readInt(), pushed.block.fightPower) << "one power in both pushes";
+    const AttributeBlock block = readAttributeBlock(*after);
+    EXPECT_EQ(pairs(block.Additional), pairs(pushed.block.attributes.Additional));
+    EXPECT_EQ(pairs(block.Attribute), pairs(pushed.block.attributes.Attribute)) << "the own list does not move";
+}
+
+TEST_F(GearFigures, PowerFollowsTheTablesBonusesAndAgreesAcrossReplies) {
+    // Level 32, three stars: attack 218, defence 62, life 2360, strength 118, intelligence 84, physique 120.
+    // Worn: sword (attack +40) and cap (defence +15); both attacks and both defences count by their mean.
+    // (218 + 258) / 2 * 3 + (77 + 62) / 2 * 4 + 2360 / 5 + 118 + 84 + 120 = 714 + 278 + 472 + 322
+    const int32_t expected = 1786;
+    const std::vector<HeroWire> heroes = loginHeroes();
+    ASSERT_FALSE(heroes.empty());
+    EXPECT_EQ(heroes[0].block.fightPower, expected);
+    // The mage's staff adds magic attack only, and still counts.
+    EXPECT_EQ(pairs(heroes[3].block.attributes.Additional),
+              (std::vector<std::pair<int32_t, int32_t>>{{MAGIC_ATTACK, 45}}));
+    // The line-up's power on the arena's own line is the sum of the four heroes' powers the pack holds.
+    int32_t sum = 0;
+    for (const HeroWire& h : heroes)
+        if (h.block.isInTeam >= 0 && h.block.isInTeam < 4) sum += h.block.fightPower;
+    ask(13, 1);
+    EXPECT_EQ(readLadderState(*body(13, 1)).selfInfo.fightPower, sum);
+    // Off comes the sword: the hero's power loses the sword's share, on every reply alike.
+    ask(5, 2, FieldWriter().i32(1).i8(1));
+    Ref<GBytesArray> after = body(4, 21);
+    after->readInt();
+    // (218 + 218) / 2 * 3 = 654
+    EXPECT_EQ(after->readInt(), expected - 60);
+    EXPECT_EQ(loginHeroes()[0].block.fightPower, expected - 60);
+    ask(13, 1);
+    EXPECT_EQ(readLadderState(*body(13, 1)).selfInfo.fightPower, sum - 60);
+}
+
+}  // namespace
