@@ -138,6 +138,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_TRUE(shows(" +45")) << "three worn pieces' physical attack in green";
     until([&] { return shows(firstHeroLine(server())); }, "the power of the attribute push");
     shot("heroes_attributes");
+    EXPECT_TRUE(shows(firstHeroLine(server()))) << "the drawn power line is the new one";
     // The arrow under the rows brings the last of the seventeen into view.
     frames(15);
     HeroValueTip& values = HeroValueTip::getInstance();
