@@ -50,10 +50,12 @@ class TextField : public Node {
     void setFieldSize(double w, double h);
 
     const std::string& text() const { return text_; }
-    void setText(const std::string& text);  // plain text; replaces the HTML text
+    // Virtual, so that a field that keeps its own copy of the text (the framework's) sees a change made through
+    // this class: otherwise its next drawing would put its old text back.
+    virtual void setText(const std::string& text);  // plain text; replaces the HTML text
     // "<font color='#RRGGBB' size='N'>", "<b>", "<br>" and entities; unknown tags are dropped, their text kept.
     const std::string& htmlText() const { return html_; }
-    void setHtmlText(const std::string& html);
+    virtual void setHtmlText(const std::string& html);
     int length() const;  // characters of the plain text
 
     const TextFormat& baseFormat() const { return base_; }

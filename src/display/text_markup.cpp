@@ -174,10 +174,16 @@ bool isOpening(char32_t c) {
     return opening.find(c) != std::u32string_view::npos;
 }
 
+bool unitAfterNumber(char32_t before, char32_t after) {
+    // "2秒", "10次", "3星": a Chinese unit or measure word stays on the line of its number.
+    return before >= U'0' && before <= U'9' && after >= 0x4E00 && after <= 0x9FFF;
+}
+
 }  // namespace
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (inWordRun(before) && inWordRun(after)) return false;
+    if (unitAfterNumber(before, after)) return false;
     return !isClosing(after) && !isOpening(before);
 }
 

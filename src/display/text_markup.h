@@ -21,7 +21,8 @@ struct StyledSpan {
 std::vector<StyledSpan> parseMarkup(const std::string& html);
 
 // A line may end between these two characters: not inside a run of digits, Latin letters and their signs ("VIP",
-// "140%"), not before closing punctuation ("。", "）") and not after opening punctuation ("（", "“").
+// "140%"), not between a number and the Chinese unit after it ("2秒"), not before closing punctuation ("。", "）")
+// and not after opening punctuation ("（", "“").
 bool mayBreakBetween(char32_t before, char32_t after);
 // A line of `count` characters has no room for the character after it: the index of the first character that goes
 // to the next line (`count` when the line may end right there). A line that is one unbreakable run breaks at

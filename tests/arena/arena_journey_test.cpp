@@ -124,6 +124,8 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
     ASSERT_TRUE(PVPExtrareward::getInstance().data);
     EXPECT_TRUE(PVPExtrareward::getInstance().data->isExtraTIP);
     EXPECT_EQ(PVPExtrareward::getInstance().data->newRank, first.sortRank);
+    // The shot waits out the stars' pop-in (1000 ms), in which a star is three times its size.
+    waitMs(1100);
     shot("arena_fight_result");
     waitMs(1500);
     tapText("确定");

@@ -83,6 +83,12 @@ TEST_F(Team, APushedTeamFightReportsEachWaveAndItsOkAsksForTheTeam) {
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
     EXPECT_EQ(account.wonLayout(), won);
+    if (won) {
+        // A team fight carries no stars: its title stands in the banner's middle, not over an empty lower half.
+        EXPECT_TRUE(account.starBounds().empty());
+        const display::Rect banner = account.bannerBounds(), title = account.titleBounds();
+        EXPECT_NEAR(title.y + title.height / 2, banner.y + banner.height / 2, 2);
+    }
     shot("team_fight_result");
     waitMs(1500);
     tapText("确定");

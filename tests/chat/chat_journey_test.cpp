@@ -138,6 +138,14 @@ TEST_F(ChatJourney, NoticesWipesAndOtherPlayersLinesLeaveTheTypedTextAlone) {
     server().pushToAll(C::TYPE_CHAT, C::CMD_CENTERINFO, sandbox::FieldWriter().text("夜行者获得了传说装备"));
     until([this] { return shows("夜行者获得了传说装备"); }, "the centre notice");
     until([this] { return shows("服务器将于今晚维护"); }, "the scrolling announcement");
+    // The line enters its window from the right edge: the shot waits until it reads whole in the strip.
+    SystemAnouncement& marquee = SystemAnouncement::getInstance();
+    until(
+        [&] {
+            const Ref<GTextField>& line = marquee.textField();
+            return line && line->x() >= 0 && line->x() + line->width() <= SystemAnouncement::WINDOW_W;
+        },
+        "the announcement whole in its window");
     shot("chat_notices");
 
     // A long name, a long line and a broken sequence from another player stay inside their row.

@@ -68,6 +68,8 @@ TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuation) 
         {"攻击提升140%", {"攻击提升", "140%"}},      // 攻击提升1|40%
         {"提升等级VIP", {"提升等级", "VIP"}},        // 提升等级VI|P
         {"造成伤害了。好", {"造成伤害", "了。好"}},  // 造成伤害了|。
+        {"眩晕目标2秒。", {"眩晕目标", "2秒。"}},    // 眩晕目标2|秒: a number keeps its unit
+        {"一二三四5级后", {"一二三四", "5级后"}},    // 一二三四5|级
         {"一二三四（五", {"一二三四", "（五"}},      // an opening bracket does not end a line
         {"一二三四(五", {"一二三四", "(五"}},        // nor does a Latin one
         {"一二三四五)", {"一二三四", "五)"}},        // a Latin closing bracket does not start one

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
+#include "display/stage.h"
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
@@ -34,6 +36,7 @@
 #include "game/login/select_server_ui_view.h"
 #include "game/recruit/supply_view.h"
 #include "game/tutorial/guide.h"
+#include "platform/bitmap.h"
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -175,6 +178,39 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the world map again");
     waitMs(1500);  // the level-up board's mask and board come in over the map
     shot("fight_back_on_map");
+}
+
+// On a 1024 x 768 screen the ground under the hero bar shows and the HUD is drawn at 1.0667: a portrait cell must not
+// pick up the top row of the cell below it in the HUD texture as a stroke under the icon.
+TEST_F(Fight, AHeroIconDrawsNothingOfTheNextPortraitUnderTheBar) {
+    JourneyStart tall;
+    tall.width = 1024;
+    tall.height = 768;
+    enterAsVeteran(tall);
+    openFirstStageFight();
+    readOpeningDialogue(FIGHT_FRAMES);
+    FightView& view = FightView::getInstance();
+    ASSERT_EQ(view.icons.size(), 4u);
+    const platform::Bitmap picture = stage().shot();
+    auto channelsApart = [](uint32_t a, uint32_t b) {
+        int most = 0;
+        for (int shift : {0, 8, 16, 24})
+            most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        return most;
+    };
+    // The portraits end at design y 642; the bar's panel ends above 640, so the rows below it are bare ground, the
+    // same as beside the bar.
+    const display::Point top = toStage(0, 640);
+    const display::Point bottom = toStage(0, 646);
+    for (int i = 0; i < 2; ++i) {
+        const int x = static_cast<int>(toStage(288 + 128 * i + 12, 0).x);
+        const int beside = static_cast<int>(toStage(150, 0).x);
+        for (int y = static_cast<int>(top.y); y <= static_cast<int>(bottom.y); ++y) {
+            EXPECT_LE(channelsApart(picture.at(x, y), picture.at(beside, y)), 3)
+                << "icon " << i + 1 << ", row " << y << std::hex << ": " << picture.at(x, y) << " beside "
+                << picture.at(beside, y);
+        }
+    }
 }
 
 TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {

@@ -155,6 +155,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     const std::string attackBonus = bonusOf("物理攻击");
     until([&] { return shows(firstHeroLine(server())); }, "the power of the attribute push");
     shot("heroes_attributes");
+    EXPECT_TRUE(shows(firstHeroLine(server()))) << "the drawn power line is the new one";
     // The arrow under the rows brings the last of the seventeen into view.
     frames(15);
     HeroValueTip& values = HeroValueTip::getInstance();

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "display/container.h"
+#include "display/stage.h"
 #include "framework/pool/core_pool.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_text_field.h"
 #include "platform/font.h"
+#include "platform/renderer.h"
 
 namespace {
 
@@ -67,6 +70,45 @@ TEST_F(TextFields, HtmlTextReplacesThePlainTextWhileItIsSet) {
     EXPECT_EQ(field->length(), 5);
     field->setText("你好ab");
     EXPECT_EQ(field->length(), 4) << "characters, not bytes";
+}
+
+// A field is often held as the scene graph's text field (a node of a list, a screen's line): a text set through that
+// must be the one drawn, not the one the field last had when it was drawn.
+TEST_F(TextFields, ATextSetThroughTheSceneGraphsFieldIsTheOneDrawn) {
+    if (!platform::fontAvailable()) GTEST_SKIP() << "no font file";
+    std::unique_ptr<platform::Renderer> renderer = platform::makeHeadlessRenderer(480, 120);
+    display::Stage stage(renderer.get(), 480, 120);
+    stage.setColor(0x000000);
+    auto field = makeRef<GTextField>(10, 10, "", "ChinaGBK", 30, 0xFFFFFF);
+    field->setAutoSize(display::AutoSize::Both);
+    field->setTextFormat(&big);
+    field->setText("1");
+    stage.addChild(field);
+    // Ink right of the first character's place: none for "1", plenty for a longer text.
+    auto inkedRight = [&stage] {
+        const platform::Bitmap shot = stage.shot();
+        int ink = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 60; x < 400; ++x) ink += (shot.at(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(inkedRight(), 0);
+    for (bool html : {false, true}) {
+        display::TextField& seen = *field;
+        if (html) {
+            seen.setHtmlText("<font color='#FFFFFF'>2222222</font>");
+        } else {
+            seen.setText("1111111");
+        }
+        EXPECT_GT(inkedRight(), 200) << (html ? "html" : "plain") << ": the new text is drawn";
+        EXPECT_EQ(seen.text(), html ? "2222222" : "1111111") << "and still held after the drawing";
+        if (!html) {
+            EXPECT_EQ(field->text(), "1111111");
+        }
+        field->setHtmlText("");
+        field->setText("1");
+        EXPECT_EQ(inkedRight(), 0);
+    }
 }
 
 TEST_F(TextFields, WordWrapChoosesHowTheFieldSizesItself) {

@@ -37,10 +37,10 @@ class GTextField : public display::TextField {
     void setTextFormat(TextFormat* format, int32_t begin = -1, int32_t end = -1);
 
     // Gives every run back to the pool, then shows the text; set the text first and add runs after it.
-    void setText(const std::string& text);
+    void setText(const std::string& text) override;
     const std::string& text() const { return plain_; }
     // When not empty it replaces the plain text and the runs.
-    void setHtmlText(const std::string& html);
+    void setHtmlText(const std::string& html) override;
     const std::string& htmlText() const { return html_; }
     int32_t length() const;
 

@@ -408,9 +408,8 @@ void HeroUIView::disposeEvolution() {
 
 void HeroUIView::updataFightPower() {
     if (!powerText_) return;
-    auto& line = static_cast<display::TextField&>(*powerText_);
-    line.setText(powerLine());
-    line.setX(PLATE_X + 110 - line.width() / 2);
+    powerText_->setText(powerLine());
+    kit::centreOn(*powerText_, PLATE_X + 110);
 }
 
 void HeroUIView::updateStarUP() {

@@ -15,6 +15,7 @@
 
 class GBitmap;
 class GProgressBar;
+class GTextField;
 class Role;
 class LoadFilesGroup;
 
@@ -32,7 +33,7 @@ struct HeroShowing {
     Ref<display::Container> evolveIcon_, modelArea_;
     Ref<display::Container> closeBtn_, backBtn_, partnerBtn_, starBtn_, leftArrow_, rightArrow_;
     std::array<Ref<display::Container>, 3> tabs_;
-    Ref<display::Node> powerText_;
+    Ref<GTextField> powerText_;
 };
 
 class HeroUIView : public BaseView, private HeroShowing {

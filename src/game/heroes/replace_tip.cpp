@@ -59,6 +59,8 @@ void ReplaceTip::buildFixed() {
     constexpr double PLATE_Y = 10, PLATE_H = 36;
     hero_parts::plate(*header_, 8, PLATE_Y, W - 2 * INSET + 4, PLATE_H);
     auto header = kit::textAt(*header_, "F118", posID < 2 ? "前排可上阵" : "后排可上阵", INSET, 16);
+    // The text and the logos share the plate's middle line.
+    header->setY(PLATE_Y + (PLATE_H - header->height()) / 2);
     double x = header->x() + header->width() + 8;
     for (int k : posID < 2 ? std::array<int, 2>{1, 2} : std::array<int, 2>{0, 3}) {
         auto logo = kit::pictureAt(*header_, picture(CAREER_LOGOS[k]), x, PLATE_Y);

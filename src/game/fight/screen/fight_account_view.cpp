@@ -201,8 +201,10 @@ void FightAccountView::buildVictory(bool worldBoss) {
     banner_ = banner;
     Ref<GBitmap> title = GBitmap::getGBitmap(pic(ICONS + "icon4_faccount.png"));
     title_ = title;
-    // The title fills the banner's upper half and the stars its lower half, so neither covers the other.
-    title->setPosition(480 - title->width() / 2, BANNER_Y - title->height() / 2 - TITLE_RISE);
+    // With stars the title fills the banner's upper half and the stars its lower half, so neither covers the other;
+    // without, the title stands in the banner's middle rather than over an empty band.
+    const double rise = shownStars() > 0 ? TITLE_RISE : 0;
+    title->setPosition(480 - title->width() / 2, BANNER_Y - title->height() / 2 - rise);
     base->addChild(title);
 
     FightView& fight = FightView::getInstance();
@@ -291,13 +293,16 @@ void FightAccountView::buildColumns() {
     }
 }
 
-void FightAccountView::buildStars() {
-    starPopIn_ = keep(CorePool::getInstance().getInstanceFromPool<ScaleCenterShowController>());
+int FightAccountView::shownStars() const {
     const int model = FightView::getInstance().duplicateModel;
     const bool rated =
         model == FightConfig::PURIFICATION || model == FightConfig::GENERAY || model == FightConfig::EXERCISE;
-    if (!rated || data.completeStar == -1) return;
-    const int n = std::max(0, data.completeStar);
+    return rated && data.completeStar != -1 ? std::max(0, data.completeStar) : 0;
+}
+
+void FightAccountView::buildStars() {
+    starPopIn_ = keep(CorePool::getInstance().getInstanceFromPool<ScaleCenterShowController>());
+    const int n = shownStars();
     display::Container& icons = *layers_[1];
     for (int i = 0; i < n; ++i) {
         Ref<GBitmap> star = GBitmap::getGBitmap(pic(ICONS + "icon0_faccount.png"));

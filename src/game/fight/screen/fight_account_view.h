@@ -106,6 +106,8 @@ class FightAccountView : public DataView<FightAccountData>, private FightAccount
     void buildVictory(bool worldBoss);
     void buildDefeat();
     void buildColumns();
+    // How many stars the banner carries: the rated kinds only, none for a rating of -1.
+    int shownStars() const;
     void buildStars();
     void revealDrops();
     void tapAdvice(bool left);

@@ -313,9 +313,11 @@ void FightView::buildUiTexture(const Ref<LoadFile>& result, size_t hudStart) {
     const size_t portraitStart = hudStart + HUD_IMAGES.size() + 3;
     for (int i = 0; i < ownerCounts; ++i) {
         if (Ref<platform::Bitmap> face = result->result<platform::Bitmap>(portraitStart + static_cast<size_t>(i))) {
+            // The cells touch each other; a clear ring of one pixel inside each keeps an icon drawn at another
+            // scale from sampling the top row of the portrait below it as a stroke.
             const display::Rect& cell = PLAYER_ICON_REGION[static_cast<size_t>(i)];
-            hud.copyRect(*face, 0, 0, static_cast<int>(cell.width), static_cast<int>(cell.height),
-                         static_cast<int>(cell.x), static_cast<int>(cell.y));
+            hud.copyRect(*face, 0, 0, static_cast<int>(cell.width) - 2, static_cast<int>(cell.height) - 2,
+                         static_cast<int>(cell.x) + 1, static_cast<int>(cell.y) + 1);
         }
     }
     for (size_t i = 0; i < HUD_IMAGES.size(); ++i) {
