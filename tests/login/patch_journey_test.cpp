@@ -21,6 +21,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ TEST_F(UpdateRoad, ANewerClientVersionStopsTheLoginWithItsBoard) {
     startRoad();
     until([this] { return board() != nullptr; }, "the update board");
     EXPECT_TRUE(shows("游戏有重要的文件更新，建议在WIFI环境下下载更新包"));
+    // Before the start road's preload the board still stands in the kit's art, not in flat panels.
+    EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
     shot("version_board");
     waitMs(2000);
     EXPECT_FALSE(tablesAsked) << "the login goes no further";
@@ -104,6 +107,7 @@ TEST_F(UpdateRoad, WithoutANetworkTheBoardAsksAgainUntilOneIsThere) {
     startRoad();
     until([this] { return board() != nullptr; }, "the no-network board");
     EXPECT_TRUE(shows("现在没有网络,连上网络之后重连"));
+    EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
     shot("no_network_board");
     tapText("重连");
     until([this] { return board() != nullptr; }, "the board again while offline");
