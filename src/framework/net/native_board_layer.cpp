@@ -97,9 +97,8 @@ void NativeBoardLayer::releaseLibrary() {
     if (!ownsLibrary_) return;
     ownsLibrary_ = false;
     Frames::getInstance().initLib(nullptr);
-    LoadManager& loader = LoadManager::getInstance();
-    for (const char* piece : Frames::LIB_FILES) loader.disposeByUrl(LIBRARY_FOLDER + piece);
-    loader.disposeByUrl(Frames::EMBED_LIB);
+    // The loader keeps the pieces under their atlas file.
+    LoadManager::getInstance().disposeByUrl(Frames::EMBED_LIB);
 }
 
 void NativeBoardLayer::drawBoard(const platform::native::Board& board) {
