@@ -110,6 +110,20 @@ TEST_F(UpdateRoad, ANewerClientVersionStopsTheLoginWithItsBoard) {
     EXPECT_EQ(Frames::getInstance().getTopTitleBG(), nullptr);
 }
 
+TEST_F(UpdateRoad, ALibraryThatTheStartRoadInstalledWhileTheBoardStoodStaysWhenItCloses) {
+    {
+        std::lock_guard guard(server().lock());
+        server().http().clientVersion = "1.0.1";
+    }
+    startRoad();
+    until([this] { return board() != nullptr; }, "the update board");
+    loadLibraryAsPreloaded();
+    tapText("更新");
+    until([this] { return board() == nullptr; }, "the board closes");
+    EXPECT_NE(Frames::getInstance().getTopTitleBG(), nullptr) << "the road's library is not the layer's to hand back";
+    EXPECT_TRUE(LoadManager::getInstance().isCached(Frames::EMBED_LIB));
+}
+
 TEST_F(UpdateRoad, WithoutANetworkTheBoardAsksAgainUntilOneIsThere) {
     platform::native::device().networkState = 0;
     startRoad();

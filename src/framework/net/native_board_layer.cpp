@@ -86,6 +86,7 @@ void NativeBoardLayer::libraryLoaded(const Ref<LoadFile>& result) {
     if (!libraryShown()) {
         Frames::getInstance().initLib(result);
         ownsLibrary_ = true;
+        ownInstall_ = Frames::getInstance().installs();
     }
     result->dispose();
     redraw();
@@ -96,6 +97,8 @@ void NativeBoardLayer::releaseLibrary() {
     library_ = nullptr;
     if (!ownsLibrary_) return;
     ownsLibrary_ = false;
+    // The start road's preload installed the library meanwhile: it is the road's now.
+    if (Frames::getInstance().installs() != ownInstall_) return;
     Frames::getInstance().initLib(nullptr);
     // The loader keeps the pieces under their atlas file.
     LoadManager::getInstance().disposeByUrl(Frames::EMBED_LIB);

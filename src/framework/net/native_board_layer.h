@@ -3,6 +3,7 @@
 // The first board can come before the shared library has loaded: the layer then loads it itself and hands it back
 // to the loader once its boards are gone, so that the start road's preload reads the files as a patch left them.
 // A tap on a button answers the board.
+#include <cstdint>
 #include <vector>
 
 #include "display/container.h"
@@ -37,6 +38,7 @@ class NativeBoardLayer {
 
     bool installed_ = false;
     bool ownsLibrary_ = false;
+    uint64_t ownInstall_ = 0;  // the library's install that the layer made
     Ref<LoadFilesGroup> library_;
     Ref<display::Container> root_;
 };
