@@ -74,7 +74,6 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     board.init();
     until([&] { return board.initLoadFinished; }, "the camp choice");
     EXPECT_TRUE(shows("选择阵容"));
-    shot("camp_choice");
     board.choose(1);
     board.choose(1);
     EXPECT_EQ(board.chosenCamp(), 2) << "tapping the selected camp keeps it";

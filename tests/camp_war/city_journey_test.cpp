@@ -166,9 +166,12 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_FALSE(shop.buyShown());
     EXPECT_TRUE(shop.refusalShown());
     EXPECT_TRUE(shows("尚未占领此城池"));
-    EXPECT_TRUE(shows("1前往"));
+    EXPECT_NE(
+        textUnderMatching(stage(), [](const std::string& t) { return t.starts_with("前往 ") && t.ends_with(" 1"); }),
+        "")
+        << "the verb first, then the coin and what going costs";
     {
-        // The cost of going reads with its currency: the city coin stands in the label's leading blanks.
+        // The cost of going reads with its currency: the city coin stands in the blanks before the figure.
         const display::Rect button = shop.goButton()->boundsIn(nullptr);
         bool coin = false;
         forEachShown(stage(), [&](display::Node& node) {

@@ -13,6 +13,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ TEST_F(WarBooks, GoodsArePaidInCampCoinsAndPackedOneTheyCannotPayIsRefusedAndAMo
     // The neutral centre: going there costs one camp coin, paid once the move is confirmed.
     openCity(3);
     ASSERT_TRUE(board().goShown());
-    EXPECT_TRUE(shows("1前往"));
+    EXPECT_NE(
+        textUnderMatching(stage(), [](const std::string& t) { return t.starts_with("前往 ") && t.ends_with(" 1"); }),
+        "")
+        << "the verb first, then the coin and what going costs";
     tapNode(*board().goButton(), "go");
     untilSent(C::TYPE_WAR, C::WAR_ENTER_SELECT);
     until([this] { return shows("是否前往该城池？"); }, "the move question");

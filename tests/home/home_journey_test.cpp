@@ -20,6 +20,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "support/bar_buttons.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
     until([&] { return form.initLoadFinished; }, "the feedback form");
     EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE1);
     EXPECT_TRUE(shows("问题描述：还可输入  200  字"));
+    // The categories' check boxes are the Part's two-face strip, as every toggle of the game, not drawn squares.
+    until([&] { return countPicturesUnder(*form.container, "icon48.png") == 4; }, "the four check boxes");
     shot("feedback_form");
 }
 

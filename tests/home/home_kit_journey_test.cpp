@@ -10,6 +10,7 @@
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/select_server_ui_view.h"
 #include "home/home_journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -111,14 +112,20 @@ TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
 
     tapText("客服专区");
     untilSent(C::TYPE_HTTP, C::C_GET_TOKEN);
-    until([this] { return shows(server().home.servicePage); }, "the service page");
+    until([this] { return shows("客服页面已打开"); }, "the service page");
+    // The site's argument is the account's token: a secret, never on screen.
+    EXPECT_FALSE(shows(server().home.servicePage));
+    EXPECT_EQ(platform::native::device().openedPages.back(), server().home.servicePage);
+    // The kit's board art: no flat panel or button drawn by hand.
+    EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
     shot("kit_service_page");
     tapText("关闭");
-    until([this] { return !shows(server().home.servicePage); }, "the page closes");
+    until([this] { return !shows("客服页面已打开"); }, "the page closes");
     EXPECT_TRUE(OptionsTips::getInstance().initLoadFinished);
 
     tapText("用户中心");
     until([this] { return shows("账号: veteran"); }, "the user centre");
+    EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
     EXPECT_FALSE(SelectServerUIView::getInstance().hasUseCenterTip) << "opening the user centre clears the dots";
     EXPECT_FALSE(OptionsTips::getInstance().userDotShown());
     EXPECT_EQ(dotsIn(avatar), 0);

@@ -12,6 +12,7 @@
 #include "framework/net/platform_core.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/widgets/frames.h"
 #include "framework/widgets/g_texture.h"
 #include "game/login/check_update_for_phone.h"
 #include "game/login/loading_resource_view.h"
@@ -21,6 +22,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -90,6 +92,10 @@ TEST_F(UpdateRoad, ANewerClientVersionStopsTheLoginWithItsBoard) {
     startRoad();
     until([this] { return board() != nullptr; }, "the update board");
     EXPECT_TRUE(shows("游戏有重要的文件更新，建议在WIFI环境下下载更新包"));
+    // Before the start road's preload the board still stands in the kit's art, not in flat panels: the layer loads
+    // the shared library for it.
+    EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
+    EXPECT_TRUE(LoadManager::getInstance().isCached(Frames::EMBED_LIB));
     shot("version_board");
     waitMs(2000);
     EXPECT_FALSE(tablesAsked) << "the login goes no further";
@@ -97,6 +103,25 @@ TEST_F(UpdateRoad, ANewerClientVersionStopsTheLoginWithItsBoard) {
     until([] { return !platform::native::device().openedUrls.empty(); }, "the download link opens");
     EXPECT_EQ(platform::native::device().openedUrls[0], "http://127.0.0.1/lastlane-1.0.1.apk");
     EXPECT_FALSE(tablesAsked);
+    // The board is gone and no preload has run: the library that the layer loaded for it is handed back, so that
+    // the preload reads the files as a patch leaves them.
+    until([this] { return board() == nullptr; }, "the board closes");
+    EXPECT_FALSE(LoadManager::getInstance().isCached(Frames::EMBED_LIB));
+    EXPECT_EQ(Frames::getInstance().getTopTitleBG(), nullptr);
+}
+
+TEST_F(UpdateRoad, ALibraryThatTheStartRoadInstalledWhileTheBoardStoodStaysWhenItCloses) {
+    {
+        std::lock_guard guard(server().lock());
+        server().http().clientVersion = "1.0.1";
+    }
+    startRoad();
+    until([this] { return board() != nullptr; }, "the update board");
+    loadLibraryAsPreloaded();
+    tapText("更新");
+    until([this] { return board() == nullptr; }, "the board closes");
+    EXPECT_NE(Frames::getInstance().getTopTitleBG(), nullptr) << "the road's library is not the layer's to hand back";
+    EXPECT_TRUE(LoadManager::getInstance().isCached(Frames::EMBED_LIB));
 }
 
 TEST_F(UpdateRoad, WithoutANetworkTheBoardAsksAgainUntilOneIsThere) {
@@ -104,6 +129,7 @@ TEST_F(UpdateRoad, WithoutANetworkTheBoardAsksAgainUntilOneIsThere) {
     startRoad();
     until([this] { return board() != nullptr; }, "the no-network board");
     EXPECT_TRUE(shows("现在没有网络,连上网络之后重连"));
+    EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
     shot("no_network_board");
     tapText("重连");
     until([this] { return board() != nullptr; }, "the board again while offline");

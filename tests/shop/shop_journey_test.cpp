@@ -39,12 +39,18 @@
 #include "game/shop/vip_view.h"
 #include "game/shop/web_shop_handler.h"
 #include "game/shop/web_shop_ui_view.h"
+#include "home/home_journey.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/scene_texts.h"
 
 namespace {
+
+std::string toast() {
+    SystemElement* current = SystemPrompt::getInstance().currentToast();
+    return current && current->textField() ? current->textField()->text() : "";
+}
 
 class Shop : public Journey {
   protected:
@@ -141,10 +147,6 @@ class Shop : public Journey {
         std::vector<std::string> values;
         while (in.left() > 0) values.push_back(in.text());
         return values;
-    }
-    std::string toast() {
-        SystemElement* current = SystemPrompt::getInstance().currentToast();
-        return current && current->textField() ? current->textField()->text() : "";
     }
 };
 
@@ -329,10 +331,17 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     shot("shop_item_push");
 }
 
-TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
-    connect();
-    player().gold = 5000;
-    player().vip = 3;
+class GoldExchangeFromHome : public HomeJourney {
+  protected:
+    sandbox::PlayerState& player() { return server().account("veteran").player; }
+};
+
+// Opened where a player opens it: the top bar's gold button over home.
+TEST_F(GoldExchangeFromHome, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        p.gold = 5000;
+        p.vip = 3;
+    });
     HandOfMidasTips& board = HandOfMidasTips::getInstance();
     // A result with no board to draw on is dropped; a record that comes while the board loads is the one it shows.
     board.setGetInfo({.canCounts = 1});
@@ -346,8 +355,10 @@ TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
     tapPicture("icon458_hands.png");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the exchange closes");
 
-    WebShopHandler::getInstance().SendHandOfMidasTips();
+    tapButton(TitleUI::Button::Money, "the bar's gold exchange");
     until([&] { return board.initLoadFinished; }, "the gold exchange");
+    EXPECT_TRUE(current(home())) << "over home, as a player opens it";
+    EXPECT_FALSE(shows("进入游戏")) << "no control of the title screen behind it";
     EXPECT_TRUE(shows("(今日可用6/6)"));
     EXPECT_EQ(board.buttonLabels(), (std::vector<std::string>{"交易", "全部交易"}));
     shot("gold_exchange");
@@ -385,7 +396,7 @@ TEST_F(Shop, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest) {
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the exchange closes");
 
     // With none left it offers the VIP privileges, whose page is asked for once the board has closed.
-    WebShopHandler::getInstance().SendHandOfMidasTips();
+    tapButton(TitleUI::Button::Money, "the bar's gold exchange");
     until([&] { return board.initLoadFinished; }, "the used-up exchange");
     EXPECT_TRUE(shows("今日交易次数已用完"));
     waitMs(300);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/image.h"
 #include "display/node.h"
 #include "support/journey.h"
 
@@ -63,6 +64,17 @@ inline size_t countPicturesUnder(display::Node& root, const std::string& file) {
         shown += of == file || of.ends_with("/" + file);
     });
     return shown;
+}
+
+// How many shown flat quads under a node are smaller than the screen: the panels and buttons of a board drawn by
+// hand rather than from the board kit's pictures (a dim sheet over the whole screen is not one).
+inline size_t countFlatPanelsUnder(display::Node& root, double screenWidth) {
+    size_t flat = 0;
+    forEachShown(root, [&](display::Node& node) {
+        auto* quad = dynamic_cast<display::Quad*>(&node);
+        if (quad && !dynamic_cast<display::Image*>(&node)) flat += quad->quadWidth() < screenWidth;
+    });
+    return flat;
 }
 
 // An exported control that exists and is not hidden.

@@ -22,6 +22,8 @@ struct Tint {
 Tint tintOf(const std::string& variant, const Tint& fallback) {
     static const std::map<std::string, Tint> tints = {
         {"amber", {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE}},
+        // A deep amber, for the buttons whose screens write a light label on them.
+        {"ember", {hexColour(0xB8621A), hexColour(0x8E4408), hexColour(0x4E2402)}},
         {"slate", {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE}},
         {"blue", {hexColour(0x6FC3FF), hexColour(0x1F6FD0), hexColour(0x0D3B78)}},
         {"red", {hexColour(0xFF7A6A), hexColour(0xC8281E), hexColour(0x6E0F0A)}},

@@ -1,9 +1,19 @@
 #pragma once
-// Draws the device services' open native boards on the stage's overlay, above everything, with no packaged picture:
-// the first board can come before any file has loaded. A tap on a button answers the board.
+// Draws the device services' open native boards on the stage's overlay, above everything, in the board kit's art.
+// The first board can come before the shared library has loaded: the layer then loads it itself and hands it back
+// to the loader once its boards are gone, so that the start road's preload reads the files as a patch left them.
+// A tap on a button answers the board.
+#include <cstdint>
 #include <vector>
 
 #include "display/container.h"
+
+class LoadFilesGroup;
+class LoadFile;
+
+namespace platform::native {
+struct Board;
+}
 
 class NativeBoardLayer {
   public:
@@ -13,7 +23,22 @@ class NativeBoardLayer {
     void install();
     void redraw();
 
+    // A device board; the kit's own pages (the user centre, a web page) stand in for full views and hide the boards
+    // under them.
+    static constexpr double PANEL_W = 560, PANEL_H = 280;
+    static constexpr double PAGE_W = 640, PAGE_H = 460;
+    static constexpr double BUTTON_W = 180, BUTTON_H = 56;
+
   private:
+    bool libraryShown() const;
+    void loadLibrary();
+    void libraryLoaded(const Ref<LoadFile>& result);
+    void releaseLibrary();
+    void drawBoard(const platform::native::Board& board);
+
     bool installed_ = false;
+    bool ownsLibrary_ = false;
+    uint64_t ownInstall_ = 0;  // the library's install that the layer made
+    Ref<LoadFilesGroup> library_;
     Ref<display::Container> root_;
 };

@@ -24,6 +24,7 @@ Frames& Frames::getInstance() {
 
 void Frames::initLib(const Ref<LoadFile>& result) {
     // Replaces everything; images made earlier keep the textures they were given.
+    ++installs_;
     embedlibData = nullptr;
     textures_.fill(nullptr);
     bitmaps_.fill(nullptr);

@@ -49,6 +49,8 @@ class Frames {
 
     // Takes the preload group's result (entries by position; a failed entry is skipped, never taken for another).
     void initLib(const Ref<LoadFile>& result);
+    // How many times the library was installed: who installed it can tell whether another has since.
+    uint64_t installs() const { return installs_; }
 
     Ref<GTexture> getBlueBarImg() const { return texture(3); }
     Ref<GTexture> getYellowBarImg() const { return texture(4); }
@@ -129,6 +131,7 @@ class Frames {
     Ref<platform::Bitmap> bitmap(int entry) const { return bitmaps_[static_cast<size_t>(entry)]; }
 
     std::array<Ref<GTexture>, ENTRY_COUNT> textures_{};
+    uint64_t installs_ = 0;
     std::array<Ref<platform::Bitmap>, LIB_PIECES> bitmaps_{};
     std::array<Ref<GTexture>, colors.size()> blocks_{};
 };

@@ -136,22 +136,28 @@ void countryBuyTip::build() {
     buyBtn_ = keep(kit::button("购买", "F35", BUY_W, BUY_H));
     kit::place(*this, buyBtn_, (PANEL_W - BUY_W) / 2, PANEL_H - 64);
     goBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
-    goBtn_->init2(plain_.get(GO), "  " + std::to_string(shop.gotoP) + "前往", FormatConfig::table().get("F35"));
+    // The verb first, then what going costs: the currency's picture over the blanks, and the figure.
+    auto laidWidth = [](const std::string& text) {
+        Ref<GTextField> field = kit::text("F35", text);
+        const double width = field->textWidth();
+        field->dispose();
+        return width;
+    };
+    const std::string verb = "前往 ";
+    const double side = laidWidth(verb) * 0.5;  // as tall as the letters
+    std::string blanks = " ";
+    while (laidWidth(verb + blanks) - laidWidth(verb) < side + 4 && blanks.size() < 8) blanks += " ";
+    goBtn_->init2(plain_.get(GO), verb + blanks + std::to_string(shop.gotoP), FormatConfig::table().get("F35"));
     kit::place(*this, goBtn_, (PANEL_W - goBtn_->faceWidth()) / 2, PANEL_H - 64);
-    // The label's two leading blanks mark the picture of the currency that going costs: it ends where they end.
     if (const Ref<GTextField>& label = goBtn_->getButtonTextComp()) {
         const std::string& coin = currencyPicture(WebShopUIView::TYPE_CITY_VCOIN);
         goCoin_ = keep((plain_.get(coin) ? plain_ : pictures_).image(coin));
-        Ref<GTextField> rest = kit::text("F35", std::to_string(shop.gotoP) + "前往");
-        auto laidWidth = [](const display::TextField& field) { return field.textWidth(); };
-        const double blanks = laidWidth(*label) - laidWidth(*rest);
-        rest->dispose();
+        const double from = laidWidth(verb), to = laidWidth(verb + blanks);
         const display::Rect at = label->boundsIn(this);
-        const double side = at.height * 0.8;
         goCoin_->setWidth(side);
         goCoin_->setHeight(side);
         goCoin_->setTouchable(false);
-        kit::place(*this, goCoin_, at.x + 2 + blanks - side - 2, at.y + (at.height - side) / 2);
+        kit::place(*this, goCoin_, at.x + 2 + (from + to - side) / 2, at.y + (at.height - side) / 2);
     }
     countPlate_ = pictures_.image(PLATE);
     kit::place(*this, countPlate_, (PANEL_W - countPlate_->width()) / 2, PANEL_H - 116);

@@ -1,21 +1,22 @@
 #include "game/home/fankui_view.h"
 
 #include "framework/config/app_config.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/screens/system_prompt.h"
+#include "framework/widgets/g_select_button.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_to_net_manager.h"
 #include "platform/utf8_text.h"
 
 namespace {
-constexpr double MARGIN = 75, TOP = 70, CELL_W = 150, CELL_H = 48, CELL_PITCH = 175, BOX = 30;
+constexpr double MARGIN = 75, TOP = 70, CELL_W = 150, CELL_H = 52, CELL_PITCH = 175;
 constexpr double FRAME_Y = 200, FRAME_H = 230, SUBMIT_W = 170, SUBMIT_H = 50;
-constexpr uint32_t BOX_ON = 0xE8A33A, BOX_OFF = 0xFFFFFF, BOX_BORDER = 0x9C8F6E;
-constexpr uint32_t PANEL_FILL = 0xEFE8D6, CELL_FILL = 0xF7F2E4;
-constexpr double PANEL_PAD = 25;
-constexpr uint32_t FIELD_FILL = 0xFFFFFF, FIELD_BORDER = 0x9C8F6E;
+constexpr double PANEL_PAD = 25, BOX_SIDE = 40;
+// The check boxes' two-face strip, off and on, as the camp choice's toggles.
+const std::string CHECK_BOX = "48.png";
 constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
 const std::string BACK_URL = "ui/game/icons/icon33.png";
 constexpr double BACK_W = 90, BACK_SCALE = 0.56;
@@ -71,10 +72,10 @@ void FankuiView::toInit() {
         kit::plainBox(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, 0x1E232A, 0x1E232A);
     backdrop->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(backdrop);
-    // The form's dark letters stand on a light panel, which ends above the top bar's recruitment button.
-    Ref<display::Container> panel =
-        kit::plainBox(width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, PANEL_FILL, FIELD_BORDER);
+    // The form's dark letters stand on the kit's light page, which ends above the top bar's recruitment button.
+    auto panel = makeRef<display::Container>();
     panel->setPosition(MARGIN - PANEL_PAD, TOP - 20);
+    kit::boardFrame(*panel, width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, "", false);
     container->addChild(panel);
     auto heading = kit::label("F614", kit::lanText("STR1143"));
     heading->setTouchable(false);
@@ -85,15 +86,22 @@ void FankuiView::toInit() {
         element = makeRef<display::Container>();
         element->setPosition(MARGIN + cell * CELL_PITCH, TOP + 50);
         container->addChild(element);
+        kit::well(*element, 0, 0, CELL_W, CELL_H);
+        Ref<GSelectButton>& box = checkBoxes[static_cast<size_t>(cell)];
+        box = keep(CorePool::getInstance().getInstanceFromPool<GSelectButton>());
+        box->init(CHECK_BOX);
+        kit::place(*element, box, 6, (CELL_H - BOX_SIDE) / 2);
+        auto label = kit::label("F614", kit::lanText(LABEL_KEYS[cell]));
+        label->setTouchable(false);
+        label->setPosition(BOX_SIDE + 14, (CELL_H - label->height()) / 2);
+        element->addChild(label);
         drawCategory(cell);
         kit::onTap(*element, [this, cell] { chooseCategory(cell); });
     }
-    textFrame = kit::plainBox(width - 150, FRAME_H, FIELD_FILL, FIELD_BORDER);
-    textFrame->setPosition(MARGIN, FRAME_Y);
+    textFrame = kit::well(*container, MARGIN, FRAME_Y, width - 150, FRAME_H);
     infoTxt_ = kit::inputField(10, 10, width - 170, FRAME_H - 20, *textFrame);
     infoTxt_->setText(kit::lanText("STR1148"));
     infoTxt_->setMaxChars(MAX_CHARS);
-    container->addChild(textFrame);
     miaoshuTxt = kit::label("F10", "");
     miaoshuTxt->setTouchable(false);
     miaoshuTxt->setPosition(MARGIN, FRAME_Y - 30);
@@ -119,17 +127,9 @@ void FankuiView::toInit() {
 }
 
 void FankuiView::drawCategory(int cell) {
-    const Ref<display::Container>& element = PackElementPs[static_cast<size_t>(cell)];
-    if (!element) return;
-    element->removeChildren();
-    element->addChild(kit::plainBox(CELL_W, CELL_H, CELL_FILL, FIELD_BORDER));
-    auto box = kit::plainBox(BOX, BOX, chosen[static_cast<size_t>(cell)] ? BOX_ON : BOX_OFF, BOX_BORDER);
-    box->setPosition(9, (CELL_H - BOX) / 2);
-    element->addChild(box);
-    auto label = kit::label("F614", kit::lanText(LABEL_KEYS[cell]));
-    label->setTouchable(false);
-    label->setPosition(BOX + 18, (CELL_H - label->height()) / 2);
-    element->addChild(label);
+    // The box flips itself on a tap; the screen's choice is what it shows.
+    if (const Ref<GSelectButton>& box = checkBoxes[static_cast<size_t>(cell)])
+        box->setCurSelected(chosen[static_cast<size_t>(cell)]);
 }
 
 void FankuiView::drawCounter() {

@@ -8,12 +8,14 @@
 #include "display/container.h"
 #include "display/text_field.h"
 #include "framework/screens/base_view.h"
+#include "framework/widgets/g_select_button.h"
 
 // What one showing of the screen builds and picks; the release starts the next from a fresh record.
 struct FankuiShowing {
     std::array<bool, 4> chosen{};
     int oldBtn = -1;
     std::array<Ref<display::Container>, 4> PackElementPs{};
+    std::array<Ref<GSelectButton>, 4> checkBoxes{};
     Ref<display::TextField> infoTxt_;
     Ref<display::Container> textFrame;
     Ref<display::TextField> miaoshuTxt;

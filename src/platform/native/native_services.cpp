@@ -161,11 +161,13 @@ Value deviceCall(std::string_view f, const std::vector<Value>& a) {
         return {};
     }
     if (f == "startInerWebPage" || f == "gmBridgeOpenSite") {
-        // No web view on the desktop: the page's address is shown until the player closes it.
-        const std::string address = asText(arg(a, f == "gmBridgeOpenSite" ? 1 : 0));
+        // No web view on the desktop: a board stands for the page until the player closes it. A plain page shows
+        // its address; the service site's argument is the account's token, a secret that is never shown.
+        const bool serviceSite = f == "gmBridgeOpenSite";
+        const std::string address = asText(arg(a, serviceSite ? 1 : 0));
         d.openedPages.push_back(address);
         openBoard({.id = 0,
-                   .text = (f == "gmBridgeOpenSite" ? "客服专区\n" : "") + address,
+                   .text = serviceSite ? std::string("客服专区\n客服页面已打开") : address,
                    .buttons = {"关闭"},
                    .eventCode = "",
                    .kind = BoardKind::WebPage});
