@@ -37,6 +37,7 @@ struct Rung {
     int32_t* rank = nullptr;
     LadderBot* bot = nullptr;
     std::string account;  // empty for a bot
+    bool isAccount(const std::string& name) const { return !bot && account == name; }
 };
 
 int32_t botPower(const LadderBot& b);
@@ -143,7 +144,7 @@ void sendLadder(Sandbox& sandbox, Session& session) {
     w.i8(0);
     std::vector<const Rung*> near;
     for (const Rung& r : ladder) {
-        if (r.account != session.account && std::abs(*r.rank - me.rank) <= OPPONENT_REACH) near.push_back(&r);
+        if (!r.isAccount(session.account) && std::abs(*r.rank - me.rank) <= OPPONENT_REACH) near.push_back(&r);
     }
     w.i8(static_cast<int32_t>(near.size()));
     for (const Rung* r : near) writeEntry(w, *r);
@@ -322,7 +323,7 @@ void startChallenge(Sandbox& sandbox, Session& session, int32_t rank) {
     ArenaPlayer& me = playerOf(sandbox, session);
     const std::vector<Rung> ladder = ladderOf(sandbox);
     auto other = std::ranges::find_if(ladder, [rank](const Rung& r) { return *r.rank == rank; });
-    if (other == ladder.end() || other->account == session.account || me.attemptsLeft <= 0 ||
+    if (other == ladder.end() || other->isAccount(session.account) || me.attemptsLeft <= 0 ||
         me.cooldownEnds > sandbox.now()) {
         removeWaitPanel(session);
         return;
@@ -383,7 +384,7 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
         me.best = std::min(me.best, me.rank);
     }
     if (other) me.records.insert(me.records.begin(), record);
-    if (other && !other->account.empty()) {
+    if (other && !other->bot) {
         ArenaPlayer& defender = sandbox.arena.players[other->account];
         defender.records.insert(defender.records.begin(), theirs);
         defender.newRecords = true;
