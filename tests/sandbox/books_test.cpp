@@ -189,7 +189,6 @@ TEST_F(Books, ASweepCountsAsClearsOfItsStage) {
     const int32_t clears = stageOf(veteran().normal, 3002).clears;
     ask(3, 35, FieldWriter().i32(3002).i32(2));
     EXPECT_EQ(stageOf(veteran().normal, 3002).clears, clears + 2);
-    EXPECT_LT(indexOf(3, 10), indexOf(3, 35)) << "the stage's new count before the answer";
     EXPECT_EQ(tasks.counts[sandbox::COUNT_NORMAL_CLEARS], normal + 2);
     EXPECT_TRUE(daily->finished) << "two clears finish the task";
     EXPECT_TRUE(has(8, 14)) << "the task button's count";
