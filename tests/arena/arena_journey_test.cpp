@@ -319,6 +319,7 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
 TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) {
     connect();
     server().arena.bots.clear();
+    server().arena.players["veteran"].rank = 1;  // the one other player, far out of reach
     server().arena.goods.clear();
     openArena();
     HightLadderUIView& view = HightLadderUIView::getInstance();

@@ -21,6 +21,7 @@
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/task_state.h"
 #include "support/books_journey.h"
 #include "support/layout_checks.h"
 #include "support/scene_texts.h"
@@ -224,6 +225,46 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_EQ(booksCount(11030002), 1);
     until([&] { return shows("进阶礼包"); }, "the received-rewards list");
     shot("map_chest_collected");
+}
+
+// A sweep is a clear: the books count the stage's clears, and the daily task of normal clears finishes by sweeps
+// alone, which lights the task button.
+TEST_F(Campaign, SweepsAreClearsForTheMapAndTheDailyTask) {
+    veteran().exp = "0";
+    veteran().maxExp = "5000";
+    sandbox::TaskState& tasks = sandbox::taskState(server(), "veteran");
+    for (sandbox::DailyTaskState& t : tasks.daily) {
+        t.claimed = t.finished;  // nothing else waits on the button
+        if (t.id != sandbox::DAILY_NORMAL_CLEARS) continue;
+        t.finished = t.claimed = false;
+        t.done = 0;
+    }
+    openMap();
+    EXPECT_FALSE(TitleUI::getInstance().dotShown(TitleUI::Button::Tasks));
+    Ref<StagePoint> stage = map.getDataByID(3002, 0);
+    ASSERT_TRUE(stage);
+    const int32_t clears = stage->allCount;
+    openBoardOfStage(1);
+    tapPicture("icon1_task2.png");
+    WipeOut& sweep = WipeOut::getInstance();
+    until([&] { return sweep.initLoadFinished; }, "the sweep board");
+    tapText("扫荡10次");
+    untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
+    until([&] { return sweep.blockCount() == 1; }, "the summary block");
+    EXPECT_TRUE(shows("扫荡9次收获结算")) << "59 energy at 6 a sweep";
+    for (const sandbox::ChapterState& c : veteran().normal) {
+        for (const sandbox::StageState& st : c.stages) {
+            if (st.id == 3002) {
+                EXPECT_EQ(st.clears, clears + 9) << "the books' count";
+            }
+        }
+    }
+    until([] { return TitleUI::getInstance().dotShown(TitleUI::Button::Tasks); }, "the task button's dot");
+    tapPicture("ui/game/icons/icon458.png");
+    until([&] { return !sweep.initLoadFinished; }, "the sweep board closes");
+    closeToHome("the world map");
+    until([] { return TitleUI::getInstance().menuState() == 3; }, "the bottom menu open");
+    shot("sweep_task_dot");
 }
 
 TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {

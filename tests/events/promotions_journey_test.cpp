@@ -119,6 +119,21 @@ TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) 
     shot("promotions_daily_empty");
 }
 
+// The cumulative recharge tab is offered while its gifts are, whatever the account's sample setting: an account
+// whose setting lights nothing still finds it, after the two tabs that are always there.
+TEST_F(PromotionsJourney, TheCumulativeTabIsOfferedWhileItsGiftsAre) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    openPanel();
+    ASSERT_EQ(panel().tabCount(), 3u) << "no double drops for this account";
+    EXPECT_TRUE(panel().showRecharge);
+    EXPECT_TRUE(shows("累计充值"));
+    EXPECT_FALSE(shows("双倍活动"));
+    tapTab(2, "the cumulative tab");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_CHARGE_GIFT);
+    until([] { return cumulative().built(); }, "the cumulative tab");
+    shot("promotions_cumulative_offered");
+}
+
 TEST_F(PromotionsJourney, WithTheLifetimeCardRowOneClaimsAndAnUnrechargedDayLeadsToTheRechargeScreen) {
     loginAs("veteran");
     server().shop.lifeCard["veteran"] = 1;

@@ -2,6 +2,7 @@
 // books, a given one is kept, and a gift past the day's limit is refused and leaves its row as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -96,6 +97,43 @@ TEST_F(FriendsBooks, ACollectedGiftIsEnergyAGivenOneIsKeptAndOnePastTheLimitIsRe
     tapText("确定");
     until([this] { return !shows("今日接受体力已达上限"); }, "the refusal closed");
     expectBarHoldsBooks("the refused gift");
+}
+
+// A friendship is both players': an invitation the veteran sent and another account accepted lists that account at
+// the veteran's next request, and an invitation the veteran accepts makes it the inviter's friend in the books.
+TEST_F(FriendsBooks, AnAcceptedInvitationMakesBothPlayersFriends) {
+    makeAccount("rookie", "30001", "新来的");
+    makeAccount("other", "30002", "小白");
+    books().invites.push_back("30001");                  // the rookie invited the veteran
+    sandbox::friendsState("other").invites = {"10001"};  // and the veteran invited 小白
+    enterAsVeteran();
+    requestAs("other", C::TYPE_FRIEND, C::FRIEND_SEND_ACCEPT, sandbox::FieldWriter().text(veteran().playerID));
+    EXPECT_EQ(books().friends.back().id, "30002") << "the inviter's books";
+
+    const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Friends);
+    if (!button) stop("the friends button does not exist");
+    tapNode(*button, "the friends button");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_VIEW);
+    until([] { return screen().initLoadFinished; }, "the friends screen");
+    const auto listed = [](const std::string& id) {
+        const auto& list = screen().friends().friendArr;
+        return std::ranges::any_of(list, [&](const auto& f) { return f->id == id; });
+    };
+    EXPECT_TRUE(listed("30002")) << "小白 accepted before this request";
+    EXPECT_TRUE(shows("好友  4/50"));
+
+    // The rookie's invitation is the third row; its 同意 makes the veteran the rookie's friend too.
+    ASSERT_EQ(screen().friends().inviteArr.size(), 3u);
+    EXPECT_EQ(screen().friends().inviteArr[2]->name, "新来的");
+    tapNode(*row(2).button, "新来的's 同意");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SEND_ACCEPT);
+    until([&] { return listed("30001"); }, "the rookie among the friends");
+    const std::vector<sandbox::FriendLink>& theirs = sandbox::friendsState("rookie").friends;
+    EXPECT_TRUE(std::ranges::any_of(theirs, [&](const sandbox::FriendLink& f) { return f.id == veteran().playerID; }))
+        << "both lists";
+    until([this] { return shows("好友  5/50"); }, "the friend count");
+    waitMs(300);
+    shot("friends_books_both_lists");
 }
 
 }  // namespace

@@ -432,6 +432,25 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_EQ(screen.count, (before + 4) % 3);
 }
 
+// The spar slots come with every login, not only with the sample's dot setting: the board names all four slots and
+// what each still asks of this hero.
+TEST_F(Heroes, TheSparSlotsComeWhateverTheSampleSetting) {
+    server().account("veteran").player.dots = false;
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    screen.data = PackUIView::getInstance().getDataObjectByID(1);
+    ASSERT_TRUE(screen.data);
+    open(screen);
+    tapText("晶石");
+    SparTips& spars = SparTips::getInstance();
+    until([&] { return spars.initLoadFinished; }, "the spar slots");
+    for (const char* name : {"脑洞一", "脑洞二"}) EXPECT_TRUE(shows(name)) << name;
+    EXPECT_TRUE(shows("英雄达到紫色开启"));
+    EXPECT_TRUE(shows("英雄达到橙色开启"));
+    waitMs(300);
+    shot("heroes_spars_every_account");
+}
+
 TEST_F(Heroes, ACrystalGoesIntoAnOpenSparSlotAndComesOut) {
     enterAsVeteran();
     HeroUIView& screen = HeroUIView::getInstance();

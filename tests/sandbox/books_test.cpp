@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/task_state.h"
 #include "support/sandbox_replies.h"
 
 namespace {
@@ -165,6 +166,48 @@ TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
     EXPECT_EQ(veteran().money, gold + coins);
 }
 
+// A sweep is a clear: the stage's count, the daily task of normal clears, and the seven-day and achievement counts
+// of normal and hard clears move by the sweeps done, as a won fight moves them.
+TEST_F(Books, ASweepCountsAsClearsOfItsStage) {
+    sandbox::TaskState& tasks = sandbox::taskState(server, "veteran");
+    sandbox::DailyTaskState* daily = nullptr;
+    for (sandbox::DailyTaskState& t : tasks.daily) {
+        if (t.id == sandbox::DAILY_NORMAL_CLEARS) daily = &t;
+    }
+    ASSERT_TRUE(daily);
+    daily->finished = daily->claimed = false;
+    daily->done = daily->need - 2;
+    const int32_t normal = tasks.counts[sandbox::COUNT_NORMAL_CLEARS], hard = tasks.counts[sandbox::COUNT_HARD_CLEARS];
+    const auto stageOf = [&](std::vector<sandbox::ChapterState>& list, int32_t id) -> sandbox::StageState& {
+        for (sandbox::ChapterState& c : list) {
+            for (sandbox::StageState& st : c.stages) {
+                if (st.id == id) return st;
+            }
+        }
+        throw std::runtime_error("no such stage");
+    };
+    const int32_t clears = stageOf(veteran().normal, 3002).clears;
+    ask(3, 35, FieldWriter().i32(3002).i32(2));
+    EXPECT_EQ(stageOf(veteran().normal, 3002).clears, clears + 2);
+    EXPECT_EQ(tasks.counts[sandbox::COUNT_NORMAL_CLEARS], normal + 2);
+    EXPECT_TRUE(daily->finished) << "two clears finish the task";
+    EXPECT_TRUE(has(8, 14)) << "the task button's count";
+    EXPECT_EQ(tasks.counts[sandbox::COUNT_HARD_CLEARS], hard);
+
+    // A hard stage's sweep counts as a hard clear.
+    sandbox::StageState* three = nullptr;
+    for (sandbox::ChapterState& c : veteran().hard) {
+        for (sandbox::StageState& st : c.stages) {
+            if (!three && st.stars == 3) three = &st;
+        }
+    }
+    ASSERT_TRUE(three);
+    three->used = 0;
+    ask(3, 35, FieldWriter().i32(three->id).i32(1));
+    EXPECT_EQ(tasks.counts[sandbox::COUNT_HARD_CLEARS], hard + 1);
+    EXPECT_EQ(tasks.counts[sandbox::COUNT_NORMAL_CLEARS], normal + 2);
+}
+
 TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     sandbox::HeroState& h = hero(1);  // three stars: 30 points and 30 souls for the fourth
     struct Case {
@@ -232,6 +275,23 @@ TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {
     EXPECT_EQ(itemPushes(), (std::vector<std::pair<int32_t, int32_t>>{{20030002, 1}}));
     ask(5, 2, FieldWriter().i32(1).i8(3));
     EXPECT_EQ(refusal(), "这个装备栏是空的");
+}
+
+// A crystal goes only into a spar slot that the hero's quality and stars open, as the post-login state tells them.
+TEST_F(Books, ACrystalGoesOnlyIntoASparSlotTheHeroHasOpened) {
+    veteran().items.push_back({29000003, 1});
+    const int32_t crystals = stack(29000001);
+    ASSERT_GT(crystals, 0);
+    const sandbox::HeroRow* row = server.tables.hero(1);
+    ASSERT_TRUE(row);
+    ASSERT_LT(row->quality, sandbox::SPAR_SLOTS[2].quality) << "the third slot needs a better hero";
+    ask(5, 27, FieldWriter().i8(23).i32(29000003).i32(1));
+    EXPECT_EQ(refusal(), "这个脑洞尚未开启");
+    EXPECT_EQ(stack(29000003), 1);
+    EXPECT_FALSE(has(5, 27));
+    ask(5, 27, FieldWriter().i8(21).i32(29000001).i32(1));
+    EXPECT_TRUE(has(5, 27)) << "the first slot is open";
+    EXPECT_EQ(stack(29000001), crystals - 1);
 }
 
 TEST_F(Books, ASkillRaiseCostsGoldCoinsAndStopsAtTheHerosLevel) {
@@ -863,12 +923,139 @@ TEST_F(Books, AnInvitationReachesTheInvitedAccount) {
     EXPECT_EQ(list.text(), veteran().name);
     EXPECT_EQ(list.i32(), veteran().level);
 
-    // The rookie accepts the veteran: its friend row is the veteran's entry.
+    // The rookie accepts the veteran: its friend row is the veteran's entry, and the veteran's next list holds the
+    // rookie.
     out.clear();
     request(other, 17, 4, FieldWriter().text(veteran().playerID));
     EXPECT_TRUE(theirs.invites.empty());
     ASSERT_EQ(theirs.friends.size(), 1u);
     EXPECT_EQ(theirs.friends[0].id, veteran().playerID);
+    const auto veteransFriends = [&] {
+        ask(17, 1);
+        FieldReader mine(out[indexOf(17, 1)].fields);
+        mine.i32();
+        mine.i32();
+        for (int32_t n = mine.i32(); n > 0; --n) {
+            mine.text();
+            mine.i16();
+            mine.text();
+            for (int i = 0; i < 4; ++i) mine.i32();
+        }
+        for (int i = 0; i < 5; ++i) mine.i32();
+        std::vector<std::string> ids;
+        for (int32_t n = mine.i16(); n > 0; --n) {
+            ids.push_back(mine.text());
+            mine.i16();
+            mine.text();
+            for (int i = 0; i < 4; ++i) mine.i32();
+            mine.i8();
+            mine.i8();
+            mine.flag();
+            mine.text();
+        }
+        return ids;
+    };
+    const std::vector<std::string> listed = veteransFriends();
+    EXPECT_EQ(std::ranges::count(listed, "30001"), 1) << "both lists";
+    EXPECT_EQ(listed.size(), sandbox::friendsState("veteran").friends.size());
+
+    // A friendship ended on one side ends on both.
+    request(other, 17, 5, FieldWriter().text(veteran().playerID));
+    EXPECT_TRUE(theirs.friends.empty());
+    EXPECT_EQ(std::ranges::count(veteransFriends(), "30001"), 0);
+}
+
+// The ladder's lists of one view: the ranking and the opponents, each as id and rank.
+struct LadderView {
+    std::vector<std::pair<std::string, int32_t>> ranking, opponents;
+};
+LadderView readLadder(const std::vector<uint8_t>& fields) {
+    FieldReader in(fields);
+    LadderView view;
+    for (auto* list :
+         {&view.ranking, static_cast<std::vector<std::pair<std::string, int32_t>>*>(nullptr), &view.opponents}) {
+        for (int32_t n = in.i8(); n > 0; --n) {
+            std::string id = in.text();
+            in.i16();
+            in.i8();
+            const int32_t rank = in.i32();
+            in.text();
+            in.i16();
+            in.i32();
+            in.i32();
+            if (list) list->push_back({std::move(id), rank});
+        }
+    }
+    return view;
+}
+
+// Accounts stand on the ladder with the bots: each is in the other's ranking and, near enough, among its opponents;
+// a won challenge swaps their ranks and the challenged account finds the fight among its records, not yet seen.
+TEST_F(Books, AccountsStandOnTheLadderAndChallengeEachOther) {
+    sandbox::Account& rookie = server.account("rookie");
+    rookie.hasRole = true;
+    rookie.player = sandbox::veteranPlayer();
+    rookie.player.playerID = "30001";
+    rookie.player.name = "新来的";
+    sandbox::Session other = connect();
+    other.account = "rookie";
+    const std::string me = veteran().playerID;
+
+    ask(13, 1);
+    LadderView mine = readLadder(out[indexOf(13, 1)].fields);
+    const auto rankIn = [](const std::vector<std::pair<std::string, int32_t>>& list, const std::string& id) {
+        auto it = std::ranges::find_if(list, [&](const auto& e) { return e.first == id; });
+        return it == list.end() ? -1 : it->second;
+    };
+    const int32_t rookieRank = server.arena.players["rookie"].rank;
+    EXPECT_EQ(rookieRank, 53) << "below every bot and the veteran";
+    EXPECT_EQ(rankIn(mine.ranking, "30001"), rookieRank);
+    EXPECT_EQ(rankIn(mine.ranking, me), 50);
+    EXPECT_EQ(rankIn(mine.opponents, "30001"), rookieRank) << "a crush row below the veteran";
+    EXPECT_EQ(rankIn(mine.opponents, me), -1) << "never the player's own";
+
+    out.clear();
+    request(other, 13, 1, FieldWriter());
+    EXPECT_EQ(rankIn(readLadder(out[indexOf(13, 1)].fields).opponents, me), 50);
+
+    // The rookie's team board, as the veteran looks it up: its line-up's heroes.
+    ask(13, 2, FieldWriter().text("30001"));
+    FieldReader team(out[indexOf(13, 2)].fields);
+    team.i32();
+    EXPECT_EQ(team.text(), "30001");
+    EXPECT_EQ(team.text(), "新来的");
+    EXPECT_EQ(team.i8(), 4);
+    EXPECT_EQ(team.text(), rookie.player.heroes.front().name);
+
+    // The rookie challenges and wins: the ranks swap, and the veteran's books keep the record, with its dot.
+    server.arena.players["veteran"].newRecords = false;
+    out.clear();
+    request(other, 13, 3, FieldWriter().i32(50));
+    const std::vector<std::pair<int, int>> sentBack = commands();
+    ASSERT_NE(std::ranges::find(sentBack, std::pair{13, 3}), sentBack.end()) << "the fight's set-up";
+    request(other, 13, 9, FieldWriter().i32(50).i8(2).i32(0).i32(0).i32(30));
+    EXPECT_EQ(server.arena.players["rookie"].rank, 50);
+    EXPECT_EQ(server.arena.players["veteran"].rank, rookieRank);
+    const sandbox::ArenaRecord& record = server.arena.players["veteran"].records.front();
+    EXPECT_EQ(record.otherId, "30001");
+    EXPECT_FALSE(record.won);
+    EXPECT_EQ(record.rankState, 2) << "fell";
+    EXPECT_EQ(record.change, rookieRank - 50);
+    EXPECT_TRUE(loginFlags().pvpRecordRedBall);
+}
+
+// Two new roles are two players, each with an id of its own.
+TEST_F(Books, EveryNewRoleHasAPlayerIdOfItsOwn) {
+    std::vector<std::string> ids;
+    for (const char* name : {"new1", "new2"}) {
+        sandbox::Session s = connect();
+        s.account = name;
+        server.account(name).hasRole = true;
+        sandbox::PlayerModule::sendGoHome(server, s);
+        ids.push_back(server.account(name).player.playerID);
+    }
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_NE(ids[0], veteran().playerID);
 }
 
 // At its limit the invitation stays, no friend is made and nothing but the panel's removal answers: the module has

@@ -151,6 +151,36 @@ TEST_F(LoginDots, TheExplorationDotAfterACollectIsTheLoginsDot) {
     EXPECT_FALSE(login().jungleRedBall);
 }
 
+// The arena records dot, the spar slots and the recharge tab do not follow the sample's dot setting: the dot lights
+// for records not yet looked at, every account gets the four slots that open by quality and stars, and the tab is
+// offered while the cumulative recharge gifts are.
+TEST_F(LoginDots, TheRecordsDotSparSlotsAndRechargeTabComeFromTheirBooks) {
+    sandbox::PlayerState& p = server.account("veteran").player;
+    p.dots = false;  // the sample's setting lights nothing
+    PlayerFlags f = login();
+    EXPECT_TRUE(f.pvpRecordRedBall) << "two defences not yet looked at";
+    ASSERT_EQ(f.spar.size(), 4u);
+    for (size_t k = 0; k < f.spar.size(); ++k) {
+        EXPECT_EQ(f.spar[k].name, sandbox::SPAR_SLOTS[k].name);
+        EXPECT_EQ(f.spar[k].quality, sandbox::SPAR_SLOTS[k].quality);
+        EXPECT_LE(f.spar[k].star, sandbox::MAX_STARS) << "every slot can open";
+    }
+    EXPECT_TRUE(f.OpenChargeGift) << "the cumulative gifts are on offer";
+
+    // Looking at the records puts the dot out, at once and at the next login.
+    const std::vector<SandboxReply> replies = ask(sandbox::handleArenaModule, CommandConfig::PVP_FIGHT_RECORD);
+    const SandboxReply* dot = findReply(replies, CommandConfig::TYPE_PVPOUT, CommandConfig::PVP_FIGHT_RECORD_RED);
+    ASSERT_TRUE(dot);
+    EXPECT_FALSE(dot->body->readBoolean());
+    EXPECT_FALSE(login().pvpRecordRedBall);
+
+    p.dots = true;
+    const std::vector<sandbox::ChargeGiftState> gifts = sandbox::fundOffer().gifts;
+    sandbox::fundOffer().gifts.clear();
+    EXPECT_FALSE(login().OpenChargeGift) << "no gifts, no tab";
+    sandbox::fundOffer().gifts = gifts;
+}
+
 }  // namespace
 
 // The hero menu's sacrifice dot follows the pack between logins too: an item that completes a target's needs lights

@@ -40,8 +40,9 @@ TEST_F(SampleState, TheLadderStandsInRankOrderWithNoPlaceShared) {
     GBytesArray& in = *view->body;
     const int32_t count = in.readByte();
     std::vector<int32_t> ranks;
+    std::vector<std::string> ids;
     for (int32_t i = 0; i < count; ++i) {
-        in.readUTF();
+        ids.push_back(in.readUTF());
         in.readShort();
         in.readByte();
         ranks.push_back(in.readInt());
@@ -53,7 +54,10 @@ TEST_F(SampleState, TheLadderStandsInRankOrderWithNoPlaceShared) {
     EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end()));
     EXPECT_EQ(std::set<int32_t>(ranks.begin(), ranks.end()).size(), ranks.size());
     const int32_t mine = server.arena.players["veteran"].rank;
-    EXPECT_EQ(std::count(ranks.begin(), ranks.end(), mine), 0) << "the player's place is the player's own";
+    const auto at = std::find(ranks.begin(), ranks.end(), mine);
+    ASSERT_NE(at, ranks.end()) << "the player stands on the ladder";
+    EXPECT_EQ(ids[static_cast<size_t>(at - ranks.begin())], server.account("veteran").player.playerID)
+        << "the player's place is the player's own";
 }
 
 // The own block's rank of the session's account, as the arena view tells it.

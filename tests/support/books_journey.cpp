@@ -51,3 +51,27 @@ int32_t BooksJourney::packCount(int32_t code) {
 int32_t BooksJourney::booksCount(int32_t code) {
     return sandbox::stackCount(server().account("veteran").player, code);
 }
+
+void BooksJourney::requestAs(const std::string& account, int module, int command, const sandbox::FieldWriter& fields) {
+    sandbox::Session other;
+    other.id = -1;
+    other.account = account;
+    other.owner = &server();
+    server().handle(other, {.session = other.id,
+                            .account = account,
+                            .module = module,
+                            .command = command,
+                            .counter = 0,
+                            .fields = fields.bytes()});
+}
+
+sandbox::PlayerState& BooksJourney::makeAccount(const std::string& account, const std::string& id,
+                                                const std::string& name) {
+    sandbox::Account& a = server().account(account);
+    a.hasRole = true;
+    a.roleName = name;
+    a.player = sandbox::veteranPlayer();
+    a.player.playerID = id;
+    a.player.name = name;
+    return a.player;
+}

@@ -1,6 +1,8 @@
 // Module 13: the arena ladder, its goods, the look-up of a team, the records, the reward rules, attempts and the
 // challenge cooldown.
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "platform/clock.h"
 #include "sandbox/changes.h"
@@ -12,21 +14,61 @@ namespace sandbox {
 namespace {
 // A won challenge pays gold; ladder fights give no experience.
 const FightRewards ARENA_WIN{.gold = 300, .playerExp = 0, .heroExp = 0, .drops = {}};
-// The veteran holds the sample's own place, which no bot takes; a newcomer joins the ladder below everyone on it, so
-// that no two players share a rank.
-constexpr int32_t VETERAN_RANK = 50;
-ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
-    ArenaState& arena = sandbox.arena;
-    if (auto it = arena.players.find(session.account); it != arena.players.end()) return it->second;
+// The veteran holds the sample's own place, which no bot takes; any other account joins the ladder below everyone
+// on it, so that no two players share a rank.
+ArenaPlayer& joinLadder(ArenaState& arena, const std::string& account) {
+    if (auto it = arena.players.find(account); it != arena.players.end()) return it->second;
     ArenaPlayer me;
-    if (session.account != "veteran") {
-        int32_t last = VETERAN_RANK;
-        for (const LadderBot& b : arena.bots) last = std::max(last, b.rank);
-        for (const auto& [name, other] : arena.players) last = std::max(last, other.rank);
-        me.rank = me.best = last + 1;
-        me.merit = 0;  // nothing earned yet
+    int32_t last = me.rank;
+    for (const LadderBot& b : arena.bots) last = std::max(last, b.rank);
+    for (const auto& [name, other] : arena.players) last = std::max(last, other.rank);
+    me.rank = me.best = last + 1;
+    me.merit = 0;  // nothing earned yet
+    return arena.players.emplace(account, me).first->second;
+}
+
+ArenaPlayer& playerOf(Sandbox& sandbox, Session& session) {
+    return joinLadder(sandbox.arena, session.account);
+}
+
+// One place on the ladder: a bot, or an account that has joined it, with what the lists show of it.
+struct Rung {
+    LadderBot shown;
+    int32_t* rank = nullptr;
+    LadderBot* bot = nullptr;
+    std::string account;  // empty for a bot
+    bool isAccount(const std::string& name) const { return !bot && account == name; }
+};
+
+int32_t botPower(const Sandbox& sandbox, const LadderBot& b);
+
+// Every account with a role stands on the ladder, a new one below everyone; then the bots and the accounts in rank
+// order.
+std::vector<Rung> ladderOf(Sandbox& sandbox) {
+    ArenaState& arena = sandbox.arena;
+    for (const auto& [name, account] : sandbox.accounts()) {
+        if (account.hasRole && !account.player.playerID.empty()) joinLadder(arena, name);
     }
-    return arena.players.emplace(session.account, me).first->second;
+    std::vector<Rung> ladder;
+    for (LadderBot& b : arena.bots) {
+        LadderBot shown = b;
+        shown.power = botPower(sandbox, b);
+        ladder.push_back({shown, &b.rank, &b, {}});
+    }
+    for (auto& [name, me] : arena.players) {
+        if (!sandbox.hasAccount(name)) continue;
+        const PlayerState& p = sandbox.account(name).player;
+        if (p.playerID.empty()) continue;
+        const LadderBot shown{p.playerID, p.imageID, p.name, p.level, teamPower(sandbox, p), me.rank};
+        ladder.push_back({shown, &me.rank, nullptr, name});
+    }
+    std::stable_sort(ladder.begin(), ladder.end(), [](const Rung& a, const Rung& b) { return *a.rank < *b.rank; });
+    return ladder;
+}
+
+const Rung* rungOf(const std::vector<Rung>& ladder, const std::string& id) {
+    auto it = std::ranges::find_if(ladder, [&](const Rung& r) { return r.shown.id == id; });
+    return it == ladder.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -35,6 +77,11 @@ bool arenaChallengeReady(Sandbox& sandbox, const std::string& account) {
     auto it = sandbox.arena.players.find(account);
     const ArenaPlayer me = it == sandbox.arena.players.end() ? ArenaPlayer{} : it->second;
     return me.attemptsLeft > 0 && me.cooldownEnds <= sandbox.now();
+}
+
+bool arenaRecordsUnseen(Sandbox& sandbox, const std::string& account) {
+    auto it = sandbox.arena.players.find(account);
+    return it != sandbox.arena.players.end() && it->second.newRecords;
 }
 
 namespace {
@@ -69,29 +116,38 @@ int32_t botPower(const Sandbox& sandbox, const LadderBot& b) {
     return sum;
 }
 
-void writeEntry(FieldWriter& w, const Sandbox& sandbox, const LadderBot& b) {
-    w.text(b.id).i16(b.icon).i8(3).i32(b.rank).text(b.name).i16(b.level).i32(botPower(sandbox, b)).i32(b.rank * 2);
+void writeEntry(FieldWriter& w, const Rung& r) {
+    w.text(r.shown.id)
+        .i16(r.shown.icon)
+        .i8(3)
+        .i32(*r.rank)
+        .text(r.shown.name)
+        .i16(r.shown.level)
+        .i32(r.shown.power)
+        .i32(*r.rank * 2);
 }
+
+// The ranking shows the ladder's top, the player's own place among them.
+constexpr size_t RANKING_ROWS = 50;
+// The opponents: every other place within this many ranks of the player's, above (challenge) or below (crush).
+constexpr int32_t OPPONENT_REACH = 6;
 
 void sendLadder(Sandbox& sandbox, Session& session) {
     ArenaState& arena = sandbox.arena;
     ArenaPlayer& me = playerOf(sandbox, session);
     PlayerState& p = sandbox.account(session.account).player;
+    const std::vector<Rung> ladder = ladderOf(sandbox);
     FieldWriter w;
-    // The ladder in rank order: a won challenge swaps two ranks.
-    std::vector<const LadderBot*> ladder;
-    for (const LadderBot& b : arena.bots) ladder.push_back(&b);
-    std::stable_sort(ladder.begin(), ladder.end(), [](auto* a, auto* b) { return a->rank < b->rank; });
-    w.i8(static_cast<int32_t>(ladder.size()));
-    for (const LadderBot* b : ladder) writeEntry(w, sandbox, *b);
+    const size_t shown = std::min(ladder.size(), RANKING_ROWS);
+    w.i8(static_cast<int32_t>(shown));
+    for (size_t i = 0; i < shown; ++i) writeEntry(w, ladder[i]);
     w.i8(0);
-    // The opponents: those ranked near the player.
-    std::vector<const LadderBot*> near;
-    for (const LadderBot* b : ladder) {
-        if (std::abs(b->rank - me.rank) <= 6) near.push_back(b);
+    std::vector<const Rung*> near;
+    for (const Rung& r : ladder) {
+        if (!r.isAccount(session.account) && std::abs(*r.rank - me.rank) <= OPPONENT_REACH) near.push_back(&r);
     }
     w.i8(static_cast<int32_t>(near.size()));
-    for (const LadderBot* b : near) writeEntry(w, sandbox, *b);
+    for (const Rung* r : near) writeEntry(w, *r);
     const int64_t cd = std::max<int64_t>(0, me.cooldownEnds - sandbox.now());
     w.i16(p.imageID)
         .i8(3)
@@ -128,25 +184,31 @@ void writeBotTeam(FieldWriter& w, const Sandbox& sandbox, const LadderBot& b) {
     w.i32(0);
 }
 
-// The team of a ranked player, looked up by id: four places, the last one empty. The powers are those the ladder
+// The team of a ranked player, looked up by id: four places, empty ones included. The powers are those the ladder
 // and the player's own screens show.
 void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
-    const std::vector<LadderBot>& bots = sandbox.arena.bots;
-    auto bot = std::find_if(bots.begin(), bots.end(), [&](const LadderBot& b) { return b.id == id; });
-    const std::vector<HeroState> team = bot != bots.end() ? botHeroes(*bot) : std::vector<HeroState>{};
+    const std::vector<Rung> ladder = ladderOf(sandbox);
+    const Rung* other = rungOf(ladder, id);
+    std::array<const HeroState*, 4> places{};
+    std::vector<HeroState> botTeam;
+    if (other && other->bot) {
+        botTeam = botHeroes(*other->bot);
+        for (size_t i = 0; i < botTeam.size() && i < places.size(); ++i) places[i] = &botTeam[i];
+    } else if (other) {
+        places = lineUpOf(sandbox.account(other->account).player);
+    }
     FieldWriter w;
-    w.i32(teamPower(sandbox, sandbox.account(session.account).player))
-        .text(id)
-        .text(bot != bots.end() ? bot->name : "");
+    w.i32(teamPower(sandbox, sandbox.account(session.account).player)).text(id).text(other ? other->shown.name : "");
     w.i8(4);
-    for (size_t i = 0; i < 4; ++i) {
-        if (i >= team.size()) {
+    for (size_t i = 0; i < places.size(); ++i) {
+        const HeroState* h = places[i];
+        if (!h) {
             w.text("").i8(3).i32(0).i16(0).i16(0).i8(static_cast<int32_t>(i)).i16(0).i32(0);
             continue;
         }
-        const HeroState& h = team[i];
-        w.text(bot->name + std::to_string(i + 1)).i8(3).i32(heroPower(sandbox, h)).i16(h.iconID).i16(1 << i);
-        w.i8(h.isInTeam).i16(h.level).i32(h.stars);
+        const std::string name = other->bot ? other->shown.name + std::to_string(i + 1) : h->name;
+        w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID).i16(1 << i);
+        w.i8(h->isInTeam).i16(h->level).i32(h->stars);
     }
     session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
 }
@@ -195,14 +257,23 @@ void resetAttempts(Sandbox& sandbox, Session& session) {
     session.send(wire::PVP, wire::PVP_RESET_NUM, FieldWriter().i8(arena.maxAttempts).i8(me.attemptsLeft));
 }
 
+void pushRecordDot(Session& session, bool on) {
+    session.send(wire::PVP, wire::PVP_FIGHT_RECORD_RED, FieldWriter().flag(on));
+}
+
 void sendRecords(Sandbox& sandbox, Session& session) {
-    const ArenaPlayer& me = playerOf(sandbox, session);
+    ArenaPlayer& me = playerOf(sandbox, session);
     FieldWriter w;
     w.i8(static_cast<int32_t>(me.records.size()));
     for (const ArenaRecord& r : me.records) {
         w.text(r.otherId).text(r.otherName).i16(r.icon).flag(r.won).i8(r.rankState).i32(r.change).text(r.time);
     }
     session.send(wire::PVP, wire::PVP_FIGHT_RECORD, w);
+    // Looked at: the dot goes.
+    if (me.newRecords) {
+        me.newRecords = false;
+        pushRecordDot(session, false);
+    }
 }
 
 void sendRewardRules(Sandbox& sandbox, Session& session) {
@@ -253,49 +324,79 @@ void sendTrial(Session& session) {
     session.send(wire::PVP, wire::TRIAL_VIEW, w);
 }
 
-// No answer for an unknown rank, no attempts or a cooldown: the server decides.
+// No answer for an unknown rank, the player's own, no attempts or a cooldown: the server decides.
 void startChallenge(Sandbox& sandbox, Session& session, int32_t rank) {
     const ArenaState& arena = sandbox.arena;
     ArenaPlayer& me = playerOf(sandbox, session);
-    auto bot =
-        std::find_if(arena.bots.begin(), arena.bots.end(), [rank](const LadderBot& b) { return b.rank == rank; });
-    if (bot == arena.bots.end() || me.attemptsLeft <= 0 || me.cooldownEnds > sandbox.now()) {
+    const std::vector<Rung> ladder = ladderOf(sandbox);
+    auto other = std::ranges::find_if(ladder, [rank](const Rung& r) { return *r.rank == rank; });
+    if (other == ladder.end() || other->isAccount(session.account) || me.attemptsLeft <= 0 ||
+        me.cooldownEnds > sandbox.now()) {
         removeWaitPanel(session);
         return;
     }
     --me.attemptsLeft;
     countDailyTask(sandbox, session, DAILY_ARENA);
     me.cooldownEnds = sandbox.now() + arena.cooldownSeconds;
-    me.fighting = bot->id;
+    me.fighting = other->shown.id;
     FieldWriter w;
-    writePvpSetup(w, sandbox, sandbox.account(session.account).player, *bot);
+    const PlayerState& p = sandbox.account(session.account).player;
+    if (other->bot) {
+        writePvpSetup(w, sandbox, p, *other->bot);
+    } else {
+        writePvpSetup(w, sandbox, p, sandbox.account(other->account).player);
+    }
     session.send(wire::PVP, wire::PVP_FIGHT, w);
 }
 
-// A challenge's result: a win over a better-ranked bot swaps the two ranks, and a new best rank pays diamonds.
+// Every session of an account, with what its books just gained.
+void sendToAccount(Sandbox& sandbox, const std::string& account, const std::function<void(Session&)>& fn) {
+    sandbox.forEachSession([&](Session& s) {
+        if (s.account == account) fn(s);
+    });
+}
+
+// A challenge's result: a win over a better-ranked place swaps the two ranks, and a new best rank pays diamonds. A
+// challenged account keeps the fight among its records, not yet looked at.
 void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t result) {
-    ArenaState& arena = sandbox.arena;
     ArenaPlayer& me = playerOf(sandbox, session);
     PlayerState& p = sandbox.account(session.account).player;
-    auto bot = std::find_if(arena.bots.begin(), arena.bots.end(),
-                            [&](const LadderBot& b) { return b.id == me.fighting && b.rank == rank; });
+    const std::vector<Rung> ladder = ladderOf(sandbox);
+    auto found =
+        std::ranges::find_if(ladder, [&](const Rung& r) { return r.shown.id == me.fighting && *r.rank == rank; });
+    const Rung* other = found == ladder.end() ? nullptr : &*found;
     // One result for each challenge under way: a repeated or unasked one is a loss that changes nothing.
-    const bool won = result != 1 && bot != arena.bots.end();
+    const bool won = result != 1 && other;
     const int32_t oldBest = me.best;
-    ArenaRecord record{.otherId = bot != arena.bots.end() ? bot->id : "",
-                       .otherName = bot != arena.bots.end() ? bot->name : "",
-                       .icon = bot != arena.bots.end() ? bot->icon : 0,
+    ArenaRecord record{.otherId = other ? other->shown.id : "",
+                       .otherName = other ? other->shown.name : "",
+                       .icon = other ? other->shown.icon : 0,
                        .won = won,
                        .rankState = 0,
                        .change = 0,
                        .time = clockText(sandbox.now())};
-    if (won && bot != arena.bots.end() && bot->rank < me.rank) {
+    ArenaRecord theirs{.otherId = p.playerID,
+                       .otherName = p.name,
+                       .icon = p.imageID,
+                       .won = !won,
+                       .rankState = 0,
+                       .change = 0,
+                       .time = record.time};
+    if (won && *other->rank < me.rank) {
         record.rankState = 1;
-        record.change = me.rank - bot->rank;
-        std::swap(bot->rank, me.rank);
+        record.change = me.rank - *other->rank;
+        theirs.rankState = 2;  // fell
+        theirs.change = record.change;
+        std::swap(*other->rank, me.rank);
         me.best = std::min(me.best, me.rank);
     }
-    if (bot != arena.bots.end()) me.records.insert(me.records.begin(), record);
+    if (other) me.records.insert(me.records.begin(), record);
+    if (other && !other->bot) {
+        ArenaPlayer& defender = sandbox.arena.players[other->account];
+        defender.records.insert(defender.records.begin(), theirs);
+        defender.newRecords = true;
+        sendToAccount(sandbox, other->account, [](Session& s) { pushRecordDot(s, true); });
+    }
     if (won) countTask(sandbox, session, COUNT_ARENA_WINS);
     me.fighting.clear();
     // A new best rank's diamonds are in the books before the result's player block is written.
@@ -313,13 +414,25 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
 }
 }  // namespace
 
-// The arena's fight set-up: one wave of the bot's team.
-void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const LadderBot& b) {
+namespace {
+void writePvpHead(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p) {
     w.i32(1).i32(arenaTimeLimit).i32(arenaLimitT).i32(100);
     w.i8(0);  // no own badges
     writeLineUpFighters(w, sandbox, p);
     w.i8(0);  // no enemy badges
+}
+}  // namespace
+
+// The arena's fight set-up: one wave of the bot's team.
+void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const LadderBot& b) {
+    writePvpHead(w, sandbox, p);
     writeBotTeam(w, sandbox, b);
+}
+
+// Against another account: one wave of its line-up as it stands.
+void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const PlayerState& other) {
+    writePvpHead(w, sandbox, p);
+    writeLineUpFighters(w, sandbox, other);
 }
 
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {

@@ -12,6 +12,23 @@ ArenaState::ArenaState() {
                         // Around the player's 50th place, which no bot shares.
                         .rank = 44 + i + (44 + i >= 50 ? 1 : 0)});
     }
+    // The veteran's place, with two defences it has not looked at yet.
+    ArenaPlayer& veteran = players["veteran"];
+    veteran.records = {{.otherId = bots[1].id,
+                        .otherName = bots[1].name,
+                        .icon = bots[1].icon,
+                        .won = true,
+                        .rankState = 0,
+                        .change = 0,
+                        .time = "09:12"},
+                       {.otherId = bots[3].id,
+                        .otherName = bots[3].name,
+                        .icon = bots[3].icon,
+                        .won = true,
+                        .rankState = 0,
+                        .change = 0,
+                        .time = "08:40"}};
+    veteran.newRecords = true;
     goods = {
         {.id = 1,
          .icon = 213,

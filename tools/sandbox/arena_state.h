@@ -1,6 +1,6 @@
 #pragma once
-// What the arena module keeps: a ladder of bots with teams, and per account the rank, attempts, cooldown, merit,
-// goods bought and fight records.
+// What the arena module keeps: a ladder of bots with teams and of the accounts that joined it, and per account the
+// rank, attempts, cooldown, merit, goods bought and fight records.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -44,7 +44,8 @@ struct ArenaPlayer {
     int32_t resets = 0;
     std::map<int32_t, int32_t> bought;
     std::vector<ArenaRecord> records;
-    std::string fighting;        // the bot of the challenge under way
+    bool newRecords = false;     // a record the player has not looked at: the records dot
+    std::string fighting;        // the id of the bot or player of the challenge under way
     bool trialFighting = false;  // a trial fight under way, whose one result pays
 };
 

@@ -34,7 +34,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, name, hasRole, roleName
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LadderBot, id, icon, name, level, power, rank)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaRecord, otherId, otherName, icon, won, rankState, change, time)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaPlayer, rank, best, attemptsLeft, cooldownEnds, merit, resets,
-                                                bought, records, fighting)
+                                                bought, records, newRecords, fighting)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarRecordRow, id, name, icon, won, streak, time, text)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarMember, city, points, maxPoints, regainFrom, streak, cooldownEnds,
                                                 bought, fighting, records)

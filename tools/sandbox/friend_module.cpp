@@ -112,6 +112,13 @@ void pushTip(Session& session, const FriendsState& s) {
     session.send(wire::FRIEND, FRIEND_TIP, FieldWriter().i32(counts.invites).i32(counts.gifts));
 }
 
+// The friends button's counts of another account, to each of its open sessions.
+void pushTipToAccount(Sandbox& sandbox, const std::string& account, const FriendsState& s) {
+    sandbox.forEachSession([&](Session& other) {
+        if (other.account == account) pushTip(other, s);
+    });
+}
+
 void addEnergy(Sandbox& sandbox, Session& session, int32_t points) {
     Changes changes(sandbox, session);
     changes.energy(points);
@@ -188,12 +195,25 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case FRIEND_SEND_ACCEPT: {
             const std::string id = in.text();
             in.end();
-            // The module has no refusal: past the limit the invitation stays and only the wait panel goes.
-            if (static_cast<int32_t>(s.friends.size()) >= s.friendMax) {
+            // An inviter that is an account of the sandbox gains the accepter too; a bot keeps no list.
+            const std::string* inviter = accountOf(sandbox, id);
+            FriendsState* theirs = inviter && *inviter != session.account ? &friendsState(*inviter) : nullptr;
+            const auto full = [](const FriendsState& f) {
+                return static_cast<int32_t>(f.friends.size()) >= f.friendMax;
+            };
+            // The module has no refusal: past either limit the invitation stays and only the wait panel goes.
+            if (full(s) || (theirs && !known(*theirs, p.playerID) && full(*theirs))) {
                 removeWaitPanel(session);
                 return true;
             }
-            if (std::erase(s.invites, id) > 0) s.friends.push_back({id, 0, 0, true, ""});
+            if (std::erase(s.invites, id) > 0) {
+                if (!known(s, id)) s.friends.push_back({id, 0, 0, true, ""});
+                if (theirs && !known(*theirs, p.playerID)) {
+                    theirs->friends.push_back({p.playerID, 0, 0, true, ""});
+                    std::erase(theirs->invites, p.playerID);
+                    pushTipToAccount(sandbox, *inviter, *theirs);
+                }
+            }
             session.send(wire::FRIEND, FRIEND_SEND_ACCEPT);
             pushTip(session, s);
             return true;
@@ -202,6 +222,12 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             const std::string id = in.text();
             in.end();
             std::erase_if(s.friends, [&id](const FriendLink& f) { return f.id == id; });
+            // A friendship is both sides': the other account loses the player as well.
+            if (const std::string* other = accountOf(sandbox, id); other && *other != session.account) {
+                FriendsState& theirs = friendsState(*other);
+                if (std::erase_if(theirs.friends, [&](const FriendLink& f) { return f.id == p.playerID; }) > 0)
+                    pushTipToAccount(sandbox, *other, theirs);
+            }
             session.send(wire::FRIEND, FRIEND_DEL, FieldWriter().text(id));
             pushTip(session, s);  // a gift that waited goes with its friend
             return true;

@@ -11,7 +11,7 @@ constexpr int PET_EQUIP = 1, PET_UNLOAD = 2, PET_SKILL_UP = 3, PET_TEAM_CHANGE =
               PET_VIEW_QIAN = 9, PETOTHER_EQUIP = 18, PETOTHER_UNLOAD = 19, PET_EQUIP_HELP = 21,
               PET_TEAM_CHANGE_HELP = 22, PET_UP_QIAN_LEVEL = 23, PET_USE_QIAN_CARD = 24, PET_UPDATE_QIANSTAT = 25,
               PET_USE_EXP_CARD = 26, CMD_GEMSTONE_EQUIP = 27;
-constexpr int SLOTS = 10;
+constexpr int SLOTS = 10, GEAR_PIECE_SLOTS = 6;
 // The hero levels that open the four partner slots, as the post-login state announces them.
 constexpr int32_t PARTNER_SLOT_LEVELS[] = {10, 20, 30, 40};
 // An evolution card's points, and a potion's experience by its code.
@@ -76,6 +76,13 @@ bool equip(Sandbox& sandbox, Session& session, int command, int32_t heroID, int3
     }
     if (pieceKind(item) != slotKind(index)) {
         refuseAction(sandbox, session, "这件装备不能穿在这个装备栏");
+        return true;
+    }
+    // A spar slot opens by the hero's quality, as the hero table has it, and stars.
+    const HeroRow* row = sandbox.tables.hero(h->code);
+    if (index >= GEAR_PIECE_SLOTS &&
+        !sparSlotOpen(index - GEAR_PIECE_SLOTS, row ? row->quality : h->quality, h->stars)) {
+        refuseAction(sandbox, session, "这个脑洞尚未开启");
         return true;
     }
     Changes changes(sandbox, session);

@@ -57,6 +57,7 @@ bool handleRefineModule(Sandbox& sandbox, Session& session, int command, FieldRe
 // The arena's fight set-up against a bot; the camp war's fights use it as well.
 struct LadderBot;
 void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const LadderBot& b);
+void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const PlayerState& other);
 bool handleWarModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
 bool handleTeamFightModule(Sandbox& sandbox, Session& session, int command, FieldReader& in);
@@ -289,8 +290,8 @@ constexpr int C_UPDATE_TOP = 4;
 constexpr int CMD_PLAYER_INFO = 10;
 constexpr int PVP_VIEW = 1, PVP_PLAYERINFO = 2, PVP_UPDATE_VALUE = 4, PVP_UPDATE_AWARD = 5, PVP_AWARD_CHANGE = 6,
               PVP_RESET_NUM = 7, PVP_RESET_USE_TOP = 8, PVP_CLEAR_CD = 10, PVP_REWARD = 12, PVP_FIGHT_RECORD = 13,
-              TRIAL_VIEW = 32, TRIAL_RESET = 33, TRIAL_REFRESH = 34, XZ_PLAYERINFO = 37, PVP_FIGHT = 3,
-              PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35, TRIAL_FIGHT_NEXT = 36;
+              PVP_FIGHT_RECORD_RED = 14, TRIAL_VIEW = 32, TRIAL_RESET = 33, TRIAL_REFRESH = 34, XZ_PLAYERINFO = 37,
+              PVP_FIGHT = 3, PVP_FIGHT_NEXT = 9, TRIAL_FIGHT = 35, TRIAL_FIGHT_NEXT = 36;
 constexpr int WAR_SELECT = 1, WAR_VIEW = 2, WAR_ENTER_RANDOM = 3, WAR_ENTER_SELECT = 4, CITY_INFO = 5, WAR_FIGHT = 6,
               WAR_FIGHT_RESULT = 7, BUY_ITEM = 9, CLEAR_CD = 10, REFRESH_PLAYER = 11, FIGHT_RECORD = 12,
               WAR_FIGHT_RECORD_RED = 13, BUY_ITEM_SHOP = 14;
@@ -475,6 +476,8 @@ bool handlePlayerStages(Sandbox& sandbox, Session& session, PlayerState& p, int 
 void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const StageState& s);
 // A chapter's chest is earned once every one of its stages has three stars.
 bool chestEarned(const ChapterState& c);
+// One clear of a stage of that kind (0 normal, 1 hard), won or swept, for the tasks that count clears.
+void countStageClear(Sandbox& sandbox, Session& session, int kind);
 // One hero as the pack and player modules write it: its instance id, then its block.
 void writeHero(FieldWriter& w, const Sandbox& sandbox, const HeroState& h);
 
@@ -522,6 +525,22 @@ void pushSacrificeDot(Sandbox& sandbox, Session& session);
 bool privateLineUnread(const std::string& account);
 // A challenge the account may start now: attempts left and no cooldown running.
 bool arenaChallengeReady(Sandbox& sandbox, const std::string& account);
+// Arena fight records the account has not looked at: the records board's dot.
+bool arenaRecordsUnseen(Sandbox& sandbox, const std::string& account);
+// The cumulative recharge gifts are on offer: the promotions panel shows their tab.
+bool rechargeGiftsOffered();
+
+// The four spar slots: the lowest hero quality and star count that open each, as the post-login state announces
+// them and as an equip into the slot is checked.
+struct SparSlot {
+    int32_t position;
+    const char* name;
+    int32_t quality, stars;
+};
+inline constexpr SparSlot SPAR_SLOTS[] = {
+    {1, "脑洞一", 2, 1}, {2, "脑洞二", 3, 2}, {3, "脑洞三", 4, 3}, {4, "脑洞四", 5, MAX_STARS}};
+// Whether spar slot 0-3 is open for a hero of that quality and stars.
+bool sparSlotOpen(int slot, int32_t quality, int32_t stars);
 // A tower clear reward waiting to be claimed, a sweep that has run out included.
 bool towerRewardWaiting(Sandbox& sandbox, const std::string& account);
 

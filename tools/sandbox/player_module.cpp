@@ -1,5 +1,7 @@
 // Module 3: the player's state and fights.
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/log.h"
 #include "sandbox/modules.h"
@@ -12,9 +14,23 @@ constexpr int TEAM_SKILL_SLOTS = 14;
 constexpr int GEAR_SLOTS = 10;
 constexpr int HERO_SKILL_SLOTS = 2;
 
+// A new role's id: the first from the new players' range that no account holds, so that two players are never one
+// to the ladder, friends or rankings.
+std::string freePlayerID(const Sandbox& sandbox, const std::string& first) {
+    for (int64_t n = std::stoll(first);; ++n) {
+        const std::string id = std::to_string(n);
+        if (std::ranges::none_of(sandbox.accounts(), [&](const auto& a) { return a.second.player.playerID == id; }))
+            return id;
+    }
+}
+
 PlayerState& stateOf(Sandbox& sandbox, Session& session) {
     Account& account = sandbox.account(session.account);
-    if (account.player.playerID.empty()) account.player = newPlayer(account.roleName);
+    if (account.player.playerID.empty()) {
+        PlayerState made = newPlayer(account.roleName);
+        made.playerID = freePlayerID(sandbox, made.playerID);
+        account.player = std::move(made);
+    }
     return account.player;
 }
 
@@ -47,7 +63,8 @@ struct LoginDots {
     int32_t personal = 0, allServer = 0;  // achievements to claim
     bool firstRechargeDone = false, vipGift = false, activities = false, campWar = false;
     bool onlineAward = false, sevenDayOpen = false;
-    bool sacrifice = false, privateChat = false, arena = false, tower = false;
+    bool sacrifice = false, privateChat = false, arena = false, tower = false, arenaRecords = false;
+    bool rechargeShown = false;
     std::vector<int32_t> sevenDayDays;  // days of the plan with something to claim
 };
 
@@ -71,6 +88,8 @@ LoginDots loginDots(Sandbox& sandbox, const std::string& account) {
     d.sacrifice = sacrificeAvailable(sandbox, account);
     d.privateChat = privateLineUnread(account);
     d.arena = arenaChallengeReady(sandbox, account);
+    d.arenaRecords = arenaRecordsUnseen(sandbox, account);
+    d.rechargeShown = rechargeGiftsOffered();
     d.tower = towerRewardWaiting(sandbox, account);
     d.sevenDayOpen = !tasks.sevenDay.empty();
     for (const SevenDayTaskState& t : tasks.sevenDay) {
@@ -80,8 +99,8 @@ LoginDots loginDots(Sandbox& sandbox, const std::string& account) {
     return d;
 }
 
-// The dots come from the books; the sample's setting (`dots`) keeps only the flags no feature here keeps: the
-// arena records dot, the spar slots and the recharge shown.
+// The dots come from the books; the sample's setting (`dots`) keeps only the weak hints and the double drops, which
+// no feature here keeps.
 void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int64_t onlineLeft,
                 const BossLoginState& boss, const PromotionDots& promotions, int32_t camp,
                 const FriendCounts& friends) {
@@ -99,15 +118,13 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int
     w.i32(dots.signIn);                                    // sign-in
     w.i32(dots.personal).i32(dots.allServer);              // achievements
     w.flag(dots.privateChat);                              // private chat
-    w.flag(dots.arena).flag(dots.tower).flag(d);           // arena, purification, arena records
+    w.flag(dots.arena).flag(dots.tower);                   // arena, purification
+    w.flag(dots.arenaRecords);                             // arena records
     w.text(weakHints(p));                                  // weak hints
     w.i32(boss.used).i32(boss.maxNum).i32(boss.coolLeft);  // world boss tries, maximum, cool-down
-    // The four spar slots: the hero quality and the stars that open each.
-    w.i32(d ? 4 : 0);
-    if (d) {
-        w.i32(1).text("脑洞一").i32(2).i32(1).i32(2).text("脑洞二").i32(3).i32(2);
-        w.i32(3).text("脑洞三").i32(4).i32(3).i32(4).text("脑洞四").i32(5).i32(7);
-    }
+    // The spar slots: the hero quality and the stars that open each, the same for every account.
+    w.i32(static_cast<int32_t>(std::size(SPAR_SLOTS)));
+    for (const SparSlot& s : SPAR_SLOTS) w.i32(s.position).text(s.name).i32(s.quality).i32(s.stars);
     w.flag(dots.firstRechargeDone).flag(dots.vipGift).flag(dots.activities);  // first recharge, VIP gift, activities
     w.i8(joined).flag(dots.campWar);                                          // camp, camp war dot
     w.flag(dots.onlineAward);                                                 // online reward waiting
@@ -116,8 +133,9 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int
     w.flag(promotions.daily).flag(promotions.fund).flag(promotions.welfare);  // promotions, fund, all-server fund
     w.i32(static_cast<int32_t>(dots.sevenDayDays.size()));                    // seven-day dots
     for (int32_t day : dots.sevenDayDays) w.i32(day);
-    w.flag(true).i32(10);                                  // phone binding from level 10
-    w.flag(promotions.gifts).flag(d).flag(d).flag(false);  // recharge gift, recharge shown, double normal, double hard
+    w.flag(true).i32(10);                               // phone binding from level 10
+    w.flag(promotions.gifts).flag(dots.rechargeShown);  // recharge gift, recharge shown
+    w.flag(d).flag(false);                              // double normal, double hard
     w.text(d ? "本周末普通关卡掉落翻倍" : "");
 }
 
@@ -172,6 +190,12 @@ void writePack(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p) {
     for (const ItemState& item : p.items) w.i32(item.code).i32(item.code).i32(item.counts);
 }
 }  // namespace
+
+bool sparSlotOpen(int slot, int32_t quality, int32_t stars) {
+    if (slot < 0 || slot >= static_cast<int>(std::size(SPAR_SLOTS))) return false;
+    const SparSlot& s = SPAR_SLOTS[static_cast<size_t>(slot)];
+    return quality >= s.quality && stars >= s.stars;
+}
 
 int32_t equipmentIcon(int32_t code) {
     // The picture numbers of the sample equipment table: 3k0 + n for gear kind k + 1, 36n badges, 37n crystals.

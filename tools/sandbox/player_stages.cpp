@@ -109,6 +109,11 @@ void writeStageUpdate(FieldWriter& w, const Sandbox& sandbox, int kind, const St
     writeStageRewardList(w, sandbox, s.id);
 }
 
+void countStageClear(Sandbox& sandbox, Session& session, int kind) {
+    if (kind == 0) countDailyTask(sandbox, session, DAILY_NORMAL_CLEARS);
+    if (kind == 1) countTask(sandbox, session, COUNT_HARD_CLEARS);
+}
+
 bool chestEarned(const ChapterState& c) {
     if (c.stages.empty()) return false;
     for (const StageState& s : c.stages) {
@@ -167,8 +172,7 @@ bool endStageFight(Sandbox& sandbox, Session& session, PlayerState& p, int32_t s
     const bool first = stage.clears == 0;
     stage.used += 1;
     stage.clears += 1;
-    if (f.kind == 0) countDailyTask(sandbox, session, DAILY_NORMAL_CLEARS);
-    if (f.kind == 1) countTask(sandbox, session, COUNT_HARD_CLEARS);
+    countStageClear(sandbox, session, f.kind);
     stage.stars = std::max(stage.stars, std::clamp(stars, 0, 3));
 
     std::vector<std::pair<int, const StageState*>> updates{{f.kind, &stage}};
@@ -246,8 +250,13 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         changes.gold(int64_t{done} * each.gold);
         for (auto [code, count] : each.drops) changes.items(code, done * count);
         f.stage->used += done;
+        f.stage->clears += done;
         p.sweepsToday += done;
+        // A stage with a daily limit shows its attempts anew; an unlimited one is not pushed, since the update
+        // rebuilds the map, whose call would show a pending level-up board over the sweep's summary.
         if (dailyLimit(sandbox, id) != NO_LIMIT) changes.stage(f.kind, id);
+        // Each sweep is a clear, for the tasks that count clears.
+        for (int32_t k = 0; k < done; ++k) countStageClear(sandbox, session, f.kind);
         for (int32_t k = 0; k < done; ++k) gainExperience(changes, each.playerExp);
         for (HeroState& h : p.heroes) {
             if (h.isInTeam >= 0 && h.isInTeam <= 3) addHeroExp(h, done * each.heroExp, p.level);

@@ -152,6 +152,10 @@ PromotionsState& promotionsState(const std::string& account) {
     return it->second;
 }
 
+bool rechargeGiftsOffered() {
+    return !fundOffer().gifts.empty();
+}
+
 PromotionDots promotionDots(Sandbox& sandbox, const std::string& account) {
     const FundOffer& o = fundOffer();
     const PromotionsState& s = promotionsState(account);

@@ -153,6 +153,10 @@ void Sandbox::pushToAll(int module, int command, const FieldWriter& fields) {
     game_->forEachSession([&](Session& s) { s.push(module, command, fields); });
 }
 
+void Sandbox::forEachSession(const std::function<void(Session&)>& fn) {
+    if (game_) game_->forEachSession(fn);
+}
+
 void Sandbox::problem(const std::string& what) {
     logf("sandbox: {}", what);
     if (onProblem) onProblem(what);

@@ -183,6 +183,8 @@ class Sandbox {
     size_t heldReplies() const { return held_.size(); }
     void dropConnections();
     void pushToAll(int module, int command, const FieldWriter& fields = {});
+    // Each open session, for what one account's action gives another.
+    void forEachSession(const std::function<void(Session&)>& fn);
     const std::vector<Request>& requests() const { return requests_; }
     size_t sessionCount() const;
     // Reply codes of the dialogs pushed so far, with the count of 32-bit parameters their replies carry.

@@ -1,0 +1,115 @@
+// The arena against the sandbox's books, as the veteran plays it beside another account: the records dot lights for
+// defences not yet looked at, the other account stands among the opponents with its own line-up, and its challenge
+// moves the veteran's rank and lights the dot again.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "framework/net/command_config.h"
+#include "framework/screens/base_pop_board.h"
+#include "game/arena/check_team_tip.h"
+#include "game/arena/fight_record_tips.h"
+#include "game/arena/hight_ladder_ui_view.h"
+#include "game/home/title_ui.h"
+#include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
+#include "support/books_journey.h"
+#include "support/scene_texts.h"
+
+namespace {
+
+using C = CommandConfig;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+const std::string ROOKIE_ID = "30001", ROOKIE = "新来的";
+
+class ArenaBooks : public BooksJourney {
+  protected:
+    static HightLadderUIView& arena() { return HightLadderUIView::getInstance(); }
+    void openArena() {
+        const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Arena);
+        if (!button) stop("the arena button does not exist");
+        tapNode(*button, "the arena button");
+        untilSent(C::TYPE_PVP, C::PVP_VIEW);
+        until([] { return arena().initLoadFinished; }, "the arena");
+        waitMs(300);  // the tab panel slides in over 200 ms
+    }
+    const HightLadderUIView::Row& rowOf(const std::string& id) {
+        for (const HightLadderUIView::Row& row : arena().rows()) {
+            if (row.entry->playerID == id) return row;
+        }
+        stop("no opponent " + id);
+    }
+    void openRecords() {
+        tapPicture("icon432_highladder.png");
+        untilSent(C::TYPE_PVP, C::PVP_FIGHT_RECORD);
+        until([] { return FightRecordTips::getInstance().initLoadFinished; }, "the records board");
+        waitMs(300);
+    }
+    sandbox::ArenaPlayer& books(const std::string& account) { return server().arena.players[account]; }
+};
+
+TEST_F(ArenaBooks, AnotherAccountIsAnOpponentWhoseChallengeMovesTheRankAndLightsTheRecordsDot) {
+    makeAccount("rookie", ROOKIE_ID, ROOKIE);
+    // The bots above the veteran have climbed out of reach, and the rookie holds the place just below it, so that
+    // its row is the first.
+    for (sandbox::LadderBot& b : server().arena.bots) {
+        if (b.rank < 50) b.rank -= 20;
+        if (b.rank == 51) b.rank = 53;
+    }
+    books("rookie").rank = books("rookie").best = 51;
+    enterAsVeteran();
+    openArena();
+
+    // Two defences wait unseen: the records button carries the dot, and the board lists them.
+    ASSERT_TRUE(arena().recordButton());
+    EXPECT_TRUE(arena().recordButton()->tipShown()) << "the login's records dot";
+    const HightLadderUIView::Row& rookie = rowOf(ROOKIE_ID);
+    EXPECT_EQ(&rookie, &arena().rows().front());
+    EXPECT_EQ(rookie.entry->sortRank, 51);
+    EXPECT_EQ(rookie.kind, HightLadderUIView::TYPE3) << "ranked below the veteran";
+    EXPECT_EQ(rookie.entry->fightPower, sandbox::teamPower(server().account("rookie").player));
+    EXPECT_TRUE(shows(ROOKIE));
+    shot("arena_books_ladder");
+    openRecords();
+    EXPECT_TRUE(shows("夜枭"));
+    EXPECT_FALSE(books("veteran").newRecords) << "looked at";
+    closeBoards("the records board");
+
+    // The rookie's portrait shows its own line-up.
+    tapNode(*rookie.portrait, "the rookie's portrait");
+    untilSent(C::TYPE_PVP, C::PVP_PLAYERINFO);
+    CheckTeamTip& team = CheckTeamTip::getInstance();
+    until([&] { return team.initLoadFinished; }, "the rookie's line-up");
+    ASSERT_TRUE(team.data);
+    EXPECT_EQ(team.data->name, ROOKIE);
+    EXPECT_EQ(team.data->teamsCounts, 4);
+    EXPECT_EQ(team.data->teamsFightPower, rookie.entry->fightPower);
+    waitMs(300);
+    shot("arena_books_rookie_team");
+    tapPicture("icon458checkTeam.png");
+    until([&] { return team.initState == BasePopBoard::NO_INIT; }, "the line-up board closes");
+    tapPicture("icon30_highladder.png");
+    until([] { return !arena().initLoadFinished; }, "the arena closes");
+
+    // The rookie challenges the veteran and wins: the ranks swap, and the veteran's client is told of the record.
+    TitleUI::getInstance().data.pvpRecordRedBall = false;
+    requestAs("rookie", C::TYPE_PVP, C::PVP_FIGHT, sandbox::FieldWriter().i32(50));
+    requestAs("rookie", C::TYPE_PVP, C::PVP_FIGHT_NEXT, sandbox::FieldWriter().i32(50).i8(2).i32(0).i32(0).i32(30));
+    until([] { return TitleUI::getInstance().data.pvpRecordRedBall.value_or(false); }, "the pushed records dot");
+    EXPECT_EQ(books("rookie").rank, 50);
+    EXPECT_EQ(books("veteran").rank, 51);
+    openArena();
+    EXPECT_TRUE(shows("我的排名 51"));
+    EXPECT_TRUE(arena().recordButton()->tipShown()) << "a defence not yet looked at";
+    EXPECT_EQ(rowOf(ROOKIE_ID).kind, HightLadderUIView::TYPE2) << "the rookie now ranks above the veteran";
+    openRecords();
+    EXPECT_THAT(textsUnder(FightRecordTips::getInstance()), Contains(HasSubstr(ROOKIE)));
+    shot("arena_books_defence");
+    closeBoards("the records board");
+}
+
+}  // namespace
