@@ -19,6 +19,7 @@
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
 #include "support/layout_checks.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -98,10 +99,10 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     until([&] { return screen.guideFinOk(); }, "the sacrifice screen");
     EXPECT_TRUE(shows("从右侧英雄图鉴列表中选择目标英雄开始献祭"));
     // The three lines keep clear of the top bar's recruitment and shop column.
-    ASSERT_EQ(screen.hintLines().size(), 3u);
+    ASSERT_EQ(TestAccess::hintLines(screen).size(), 3u);
     TitleUI& bar = TitleUI::getInstance();
     ASSERT_TRUE(bar.supplyButton() && bar.shopButton());
-    for (const Ref<GTextField>& line : screen.hintLines()) {
+    for (const Ref<GTextField>& line : TestAccess::hintLines(screen)) {
         EXPECT_TRUE(layout::apart(*line, *bar.supplyButton(), "a hint line and the recruitment button"));
         EXPECT_TRUE(layout::apart(*line, *bar.shopButton(), "a hint line and the shop button"));
     }
@@ -112,8 +113,9 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     tapNode(*screen.firstTargetIcon(), "the first target");
     EXPECT_EQ(screen.indexID, 9);
     EXPECT_TRUE(shows("10/5"));
-    ASSERT_NE(screen.targetName(), nullptr);
-    EXPECT_TRUE(layout::apart(*screen.targetName(), *screen.targetFrame(), "the target's name and its frame"));
+    ASSERT_NE(TestAccess::targetName(screen), nullptr);
+    EXPECT_TRUE(layout::apart(*TestAccess::targetName(screen), *TestAccess::targetFrame(screen),
+                              "the target's name and its frame"));
     shot("items_sacrifice");
     tapText("献祭");
     const sandbox::Request& sent = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);

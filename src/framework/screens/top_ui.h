@@ -58,6 +58,7 @@ class TopUI : public BasePopBoard {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
 
+    friend struct TestAccess;
     // The parts, for the dialog's own layout and for tests.
     const Ref<GSimpleButton>& leftButton() const { return leftBtn_; }
     const Ref<GSimpleButton>& rightButton() const { return rightBtn_; }

@@ -44,6 +44,7 @@ class HightLadderRankUIView : public BaseView, private HightLadderRankShowing {
     void tapBack();
     void tapClose();
 
+    friend struct TestAccess;
     // State that tests read.
     size_t rowCount() const { return rows_.size(); }
     size_t badgeCount() const { return badges_; }

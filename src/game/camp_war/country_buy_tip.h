@@ -51,6 +51,7 @@ class countryBuyTip : public BasePopBoard, private CountryBuyShowing {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
 
+    friend struct TestAccess;
     // State that tests read.
     int32_t count = 1;
     int32_t maxNum = 0;

@@ -62,6 +62,7 @@ class CountryMap : public DataView<WarMap>, private CountryMapShowing {
     void showRules();
     void tapClose();
 
+    friend struct TestAccess;
     // State that tests read.
     const CountryData* countryPojo = nullptr;
     int32_t timeRect = 0;

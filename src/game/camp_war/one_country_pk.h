@@ -58,6 +58,7 @@ class OneCountryPK : public DataView<CityInfo>, private OneCountryPKShowing {
     void tapRecord();
     void tapClear();
 
+    friend struct TestAccess;
     // State that tests read.
     std::string countryNameStr, countryDespStr;
     int32_t cdValue = 0;

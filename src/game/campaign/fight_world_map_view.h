@@ -133,6 +133,7 @@ class FightWorldMapView : public BaseView, private WorldMapShowing {
     int32_t shownChapter() const { return shownIndex_; }
     const std::vector<Ref<MapPoint>>& stageTiles() const { return mapPoints; }
     const std::vector<Ref<ChapterPoint>>& chapterTiles() const { return chapterPoints; }
+    friend struct TestAccess;
     // The marker of the stage to play next, for tests.
     const Ref<GBitmap>& currentMarker() const { return fightImg; }
     const Ref<GBitmap>& chest() const { return reward; }

@@ -43,6 +43,7 @@ class TalkUI2 : public BasePopBoard {
     void tapReset();
     void tapClose() { hide(CODE_CLOSE); }
 
+    friend struct TestAccess;
     // What the board shows, for tests.
     bool hasSweepPanel() const { return sweepBtn_ != nullptr; }
     int rewardIcons() const { return static_cast<int>(rewardIcons_.size()); }

@@ -64,6 +64,7 @@ class UpLevelUI : public BasePopBoard, private UpLevelShowing {
     // The go-to of a feature code, as the closed board runs it.
     static void goTo(int32_t code);
 
+    friend struct TestAccess;
     // What the board shows, for tests.
     bool goButtonShown() const;
     bool confirmShown() const;

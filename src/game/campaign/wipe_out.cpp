@@ -24,9 +24,8 @@ enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
 const char* const FILES[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
                                      "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
 constexpr double VIEW_X = 8, VIEW_Y = 56, ROW_Y = 436, ROW_MARGIN = 30, BUTTON_GAP = 24;
-constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30, ROW_H = 73, HEAD_H = 45;
+constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30;
 constexpr double TILE_PITCH = 81, TILE_SCALE = 0.75, TILES_Y = 45, TILES_X = 20;
-constexpr int TILES_PER_ROW = 8;
 
 TextFormat* format(const char* key) {
     return AppConfig::getAppLanFormat().get(key);

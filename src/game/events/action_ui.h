@@ -60,6 +60,7 @@ class ActionUI : public BasePopBoard, private ActionShowing {
     static double firstAwardX(size_t count);
     static int32_t stripDragWidth(size_t count);
 
+    friend struct TestAccess;
     // What the board shows, for tests.
     display::Node* entryPlate(size_t index) const { return index < plates_.size() ? plates_[index].get() : nullptr; }
     display::Node* goButton() const { return goBtn_.get(); }

@@ -52,6 +52,7 @@ class ActivitiesUIView : public BaseView, private ActivitiesShowing {
     void tapArrow(bool right);
     void tapClose();
 
+    friend struct TestAccess;
     // What the screen shows, for tests.
     size_t cards() const { return cards_.size(); }
     display::Node* closeButton() const { return closeBtn_.get(); }

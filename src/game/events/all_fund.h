@@ -49,6 +49,7 @@ class AllFund {
     void rightDispose();
     void dispose();
 
+    friend struct TestAccess;
     // What the tab shows, for tests.
     bool built() const { return built_; }
     GTabButton* tabStrip() const { return strip_.get(); }

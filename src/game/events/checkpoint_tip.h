@@ -33,6 +33,7 @@ class CheckpointTip : public BasePopBoard, private CheckpointShowing {
     void tapDifficulty(size_t index);
     static std::string attemptsLine(const DifficultyList& list);
 
+    friend struct TestAccess;
     // What the picker shows, for tests.
     size_t buttons() const { return buttons_.size(); }
     display::Node* closeButton() const { return closeBtn_.get(); }

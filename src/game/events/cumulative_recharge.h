@@ -31,6 +31,7 @@ class CumulativeRecharge {
     void rightDispose();
     void dispose();
 
+    friend struct TestAccess;
     // What the tab shows, for tests.
     bool built() const { return built_; }
     size_t rowCount() const { return rows_.size(); }

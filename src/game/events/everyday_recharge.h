@@ -29,6 +29,7 @@ class EverydayRecharge {
     void updateBtn(int row);
     void dispose();
 
+    friend struct TestAccess;
     // What the tab shows, for tests.
     bool built() const { return built_; }
     display::Node* claimButton(int row) const;

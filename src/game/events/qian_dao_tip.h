@@ -52,6 +52,7 @@ class QianDaoTip : public BasePopBoard, private QianDaoShowing {
     void UpdataQianDao(int32_t code);
     void CongXinPaiLie(size_t index);
 
+    friend struct TestAccess;
     // What the board shows, for tests.
     size_t shownRows() const;
     // The top of the row of entry i, or nothing when it is not shown.

@@ -68,6 +68,7 @@ class SplendidActivitiesTip : public BasePopBoard, private SplendidShowing {
     // A tap on tab i, also on the tab shown: its content is built anew.
     void tabTap(int32_t index);
 
+    friend struct TestAccess;
     // What the panel shows, for tests.
     size_t tabCount() const { return tabs_.size(); }
     display::Node* tabButton(size_t i) const;

@@ -53,6 +53,7 @@ class ExploreBossView : public DataView<ExploreBossState>, private ExploreBossSh
     void tapBack();
     void tapFight();
 
+    friend struct TestAccess;
     // What the screen shows, for tests.
     bool fightShown() const { return fightBtn_ && fightBtn_->visible(); }
     bool finishedShown() const { return finished_ != nullptr; }

@@ -87,6 +87,7 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
     void tapHelp();
     void tapClose();
 
+    friend struct TestAccess;
     // What the screen shows, for tests.
     const GSimpleButton* regionButton(int index) const;
     std::string countdownText(int index) const;

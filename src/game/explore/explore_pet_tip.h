@@ -51,6 +51,7 @@ class ExplorePetTip : public MoveBoard {
     // A toggle's change, by row.
     void tapToggle(size_t row);
 
+    friend struct TestAccess;
     // What the picker shows, for tests.
     std::vector<int32_t> shownCodes() const;
     std::vector<bool> selected() const;

@@ -45,6 +45,7 @@ class ExploreRewardTips : public MoveBoard {
 
     void tapCollect();
 
+    friend struct TestAccess;
     // What the board shows, for tests.
     size_t cells() const { return cells_.size(); }
     // The count under a cell, "" for none.

@@ -85,6 +85,7 @@ class HomeView : public BaseView, private HomeShowing {
     bool guideExplore();
     void openAttribute() {}
 
+    friend struct TestAccess;
     // What the tests read.
     int figureCount() const { return static_cast<int>(owners.size()); }
     int shadowCount() const { return static_cast<int>(owners_shadow.size()); }

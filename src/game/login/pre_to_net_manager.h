@@ -13,6 +13,7 @@ class PreToNetManager {
     // Posts the feedback screen's category and text with the player's name and id.
     void requestFeedBack();
     void sendFeedBackMessage(const std::vector<std::pair<std::string, std::string>>& form, const std::string& address);
+    friend struct TestAccess;
     // The replies' bodies; public for tests.
     void onAnnouncement(const std::string& body);
     void onFeedBack(const std::string& body);

@@ -40,6 +40,7 @@ class RechargeView : public DataView<RechargeList> {
     void tapVip();
     void tapClose();
 
+    friend struct TestAccess;
     // What stands on screen, for tests.
     struct Card {
         int32_t getId = 0;

@@ -44,6 +44,7 @@ class WebShopUIView : public DataView<ShopList> {
     void tapHelp();
     void tapClose();
 
+    friend struct TestAccess;
     // What a cell shows, for tests.
     struct Cell {
         Ref<GBitmap> background, mark, icon, priceImage;

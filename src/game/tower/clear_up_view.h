@@ -72,6 +72,7 @@ class ClearUpView : public DataView<ClearUpState>, private ClearUpShowing {
     void tapAction();
     void tapReward(size_t index);
 
+    friend struct TestAccess;
     // What the screen shows, for tests.
     std::string actionLabel() const { return actionLabel_; }
     const Ref<GSimpleButton>& actionButton() const { return actionBtn_; }

@@ -89,6 +89,7 @@ class WorldBossView : public DataView<WorldBossState>, private WorldBossShowing 
     void tapReward();
     void tapFight();
 
+    friend struct TestAccess;
     // What the screen shows, for tests.
     const Ref<GSimpleButton>& fightButton() const { return fightBtn_; }
     const Ref<GProgressBar>& lifeBar() const { return lifeBar_; }

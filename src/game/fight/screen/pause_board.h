@@ -41,6 +41,7 @@ class PauseBoard : public BasePopBoard {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
 
+    friend struct TestAccess;
     // What the board shows and does, for tests and the tutorial.
     bool switchOn(int index) const;
     void tapSwitch(int index);
