@@ -59,13 +59,6 @@ class TopUI : public BasePopBoard {
     void hideOverHandler(int code) override;
 
     friend struct TestAccess;
-    // The parts, for the dialog's own layout and for tests.
-    const Ref<GSimpleButton>& leftButton() const { return leftBtn_; }
-    const Ref<GSimpleButton>& rightButton() const { return rightBtn_; }
-    const Ref<GTextField>& bodyField() const { return body_; }
-    const Ref<GSprite>& content() const { return content_; }
-    double frameWidth() const { return frameW_; }
-    double frameHeight() const { return frameH_; }
 
   protected:
     void onDispose() override;
