@@ -54,8 +54,6 @@ class TalkUI : public DataBoard<TalkRecord>, private TalkShowing {
 
     static std::string portraitUrl(int32_t imageID);
     friend struct TestAccess;
-    // The page shown, for tests and the tutorial.
-    const TalkRecord& shownPages() const { return pages_; }
 
   protected:
     void onDispose() override;
