@@ -44,13 +44,6 @@ class TalkUI2 : public BasePopBoard {
     void tapClose() { hide(CODE_CLOSE); }
 
     friend struct TestAccess;
-    // What the board shows, for tests.
-    bool hasSweepPanel() const { return sweepBtn_ != nullptr; }
-    int rewardIcons() const { return static_cast<int>(rewardIcons_.size()); }
-    display::Node* rewardIcon(size_t i) const { return i < rewardIcons_.size() ? rewardIcons_[i].get() : nullptr; }
-    const Ref<GBitmapSimpleButton>& fightButton() const { return fightBtn_; }
-    const Ref<GBitmapSimpleButton>& resetButton() const { return resetBtn_; }
-    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
 
     void toInit() override;
     void showOverHandler() override;

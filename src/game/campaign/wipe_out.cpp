@@ -217,10 +217,6 @@ void WipeOut::setButtonsEnabled(bool on) {
     }
 }
 
-bool WipeOut::buttonsTakeTaps() const {
-    return onceBtn_ && onceBtn_->mouseEnabled();
-}
-
 void WipeOut::addOnceSwipeReward(int32_t iconID, int32_t count) {
     for (const Ref<GPoint>& entry : tempIntVector) {
         if (static_cast<int32_t>(entry->x) == iconID) {
@@ -325,16 +321,6 @@ void WipeOut::tapTile(size_t block, int32_t iconID) {
 void WipeOut::update() {
     BasePopBoard::update();
     if (scroll_) scroll_->update();
-}
-
-double WipeOut::blockTop(size_t i) const {
-    return i < blocks_.size() ? blocks_[i].sprite->y() : 0;
-}
-
-double WipeOut::blockHeight(size_t i) const {
-    if (i >= blocks_.size()) return 0;
-    const size_t rows = std::max<size_t>(1, (blocks_[i].tiles + TILES_PER_ROW - 1) / TILES_PER_ROW);
-    return HEAD_H + ROW_H * static_cast<double>(rows);
 }
 
 void WipeOut::onDispose() {

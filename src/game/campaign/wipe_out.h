@@ -76,13 +76,6 @@ class WipeOut : public BasePopBoard, private WipeOutShowing {
     void tapTile(size_t block, int32_t iconID);
 
     friend struct TestAccess;
-    // What the board shows, for tests.
-    const Ref<GSimpleButton>& onceButton() const { return onceBtn_; }
-    const Ref<GSimpleButton>& tenButton() const { return tenBtn_; }
-    bool buttonsTakeTaps() const;
-    size_t blockCount() const { return blocks_.size(); }
-    double blockTop(size_t i) const;
-    double blockHeight(size_t i) const;
 
     void toInit() override;
     void showOverHandler() override;
