@@ -34,11 +34,6 @@ class CheckpointTip : public BasePopBoard, private CheckpointShowing {
     static std::string attemptsLine(const DifficultyList& list);
 
     friend struct TestAccess;
-    // What the picker shows, for tests.
-    size_t buttons() const { return buttons_.size(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Node* button(size_t i) const { return i < buttons_.size() ? buttons_[i].get() : nullptr; }
-    display::Node* lock(size_t i) const { return i < locks_.size() ? locks_[i].get() : nullptr; }
 
     void toInit() override;
     void showOverHandler() override;

@@ -19,9 +19,6 @@ class DoubleBonus {
     void dispose();
 
     friend struct TestAccess;
-    // What the tab shows, for tests.
-    const Ref<GTextField>& text() const { return text_; }
-    const Ref<GBitmap>& banner() const { return banner_; }
 
   private:
     void build();

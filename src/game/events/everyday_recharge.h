@@ -30,13 +30,6 @@ class EverydayRecharge {
     void dispose();
 
     friend struct TestAccess;
-    // What the tab shows, for tests.
-    bool built() const { return built_; }
-    display::Node* claimButton(int row) const;
-    display::Node* rechargeButton(int row) const;
-    display::Node* buyButton() const;
-    size_t rewardCount(int row) const;
-    TaskAwardElement* reward(int row, size_t i) const;
 
   private:
     struct Row {

@@ -69,12 +69,6 @@ class SplendidActivitiesTip : public BasePopBoard, private SplendidShowing {
     void tabTap(int32_t index);
 
     friend struct TestAccess;
-    // What the panel shows, for tests.
-    size_t tabCount() const { return tabs_.size(); }
-    display::Node* tabButton(size_t i) const;
-    bool ballShown(size_t i) const;
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    bool built() const { return built_; }
 
     void toInit() override;
     void showOverHandler() override;
