@@ -54,12 +54,6 @@ class ExploreBossView : public DataView<ExploreBossState>, private ExploreBossSh
     void tapFight();
 
     friend struct TestAccess;
-    // What the screen shows, for tests.
-    bool fightShown() const { return fightBtn_ && fightBtn_->visible(); }
-    bool finishedShown() const { return finished_ != nullptr; }
-    size_t layerDigits() const { return digits_.size(); }
-    std::string layerText() const { return layerText_; }
-    int32_t figureID() const { return figureID_; }
 
     void toInit() override;
     void showOverHandler() override;

@@ -52,15 +52,6 @@ class ExplorePetTip : public MoveBoard {
     void tapToggle(size_t row);
 
     friend struct TestAccess;
-    // What the picker shows, for tests.
-    std::vector<int32_t> shownCodes() const;
-    std::vector<bool> selected() const;
-    // The list still moves after a drag; taps wait for it.
-    bool scrolling() const;
-    const display::Node* startButton() const { return startBtn_.get(); }
-    const display::Node* toggle(size_t row) const {
-        return row < functionBtn.size() ? functionBtn[row].get() : nullptr;
-    }
 
     void showOverHandler() override;
     void update() override;
@@ -69,6 +60,8 @@ class ExplorePetTip : public MoveBoard {
     void onDispose() override;
 
   private:
+    // The list still moves after a drag; taps wait for it.
+    bool scrolling() const;
     void build();
     void buildRow(display::Container& content, const HeroRecord& hero, double y);
     void disposeRows();
