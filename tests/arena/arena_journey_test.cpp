@@ -43,6 +43,7 @@
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/layout_checks.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -431,33 +432,35 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     HightLadderRankUIView& rank = HightLadderRankUIView::getInstance();
     until([&] { return rank.initLoadFinished; }, "the ranking");
     EXPECT_EQ(rank.data, &arena.data) << "the arena's own record";
-    ASSERT_EQ(rank.rowCount(), arena.data.teams.size());
-    ASSERT_GT(rank.rowCount(), 1u);
-    EXPECT_EQ(rank.scrollLength(), HightLadderRankUIView::ROW_PITCH * static_cast<double>(rank.rowCount()));
+    ASSERT_EQ(TestAccess::rowCount(rank), arena.data.teams.size());
+    ASSERT_GT(TestAccess::rowCount(rank), 1u);
+    EXPECT_EQ(TestAccess::scrollLength(rank),
+              HightLadderRankUIView::ROW_PITCH * static_cast<double>(TestAccess::rowCount(rank)));
     // The first place has the badge and no digits; every other row its own rank, whatever the order.
     arena.data.teams[1]->sortRank = 1;
-    tapNode(*rank.backButton(), "the back button");
+    tapNode(*TestAccess::backButton(rank), "the back button");
     until([&] { return arena.initLoadFinished; }, "the arena");
     waitMs(400);
     tapPicture("icon000_highladder.png");
     until([&] { return rank.initLoadFinished; }, "the ranking again");
-    for (size_t i = 0; i < rank.rowCount(); ++i) {
+    for (size_t i = 0; i < TestAccess::rowCount(rank); ++i) {
         const int32_t r = arena.data.teams[i]->sortRank;
-        EXPECT_EQ(rank.rankTexts[i], r == 1 ? "" : std::to_string(r)) << i;
+        EXPECT_EQ(TestAccess::rankTexts(rank)[i], r == 1 ? "" : std::to_string(r)) << i;
     }
-    EXPECT_EQ(rank.badgeCount(), 1u);
+    EXPECT_EQ(TestAccess::badgeCount(rank), 1u);
     ASSERT_TRUE(arena.data.selfInfo);
     EXPECT_TRUE(shows("我的排名 " + std::to_string(arena.data.selfInfo->sortRank)));
     EXPECT_TRUE(shows(arena.data.teams[1]->name));
     EXPECT_TRUE(shows("LV" + std::to_string(arena.data.teams[1]->expLV)));
     EXPECT_FALSE(ToolTip::getInstance().shown());
-    const display::Rect back = rank.backButton()->boundsIn(nullptr), strip = rank.headerStrip()->boundsIn(nullptr);
+    const display::Rect back = TestAccess::backButton(rank)->boundsIn(nullptr),
+                        strip = TestAccess::headerStrip(rank)->boundsIn(nullptr);
     EXPECT_TRUE(back.x + back.width <= strip.x || strip.x + strip.width <= back.x || back.y + back.height <= strip.y ||
                 strip.y + strip.height <= back.y)
         << "the header strip stands clear of the back button";
     shot("arena_ranking");
     waitMs(400);
-    tapNode(*rank.rowFrame(1), "the second row");
+    tapNode(*TestAccess::rowFrame(rank, 1), "the second row");
     const sandbox::Request& look = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO);
     EXPECT_EQ(sandbox::FieldReader(look.fields).text(), arena.data.teams[1]->playerID);
     CheckTeamTip& team = CheckTeamTip::getInstance();
@@ -469,7 +472,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
 
     // A touch that moves less than the list's threshold is a tap; one that drags it further is none.
     auto drag = [&](double by) {
-        const display::Rect row = rank.rowFrame(0)->boundsIn(nullptr);
+        const display::Rect row = TestAccess::rowFrame(rank, 0)->boundsIn(nullptr);
         const display::Point from{row.x + row.width / 2, row.y + row.height / 2};
         stage().touch(display::TouchPhase::Began, from);
         for (int i = 1; i <= 4; ++i) {
@@ -478,7 +481,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
         }
         stage().touch(display::TouchPhase::Ended, {from.x, from.y - by});
         frame();
-        until([&] { return !rank.list()->isMoving(); }, "the list at rest");
+        until([&] { return !TestAccess::list(rank)->isMoving(); }, "the list at rest");
         frames(5);
     };
     const int looks = sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO);
@@ -491,7 +494,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     drag(80);
     EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_PLAYERINFO), looks + 1) << "a drag sends nothing";
 
-    tapNode(*rank.backButton(), "the back button");
+    tapNode(*TestAccess::backButton(rank), "the back button");
     until([&] { return arena.initLoadFinished; }, "the arena rebuilt");
     EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::PVP_VIEW), views) << "built from the stored record";
 
@@ -500,7 +503,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     waitMs(400);
     tapPicture("icon000_highladder.png");
     until([&] { return rank.initLoadFinished; }, "the empty ranking");
-    EXPECT_EQ(rank.rowCount(), 0u);
+    EXPECT_EQ(TestAccess::rowCount(rank), 0u);
     EXPECT_TRUE(ToolTip::getInstance().shown());
     EXPECT_TRUE(shows("内容为空"));
     shot("arena_ranking_empty");

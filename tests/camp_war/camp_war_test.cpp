@@ -24,6 +24,7 @@
 #include "support/fight_field.h"
 #include "support/journey.h"
 #include "support/layout_checks.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -103,12 +104,12 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     EXPECT_TRUE(shows("阵营: 变异者联盟"));
     EXPECT_TRUE(shows("随机前往")) << "no current city";
     EXPECT_TRUE(shows("北港"));
-    EXPECT_FALSE(map.regainLine()->visible()) << "all points held";
+    EXPECT_FALSE(TestAccess::regainLine(map)->visible()) << "all points held";
     // Each city's name plate lies on the map and clear of every other city's picture.
-    const auto& cities = map.cityPictures();
-    const auto& plates = map.cityPlates();
+    const auto& cities = TestAccess::cityPictures(map);
+    const auto& plates = TestAccess::cityPlates(map);
     ASSERT_EQ(plates.size(), cities.size());
-    const display::Rect onMap = map.mapPicture()->boundsIn(nullptr);
+    const display::Rect onMap = TestAccess::mapPicture(map)->boundsIn(nullptr);
     for (size_t i = 0; i < plates.size(); ++i) {
         const display::Rect plate = plates[i]->boundsIn(nullptr);
         EXPECT_LE(plate.bottom(), onMap.bottom()) << map.countryPojos[i]->city_name;
@@ -120,9 +121,10 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     // Nothing of the screen lies across the map's edge: the camp's figures, their card and the bases' plates are
     // wholly on the map or wholly off it.
     forEachShown(*map.container, [&](display::Node& part) {
-        if (&part == map.mapPicture() || &part == map.container.get()) return;
+        if (&part == TestAccess::mapPicture(map) || &part == map.container.get()) return;
         const std::string text = textOf(part);
-        EXPECT_TRUE(layout::coveredOrClear(part, *map.mapPicture(), text.empty() ? pictureFileOf(part) : text));
+        EXPECT_TRUE(
+            layout::coveredOrClear(part, *TestAccess::mapPicture(map), text.empty() ? pictureFileOf(part) : text));
     });
     shot("war_map");
 }
@@ -146,16 +148,16 @@ TEST_F(CampWar, TheWarMapCountsItsSecondsByFramesAndDropsTheHours) {
     EXPECT_TRUE(shows("01:40")) << "the whole hour is dropped";
     EXPECT_TRUE(shows("3/5"));
     EXPECT_TRUE(shows("77"));
-    EXPECT_FALSE(map.regainLine()->visible());
+    EXPECT_FALSE(TestAccess::regainLine(map)->visible());
     frame();
-    EXPECT_EQ(map.timeS, CountryMap::TIMEVALUE) << "points are missing: the regain restarts";
+    EXPECT_EQ(TestAccess::timeS(map), CountryMap::TIMEVALUE) << "points are missing: the regain restarts";
     frames(61);
-    EXPECT_TRUE(map.regainLine()->visible());
-    EXPECT_EQ(map.regainLine()->text(), "19:59后恢复1点");
-    EXPECT_EQ(map.restValue()->text(), "01:39") << "a second every 61 frames";
+    EXPECT_TRUE(TestAccess::regainLine(map)->visible());
+    EXPECT_EQ(TestAccess::regainLine(map)->text(), "19:59后恢复1点");
+    EXPECT_EQ(TestAccess::restValue(map)->text(), "01:39") << "a second every 61 frames";
     shot("war_map_countdown");
     map.updateM(90);
-    EXPECT_EQ(map.moneyText()->text(), "90");
+    EXPECT_EQ(TestAccess::moneyText(map)->text(), "90");
 
     tapNode(*map.goButton(), "the go button");
     const sandbox::Request& back = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);

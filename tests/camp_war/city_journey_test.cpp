@@ -41,6 +41,7 @@
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -125,21 +126,21 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     // The own camp's first city sells: three pieces within the limit of five.
     openShop(0);
     countryBuyTip& shop = countryBuyTip::getInstance();
-    EXPECT_TRUE(shop.buyShown());
-    EXPECT_FALSE(shop.goShown());
+    EXPECT_TRUE(TestAccess::buyShown(shop));
+    EXPECT_FALSE(TestAccess::goShown(shop));
     EXPECT_TRUE(shows("北港"));
     EXPECT_TRUE(shows("今日可购买5/5个"));
     EXPECT_TRUE(shows("体力药水"));
     EXPECT_TRUE(shows("物品属性"));
     waitMs(400);
-    tapNode(*shop.minusButton(), "minus");
-    EXPECT_EQ(shop.count, 1) << "the count never goes below 1";
-    tapNode(*shop.plusButton(), "plus");
-    tapNode(*shop.plusButton(), "plus");
-    EXPECT_EQ(shop.count, 3);
+    tapNode(*TestAccess::minusButton(shop), "minus");
+    EXPECT_EQ(TestAccess::count(shop), 1) << "the count never goes below 1";
+    tapNode(*TestAccess::plusButton(shop), "plus");
+    tapNode(*TestAccess::plusButton(shop), "plus");
+    EXPECT_EQ(TestAccess::count(shop), 3);
     EXPECT_TRUE(shows("3"));
     shot("city_shop_buy");
-    tapNode(*shop.buyButton(), "buy");
+    tapNode(*TestAccess::buyButton(shop), "buy");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM);
     sandbox::FieldReader bought(buy.fields);
     EXPECT_EQ(bought.i32(), 1);
@@ -147,24 +148,24 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     until([this] { return server().account("").player.cityMoney == 140; }, "the purchase paid");
     until([&] { return shop.initState == BasePopBoard::NO_INIT; }, "the board closed");
     // The purchase's top-bar refresh carries the camp money to the open map.
-    until([&] { return map.moneyText()->text() == "140"; }, "the map shows the new camp money");
+    until([&] { return TestAccess::moneyText(map)->text() == "140"; }, "the map shows the new camp money");
 
     // Opening again starts at 1 and shows the day's rest.
     openShop(0);
-    EXPECT_EQ(shop.count, 1);
+    EXPECT_EQ(TestAccess::count(shop), 1);
     EXPECT_TRUE(shows("今日可购买2/5个"));
     waitMs(400);
-    for (int i = 0; i < 7; ++i) tapNode(*shop.plusButton(), "plus");
-    EXPECT_EQ(shop.count, 5) << "capped by the day's limit, not by what is left of it";
+    for (int i = 0; i < 7; ++i) tapNode(*TestAccess::plusButton(shop), "plus");
+    EXPECT_EQ(TestAccess::count(shop), 5) << "capped by the day's limit, not by what is left of it";
     tapOutsideBoards();
     until([&] { return shop.initState == BasePopBoard::NO_INIT; }, "an outside tap closes the board");
     EXPECT_EQ(sent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM), 1) << "and sends nothing";
 
     // A neutral city with players: the go button, then the server's question.
     openShop(3);
-    EXPECT_TRUE(shop.goShown());
-    EXPECT_FALSE(shop.buyShown());
-    EXPECT_TRUE(shop.refusalShown());
+    EXPECT_TRUE(TestAccess::goShown(shop));
+    EXPECT_FALSE(TestAccess::buyShown(shop));
+    EXPECT_TRUE(TestAccess::refusalShown(shop));
     EXPECT_TRUE(shows("尚未占领此城池"));
     EXPECT_NE(
         textUnderMatching(stage(), [](const std::string& t) { return t.starts_with("前往 ") && t.ends_with(" 1"); }),
@@ -172,7 +173,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
         << "the verb first, then the coin and what going costs";
     {
         // The cost of going reads with its currency: the city coin stands in the blanks before the figure.
-        const display::Rect button = shop.goButton()->boundsIn(nullptr);
+        const display::Rect button = TestAccess::goButton(shop)->boundsIn(nullptr);
         bool coin = false;
         forEachShown(stage(), [&](display::Node& node) {
             if (pictureFileOf(node) != "ui/game/icons/icon623.png") return;
@@ -184,7 +185,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     }
     shot("city_shop_go");
     waitMs(400);
-    tapNode(*shop.goButton(), "go");
+    tapNode(*TestAccess::goButton(shop), "go");
     const sandbox::Request& go = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_ENTER_SELECT);
     EXPECT_EQ(sandbox::FieldReader(go.fields).i32(), 4);
     until([this] { return shows("是否前往该城池？"); }, "the move question");
@@ -196,20 +197,20 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     until([&] { return city.initLoadFinished; }, "the city screen");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &city);
     EXPECT_EQ(city.preView, &HomeView::getInstance());
-    EXPECT_EQ(city.countryNameStr, "中央城");
-    EXPECT_EQ(city.rowCount(), 3u);
+    EXPECT_EQ(TestAccess::countryNameStr(city), "中央城");
+    EXPECT_EQ(TestAccess::rowCount(city), 3u);
     EXPECT_TRUE(shows("我的战斗力"));
     EXPECT_TRUE(shows("挑战值 10/10"));
     EXPECT_TRUE(shows("守城者"));
     EXPECT_TRUE(shows("连胜: 5"));
-    EXPECT_FALSE(city.cooldownShown());
-    EXPECT_FALSE(city.dotShown());
+    EXPECT_FALSE(TestAccess::cooldownShown(city));
+    EXPECT_FALSE(TestAccess::dotShown(city));
     frames(20);
     EXPECT_GE(contrastOf("中央城"), 3) << "the cyan city name stands on a dark plate";
     EXPECT_GE(contrastOf("当前连胜 0"), 3);
     shot("city_screen");
 
-    tapNode(*city.fightButton(0), "the first row's fight button");
+    tapNode(*TestAccess::fightButton(city, 0), "the first row's fight button");
     const sandbox::Request& fightAsk = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_FIGHT);
     EXPECT_EQ(sandbox::FieldReader(fightAsk.fields).text(), "w41");
     EXPECT_EQ(FightView::getInstance().enemyID, "w41");
@@ -223,24 +224,24 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     tapText("确定");
     untilSent(CommandConfig::TYPE_WAR, CommandConfig::CITY_INFO);
     until([&] { return city.initLoadFinished; }, "the city screen again");
-    EXPECT_TRUE(city.dotShown()) << "the record dot pushed after the fight";
+    EXPECT_TRUE(TestAccess::dotShown(city)) << "the record dot pushed after the fight";
     EXPECT_TRUE(TitleUI::getInstance().data.countryBall.value_or(false));
-    EXPECT_TRUE(city.cooldownShown());
-    ASSERT_TRUE(city.cooldownText());
-    EXPECT_EQ(city.cooldownText()->text(), OneCountryPK::cdText(city.cdValue));
-    EXPECT_GT(city.cdValue, 200) << "the server's five minutes, less the fight";
+    EXPECT_TRUE(TestAccess::cooldownShown(city));
+    ASSERT_TRUE(TestAccess::cooldownText(city));
+    EXPECT_EQ(TestAccess::cooldownText(city)->text(), OneCountryPK::cdText(TestAccess::cdValue(city)));
+    EXPECT_GT(TestAccess::cdValue(city), 200) << "the server's five minutes, less the fight";
     EXPECT_TRUE(shows("10 清除"));
     EXPECT_TRUE(shows("挑战值 9/10"));
     frames(20);
     shot("city_cooldown");
 
-    tapNode(*city.clearButton(), "clear");
+    tapNode(*TestAccess::clearButton(city), "clear");
     untilSent(CommandConfig::TYPE_WAR, CommandConfig::CLEAR_CD);
-    until([&] { return !city.cooldownShown(); }, "the cooldown cleared");
-    EXPECT_EQ(city.cdValue, 0);
+    until([&] { return !TestAccess::cooldownShown(city); }, "the cooldown cleared");
+    EXPECT_EQ(TestAccess::cdValue(city), 0);
     EXPECT_EQ(server().account("").player.gold, 100 + 50 - 10) << "the join gave 50, the clearing took 10";
 
-    tapNode(*city.recordButton(), "records");
+    tapNode(*TestAccess::recordButton(city), "records");
     untilSent(CommandConfig::TYPE_WAR, CommandConfig::FIGHT_RECORD);
     FightRecordTip& records = FightRecordTip::getInstance();
     until([&] { return records.initLoadFinished; }, "the records board");
@@ -256,7 +257,7 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     EXPECT_TRUE(shows(FightRecordTip::resultLine(r)));
     shot("city_records");
     // The client leaves the dot to the server, whose push takes it away once the records are seen.
-    until([&] { return !city.dotShown(); }, "the record dot gone");
+    until([&] { return !TestAccess::dotShown(city); }, "the record dot gone");
     EXPECT_FALSE(TitleUI::getInstance().data.countryBall.value_or(true));
     waitMs(400);
     tapOutsideBoards();
@@ -277,30 +278,30 @@ TEST_F(CampWarCity, TheCooldownCountsSixtyOneFramesASecondFromTheBuild) {
         city.data = CityInfo{
             .players = {}, .MeWinnum = 0, .MeFightvalue = 0, .Warpoint = 1, .MaxWarpoint = 1, .cd = cd, .cityid = 1};
         NavigateManager::getInstance().setCurrentView(&city, &HomeView::getInstance());
-        until([&] { return city.cooldownText() != nullptr; }, "the city screen built", 120);
+        until([&] { return TestAccess::cooldownText(city) != nullptr; }, "the city screen built", 120);
     };
     openWith(3600 + 2 * 60 + 5);
-    EXPECT_EQ(city.cooldownText()->text(), "CD 02:05");
-    EXPECT_EQ(city.rowCount(), 0u);
-    EXPECT_EQ(city.scrollLength(), OneCountryPK::ROW_PITCH);
+    EXPECT_EQ(TestAccess::cooldownText(city)->text(), "CD 02:05");
+    EXPECT_EQ(TestAccess::rowCount(city), 0u);
+    EXPECT_EQ(TestAccess::scrollLength(city), OneCountryPK::ROW_PITCH);
 
     openWith(5);
     // The countdown runs while the screen slides in too: the frame sum starts with the build.
-    const int32_t start = city.allFTimeIndex;
+    const int32_t start = TestAccess::allFTimeIndex(city);
     frame();
     EXPECT_FALSE(city.initLoadFinished) << "still sliding in";
-    EXPECT_EQ(city.allFTimeIndex, start + AppConfig::curMillTime);
-    until([&] { return city.cdValue == 4; }, "the first second", 70);
-    EXPECT_EQ(city.cooldownText()->text(), "CD 00:04");
+    EXPECT_EQ(TestAccess::allFTimeIndex(city), start + AppConfig::curMillTime);
+    until([&] { return TestAccess::cdValue(city) == 4; }, "the first second", 70);
+    EXPECT_EQ(TestAccess::cooldownText(city)->text(), "CD 00:04");
     frames(60);
-    EXPECT_EQ(city.cdValue, 4);
+    EXPECT_EQ(TestAccess::cdValue(city), 4);
     frame();
-    EXPECT_EQ(city.cdValue, 3);
-    until([&] { return city.cdValue == 0; }, "the last second", 200);
-    EXPECT_EQ(city.cooldownText()->text(), "CD 00:00");
-    EXPECT_TRUE(city.cooldownShown());
+    EXPECT_EQ(TestAccess::cdValue(city), 3);
+    until([&] { return TestAccess::cdValue(city) == 0; }, "the last second", 200);
+    EXPECT_EQ(TestAccess::cooldownText(city)->text(), "CD 00:00");
+    EXPECT_TRUE(TestAccess::cooldownShown(city));
     frame();
-    EXPECT_FALSE(city.cooldownShown());
+    EXPECT_FALSE(TestAccess::cooldownShown(city));
 }
 
 // The city board's detail lines follow the kind of the item the city sells.
@@ -331,13 +332,13 @@ TEST_F(CampWarCity, TheCityBoardDescribesEquipmentGiftsAndPlainItemsByKind) {
     ASSERT_TRUE(sword);
     sword->descrip = "一二三四五六七八九十一二三四五六七八九十一二三四五六七";
     open(20010002);
-    EXPECT_EQ(board.objType, GameConfig::TYPE_ANTIQUE);
+    EXPECT_EQ(TestAccess::objType(board), GameConfig::TYPE_ANTIQUE);
     const std::string name1 = ValueNameConfig::getTypeName(1).value_or("?");
     const std::string name2 = ValueNameConfig::getTypeName(2).value_or("?");
     const std::vector<std::string> equipment{
         "物品属性",       name1 + " +90",      name2 + " +3%",
         sword->skillName, sword->skillDescrip, "一二三四五六七八九十一二三四五六七八九十一二三四五……"};
-    EXPECT_EQ(board.detailLines, equipment);
+    EXPECT_EQ(TestAccess::detailLines(board), equipment);
 
     // A skill text of several lines pushes the description below it.
     EquipData* badge = DataConfig::findEquipRow(28000001);
@@ -345,15 +346,16 @@ TEST_F(CampWarCity, TheCityBoardDescribesEquipmentGiftsAndPlainItemsByKind) {
     badge->skillDescrip =
         "佩戴者的物理攻击提升很多很多，并且在每一次受到攻击之后还会让防御再提升一些，直到战斗结束为止。";
     open(28000001);
-    ASSERT_GE(board.detailParts().size(), 2u);
+    ASSERT_GE(TestAccess::detailParts(board).size(), 2u);
     auto glyphYs = [](const Ref<display::Node>& part) {
         std::vector<double> ys;
         for (const Ref<GBitmapTextField>& g : std::dynamic_pointer_cast<DescripControl>(part)->skillS_T)
             ys.push_back(g->y());
         return ys;
     };
-    const std::vector<double> skillYs = glyphYs(board.detailParts()[board.detailParts().size() - 2]);
-    const std::vector<double> textYs = glyphYs(board.detailParts().back());
+    const std::vector<double> skillYs =
+        glyphYs(TestAccess::detailParts(board)[TestAccess::detailParts(board).size() - 2]);
+    const std::vector<double> textYs = glyphYs(TestAccess::detailParts(board).back());
     ASSERT_FALSE(skillYs.empty());
     ASSERT_FALSE(textYs.empty());
     EXPECT_GT(*std::max_element(skillYs.begin(), skillYs.end()), skillYs.front() + 20) << "the skill wraps";
@@ -363,22 +365,22 @@ TEST_F(CampWarCity, TheCityBoardDescribesEquipmentGiftsAndPlainItemsByKind) {
 
     // A hero card shows the hero's four values under their heading.
     open(10010005);
-    EXPECT_EQ(board.objType, GameConfig::TYPE_PET);
-    ASSERT_EQ(board.detailLines.size(), 5u);
-    EXPECT_EQ(board.detailLines[0], "英雄属性");
-    EXPECT_EQ(board.detailLines[4].rfind("最大生命值 ", 0), 0u) << board.detailLines[4];
-    EXPECT_NE(board.detailLines[4], "最大生命值 0") << "the card's hero";
+    EXPECT_EQ(TestAccess::objType(board), GameConfig::TYPE_PET);
+    ASSERT_EQ(TestAccess::detailLines(board).size(), 5u);
+    EXPECT_EQ(TestAccess::detailLines(board)[0], "英雄属性");
+    EXPECT_EQ(TestAccess::detailLines(board)[4].rfind("最大生命值 ", 0), 0u) << TestAccess::detailLines(board)[4];
+    EXPECT_NE(TestAccess::detailLines(board)[4], "最大生命值 0") << "the card's hero";
 
     // A gift pack has no detail lines; a plain item has the heading and its description with "$" as a break.
     open(11030001);
-    EXPECT_EQ(board.objType, GameConfig::TYPE_GIFT);
-    EXPECT_TRUE(board.detailLines.empty());
+    EXPECT_EQ(TestAccess::objType(board), GameConfig::TYPE_GIFT);
+    EXPECT_TRUE(TestAccess::detailLines(board).empty());
     TemplateData* potion = DataConfig::getItemData(10020001);
     ASSERT_TRUE(potion);
     potion->descrip = "为英雄增加经验。$可叠加。";
     open(10020001);
-    EXPECT_EQ(board.objType, 0);
-    EXPECT_EQ(board.detailLines, (std::vector<std::string>{"物品属性", "为英雄增加经验。\n可叠加。\n"}));
+    EXPECT_EQ(TestAccess::objType(board), 0);
+    EXPECT_EQ(TestAccess::detailLines(board), (std::vector<std::string>{"物品属性", "为英雄增加经验。\n可叠加。\n"}));
     board.dispose();
 }
 

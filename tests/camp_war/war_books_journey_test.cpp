@@ -14,6 +14,7 @@
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ class WarBooks : public BooksJourney {
         waitMs(400);
     }
     void buy(int pieces) {
-        for (int i = 1; i < pieces; ++i) tapNode(*board().plusButton(), "plus");
-        ASSERT_EQ(board().count, pieces);
-        tapNode(*board().buyButton(), "buy");
+        for (int i = 1; i < pieces; ++i) tapNode(*TestAccess::plusButton(board()), "plus");
+        ASSERT_EQ(TestAccess::count(board()), pieces);
+        tapNode(*TestAccess::buyButton(board()), "buy");
         untilSent(C::TYPE_WAR, C::BUY_ITEM);
     }
     // The camp coins the map shows are the books'.
     void expectMapHoldsBooks(const std::string& after) {
-        until([&] { return map().moneyText()->text() == std::to_string(veteran().cityMoney); },
+        until([&] { return TestAccess::moneyText(map())->text() == std::to_string(veteran().cityMoney); },
               "the map's camp coins after " + after);
     }
 };
@@ -87,12 +88,12 @@ TEST_F(WarBooks, GoodsArePaidInCampCoinsAndPackedOneTheyCannotPayIsRefusedAndAMo
 
     // The neutral centre: going there costs one camp coin, paid once the move is confirmed.
     openCity(3);
-    ASSERT_TRUE(board().goShown());
+    ASSERT_TRUE(TestAccess::goShown(board()));
     EXPECT_NE(
         textUnderMatching(stage(), [](const std::string& t) { return t.starts_with("前往 ") && t.ends_with(" 1"); }),
         "")
         << "the verb first, then the coin and what going costs";
-    tapNode(*board().goButton(), "go");
+    tapNode(*TestAccess::goButton(board()), "go");
     untilSent(C::TYPE_WAR, C::WAR_ENTER_SELECT);
     until([this] { return shows("是否前往该城池？"); }, "the move question");
     EXPECT_EQ(veteran().cityMoney, 20) << "nothing is paid before the move is confirmed";
@@ -107,8 +108,8 @@ TEST_F(WarBooks, GoodsArePaidInCampCoinsAndPackedOneTheyCannotPayIsRefusedAndAMo
     waitMs(300);
     shot("camp_war_books_city");
     // The close button stands clear of the top bar's counters, on a wide screen too.
-    ASSERT_TRUE(city.closeButton());
-    const display::Rect close = city.closeButton()->boundsIn(nullptr);
+    ASSERT_TRUE(TestAccess::closeButton(city));
+    const display::Rect close = TestAccess::closeButton(city)->boundsIn(nullptr);
     for (TitleUI::Button counter : {TitleUI::Button::Money, TitleUI::Button::Gold, TitleUI::Button::Life}) {
         const display::Node* node = TitleUI::getInstance().button(counter);
         if (!node || !node->onStageAndVisible()) continue;
@@ -123,7 +124,7 @@ TEST_F(WarBooks, GoodsArePaidInCampCoinsAndPackedOneTheyCannotPayIsRefusedAndAMo
     me.points = me.maxPoints - 2;
     me.regainFrom = server().now() - 25 * 60;
     waitMs(300);
-    tapNode(*city.mapButton(), "the map button");
+    tapNode(*TestAccess::mapButton(city), "the map button");
     untilSent(C::TYPE_WAR, C::WAR_VIEW);
     until([] { return map().initLoadFinished; }, "the war map again");
     const std::string points = std::to_string(me.maxPoints - 1) + "/" + std::to_string(me.maxPoints);

@@ -17,6 +17,7 @@
 #include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -36,8 +37,8 @@ class LevelUp : public VeteranJourney {
 
     // A way off the board that goes nowhere: its confirm button, or a tap beside a board that offers a go-to.
     void tapConfirmOrClose() {
-        if (board.confirmShown()) {
-            tapNode(*board.confirmButton(), "the confirm button");
+        if (TestAccess::confirmShown(board)) {
+            tapNode(*TestAccess::confirmButton(board), "the confirm button");
         } else {
             tapOutsideBoards();
         }
@@ -54,22 +55,23 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     EXPECT_TRUE(shows("开启新系统"));
     EXPECT_TRUE(shows("净化系统开启"));
     EXPECT_TRUE(shows("LV36"));
-    EXPECT_TRUE(board.goButtonShown());
-    EXPECT_FALSE(board.confirmShown());
+    EXPECT_TRUE(TestAccess::goButtonShown(board));
+    EXPECT_FALSE(TestAccess::confirmShown(board));
     // Four rewards: a row of three and one below; the area scrolls over two rows.
-    ASSERT_EQ(board.rewardIcons(), 4u);
-    EXPECT_DOUBLE_EQ(board.rewardX(0), 7 - 15);
-    EXPECT_TRUE(board.firstRewardWhole()) << "the area's clip cuts the first reward";
-    EXPECT_DOUBLE_EQ(board.rewardY(3), 90);
-    EXPECT_DOUBLE_EQ(board.rewardExtent(), 160);
+    ASSERT_EQ(TestAccess::rewardIcons(board), 4u);
+    EXPECT_DOUBLE_EQ(TestAccess::rewardX(board, 0), 7 - 15);
+    EXPECT_TRUE(TestAccess::firstRewardWhole(board)) << "the area's clip cuts the first reward";
+    EXPECT_DOUBLE_EQ(TestAccess::rewardY(board, 3), 90);
+    EXPECT_DOUBLE_EQ(TestAccess::rewardExtent(board), 160);
     frames(10);
     EXPECT_GE(contrastOf("LV36"), 3) << "the pulsing new level stays readable on its row";
     // The light burst turns behind the board clear of the top bar's figures at any angle: it reaches as far as its
     // corners from its centre.
-    ASSERT_TRUE(board.lightBurst() && TitleUI::getInstance().container);
-    const display::Rect own = board.lightBurst()->localBounds();
-    const display::Point centre = board.lightBurst()->localToGlobal({own.x + own.width / 2, own.y + own.height / 2});
-    const display::Point corner = board.lightBurst()->localToGlobal({own.x, own.y});
+    ASSERT_TRUE(TestAccess::lightBurst(board) && TitleUI::getInstance().container);
+    const display::Rect own = TestAccess::lightBurst(board)->localBounds();
+    const display::Point centre =
+        TestAccess::lightBurst(board)->localToGlobal({own.x + own.width / 2, own.y + own.height / 2});
+    const display::Point corner = TestAccess::lightBurst(board)->localToGlobal({own.x, own.y});
     const double reach = std::hypot(corner.x - centre.x, corner.y - centre.y);
     double barBottom = 0;
     forEachShown(*TitleUI::getInstance().container, [&](display::Node& node) {
@@ -84,8 +86,8 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     // A level-up pushed while the board is open changes neither the board nor where its go-to leads; it waits for
     // the next map, since the go-to leaves for its feature.
     pushLevelUp(36, 37, GameConfig::FUN_FRIEND, 0);
-    EXPECT_EQ(board.builtFeature(), GameConfig::FUN_CLEAN);
-    tapNode(*board.goButton(), "the go-to button");
+    EXPECT_EQ(TestAccess::builtFeature(board), GameConfig::FUN_CLEAN);
+    tapNode(*TestAccess::goButton(board), "the go-to button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
     EXPECT_EQ(TitleUI::getInstance().isTipMark, 1) << "the purification go-to ran";
     frames(20);
@@ -94,7 +96,7 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     map.open(nullptr);
     until([&] { return board.initLoadFinished; }, "the waiting level-up over the next map");
     EXPECT_TRUE(shows("LV37"));
-    EXPECT_EQ(board.builtFeature(), GameConfig::FUN_FRIEND);
+    EXPECT_EQ(TestAccess::builtFeature(board), GameConfig::FUN_FRIEND);
 }
 
 TEST_F(LevelUp, ARunOfLevelUpsShowsEveryBoardInTurn) {
@@ -115,7 +117,7 @@ TEST_F(LevelUp, ARunOfLevelUpsShowsEveryBoardInTurn) {
         until([&] { return board.initLoadFinished; }, e.level);
         EXPECT_TRUE(shows(e.level)) << e.level;
         EXPECT_TRUE(shows(e.caption)) << e.level;
-        EXPECT_EQ(board.builtFeature(), e.feature) << e.level;
+        EXPECT_EQ(TestAccess::builtFeature(board), e.feature) << e.level;
         waitMs(300);
         // Leaving it for nowhere, the player sees the next board open over the same map.
         tapConfirmOrClose();
@@ -134,9 +136,9 @@ TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {
     until([&] { return board.initLoadFinished; }, "the level-up board");
     EXPECT_TRUE(shows("恭喜等级提升"));
     EXPECT_FALSE(shows("开启新系统"));
-    EXPECT_TRUE(board.confirmShown());
-    EXPECT_FALSE(board.goButtonShown());
-    EXPECT_EQ(board.rewardIcons(), 0u);
+    EXPECT_TRUE(TestAccess::confirmShown(board));
+    EXPECT_FALSE(TestAccess::goButtonShown(board));
+    EXPECT_EQ(TestAccess::rewardIcons(board), 0u);
     EXPECT_TRUE(shows("3000"));
     waitMs(300);
     tapText("确定");

@@ -25,6 +25,7 @@
 #include "support/books_journey.h"
 #include "support/layout_checks.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
         EXPECT_TRUE(layout::apart(*map.chapterTiles()[0], part, "the first chapter tile and a list edge's fade"));
     });
     EXPECT_EQ(fades, 2);
-    EXPECT_FALSE(map.currentMarker()->visible()) << "no open stage is unbeaten";
+    EXPECT_FALSE(TestAccess::currentMarker(map)->visible()) << "no open stage is unbeaten";
     ASSERT_EQ(map.stageTiles().size(), 4u);
     EXPECT_TRUE(map.stageTiles()[3]->locked());
     EXPECT_EQ(map.stageTiles()[1]->starCount(), 3);
@@ -103,7 +104,7 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
     EXPECT_FALSE(TalkUI2::getInstance().isOpen());
-    tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
+    tapNode(*TestAccess::tab(map, FightWorldMapView::TYPE_FIGHT), "the hard tab");
     EXPECT_TRUE(shows("通关德玛城邦后开启"));
     EXPECT_EQ(map.curSelectType, 0);
     tapChapter(0);
@@ -116,8 +117,8 @@ TEST_F(Campaign, AfterADropTipClosesTheFirstTapOnTheStageBoardFights) {
     openMap();
     openBoardOfStage(1);
     TalkUI2& board = TalkUI2::getInstance();
-    ASSERT_GT(board.rewardIcons(), 0);
-    tapNode(*board.rewardIcon(0), "the first drop");
+    ASSERT_GT(TestAccess::rewardIcons(board), 0);
+    tapNode(*TestAccess::rewardIcon(board, 0), "the first drop");
     auto tipOpen = [] {
         return ItemSmallTip::getInstance().initLoadFinished || ItemTip::getInstance().initLoadFinished;
     };
@@ -128,18 +129,18 @@ TEST_F(Campaign, AfterADropTipClosesTheFirstTapOnTheStageBoardFights) {
     tapPicture("ui/game/icons/icon458.png");
     until(closed, "the tip closes by its button");
     // Again, closed this time by a tap beside it.
-    tapNode(*board.rewardIcon(0), "the first drop");
+    tapNode(*TestAccess::rewardIcon(board, 0), "the first drop");
     until(tipOpen, "the drop's tip again");
     waitMs(300);
     tapOutsideBoards();
     until(closed, "the tip closes by a tap beside it");
-    tapNode(*board.fightButton(), "the fight button");
+    tapNode(*TestAccess::fightButton(board), "the fight button");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
 }
 
 TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
     openMap();
-    tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
+    tapNode(*TestAccess::tab(map, FightWorldMapView::TYPE_FIGHT), "the hard tab");
     until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
     frames(20);
     // The first hard chapter is cleared; the second holds the stage to play next.
@@ -147,7 +148,7 @@ TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
     ASSERT_EQ(map.stageTiles().size(), 2u);
     EXPECT_FALSE(map.stageTiles()[0]->locked());
     EXPECT_FALSE(map.stageTiles()[1]->locked());
-    EXPECT_TRUE(map.currentMarker()->visible());
+    EXPECT_TRUE(TestAccess::currentMarker(map)->visible());
     shot("map_hard");
     openBoardOfStage(1);
     EXPECT_THAT(textsUnder(TalkUI2::getInstance()), Contains("2-2（困难）"));
@@ -162,18 +163,18 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     openBoardOfStage(1);
     TalkUI2& board = TalkUI2::getInstance();
     EXPECT_THAT(textsUnder(board), IsSupersetOf({"3-2", "扫荡券    12"}));
-    EXPECT_TRUE(board.hasSweepPanel());
+    EXPECT_TRUE(TestAccess::hasSweepPanel(board));
     EXPECT_EQ(countTextsUnder(board, ATTEMPTS), 0u) << "an unlimited stage has no attempts line";
     shot("stage_board_sweepable");
     tapPicture("icon1_task2.png");
     WipeOut& sweep = WipeOut::getInstance();
     until([&] { return sweep.initLoadFinished; }, "the sweep board");
-    EXPECT_THAT(textsUnder(*sweep.tenButton()), Contains("扫荡10次"));
+    EXPECT_THAT(textsUnder(*TestAccess::tenButton(sweep)), Contains("扫荡10次"));
     EXPECT_THAT(textsUnder(sweep), Contains(SWEEP_HINT));
     const display::Rect panel{0, 0, WipeOut::W, WipeOut::H};
-    EXPECT_TRUE(layout::inside(*sweep.onceButton(), sweep, panel, "扫荡1次"));
-    EXPECT_TRUE(layout::inside(*sweep.tenButton(), sweep, panel, "扫荡10次"));
-    EXPECT_TRUE(layout::apart(*sweep.onceButton(), *sweep.tenButton(), "the two sweep buttons"));
+    EXPECT_TRUE(layout::inside(*TestAccess::onceButton(sweep), sweep, panel, "扫荡1次"));
+    EXPECT_TRUE(layout::inside(*TestAccess::tenButton(sweep), sweep, panel, "扫荡10次"));
+    EXPECT_TRUE(layout::apart(*TestAccess::onceButton(sweep), *TestAccess::tenButton(sweep), "the two sweep buttons"));
     shot("sweep_board_open");
     tapText("扫荡1次");
     const sandbox::Request& once = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
@@ -181,9 +182,9 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_EQ(in.i32(), 3002);
     EXPECT_EQ(in.i32(), 1);
     EXPECT_THAT(textsUnder(sweep), Not(Contains(SWEEP_HINT)));
-    until([&] { return sweep.blockCount() == 1; }, "the first summary block");
+    until([&] { return TestAccess::blockCount(sweep) == 1; }, "the first summary block");
     EXPECT_TRUE(shows("扫荡1次收获结算"));
-    EXPECT_TRUE(sweep.buttonsTakeTaps());
+    EXPECT_TRUE(TestAccess::buttonsTakeTaps(sweep));
     // The sweep's energy, coins, ticket and rewards are on the bar and in the pack before the answer's block.
     expectBarHoldsBooks("one sweep");
     EXPECT_EQ(packCount(10020014), 11);
@@ -194,10 +195,11 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     sandbox::FieldReader tenIn(ten.fields);
     tenIn.i32();
     EXPECT_EQ(tenIn.i32(), 10);
-    until([&] { return sweep.blockCount() == 2; }, "the second summary block");
+    until([&] { return TestAccess::blockCount(sweep) == 2; }, "the second summary block");
     // 53 energy left after the first sweep: eight more at 6 each.
     EXPECT_TRUE(shows("扫荡8次收获结算"));
-    EXPECT_DOUBLE_EQ(sweep.blockTop(1), sweep.blockTop(0) + sweep.blockHeight(0) + 3);
+    EXPECT_DOUBLE_EQ(TestAccess::blockTop(sweep, 1),
+                     TestAccess::blockTop(sweep, 0) + TestAccess::blockHeight(sweep, 0) + 3);
     Ref<StagePoint> stage = map.getDataByID(3002, 0);
     EXPECT_EQ(stage->curCount, 1 + 1 + 8);
     frames(30);
@@ -208,16 +210,16 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     // The second chapter's chest is ready: it pulses, and a tap collects it.
     tapChapter(1);
     EXPECT_EQ(map.shownChapter(), 1);
-    EXPECT_TRUE(map.chestPulsing());
+    EXPECT_TRUE(TestAccess::chestPulsing(map));
     EXPECT_TRUE(map.chapterTiles()[1]->hasRewardBadge());
     EXPECT_TRUE(map.isMapRewardNotGet());
     shot("map_chest_ready");
-    tapNode(*map.chest(), "the chest");
+    tapNode(*TestAccess::chest(map), "the chest");
     const sandbox::Request& chest = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::GET_WORLDMAP_AWARD);
     sandbox::FieldReader chestIn(chest.fields);
     EXPECT_EQ(chestIn.i32(), 2);
     frames(5);
-    EXPECT_FALSE(map.chestPulsing());
+    EXPECT_FALSE(TestAccess::chestPulsing(map));
     EXPECT_FALSE(map.chapterTiles()[1]->hasRewardBadge());
     EXPECT_FALSE(map.isMapRewardNotGet()) << "the bar's dot goes";
     // The chest gives what it shows: the chapter's gift pack, in the pack.
@@ -250,7 +252,7 @@ TEST_F(Campaign, SweepsAreClearsForTheMapAndTheDailyTask) {
     until([&] { return sweep.initLoadFinished; }, "the sweep board");
     tapText("扫荡10次");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
-    until([&] { return sweep.blockCount() == 1; }, "the summary block");
+    until([&] { return TestAccess::blockCount(sweep) == 1; }, "the summary block");
     EXPECT_TRUE(shows("扫荡9次收获结算")) << "59 energy at 6 a sweep";
     for (const sandbox::ChapterState& c : veteran().normal) {
         for (const sandbox::StageState& st : c.stages) {
@@ -269,15 +271,15 @@ TEST_F(Campaign, SweepsAreClearsForTheMapAndTheDailyTask) {
 
 TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     openMap();
-    tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
+    tapNode(*TestAccess::tab(map, FightWorldMapView::TYPE_FIGHT), "the hard tab");
     until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
     tapChapter(0);
     openBoardOfStage(0);
     TalkUI2& board = TalkUI2::getInstance();
     EXPECT_THAT(textsUnder(board), IsSupersetOf({"1-1（困难）", "剩余挑战次数 0/3"}));
-    EXPECT_TRUE(board.resetButton()->visible());
+    EXPECT_TRUE(TestAccess::resetButton(board)->visible());
     shot("stage_board_spent");
-    tapNode(*board.resetButton(), "the reset button");
+    tapNode(*TestAccess::resetButton(board), "the reset button");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM_TIP);
     until([&] { return shows("确认"); }, "the reset confirmation");
     waitMs(400);
@@ -288,7 +290,7 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     EXPECT_EQ(in.i32(), 1101);
     frames(5);
     EXPECT_THAT(textsUnder(board), Contains("剩余挑战次数 3/3"));
-    EXPECT_FALSE(board.resetButton()->visible());
+    EXPECT_FALSE(TestAccess::resetButton(board)->visible());
     EXPECT_EQ(map.getDataByID(1101, 1)->curCount, 0) << "the map's record is the board's";
     expectBarHoldsBooks("a reset");
     EXPECT_EQ(veteran().gold, 1280 - 50);
@@ -298,12 +300,12 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     map.getDataByID(1101, 1)->curCount = 3;
     veteran().hard[0].stages[0].used = 3;
     // The board shows its reset again only when it is opened anew on the spent stage.
-    tapNode(*board.closeButton(), "the stage board's close");
+    tapNode(*TestAccess::closeButton(board), "the stage board's close");
     until([&] { return !board.initLoadFinished; }, "the stage board closes");
     tapChapter(0);  // the map went back to the current chapter
     openBoardOfStage(0);
-    ASSERT_TRUE(board.resetButton()->visible());
-    tapNode(*board.resetButton(), "the reset button");
+    ASSERT_TRUE(TestAccess::resetButton(board)->visible());
+    tapNode(*TestAccess::resetButton(board), "the reset button");
     until([&] { return shows("查看特权"); }, "the privilege dialog");
     waitMs(400);
     EXPECT_TRUE(shows("今日已重置困难关卡次数0,提升VIP等级可获得更多次数"));

@@ -23,6 +23,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -59,7 +60,8 @@ TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
     EXPECT_TRUE(view.isPauseBtn());
     EXPECT_TRUE(shows("继续战斗"));
     EXPECT_TRUE(shows("放弃战斗"));
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(board.switchOn(i)) << "switch " << i << " follows the all-on file";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(TestAccess::switchOn(board, i)) << "switch " << i << " follows the all-on file";
 
     // Resume, and pause again within the half second: the first closing's guard must not clear the new pause.
     waitMs(350);
@@ -78,7 +80,7 @@ TEST_F(Pause, TheBoardHoldsTheFightSwitchesMusicOffAndGivingUpReturnsToTheMap) {
     EXPECT_TRUE(scene.getPauseGame()) << "the open board holds the pause over a reactivation";
 
     tapSwitch(PauseBoard::FLAG_MUSIC);
-    EXPECT_FALSE(board.switchOn(PauseBoard::FLAG_MUSIC));
+    EXPECT_FALSE(TestAccess::switchOn(board, PauseBoard::FLAG_MUSIC));
     EXPECT_EQ(LoadManager::getInstance().readText(PauseBoard::SETTINGS_FILE), "10111");
     EXPECT_FALSE(OptionsTips::selectSound);
     EXPECT_FALSE(SoundManager::getInstance().soundOff_OnBG) << "the music is off at once";

@@ -25,6 +25,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -64,22 +65,22 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     EXPECT_TRUE(shows("公告"));
     EXPECT_TRUE(shows("每日零点刷新"));
     EXPECT_EQ(board.curSelectIndex, 0);
-    EXPECT_EQ(board.awardIcons(), 3u);
-    EXPECT_TRUE(board.goShown()) << "the daily tasks are a target";
+    EXPECT_EQ(TestAccess::awardIcons(board), 3u);
+    EXPECT_TRUE(TestAccess::goShown(board)) << "the daily tasks are a target";
     EXPECT_TRUE(captionShown());
-    EXPECT_EQ(board.list(), nullptr) << "three entries stand in a fixed column";
-    for (size_t i = 0; i < board.awardIcons(); ++i) {
-        const display::Rect plate = board.countPlate(i)->boundsIn(nullptr);
-        const display::Rect count = board.countText(i)->boundsIn(nullptr);
+    EXPECT_EQ(TestAccess::list(board), nullptr) << "three entries stand in a fixed column";
+    for (size_t i = 0; i < TestAccess::awardIcons(board); ++i) {
+        const display::Rect plate = TestAccess::countPlate(board, i)->boundsIn(nullptr);
+        const display::Rect count = TestAccess::countText(board, i)->boundsIn(nullptr);
         EXPECT_LE(count.x + count.width, plate.x + plate.width + 0.5) << "count " << i << " ends on its plate";
         EXPECT_GE(count.x, plate.x) << i;
     }
     shot("events_announcements");
 
     // An entry with no target and no rewards: no go button, no caption.
-    tapNode(board.entryPlate(2), "the third entry");
+    tapNode(TestAccess::entryPlate(board, 2), "the third entry");
     EXPECT_EQ(board.curSelectIndex, 2);
-    EXPECT_FALSE(board.goShown());
+    EXPECT_FALSE(TestAccess::goShown(board));
     EXPECT_FALSE(captionShown());
     EXPECT_TRUE(shows("欢迎来到末日防线！"));
     shot("events_announcement_plain");
@@ -91,13 +92,13 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     }
     for (int i = 0; i < 6; ++i) list[0].awards.push_back(list[1].awards.front());
     sandbox::pushAnnouncements(server(), "veteran");
-    until([&] { return board.list() != nullptr; }, "the longer list");
+    until([&] { return TestAccess::list(board) != nullptr; }, "the longer list");
     EXPECT_EQ(board.curSelectIndex, 0);
-    EXPECT_EQ(board.awardIcons(), 9u);
-    EXPECT_DOUBLE_EQ(board.awardIcon(0)->x(), 0) << "a long reward row starts at the strip's left edge";
+    EXPECT_EQ(TestAccess::awardIcons(board), 9u);
+    EXPECT_DOUBLE_EQ(TestAccess::awardIcon(board, 0)->x(), 0) << "a long reward row starts at the strip's left edge";
     shot("events_announcements_long");
 
-    tapNode(board.goButton(), "the go button");
+    tapNode(TestAccess::goButton(board), "the go button");
     untilSent(C::TYPE_ACHIEVE, C::C_VIEW_EVERY_TASK);
     until([&] { return !board.initLoadFinished; }, "the board closes");
 }
@@ -107,12 +108,12 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     ActionUI& board = ActionUI::getInstance();
     sandbox::pushAnnouncements(server(), "veteran");
     until([&] { return board.initLoadFinished; }, "the announcement board");
-    tapNode(board.entryPlate(1), "the world boss entry");
-    tapNode(board.goButton(), "the go button");
+    tapNode(TestAccess::entryPlate(board, 1), "the world boss entry");
+    tapNode(TestAccess::goButton(board), "the go button");
     until([this] { return shows("20级开启"); }, "the level toast");
     EXPECT_TRUE(board.initLoadFinished);
     EXPECT_EQ(board.curSelectIndex, 1);
-    tapNode(board.closeButton(), "the close button");
+    tapNode(TestAccess::closeButton(board), "the close button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
     EXPECT_EQ(board.curSelectIndex, 0);
     // The next list opens it again on its first entry.
@@ -123,14 +124,14 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
 
     // An empty list opens the frame with its caption, no entry and no go button.
     waitMs(300);
-    tapNode(board.closeButton(), "the close button");
+    tapNode(TestAccess::closeButton(board), "the close button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
     sandbox::eventsState("veteran").announcements.clear();
     sandbox::pushAnnouncements(server(), "veteran");
     until([&] { return board.initLoadFinished; }, "the empty board");
-    EXPECT_EQ(board.entryPlate(0), nullptr);
+    EXPECT_EQ(TestAccess::entryPlate(board, 0), nullptr);
     EXPECT_TRUE(captionShown());
-    EXPECT_FALSE(board.goShown());
+    EXPECT_FALSE(TestAccess::goShown(board));
     EXPECT_TRUE(shows("活动奖励"));
     shot("events_announcements_empty");
 }
@@ -142,37 +143,37 @@ TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD);
     QianDaoTip& board = QianDaoTip::getInstance();
     until([&] { return board.initLoadFinished; }, "the sign-in board");
-    EXPECT_EQ(board.shownRows(), 7u);
-    EXPECT_EQ(board.rowTop(0), 0);
-    EXPECT_EQ(board.rowTop(6), 6 * 118);
-    EXPECT_DOUBLE_EQ(board.markerTop(), 118 + 12);
-    EXPECT_EQ(board.dragHeight(), 830);
+    EXPECT_EQ(TestAccess::shownRows(board), 7u);
+    EXPECT_EQ(TestAccess::rowTop(board, 0), 0);
+    EXPECT_EQ(TestAccess::rowTop(board, 6), 6 * 118);
+    EXPECT_DOUBLE_EQ(TestAccess::markerTop(board), 118 + 12);
+    EXPECT_EQ(TestAccess::dragHeight(board), 830);
     EXPECT_TRUE(shows("次日登录"));
     EXPECT_TRUE(shows("1000"));
     EXPECT_FALSE(shows("7000")) << "the seventh day lies below the visible list";
     shot("events_sign_in");
 
-    tapOn(board.claimButton(), "the claim button");
+    tapOn(TestAccess::claimButton(board), "the claim button");
     const sandbox::Request& claim = untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
     EXPECT_EQ(sandbox::FieldReader(claim.fields).i32(), 101);
-    until([&] { return board.claimButton() == nullptr; }, "the claimed row goes");
-    EXPECT_EQ(board.shownRows(), 6u);
-    EXPECT_EQ(board.rowTop(1), 0) << "the next day moves up one pitch";
-    EXPECT_DOUBLE_EQ(board.markerTop(), 12);
-    EXPECT_EQ(board.dragHeight(), 830) << "a claim leaves the drag height";
+    until([&] { return TestAccess::claimButton(board) == nullptr; }, "the claimed row goes");
+    EXPECT_EQ(TestAccess::shownRows(board), 6u);
+    EXPECT_EQ(TestAccess::rowTop(board, 1), 0) << "the next day moves up one pitch";
+    EXPECT_DOUBLE_EQ(TestAccess::markerTop(board), 12);
+    EXPECT_EQ(TestAccess::dragHeight(board), 830) << "a claim leaves the drag height";
     until([] { return !bar().dotShown(TitleUI::Button::SignIn); }, "the pushed count clears the dot");
     shot("events_sign_in_claimed");
 
-    tapNode(board.closeButton(), "the close button");
+    tapNode(TestAccess::closeButton(board), "the close button");
     until([&] { return !board.initLoadFinished; }, "the board closes");
     tapButton(TitleUI::Button::SignIn, "the sign-in button again");
     until([&] { return board.initLoadFinished; }, "the claimed list");
-    EXPECT_EQ(board.shownRows(), 6u);
-    ASSERT_NE(board.claimButton(), nullptr);
-    EXPECT_FALSE(board.claimButton()->visible());
-    EXPECT_EQ(board.rowTop(0), std::nullopt);
-    EXPECT_EQ(board.rowTop(1), 0);
-    EXPECT_EQ(board.dragHeight(), 730);
+    EXPECT_EQ(TestAccess::shownRows(board), 6u);
+    ASSERT_NE(TestAccess::claimButton(board), nullptr);
+    EXPECT_FALSE(TestAccess::claimButton(board)->visible());
+    EXPECT_EQ(TestAccess::rowTop(board, 0), std::nullopt);
+    EXPECT_EQ(TestAccess::rowTop(board, 1), 0);
+    EXPECT_EQ(TestAccess::dragHeight(board), 730);
     shot("events_sign_in_done");
 }
 
@@ -181,12 +182,13 @@ TEST_F(EventsJourney, ADragBegunOnTheClaimButtonIsNoClaimAndLeavesTheListFree) {
     tapButton(TitleUI::Button::SignIn, "the sign-in button");
     QianDaoTip& board = QianDaoTip::getInstance();
     until([&] { return board.initLoadFinished; }, "the sign-in board");
-    ASSERT_NE(board.claimButton(), nullptr);
+    ASSERT_NE(TestAccess::claimButton(board), nullptr);
     // Pulled down past the top of the list: the end of the touch must reach the list for it to spring back.
-    drag(*board.claimButton(), 150);
-    until([&] { return !board.list()->isMoving() && board.list()->offset() == 0; }, "the list springs back", 120);
+    drag(*TestAccess::claimButton(board), 150);
+    until([&] { return !TestAccess::list(board)->isMoving() && TestAccess::list(board)->offset() == 0; },
+          "the list springs back", 120);
     EXPECT_EQ(sent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD), 0);
-    tapNode(board.claimButton(), "the claim button");
+    tapNode(TestAccess::claimButton(board), "the claim button");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
 }
 
@@ -203,22 +205,22 @@ TEST_F(EventsJourney, ShortSignInListsStillOpenAndEveryListOpensTheBoardAfresh) 
 
     state.days = {week.front()};
     ask("a single day");
-    EXPECT_EQ(board.shownRows(), 1u);
-    EXPECT_DOUBLE_EQ(board.markerTop(), 118 + 12) << "the marker stands below the only row";
-    EXPECT_EQ(board.dragHeight(), 230);
+    EXPECT_EQ(TestAccess::shownRows(board), 1u);
+    EXPECT_DOUBLE_EQ(TestAccess::markerTop(board), 118 + 12) << "the marker stands below the only row";
+    EXPECT_EQ(TestAccess::dragHeight(board), 230);
 
     // A list while the board is shown replaces it at once.
     state.signedToday = true;
     ExerciseHandler::getInstance().SendQianDao();
-    until([&] { return board.shownRows() == 0 && board.initLoadFinished; }, "the claimed single day");
-    EXPECT_DOUBLE_EQ(board.markerTop(), 12);
-    EXPECT_FALSE(board.claimButton()->visible());
-    EXPECT_EQ(board.dragHeight(), 130) << "the written height; the area counts it as its own 408";
+    until([&] { return TestAccess::shownRows(board) == 0 && board.initLoadFinished; }, "the claimed single day");
+    EXPECT_DOUBLE_EQ(TestAccess::markerTop(board), 12);
+    EXPECT_FALSE(TestAccess::claimButton(board)->visible());
+    EXPECT_EQ(TestAccess::dragHeight(board), 130) << "the written height; the area counts it as its own 408";
 
     state.days.clear();
     ExerciseHandler::getInstance().SendQianDao();
-    until([&] { return board.initLoadFinished && board.claimButton() == nullptr; }, "an empty list");
-    EXPECT_EQ(board.shownRows(), 0u);
+    until([&] { return board.initLoadFinished && TestAccess::claimButton(board) == nullptr; }, "an empty list");
+    EXPECT_EQ(TestAccess::shownRows(board), 0u);
     EXPECT_FALSE(shows("次日登录"));
     EXPECT_TRUE(shows("暂无签到奖励"));
     shot("events_sign_in_empty");
@@ -228,14 +230,14 @@ TEST_F(EventsJourney, ShortSignInListsStillOpenAndEveryListOpensTheBoardAfresh) 
     state.days = {week[0], week[1]};
     state.days[1].day = 12;
     ExerciseHandler::getInstance().SendQianDao();
-    until([&] { return board.initLoadFinished && board.shownRows() == 2; }, "days 1 and 12");
-    EXPECT_DOUBLE_EQ(board.dayNumber(0)->x() - board.dayLabel(0)->x(), 46.5 - 10);
-    EXPECT_DOUBLE_EQ(board.dayNumber(1)->x() - board.dayLabel(1)->x(), 46.5 - 20);
+    until([&] { return board.initLoadFinished && TestAccess::shownRows(board) == 2; }, "days 1 and 12");
+    EXPECT_DOUBLE_EQ(TestAccess::dayNumber(board, 0)->x() - TestAccess::dayLabel(board, 0)->x(), 46.5 - 10);
+    EXPECT_DOUBLE_EQ(TestAccess::dayNumber(board, 1)->x() - TestAccess::dayLabel(board, 1)->x(), 46.5 - 20);
     // A claim reply for a code the list does not hold changes nothing.
     server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD, sandbox::FieldWriter().i32(999));
     frames(2);
-    EXPECT_EQ(board.shownRows(), 2u);
-    EXPECT_NE(board.claimButton(), nullptr);
+    EXPECT_EQ(TestAccess::shownRows(board), 2u);
+    EXPECT_NE(TestAccess::claimButton(board), nullptr);
 }
 
 TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
@@ -245,47 +247,47 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW);
     ActivitiesUIView& view = ActivitiesUIView::getInstance();
     until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
-    ASSERT_EQ(view.cards(), 4u);
-    EXPECT_EQ(view.countLine(0), "3/3") << "the world boss attempts, as the boss's own view has them";
-    EXPECT_EQ(view.countLine(1), "3/3");
-    EXPECT_EQ(view.countLine(2), "暂未开启");
-    EXPECT_EQ(view.descriptionLineCount(1), 2u);
-    EXPECT_EQ(view.descriptionLineCount(3), 1u);
-    EXPECT_FALSE(view.cardShowsDouble(1));
-    EXPECT_FALSE(view.leftArrowShown());
-    EXPECT_TRUE(view.rightArrowShown());
+    ASSERT_EQ(TestAccess::cards(view), 4u);
+    EXPECT_EQ(TestAccess::countLine(view, 0), "3/3") << "the world boss attempts, as the boss's own view has them";
+    EXPECT_EQ(TestAccess::countLine(view, 1), "3/3");
+    EXPECT_EQ(TestAccess::countLine(view, 2), "暂未开启");
+    EXPECT_EQ(TestAccess::descriptionLineCount(view, 1), 2u);
+    EXPECT_EQ(TestAccess::descriptionLineCount(view, 3), 1u);
+    EXPECT_FALSE(TestAccess::cardShowsDouble(view, 1));
+    EXPECT_FALSE(TestAccess::leftArrowShown(view));
+    EXPECT_TRUE(TestAccess::rightArrowShown(view));
     EXPECT_TRUE(shows("世界BOSS"));
     shot("events_activities");
 
     // A locked card still asks for its difficulties.
-    tapOn(view.goButton(2), "the second activity's go button");
+    tapOn(TestAccess::goButton(view, 2), "the second activity's go button");
     const sandbox::Request& locked = untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_STAGE);
     EXPECT_EQ(sandbox::FieldReader(locked.fields).i32(), 2);
     CheckpointTip& picker = CheckpointTip::getInstance();
     until([&] { return picker.initLoadFinished; }, "the difficulty picker");
     EXPECT_TRUE(shows("今日剩余可挑战次数 2/2"));
-    EXPECT_EQ(picker.buttons(), 2u);
-    EXPECT_EQ(picker.lock(0), nullptr);
-    EXPECT_NE(picker.lock(1), nullptr);
+    EXPECT_EQ(TestAccess::buttons(picker), 2u);
+    EXPECT_EQ(TestAccess::lock(picker, 0), nullptr);
+    EXPECT_NE(TestAccess::lock(picker, 1), nullptr);
     shot("events_difficulty_picker");
     // A locked difficulty, tapped on its lock, asks as an open one does.
     waitMs(300);
-    tapNode(picker.lock(1), "the lock of difficulty 2");
+    tapNode(TestAccess::lock(picker, 1), "the lock of difficulty 2");
     const sandbox::Request& lockedStage = untilSent(C::TYPE_ACTION, C::CMD_ACTION_AWARDS_VIEW);
     sandbox::FieldReader lockedIds(lockedStage.fields);
     EXPECT_EQ(lockedIds.i32(), 2);
     EXPECT_EQ(lockedIds.i32(), 2);
     until([] { return TalkUI2::getInstance().initLoadFinished; }, "its pre-fight panel");
     waitMs(300);
-    tapNode(*TalkUI2::getInstance().closeButton(), "the panel's close button");
+    tapNode(*TestAccess::closeButton(TalkUI2::getInstance()), "the panel's close button");
     until([] { return TalkUI2::getInstance().initState == BasePopBoard::NO_INIT; }, "the panel closes");
-    tapNode(picker.closeButton(), "the picker's close button");
+    tapNode(TestAccess::closeButton(picker), "the picker's close button");
     until([&] { return picker.initState == BasePopBoard::NO_INIT; }, "the picker closes");
 
-    tapOn(view.cardFrame(1), "the first activity's card");
+    tapOn(TestAccess::cardFrame(view, 1), "the first activity's card");
     until([&] { return picker.initLoadFinished; }, "its picker");
     EXPECT_EQ(ActivitiesUIView::curSelectNpcID, 1);
-    tapNode(picker.button(0), "difficulty 1");
+    tapNode(TestAccess::button(picker, 0), "difficulty 1");
     const sandbox::Request& awards = untilSent(C::TYPE_ACTION, C::CMD_ACTION_AWARDS_VIEW);
     sandbox::FieldReader ids(awards.fields);
     EXPECT_EQ(ids.i32(), 1);
@@ -294,11 +296,11 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
     EXPECT_THAT(textsUnder(panel), Contains("剩余挑战次数 3/3")) << "the activity's attempts, not the stage's";
     EXPECT_THAT(textsUnder(panel), Contains("限时尸潮（活动）"));
-    EXPECT_FALSE(panel.hasSweepPanel());
+    EXPECT_FALSE(TestAccess::hasSweepPanel(panel));
     shot("events_stage_panel");
 
     waitMs(300);
-    tapNode(panel.fightButton().get(), "the fight button");
+    tapNode(TestAccess::fightButton(panel).get(), "the fight button");
     const sandbox::Request& fight = untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT);
     sandbox::FieldReader fightIds(fight.fields);
     EXPECT_EQ(fightIds.i32(), 1);
@@ -334,7 +336,7 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
           "the activity screen with the same picker");
     EXPECT_EQ(picker.obj.id, 1);
     EXPECT_TRUE(shows("今日剩余可挑战次数 2/3")) << "one attempt fewer";
-    EXPECT_EQ(view.countLine(1), "2/3");
+    EXPECT_EQ(TestAccess::countLine(view, 1), "2/3");
     shot("events_back_to_picker");
 }
 
@@ -356,19 +358,20 @@ TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardSho
     ExerciseHandler::getInstance().sendNewAction();
     ActivitiesUIView& view = ActivitiesUIView::getInstance();
     until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
-    EXPECT_FALSE(view.cardShowsDouble(0));
-    for (size_t card = 1; card < view.cards(); ++card) EXPECT_TRUE(view.cardShowsDouble(card)) << card;
-    EXPECT_EQ(view.countLine(1), "3/3");
-    EXPECT_EQ(view.countLine(3), "暂未开启");
-    ASSERT_EQ(view.cards(), 6u);
-    EXPECT_EQ(view.countLine(4), "1/2") << "cards past the third have no gate";
-    EXPECT_EQ(view.countLine(5), "1/2");
-    tapOn(view.cardFrame(0), "the world boss card");
+    EXPECT_FALSE(TestAccess::cardShowsDouble(view, 0));
+    for (size_t card = 1; card < TestAccess::cards(view); ++card)
+        EXPECT_TRUE(TestAccess::cardShowsDouble(view, card)) << card;
+    EXPECT_EQ(TestAccess::countLine(view, 1), "3/3");
+    EXPECT_EQ(TestAccess::countLine(view, 3), "暂未开启");
+    ASSERT_EQ(TestAccess::cards(view), 6u);
+    EXPECT_EQ(TestAccess::countLine(view, 4), "1/2") << "cards past the third have no gate";
+    EXPECT_EQ(TestAccess::countLine(view, 5), "1/2");
+    tapOn(TestAccess::cardFrame(view, 0), "the world boss card");
     until([this] { return shows("20级开启"); }, "the level toast");
     EXPECT_EQ(sent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW), 0);
     EXPECT_FALSE(CheckpointTip::getInstance().initLoadFinished);
     shot("events_activities_double");
-    tapNode(view.closeButton(), "the close button");
+    tapNode(TestAccess::closeButton(view), "the close button");
     until([&] { return current(home()) && home().initLoadFinished; }, "home again");
 }
 
@@ -379,13 +382,13 @@ TEST_F(EventsJourney, AnEmptyActivityListShowsTheWorldBossCardAlone) {
     ActivitiesUIView& view = ActivitiesUIView::getInstance();
     until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
     frame();
-    EXPECT_EQ(view.cards(), 1u);
-    EXPECT_FALSE(view.leftArrowShown());
+    EXPECT_EQ(TestAccess::cards(view), 1u);
+    EXPECT_FALSE(TestAccess::leftArrowShown(view));
     // A row narrower than the visible width never stands at the right end that the arrow rule names.
-    EXPECT_TRUE(view.rightArrowShown());
-    tapNode(view.arrow(true), "the right arrow");
+    EXPECT_TRUE(TestAccess::rightArrowShown(view));
+    tapNode(TestAccess::arrow(view, true), "the right arrow");
     frames(20);
-    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "nothing to scroll: the row springs back to its start";
+    EXPECT_DOUBLE_EQ(TestAccess::rowX(view), 0) << "nothing to scroll: the row springs back to its start";
     shot("events_activities_empty");
 }
 
@@ -395,31 +398,31 @@ TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
     ActivitiesUIView& view = ActivitiesUIView::getInstance();
     until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
     // The third activity's card stands past the right edge until the arrow moves the row.
-    tapNode(view.arrow(true), "the right arrow");
+    tapNode(TestAccess::arrow(view, true), "the right arrow");
     // The scroll area pages: a page past the end stops one short of the drawn row's end, which is short of the end
     // the right arrow waits for, so the arrow stays.
-    const double pageEnd = ActivitiesUIView::ROW_W - view.rowDrawnWidth() + 1;
-    EXPECT_DOUBLE_EQ(view.rowX(), pageEnd) << "the row stops one short of its end";
+    const double pageEnd = ActivitiesUIView::ROW_W - TestAccess::rowDrawnWidth(view) + 1;
+    EXPECT_DOUBLE_EQ(TestAccess::rowX(view), pageEnd) << "the row stops one short of its end";
     frame();
-    EXPECT_DOUBLE_EQ(view.rowX(), pageEnd) << "no spring pulls it further";
-    EXPECT_TRUE(view.rightArrowShown());
-    EXPECT_TRUE(view.leftArrowShown());
+    EXPECT_DOUBLE_EQ(TestAccess::rowX(view), pageEnd) << "no spring pulls it further";
+    EXPECT_TRUE(TestAccess::rightArrowShown(view));
+    EXPECT_TRUE(TestAccess::leftArrowShown(view));
     shot("events_activities_scrolled");
-    tapNode(view.arrow(false), "the left arrow");
-    EXPECT_GT(view.rowX(), 0) << "a page past the start is left to the spring";
+    tapNode(TestAccess::arrow(view, false), "the left arrow");
+    EXPECT_GT(TestAccess::rowX(view), 0) << "a page past the start is left to the spring";
     frames(20);
-    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "and springs back to the start";
-    EXPECT_FALSE(view.leftArrowShown());
-    tapNode(view.arrow(true), "the right arrow");
-    EXPECT_DOUBLE_EQ(view.rowX(), pageEnd);
-    tapOn(view.goButton(3), "the third activity");
+    EXPECT_DOUBLE_EQ(TestAccess::rowX(view), 0) << "and springs back to the start";
+    EXPECT_FALSE(TestAccess::leftArrowShown(view));
+    tapNode(TestAccess::arrow(view, true), "the right arrow");
+    EXPECT_DOUBLE_EQ(TestAccess::rowX(view), pageEnd);
+    tapOn(TestAccess::goButton(view, 3), "the third activity");
     CheckpointTip& picker = CheckpointTip::getInstance();
     until([&] { return picker.initLoadFinished; }, "its picker");
-    tapNode(picker.button(0), "its only difficulty");
+    tapNode(TestAccess::button(picker, 0), "its only difficulty");
     TalkUI2& panel = TalkUI2::getInstance();
     until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
     waitMs(300);
-    tapNode(panel.fightButton().get(), "the fight button");
+    tapNode(TestAccess::fightButton(panel).get(), "the fight button");
     FightView& screen = FightView::getInstance();
     until([&] { return current(screen) && screen.initLoadFinished; }, "the fight screen");
     // A second set-up while the fight runs is dropped.
@@ -444,7 +447,7 @@ TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
     ExerciseHandler::getInstance().sendNewAction();
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW);
     until([&] { return view.obj.size == 4; }, "the longer list");
-    EXPECT_EQ(view.cards(), 4u);
+    EXPECT_EQ(TestAccess::cards(view), 4u);
     EXPECT_TRUE(current(view));
 }
 
@@ -514,7 +517,7 @@ TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStart
     until([] { return GetAward::TIMES <= 0; }, "the countdown runs out", 4 * 61);
 
     // Home again: neither the received times nor the first one start again.
-    tapNode(view.closeButton(), "the close button");
+    tapNode(TestAccess::closeButton(view), "the close button");
     until([&] { return current(home()) && home().onlineIcon() && home().onlineIcon()->countdown(); }, "home again");
     EXPECT_TRUE(home().onlineIcon()->claimable());
     EXPECT_EQ(GetAward::TIMES, 0);

@@ -5,6 +5,7 @@
 #include "explore/explore_journey.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/time_trigger.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ TEST_F(ExploreBoards, AFifthHeroIsRefusedAndFourGoStrongestFirstWithoutAQuestion
     openExplore();
     waitMs(250);
     openPicker(1);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 2, 4, 3, 5}));
     // Each row's name shows whole and its texts stand clear of its toggle: "律政佳人" is not cut to "律…".
     EXPECT_TRUE(shows("律政佳人"));
     for (size_t row = 0; row < 5; ++row) {
-        const display::Node* toggle = picker().toggle(row);
+        const display::Node* toggle = TestAccess::toggle(picker(), row);
         ASSERT_TRUE(toggle && toggle->parent());
         const display::Rect box = toggle->boundsIn(nullptr);
         forEachShown(*toggle->parent(), [&](display::Node& node) {
@@ -62,18 +63,18 @@ TEST_F(ExploreBoards, AFifthHeroIsRefusedAndFourGoStrongestFirstWithoutAQuestion
                 << "row " << row << ": " << text << " under the toggle";
         });
     }
-    for (size_t row : {3u, 2u, 0u, 1u}) tapNode(picker().toggle(row), "a toggle");
+    for (size_t row : {3u, 2u, 0u, 1u}) tapNode(TestAccess::toggle(picker(), row), "a toggle");
     // The fifth row stands below the list's window: a drag brings it up, and the drag's end ticks nothing.
     dragPickerList(200);
-    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false}));
-    tapNode(picker().toggle(4), "the fifth toggle");
-    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>{true, true, true, true, false}));
+    tapNode(TestAccess::toggle(picker(), 4), "the fifth toggle");
+    EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>{true, true, true, true, false}));
     until([this] { return shows(ExplorePetTip::TOO_MANY); }, "the limit's toast");
-    tapNode(picker().startButton(), "the start button");
+    tapNode(TestAccess::startButton(picker()), "the start button");
     EXPECT_EQ(startedCodes(), (std::vector<int32_t>{1, 2, 4, 3})) << "row order, not tap order";
-    until([] { return screen().heroIcons(1) == 4; }, "four icons on the second region");
+    until([] { return TestAccess::heroIcons(screen(), 1) == 4; }, "four icons on the second region");
     frames(2);
-    EXPECT_EQ(screen().countdownText(1).substr(0, 3), "24:");
+    EXPECT_EQ(TestAccess::countdownText(screen(), 1).substr(0, 3), "24:");
     shot("explore_four_out");
 }
 
@@ -82,7 +83,7 @@ TEST_F(ExploreBoards, TheStartWithNothingTickedOnlyAsksForHeroes) {
     openExplore();
     waitMs(250);
     openPicker(0);
-    tapNode(picker().startButton(), "the start button");
+    tapNode(TestAccess::startButton(picker()), "the start button");
     EXPECT_TRUE(shows(ExplorePetTip::CHOOSE));
     frames(5);
     EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE), 0);
@@ -95,15 +96,15 @@ TEST_F(ExploreBoards, AnotherRegionRetargetsThePickerAndTheRewardButtonClosesIt)
     openExplore();
     waitMs(250);
     openPicker(0);
-    tapNode(picker().toggle(0), "a toggle");
-    tapNode(screen().regionButton(2), "the third region's dispatch button");
+    tapNode(TestAccess::toggle(picker(), 0), "a toggle");
+    tapNode(TestAccess::regionButton(screen(), 2), "the third region's dispatch button");
     EXPECT_EQ(picker().exploreID, 2);
-    EXPECT_EQ(picker().selected(), (std::vector<bool>(5, false))) << "the rebuild drops the choice";
+    EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>(5, false))) << "the rebuild drops the choice";
     EXPECT_TRUE(picker().initLoadFinished) << "rebuilt, not reopened";
     // A region exploring: the reward button closes the picker and the board takes its place.
     explore().regions[1] = {.id = 2, .state = 2, .heroes = {5}, .startedAt = server().now(), .collectedAt = 0};
     ExploreHandler::getInstance().sendOpenJungleDefault();
-    until([] { return screen().regionButton(1)->getButtonText() == ExploreDefaultView::VIEW_REWARD; },
+    until([] { return TestAccess::regionButton(screen(), 1)->getButtonText() == ExploreDefaultView::VIEW_REWARD; },
           "the second region exploring");
     EXPECT_TRUE(picker().initLoadFinished) << "a region view leaves the picker";
     waitMs(300);
@@ -121,14 +122,14 @@ TEST_F(ExploreBoards, ADispatchWhileThePickerSlidesOutOpensItAgain) {
     waitMs(250);
     openPicker(0);
     waitMs(300);
-    tapNode(screen().regionButton(2), "the third region's reward button");
+    tapNode(TestAccess::regionButton(screen(), 2), "the third region's reward button");
     ASSERT_EQ(picker().showState, BasePopBoard::SHOW_NOING) << "the picker slides out";
-    tapNode(screen().regionButton(1), "the second region's dispatch button");
+    tapNode(TestAccess::regionButton(screen(), 1), "the second region's dispatch button");
     waitMs(400);
     until([] { return picker().initLoadFinished; }, "the picker open again");
     EXPECT_EQ(picker().showState, BasePopBoard::SHOWED);
     EXPECT_EQ(picker().exploreID, 1);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3}));
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 2, 4, 3}));
 }
 
 TEST_F(ExploreBoards, ARetargetWhileThePickerLoadsIsDrawnForTheLatestRegion) {
@@ -139,16 +140,16 @@ TEST_F(ExploreBoards, ARetargetWhileThePickerLoadsIsDrawnForTheLatestRegion) {
     // Two dispatch taps in one frame: the second finds the picker's pictures still loading.
     screen().tapDispatch(0);  // the handler twice, as two taps in one frame would reach it
     ASSERT_EQ(picker().initState, BasePopBoard::INITED);
-    ASSERT_FALSE(picker().startButton());
+    ASSERT_FALSE(TestAccess::startButton(picker()));
     screen().tapDispatch(2);
     until([] { return picker().initLoadFinished; }, "the hero picker");
     EXPECT_EQ(picker().exploreID, 2);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
-    tapNode(picker().toggle(0), "a toggle");
-    tapNode(picker().toggle(1), "a toggle");
-    tapNode(picker().toggle(2), "a toggle");
-    tapNode(picker().toggle(3), "a toggle");
-    tapNode(picker().startButton(), "the start button");
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+    tapNode(TestAccess::toggle(picker(), 0), "a toggle");
+    tapNode(TestAccess::toggle(picker(), 1), "a toggle");
+    tapNode(TestAccess::toggle(picker(), 2), "a toggle");
+    tapNode(TestAccess::toggle(picker(), 3), "a toggle");
+    tapNode(TestAccess::startButton(picker()), "the start button");
     const sandbox::Request& start = untilSent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE);
     EXPECT_EQ(sandbox::FieldReader(start.fields).i32(), 3) << "the third region's id";
 }
@@ -158,7 +159,7 @@ TEST_F(ExploreBoards, TheTutorialsHooksAndFramesMeetTheControls) {
     allIdle();
     openExplore();
     waitMs(250);
-    const display::Rect dispatch = box(screen().regionButton(0));
+    const display::Rect dispatch = box(TestAccess::regionButton(screen(), 0));
     EXPECT_NEAR(dispatch.x, 620, 2);
     EXPECT_NEAR(dispatch.y, 218, 2);
     EXPECT_NEAR(dispatch.width, 140, 2);
@@ -167,12 +168,13 @@ TEST_F(ExploreBoards, TheTutorialsHooksAndFramesMeetTheControls) {
     EXPECT_FALSE(picker().guideGoHero()) << "not loaded";
     EXPECT_TRUE(screen().guideGoHero());
     until([] { return picker().guideFinOK(); }, "the guided picker");
-    const display::Rect start = box(picker().startButton());
+    const display::Rect start = box(TestAccess::startButton(picker()));
     EXPECT_NEAR(start.x, 230, 2);
     EXPECT_NEAR(start.y, 558, 2);
     EXPECT_NEAR(start.width, 140, 2);
     EXPECT_NEAR(start.height, 50, 2);
-    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, true, true, true, false})) << "the four strongest";
+    EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>{true, true, true, true, false}))
+        << "the four strongest";
     EXPECT_TRUE(picker().guideGoHero());
     EXPECT_EQ(startedCodes(), (std::vector<int32_t>{1, 2, 4, 3}));
     EXPECT_FALSE(picker().isGuideIng) << "cleared with the picker";
@@ -186,10 +188,10 @@ TEST_F(ExploreBoards, AGuidedPickerOfThreeHeroesTicksNothingAndItsStartSendsNoth
     waitMs(250);
     EXPECT_TRUE(screen().guideGoHero(0));
     until([] { return picker().guideFinOK(); }, "the guided picker");
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{4, 3}));
-    EXPECT_EQ(picker().selected(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{4, 3}));
+    EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>{false, false}));
     EXPECT_TRUE(picker().guideGoHero());
-    tapNode(picker().startButton(), "the guided start");
+    tapNode(TestAccess::startButton(picker()), "the guided start");
     frames(5);
     EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE), 0);
 }
@@ -200,17 +202,18 @@ TEST_F(ExploreBoards, TheBoardsGridRowsAndItsCountdownFollowTheRecord) {
     waitMs(250);
     openRewards(2);
     EXPECT_EQ(rewards().layerID, 3);
-    EXPECT_EQ(rewards().cells(), 3u) << "23 hours gathered";
+    EXPECT_EQ(TestAccess::cells(rewards()), 3u) << "23 hours gathered";
     waitMs(300);
     shot("explore_rewards_third");
     // Seven entries: three rows, the line under the third.
     pushRewards(600, {1, 2, 7, 7, 7, 7, 7});
-    EXPECT_EQ(rewards().cells(), 7u);
-    EXPECT_EQ(rewards().cellCount(0), "");
-    EXPECT_EQ(rewards().cellCount(2), "3");
-    EXPECT_DOUBLE_EQ(rewards().cellY(6), 2 * ExploreRewardTips::ROW_H);
-    EXPECT_GT(rewards().lineY(), 2 * ExploreRewardTips::ROW_H);
-    EXPECT_DOUBLE_EQ(rewards().contentHeight(), 3 * ExploreRewardTips::ROW_H + ExploreRewardTips::LINE_SPACE);
+    EXPECT_EQ(TestAccess::cells(rewards()), 7u);
+    EXPECT_EQ(TestAccess::cellCount(rewards(), 0), "");
+    EXPECT_EQ(TestAccess::cellCount(rewards(), 2), "3");
+    EXPECT_DOUBLE_EQ(TestAccess::cellY(rewards(), 6), 2 * ExploreRewardTips::ROW_H);
+    EXPECT_GT(TestAccess::lineY(rewards()), 2 * ExploreRewardTips::ROW_H);
+    EXPECT_DOUBLE_EQ(TestAccess::contentHeight(rewards()),
+                     3 * ExploreRewardTips::ROW_H + ExploreRewardTips::LINE_SPACE);
     frames(1);
     EXPECT_EQ(rewardsLine(), "10:01" + ExploreRewardTips::UNTIL_REWARD);
     shot("explore_rewards_seven");
@@ -229,11 +232,11 @@ TEST_F(ExploreBoards, TheNextRewardsEndAsksAgainWhileTheBoardIsOpen) {
     openExplore();
     waitMs(250);
     openRewards(2);
-    EXPECT_EQ(rewards().cellCount(2), "4") << "two hours, doubled";
+    EXPECT_EQ(TestAccess::cellCount(rewards(), 2), "4") << "two hours, doubled";
     const int checks = sent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD);
     jump(3600 * 1000);
     until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD) > checks; }, "the board asks again");
-    until([] { return rewards().cellCount(2) == "6"; }, "the third hour on the board");
+    until([] { return TestAccess::cellCount(rewards(), 2) == "6"; }, "the third hour on the board");
     EXPECT_TRUE(rewards().initLoadFinished);
     frames(1);
     EXPECT_NE(rewardsLine(), "");
@@ -245,20 +248,20 @@ TEST_F(ExploreBoards, TheCollectionOfAnEndedRegionFreesItsHeroes) {
     third.startedAt = third.collectedAt = server().now() - 25 * 3600;
     openExplore();
     waitMs(250);
-    EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
-    EXPECT_EQ(screen().heroIcons(2), 0u) << "an ended region carries no heroes";
+    EXPECT_EQ(TestAccess::regionButton(screen(), 2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 2), 0u) << "an ended region carries no heroes";
     openRewards(2);
-    EXPECT_EQ(rewards().cellCount(2), "48") << "the whole day, doubled";
+    EXPECT_EQ(TestAccess::cellCount(rewards(), 2), "48") << "the whole day, doubled";
     frames(1);
     EXPECT_EQ(rewardsLine(), "");
     waitMs(300);
-    tapNode(rewards().collectButton(), "the collect button");
+    tapNode(TestAccess::collectButton(rewards()), "the collect button");
     untilSent(C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD);
     // The freed region comes back idle in a region view, which closes the board.
     until([] { return rewards().initState == BasePopBoard::NO_INIT; }, "the board closes");
-    EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::DISPATCH);
+    EXPECT_EQ(TestAccess::regionButton(screen(), 2)->getButtonText(), ExploreDefaultView::DISPATCH);
     openPicker(2);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3, 5}));
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 2, 4, 3, 5}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/net/send_net_loading_ui.h"
 #include "game/items/pack_ui_view.h"
 #include "platform/native/native_services.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ TEST_F(ExploreJourney, ThePushedDotLightsAndClearsTheHomeEntry) {
     until([] { return bar().menuState() == 3; }, "home with the menu open");
     sandbox::pushExploreDot(server(), false);
     frames(2);
-    EXPECT_FALSE(home().exploreDotShown());
+    EXPECT_FALSE(TestAccess::exploreDotShown(home()));
     EXPECT_EQ(bar().data.jungleRedBall, false);
     sandbox::pushExploreDot(server(), true);
     frames(2);
-    EXPECT_TRUE(home().exploreDotShown());
+    EXPECT_TRUE(TestAccess::exploreDotShown(home()));
     EXPECT_EQ(bar().data.jungleRedBall, true);
 }
 
@@ -29,9 +30,9 @@ TEST_F(ExploreJourney, ALayerWithNoRowShowsNoRegionText) {
     explore().layer = 9;
     openExplore();
     waitMs(250);
-    EXPECT_EQ(screen().layerText(), "10");
-    EXPECT_FALSE(screen().regionTextShown(0));
-    EXPECT_FALSE(screen().regionTextShown(1));
+    EXPECT_EQ(TestAccess::layerText(screen()), "10");
+    EXPECT_FALSE(TestAccess::regionTextShown(screen(), 0));
+    EXPECT_FALSE(TestAccess::regionTextShown(screen(), 1));
     shot("explore_layer_without_text");
 }
 
@@ -42,22 +43,22 @@ TEST_F(ExploreJourney, ASecondStartReplacesWhatTheRefusedFirstLeft) {
     // The server has the first region busy, unknown to the screen: it refuses the start.
     explore().regions[0].state = 3;
     openPicker(0);
-    tapNode(picker().toggle(0), "the first toggle");
-    tapNode(picker().toggle(1), "the second toggle");
-    tapNode(picker().startButton(), "the start button");
+    tapNode(TestAccess::toggle(picker(), 0), "the first toggle");
+    tapNode(TestAccess::toggle(picker(), 1), "the second toggle");
+    tapNode(TestAccess::startButton(picker()), "the start button");
     until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question");
     waitMs(300);
     tapText("确定");
     untilSent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE);
     until([] { return !SendNetLoadingUI::getInstance().overlayShown(); }, "the refusal ends the wait");
-    EXPECT_EQ(screen().heroIcons(0), 2u) << "drawn at the start, before any answer";
-    EXPECT_EQ(screen().regionButton(0)->getButtonText(), ExploreDefaultView::DISPATCH);
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 0), 2u) << "drawn at the start, before any answer";
+    EXPECT_EQ(TestAccess::regionButton(screen(), 0)->getButtonText(), ExploreDefaultView::DISPATCH);
     explore().regions[0].state = 1;
     // The two are still counted out: the picker offers the others only.
     openPicker(0);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{4, 3}));
-    tapNode(picker().toggle(0), "a toggle");
-    tapNode(picker().startButton(), "the start button");
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{4, 3}));
+    tapNode(TestAccess::toggle(picker(), 0), "a toggle");
+    tapNode(TestAccess::startButton(picker()), "the start button");
     until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question again");
     waitMs(300);
     tapText("确定");
@@ -68,7 +69,7 @@ TEST_F(ExploreJourney, ASecondStartReplacesWhatTheRefusedFirstLeft) {
     EXPECT_EQ(in.i32(), 4);
     in.end();
     until([] { return screen().saveCode[0] == std::vector<int32_t>{4}; }, "the view with the one hero");
-    EXPECT_EQ(screen().heroIcons(0), 1u);
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 0), 1u);
 }
 
 TEST_F(ExploreJourney, RepliesThatMeetTheLoadingPicturesAreDrawnFromTheLatest) {
@@ -81,9 +82,9 @@ TEST_F(ExploreJourney, RepliesThatMeetTheLoadingPicturesAreDrawnFromTheLatest) {
     server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, idle);
     server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW, busy);
     until([] { return screen().initLoadFinished; }, "the exploration screen");
-    EXPECT_EQ(screen().regionButton(0)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
-    EXPECT_EQ(screen().heroIcons(0), 1u);
-    EXPECT_EQ(screen().regionButton(1)->getButtonText(), ExploreDefaultView::DISPATCH);
+    EXPECT_EQ(TestAccess::regionButton(screen(), 0)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 0), 1u);
+    EXPECT_EQ(TestAccess::regionButton(screen(), 1)->getButtonText(), ExploreDefaultView::DISPATCH);
     // The same for two reward records and the board.
     sandbox::FieldWriter one, five;
     one.i32(-1).i32(1).i32(1).i32(10);
@@ -92,7 +93,7 @@ TEST_F(ExploreJourney, RepliesThatMeetTheLoadingPicturesAreDrawnFromTheLatest) {
     server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD, one);
     server().pushToAll(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD, five);
     until([] { return rewards().initLoadFinished; }, "the reward board");
-    EXPECT_EQ(rewards().cells(), 5u);
+    EXPECT_EQ(TestAccess::cells(rewards()), 5u);
     frames(1);
     EXPECT_NE(rewardsLine(), "");
 }
@@ -117,17 +118,18 @@ TEST_F(ExploreJourney, ThePickerSortsByPowerAndAHeroOutOnOneRegionIsNotOfferedFo
     openExplore();
     waitMs(250);
     openPicker(0);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 3, 2, 4, 6, 5}));
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 3, 2, 4, 6, 5}));
     // The weakest, in the sixth row below the list's window, goes out alone on the first region.
     dragPickerList(300);
-    tapNode(picker().toggle(5), "the weakest hero's toggle");
-    tapNode(picker().startButton(), "the start button");
+    tapNode(TestAccess::toggle(picker(), 5), "the weakest hero's toggle");
+    tapNode(TestAccess::startButton(picker()), "the start button");
     until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question");
     waitMs(300);
     tapText("确定");
-    until([] { return screen().heroIcons(0) == 1 && screen().exploringShown(0); }, "the fifth hero out");
+    until([] { return TestAccess::heroIcons(screen(), 0) == 1 && TestAccess::exploringShown(screen(), 0); },
+          "the fifth hero out");
     openPicker(2);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 3, 2, 4, 6}));
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 3, 2, 4, 6}));
 }
 
 TEST_F(ExploreJourney, AFourthRegionAndAFifthHeroAreKeptButHaveNoPlace) {
@@ -143,8 +145,8 @@ TEST_F(ExploreJourney, AFourthRegionAndAFifthHeroAreKeptButHaveNoPlace) {
     until([] { return screen().initLoadFinished; }, "the exploration screen");
     EXPECT_EQ(screen().data.jungleNum, 4);
     EXPECT_EQ(screen().saveCode[0].size(), 5u) << "every code is kept";
-    EXPECT_EQ(screen().heroIcons(0), 4u) << "four places for icons";
-    EXPECT_EQ(screen().regionButton(3), nullptr) << "three regions on the screen";
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 0), 4u) << "four places for icons";
+    EXPECT_EQ(TestAccess::regionButton(screen(), 3), nullptr) << "three regions on the screen";
     EXPECT_EQ(platform::native::push().alarms.size(), 1u) << "the fourth region's exploration has no alarm";
     EXPECT_EQ(screen().data.saveHero, std::vector<int32_t>{}) << "the last exploring region read carried none";
 }
@@ -163,16 +165,16 @@ TEST_F(ExploreJourney, AHeroSharingTheIconOfOneOutIsHeldBackUntilAViewFreesIt) {
     pets.push_back(twin);
     openExplore();
     waitMs(250);
-    ASSERT_EQ(screen().heroIcons(2), 1u);
+    ASSERT_EQ(TestAccess::heroIcons(screen(), 2), 1u);
     openPicker(0);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3})) << "the twin goes by its icon";
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 2, 4, 3})) << "the twin goes by its icon";
     // The third region comes back idle: a rebuild offers both.
     explore().regions[2] = sandbox::ExploreRegionSample{.id = 3};
     ExploreHandler::getInstance().sendOpenJungleDefault();
-    until([] { return screen().regionButton(2)->getButtonText() == ExploreDefaultView::DISPATCH; },
+    until([] { return TestAccess::regionButton(screen(), 2)->getButtonText() == ExploreDefaultView::DISPATCH; },
           "the third region idle");
-    tapNode(screen().regionButton(1), "the second region's dispatch button");
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{5, 1, 2, 4, 3, 5}));
+    tapNode(TestAccess::regionButton(screen(), 1), "the second region's dispatch button");
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{5, 1, 2, 4, 3, 5}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "sandbox/modules.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 class ExploreJourney : public HomeJourney {
   protected:
@@ -34,17 +35,17 @@ class ExploreJourney : public HomeJourney {
         until([] { return screen().initLoadFinished; }, "the exploration screen");
     }
     void openPicker(int region) {
-        tapNode(screen().regionButton(region), "the dispatch button");
+        tapNode(TestAccess::regionButton(screen(), region), "the dispatch button");
         until([] { return picker().initLoadFinished; }, "the hero picker");
     }
     void openRewards(int region) {
-        tapNode(screen().regionButton(region), "the reward button");
+        tapNode(TestAccess::regionButton(screen(), region), "the reward button");
         untilSent(C::TYPE_JUNGLE, C::JUNGLE_SEND_PET_AWARD);
         until([] { return rewards().initLoadFinished; }, "the reward board");
     }
     // A finger drags the picker's list up by so many points and lifts; then the list comes to rest.
     void dragPickerList(double dy) {
-        const display::Rect box = picker().toggle(0)->boundsIn(nullptr);
+        const display::Rect box = TestAccess::toggle(picker(), 0)->boundsIn(nullptr);
         display::Point p{box.x - 60, box.y + box.height / 2};
         stage().touch(display::TouchPhase::Began, p);
         frame();
@@ -55,7 +56,7 @@ class ExploreJourney : public HomeJourney {
         }
         stage().touch(display::TouchPhase::Ended, p);
         frame();
-        until([] { return !picker().scrolling(); }, "the picker's list at rest");
+        until([] { return !TestAccess::scrolling(picker()); }, "the picker's list at rest");
     }
     // A jump of the clock taken by the next frame, as after the device slept. The sandbox's clock jumps with it, so
     // that a request sent in that frame is answered at the new time.

@@ -9,6 +9,7 @@
 #include "game/explore/explore_handler.h"
 #include "platform/native/native_services.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -16,34 +17,35 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     loginAs("veteran");
     openExplore();
     EXPECT_TRUE(current(screen()));
-    EXPECT_EQ(screen().layerText(), "2");
+    EXPECT_EQ(TestAccess::layerText(screen()), "2");
     EXPECT_TRUE(shows("溪流峡谷"));
     EXPECT_TRUE(shows("幽暗洞窟"));
     EXPECT_TRUE(shows("符能工厂"));
-    EXPECT_EQ(screen().regionButton(0)->getButtonText(), ExploreDefaultView::DISPATCH);
-    EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
-    EXPECT_TRUE(screen().exploringShown(2));
-    EXPECT_FALSE(screen().exploringShown(0));
-    EXPECT_EQ(screen().heroIcons(2), 1u) << "the hero out since yesterday";
-    EXPECT_TRUE(screen().regionTextShown(0));
-    EXPECT_FALSE(screen().regionTextShown(2));
+    EXPECT_EQ(TestAccess::regionButton(screen(), 0)->getButtonText(), ExploreDefaultView::DISPATCH);
+    EXPECT_EQ(TestAccess::regionButton(screen(), 2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
+    EXPECT_TRUE(TestAccess::exploringShown(screen(), 2));
+    EXPECT_FALSE(TestAccess::exploringShown(screen(), 0));
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 2), 1u) << "the hero out since yesterday";
+    EXPECT_TRUE(TestAccess::regionTextShown(screen(), 0));
+    EXPECT_FALSE(TestAccess::regionTextShown(screen(), 2));
     // The text is the layer's, the same under every region: it speaks of the layer, not of one region's place.
     EXPECT_EQ(countTextsUnder(*Engine::getInstance().root(), "第二层："), 2u);
-    EXPECT_TRUE(screen().doubleShown(0));
-    EXPECT_FALSE(screen().lockShown());
+    EXPECT_TRUE(TestAccess::doubleShown(screen(), 0));
+    EXPECT_FALSE(TestAccess::lockShown(screen()));
     waitMs(250);
-    EXPECT_EQ(screen().countdownText(2).substr(0, 3), "01:") << "an hour left, and two seconds";
+    EXPECT_EQ(TestAccess::countdownText(screen(), 2).substr(0, 3), "01:") << "an hour left, and two seconds";
     shot("explore");
 
     openPicker(0);
-    EXPECT_EQ(picker().shownCodes(), (std::vector<int32_t>{1, 2, 4, 3})) << "strongest first, the hero out left out";
+    EXPECT_EQ(TestAccess::shownCodes(picker()), (std::vector<int32_t>{1, 2, 4, 3}))
+        << "strongest first, the hero out left out";
     for (const char* name : {"律政佳人", "小恶魔"})
         EXPECT_TRUE(shows(name)) << name << " stands whole beside its toggle";
     shot("explore_picker");
-    tapNode(picker().toggle(0), "the strongest hero's toggle");
-    tapNode(picker().toggle(2), "the third hero's toggle");
-    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, false, true, false}));
-    tapNode(picker().startButton(), "the start button");
+    tapNode(TestAccess::toggle(picker(), 0), "the strongest hero's toggle");
+    tapNode(TestAccess::toggle(picker(), 2), "the third hero's toggle");
+    EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>{true, false, true, false}));
+    tapNode(TestAccess::startButton(picker()), "the start button");
     until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question about fewer than four");
     waitMs(300);
     shot("explore_picker_ask");
@@ -51,8 +53,8 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     until([this] { return !shows(ExplorePetTip::ASK_TEXT); }, "the question closes");
     EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_START_DAYE), 0);
     EXPECT_TRUE(picker().initLoadFinished) << "the picker stays with its choice";
-    EXPECT_EQ(picker().selected(), (std::vector<bool>{true, false, true, false}));
-    tapNode(picker().startButton(), "the start button");
+    EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>{true, false, true, false}));
+    tapNode(TestAccess::startButton(picker()), "the start button");
     until([this] { return shows(ExplorePetTip::ASK_TEXT); }, "the question again");
     waitMs(300);
     tapText("确定");
@@ -70,16 +72,16 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     until(
         [&] {
-            return screen().regionButton(0) &&
-                   screen().regionButton(0)->getButtonText() == ExploreDefaultView::VIEW_REWARD;
+            return TestAccess::regionButton(screen(), 0) &&
+                   TestAccess::regionButton(screen(), 0)->getButtonText() == ExploreDefaultView::VIEW_REWARD;
         },
         "the first region exploring");
     EXPECT_EQ(sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW), views) << "the view came unasked";
-    EXPECT_EQ(screen().heroIcons(0), 2u);
-    EXPECT_TRUE(screen().exploringShown(0));
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 0), 2u);
+    EXPECT_TRUE(TestAccess::exploringShown(screen(), 0));
     EXPECT_EQ(screen().saveCode[0], (std::vector<int32_t>{1, 4}));
     frames(2);
-    EXPECT_EQ(screen().countdownText(0).substr(0, 3), "24:") << "24 hours and the two seconds";
+    EXPECT_EQ(TestAccess::countdownText(screen(), 0).substr(0, 3), "24:") << "24 hours and the two seconds";
     const auto& alarms = platform::native::push().alarms;
     ASSERT_TRUE(alarms.contains(std::string(PlatformEvent::PUSH_SEARCH_GORGE)));
     const platform::native::Alarm& alarm = alarms.at(std::string(PlatformEvent::PUSH_SEARCH_GORGE));
@@ -93,13 +95,13 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     const int asked = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     jump(3600 * 1000);
     until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW) > asked; }, "the third region's end asks again");
-    until([] { return screen().countdownText(2).empty(); }, "the regions again, the third one ended");
+    until([] { return TestAccess::countdownText(screen(), 2).empty(); }, "the regions again, the third one ended");
     frames(2);
     openRewards(0);
     EXPECT_EQ(rewards().layerID, 1);
-    EXPECT_EQ(rewards().cells(), 3u);
-    EXPECT_EQ(rewards().cellCount(0), "") << "currencies carry no count";
-    EXPECT_EQ(rewards().cellCount(2), "2") << "double rewards";
+    EXPECT_EQ(TestAccess::cells(rewards()), 3u);
+    EXPECT_EQ(TestAccess::cellCount(rewards(), 0), "") << "currencies carry no count";
+    EXPECT_EQ(TestAccess::cellCount(rewards(), 2), "2") << "double rewards";
     frames(2);
     EXPECT_NE(rewardsLine(), "");
     // About an hour and two seconds to the next reward: the hour drops out of the line.
@@ -109,12 +111,12 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     shot("explore_rewards");
     waitMs(300);
     const int32_t coins = bar().data.money.value_or(0);
-    tapNode(rewards().collectButton(), "the collect button");
+    tapNode(TestAccess::collectButton(rewards()), "the collect button");
     const sandbox::Request& collect = untilSent(C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD);
     EXPECT_EQ(sandbox::FieldReader(collect.fields).i32(), 1);
     until([this] { return shows("获得 金币X1000"); }, "the reward toasts");
     until([&] { return bar().data.money.value_or(0) == coins + 1000; }, "the coins on the bar");
-    until([] { return rewards().cells() == 0; }, "the board redrawn empty");
+    until([] { return TestAccess::cells(rewards()) == 0; }, "the board redrawn empty");
     frames(1);
     EXPECT_TRUE(rewards().initLoadFinished);
     shot("explore_collected");

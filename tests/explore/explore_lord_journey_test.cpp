@@ -13,6 +13,7 @@
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "support/fight_field.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class ExploreLord : public ExploreJourney {
   protected:
     static ExploreBossView& lord() { return ExploreBossView::getInstance(); }
     void openLord() {
-        tapNode(screen().layerBossButton(), "the layer lord button");
+        tapNode(TestAccess::layerBossButton(screen()), "the layer lord button");
         untilSent(C::TYPE_JUNGLE, C::JUNGLE_VIEW_BOSS);
         until([] { return lord().initLoadFinished; }, "the layer lord's screen");
     }
@@ -31,9 +32,9 @@ TEST_F(ExploreLord, TheLordIsFoughtWithItsDropsAndShowsBeatenAfterTheWin) {
     openExplore();
     waitMs(250);
     openLord();
-    EXPECT_EQ(lord().layerText(), "2");
+    EXPECT_EQ(TestAccess::layerText(lord()), "2");
     EXPECT_TRUE(shows("腐化医师"));
-    EXPECT_TRUE(lord().fightShown());
+    EXPECT_TRUE(TestAccess::fightShown(lord()));
     tapPicture("icon4_exploreBoss.png");
     untilSent(C::TYPE_JUNGLE, C::JUNGLE_FIGHT);
     FightView& fight = FightView::getInstance();
@@ -72,9 +73,9 @@ TEST_F(ExploreLord, TheLordIsFoughtWithItsDropsAndShowsBeatenAfterTheWin) {
     until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_VIEW_BOSS) > views; }, "the lord's view asked again");
     until([] { return lord().initLoadFinished; }, "the layer lord's screen after the fight");
     // The win raised the layer: the last layer's lord stands, and the books say so.
-    EXPECT_EQ(lord().layerText(), "3");
+    EXPECT_EQ(TestAccess::layerText(lord()), "3");
     EXPECT_TRUE(shows("装甲暴君"));
-    EXPECT_TRUE(lord().fightShown());
+    EXPECT_TRUE(TestAccess::fightShown(lord()));
     EXPECT_EQ(explore().layer, 2);
     shot("explore_lord_next_layer");
 

@@ -6,6 +6,7 @@
 #include "framework/screens/time_trigger.h"
 #include "framework/widgets/util.h"
 #include "game/login/login_platform_ui_view.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -30,22 +31,23 @@ TEST_F(ExploreRegions, ACountdownOfAMinuteRunsToItsEndAndTheEndedRegionShowsItsR
     const int32_t timeCD = screen().data.jungle[2]->timeCD;
     EXPECT_NEAR(timeCD, 59, 1);
     EXPECT_EQ(screen().cdValue[2], (timeCD + 2) * 1000LL) << "the server's seconds and two more";
-    EXPECT_EQ(screen().countdownText(2), Util::formatDate(timeCD + 1)) << "a part of a second has gone";
+    EXPECT_EQ(TestAccess::countdownText(screen(), 2), Util::formatDate(timeCD + 1)) << "a part of a second has gone";
     waitMs(250);
     const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW);
     // The server's time is over, the client's two seconds are not: the ended region still shows them.
     jump(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID13) - 1500);
     ExploreHandler::getInstance().sendOpenJungleDefault();
-    until([] { return !screen().exploringShown(2) && screen().heroIcons(2) == 0; }, "the third region ended");
-    EXPECT_EQ(screen().regionButton(2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
-    EXPECT_TRUE(screen().regionTextShown(2));
+    until([] { return !TestAccess::exploringShown(screen(), 2) && TestAccess::heroIcons(screen(), 2) == 0; },
+          "the third region ended");
+    EXPECT_EQ(TestAccess::regionButton(screen(), 2)->getButtonText(), ExploreDefaultView::VIEW_REWARD);
+    EXPECT_TRUE(TestAccess::regionTextShown(screen(), 2));
     EXPECT_EQ(screen().cdValue[2], -1);
     frames(1);
-    EXPECT_EQ(screen().countdownText(2), "00:00:01");
+    EXPECT_EQ(TestAccess::countdownText(screen(), 2), "00:00:01");
     shot("explore_ended");
     // The trigger's end asks again, and the text empties.
     until([&] { return sent(C::TYPE_JUNGLE, C::JUNGLE_DAYE_VIEW) > views + 1; }, "the refresh at the end", 200);
-    until([] { return screen().countdownText(2).empty(); }, "the empty countdown");
+    until([] { return TestAccess::countdownText(screen(), 2).empty(); }, "the empty countdown");
     EXPECT_TRUE(screen().isRedTip);
 }
 
@@ -56,7 +58,7 @@ TEST_F(ExploreRegions, HoursAreNotWrappedAndALeftScreenKeepsCountingSilently) {
     explore().regions[2].collectedAt = server().now();
     openExplore();
     frames(1);
-    EXPECT_EQ(screen().countdownText(2).substr(0, 6), "25:00:") << "the hours pass 23";
+    EXPECT_EQ(TestAccess::countdownText(screen(), 2).substr(0, 6), "25:00:") << "the hours pass 23";
     // Home; the trigger goes on and its end sends nothing while the screen is closed.
     tapPicture("icon14_explore.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
@@ -77,9 +79,9 @@ TEST_F(ExploreRegions, TheSecondRegionIsLockedBelowItsLevelAndTheOthersWork) {
     });
     openExplore();
     waitMs(250);
-    EXPECT_TRUE(screen().lockShown());
+    EXPECT_TRUE(TestAccess::lockShown(screen()));
     // The lock stands below the locked region's text, not on it.
-    display::Node& cover = const_cast<display::Node&>(*screen().lockCover());
+    display::Node& cover = const_cast<display::Node&>(*TestAccess::lockCover(screen()));
     double lockTop = 1e9, textBottom = -1e9;
     forEachShown(cover, [&](display::Node& node) {
         if (pictureFileOf(node).ends_with("icon6_explore.png")) lockTop = node.boundsIn(nullptr).y;
@@ -93,7 +95,7 @@ TEST_F(ExploreRegions, TheSecondRegionIsLockedBelowItsLevelAndTheOthersWork) {
     ASSERT_GT(textBottom, 0) << "the locked region shows its text";
     EXPECT_GE(lockTop, textBottom);
     shot("explore_locked");
-    tapNode(screen().lockCover(), "the lock");
+    tapNode(TestAccess::lockCover(screen()), "the lock");
     EXPECT_TRUE(shows("40" + ExploreDefaultView::OPENS_AT));
     EXPECT_FALSE(picker().initLoadFinished);
     // The cover takes every tap meant for the button under it; the dispatch itself refuses the same way.
@@ -111,8 +113,8 @@ TEST_F(ExploreRegions, WithEveryHeroOutTheDispatchOnlyToasts) {
     second.startedAt = second.collectedAt = server().now();
     openExplore();
     waitMs(250);
-    EXPECT_EQ(screen().heroIcons(1), 4u);
-    tapNode(screen().regionButton(0), "the dispatch button");
+    EXPECT_EQ(TestAccess::heroIcons(screen(), 1), 4u);
+    tapNode(TestAccess::regionButton(screen(), 0), "the dispatch button");
     EXPECT_TRUE(shows(ExploreDefaultView::NO_HERO));
     frames(20);
     EXPECT_EQ(picker().initState, BasePopBoard::NO_INIT);
@@ -123,7 +125,7 @@ TEST_F(ExploreRegions, TheHelpNamesTheRulesAndClosesWithItsOneButton) {
     loginAs("veteran");
     openExplore();
     waitMs(250);
-    tapNode(screen().helpButton(), "the help button");
+    tapNode(TestAccess::helpButton(screen()), "the help button");
     until([this] { return shows(ExploreDefaultView::HELP_LINES[1]); }, "the help");
     EXPECT_TRUE(shows(ExploreDefaultView::HELP_TITLE));
     EXPECT_TRUE(shows(ExploreDefaultView::HELP_LINES[0]));

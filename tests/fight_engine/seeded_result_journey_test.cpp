@@ -19,6 +19,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/talk_ui.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,8 @@ TEST_F(SeededResult, OneRunWritesItsResult) {
          ++i) {
         if (talk.initLoadFinished) {
             waitMs(350);
-            if (talk.initLoadFinished) tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
+            if (talk.initLoadFinished)
+                tapText(TestAccess::shownPages(talk).talk[static_cast<size_t>(talk.pageIndex)].desp);
         } else {
             frames(10);
         }

@@ -36,6 +36,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -56,7 +57,7 @@ class Showcase : public VeteranJourney {
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
-        tapNode(*map.tab(FightWorldMapView::TYPE_FIGHT), "the hard tab");
+        tapNode(*TestAccess::tab(map, FightWorldMapView::TYPE_FIGHT), "the hard tab");
         until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
         until([&] { return !map.chapterTiles().empty(); }, "the chapter tiles");
         frames(30);
@@ -66,7 +67,7 @@ class Showcase : public VeteranJourney {
         tapNode(*map.stageTiles()[1], "the second stage");
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
-        tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
+        tapNode(*TestAccess::fightButton(TalkUI2::getInstance()), "the board's fight button");
         until([&] { return view.initLoadFinished; }, "the fight screen");
         until([&] { return fight.fightState == FightConfig::F_START_ONE; }, "the wave", FIGHT_FRAMES);
     }

@@ -40,6 +40,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -58,7 +59,7 @@ class Fight : public VeteranJourney {
         tapNode(*map.stageTiles()[static_cast<size_t>(tile)], "stage tile " + std::to_string(tile));
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
-        tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
+        tapNode(*TestAccess::fightButton(TalkUI2::getInstance()), "the board's fight button");
         const sandbox::Request& enter = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_ENTER_FIGHT);
         const int stage = sandbox::FieldReader(enter.fields).i32();
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
@@ -70,7 +71,7 @@ class Fight : public VeteranJourney {
         EXPECT_TRUE(shows(firstPage));
         for (int i = 0; i < pages; ++i) {
             waitMs(350);  // a tap inside the first 300 ms does not close the board
-            tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
+            tapText(TestAccess::shownPages(talk).talk[static_cast<size_t>(talk.pageIndex)].desp);
         }
         until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
     }
@@ -234,7 +235,7 @@ TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     // Each label keeps the kit's margin inside its button's face.
     ASSERT_FALSE(TopUI::openTops().empty());
     for (const Ref<GSimpleButton>& button :
-         {TopUI::openTops().back()->leftButton(), TopUI::openTops().back()->rightButton()}) {
+         {TestAccess::leftButton(*TopUI::openTops().back()), TestAccess::rightButton(*TopUI::openTops().back())}) {
         ASSERT_TRUE(button && button->text && button->upState);
         const double left = button->text->x(), right = left + button->text->textWidth() * button->text->scaleX();
         EXPECT_GE(left, kit::LABEL_MARGIN - 0.5) << button->buttonText;

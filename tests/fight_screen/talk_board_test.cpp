@@ -10,6 +10,7 @@
 #include "game/fight/screen/talk_ui.h"
 #include "platform/bitmap.h"
 #include "support/journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(TalkBoard, ASecondDialogueWhileOneIsOpenIsNotShownAndAnOutsideTapEndsIt) 
     open({"原来的话"});
     untilOpen();
     open({"新的话"}, 7);
-    EXPECT_EQ(talk.shownPages().talk.front().desp, "原来的话");
+    EXPECT_EQ(TestAccess::shownPages(talk).talk.front().desp, "原来的话");
     waitMs(350);
     tapOutsideBoards();
     untilClosed();

@@ -18,6 +18,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenLeavesItInPlaceAndNoTapG
     ClearUpView& tower = ClearUpView::getInstance();
     tapNode(home().clearBtn.get(), "the purification button");
     until([&] { return tower.initLoadFinished; }, "the tower screen");
-    tapNode(tower.actionButton().get(), "the sweep button");
+    tapNode(TestAccess::actionButton(tower).get(), "the sweep button");
     until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
     waitMs(400);
     tapText("确定");

@@ -21,6 +21,7 @@
 #include "sandbox/modules.h"
 #include "support/bar_buttons.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ using C = CommandConfig;
 TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
     loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 9; });
     EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE0);
-    ASSERT_EQ(home().figureCount(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_GT(static_cast<display::Container*>(home().figure(i))->numChildren(), 0);
+    ASSERT_EQ(TestAccess::figureCount(home()), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(static_cast<display::Container*>(TestAccess::figure(home(), i))->numChildren(), 0);
     // The veteran's waiting things light their dots; the tasks (open at 5) too, the friends (open at 6) too.
     for (B lit : {B::Mail, B::SignIn, B::Chat, B::Announce, B::Tasks, B::Friends}) EXPECT_TRUE(bar().dotShown(lit));
     EXPECT_FALSE(bar().dotShown(B::Arena)) << "a locked feature keeps its dot off";
@@ -47,11 +49,11 @@ TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
     tapNode(home().exploreBtn.get(), "the exploration entry");
     EXPECT_TRUE(shows("15级开启"));
     // The first bubble comes with the second chatter tick, 900 counted frames after the build.
-    until([] { return home().bubbleShown(); }, "a hero speaks", 1000);
-    EXPECT_FALSE(home().bubbleText().empty());
+    until([] { return TestAccess::bubbleShown(home()); }, "a hero speaks", 1000);
+    EXPECT_FALSE(TestAccess::bubbleText(home()).empty());
     shot("home_bubble");
     waitMs(1100);
-    EXPECT_FALSE(home().bubbleShown());
+    EXPECT_FALSE(TestAccess::bubbleShown(home()));
 }
 
 TEST_F(HomeJourney, EnergyCountsDownAsksForTheRefillAndABoughtPackShows) {

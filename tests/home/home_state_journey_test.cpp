@@ -24,6 +24,7 @@
 #include "game/recruit/supply_view.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST_F(HomeJourney, AnEmptyLineUpStandsNobodyAndARunOutAwardStaysClaimableUntilA
     loginAs("veteran", [](sandbox::PlayerState& p) {
         for (sandbox::HeroState& hero : p.heroes) hero.isInTeam = -1;
     });
-    EXPECT_EQ(home().figureCount(), 0);
-    EXPECT_EQ(home().shadowCount(), 0) << "no figure, no shadow";
+    EXPECT_EQ(TestAccess::figureCount(home()), 0);
+    EXPECT_EQ(TestAccess::shadowCount(home()), 0) << "no figure, no shadow";
     EXPECT_NE(home().exploreBtn, nullptr);
     EXPECT_EQ(GetAward::TIMES, 600) << "the veteran's award comes in ten minutes";
 
@@ -86,7 +87,7 @@ TEST_F(HomeJourney, TheControlsThatTheTutorialFramesStandUnderItsRectangles) {
         EXPECT_NEAR(box.height, f.rect.height, 5) << f.what;
     }
     // The first hero's figure stands in its frame, in front of the exploration entry that the frame overlaps.
-    const display::Rect figure = home().figure(0)->boundsIn(Engine::getInstance().root().get());
+    const display::Rect figure = TestAccess::figure(home(), 0)->boundsIn(Engine::getInstance().root().get());
     const double cx = figure.x + figure.width / 2, cy = figure.y + figure.height / 2;
     EXPECT_TRUE(cx > 70 && cx < 210 && cy > 200 && cy < 380) << cx << ", " << cy;
     EXPECT_GE(figure.y, 200 - 2);
@@ -147,35 +148,35 @@ TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
 
 TEST_F(HomeJourney, ThePhoneBindingButtonOpensTheBoardAndACheckedCodeTakesItAway) {
     loginAs("veteran");
-    ASSERT_NE(home().bindButton(), nullptr) << "offered from level 10";
-    tapNode(home().bindButton(), "the binding button");
+    ASSERT_NE(TestAccess::bindButton(home()), nullptr) << "offered from level 10";
+    tapNode(TestAccess::bindButton(home()), "the binding button");
     MobileBindTip& board = MobileBindTip::getInstance();
     until([&] { return board.initLoadFinished; }, "the phone-binding board");
     board.inputPhone()->setText("13800138000");
     board.inputIdentCode()->setText("4321");
     tapText("确定");
     untilSent(C::TYPE_HTTP, C::C_CHECK_MESSAGE);
-    until([] { return home().bindButton() == nullptr; }, "the binding button goes");
+    until([] { return TestAccess::bindButton(home()) == nullptr; }, "the binding button goes");
     EXPECT_FALSE(bar().data.isShowMobileBind.value_or(true));
     // Home built again as a return to it builds it; no control of home rebuilds it in place.
     NavigateManager::getInstance().setCurrentView(&home(), nullptr);
     until([] { return home().initLoadFinished; }, "home rebuilt");
-    EXPECT_EQ(home().bindButton(), nullptr) << "no later build offers it again";
+    EXPECT_EQ(TestAccess::bindButton(home()), nullptr) << "no later build offers it again";
 }
 
 TEST_F(HomeJourney, TheHeroesSpeechStaysUnderThePhoneBindingBoard) {
     loginAs("veteran");
-    tapNode(home().bindButton(), "the binding button");
+    tapNode(TestAccess::bindButton(home()), "the binding button");
     MobileBindTip& board = MobileBindTip::getInstance();
     until([&] { return board.initLoadFinished; }, "the phone-binding board");
     // The board does not stop the chatter: a hero speaks while it is open.
     home().run(2);
-    ASSERT_TRUE(home().bubbleShown());
-    ASSERT_FALSE(home().bubbleText().empty());
+    ASSERT_TRUE(TestAccess::bubbleShown(home()));
+    ASSERT_FALSE(TestAccess::bubbleText(home()).empty());
     display::Container& layer = *Scene::getInstance().layer[3];
     int speech = -1;
     for (int i = 0; i < layer.numChildren(); ++i) {
-        if (textOf(*layer.childAt(i)) == home().bubbleText()) speech = i;
+        if (textOf(*layer.childAt(i)) == TestAccess::bubbleText(home())) speech = i;
     }
     ASSERT_NE(speech, -1) << "the speech stands on the board's layer";
     EXPECT_LT(speech, layer.childIndex(&board)) << "the speech is drawn over the board";
@@ -184,8 +185,9 @@ TEST_F(HomeJourney, TheHeroesSpeechStaysUnderThePhoneBindingBoard) {
 
 TEST_F(HomeJourney, ATappedHeroOpensTheHeroScreen) {
     loginAs("veteran");
-    until([] { return home().figure(0) && home().figure(0)->height() > 0; }, "the first hero's figure");
-    tapNode(home().figure(0), "the first hero");
+    until([] { return TestAccess::figure(home(), 0) && TestAccess::figure(home(), 0)->height() > 0; },
+          "the first hero's figure");
+    tapNode(TestAccess::figure(home(), 0), "the first hero");
     until([] { return current(HeroUIView::getInstance()) && HeroUIView::getInstance().initLoadFinished; },
           "the hero screen");
 }

@@ -20,6 +20,7 @@
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
 #include "support/layout_checks.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -99,10 +100,10 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     until([&] { return screen.guideFinOk(); }, "the sacrifice screen");
     EXPECT_TRUE(shows("从右侧英雄图鉴列表中选择目标英雄开始献祭"));
     // The three lines keep clear of the top bar's recruitment and shop column.
-    ASSERT_EQ(screen.hintLines().size(), 3u);
+    ASSERT_EQ(TestAccess::hintLines(screen).size(), 3u);
     TitleUI& bar = TitleUI::getInstance();
     ASSERT_TRUE(bar.supplyButton() && bar.shopButton());
-    for (const Ref<GTextField>& line : screen.hintLines()) {
+    for (const Ref<GTextField>& line : TestAccess::hintLines(screen)) {
         EXPECT_TRUE(layout::apart(*line, *bar.supplyButton(), "a hint line and the recruitment button"));
         EXPECT_TRUE(layout::apart(*line, *bar.shopButton(), "a hint line and the shop button"));
     }
@@ -114,8 +115,9 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     tapNode(*screen.firstTargetIcon(), "the first target");
     EXPECT_EQ(screen.indexID, 9);
     EXPECT_TRUE(shows("10/5"));
-    ASSERT_NE(screen.targetName(), nullptr);
-    EXPECT_TRUE(layout::apart(*screen.targetName(), *screen.targetFrame(), "the target's name and its frame"));
+    ASSERT_NE(TestAccess::targetName(screen), nullptr);
+    EXPECT_TRUE(layout::apart(*TestAccess::targetName(screen), *TestAccess::targetFrame(screen),
+                              "the target's name and its frame"));
     // Nothing of the screen, its panels included, lies under the top bar's recruitment and shop column.
     forEachShown(*screen.container, [&](display::Node& part) {
         if (&part == screen.container.get()) return;

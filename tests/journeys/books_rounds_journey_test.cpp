@@ -23,6 +23,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/task_state.h"
 #include "support/books_journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ class BooksRounds : public BooksJourney {
         QianDaoTip& board = QianDaoTip::getInstance();
         until([&] { return board.initLoadFinished; }, "the sign-in board");
         const int32_t coins = veteran().money;
-        tapOn([&] { return board.claimButton(); }, "the claim button");
+        tapOn([&] { return TestAccess::claimButton(board); }, "the claim button");
         untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
-        until([&] { return board.claimButton() == nullptr; }, "the claimed row goes");
+        until([&] { return TestAccess::claimButton(board) == nullptr; }, "the claimed row goes");
         EXPECT_EQ(veteran().money, coins + 1000) << "the first day's coins";
     }
     // The arena mail's attachments: coins, diamonds and potions.
@@ -97,14 +98,14 @@ class BooksRounds : public BooksJourney {
         tapNode(*HomeView::getInstance().exploreBtn, "the exploration entry");
         ExploreDefaultView& screen = ExploreDefaultView::getInstance();
         until([&] { return screen.initLoadFinished; }, "the exploration screen");
-        tapNode(*screen.regionButton(2), "the third region's reward button");
+        tapNode(*TestAccess::regionButton(screen, 2), "the third region's reward button");
         ExploreRewardTips& board = ExploreRewardTips::getInstance();
-        until([&] { return board.initLoadFinished && board.cells() > 0; }, "the reward board");
+        until([&] { return board.initLoadFinished && TestAccess::cells(board) > 0; }, "the reward board");
         waitMs(300);
         const int32_t coins = veteran().money;
-        tapNode(*board.collectButton(), "the collect button");
+        tapNode(*TestAccess::collectButton(board), "the collect button");
         untilSent(C::TYPE_JUNGLE, C::JUNGLE_ACHIEVE_AWARD);
-        until([&] { return board.cells() == 0; }, "the board redrawn empty");
+        until([&] { return TestAccess::cells(board) == 0; }, "the board redrawn empty");
         EXPECT_GT(veteran().money, coins) << "the gathered coins";
     }
     // The arena: the challenge cooldown cleared for diamonds, then two energy potions for merit.
@@ -146,20 +147,20 @@ class BooksRounds : public BooksJourney {
         ClearUpView& view = ClearUpView::getInstance();
         until([&] { return view.initLoadFinished; }, "the tower screen");
         waitMs(300);
-        tapNode(*view.actionButton(), "the sweep button");
+        tapNode(*TestAccess::actionButton(view), "the sweep button");
         until([this] { return shows("是否确定扫荡至7层"); }, "the sweep question");
         waitMs(400);
         tapText("确定");
-        until([&] { return view.actionLabel() == ClearUpView::FAST_SWEEP; }, "the fast sweep button");
+        until([&] { return TestAccess::actionLabel(view) == ClearUpView::FAST_SWEEP; }, "the fast sweep button");
         const int32_t diamonds = veteran().gold;
-        tapNode(*view.actionButton(), "the fast sweep button");
+        tapNode(*TestAccess::actionButton(view), "the fast sweep button");
         until([this] { return shows("花费20钻石立即完成扫荡？"); }, "the server's fast sweep question");
         waitMs(400);
         tapText("确定");
-        until([&] { return view.actionLabel() == ClearUpView::CLAIM; }, "the claim button");
+        until([&] { return TestAccess::actionLabel(view) == ClearUpView::CLAIM; }, "the claim button");
         EXPECT_EQ(veteran().gold, diamonds - sandbox::towerState("veteran").fastCost);
         expectBarHoldsBooks("the fast sweep");
-        tapNode(*view.actionButton(), "the claim button");
+        tapNode(*TestAccess::actionButton(view), "the claim button");
         untilSent(C::TYPE_CLEAN, C::CLEAN_GET_AWARD);
         until([this] { return shows("获得 经验药水X5 "); }, "the reward toast");
         EXPECT_EQ(sandbox::towerState("veteran").isReward, 0);

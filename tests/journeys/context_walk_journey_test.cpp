@@ -25,6 +25,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/bar_buttons.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -235,8 +236,9 @@ TEST_F(ContextWalk, HomesEntriesComeBackAndTheStageBoardLeavesTheWorldMap) {
 // rankings from the achievements.
 TEST_F(ContextWalk, ScreensFurtherInComeBackAsThemselves) {
     enter();
-    until([] { return home().figure(0) && home().figure(0)->height() > 0; }, "the first hero's figure");
-    tapNode(*home().figure(0), "the first hero");
+    until([] { return TestAccess::figure(home(), 0) && TestAccess::figure(home(), 0)->height() > 0; },
+          "the first hero's figure");
+    tapNode(*TestAccess::figure(home(), 0), "the first hero");
     HeroUIView& hero = HeroUIView::getInstance();
     until([&] { return current() == &hero && settled(); }, "the hero screen");
     frames(20);
@@ -247,8 +249,8 @@ TEST_F(ContextWalk, ScreensFurtherInComeBackAsThemselves) {
     ActivitiesUIView& activities = ActivitiesUIView::getInstance();
     until([&] { return current() == &activities && settled(); }, "the activities");
     frames(20);
-    ASSERT_NE(activities.cardFrame(0), nullptr);
-    tapNode(*activities.cardFrame(0), "the world boss card");
+    ASSERT_NE(TestAccess::cardFrame(activities, 0), nullptr);
+    tapNode(*TestAccess::cardFrame(activities, 0), "the world boss card");
     untilSent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW);
     WorldBossView& boss = WorldBossView::getInstance();
     until([&] { return current() == &boss && settled(); }, "the world boss");

@@ -13,6 +13,7 @@
 #include "sandbox/events_state.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -30,15 +31,17 @@ class DayTurnJourney : public HomeJourney {
         waitMs(400);
     }
     void closeSignIn() {
-        tapNode(board().closeButton(), "the close button");
+        tapNode(TestAccess::closeButton(board()), "the close button");
         until([&] { return !board().initLoadFinished; }, "the board closes");
     }
     // The claim button of today's row, as the player sees it.
-    bool claimOffered() { return board().claimButton() != nullptr && board().claimButton()->visible(); }
+    bool claimOffered() {
+        return TestAccess::claimButton(board()) != nullptr && TestAccess::claimButton(board())->visible();
+    }
     void claim() {
-        tapNode(board().claimButton(), "the claim button");
+        tapNode(TestAccess::claimButton(board()), "the claim button");
         untilSent(C::TYPE_ACTION, C::CMD_ACTION_CHOOSE_REGIST_AWARD);
-        until([&] { return board().claimButton() == nullptr; }, "the claimed row goes");
+        until([&] { return TestAccess::claimButton(board()) == nullptr; }, "the claimed row goes");
     }
     // Past local midnight (the journey's clock reads 10:00 at UTC+8), and a login again.
     void passMidnightAndLogInAgain() {

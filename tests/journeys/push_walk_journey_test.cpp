@@ -26,6 +26,7 @@
 #include "game/recruit/supply_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -230,9 +231,9 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
     enter(false);  // the seven-day plan is offered
     ASSERT_NE(home().exploreBtn, nullptr);
     push(wire::JUNGLE, C::GUA_AWARD_PROMPT, sandbox::FieldWriter().flag(false));
-    EXPECT_FALSE(home().exploreDotShown());
+    EXPECT_FALSE(TestAccess::exploreDotShown(home()));
     push(wire::JUNGLE, C::GUA_AWARD_PROMPT, sandbox::FieldWriter().flag(true));
-    EXPECT_TRUE(home().exploreDotShown());
+    EXPECT_TRUE(TestAccess::exploreDotShown(home()));
     shot("push_dot_explore");
 
     OpenSpecially* sevenDay = home().sevenDayIcon();
@@ -270,7 +271,7 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
     push(wire::ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false));
     tapPicture("ui/game/icons/icon30.png");
     untilHome("home after the hero pack");
-    EXPECT_FALSE(home().exploreDotShown());
+    EXPECT_FALSE(TestAccess::exploreDotShown(home()));
     ASSERT_NE(home().sevenDayIcon(), nullptr);
     EXPECT_FALSE(home().sevenDayIcon()->tipShown());
     EXPECT_EQ(home().onlineIcon(), nullptr);

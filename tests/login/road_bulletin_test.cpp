@@ -6,6 +6,7 @@
 #include "game/login/announcement_tip.h"
 #include "game/login/pre_to_net_manager.h"
 #include "screens/board_fixture.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(Bulletin, OnlyAViewReplyWithMaintainOneOpensTheBoard) {
     };
     for (const Case& c : cases) {
         SendNetLoadingUI::getInstance().show();
-        PreToNetManager::getInstance().onAnnouncement(c.body);
+        TestAccess::onAnnouncement(PreToNetManager::getInstance(), c.body);
         EXPECT_EQ(board.isOpen(), c.opens) << c.body;
         EXPECT_EQ(SendNetLoadingUI::getInstance().overlayShown(), c.overlayStays) << c.body;
         SendNetLoadingUI::getInstance().hide();
@@ -39,7 +40,8 @@ TEST_F(Bulletin, OnlyAViewReplyWithMaintainOneOpensTheBoard) {
 }
 
 TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
-    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"停服","jump":1})");
+    TestAccess::onAnnouncement(PreToNetManager::getInstance(),
+                               R"({"cmdType":"view","maintain":1,"bullent":"停服","jump":1})");
     frame(20);
     EXPECT_EQ(board.cancleBtn(), nullptr);
     // Outside taps pass no mask and close nothing.
@@ -47,18 +49,20 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
     frame(20);
     EXPECT_TRUE(board.isOpen());
     // A second answer while it stands changes nothing.
-    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"新","jump":0})");
+    TestAccess::onAnnouncement(PreToNetManager::getInstance(),
+                               R"({"cmdType":"view","maintain":1,"bullent":"新","jump":0})");
     EXPECT_EQ(board.tipStr, "停服");
     board.dispose();
     EXPECT_EQ(board.tipStr, "");
     EXPECT_EQ(board.isShowBtn, 1);
 
-    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"公告"})");
+    TestAccess::onAnnouncement(PreToNetManager::getInstance(), R"({"cmdType":"view","maintain":1,"bullent":"公告"})");
     frame(20);
     ASSERT_NE(board.cancleBtn(), nullptr);  // a missing jump counts as 0
     board.dispose();
 
-    PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"bullent":"x","jump":4294967296})");
+    TestAccess::onAnnouncement(PreToNetManager::getInstance(),
+                               R"({"cmdType":"view","maintain":1,"bullent":"x","jump":4294967296})");
     frame(20);
     EXPECT_EQ(board.cancleBtn(), nullptr) << "a jump beyond an int is still not 0";
 }
@@ -66,7 +70,7 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
 TEST_F(Bulletin, OnlyTheNumberZeroAcceptsAFeedback) {
     for (const char* body : {"1", "\"0\"", "{\"code\":0}", "not json", "0"}) {
         SendNetLoadingUI::getInstance().show();
-        PreToNetManager::getInstance().onFeedBack(body);
+        TestAccess::onFeedBack(PreToNetManager::getInstance(), body);
         EXPECT_EQ(SendNetLoadingUI::getInstance().overlayShown(), std::string(body) != "0") << body;
         SendNetLoadingUI::getInstance().hide();
     }
@@ -82,8 +86,8 @@ TEST_F(Bulletin, ALongTextIsDraggedAndAShortOneSpringsBack) {
     for (const Case& c : cases) {
         std::string text;
         for (int i = 0; i < c.lines; ++i) text += "第" + std::to_string(i) + "行$";
-        PreToNetManager::getInstance().onAnnouncement(R"({"cmdType":"view","maintain":1,"jump":0,"bullent":")" + text +
-                                                      R"("})");
+        TestAccess::onAnnouncement(PreToNetManager::getInstance(),
+                                   R"({"cmdType":"view","maintain":1,"jump":0,"bullent":")" + text + R"("})");
         frame(20);
         ASSERT_NE(board.scrollController(), nullptr);
         ScrollController& area = *board.scrollController();

@@ -8,6 +8,7 @@
 #include "framework/net/top_ui_handler.h"
 #include "framework/pool/core_pool.h"
 #include "framework/screens/top_ui.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -81,19 +82,21 @@ TEST_F(Dialogs, ButtonRowPlacesAndFrameEndsSixtyBelowIt) {
         if (!c.left) args.leftLabel = "";
         if (!c.right) args.rightLabel = "";
         Ref<TopUI> d = openDialog(args, c.type);
-        double halfW = static_cast<int>(d->frameWidth() * 0.5), halfH = static_cast<int>(d->frameHeight() * 0.5);
-        EXPECT_EQ(d->frameWidth(), c.type == TopUI::TYPE3 ? 420 : 370) << c.name;
-        EXPECT_EQ(d->bodyField()->width(), c.type == TopUI::TYPE3 ? 350 : 300) << c.name << ": the body wraps there";
-        EXPECT_EQ(d->bodyField()->numLines(), 1) << c.name;
-        ASSERT_EQ(bool(d->leftButton()), c.left) << c.name;
-        ASSERT_EQ(bool(d->rightButton()), c.right) << c.name;
-        const auto& any = c.left ? d->leftButton() : d->rightButton();
-        EXPECT_EQ(d->frameHeight() - (any->y() + halfH), 60) << c.name;
+        double halfW = static_cast<int>(TestAccess::frameWidth(*d) * 0.5),
+               halfH = static_cast<int>(TestAccess::frameHeight(*d) * 0.5);
+        EXPECT_EQ(TestAccess::frameWidth(*d), c.type == TopUI::TYPE3 ? 420 : 370) << c.name;
+        EXPECT_EQ(TestAccess::bodyField(*d)->width(), c.type == TopUI::TYPE3 ? 350 : 300)
+            << c.name << ": the body wraps there";
+        EXPECT_EQ(TestAccess::bodyField(*d)->numLines(), 1) << c.name;
+        ASSERT_EQ(bool(TestAccess::leftButton(*d)), c.left) << c.name;
+        ASSERT_EQ(bool(TestAccess::rightButton(*d)), c.right) << c.name;
+        const auto& any = c.left ? TestAccess::leftButton(*d) : TestAccess::rightButton(*d);
+        EXPECT_EQ(TestAccess::frameHeight(*d) - (any->y() + halfH), 60) << c.name;
         if (c.left) {
-            EXPECT_EQ(d->leftButton()->x() + halfW, c.leftX) << c.name;
+            EXPECT_EQ(TestAccess::leftButton(*d)->x() + halfW, c.leftX) << c.name;
         }
         if (c.right) {
-            EXPECT_EQ(d->rightButton()->x() + halfW, c.rightX) << c.name;
+            EXPECT_EQ(TestAccess::rightButton(*d)->x() + halfW, c.rightX) << c.name;
         }
         EXPECT_EQ(d->x(), 480);
         EXPECT_EQ(d->y(), 320);
@@ -103,11 +106,11 @@ TEST_F(Dialogs, ButtonRowPlacesAndFrameEndsSixtyBelowIt) {
 
 TEST_F(Dialogs, RichTextOnlyWithTheLiteralFontTag) {
     Ref<TopUI> rich = openDialog({.text = "消耗<font>50</font>钻石", .leftLabel = "确定"});
-    EXPECT_EQ(rich->bodyField()->htmlText(), "消耗<font>50</font>钻石");
-    EXPECT_EQ(rich->bodyField()->display::TextField::text(), "消耗50钻石");
+    EXPECT_EQ(TestAccess::bodyField(*rich)->htmlText(), "消耗<font>50</font>钻石");
+    EXPECT_EQ(TestAccess::bodyField(*rich)->display::TextField::text(), "消耗50钻石");
     Ref<TopUI> plain = openDialog({.text = "<b>粗体</b>", .leftLabel = "确定"});
-    EXPECT_TRUE(plain->bodyField()->htmlText().empty());
-    EXPECT_EQ(plain->bodyField()->display::TextField::text(), "<b>粗体</b>");
+    EXPECT_TRUE(TestAccess::bodyField(*plain)->htmlText().empty());
+    EXPECT_EQ(TestAccess::bodyField(*plain)->display::TextField::text(), "<b>粗体</b>");
 }
 
 TEST_F(Dialogs, ButtonClosesThenRunsItsActionThenSendsItsReply) {
@@ -120,7 +123,7 @@ TEST_F(Dialogs, ButtonClosesThenRunsItsActionThenSendsItsReply) {
         actions.push_back("right");
         seenQueue.push_back(std::to_string(MessageHanlder::bytesQueue().size()));
     };
-    press(d->rightButton());
+    press(TestAccess::rightButton(*d));
     EXPECT_EQ(actions, std::vector<std::string>{"right"});
     EXPECT_EQ(seenQueue, std::vector<std::string>{"0"}) << "the action runs before the reply is queued";
     auto sent = queued();
@@ -133,7 +136,7 @@ TEST_F(Dialogs, ButtonClosesThenRunsItsActionThenSendsItsReply) {
 
 TEST_F(Dialogs, NoReplyCodeSendsNothingButStillCloses) {
     Ref<TopUI> d = openDialog(twoButtons());
-    press(d->leftButton());
+    press(TestAccess::leftButton(*d));
     EXPECT_EQ(actions, std::vector<std::string>{"left"});
     EXPECT_TRUE(MessageHanlder::bytesQueue().empty());
     EXPECT_TRUE(TopUI::openTops().empty());
@@ -142,7 +145,7 @@ TEST_F(Dialogs, NoReplyCodeSendsNothingButStillCloses) {
 TEST_F(Dialogs, ButtonPressIsNoOutsideTapForTheDialogBelow) {
     Ref<TopUI> lower = openDialog(twoButtons());
     Ref<TopUI> upper = openDialog({.text = "上层", .leftLabel = "知道了"});
-    EXPECT_TRUE(press(upper->leftButton())) << "the release stops on the button";
+    EXPECT_TRUE(press(TestAccess::leftButton(*upper))) << "the release stops on the button";
     frame(15);
     EXPECT_EQ(TopUI::openTops().size(), 1u);
     EXPECT_EQ(TopUI::openTops()[0], lower);
@@ -257,7 +260,7 @@ TEST_F(ServerDialogs, CommandThreeRepliesWithBothParameters) {
     EXPECT_EQ(d->desp, "组队邀请");
     EXPECT_EQ(d->topWidth, 370);
     EXPECT_EQ(d->inLayer, 4);
-    press(d->leftButton());
+    press(TestAccess::leftButton(*d));
     auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, 3);
@@ -283,8 +286,8 @@ TEST_F(ServerDialogs, CommandTwoRepliesWithTheCommandAlone) {
     ASSERT_EQ(TopUI::openTops().size(), 1u);
     Ref<TopUI> d = TopUI::openTops()[0];
     EXPECT_EQ(d->id, -1);
-    EXPECT_FALSE(d->rightButton());
-    press(d->leftButton());
+    EXPECT_FALSE(TestAccess::rightButton(*d));
+    press(TestAccess::leftButton(*d));
     auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, 8);
@@ -302,7 +305,7 @@ TEST_F(ServerDialogs, CommandTwoWithoutLabelsHasNoButtons) {
         out.writeInt(-1);
     });
     ASSERT_EQ(TopUI::openTops().size(), 1u);
-    EXPECT_FALSE(TopUI::openTops()[0]->leftButton() || TopUI::openTops()[0]->rightButton());
+    EXPECT_FALSE(TestAccess::leftButton(*TopUI::openTops()[0]) || TestAccess::rightButton(*TopUI::openTops()[0]));
 }
 
 TEST_F(ServerDialogs, OtherCommandsOnlyReleaseTheBuffer) {

@@ -9,6 +9,7 @@
 #include "game/shop/web_shop_ui_view.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class ShopBooks : public BooksJourney {
         tapNode(*node, what);
     }
     void buy(size_t cell, const std::string& name) {
-        const std::vector<WebShopUIView::Cell>& cells = WebShopUIView::getInstance().cells();
+        const std::vector<WebShopUIView::Cell>& cells = TestAccess::cells(WebShopUIView::getInstance());
         if (cell >= cells.size() || !cells[cell].background) stop("no cell for " + name);
         tapNode(*cells[cell].background, "the cell of " + name);
         until([] { return BuyTip::getInstance().initLoadFinished; }, "the purchase board of " + name);
@@ -59,9 +60,9 @@ TEST_F(ShopBooks, ThePackageSoldOnceIsCreditedOnceAndThenGone) {
     RechargeView& view = RechargeView::getInstance();
     until([&] { return view.initLoadFinished; }, "the recharge screen");
     EXPECT_TRUE(shows("(限购一次)"));
-    ASSERT_FALSE(view.cards().empty());
-    const size_t cards = view.cards().size();
-    tapNode(*view.cards()[0].background, "the card of 60 diamonds");
+    ASSERT_FALSE(TestAccess::cards(view).empty());
+    const size_t cards = TestAccess::cards(view).size();
+    tapNode(*TestAccess::cards(view)[0].background, "the card of 60 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_ANDROID_CHARGE);
     until([] { return TitleUI::getInstance().data.gold == 1280 + 60; }, "the diamonds credited");
     expectBarHoldsBooks("the first purchase of the package");
@@ -69,17 +70,17 @@ TEST_F(ShopBooks, ThePackageSoldOnceIsCreditedOnceAndThenGone) {
     // The card stays as built until the screen opens again, but its package has left the list: it orders nothing.
     frames(20);
     const int orders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
-    tapNode(*view.cards()[0].background, "the card of 60 diamonds again");
+    tapNode(*TestAccess::cards(view)[0].background, "the card of 60 diamonds again");
     frames(30);
     EXPECT_EQ(sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE), orders);
-    tapNode(*view.closeButton(), "the close button");
+    tapNode(*TestAccess::closeButton(view), "the close button");
     until([&] { return !view.initLoadFinished; }, "the recharge screen closed");
     waitMs(300);
     tapBar(TitleUI::Button::Gold, "the diamonds' plus again");
     until([&] { return view.initLoadFinished; }, "the recharge screen again");
     waitMs(300);
     EXPECT_FALSE(shows("(限购一次)")) << "the bought package is gone";
-    EXPECT_EQ(view.cards().size(), cards - 1);
+    EXPECT_EQ(TestAccess::cards(view).size(), cards - 1);
     shot("recharge_once_gone");
     EXPECT_EQ(veteran().gold, 1280 + 60);
     EXPECT_EQ(TitleUI::getInstance().data.gold, 1280 + 60);

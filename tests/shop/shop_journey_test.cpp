@@ -44,6 +44,7 @@
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ class Shop : public Journey {
         tapNode(*node, what);
     }
     void openGoods(size_t index, const std::string& name) {
-        const std::vector<WebShopUIView::Cell>& cells = WebShopUIView::getInstance().cells();
+        const std::vector<WebShopUIView::Cell>& cells = TestAccess::cells(WebShopUIView::getInstance());
         if (index >= cells.size()) stop("no cell for " + name);
         tapOn(cells[index].background, "the cell of " + name);
         until([] { return BuyTip::getInstance().initLoadFinished; }, "the purchase board of " + name);
@@ -158,7 +159,7 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     EXPECT_TRUE(shows("今日可购买5/5次"));
     EXPECT_TRUE(shows("使用后获得大量英雄经..."));
     WebShopUIView& shop = WebShopUIView::getInstance();
-    EXPECT_TRUE(shop.showsStrip());
+    EXPECT_TRUE(TestAccess::showsStrip(shop));
     shot("shop");
 
     tapPicture("icon41_webshop.png");
@@ -175,9 +176,9 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     waitMs(300);
     tapOutsideBoards();
     until([] { return HelpTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the help board closes beside");
-    tapOn(shop.coinIcon(0), "the world-boss coin");
+    tapOn(TestAccess::coinIcon(shop, 0), "the world-boss coin");
     EXPECT_EQ(toast(), "每天挑战世界BOSS获得");
-    tapOn(shop.coinIcon(1), "the purification coin");
+    tapOn(TestAccess::coinIcon(shop, 1), "the purification coin");
     EXPECT_EQ(toast(), "每天净化怪物获得");
     // A player reads the toast before the next tap; the board's shot shows no leftover over its buttons.
     until([this] { return toast().empty(); }, "the coin's toast fades");
@@ -202,10 +203,10 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     EXPECT_EQ(ints(buy), (std::vector<int32_t>{1, 5}));
     until([] { return WebShopUIView::getInstance().data.goods[0]->num == 0; }, "the purchase reply");
     EXPECT_TRUE(shows("今日可购买0/5次"));
-    EXPECT_TRUE(shop.cells()[0].icon->isGray);
+    EXPECT_TRUE(TestAccess::cells(shop)[0].icon->isGray);
     EXPECT_EQ(player().gold, 1000 - 5 * 50);
     EXPECT_EQ(TitleUI::getInstance().data.gold, 1000 - 5 * 50) << "the top-bar refresh came first";
-    tapOn(shop.cells()[0].background, "the sold-out cell");
+    tapOn(TestAccess::cells(shop)[0].background, "the sold-out cell");
     EXPECT_EQ(toast(), "今日已达购买上限");
     EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
 }
@@ -221,16 +222,16 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("数量  20"));
     closeGiftPack();
     // The strip's rewards stand in its middle, 110 points apart (design points).
-    ASSERT_TRUE(shop.strip());
-    ASSERT_GE(shop.awardIcons().size(), 2u);
+    ASSERT_TRUE(TestAccess::strip(shop));
+    ASSERT_GE(TestAccess::awardIcons(shop).size(), 2u);
     const display::Node* design = Scene::getInstance().layer[2].get();
-    const display::Rect strip = shop.strip()->boundsIn(design);
-    const display::Rect first = shop.awardIcons().front()->boundsIn(design);
-    const display::Rect last = shop.awardIcons().back()->boundsIn(design);
-    EXPECT_NEAR(shop.awardIcons()[1]->boundsIn(design).x - first.x, 110, 0.5);
+    const display::Rect strip = TestAccess::strip(shop)->boundsIn(design);
+    const display::Rect first = TestAccess::awardIcons(shop).front()->boundsIn(design);
+    const display::Rect last = TestAccess::awardIcons(shop).back()->boundsIn(design);
+    EXPECT_NEAR(TestAccess::awardIcons(shop)[1]->boundsIn(design).x - first.x, 110, 0.5);
     EXPECT_NEAR(first.x - strip.x, strip.x + strip.width - last.x - last.width, 1) << "as far from either end";
     // The first-recharge gift pack of the strip opens its contents, names looked up in the tables.
-    tapOn(shop.awardIcons().at(1), "the strip's gift pack");
+    tapOn(TestAccess::awardIcons(shop).at(1), "the strip's gift pack");
     until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the strip's gift-pack board");
     ASSERT_FALSE(PackAgeTip::getInstance().curInfo.LiBao.empty());
     EXPECT_TRUE(shows(PackAgeTip::getInstance().curInfo.LiBao[0].name));
@@ -250,10 +251,10 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("x5"));
     closeBuyTip();
     // The end of a drag is no tap; the drag brings the last row into view.
-    drag(*shop.cells()[2].background, -200);
+    drag(*TestAccess::cells(shop)[2].background, -200);
     EXPECT_EQ(BuyTip::getInstance().initState, BasePopBoard::NO_INIT);
-    until([&] { return !shop.grid()->isMoving(); }, "the grid comes to rest");
-    EXPECT_GT(shop.grid()->offset(), 0);
+    until([&] { return !TestAccess::grid(shop)->isMoving(); }, "the grid comes to rest");
+    EXPECT_GT(TestAccess::grid(shop)->offset(), 0);
     openGoods(4, "经验药水");
     EXPECT_TRUE(shows("物品属性"));
     closeBuyTip();
@@ -273,7 +274,7 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     // A list that arrives while the shop stands redraws the grid: a cell opens the goods it shows.
     server().shop.goods.erase(server().shop.goods.begin());
     WebShopHandler::getInstance().sendOpenList();
-    until([&] { return shop.cells().size() == 4; }, "the redrawn grid");
+    until([&] { return TestAccess::cells(shop).size() == 4; }, "the redrawn grid");
     EXPECT_FALSE(shows("体力药水"));
     openGoods(0, "老鹰英雄卡");
     EXPECT_EQ(BuyTip::getInstance().curInfo->id, 2);
@@ -285,7 +286,7 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     // With nothing on offer the shop says so, until it closes.
     server().shop.goods.clear();
     openShop();
-    EXPECT_TRUE(shop.cells().empty());
+    EXPECT_TRUE(TestAccess::cells(shop).empty());
     EXPECT_TRUE(shows("没有可购买的商品"));
     tapPicture("icon30_webshop.png");
     until([] { return HomeView::getInstance().initLoadFinished; }, "home");
@@ -451,27 +452,27 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     shot("recharge");
     // The first-recharge rewards stand in the middle of their strip, 109 points apart (design points: the stage's
     // pixels are larger on a taller screen).
-    ASSERT_GE(view.rewardIcons().size(), 2u);
-    ASSERT_TRUE(view.strip());
+    ASSERT_GE(TestAccess::rewardIcons(view).size(), 2u);
+    ASSERT_TRUE(TestAccess::strip(view));
     const display::Node* design = Scene::getInstance().layer[2].get();
-    const display::Rect first = view.rewardIcons().front()->boundsIn(design);
-    const display::Rect last = view.rewardIcons().back()->boundsIn(design);
-    EXPECT_NEAR(view.rewardIcons()[1]->boundsIn(design).x - first.x, 109, 0.5);
-    const display::Rect strip = view.strip()->boundsIn(design);
+    const display::Rect first = TestAccess::rewardIcons(view).front()->boundsIn(design);
+    const display::Rect last = TestAccess::rewardIcons(view).back()->boundsIn(design);
+    EXPECT_NEAR(TestAccess::rewardIcons(view)[1]->boundsIn(design).x - first.x, 109, 0.5);
+    const display::Rect strip = TestAccess::strip(view)->boundsIn(design);
     EXPECT_NEAR(first.x - strip.x, strip.x + strip.width - last.x - last.width, 1) << "as far from either end";
     // The VIP bar stands in its frame's middle and its digits inside the frame.
-    ASSERT_TRUE(view.progressBar() && view.barFrame());
-    const display::Rect frame = view.barFrame()->boundsIn(nullptr);
-    const display::Rect digits = view.progressBar()->barTextSp->boundsIn(nullptr);
+    ASSERT_TRUE(TestAccess::progressBar(view) && TestAccess::barFrame(view));
+    const display::Rect frame = TestAccess::barFrame(view)->boundsIn(nullptr);
+    const display::Rect digits = TestAccess::progressBar(view)->barTextSp->boundsIn(nullptr);
     EXPECT_TRUE(frame.y <= digits.y && digits.y + digits.height <= frame.y + frame.height);
     EXPECT_TRUE(frame.x <= digits.x && digits.x + digits.width <= frame.x + frame.width);
 
     // A diamond package without a bonus shows its limit 4 points into the third line.
-    EXPECT_EQ(view.cards()[0].limit->x(), view.cards()[0].title->x() + 4);
+    EXPECT_EQ(TestAccess::cards(view)[0].limit->x(), TestAccess::cards(view)[0].title->x() + 4);
 
     auto& kit = platform::native::kit();
     kit.calls.clear();
-    tapOn(view.cards()[1].background, "the card of 300 diamonds");
+    tapOn(TestAccess::cards(view)[1].background, "the card of 300 diamonds");
     const sandbox::Request& order = untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
     const std::vector<std::string> strings = texts(order);
     ASSERT_EQ(strings.size(), 15u);
@@ -493,17 +494,17 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     server().shop.packages.erase(server().shop.packages.begin());
     WebShopHandler::getInstance().SendCheckCharge();
     until([&] { return view.data.monthCard == 5; }, "the refreshed list");
-    ASSERT_EQ(view.cards().size(), 5u) << "the cards stay as built";
-    EXPECT_EQ(view.cards()[0].getId, 101);
+    ASSERT_EQ(TestAccess::cards(view).size(), 5u) << "the cards stay as built";
+    EXPECT_EQ(TestAccess::cards(view)[0].getId, 101);
     // The first recharge is done, so the list has no rewards; the strip drawn earlier still opens what it shows.
     ASSERT_FALSE(view.data.charge);
-    tapOn(view.rewardIcons().at(1), "the strip's gift pack");
+    tapOn(TestAccess::rewardIcons(view).at(1), "the strip's gift pack");
     until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board of the strip");
     closeGiftPack();
-    tapOn(view.cards()[2].background, "the month card");
+    tapOn(TestAccess::cards(view)[2].background, "the month card");
     EXPECT_EQ(toast(), "已拥有");
     const int orders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE);
-    tapOn(view.cards()[0].background, "the card of a package gone");
+    tapOn(TestAccess::cards(view)[0].background, "the card of a package gone");
     frames(5);
     EXPECT_EQ(sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_CHARGE), orders);
 
@@ -511,7 +512,7 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     AppConfig::PlatformChannel = std::string(AppConfig::C_NEARME_VIVO);
     server().shop.channel = std::string(AppConfig::C_NEARME_VIVO);
     kit.calls.clear();
-    tapOn(view.cards()[1].background, "the card of 300 diamonds");
+    tapOn(TestAccess::cards(view)[1].background, "the card of 300 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_ANDROID_CHARGE);
     const platform::native::Call* pay = nullptr;
     for (const auto& call : kit.calls) {
@@ -529,7 +530,7 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
 
     // The VIP button leads to the VIP screen, whose back button rebuilds this screen without a new list.
     const int lists = sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_CHARGE);
-    tapOn(view.vipButton(), "the VIP button");
+    tapOn(TestAccess::vipButton(view), "the VIP button");
     untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP);
     until([] { return VipView::getInstance().initLoadFinished; }, "the VIP screen");
     EXPECT_EQ(VipView::getInstance().preView, &view);
@@ -542,27 +543,27 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     AppConfig::PLATFORM_OS = std::string(AppConfig::IOS);
     RechargeConfig::RechargeProductOrderId.clear();
     // Rebuilt from the latest list, the screen no longer shows the package that left it.
-    ASSERT_EQ(view.cards().size(), 4u);
-    ASSERT_EQ(view.cards()[0].getId, 102);
-    tapOn(view.cards()[0].background, "the card of 300 diamonds");
+    ASSERT_EQ(TestAccess::cards(view).size(), 4u);
+    ASSERT_EQ(TestAccess::cards(view)[0].getId, 102);
+    tapOn(TestAccess::cards(view)[0].background, "the card of 300 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
     until([] { return RechargeConfig::RechargeProductOrderId.empty(); }, "the pushed close of the iOS order");
     EXPECT_EQ(RechargeConfig::RechargeProductId, "ll.d300");
     // A payment that the store does not complete leaves the order pending: further taps order nothing.
     kit.orderCheckText = "cancelled";
-    tapOn(view.cards()[0].background, "the card of 300 diamonds");
+    tapOn(TestAccess::cards(view)[0].background, "the card of 300 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_ANDROID_CHARGE);
     EXPECT_FALSE(RechargeConfig::RechargeProductOrderId.empty());
     const int iosOrders = sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);
-    tapOn(view.cards()[0].background, "the card of 300 diamonds");
+    tapOn(TestAccess::cards(view)[0].background, "the card of 300 diamonds");
     frames(5);
     EXPECT_EQ(sent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER), iosOrders);
     kit.orderCheckText.clear();
     AppConfig::PLATFORM_OS = os;
 
     // With no recorded return screen the close button goes back to the home screen.
-    tapOn(view.closeButton(), "the close button");
+    tapOn(TestAccess::closeButton(view), "the close button");
     until([] { return NavigateManager::getInstance().getCurrentView() == &HomeView::getInstance(); }, "home");
 }
 

@@ -17,6 +17,7 @@
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 
 void VeteranJourney::storeText(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ void VeteranJourney::openFirstStageFight() {
     tapNode(*map.stageTiles().front(), "the first stage tile");
     until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
     waitMs(300);
-    tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
+    tapNode(*TestAccess::fightButton(TalkUI2::getInstance()), "the board's fight button");
     until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
 }
 
@@ -63,7 +64,7 @@ void VeteranJourney::readOpeningDialogue(int maxFrames) {
     for (int page = 0; page < 2; ++page) {
         waitMs(350);  // a tap inside the first 300 ms does not close the board
         if (!talk.initLoadFinished) break;
-        tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
+        tapText(TestAccess::shownPages(talk).talk[static_cast<size_t>(talk.pageIndex)].desp);
     }
     until([&] { return !talk.initLoadFinished; }, "the dialogue closes");
 }

@@ -32,6 +32,7 @@
 #include "sandbox/task_state.h"
 #include "support/fight_field.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class Tower : public HomeJourney {
         untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
         until([] { return tower().initLoadFinished; }, "the tower screen");
     }
-    void tapAction() { Journey::tapNode(*tower().actionButton(), "the action button"); }
+    void tapAction() { Journey::tapNode(*TestAccess::actionButton(tower()), "the action button"); }
     // The action button's sweep to floor 7, confirmed, until its countdown shows.
     void startSweep() {
         tapAction();
@@ -66,7 +67,7 @@ class Tower : public HomeJourney {
     // Fights the current floor to its end and comes back to the tower through the result screen.
     sandbox::Request winFloor() {
         const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
-        Journey::tapNode(*tower().fightButton(), "the fight button");
+        Journey::tapNode(*TestAccess::fightButton(tower()), "the fight button");
         untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT);
         FightView& fight = FightView::getInstance();
         until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
@@ -86,7 +87,7 @@ class Tower : public HomeJourney {
     }
     // The strip at rest after a slide of one floor: the fought floor on the left, the new one in the centre.
     static void expectSlidEnded() {
-        const auto& strip = tower().stripPictures();
+        const auto& strip = TestAccess::stripPictures(tower());
         EXPECT_FALSE(strip[0]->visible()) << "the left picture has left";
         EXPECT_DOUBLE_EQ(strip[1]->x(), 120);
         EXPECT_DOUBLE_EQ(strip[1]->scaleX(), 1);
@@ -104,23 +105,23 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
     EXPECT_TRUE(current(tower()));
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_EQ(tower().data.size, 10);
-    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
-    EXPECT_FALSE(tower().sliding());
-    EXPECT_EQ(tower().plateText(), "3");
+    EXPECT_EQ(TestAccess::stripFloors(tower()), (std::array<int32_t, 4>{2, 3, 4, 5}));
+    EXPECT_FALSE(TestAccess::sliding(tower()));
+    EXPECT_EQ(TestAccess::plateText(tower()), "3");
     // The floor plate stands under the centre floor's picture, not over its lower edge.
     double plateTop = -1;
     forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
         if (pictureFileOf(node).ends_with("icon1_clearUp.png")) plateTop = node.boundsIn(nullptr).y;
     });
     ASSERT_GE(plateTop, 0) << "no floor plate";
-    EXPECT_GE(plateTop, tower().stripPictures()[1]->boundsIn(nullptr).bottom());
+    EXPECT_GE(plateTop, TestAccess::stripPictures(tower())[1]->boundsIn(nullptr).bottom());
     EXPECT_TRUE(doubleShown());
-    EXPECT_EQ(tower().actionLabel(), ClearUpView::SWEEP);
+    EXPECT_EQ(TestAccess::actionLabel(tower()), ClearUpView::SWEEP);
     EXPECT_EQ(countdown(), "");
     EXPECT_TRUE(shows(ClearUpView::REWARD_TITLE));
     EXPECT_TRUE(shows(ClearUpView::RESET));
     // Three icons 113 apart, centred as a group.
-    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{373.5, 486.5, 599.5}));
+    EXPECT_EQ(TestAccess::rewardXs(tower()), (std::vector<double>{373.5, 486.5, 599.5}));
     waitMs(300);
     shot("tower");
 
@@ -134,7 +135,7 @@ TEST_F(Tower, TheHomeButtonOpensTheTowerWithItsStripRewardAndButtons) {
 
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
-    EXPECT_FALSE(tower().fightButton()) << "closing released the screen";
+    EXPECT_FALSE(TestAccess::fightButton(tower())) << "closing released the screen";
 }
 
 TEST_F(Tower, BelowItsLevelTheHomeButtonOnlyToasts) {
@@ -171,9 +172,9 @@ TEST_F(Tower, TheLevelUpBoardsGoButtonLeadsToTheTower) {
     FightWorldMapView::getInstance().open(nullptr);
     UpLevelUI& board = UpLevelUI::getInstance();
     until([&] { return board.initLoadFinished; }, "the level-up board");
-    ASSERT_TRUE(board.goButtonShown());
+    ASSERT_TRUE(TestAccess::goButtonShown(board));
     waitMs(300);
-    tapNode(*board.goButton(), "the go-to button");
+    tapNode(*TestAccess::goButton(board), "the go-to button");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     until([] { return tower().initLoadFinished; }, "the tower from the level-up board");
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
@@ -193,26 +194,26 @@ TEST_F(Tower, WinningTwoFloorsSlidesTheStripOneFloorEachTime) {
     in.end();
 
     // Back with the fought floor in the centre; the strip slides on by one.
-    EXPECT_EQ(tower().plateText(), "4");
-    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
-    EXPECT_TRUE(tower().sliding());
+    EXPECT_EQ(TestAccess::plateText(tower()), "4");
+    EXPECT_EQ(TestAccess::stripFloors(tower()), (std::array<int32_t, 4>{2, 3, 4, 5}));
+    EXPECT_TRUE(TestAccess::sliding(tower()));
     frames(12);
     shot("tower_slide");
     // The refresh period ends mid-slide and marks the floor it starts from: the slide still runs to its end.
     tower().mark = ClearUpView::REFRESH_FRAMES;
     frames(1);
     EXPECT_EQ(tower().lastAttackFloor, 4);
-    until([] { return !tower().sliding(); }, "the end of the slide", 120);
+    until([] { return !TestAccess::sliding(tower()); }, "the end of the slide", 120);
     expectSlidEnded();
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA), 2) << "no sweep runs: the period asks for nothing";
 
     sandbox::FieldReader second(winFloor().fields);
     second.i8();
     EXPECT_EQ(second.i32(), 4) << "the second fight reports its own heroes only";
-    EXPECT_EQ(tower().plateText(), "5");
-    until([] { return !tower().sliding(); }, "the second slide", 120);
+    EXPECT_EQ(TestAccess::plateText(tower()), "5");
+    until([] { return !TestAccess::sliding(tower()); }, "the second slide", 120);
     expectSlidEnded();
-    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{3, 4, 5, 6}));
+    EXPECT_EQ(TestAccess::stripFloors(tower()), (std::array<int32_t, 4>{3, 4, 5, 6}));
     EXPECT_EQ(state().curLayer, 5);
     shot("tower_floor5");
 }
@@ -221,7 +222,7 @@ TEST_F(Tower, ALostFightLeavesTheStripStill) {
     state().timeLimit = 2;  // the monsters win when the time runs out
     loginAs("veteran");
     openTower();
-    Journey::tapNode(*tower().fightButton(), "the fight button");
+    Journey::tapNode(*TestAccess::fightButton(tower()), "the fight button");
     FightView& fight = FightView::getInstance();
     until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
     until([&] { return fight_field::enemyInView(stage()); }, "the tower's monsters on the field", 40 * 10);
@@ -235,12 +236,12 @@ TEST_F(Tower, ALostFightLeavesTheStripStill) {
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     until([] { return tower().initLoadFinished; }, "the tower after the lost fight");
-    EXPECT_EQ(tower().plateText(), "3");
-    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{2, 3, 4, 5}));
-    EXPECT_FALSE(tower().sliding());
-    const double centre = tower().stripPictures()[1]->x();
+    EXPECT_EQ(TestAccess::plateText(tower()), "3");
+    EXPECT_EQ(TestAccess::stripFloors(tower()), (std::array<int32_t, 4>{2, 3, 4, 5}));
+    EXPECT_FALSE(TestAccess::sliding(tower()));
+    const double centre = TestAccess::stripPictures(tower())[1]->x();
     frames(60);
-    EXPECT_DOUBLE_EQ(tower().stripPictures()[1]->x(), centre);
+    EXPECT_DOUBLE_EQ(TestAccess::stripPictures(tower())[1]->x(), centre);
 }
 
 TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
@@ -255,7 +256,7 @@ TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     until([] { return !countdown().empty(); }, "the countdown");
     EXPECT_TRUE(tower().wipebool);
-    EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP);
+    EXPECT_EQ(TestAccess::actionLabel(tower()), ClearUpView::FAST_SWEEP);
     EXPECT_EQ(countdown(), "00:04:59") << "five floors of 60 seconds, a frame gone";
     waitMs(2000);
     EXPECT_EQ(countdown(), "00:04:57");
@@ -267,10 +268,10 @@ TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     waitMs(400);
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT_FAST);
-    until([] { return tower().actionLabel() == ClearUpView::CLAIM; }, "the claim after the fast sweep");
+    until([] { return TestAccess::actionLabel(tower()) == ClearUpView::CLAIM; }, "the claim after the fast sweep");
     EXPECT_EQ(tower().data.timeCD, 0);
     EXPECT_EQ(tower().cdValue, 0);
-    EXPECT_EQ(tower().plateText(), "8");
+    EXPECT_EQ(TestAccess::plateText(tower()), "8");
     EXPECT_EQ(countdown(), "");
     EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID15), TimeManager::VALID_VALUE)
         << "a time of 0 leaves the running countdown alone";
@@ -279,7 +280,7 @@ TEST_F(Tower, ASweepCountsDownAFastSweepEndsItAndTheRewardIsClaimed) {
     tapAction();
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD);
     until([this] { return shows("获得 经验药水X5 "); }, "the reward toast");
-    until([] { return tower().actionLabel() == ClearUpView::SWEEP; }, "the sweep button again");
+    until([] { return TestAccess::actionLabel(tower()) == ClearUpView::SWEEP; }, "the sweep button again");
     EXPECT_EQ(state().isReward, 0);
 
     // On the best floor a sweep is refused here, and nothing is sent.
@@ -302,8 +303,8 @@ TEST_F(Tower, ARewardLeftWaitingLightsTheDotUntilTheTowerOpens) {
     EXPECT_EQ(bar().data.clearRedBall, true);
     openTower();
     EXPECT_EQ(bar().data.clearRedBall, false) << "cleared once the screen has loaded";
-    EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);
-    EXPECT_EQ(tower().plateText(), "8") << "the sweep ended on the best floor";
+    EXPECT_EQ(TestAccess::actionLabel(tower()), ClearUpView::CLAIM);
+    EXPECT_EQ(TestAccess::plateText(tower()), "8") << "the sweep ended on the best floor";
 }
 
 TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {
@@ -317,7 +318,7 @@ TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_RESET);
     frames(3);
-    EXPECT_EQ(tower().plateText(), "3") << "the server refused: no reset left";
+    EXPECT_EQ(TestAccess::plateText(tower()), "3") << "the server refused: no reset left";
 
     state().resetsLeft = 1;
     tapText(ClearUpView::RESET);
@@ -325,8 +326,9 @@ TEST_F(Tower, TheResetQuestionShowsTheCountsAsReceivedAndTheResetFloorFollows) {
     waitMs(400);
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_RESET);
-    until([] { return tower().plateText() == "1"; }, "the reset floor");
-    EXPECT_EQ(tower().stripFloors(), (std::array<int32_t, 4>{0, 1, 2, 3})) << "no floor 0: an empty left slot";
+    until([] { return TestAccess::plateText(tower()) == "1"; }, "the reset floor");
+    EXPECT_EQ(TestAccess::stripFloors(tower()), (std::array<int32_t, 4>{0, 1, 2, 3}))
+        << "no floor 0: an empty left slot";
     EXPECT_FALSE(SendNetLoadingUI::getInstance().overlayShown()) << "the state after the reset ends the overlay";
     shot("tower_floor1");
 }
@@ -355,8 +357,8 @@ TEST_F(Tower, TheSweepsEndAsksForTheTowerWithTheScreenClosedAndOpensNothing) {
     EXPECT_EQ(tower().initState, ClearUpView::NO_INIT);
     openTower();
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
-    EXPECT_EQ(tower().plateText(), "8");
-    EXPECT_EQ(tower().actionLabel(), ClearUpView::CLAIM);
+    EXPECT_EQ(TestAccess::plateText(tower()), "8");
+    EXPECT_EQ(TestAccess::actionLabel(tower()), ClearUpView::CLAIM);
 }
 
 TEST_F(Tower, DuringASweepTheRefreshSlidesTheStripAndTwiceAsFastOnAReopenedScreen) {
@@ -374,12 +376,12 @@ TEST_F(Tower, DuringASweepTheRefreshSlidesTheStripAndTwiceAsFastOnAReopenedScree
     const int views = sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);
     tower().mark = ClearUpView::REFRESH_FRAMES;
     until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the periodic refresh");
-    until([] { return tower().plateText() != "3"; }, "the next floor of the sweep");
-    EXPECT_TRUE(tower().sliding());
+    until([] { return TestAccess::plateText(tower()) != "3"; }, "the next floor of the sweep");
+    EXPECT_TRUE(TestAccess::sliding(tower()));
     frames(1);
     EXPECT_EQ(tower().moveMark, 1) << "the floor differs from the one at the opening";
     // Two steps a frame: the 40 steps of the slide take about 20 frames.
-    until([] { return !tower().sliding(); }, "the end of the double-speed slide", 24);
+    until([] { return !TestAccess::sliding(tower()); }, "the end of the double-speed slide", 24);
     expectSlidEnded();
 }
 
@@ -401,7 +403,7 @@ TEST_F(Tower, TheSweepsEndDuringAFightAsksForNothing) {
     state().timeLimit = 600;
     loginAs("veteran");
     openTower();
-    Journey::tapNode(*tower().fightButton(), "the fight button");
+    Journey::tapNode(*TestAccess::fightButton(tower()), "the fight button");
     FightView& fight = FightView::getInstance();
     until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
     // A countdown left from an earlier sweep runs out while the fight is on screen.
@@ -418,7 +420,7 @@ TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
     state().timeLimit = 600;
     loginAs("veteran");
     openTower();
-    Journey::tapNode(*tower().fightButton(), "the fight button");
+    Journey::tapNode(*TestAccess::fightButton(tower()), "the fight button");
     FightView& fight = FightView::getInstance();
     until([&] { return fight.initLoadFinished; }, "the fight screen", 900);
     // A set-up while the fight is on screen is dropped unread: not even a cut one fails.
@@ -437,8 +439,8 @@ TEST_F(Tower, AGivenUpFightReturnsToTheTowerAndSendsNoResult) {
     until([&] { return sent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA) > views; }, "the tower asked for after the give-up");
     until([] { return tower().initLoadFinished; }, "the tower screen");
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD), 0);
-    EXPECT_EQ(tower().plateText(), "3");
-    EXPECT_FALSE(tower().sliding());
+    EXPECT_EQ(TestAccess::plateText(tower()), "3");
+    EXPECT_FALSE(TestAccess::sliding(tower()));
     EXPECT_FALSE(Scene::getInstance().getPauseGame());
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
 }
@@ -470,7 +472,7 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     until([] { return tower().initLoadFinished; }, "the tower opened by the push");
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_FALSE(WorldBossView::getInstance().initLoadFinished) << "made current in its place";
-    EXPECT_EQ(tower().plateText(), "7");
+    EXPECT_EQ(TestAccess::plateText(tower()), "7");
     EXPECT_TRUE(tower().data.reward.empty());
     EXPECT_FALSE(doubleShown());
     // A later state redraws in place, and the double marker keeps what it was at the opening.
@@ -480,7 +482,7 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     until([] { return tower().data.isComplete; }, "the redraw");
     frames(2);
     EXPECT_FALSE(doubleShown());
-    EXPECT_EQ(tower().actionLabel(), "") << "isReward 2 gives a button with no label";
+    EXPECT_EQ(TestAccess::actionLabel(tower()), "") << "isReward 2 gives a button with no label";
     tapAction();
     frames(3);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD), 0);
@@ -493,7 +495,7 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, longSweep);
     until([] { return !countdown().empty(); }, "the long countdown");
     EXPECT_EQ(countdown(), "99:59:59");
-    EXPECT_EQ(tower().actionLabel(), ClearUpView::FAST_SWEEP) << "whatever isReward holds";
+    EXPECT_EQ(TestAccess::actionLabel(tower()), ClearUpView::FAST_SWEEP) << "whatever isReward holds";
     shot("tower_complete");
     // One reward stands centred; four or more start at the row's left edge, 113 apart.
     const auto pushRewards = [this](int count) {
@@ -504,11 +506,11 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
         server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, view);
     };
     pushRewards(1);
-    until([] { return tower().rewardXs().size() == 1; }, "one reward");
-    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{486.5}));
+    until([] { return TestAccess::rewardXs(tower()).size() == 1; }, "one reward");
+    EXPECT_EQ(TestAccess::rewardXs(tower()), (std::vector<double>{486.5}));
     pushRewards(5);
-    until([] { return tower().rewardXs().size() == 5; }, "five rewards");
-    EXPECT_EQ(tower().rewardXs(), (std::vector<double>{254, 367, 480, 593, 706}));
+    until([] { return TestAccess::rewardXs(tower()).size() == 5; }, "five rewards");
+    EXPECT_EQ(TestAccess::rewardXs(tower()), (std::vector<double>{254, 367, 480, 593, 706}));
     shot("tower_five_rewards");
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return current(home()) && home().initLoadFinished; }, "home, not the world boss");

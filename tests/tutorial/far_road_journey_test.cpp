@@ -28,6 +28,7 @@
 #include "game/world_boss/world_boss_view.h"
 #include "sandbox/events_state.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 #include "tutorial_journey.h"
 
 namespace {
@@ -59,7 +60,7 @@ class FarRoad : public TutorialJourney {
     void goHome() {
         CheckpointTip& picker = CheckpointTip::getInstance();
         if (picker.initLoadFinished) {
-            Journey::tapNode(*picker.closeButton(), "the picker's close button");
+            Journey::tapNode(*TestAccess::closeButton(picker), "the picker's close button");
             until([&] { return picker.initState == BasePopBoard::NO_INIT; }, "the picker closes");
         }
         closeToHome("the far road");
@@ -94,7 +95,7 @@ class FarRoad : public TutorialJourney {
             if (talk.initLoadFinished && talk.showState == BasePopBoard::SHOWED) talk.toEnd();
             frame();
             if (!board.initLoadFinished) continue;
-            const int32_t feature = board.builtFeature();
+            const int32_t feature = TestAccess::builtFeature(board);
             // Keyed by the level the board shows: boards of a run of level-ups come one after another.
             const int32_t shown = board.data ? board.data->expCurLv : level();
             boards[shown] = feature;
@@ -102,10 +103,10 @@ class FarRoad : public TutorialJourney {
             waitMs(1500);
             if (feature != GameConfig::FUN_NO) shot(shotPrefix + "level" + std::to_string(level()) + "_" + sizeName());
             // A board that opens a feature offers to go there; the player goes, and comes back from home.
-            if (board.confirmButton() && board.confirmButton()->visible())
-                Journey::tapNode(*board.confirmButton(), "the level-up board's button");
+            if (TestAccess::confirmButton(board) && TestAccess::confirmButton(board)->visible())
+                Journey::tapNode(*TestAccess::confirmButton(board), "the level-up board's button");
             else
-                Journey::tapNode(*board.goButton(), "the level-up board's go button");
+                Journey::tapNode(*TestAccess::goButton(board), "the level-up board's go button");
             until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the level-up board closes");
             // Another board may follow the one closed: a second's look for it.
             i = std::max(i, maxFrames - 60);
@@ -129,7 +130,7 @@ class FarRoad : public TutorialJourney {
             ActivitiesUIView& view = ActivitiesUIView::getInstance();
             until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
             waitMs(300);
-            Journey::tapNode(*view.cardFrame(0), "the world boss card");
+            Journey::tapNode(*TestAccess::cardFrame(view, 0), "the world boss card");
         } else if (e == Entry::Tower) {
             Journey::tapNode(*HomeView::getInstance().clearBtn, "the purification button");
         } else {
@@ -171,18 +172,18 @@ class FarRoad : public TutorialJourney {
             tapNode(bar().button(TitleUI::Button::Activities), "the activity button");
             until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
             waitMs(300);
-            Journey::tapNode(*view.goButton(1), "the first activity's go button");
+            Journey::tapNode(*TestAccess::goButton(view, 1), "the first activity's go button");
         }
-        until([&] { return picker.initLoadFinished && picker.buttons() > 0; }, "the difficulty picker");
+        until([&] { return picker.initLoadFinished && TestAccess::buttons(picker) > 0; }, "the difficulty picker");
         size_t open = 0;
-        for (size_t i = 0; i < picker.buttons(); ++i)
-            if (picker.lock(i) == nullptr) open = i;
+        for (size_t i = 0; i < TestAccess::buttons(picker); ++i)
+            if (TestAccess::lock(picker, i) == nullptr) open = i;
         waitMs(300);
-        Journey::tapNode(*picker.button(open), "the highest open difficulty");
+        Journey::tapNode(*TestAccess::button(picker, open), "the highest open difficulty");
         TalkUI2& panel = TalkUI2::getInstance();
         until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
         waitMs(300);
-        Journey::tapNode(*panel.fightButton(), "the fight button");
+        Journey::tapNode(*TestAccess::fightButton(panel), "the fight button");
         fightAndConfirm();
     }
 
@@ -197,7 +198,7 @@ class FarRoad : public TutorialJourney {
         tapText("扫荡1次");
         untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
         EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO), before + 1);
-        until([&] { return sweep.blockCount() == 1; }, "the sweep's summary");
+        until([&] { return TestAccess::blockCount(sweep) == 1; }, "the sweep's summary");
         waitMs(500);
         tapPicture("ui/game/icons/icon458.png");
         until([&] { return !sweep.initLoadFinished; }, "the sweep board closes");
@@ -222,7 +223,8 @@ class FarRoad : public TutorialJourney {
         }
         waitMs(500);
         if (map.curSelectType != kind) {
-            Journey::tapNode(*map.tab(kind), kind == FightWorldMapView::TYPE_BASE ? "the normal tab" : "the hard tab");
+            Journey::tapNode(*TestAccess::tab(map, kind),
+                             kind == FightWorldMapView::TYPE_BASE ? "the normal tab" : "the hard tab");
             until([&] { return map.curSelectType == kind && !map.stageTiles().empty(); }, "the tab's stages");
         }
         if (map.shownChapter() != static_cast<int32_t>(chapter)) {
@@ -241,7 +243,7 @@ class FarRoad : public TutorialJourney {
             sweepOnce();
             return;
         }
-        Journey::tapNode(*board.fightButton(), "the stage board's fight button");
+        Journey::tapNode(*TestAccess::fightButton(board), "the stage board's fight button");
         fightAndConfirm();
     }
 };

@@ -16,6 +16,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/layout_checks.h"
+#include "support/test_access.h"
 #include "tutorial_journey.h"
 
 namespace {
@@ -122,7 +123,7 @@ class FirstRoad : public TutorialJourney {
         EXPECT_EQ(recordOf(Guide::STEP_1_FIGHT)->tutorial_num, 16);
         EXPECT_EQ(recordOf(Guide::STEP_1_FIGHT)->step_type, 1);
         // Gear.
-        tapFramed(Guide::G25, "gear_hero", home().figure(0));
+        tapFramed(Guide::G25, "gear_hero", TestAccess::figure(home(), 0));
         tapFramed(Guide::G27, "gear_slot");
         tapFramed(Guide::G29, "gear_item");
         // The worn piece's power shows on the hero screen before it closes.

@@ -27,6 +27,7 @@
 #include "game/tutorial/guide.h"
 #include "game/tutorial/guide_record.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 #include "tutorial_journey.h"
 
 namespace {
@@ -81,7 +82,7 @@ class LaterRoad : public TutorialJourney {
         TalkUI2& board = TalkUI2::getInstance();
         until([&] { return board.initLoadFinished; }, "the stage board");
         waitMs(500);
-        tapNode(board.fightButton().get(), "the stage board's fight button");
+        tapNode(TestAccess::fightButton(board).get(), "the stage board's fight button");
         fightToTheEnd();
         untilTheBoard();
     }
@@ -104,7 +105,7 @@ class LaterRoad : public TutorialJourney {
     void road() {
         // Level 11: the board opens the arena, whose first challenge is framed.
         freeStage();
-        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_PVP);
+        EXPECT_EQ(TestAccess::builtFeature(UpLevelUI::getInstance()), GameConfig::FUN_PVP);
         tapFramed(Guide::G40, "level11_board");
         EXPECT_EQ(guide().guideID, Guide::G41);
         EXPECT_FALSE(guide().frameShown() || guide().maskShown()) << "nothing drawn while the arena builds";
@@ -127,7 +128,7 @@ class LaterRoad : public TutorialJourney {
 
         // Level 12: home, the hero pack, the sacrifice button, the first hero.
         freeStage();
-        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_OFFER);
+        EXPECT_EQ(TestAccess::builtFeature(UpLevelUI::getInstance()), GameConfig::FUN_OFFER);
         tapFramed(Guide::G87, "level12_board");
         waitMs(1500);
         tapFramed(Guide::G72, "sacrifice_heroes", bar().button(TitleUI::Button::Heroes));
@@ -143,7 +144,7 @@ class LaterRoad : public TutorialJourney {
 
         // Level 13: the board opens the friends screen; the helper robot is befriended and gives its vitality.
         freeStage();
-        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_FRIEND);
+        EXPECT_EQ(TestAccess::builtFeature(UpLevelUI::getInstance()), GameConfig::FUN_FRIEND);
         tapFramed(Guide::G124, "level13_board");
         tapFramed(Guide::G89, "friend_robot");
         tapFramed(Guide::G90, "friend_robot_vitality");
@@ -156,7 +157,7 @@ class LaterRoad : public TutorialJourney {
 
         // Level 14: home, the world map, the hard stages, their first tile and its fight.
         freeStage();
-        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_HARD);
+        EXPECT_EQ(TestAccess::builtFeature(UpLevelUI::getInstance()), GameConfig::FUN_HARD);
         tapFramed(Guide::G126, "level14_board");
         waitMs(1500);
         tapFramed(Guide::G80, "hard_world", bar().button(TitleUI::Button::WorldMap));
@@ -170,7 +171,7 @@ class LaterRoad : public TutorialJourney {
             const auto& tiles = FightWorldMapView::getInstance().stageTiles();
             tapFramed(Guide::G83, "hard_tile", tiles.empty() ? nullptr : tiles.front().get());
         }
-        tapFramed(Guide::G85, "hard_fight", TalkUI2::getInstance().fightButton().get());
+        tapFramed(Guide::G85, "hard_fight", TestAccess::fightButton(TalkUI2::getInstance()).get());
         EXPECT_EQ(guide().guideID, Guide::G60);
         EXPECT_FALSE(guide().isGuding) << "the hard stage's fight is the player's";
         fightToTheEnd();
@@ -178,7 +179,7 @@ class LaterRoad : public TutorialJourney {
         // Level 15 opens nothing of the road: the board closes as its button does, and the gate stays armed.
         EXPECT_EQ(guide().guideID, Guide::G60);
         waitMs(500);
-        tapNode(*UpLevelUI::getInstance().confirmButton(), "the level-up board's button");
+        tapNode(*TestAccess::confirmButton(UpLevelUI::getInstance()), "the level-up board's button");
         frames(30);
 
         // Level 17: home, where exploration begins.
@@ -187,7 +188,7 @@ class LaterRoad : public TutorialJourney {
             server().account("new").player.level = 16;
         }
         freeStage();
-        EXPECT_EQ(UpLevelUI::getInstance().builtFeature(), GameConfig::FUN_DESCOVER);
+        EXPECT_EQ(TestAccess::builtFeature(UpLevelUI::getInstance()), GameConfig::FUN_DESCOVER);
         tapFramed(Guide::G61, "level17_board");
         waitMs(1500);
         explore();
@@ -222,9 +223,9 @@ void LaterRoad::explore() {
     ExplorePetTip& picker = ExplorePetTip::getInstance();
     until([&] { return picker.initLoadFinished; }, "the hero picker", 2400);
     // In the tutorial's hands the picker ticks the first four heroes by itself.
-    const std::vector<bool> ticked = picker.selected();
+    const std::vector<bool> ticked = TestAccess::selected(picker);
     EXPECT_EQ(std::count(ticked.begin(), ticked.end(), true), 4);
-    tapFramed(Guide::G67, "explore_start", picker.startButton());
+    tapFramed(Guide::G67, "explore_start", TestAccess::startButton(picker));
     EXPECT_EQ(guide().guideID, -1);
     EXPECT_FALSE(guide().isGuding);
     EXPECT_FALSE(guide().frameShown());
@@ -309,7 +310,7 @@ TEST_F(LaterRoad, ALoginAtSeventeenResumesExplorationAndThreeHeroesStillEndTheTu
     tapFramed(Guide::G65, "resumed_explore_dispatch");
     ExplorePetTip& picker = ExplorePetTip::getInstance();
     until([&] { return picker.initLoadFinished; }, "the hero picker", 2400);
-    const std::vector<bool> ticked = picker.selected();
+    const std::vector<bool> ticked = TestAccess::selected(picker);
     EXPECT_EQ(ticked.size(), 3u);
     EXPECT_EQ(std::count(ticked.begin(), ticked.end(), true), 0);
     tapFramed(Guide::G67, "resumed_explore_start");

@@ -27,6 +27,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/modules.h"
 #include "support/journey.h"
+#include "support/test_access.h"
 
 class TutorialJourney : public HomeJourney {
   protected:
@@ -116,7 +117,7 @@ class TutorialJourney : public HomeJourney {
         until([&] { return talk.initLoadFinished && shows(firstWords); }, "the dialogue \"" + firstWords + "\"");
         for (int page = 0; page < pages; ++page) {
             waitMs(350);
-            const std::string line = talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp;
+            const std::string line = TestAccess::shownPages(talk).talk[static_cast<size_t>(talk.pageIndex)].desp;
             tapText(line);
             frames(2);
         }
@@ -253,11 +254,11 @@ class TutorialJourney : public HomeJourney {
     void expectNoBlankCaption() {
         const UpLevelUI& board = UpLevelUI::getInstance();
         if (!board.initLoadFinished || !board.data) return;
-        const int32_t code = board.builtFeature();
+        const int32_t code = TestAccess::builtFeature(board);
         if (code == GameConfig::FUN_TEAM || code == GameConfig::FUN_TRIAL || code == GameConfig::FUN_AUTOFIGHT) return;
         EXPECT_FALSE(shows("开启新系统") && UpLevelUI::featureName(code).empty())
             << "the level-" << board.data->expCurLv << " board leaves its feature line blank (code "
-            << board.builtFeature() << ")";
+            << TestAccess::builtFeature(board) << ")";
     }
 
   private:

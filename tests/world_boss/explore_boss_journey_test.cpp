@@ -9,6 +9,7 @@
 #include "framework/resources/load_manager.h"
 #include "game/explore/explore_boss_view.h"
 #include "home/home_journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ class ExploreBoss : public HomeJourney {
 TEST_F(ExploreBoss, AnUnbeatenLordOffersTheFightUnderATwoDigitLayer) {
     loginAs("veteran");
     openLord(record(false, 9));
-    EXPECT_EQ(lord().layerText(), "10");
-    EXPECT_EQ(lord().layerDigits(), 2u);
-    EXPECT_TRUE(lord().fightShown());
-    EXPECT_FALSE(lord().finishedShown());
+    EXPECT_EQ(TestAccess::layerText(lord()), "10");
+    EXPECT_EQ(TestAccess::layerDigits(lord()), 2u);
+    EXPECT_TRUE(TestAccess::fightShown(lord()));
+    EXPECT_FALSE(TestAccess::finishedShown(lord()));
     EXPECT_TRUE(shows(ExploreBossView::HEADING));
     EXPECT_TRUE(shows(ExploreBossView::FOOT));
     EXPECT_TRUE(shows("尸潮领主"));
@@ -45,7 +46,7 @@ TEST_F(ExploreBoss, AnUnbeatenLordOffersTheFightUnderATwoDigitLayer) {
     lord().open(record(true, 3));
     frames(3);
     EXPECT_TRUE(lord().initLoadFinished);
-    EXPECT_EQ(lord().layerText(), "10");
+    EXPECT_EQ(TestAccess::layerText(lord()), "10");
     tapPicture("icon30_exploreBoss.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
     EXPECT_FALSE(LoadManager::getInstance().isCached("ui/game/icons/worldBoss_p.apj"));
@@ -55,10 +56,10 @@ TEST_F(ExploreBoss, AnUnbeatenLordOffersTheFightUnderATwoDigitLayer) {
 TEST_F(ExploreBoss, ABeatenLordShowsTheFinishedMarkOnTheFirstLayer) {
     loginAs("veteran");
     openLord(record(true, 0));
-    EXPECT_EQ(lord().layerText(), "1");
-    EXPECT_EQ(lord().layerDigits(), 1u);
-    EXPECT_FALSE(lord().fightShown());
-    EXPECT_TRUE(lord().finishedShown());
+    EXPECT_EQ(TestAccess::layerText(lord()), "1");
+    EXPECT_EQ(TestAccess::layerDigits(lord()), 1u);
+    EXPECT_FALSE(TestAccess::fightShown(lord()));
+    EXPECT_TRUE(TestAccess::finishedShown(lord()));
     shot("explore_boss_finished");
     tapPicture("icon30_exploreBoss.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
@@ -73,11 +74,11 @@ TEST_F(ExploreBoss, AReplyWithAnotherLordWhileTheScreenLoadsShowsThatLordOnceBui
     other.bossRole = 601;
     lord().open(other);
     until([] { return lord().initLoadFinished; }, "the layer lord's screen");
-    until([] { return lord().figureID() == 601; }, "the second lord's figure");
+    until([] { return TestAccess::figureID(lord()) == 601; }, "the second lord's figure");
     const std::vector<int32_t>& packed = GBonePartAtlasManager::getInstance().lastID;
     EXPECT_NE(std::find(packed.begin(), packed.end(), 601), packed.end()) << "a figure with no packed parts is blank";
     EXPECT_TRUE(shows("装甲暴君"));
-    EXPECT_EQ(lord().layerText(), "3");
+    EXPECT_EQ(TestAccess::layerText(lord()), "3");
     waitMs(300);
     shot("explore_boss_replaced_while_loading");
     tapPicture("icon30_exploreBoss.png");
@@ -92,7 +93,7 @@ TEST_F(ExploreBoss, AFightButtonOnScreenStillChallengesAfterAReplyMarksTheLordBe
     openLord(record(false, 1));
     lord().open(record(true, 1));
     frames(3);
-    ASSERT_TRUE(lord().fightShown()) << "the screen is not redrawn";
+    ASSERT_TRUE(TestAccess::fightShown(lord())) << "the screen is not redrawn";
     tapPicture("icon4_exploreBoss.png");
     untilSent(CommandConfig::TYPE_JUNGLE, CommandConfig::JUNGLE_FIGHT);
 }

@@ -20,6 +20,7 @@
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ class BossBooks : public BooksJourney {
     // The screen shows the boss's life, the challenges and the own damage that the books hold.
     void expectScreenHoldsBooks(const std::string& after) {
         const std::string life = std::to_string(books().life) + "/" + std::to_string(books().maxLife);
-        until([&] { return boss().lifeBar() && boss().lifeBar()->shownText() == life; }, "the life after " + after);
+        until([&] { return TestAccess::lifeBar(boss()) && TestAccess::lifeBar(boss())->shownText() == life; },
+              "the life after " + after);
         const int32_t left = books().maxNum - books().used["veteran"];
         EXPECT_THAT(texts(), Contains("今日可攻打次数：" + std::to_string(left) + "/" + std::to_string(books().maxNum)))
             << after;
@@ -61,8 +63,8 @@ TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
     ActivitiesUIView& activities = ActivitiesUIView::getInstance();
     until([&] { return activities.initLoadFinished; }, "the activity screen");
     waitMs(300);
-    if (!activities.cardFrame(0)) stop("no world boss card");
-    tapNode(*activities.cardFrame(0), "the world boss card");
+    if (!TestAccess::cardFrame(activities, 0)) stop("no world boss card");
+    tapNode(*TestAccess::cardFrame(activities, 0), "the world boss card");
     untilSent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW);
     until([] { return boss().initLoadFinished; }, "the world boss screen");
     expectScreenHoldsBooks("opening the screen");

@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "sandbox/modules.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -75,20 +76,20 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     tapButton(TitleUI::Button::Activities, "the activity button");
     ActivitiesUIView& activities = ActivitiesUIView::getInstance();
     until([&] { return current(activities) && activities.initLoadFinished; }, "the activity screen");
-    EXPECT_EQ(activities.countLine(0), "3/3") << "the card shows the challenges left";
-    tapNode(activities.cardFrame(0), "the world boss card");
+    EXPECT_EQ(TestAccess::countLine(activities, 0), "3/3") << "the card shows the challenges left";
+    tapNode(TestAccess::cardFrame(activities, 0), "the world boss card");
     untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
     until([] { return boss().initLoadFinished; }, "the world boss screen");
     EXPECT_TRUE(current(boss()));
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &home());
     EXPECT_EQ(boss().bossID, 1);
-    EXPECT_EQ(boss().figureID(), 601);
+    EXPECT_EQ(TestAccess::figureID(boss()), 601);
     EXPECT_TRUE(shows("腐烂尸王"));
-    EXPECT_EQ(boss().lifeBar()->shownText(), "3377500/8000000");
+    EXPECT_EQ(TestAccess::lifeBar(boss())->shownText(), "3377500/8000000");
     EXPECT_EQ(count(DAMAGE_LINE), 3u) << "the top three of five";
     EXPECT_THAT(texts(), IsSupersetOf({"1  铁拳  伤害：1286400", "3  老刀  伤害：702500"}));
     EXPECT_THAT(texts(), IsSupersetOf({"今日可攻打次数：3/3", "我的排名：0"}));
-    EXPECT_TRUE(boss().fightButton()->touchable());
+    EXPECT_TRUE(TestAccess::fightButton(boss())->touchable());
     EXPECT_TRUE(boss().isRedTip) << "no cooldown";
     EXPECT_EQ(bands(), 2u) << "no countdown runs: no empty band";
     waitMs(300);
@@ -164,7 +165,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_LE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID7), 30000);
     EXPECT_FALSE(boss().isRedTip);
     EXPECT_TRUE(current(home()));
-    EXPECT_FALSE(boss().fightButton()) << "nothing built";
+    EXPECT_FALSE(TestAccess::fightButton(boss())) << "nothing built";
 }
 
 TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChallenge) {
@@ -228,12 +229,12 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     tapText("确定");
     untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW);
     until([] { return boss().initLoadFinished; }, "the world boss screen after the fight");
-    EXPECT_EQ(boss().lifeBar()->shownText(), std::to_string(3377500 - damage) + "/8000000");
+    EXPECT_EQ(TestAccess::lifeBar(boss())->shownText(), std::to_string(3377500 - damage) + "/8000000");
     EXPECT_THAT(texts(), Contains("今日可攻打次数：2/3"));
     frames(2);
     EXPECT_THAT(texts(), Contains("CD"));
     EXPECT_THAT(texts(), Contains(StartsWith("09:")));
-    EXPECT_TRUE(boss().fightButton()->visible()) << "challenges are left";
+    EXPECT_TRUE(TestAccess::fightButton(boss())->visible()) << "challenges are left";
     EXPECT_FALSE(boss().isRedTip);
     EXPECT_THAT(texts(), AllOf(Contains(StartsWith("我的排名：")), Not(Contains("我的排名：0"))));
     EXPECT_EQ(bands(), 3u);
@@ -248,21 +249,21 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
     state.returnAt["veteran"] = server().now() + 4;
     openBoss();
     frames(2);
-    EXPECT_FALSE(boss().fightButton()->visible());
+    EXPECT_FALSE(TestAccess::fightButton(boss())->visible());
     EXPECT_THAT(texts(), Contains("次数冷却时间 00:00:03"));
     EXPECT_THAT(texts(), Not(Contains("CD"))) << "no cooldown shows without challenges";
     EXPECT_TRUE(boss().isRedTip) << "a boss view without a cooldown";
     {
-        ASSERT_TRUE(boss().timerBand() && boss().timerBand()->visible());
-        const display::Rect band = boss().timerBand()->boundsIn(nullptr);
-        const display::Rect line = boss().row(WorldBossView::NUM_CD)->boundsIn(nullptr);
+        ASSERT_TRUE(TestAccess::timerBand(boss()) && TestAccess::timerBand(boss())->visible());
+        const display::Rect band = TestAccess::timerBand(boss())->boundsIn(nullptr);
+        const display::Rect line = TestAccess::row(boss(), WorldBossView::NUM_CD)->boundsIn(nullptr);
         EXPECT_NEAR(line.y + line.height / 2, band.y + band.height / 2, 4) << "the band's one line on its middle";
     }
     waitMs(300);  // the side strip slides in
     shot("world_boss_no_challenges");
     boss().isRedTip = false;
     waitMs(4200);
-    EXPECT_TRUE(boss().fightButton()->visible());
+    EXPECT_TRUE(TestAccess::fightButton(boss())->visible());
     EXPECT_THAT(texts(), Not(Contains(StartsWith("次数冷却时间"))));
     EXPECT_TRUE(boss().isRedTip) << "the end of the countdown wants attention";
 }
@@ -294,8 +295,8 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > before; },
           "the refresh every 900 frames", 1000);
     frames(2);
-    EXPECT_FALSE(boss().fightButton()->touchable());
-    EXPECT_EQ(boss().lifeBar()->shownText(), "0/8000000");
+    EXPECT_FALSE(TestAccess::fightButton(boss())->touchable());
+    EXPECT_EQ(TestAccess::lifeBar(boss())->shownText(), "0/8000000");
     shot("world_boss_dead");
     // A new boss comes: its figure, description and life, and the fight button usable again.
     state.life = state.maxLife = 80000000000LL;
@@ -305,11 +306,11 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     const int second = sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW);
     until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > second; },
           "the next refresh", 1000);
-    until([] { return boss().figureID() == 201; }, "the new boss's figure");
-    EXPECT_TRUE(boss().fightButton()->touchable());
+    until([] { return TestAccess::figureID(boss()) == 201; }, "the new boss's figure");
+    EXPECT_TRUE(TestAccess::fightButton(boss())->touchable());
     EXPECT_THAT(texts(), Contains("挥舞铁钩的变异者，比尸王更快。"));
     EXPECT_TRUE(shows("变异屠夫"));
-    EXPECT_EQ(boss().lifeBar()->shownText(), "80000000000/80000000000");
+    EXPECT_EQ(TestAccess::lifeBar(boss())->shownText(), "80000000000/80000000000");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1) << "a refresh opens nothing";
     shot("world_boss_new_boss");
     // Fifteen digits of life: the text shrinks to stay on the bar.
@@ -318,7 +319,7 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     until([&] { return sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::UPDATE_BOSS_VIEW) > third; },
           "the third refresh", 1000);
     frames(2);
-    const GProgressBar& bar = *boss().lifeBar();
+    const GProgressBar& bar = *TestAccess::lifeBar(boss());
     EXPECT_EQ(bar.shownText(), "999999999999999/999999999999999");
     const display::Rect text = bar.barTextSp->boundsIn(&bar);
     EXPECT_GE(text.x, 0);
@@ -331,12 +332,12 @@ TEST_F(WorldBoss, OpenedOnADeadBossTheGreyFightButtonTakesNoTap) {
     loginAs("veteran");
     openBoss();
     frames(2);
-    EXPECT_FALSE(boss().fightButton()->touchable());
+    EXPECT_FALSE(TestAccess::fightButton(boss())->touchable());
     // The screen greys the button as it builds, before it listens: the listening must not switch it back on.
-    const display::Rect button = boss().fightButton()->boundsIn(nullptr);
+    const display::Rect button = TestAccess::fightButton(boss())->boundsIn(nullptr);
     const display::Point centre{button.x + button.width / 2, button.y + button.height / 2};
     for (display::Node* n = stage().hitAt(centre); n; n = n->parent())
-        EXPECT_NE(n, boss().fightButton().get()) << "a touch reaches the grey fight button";
+        EXPECT_NE(n, TestAccess::fightButton(boss()).get()) << "a touch reaches the grey fight button";
 }
 
 TEST_F(WorldBoss, ThePushIsKeptOnThePlayerAndTheUnusedRepliesOnlyHideTheOverlay) {
@@ -386,7 +387,7 @@ TEST_F(WorldBoss, ARefreshWithAnotherBossWhileTheScreenLoadsShowsThatBossOnceBui
     boss().applyBossView(second);
     boss().setBossInfo();
     until([] { return boss().initLoadFinished; }, "the world boss screen");
-    until([] { return boss().figureID() == 201; }, "the refreshed boss's figure");
+    until([] { return TestAccess::figureID(boss()) == 201; }, "the refreshed boss's figure");
     const std::vector<int32_t>& packed = GBonePartAtlasManager::getInstance().lastID;
     EXPECT_NE(std::find(packed.begin(), packed.end(), 201), packed.end()) << "a figure with no packed parts is blank";
     EXPECT_TRUE(shows("变异屠夫"));

@@ -58,13 +58,7 @@ class TopUI : public BasePopBoard {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
 
-    // The parts, for the dialog's own layout and for tests.
-    const Ref<GSimpleButton>& leftButton() const { return leftBtn_; }
-    const Ref<GSimpleButton>& rightButton() const { return rightBtn_; }
-    const Ref<GTextField>& bodyField() const { return body_; }
-    const Ref<GSprite>& content() const { return content_; }
-    double frameWidth() const { return frameW_; }
-    double frameHeight() const { return frameH_; }
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;

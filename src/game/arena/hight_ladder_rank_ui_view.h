@@ -44,21 +44,14 @@ class HightLadderRankUIView : public BaseView, private HightLadderRankShowing {
     void tapBack();
     void tapClose();
 
-    // State that tests read.
-    size_t rowCount() const { return rows_.size(); }
-    size_t badgeCount() const { return badges_; }
-    // The digits drawn for a row, as text; empty for the first place.
-    std::vector<std::string> rankTexts;
-    double scrollLength() const { return scrollLength_; }
-    ScrollController* list() const { return scroll_.get(); }
-    display::Node* rowFrame(size_t index) const { return index < rows_.size() ? rows_[index].frame.get() : nullptr; }
-    const display::Node* backButton() const { return backBtn_.get(); }
-    const display::Node* headerStrip() const { return header_.get(); }
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;
 
   private:
+    // The digits drawn for a row, as text; empty for the first place.
+    std::vector<std::string> rankTexts;
     void build();
     void buildList();
     ScreenPictures pictures_, plain_;

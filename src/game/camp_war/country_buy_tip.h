@@ -51,25 +51,17 @@ class countryBuyTip : public BasePopBoard, private CountryBuyShowing {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
 
-    // State that tests read.
-    int32_t count = 1;
-    int32_t maxNum = 0;
-    int objType = 0;
-    const TemplateData* shopData = nullptr;
-    std::vector<std::string> detailLines;  // the texts of the detail lines, in order
-    const std::vector<Ref<display::Node>>& detailParts() const { return details_; }
-    bool buyShown() const { return buyBtn_ && buyBtn_->visible(); }
-    bool goShown() const { return goBtn_ && goBtn_->visible(); }
-    const display::Node* buyButton() const { return buyBtn_.get(); }
-    const display::Node* goButton() const { return goBtn_.get(); }
-    const display::Node* plusButton() const { return plus_.get(); }
-    const display::Node* minusButton() const { return minus_.get(); }
-    bool refusalShown() const { return refusal_ && refusal_->visible(); }
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;
 
   private:
+    int32_t count = 1;
+    int32_t maxNum = 0;
+    int objType = 0;
+    const TemplateData* shopData = nullptr;
+    std::vector<std::string> detailLines;  // the texts of the detail lines, in order
     void build();
     void buildDetails(double y);
     void showState(int32_t flag);

@@ -62,23 +62,17 @@ class CountryMap : public DataView<WarMap>, private CountryMapShowing {
     void showRules();
     void tapClose();
 
-    // State that tests read.
-    const CountryData* countryPojo = nullptr;
-    int32_t timeRect = 0;
-    int32_t timeS = 0;
-    int32_t allFTimeIndex = 0;
-    int32_t allFTimeIndexS = 0;
-    const GTextField* regainLine() const { return regain_.get(); }
-    const GTextField* restValue() const { return rest_.get(); }
-    const GTextField* moneyText() const { return money_.get(); }
-    const std::vector<Ref<GBitmap>>& cityPictures() const { return cityImages_; }
-    const std::vector<Ref<GBitmap>>& cityPlates() const { return plates_; }
-    const GBitmap* mapPicture() const { return map_.get(); }
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;
 
   private:
+    const CountryData* countryPojo = nullptr;
+    int32_t timeRect = 0;
+    int32_t timeS = 0;
+    int32_t allFTimeIndex = 0;
+    int32_t allFTimeIndexS = 0;
     void build();
     void buildCities();
     void buildInfo();

@@ -58,26 +58,15 @@ class OneCountryPK : public DataView<CityInfo>, private OneCountryPKShowing {
     void tapRecord();
     void tapClear();
 
-    // State that tests read.
-    std::string countryNameStr, countryDespStr;
-    int32_t cdValue = 0;
-    int32_t allFTimeIndex = 0;
-    size_t rowCount() const { return rows_.size(); }
-    bool cooldownShown() const { return cdPlate_ && cdPlate_->visible(); }
-    const GTextField* cooldownText() const { return cdText_.get(); }
-    bool dotShown() const { return recordBtn_ && recordBtn_->tipShown(); }
-    double scrollLength() const { return scrollLength_; }
-    ScrollController* list() const { return scroll_.get(); }
-    const display::Node* fightButton(size_t row) const { return row < rows_.size() ? rows_[row].fight.get() : nullptr; }
-    const display::Node* clearButton() const { return clearBtn_.get(); }
-    const display::Node* recordButton() const { return recordBtn_.get(); }
-    const display::Node* mapButton() const { return mapBtn_.get(); }
-    const display::Node* closeButton() const { return close_.get(); }
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;
 
   private:
+    std::string countryNameStr, countryDespStr;
+    int32_t cdValue = 0;
+    int32_t allFTimeIndex = 0;
     void build();
     void buildCity();
     void buildList();

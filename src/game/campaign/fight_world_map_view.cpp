@@ -334,10 +334,6 @@ void FightWorldMapView::showChest(const ChapterRecord& chapter) {
     shownState_ = state;
 }
 
-bool FightWorldMapView::chestPulsing() const {
-    return rewardController != nullptr;
-}
-
 const Ref<ChapterRecord>* FightWorldMapView::shownChapterRecord() const {
     if (shownIndex_ < 0 || shownIndex_ >= static_cast<int32_t>(mData.size())) return nullptr;
     return &mData[static_cast<size_t>(shownIndex_)];

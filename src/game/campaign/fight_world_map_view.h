@@ -133,13 +133,7 @@ class FightWorldMapView : public BaseView, private WorldMapShowing {
     int32_t shownChapter() const { return shownIndex_; }
     const std::vector<Ref<MapPoint>>& stageTiles() const { return mapPoints; }
     const std::vector<Ref<ChapterPoint>>& chapterTiles() const { return chapterPoints; }
-    // The marker of the stage to play next, for tests.
-    const Ref<GBitmap>& currentMarker() const { return fightImg; }
-    const Ref<GBitmap>& chest() const { return reward; }
-    // The tab of a kind: 0 normal, 1 hard.
-    const Ref<GSprite>& tab(int32_t kind) const { return kind == TYPE_BASE ? genBtn : hardBtn; }
-    const Ref<GBitmap>& doubleBadge() const { return doubleBit; }
-    bool chestPulsing() const;
+    friend struct TestAccess;
 
     // The stage tile tap: its bounce, then the board, or a toast for a locked stage.
     void tapStage(int32_t index);

@@ -43,13 +43,7 @@ class TalkUI2 : public BasePopBoard {
     void tapReset();
     void tapClose() { hide(CODE_CLOSE); }
 
-    // What the board shows, for tests.
-    bool hasSweepPanel() const { return sweepBtn_ != nullptr; }
-    int rewardIcons() const { return static_cast<int>(rewardIcons_.size()); }
-    display::Node* rewardIcon(size_t i) const { return i < rewardIcons_.size() ? rewardIcons_[i].get() : nullptr; }
-    const Ref<GBitmapSimpleButton>& fightButton() const { return fightBtn_; }
-    const Ref<GBitmapSimpleButton>& resetButton() const { return resetBtn_; }
-    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

@@ -317,28 +317,6 @@ void UpLevelUI::update() {
     if (rewardArea_) rewardArea_->update();
 }
 
-bool UpLevelUI::goButtonShown() const {
-    return goBtn_ && goBtn_->visible();
-}
-
-bool UpLevelUI::confirmShown() const {
-    return confirmBtn_ && confirmBtn_->visible();
-}
-
-bool UpLevelUI::firstRewardWhole() const {
-    if (rewardIcons_.empty() || !rewardArea_) return false;
-    const display::Rect icon = rewardIcons_[0]->boundsIn(rewardArea_.get());
-    return icon.x >= 0 && icon.right() <= AREA_W;
-}
-
-double UpLevelUI::rewardX(size_t i) const {
-    return i < rewardIcons_.size() ? rewardIcons_[i]->x() : 0;
-}
-
-double UpLevelUI::rewardY(size_t i) const {
-    return i < rewardIcons_.size() ? rewardIcons_[i]->y() : 0;
-}
-
 void UpLevelUI::onDispose() {
     const bool wasOpen = isOpen();
     if (wasOpen) TitleUI::getInstance().updateAllInfo();

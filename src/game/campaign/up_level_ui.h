@@ -64,21 +64,7 @@ class UpLevelUI : public BasePopBoard, private UpLevelShowing {
     // The go-to of a feature code, as the closed board runs it.
     static void goTo(int32_t code);
 
-    // What the board shows, for tests.
-    bool goButtonShown() const;
-    bool confirmShown() const;
-    const Ref<GBitmapSimpleButton>& goButton() const { return goBtn_; }
-    const Ref<GBitmapSimpleButton>& confirmButton() const { return confirmBtn_; }
-    int32_t builtFeature() const { return builtModelCode_; }
-    double rewardExtent() const { return rewardExtent_; }
-    const Ref<GBitmap>& lightBurst() const { return light_; }
-    size_t rewardIcons() const { return rewardIcons_.size(); }
-    // Whether the first reward lies whole inside the area's clip.
-    bool firstRewardWhole() const;
-    double rewardX(size_t i) const;
-    double rewardY(size_t i) const;
-    void tapGo();
-    void tapConfirm();
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;
@@ -93,6 +79,8 @@ class UpLevelUI : public BasePopBoard, private UpLevelShowing {
     void onDispose() override;
 
   private:
+    void tapGo();
+    void tapConfirm();
     void onLoaded(const Ref<LoadFile>& result);
     void build(const Ref<LoadFile>& result);
     void buildRows(const LevelUp& up);

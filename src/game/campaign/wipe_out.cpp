@@ -24,9 +24,8 @@ enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
 const char* const FILES[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
                                      "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
 constexpr double VIEW_X = 8, VIEW_Y = 56, ROW_Y = 436, ROW_MARGIN = 30, BUTTON_GAP = 24;
-constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30, ROW_H = 73, HEAD_H = 45;
+constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30;
 constexpr double TILE_PITCH = 81, TILE_SCALE = 0.75, TILES_Y = 45, TILES_X = 20;
-constexpr int TILES_PER_ROW = 8;
 
 TextFormat* format(const char* key) {
     return AppConfig::getAppLanFormat().get(key);
@@ -218,10 +217,6 @@ void WipeOut::setButtonsEnabled(bool on) {
     }
 }
 
-bool WipeOut::buttonsTakeTaps() const {
-    return onceBtn_ && onceBtn_->mouseEnabled();
-}
-
 void WipeOut::addOnceSwipeReward(int32_t iconID, int32_t count) {
     for (const Ref<GPoint>& entry : tempIntVector) {
         if (static_cast<int32_t>(entry->x) == iconID) {
@@ -326,16 +321,6 @@ void WipeOut::tapTile(size_t block, int32_t iconID) {
 void WipeOut::update() {
     BasePopBoard::update();
     if (scroll_) scroll_->update();
-}
-
-double WipeOut::blockTop(size_t i) const {
-    return i < blocks_.size() ? blocks_[i].sprite->y() : 0;
-}
-
-double WipeOut::blockHeight(size_t i) const {
-    if (i >= blocks_.size()) return 0;
-    const size_t rows = std::max<size_t>(1, (blocks_[i].tiles + TILES_PER_ROW - 1) / TILES_PER_ROW);
-    return HEAD_H + ROW_H * static_cast<double>(rows);
 }
 
 void WipeOut::onDispose() {

@@ -75,13 +75,7 @@ class WipeOut : public BasePopBoard, private WipeOutShowing {
     void tapSweep(int32_t button);
     void tapTile(size_t block, int32_t iconID);
 
-    // What the board shows, for tests.
-    const Ref<GSimpleButton>& onceButton() const { return onceBtn_; }
-    const Ref<GSimpleButton>& tenButton() const { return tenBtn_; }
-    bool buttonsTakeTaps() const;
-    size_t blockCount() const { return blocks_.size(); }
-    double blockTop(size_t i) const;
-    double blockHeight(size_t i) const;
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;
@@ -93,6 +87,9 @@ class WipeOut : public BasePopBoard, private WipeOutShowing {
     void onDispose() override;
 
   private:
+    // A block's height: its head, then a row for every eight tiles.
+    static constexpr double HEAD_H = 45, ROW_H = 73;
+    static constexpr int TILES_PER_ROW = 8;
     void onLoaded(const Ref<LoadFile>& result);
     void build(const Ref<LoadFile>& result);
     void applyTenRule();

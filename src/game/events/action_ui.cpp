@@ -328,10 +328,6 @@ void ActionUI::update() {
     if (stripScroll_) stripScroll_->update();
 }
 
-bool ActionUI::goShown() const {
-    return goBtn_ && goBtn_->visible();
-}
-
 void ActionUI::onDispose() {
     if (closeBtn_) closeBtn_->removeTouchListeners();
     if (goBtn_) goBtn_->removeTouchListeners();

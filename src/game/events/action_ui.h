@@ -60,17 +60,7 @@ class ActionUI : public BasePopBoard, private ActionShowing {
     static double firstAwardX(size_t count);
     static int32_t stripDragWidth(size_t count);
 
-    // What the board shows, for tests.
-    display::Node* entryPlate(size_t index) const { return index < plates_.size() ? plates_[index].get() : nullptr; }
-    display::Node* goButton() const { return goBtn_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    bool goShown() const;
-    size_t awardIcons() const { return awardIcons_.size(); }
-    const Ref<GBitmap>& awardIcon(size_t i) const { return awardIcons_[i]; }
-    display::Node* countPlate(size_t i) const { return i < countPlates_.size() ? countPlates_[i].get() : nullptr; }
-    display::Node* countText(size_t i) const { return i < counts_.size() ? counts_[i].get() : nullptr; }
-    ScrollController* list() const { return listScroll_.get(); }
-    ScrollHorizontal* strip() const { return stripScroll_.get(); }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

@@ -144,26 +144,6 @@ void ActivitiesUIView::buildCard(size_t index, bool open, const std::string& nam
     cards_.push_back(std::move(card));
 }
 
-std::string ActivitiesUIView::countLine(size_t card) const {
-    return card < cards_.size() ? cards_[card].count->text() : "";
-}
-
-double ActivitiesUIView::rowX() const {
-    return row_ ? row_->x() : 0;
-}
-
-double ActivitiesUIView::rowDrawnWidth() const {
-    return row_ ? row_->width() : 0;
-}
-
-bool ActivitiesUIView::leftArrowShown() const {
-    return leftArrow_ && leftArrow_->visible();
-}
-
-bool ActivitiesUIView::rightArrowShown() const {
-    return rightArrow_ && rightArrow_->visible();
-}
-
 void ActivitiesUIView::tapCard(size_t card) {
     if (scroll_ && scroll_->isMoving()) return;
     if (card == 0) {

@@ -52,21 +52,7 @@ class ActivitiesUIView : public BaseView, private ActivitiesShowing {
     void tapArrow(bool right);
     void tapClose();
 
-    // What the screen shows, for tests.
-    size_t cards() const { return cards_.size(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Node* arrow(bool right) const { return right ? rightArrow_.get() : leftArrow_.get(); }
-    display::Node* cardFrame(size_t card) const { return card < cards_.size() ? cards_[card].frame.get() : nullptr; }
-    display::Node* goButton(size_t card) const { return card < cards_.size() ? cards_[card].go.get() : nullptr; }
-    bool cardShowsDouble(size_t card) const { return card < cards_.size() && cards_[card].doubleBadge != nullptr; }
-    std::string countLine(size_t card) const;
-    size_t descriptionLineCount(size_t card) const { return card < cards_.size() ? cards_[card].lines.size() : 0; }
-    double rowX() const;
-    // The row's drawn width, which the scroll area pages against.
-    double rowDrawnWidth() const;
-    double rowWidth() const { return static_cast<double>(cards_.size()) * CARD_PITCH; }
-    bool leftArrowShown() const;
-    bool rightArrowShown() const;
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;
@@ -76,6 +62,7 @@ class ActivitiesUIView : public BaseView, private ActivitiesShowing {
     void onDispose() override;
 
   private:
+    double rowWidth() const { return static_cast<double>(cards_.size()) * CARD_PITCH; }
     void build();
     void buildCard(size_t index, bool open, const std::string& name, const std::string& count,
                    const std::vector<std::string>& lines, bool boss, bool showDouble);

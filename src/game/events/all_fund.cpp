@@ -310,27 +310,3 @@ void AllFund::dispose() {
     curTabIndex = 0;
     lastTabIndex = -1;
 }
-
-display::Node* AllFund::buyButton() const {
-    return buy_ && buy_->visible() ? buy_.get() : nullptr;
-}
-
-display::Node* AllFund::claimButton(size_t row) const {
-    return row < rows_.size() ? rows_[row].claim.get() : nullptr;
-}
-
-bool AllFund::stampShown(size_t row) const {
-    return row < rows_.size() && rows_[row].stamp != nullptr;
-}
-
-size_t AllFund::rewardCount(size_t row) const {
-    return row < rows_.size() ? rows_[row].rewards.size() : 0;
-}
-
-TaskAwardElement* AllFund::reward(size_t row, size_t i) const {
-    return i < rewardCount(row) ? rows_[row].rewards[i].get() : nullptr;
-}
-
-bool AllFund::ballShown(int inner) const {
-    return built_ && inner >= 0 && inner < 2 && balls_[inner]->visible();
-}

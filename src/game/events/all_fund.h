@@ -49,19 +49,7 @@ class AllFund {
     void rightDispose();
     void dispose();
 
-    // What the tab shows, for tests.
-    bool built() const { return built_; }
-    GTabButton* tabStrip() const { return strip_.get(); }
-    display::Node* buyButton() const;
-    const std::string& countShown() const { return countShown_; }
-    size_t rowCount() const { return rows_.size(); }
-    display::Node* claimButton(size_t row) const;
-    bool stampShown(size_t row) const;
-    size_t rewardCount(size_t row) const;
-    TaskAwardElement* reward(size_t row, size_t i) const;
-    bool ballShown(int inner) const;
-    ScrollController* list() const { return scroll_.get(); }
-    int32_t listHeight() const { return listHeight_; }
+    friend struct TestAccess;
 
   private:
     struct Row {

@@ -33,11 +33,7 @@ class CheckpointTip : public BasePopBoard, private CheckpointShowing {
     void tapDifficulty(size_t index);
     static std::string attemptsLine(const DifficultyList& list);
 
-    // What the picker shows, for tests.
-    size_t buttons() const { return buttons_.size(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Node* button(size_t i) const { return i < buttons_.size() ? buttons_[i].get() : nullptr; }
-    display::Node* lock(size_t i) const { return i < locks_.size() ? locks_[i].get() : nullptr; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

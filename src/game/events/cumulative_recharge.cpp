@@ -159,19 +159,3 @@ void CumulativeRecharge::dispose() {
 bool CumulativeRecharge::shown(const Ref<GBitmapSimpleButton>& button) {
     return button && button->visible();
 }
-
-display::Node* CumulativeRecharge::claimButton(size_t row) const {
-    return row < rows_.size() && shown(rows_[row].claim) ? rows_[row].claim.get() : nullptr;
-}
-
-display::Node* CumulativeRecharge::rechargeButton(size_t row) const {
-    return row < rows_.size() && shown(rows_[row].recharge) ? rows_[row].recharge.get() : nullptr;
-}
-
-bool CumulativeRecharge::stampShown(size_t row) const {
-    return row < rows_.size() && rows_[row].stamp->visible();
-}
-
-TaskAwardElement* CumulativeRecharge::reward(size_t row, size_t i) const {
-    return row < rows_.size() && i < rows_[row].rewards.size() ? rows_[row].rewards[i].get() : nullptr;
-}

@@ -31,17 +31,7 @@ class CumulativeRecharge {
     void rightDispose();
     void dispose();
 
-    // What the tab shows, for tests.
-    bool built() const { return built_; }
-    size_t rowCount() const { return rows_.size(); }
-    display::Node* claimButton(size_t row) const;
-    display::Node* rechargeButton(size_t row) const;
-    bool stampShown(size_t row) const;
-    const std::string& amountShown(size_t row) const { return rows_[row].amount; }
-    size_t rewardCount(size_t row) const { return rows_[row].rewards.size(); }
-    TaskAwardElement* reward(size_t row, size_t i) const;
-    ScrollController* list() const { return scroll_.get(); }
-    int32_t listHeight() const { return listHeight_; }
+    friend struct TestAccess;
 
   private:
     struct Row {

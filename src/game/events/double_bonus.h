@@ -18,9 +18,7 @@ class DoubleBonus {
     void init(SplendidActivitiesTip& container);
     void dispose();
 
-    // What the tab shows, for tests.
-    const Ref<GTextField>& text() const { return text_; }
-    const Ref<GBitmap>& banner() const { return banner_; }
+    friend struct TestAccess;
 
   private:
     void build();

@@ -128,23 +128,3 @@ void EverydayRecharge::dispose() {
 bool EverydayRecharge::shown(const Ref<GBitmapSimpleButton>& button) {
     return button && button->visible();
 }
-
-display::Node* EverydayRecharge::claimButton(int row) const {
-    return shown(rows_[row].claim) ? rows_[row].claim.get() : nullptr;
-}
-
-display::Node* EverydayRecharge::rechargeButton(int row) const {
-    return shown(rows_[row].recharge) ? rows_[row].recharge.get() : nullptr;
-}
-
-display::Node* EverydayRecharge::buyButton() const {
-    return shown(buy_) ? buy_.get() : nullptr;
-}
-
-size_t EverydayRecharge::rewardCount(int row) const {
-    return rows_[row].rewards.size();
-}
-
-TaskAwardElement* EverydayRecharge::reward(int row, size_t i) const {
-    return i < rows_[row].rewards.size() ? rows_[row].rewards[i].get() : nullptr;
-}

@@ -29,13 +29,7 @@ class EverydayRecharge {
     void updateBtn(int row);
     void dispose();
 
-    // What the tab shows, for tests.
-    bool built() const { return built_; }
-    display::Node* claimButton(int row) const;
-    display::Node* rechargeButton(int row) const;
-    display::Node* buyButton() const;
-    size_t rewardCount(int row) const;
-    TaskAwardElement* reward(int row, size_t i) const;
+    friend struct TestAccess;
 
   private:
     struct Row {

@@ -224,15 +224,6 @@ void QianDaoTip::CongXinPaiLie(size_t index) {
     bake();
 }
 
-size_t QianDaoTip::shownRows() const {
-    return static_cast<size_t>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.shown; }));
-}
-
-std::optional<double> QianDaoTip::rowTop(size_t index) const {
-    if (index >= rows_.size() || !rows_[index].shown) return std::nullopt;
-    return rows_[index].panel->y();
-}
-
 void QianDaoTip::LingQuCHandler() {
     if (scroll_->isMoving()) return;
     ExerciseHandler::getInstance().sendGetQian(claimCode_);

@@ -52,17 +52,7 @@ class QianDaoTip : public BasePopBoard, private QianDaoShowing {
     void UpdataQianDao(int32_t code);
     void CongXinPaiLie(size_t index);
 
-    // What the board shows, for tests.
-    size_t shownRows() const;
-    // The top of the row of entry i, or nothing when it is not shown.
-    std::optional<double> rowTop(size_t index) const;
-    double markerTop() const { return markerTop_; }
-    display::Node* claimButton() const { return claimBtn_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    int32_t dragHeight() const { return dragHeight_; }
-    ScrollController* list() const { return scroll_.get(); }
-    const Ref<display::Container>& dayNumber(size_t row) const { return rows_[row].digits; }
-    const Ref<GBitmap>& dayLabel(size_t row) const { return rows_[row].label; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

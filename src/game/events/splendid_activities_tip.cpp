@@ -185,14 +185,6 @@ void SplendidActivitiesTip::toRecharge() {
     shop.SendCheckCharge();
 }
 
-display::Node* SplendidActivitiesTip::tabButton(size_t i) const {
-    return i < tabs_.size() ? tabs_[i].button.get() : nullptr;
-}
-
-bool SplendidActivitiesTip::ballShown(size_t i) const {
-    return i < tabs_.size() && tabs_[i].button->tipShown();
-}
-
 void SplendidActivitiesTip::showOverHandler() {
     kit::onTap(*closeBtn_, [this] { hide(); });
     for (size_t i = 0; i < tabs_.size(); ++i) {

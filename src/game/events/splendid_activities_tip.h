@@ -68,12 +68,7 @@ class SplendidActivitiesTip : public BasePopBoard, private SplendidShowing {
     // A tap on tab i, also on the tab shown: its content is built anew.
     void tabTap(int32_t index);
 
-    // What the panel shows, for tests.
-    size_t tabCount() const { return tabs_.size(); }
-    display::Node* tabButton(size_t i) const;
-    bool ballShown(size_t i) const;
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    bool built() const { return built_; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

@@ -53,12 +53,7 @@ class ExploreBossView : public DataView<ExploreBossState>, private ExploreBossSh
     void tapBack();
     void tapFight();
 
-    // What the screen shows, for tests.
-    bool fightShown() const { return fightBtn_ && fightBtn_->visible(); }
-    bool finishedShown() const { return finished_ != nullptr; }
-    size_t layerDigits() const { return digits_.size(); }
-    std::string layerText() const { return layerText_; }
-    int32_t figureID() const { return figureID_; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

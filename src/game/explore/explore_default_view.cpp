@@ -347,12 +347,6 @@ void ExploreDefaultView::setTeamIcon(int index) {
     }
 }
 
-size_t ExploreDefaultView::heroIcons(int index) const {
-    if (index < 0 || index >= REGIONS) return 0;
-    const RegionParts& r = regions_[static_cast<size_t>(index)];
-    return r.icons ? static_cast<size_t>(r.icons->numChildren()) : 0;
-}
-
 void ExploreDefaultView::setBtn(int index) {
     if (index < 0 || index >= REGIONS || static_cast<size_t>(index) >= data.jungle.size()) return;
     ExplorePetTip::getInstance().dispose();
@@ -452,36 +446,6 @@ void ExploreDefaultView::update() {
             r.countdown->setText("");
         }
     }
-}
-
-// ---- what tests read
-
-const GSimpleButton* ExploreDefaultView::regionButton(int index) const {
-    if (index < 0 || index >= REGIONS) return nullptr;
-    return regions_[static_cast<size_t>(index)].button.get();
-}
-
-std::string ExploreDefaultView::countdownText(int index) const {
-    if (index < 0 || index >= REGIONS) return "";
-    const RegionParts& r = regions_[static_cast<size_t>(index)];
-    return r.countdown ? r.countdown->text() : "";
-}
-
-bool ExploreDefaultView::regionTextShown(int index) const {
-    if (index < 0 || index >= REGIONS) return false;
-    const RegionParts& r = regions_[static_cast<size_t>(index)];
-    return r.text && r.text->visible() && !r.text->text().empty();
-}
-
-bool ExploreDefaultView::exploringShown(int index) const {
-    if (index < 0 || index >= REGIONS) return false;
-    const RegionParts& r = regions_[static_cast<size_t>(index)];
-    return r.exploring && r.exploring->visible();
-}
-
-bool ExploreDefaultView::doubleShown(int index) const {
-    if (index < 0 || index >= REGIONS) return false;
-    return regions_[static_cast<size_t>(index)].doubled != nullptr;
 }
 
 // ---- closing

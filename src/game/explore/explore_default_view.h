@@ -87,18 +87,7 @@ class ExploreDefaultView : public DataView<ExploreRecord> {
     void tapHelp();
     void tapClose();
 
-    // What the screen shows, for tests.
-    const GSimpleButton* regionButton(int index) const;
-    std::string countdownText(int index) const;
-    bool regionTextShown(int index) const;
-    bool exploringShown(int index) const;
-    bool doubleShown(int index) const;
-    bool lockShown() const { return lockCover_ != nullptr; }
-    const display::Node* lockCover() const { return lockCover_.get(); }
-    size_t heroIcons(int index) const;
-    std::string layerText() const { return layerText_; }
-    const display::Node* layerBossButton() const { return bossBtn_.get(); }
-    const display::Node* helpButton() const { return helpBtn_.get(); }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

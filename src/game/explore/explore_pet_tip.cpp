@@ -239,16 +239,6 @@ void ExplorePetTip::startExplore() {
     view.setBtn(exploreID);
 }
 
-std::vector<int32_t> ExplorePetTip::shownCodes() const {
-    return content_ ? rowCodes_ : std::vector<int32_t>{};
-}
-
-std::vector<bool> ExplorePetTip::selected() const {
-    std::vector<bool> on;
-    for (const Ref<GSelectButton>& t : functionBtn) on.push_back(t->isSelected);
-    return on;
-}
-
 void ExplorePetTip::showOverHandler() {
     kit::onTap(*startBtn_, [this] { tapStart(); });
     initLoadOver();

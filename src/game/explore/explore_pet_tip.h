@@ -51,15 +51,7 @@ class ExplorePetTip : public MoveBoard {
     // A toggle's change, by row.
     void tapToggle(size_t row);
 
-    // What the picker shows, for tests.
-    std::vector<int32_t> shownCodes() const;
-    std::vector<bool> selected() const;
-    // The list still moves after a drag; taps wait for it.
-    bool scrolling() const;
-    const display::Node* startButton() const { return startBtn_.get(); }
-    const display::Node* toggle(size_t row) const {
-        return row < functionBtn.size() ? functionBtn[row].get() : nullptr;
-    }
+    friend struct TestAccess;
 
     void showOverHandler() override;
     void update() override;
@@ -68,6 +60,8 @@ class ExplorePetTip : public MoveBoard {
     void onDispose() override;
 
   private:
+    // The list still moves after a drag; taps wait for it.
+    bool scrolling() const;
     void build();
     void buildRow(display::Container& content, const HeroRecord& hero, double y);
     void disposeRows();

@@ -219,19 +219,6 @@ void ExploreRewardTips::update() {
     line_->setVisible(true);
 }
 
-std::string ExploreRewardTips::cellCount(size_t index) const {
-    if (index >= cells_.size()) return "";
-    return counts_[index] ? counts_[index]->text() : "";
-}
-
-double ExploreRewardTips::cellY(size_t index) const {
-    return index < cells_.size() ? cells_[index]->y() : -1;
-}
-
-double ExploreRewardTips::lineY() const {
-    return line_ ? line_->y() : -1;
-}
-
 void ExploreRewardTips::onDispose() {
     pictures_.dispose();
     disposeGrid();

@@ -45,14 +45,7 @@ class ExploreRewardTips : public MoveBoard {
 
     void tapCollect();
 
-    // What the board shows, for tests.
-    size_t cells() const { return cells_.size(); }
-    // The count under a cell, "" for none.
-    std::string cellCount(size_t index) const;
-    double cellY(size_t index) const;
-    double lineY() const;
-    double contentHeight() const { return contentH_; }
-    const display::Node* collectButton() const { return collectBtn_.get(); }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

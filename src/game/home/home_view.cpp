@@ -305,14 +305,6 @@ void HomeView::setExplorerRedBall() {
     }
 }
 
-bool HomeView::exploreDotShown() const {
-    return exploreBtn && exploreBtn->tipShown();
-}
-
-display::Node* HomeView::bindButton() const {
-    return bindPhoneBtn.get();
-}
-
 void HomeView::hideBindBtn() {
     TitleUI::getInstance().data.isShowMobileBind = false;
     if (!initLoadFinished || !bindPhoneBtn) return;

@@ -85,19 +85,14 @@ class HomeView : public BaseView, private HomeShowing {
     bool guideExplore();
     void openAttribute() {}
 
-    // What the tests read.
-    int figureCount() const { return static_cast<int>(owners.size()); }
-    int shadowCount() const { return static_cast<int>(owners_shadow.size()); }
-    display::Node* figure(int index) const;
-    bool bubbleShown() const;
-    std::string bubbleText() const;
-    bool exploreDotShown() const;
-    display::Node* bindButton() const;
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;
 
   private:
+    int figureCount() const { return static_cast<int>(owners.size()); }
+    display::Node* figure(int index) const;
     void loadComHandler(const Ref<LoadFile>& result);
     void build();
     Ref<GTexture> picture(const std::string& url, const std::string& atlas = "") const;

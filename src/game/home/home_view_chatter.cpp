@@ -77,11 +77,3 @@ void HomeView::removeTalk() {
     if (talkBg) talkBg->setVisible(false);
     if (heroTalk) heroTalk->setText("");
 }
-
-bool HomeView::bubbleShown() const {
-    return talkBg && talkBg->visible();
-}
-
-std::string HomeView::bubbleText() const {
-    return heroTalk ? heroTalk->text() : std::string();
-}

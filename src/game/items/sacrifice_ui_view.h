@@ -57,12 +57,8 @@ class SacrificeUIView : public BaseView {
     // The icon of the first target in the list, for a tap; null before the list is built.
     display::Node* firstTargetIcon() const { return grid_ && grid_->numChildren() > 0 ? grid_->childAt(0) : nullptr; }
     bool guideFinOk() const { return initLoadFinished; }
-    // The selected target's name and frame, for tests.
-    const GTextField* targetName() const { return targetName_.get(); }
-    // The three lines of the left half while no target is chosen.
-    const std::vector<Ref<GTextField>>& hintLines() const { return hintLines_; }
-    const GBitmap* targetFrame() const { return targetFrame_.get(); }
     bool guideChickOne();
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

@@ -40,20 +40,13 @@ class RechargeView : public DataView<RechargeList> {
     void tapVip();
     void tapClose();
 
-    // What stands on screen, for tests.
+    // What a card shows.
     struct Card {
         int32_t getId = 0;
         Ref<GBitmap> background;
         Ref<GTextField> title, second, bonus, limit;
     };
-    const std::vector<Card>& cards() const { return cards_; }
-    ScrollController* list() const { return scroll_.get(); }
-    const Ref<GSimpleButton>& vipButton() const { return vipBtn_; }
-    const std::vector<Ref<GBitmap>>& rewardIcons() const { return rewardIcons_; }
-    display::Node* strip() const { return strip_.get(); }
-    GProgressBar* progressBar() const { return bar_.get(); }
-    display::Node* barFrame() const { return barFrame_.get(); }
-    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

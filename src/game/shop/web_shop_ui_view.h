@@ -44,18 +44,12 @@ class WebShopUIView : public DataView<ShopList> {
     void tapHelp();
     void tapClose();
 
-    // What a cell shows, for tests.
+    // What a cell shows.
     struct Cell {
         Ref<GBitmap> background, mark, icon, priceImage;
         Ref<GTextField> name, priceLabel, price, description;
     };
-    const std::vector<Cell>& cells() const { return cells_; }
-    ScrollController* grid() const { return scroll_.get(); }
-    bool showsStrip() const { return strip_ != nullptr; }
-    const Ref<GBitmap>& strip() const { return strip_; }
-    const std::vector<Ref<GBitmap>>& awardIcons() const { return awardIcons_; }
-    // 0 the world-boss coin, 1 the purification coin.
-    const Ref<GBitmap>& coinIcon(int which) const { return which == 0 ? bossIcon_ : purifyIcon_; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

@@ -190,12 +190,6 @@ void ClearUpView::setReward() {
     }
 }
 
-std::vector<double> ClearUpView::rewardXs() const {
-    std::vector<double> xs;
-    for (const Ref<GBitmap>& icon : rewardIcons_) xs.push_back(icon->x());
-    return xs;
-}
-
 void ClearUpView::tapReward(size_t index) {
     if (index >= data.reward.size()) return;
     DataConfig::getEquipByCode(data.reward[index]->id);

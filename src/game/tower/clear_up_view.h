@@ -72,16 +72,7 @@ class ClearUpView : public DataView<ClearUpState>, private ClearUpShowing {
     void tapAction();
     void tapReward(size_t index);
 
-    // What the screen shows, for tests.
-    std::string actionLabel() const { return actionLabel_; }
-    const Ref<GSimpleButton>& actionButton() const { return actionBtn_; }
-    const Ref<GSimpleButton>& fightButton() const { return fightBtn_; }
-    // The floors of the four strip pictures (left, centre, right, beyond), 0 for an empty one.
-    std::array<int32_t, 4> stripFloors() const { return stripFloors_; }
-    const std::array<Ref<GBitmap>, 4>& stripPictures() const { return strip_; }
-    bool sliding() const { return slideBegun_ || slidePending(); }
-    std::string plateText() const { return plateText_; }
-    std::vector<double> rewardXs() const;
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

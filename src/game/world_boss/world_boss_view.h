@@ -89,12 +89,7 @@ class WorldBossView : public DataView<WorldBossState>, private WorldBossShowing 
     void tapReward();
     void tapFight();
 
-    // What the screen shows, for tests.
-    const Ref<GSimpleButton>& fightButton() const { return fightBtn_; }
-    const Ref<GProgressBar>& lifeBar() const { return lifeBar_; }
-    int32_t figureID() const { return figureID_; }
-    const Ref<GBitmap>& timerBand() const { return timerBand_; }
-    const Ref<GTextField>& row(int r) const { return rows_[static_cast<size_t>(r)]; }
+    friend struct TestAccess;
 
     void toInit() override;
     void showOverHandler() override;

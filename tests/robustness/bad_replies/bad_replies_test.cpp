@@ -40,6 +40,7 @@
 #include "home/home_journey.h"
 #include "robustness/bad_replies/bad_reply_mutations.h"
 #include "sandbox/request_table.h"
+#include "support/test_access.h"
 
 // ---- one block larger than any file or texture of the game, while armed, is refused and recorded
 namespace badreplies {
@@ -167,7 +168,7 @@ class BadReplies : public HomeJourney {
         tapButton(B::Activities, "the activity button");
         ActivitiesUIView& activities = ActivitiesUIView::getInstance();
         until([&] { return current(activities) && activities.initLoadFinished; }, "the activity screen");
-        tapNode(activities.cardFrame(0), "the world boss card");
+        tapNode(TestAccess::cardFrame(activities, 0), "the world boss card");
         until([] { return WorldBossView::getInstance().initLoadFinished; }, "the world boss screen");
         waitMs(300);
         for (const char* picture : {"icon2_worldBoss.png", "icon4_worldBoss.png"}) {
@@ -197,7 +198,7 @@ class BadReplies : public HomeJourney {
         tapNode(*map.stageTiles().front(), "the first stage tile");
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
-        tapNode(*TalkUI2::getInstance().fightButton(), "the board's fight button");
+        tapNode(*TestAccess::fightButton(TalkUI2::getInstance()), "the board's fight button");
         until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen");
         frames(40);
         server().onSend = nullptr;

@@ -49,6 +49,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/bar_buttons.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -154,7 +155,8 @@ class SteadyCounts : public VeteranJourney {
             if (TalkUI::getInstance().initLoadFinished) {
                 waitMs(350);  // a tap inside the first 300 ms does not close the board
                 TalkUI& talk = TalkUI::getInstance();
-                if (talk.initLoadFinished) tapText(talk.shownPages().talk[static_cast<size_t>(talk.pageIndex)].desp);
+                if (talk.initLoadFinished)
+                    tapText(TestAccess::shownPages(talk).talk[static_cast<size_t>(talk.pageIndex)].desp);
             } else {
                 frame();
             }

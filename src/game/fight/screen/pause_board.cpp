@@ -127,11 +127,6 @@ void PauseBoard::showOverHandler() {
     initLoadOver();
 }
 
-bool PauseBoard::switchOn(int index) const {
-    const Ref<GSelectButton>& s = switches_[static_cast<size_t>(index)];
-    return s && s->isSelected;
-}
-
 void PauseBoard::tapSwitch(int index) {
     if (!initLoadFinished || index < 0 || index > 3) return;
     flip(index);

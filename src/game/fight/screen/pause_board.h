@@ -41,16 +41,15 @@ class PauseBoard : public BasePopBoard {
     void showOverHandler() override;
     void hideOverHandler(int code) override;
 
-    // What the board shows and does, for tests and the tutorial.
-    bool switchOn(int index) const;
-    void tapSwitch(int index);
-    void tapResume() { hide(CODE_RESUME); }
-    void tapGiveUp() { hide(CODE_GIVE_UP); }
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;
 
   private:
+    void tapSwitch(int index);
+    void tapResume() { hide(CODE_RESUME); }
+    void tapGiveUp() { hide(CODE_GIVE_UP); }
     void onLoaded(const Ref<LoadFile>& result);
     void build(const Ref<LoadFile>& result);
     void writeFlags();

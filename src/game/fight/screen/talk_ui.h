@@ -53,8 +53,7 @@ class TalkUI : public DataBoard<TalkRecord>, private TalkShowing {
     int outsideTapCode() const override { return 0; }
 
     static std::string portraitUrl(int32_t imageID);
-    // The page shown, for tests and the tutorial.
-    const TalkRecord& shownPages() const { return pages_; }
+    friend struct TestAccess;
 
   protected:
     void onDispose() override;

@@ -1,0 +1,456 @@
+#pragma once
+// The one way tests read what a screen keeps private and the scene does not show as such (its state, a control
+// to tap, a part's place). Each class that tests read declares `friend struct TestAccess;`; what the scene shows
+// as text or pictures is read through `shows`, `textOf` and scene_texts.h instead.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/screens/top_ui.h"
+#include "framework/widgets/g_select_button.h"
+#include "framework/widgets/scroll_controller.h"
+#include "game/arena/hight_ladder_rank_ui_view.h"
+#include "game/camp_war/country_buy_tip.h"
+#include "game/camp_war/country_map.h"
+#include "game/camp_war/one_country_pk.h"
+#include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/talk_ui2.h"
+#include "game/campaign/up_level_ui.h"
+#include "game/campaign/wipe_out.h"
+#include "game/events/action_ui.h"
+#include "game/events/activities_ui_view.h"
+#include "game/events/all_fund.h"
+#include "game/events/checkpoint_tip.h"
+#include "game/events/cumulative_recharge.h"
+#include "game/events/double_bonus.h"
+#include "game/events/everyday_recharge.h"
+#include "game/events/qian_dao_tip.h"
+#include "game/events/splendid_activities_tip.h"
+#include "game/explore/explore_boss_view.h"
+#include "game/explore/explore_default_view.h"
+#include "game/explore/explore_pet_tip.h"
+#include "game/explore/explore_reward_tips.h"
+#include "game/fight/screen/pause_board.h"
+#include "game/fight/screen/talk_ui.h"
+#include "game/home/home_view.h"
+#include "game/items/sacrifice_ui_view.h"
+#include "game/login/pre_to_net_manager.h"
+#include "game/shop/recharge_view.h"
+#include "game/shop/web_shop_ui_view.h"
+#include "game/tower/clear_up_view.h"
+#include "game/world_boss/world_boss_view.h"
+
+struct TestAccess {
+    // TopUI
+    static const Ref<GSimpleButton>& leftButton(const TopUI& v) { return v.leftBtn_; }
+    static const Ref<GSimpleButton>& rightButton(const TopUI& v) { return v.rightBtn_; }
+    static const Ref<GTextField>& bodyField(const TopUI& v) { return v.body_; }
+    static const Ref<GSprite>& content(const TopUI& v) { return v.content_; }
+    static double frameWidth(const TopUI& v) { return v.frameW_; }
+    static double frameHeight(const TopUI& v) { return v.frameH_; }
+
+    // PauseBoard
+    static bool switchOn(const PauseBoard& v, int index) {
+        const Ref<GSelectButton>& s = v.switches_[static_cast<size_t>(index)];
+        return s && s->isSelected;
+    }
+
+    // TalkUI: the dialogue as it was opened.
+    static const TalkRecord& shownPages(const TalkUI& v) { return v.pages_; }
+
+    // PreToNetManager: the replies' bodies.
+    static void onAnnouncement(PreToNetManager& v, const std::string& body) { v.onAnnouncement(body); }
+    static void onFeedBack(PreToNetManager& v, const std::string& body) { v.onFeedBack(body); }
+
+    // WorldBossView
+    static const Ref<GSimpleButton>& fightButton(const WorldBossView& v) { return v.fightBtn_; }
+    static const Ref<GProgressBar>& lifeBar(const WorldBossView& v) { return v.lifeBar_; }
+    static int32_t figureID(const WorldBossView& v) { return v.figureID_; }
+    static const Ref<GBitmap>& timerBand(const WorldBossView& v) { return v.timerBand_; }
+    static const Ref<GTextField>& row(const WorldBossView& v, int r) { return v.rows_[static_cast<size_t>(r)]; }
+
+    // TalkUI2
+    static bool hasSweepPanel(const TalkUI2& v) { return v.sweepBtn_ != nullptr; }
+    static int rewardIcons(const TalkUI2& v) { return static_cast<int>(v.rewardIcons_.size()); }
+    static display::Node* rewardIcon(const TalkUI2& v, size_t i) {
+        return i < v.rewardIcons_.size() ? v.rewardIcons_[i].get() : nullptr;
+    }
+    static const Ref<GBitmapSimpleButton>& fightButton(const TalkUI2& v) { return v.fightBtn_; }
+    static const Ref<GBitmapSimpleButton>& resetButton(const TalkUI2& v) { return v.resetBtn_; }
+    static const Ref<GBitmap>& closeButton(const TalkUI2& v) { return v.closeBtn_; }
+
+    // UpLevelUI
+    static bool goButtonShown(const UpLevelUI& v) { return v.goBtn_ && v.goBtn_->visible(); }
+    static bool confirmShown(const UpLevelUI& v) { return v.confirmBtn_ && v.confirmBtn_->visible(); }
+    static const Ref<GBitmapSimpleButton>& goButton(const UpLevelUI& v) { return v.goBtn_; }
+    static const Ref<GBitmapSimpleButton>& confirmButton(const UpLevelUI& v) { return v.confirmBtn_; }
+    static int32_t builtFeature(const UpLevelUI& v) { return v.builtModelCode_; }
+    static double rewardExtent(const UpLevelUI& v) { return v.rewardExtent_; }
+    static const Ref<GBitmap>& lightBurst(const UpLevelUI& v) { return v.light_; }
+    static size_t rewardIcons(const UpLevelUI& v) { return v.rewardIcons_.size(); }
+    // Whether the first reward lies whole inside the area's clip.
+    static bool firstRewardWhole(const UpLevelUI& v) {
+        if (v.rewardIcons_.empty() || !v.rewardArea_) return false;
+        const display::Rect icon = v.rewardIcons_[0]->boundsIn(v.rewardArea_.get());
+        return icon.x >= 0 && icon.right() <= v.rewardArea_->listWidth;
+    }
+    static double rewardX(const UpLevelUI& v, size_t i) {
+        return i < v.rewardIcons_.size() ? v.rewardIcons_[i]->x() : 0;
+    }
+    static double rewardY(const UpLevelUI& v, size_t i) {
+        return i < v.rewardIcons_.size() ? v.rewardIcons_[i]->y() : 0;
+    }
+
+    // FightWorldMapView
+    static const Ref<GBitmap>& currentMarker(const FightWorldMapView& v) { return v.fightImg; }
+    static const Ref<GBitmap>& chest(const FightWorldMapView& v) { return v.reward; }
+    // The tab of a kind: 0 normal, 1 hard.
+    static const Ref<GSprite>& tab(const FightWorldMapView& v, int32_t kind) {
+        return kind == FightWorldMapView::TYPE_BASE ? v.genBtn : v.hardBtn;
+    }
+    static bool chestPulsing(const FightWorldMapView& v) { return v.rewardController != nullptr; }
+
+    // WipeOut
+    static const Ref<GSimpleButton>& onceButton(const WipeOut& v) { return v.onceBtn_; }
+    static const Ref<GSimpleButton>& tenButton(const WipeOut& v) { return v.tenBtn_; }
+    static bool buttonsTakeTaps(const WipeOut& v) { return v.onceBtn_ && v.onceBtn_->mouseEnabled(); }
+    static size_t blockCount(const WipeOut& v) { return v.blocks_.size(); }
+    static double blockTop(const WipeOut& v, size_t i) { return i < v.blocks_.size() ? v.blocks_[i].sprite->y() : 0; }
+    static double blockHeight(const WipeOut& v, size_t i) {
+        if (i >= v.blocks_.size()) return 0;
+        const size_t rows =
+            std::max<size_t>(1, (v.blocks_[i].tiles + WipeOut::TILES_PER_ROW - 1) / WipeOut::TILES_PER_ROW);
+        return WipeOut::HEAD_H + WipeOut::ROW_H * static_cast<double>(rows);
+    }
+
+    // CheckpointTip
+    static size_t buttons(const CheckpointTip& v) { return v.buttons_.size(); }
+    static display::Node* closeButton(const CheckpointTip& v) { return v.closeBtn_.get(); }
+    static display::Node* button(const CheckpointTip& v, size_t i) {
+        return i < v.buttons_.size() ? v.buttons_[i].get() : nullptr;
+    }
+    static display::Node* lock(const CheckpointTip& v, size_t i) {
+        return i < v.locks_.size() ? v.locks_[i].get() : nullptr;
+    }
+
+    // SplendidActivitiesTip
+    static size_t tabCount(const SplendidActivitiesTip& v) { return v.tabs_.size(); }
+    static display::Node* tabButton(const SplendidActivitiesTip& v, size_t i) {
+        return i < v.tabs_.size() ? v.tabs_[i].button.get() : nullptr;
+    }
+    static bool ballShown(const SplendidActivitiesTip& v, size_t i) {
+        return i < v.tabs_.size() && v.tabs_[i].button->tipShown();
+    }
+    static display::Node* closeButton(const SplendidActivitiesTip& v) { return v.closeBtn_.get(); }
+    static bool built(const SplendidActivitiesTip& v) { return v.built_; }
+
+    // EverydayRecharge
+    static bool built(const EverydayRecharge& v) { return v.built_; }
+    static display::Node* claimButton(const EverydayRecharge& v, int row) {
+        return EverydayRecharge::shown(v.rows_[row].claim) ? v.rows_[row].claim.get() : nullptr;
+    }
+    static display::Node* rechargeButton(const EverydayRecharge& v, int row) {
+        return EverydayRecharge::shown(v.rows_[row].recharge) ? v.rows_[row].recharge.get() : nullptr;
+    }
+    static display::Node* buyButton(const EverydayRecharge& v) {
+        return EverydayRecharge::shown(v.buy_) ? v.buy_.get() : nullptr;
+    }
+    static size_t rewardCount(const EverydayRecharge& v, int row) { return v.rows_[row].rewards.size(); }
+    static TaskAwardElement* reward(const EverydayRecharge& v, int row, size_t i) {
+        return i < v.rows_[row].rewards.size() ? v.rows_[row].rewards[i].get() : nullptr;
+    }
+
+    // CumulativeRecharge
+    static bool built(const CumulativeRecharge& v) { return v.built_; }
+    static size_t rowCount(const CumulativeRecharge& v) { return v.rows_.size(); }
+    static display::Node* claimButton(const CumulativeRecharge& v, size_t row) {
+        return row < v.rows_.size() && CumulativeRecharge::shown(v.rows_[row].claim) ? v.rows_[row].claim.get()
+                                                                                     : nullptr;
+    }
+    static display::Node* rechargeButton(const CumulativeRecharge& v, size_t row) {
+        return row < v.rows_.size() && CumulativeRecharge::shown(v.rows_[row].recharge) ? v.rows_[row].recharge.get()
+                                                                                        : nullptr;
+    }
+    static bool stampShown(const CumulativeRecharge& v, size_t row) {
+        return row < v.rows_.size() && v.rows_[row].stamp->visible();
+    }
+    static const std::string& amountShown(const CumulativeRecharge& v, size_t row) { return v.rows_[row].amount; }
+    static size_t rewardCount(const CumulativeRecharge& v, size_t row) { return v.rows_[row].rewards.size(); }
+    static TaskAwardElement* reward(const CumulativeRecharge& v, size_t row, size_t i) {
+        return row < v.rows_.size() && i < v.rows_[row].rewards.size() ? v.rows_[row].rewards[i].get() : nullptr;
+    }
+    static ScrollController* list(const CumulativeRecharge& v) { return v.scroll_.get(); }
+    static int32_t listHeight(const CumulativeRecharge& v) { return v.listHeight_; }
+
+    // DoubleBonus
+    static const Ref<GTextField>& text(const DoubleBonus& v) { return v.text_; }
+    static const Ref<GBitmap>& banner(const DoubleBonus& v) { return v.banner_; }
+
+    // QianDaoTip
+    static size_t shownRows(const QianDaoTip& v) {
+        return static_cast<size_t>(
+            std::count_if(v.rows_.begin(), v.rows_.end(), [](const auto& r) { return r.shown; }));
+    }
+    // The top of the row of entry i, or nothing when it is not shown.
+    static std::optional<double> rowTop(const QianDaoTip& v, size_t index) {
+        if (index >= v.rows_.size() || !v.rows_[index].shown) return std::nullopt;
+        return v.rows_[index].panel->y();
+    }
+    static double markerTop(const QianDaoTip& v) { return v.markerTop_; }
+    static display::Node* claimButton(const QianDaoTip& v) { return v.claimBtn_.get(); }
+    static display::Node* closeButton(const QianDaoTip& v) { return v.closeBtn_.get(); }
+    static int32_t dragHeight(const QianDaoTip& v) { return v.dragHeight_; }
+    static ScrollController* list(const QianDaoTip& v) { return v.scroll_.get(); }
+    static const Ref<display::Container>& dayNumber(const QianDaoTip& v, size_t row) { return v.rows_[row].digits; }
+    static const Ref<GBitmap>& dayLabel(const QianDaoTip& v, size_t row) { return v.rows_[row].label; }
+
+    // AllFund
+    static bool built(const AllFund& v) { return v.built_; }
+    static GTabButton* tabStrip(const AllFund& v) { return v.strip_.get(); }
+    static display::Node* buyButton(const AllFund& v) { return v.buy_ && v.buy_->visible() ? v.buy_.get() : nullptr; }
+    static const std::string& countShown(const AllFund& v) { return v.countShown_; }
+    static size_t rowCount(const AllFund& v) { return v.rows_.size(); }
+    static display::Node* claimButton(const AllFund& v, size_t row) {
+        return row < v.rows_.size() ? v.rows_[row].claim.get() : nullptr;
+    }
+    static bool stampShown(const AllFund& v, size_t row) {
+        return row < v.rows_.size() && v.rows_[row].stamp != nullptr;
+    }
+    static size_t rewardCount(const AllFund& v, size_t row) {
+        return row < v.rows_.size() ? v.rows_[row].rewards.size() : 0;
+    }
+    static TaskAwardElement* reward(const AllFund& v, size_t row, size_t i) {
+        return i < rewardCount(v, row) ? v.rows_[row].rewards[i].get() : nullptr;
+    }
+    static bool ballShown(const AllFund& v, int inner) {
+        return v.built_ && inner >= 0 && inner < 2 && v.balls_[inner]->visible();
+    }
+    static ScrollController* list(const AllFund& v) { return v.scroll_.get(); }
+    static int32_t listHeight(const AllFund& v) { return v.listHeight_; }
+
+    // ActionUI
+    static display::Node* entryPlate(const ActionUI& v, size_t index) {
+        return index < v.plates_.size() ? v.plates_[index].get() : nullptr;
+    }
+    static display::Node* goButton(const ActionUI& v) { return v.goBtn_.get(); }
+    static display::Node* closeButton(const ActionUI& v) { return v.closeBtn_.get(); }
+    static bool goShown(const ActionUI& v) { return v.goBtn_ && v.goBtn_->visible(); }
+    static size_t awardIcons(const ActionUI& v) { return v.awardIcons_.size(); }
+    static const Ref<GBitmap>& awardIcon(const ActionUI& v, size_t i) { return v.awardIcons_[i]; }
+    static display::Node* countPlate(const ActionUI& v, size_t i) {
+        return i < v.countPlates_.size() ? v.countPlates_[i].get() : nullptr;
+    }
+    static display::Node* countText(const ActionUI& v, size_t i) {
+        return i < v.counts_.size() ? v.counts_[i].get() : nullptr;
+    }
+    static ScrollController* list(const ActionUI& v) { return v.listScroll_.get(); }
+    static ScrollHorizontal* strip(const ActionUI& v) { return v.stripScroll_.get(); }
+
+    // ActivitiesUIView
+    static size_t cards(const ActivitiesUIView& v) { return v.cards_.size(); }
+    static display::Node* closeButton(const ActivitiesUIView& v) { return v.closeBtn_.get(); }
+    static display::Node* arrow(const ActivitiesUIView& v, bool right) {
+        return right ? v.rightArrow_.get() : v.leftArrow_.get();
+    }
+    static display::Node* cardFrame(const ActivitiesUIView& v, size_t card) {
+        return card < v.cards_.size() ? v.cards_[card].frame.get() : nullptr;
+    }
+    static display::Node* goButton(const ActivitiesUIView& v, size_t card) {
+        return card < v.cards_.size() ? v.cards_[card].go.get() : nullptr;
+    }
+    static bool cardShowsDouble(const ActivitiesUIView& v, size_t card) {
+        return card < v.cards_.size() && v.cards_[card].doubleBadge != nullptr;
+    }
+    static std::string countLine(const ActivitiesUIView& v, size_t card) {
+        return card < v.cards_.size() ? v.cards_[card].count->text() : "";
+    }
+    static size_t descriptionLineCount(const ActivitiesUIView& v, size_t card) {
+        return card < v.cards_.size() ? v.cards_[card].lines.size() : 0;
+    }
+    static double rowX(const ActivitiesUIView& v) { return v.row_ ? v.row_->x() : 0; }
+    // The row's drawn width, which the scroll area pages against.
+    static double rowDrawnWidth(const ActivitiesUIView& v) { return v.row_ ? v.row_->width() : 0; }
+    static bool leftArrowShown(const ActivitiesUIView& v) { return v.leftArrow_ && v.leftArrow_->visible(); }
+    static bool rightArrowShown(const ActivitiesUIView& v) { return v.rightArrow_ && v.rightArrow_->visible(); }
+
+    // ClearUpView
+    static std::string actionLabel(const ClearUpView& v) { return v.actionLabel_; }
+    static const Ref<GSimpleButton>& actionButton(const ClearUpView& v) { return v.actionBtn_; }
+    static const Ref<GSimpleButton>& fightButton(const ClearUpView& v) { return v.fightBtn_; }
+    // The floors of the four strip pictures (left, centre, right, beyond), 0 for an empty one.
+    static std::array<int32_t, 4> stripFloors(const ClearUpView& v) { return v.stripFloors_; }
+    static const std::array<Ref<GBitmap>, 4>& stripPictures(const ClearUpView& v) { return v.strip_; }
+    static bool sliding(const ClearUpView& v) { return v.slideBegun_ || v.slidePending(); }
+    static std::string plateText(const ClearUpView& v) { return v.plateText_; }
+    static std::vector<double> rewardXs(const ClearUpView& v) {
+        std::vector<double> xs;
+        for (const Ref<GBitmap>& icon : v.rewardIcons_) xs.push_back(icon->x());
+        return xs;
+    }
+
+    // HomeView
+    static int figureCount(const HomeView& v) { return v.figureCount(); }
+    static int shadowCount(const HomeView& v) { return static_cast<int>(v.owners_shadow.size()); }
+    static display::Node* figure(const HomeView& v, int index) { return v.figure(index); }
+    static bool bubbleShown(const HomeView& v) { return v.talkBg && v.talkBg->visible(); }
+    static std::string bubbleText(const HomeView& v) { return v.heroTalk ? v.heroTalk->text() : std::string(); }
+    static bool exploreDotShown(const HomeView& v) { return v.exploreBtn && v.exploreBtn->tipShown(); }
+    static display::Node* bindButton(const HomeView& v) { return v.bindPhoneBtn.get(); }
+
+    // ExplorePetTip
+    static std::vector<int32_t> shownCodes(const ExplorePetTip& v) {
+        return v.content_ ? v.rowCodes_ : std::vector<int32_t>{};
+    }
+    static std::vector<bool> selected(const ExplorePetTip& v) {
+        std::vector<bool> on;
+        for (const Ref<GSelectButton>& t : v.functionBtn) on.push_back(t->isSelected);
+        return on;
+    }
+    static const display::Node* startButton(const ExplorePetTip& v) { return v.startBtn_.get(); }
+    static const display::Node* toggle(const ExplorePetTip& v, size_t row) {
+        return row < v.functionBtn.size() ? v.functionBtn[row].get() : nullptr;
+    }
+
+    static bool scrolling(const ExplorePetTip& v) { return v.scrolling(); }
+
+    // ExploreBossView
+    static bool fightShown(const ExploreBossView& v) { return v.fightBtn_ && v.fightBtn_->visible(); }
+    static bool finishedShown(const ExploreBossView& v) { return v.finished_ != nullptr; }
+    static size_t layerDigits(const ExploreBossView& v) { return v.digits_.size(); }
+    static std::string layerText(const ExploreBossView& v) { return v.layerText_; }
+    static int32_t figureID(const ExploreBossView& v) { return v.figureID_; }
+
+    // ExploreDefaultView
+    static const GSimpleButton* regionButton(const ExploreDefaultView& v, int index) {
+        if (index < 0 || index >= ExploreDefaultView::REGIONS) return nullptr;
+        return v.regions_[static_cast<size_t>(index)].button.get();
+    }
+    static std::string countdownText(const ExploreDefaultView& v, int index) {
+        if (index < 0 || index >= ExploreDefaultView::REGIONS) return "";
+        const auto& r = v.regions_[static_cast<size_t>(index)];
+        return r.countdown ? r.countdown->text() : "";
+    }
+    static bool regionTextShown(const ExploreDefaultView& v, int index) {
+        if (index < 0 || index >= ExploreDefaultView::REGIONS) return false;
+        const auto& r = v.regions_[static_cast<size_t>(index)];
+        return r.text && r.text->visible() && !r.text->text().empty();
+    }
+    static bool exploringShown(const ExploreDefaultView& v, int index) {
+        if (index < 0 || index >= ExploreDefaultView::REGIONS) return false;
+        const auto& r = v.regions_[static_cast<size_t>(index)];
+        return r.exploring && r.exploring->visible();
+    }
+    static bool doubleShown(const ExploreDefaultView& v, int index) {
+        if (index < 0 || index >= ExploreDefaultView::REGIONS) return false;
+        return v.regions_[static_cast<size_t>(index)].doubled != nullptr;
+    }
+    static bool lockShown(const ExploreDefaultView& v) { return v.lockCover_ != nullptr; }
+    static const display::Node* lockCover(const ExploreDefaultView& v) { return v.lockCover_.get(); }
+    static size_t heroIcons(const ExploreDefaultView& v, int index) {
+        if (index < 0 || index >= ExploreDefaultView::REGIONS) return 0;
+        const auto& r = v.regions_[static_cast<size_t>(index)];
+        return r.icons ? static_cast<size_t>(r.icons->numChildren()) : 0;
+    }
+    static std::string layerText(const ExploreDefaultView& v) { return v.layerText_; }
+    static const display::Node* layerBossButton(const ExploreDefaultView& v) { return v.bossBtn_.get(); }
+    static const display::Node* helpButton(const ExploreDefaultView& v) { return v.helpBtn_.get(); }
+
+    // ExploreRewardTips
+    static size_t cells(const ExploreRewardTips& v) { return v.cells_.size(); }
+    // The count under a cell, "" for none.
+    static std::string cellCount(const ExploreRewardTips& v, size_t index) {
+        if (index >= v.cells_.size()) return "";
+        return v.counts_[index] ? v.counts_[index]->text() : "";
+    }
+    static double cellY(const ExploreRewardTips& v, size_t index) {
+        return index < v.cells_.size() ? v.cells_[index]->y() : -1;
+    }
+    static double lineY(const ExploreRewardTips& v) { return v.line_ ? v.line_->y() : -1; }
+    static double contentHeight(const ExploreRewardTips& v) { return v.contentH_; }
+    static const display::Node* collectButton(const ExploreRewardTips& v) { return v.collectBtn_.get(); }
+
+    // WebShopUIView
+    static const std::vector<WebShopUIView::Cell>& cells(const WebShopUIView& v) { return v.cells_; }
+    static ScrollController* grid(const WebShopUIView& v) { return v.scroll_.get(); }
+    static bool showsStrip(const WebShopUIView& v) { return v.strip_ != nullptr; }
+    static const Ref<GBitmap>& strip(const WebShopUIView& v) { return v.strip_; }
+    static const std::vector<Ref<GBitmap>>& awardIcons(const WebShopUIView& v) { return v.awardIcons_; }
+    // 0 the world-boss coin, 1 the purification coin.
+    static const Ref<GBitmap>& coinIcon(const WebShopUIView& v, int which) {
+        return which == 0 ? v.bossIcon_ : v.purifyIcon_;
+    }
+
+    // RechargeView
+    static const std::vector<RechargeView::Card>& cards(const RechargeView& v) { return v.cards_; }
+    static ScrollController* list(const RechargeView& v) { return v.scroll_.get(); }
+    static const Ref<GSimpleButton>& vipButton(const RechargeView& v) { return v.vipBtn_; }
+    static const std::vector<Ref<GBitmap>>& rewardIcons(const RechargeView& v) { return v.rewardIcons_; }
+    static display::Node* strip(const RechargeView& v) { return v.strip_.get(); }
+    static GProgressBar* progressBar(const RechargeView& v) { return v.bar_.get(); }
+    static display::Node* barFrame(const RechargeView& v) { return v.barFrame_.get(); }
+    static const Ref<GBitmap>& closeButton(const RechargeView& v) { return v.closeBtn_; }
+
+    // HightLadderRankUIView
+    static size_t rowCount(const HightLadderRankUIView& v) { return v.rows_.size(); }
+    static size_t badgeCount(const HightLadderRankUIView& v) { return v.badges_; }
+    static double scrollLength(const HightLadderRankUIView& v) { return v.scrollLength_; }
+    static ScrollController* list(const HightLadderRankUIView& v) { return v.scroll_.get(); }
+    static display::Node* rowFrame(const HightLadderRankUIView& v, size_t index) {
+        return index < v.rows_.size() ? v.rows_[index].frame.get() : nullptr;
+    }
+    static const display::Node* backButton(const HightLadderRankUIView& v) { return v.backBtn_.get(); }
+    static const display::Node* headerStrip(const HightLadderRankUIView& v) { return v.header_.get(); }
+    // The digits drawn for a row, as text; empty for the first place.
+    static const std::vector<std::string>& rankTexts(const HightLadderRankUIView& v) { return v.rankTexts; }
+
+    // SacrificeUIView
+    static const GTextField* targetName(const SacrificeUIView& v) { return v.targetName_.get(); }
+    // The three lines of the left half while no target is chosen.
+    static const std::vector<Ref<GTextField>>& hintLines(const SacrificeUIView& v) { return v.hintLines_; }
+    static const GBitmap* targetFrame(const SacrificeUIView& v) { return v.targetFrame_.get(); }
+
+    // CountryMap
+    static const GTextField* regainLine(const CountryMap& v) { return v.regain_.get(); }
+    static const GTextField* restValue(const CountryMap& v) { return v.rest_.get(); }
+    static const GTextField* moneyText(const CountryMap& v) { return v.money_.get(); }
+    static const std::vector<Ref<GBitmap>>& cityPictures(const CountryMap& v) { return v.cityImages_; }
+    static const std::vector<Ref<GBitmap>>& cityPlates(const CountryMap& v) { return v.plates_; }
+    static const GBitmap* mapPicture(const CountryMap& v) { return v.map_.get(); }
+    static int32_t& timeS(CountryMap& v) { return v.timeS; }
+    static int32_t& allFTimeIndex(CountryMap& v) { return v.allFTimeIndex; }
+
+    // OneCountryPK
+    static size_t rowCount(const OneCountryPK& v) { return v.rows_.size(); }
+    static bool cooldownShown(const OneCountryPK& v) { return v.cdPlate_ && v.cdPlate_->visible(); }
+    static const GTextField* cooldownText(const OneCountryPK& v) { return v.cdText_.get(); }
+    static bool dotShown(const OneCountryPK& v) { return v.recordBtn_ && v.recordBtn_->tipShown(); }
+    static double scrollLength(const OneCountryPK& v) { return v.scrollLength_; }
+    static ScrollController* list(const OneCountryPK& v) { return v.scroll_.get(); }
+    static const display::Node* fightButton(const OneCountryPK& v, size_t row) {
+        return row < v.rows_.size() ? v.rows_[row].fight.get() : nullptr;
+    }
+    static const display::Node* clearButton(const OneCountryPK& v) { return v.clearBtn_.get(); }
+    static const display::Node* recordButton(const OneCountryPK& v) { return v.recordBtn_.get(); }
+    static const display::Node* mapButton(const OneCountryPK& v) { return v.mapBtn_.get(); }
+    static const display::Node* closeButton(const OneCountryPK& v) { return v.close_.get(); }
+    static const std::string& countryNameStr(const OneCountryPK& v) { return v.countryNameStr; }
+    static int32_t& cdValue(OneCountryPK& v) { return v.cdValue; }
+    static int32_t& allFTimeIndex(OneCountryPK& v) { return v.allFTimeIndex; }
+
+    // countryBuyTip
+    static bool buyShown(const countryBuyTip& v) { return v.buyBtn_ && v.buyBtn_->visible(); }
+    static bool goShown(const countryBuyTip& v) { return v.goBtn_ && v.goBtn_->visible(); }
+    static const display::Node* buyButton(const countryBuyTip& v) { return v.buyBtn_.get(); }
+    static const display::Node* goButton(const countryBuyTip& v) { return v.goBtn_.get(); }
+    static const display::Node* plusButton(const countryBuyTip& v) { return v.plus_.get(); }
+    static const display::Node* minusButton(const countryBuyTip& v) { return v.minus_.get(); }
+    static bool refusalShown(const countryBuyTip& v) { return v.refusal_ && v.refusal_->visible(); }
+    static int32_t& count(countryBuyTip& v) { return v.count; }
+    static int& objType(countryBuyTip& v) { return v.objType; }
+    static const std::vector<std::string>& detailLines(const countryBuyTip& v) { return v.detailLines; }
+    static const std::vector<Ref<display::Node>>& detailParts(const countryBuyTip& v) { return v.details_; }
+};
