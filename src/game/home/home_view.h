@@ -30,6 +30,13 @@ struct HomeShowing {
     std::vector<Ref<GFrameClip>> centerEff;
     Ref<GBitmapSimpleButton> bindPhoneBtn;
     Ref<GBitmap> talkBg;
+    Ref<GBitmapSimpleButton> exploreBtn;
+    Ref<GBitmapSimpleButton> clearBtn;
+    int cdT = 0;
+    int random = 0;
+    Ref<LoadFilesGroup> group_;
+    std::vector<Ref<GBitmap>> lvNum, lvNum1;
+    Ref<GTextField> heroTalk;
 };
 
 class HomeView : public BaseView, private HomeShowing {
@@ -56,10 +63,8 @@ class HomeView : public BaseView, private HomeShowing {
 
     // The heroes' chatter counts only while this is true; boards that cover home clear it and set it again.
     bool isMoving = true;
-    Ref<GBitmapSimpleButton> exploreBtn;
-    Ref<GBitmapSimpleButton> clearBtn;
-    int cdT = 0;
-    int random = 0;
+    using HomeShowing::clearBtn;
+    using HomeShowing::exploreBtn;
 
     void toInit() override;
     void update() override;
@@ -109,10 +114,7 @@ class HomeView : public BaseView, private HomeShowing {
     void setTalk(int index, int line);
     void removeTalk();
 
-    Ref<LoadFilesGroup> group_;
-    std::vector<Ref<GBitmap>> lvNum, lvNum1;
     Ref<GetAward> getAward;
     Ref<OpenSpecially> openSpecially;
-    Ref<GTextField> heroTalk;
     platform::TimerId ltimeb = 0;
 };
