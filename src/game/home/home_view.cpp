@@ -400,6 +400,7 @@ void HomeView::onDispose() {
     Util::disposeGBitmapVector(&lvNum1);
     buildScope.dispose();
     static_cast<HomeShowing&>(*this) = {};
+    exploreBtn = clearBtn = nullptr;
     Engine::getInstance().setBGStyle(Engine::GRID_STYLE);
     LoadManager::getInstance().disposeByUrl(ATTRIBUTE_ATLAS);
     BaseView::onDispose();

@@ -30,8 +30,6 @@ struct HomeShowing {
     std::vector<Ref<GFrameClip>> centerEff;
     Ref<GBitmapSimpleButton> bindPhoneBtn;
     Ref<GBitmap> talkBg;
-    Ref<GBitmapSimpleButton> exploreBtn;
-    Ref<GBitmapSimpleButton> clearBtn;
     int cdT = 0;
     int random = 0;
     Ref<LoadFilesGroup> group_;
@@ -63,8 +61,9 @@ class HomeView : public BaseView, private HomeShowing {
 
     // The heroes' chatter counts only while this is true; boards that cover home clear it and set it again.
     bool isMoving = true;
-    using HomeShowing::clearBtn;
-    using HomeShowing::exploreBtn;
+    // Members of the screen itself, so that a member pointer to them names HomeView; the release forgets them.
+    Ref<GBitmapSimpleButton> exploreBtn;
+    Ref<GBitmapSimpleButton> clearBtn;
 
     void toInit() override;
     void update() override;
