@@ -62,20 +62,10 @@ void LoadFilesGroup::onDispose() {
     for (const Ref<LoadFile>& request : pending_) {
         if (request != current_) request->dispose();
     }
-    pending_.clear();
-    if (current_) {
-        // The loader still works on it: it answers nobody and gives the request back when it lets go.
-        current_->loadCompHandler = nullptr;
-        current_ = nullptr;
-    }
-    if (result_) {
-        result_->dispose();
-        result_ = nullptr;
-    }
-    allCounts_ = 0;
-    curIndex_ = 0;
-    completion_ = nullptr;
-    id = "default";
+    // The loader still works on the current request: it answers nobody and gives it back when it lets go.
+    if (current_) current_->loadCompHandler = nullptr;
+    if (result_) result_->dispose();
+    static_cast<LoadFilesGroupUse&>(*this) = {};
     BaseObject::onDispose();
     active = true;
 }

@@ -13,9 +13,21 @@
 #include "framework/pool/core_pool.h"
 #include "framework/resources/load_file.h"
 
-class LoadFilesGroup : public BaseObject {
-  public:
+// What one use of a group holds, at a free group's values; the release resets it by one assignment.
+struct LoadFilesGroupUse {
     std::string id = "default";
+
+  protected:
+    std::deque<Ref<LoadFile>> pending_;
+    Ref<LoadFile> current_;
+    LoadHandler completion_;
+    Ref<LoadFile> result_;
+    int32_t allCounts_ = 0;
+    int32_t curIndex_ = 0;
+};
+
+class LoadFilesGroup : public BaseObject, public LoadFilesGroupUse {
+  public:
     bool active = true;
 
     void addOneLoadFile(const std::string& url, LoadHandler handler, bool isForceBitmapData = false,
@@ -46,11 +58,4 @@ class LoadFilesGroup : public BaseObject {
 
   private:
     void answer(const Ref<LoadFile>& request);
-
-    std::deque<Ref<LoadFile>> pending_;
-    Ref<LoadFile> current_;
-    LoadHandler completion_;
-    Ref<LoadFile> result_;
-    int32_t allCounts_ = 0;
-    int32_t curIndex_ = 0;
 };

@@ -19,15 +19,8 @@ struct TopUIParam {
     std::string text{};  // string
 };
 
-class TopUI : public BasePopBoard {
-  public:
-    static constexpr int TYPE1 = 1;  // plain
-    static constexpr int TYPE3 = 3;  // wide buttons
-    static constexpr int TYPE_BOOLEAN = 1;
-    static constexpr int TYPE_BYTE = 2;
-    static constexpr int TYPE_SHORT = 3;
-    static constexpr int TYPE_INT = 4;
-    static constexpr int TYPE_STRING = 5;
+// What the caller fills in for one showing of a dialog; the release resets it by one assignment.
+struct TopUICall {
     static constexpr int DEFAULT_WIDTH = 370;
     static constexpr int DEFAULT_LAYER = 4;
 
@@ -44,6 +37,17 @@ class TopUI : public BasePopBoard {
     std::vector<TopUIParam> params;
     int topWidth = DEFAULT_WIDTH;
     int inLayer = DEFAULT_LAYER;
+};
+
+class TopUI : public BasePopBoard, public TopUICall {
+  public:
+    static constexpr int TYPE1 = 1;  // plain
+    static constexpr int TYPE3 = 3;  // wide buttons
+    static constexpr int TYPE_BOOLEAN = 1;
+    static constexpr int TYPE_BYTE = 2;
+    static constexpr int TYPE_SHORT = 3;
+    static constexpr int TYPE_INT = 4;
+    static constexpr int TYPE_STRING = 5;
 
     // The open dialogs, from the start of their build until their dispose.
     static const std::vector<Ref<TopUI>>& openTops();

@@ -114,13 +114,9 @@ void GBitmap::onDispose() {
     freePlaceholder();
     resetTransform(*this);
     setTouchableDefault(false);
-    url.clear();
-    isSmothing = false;
-    isGray = false;
+    static_cast<GBitmapMarks&>(*this) = {};
     gtexture_ = nullptr;
     setTexture(nullptr);
-    id = -1;
-    index = -1;
     active = true;
     display::Image::onDispose();
 }

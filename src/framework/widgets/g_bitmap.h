@@ -10,16 +10,20 @@
 
 class LoadFile;
 
-class GBitmap : public display::Image {
-  public:
-    static constexpr uint32_t GRAY = 0x666666;
-    static constexpr uint32_t NORMAL = 0xFFFFFF;
-
+// The owner's marks on an image, at a free image's values; the release resets them by one assignment.
+struct GBitmapMarks {
     int32_t id = -1;
     int32_t index = -1;
     std::string url;          // the file most recently asked for by load()
     bool isSmothing = false;  // owners set it; nothing reads it
     bool isGray = false;
+};
+
+class GBitmap : public display::Image, public GBitmapMarks {
+  public:
+    static constexpr uint32_t GRAY = 0x666666;
+    static constexpr uint32_t NORMAL = 0xFFFFFF;
+
     bool active = false;  // false while in use, true once disposed
 
     // An image of the texture at the texture's size; none gives an empty image.

@@ -134,19 +134,7 @@ void GProgressBar::disposeSlices(std::vector<Ref<GBitmap>>& slices) {
 void GProgressBar::onDispose() {
     disposeSlices(bar);
     for (const Ref<GBitmap>& d : barText) d->dispose();
-    barText.clear();
     if (barTextSp) barTextSp->dispose();
-    barTextSp = nullptr;
-    barData = barTextData = nullptr;
-    type = TYPE1;
-    isShowText = true;
-    isPercentage = false;
-    barW = 0;
-    _barH = 12;
-    barSimpleTextureW = LIBRARY_BAR_WIDTH;
-    state = animationType = 0;
-    curValue = maxValue = targetValue = targetValueMax = speed = 0;
-    count = 0;
-    shownText_.clear();
+    static_cast<GProgressBarUse&>(*this) = {};
     GSprite::onDispose();
 }

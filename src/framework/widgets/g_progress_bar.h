@@ -9,17 +9,13 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 
-class GProgressBar : public GSprite {
-  public:
-    static constexpr int TYPE1 = 1;   // blue
-    static constexpr int TYPE2 = 2;   // red
-    static constexpr int TYPE3 = 3;   // yellow
-    static constexpr int TYPE10 = 4;  // no bar picture
-    static constexpr int CORNER_W = 5;
+// What one use of a bar holds, at a free bar's values; the release resets it by one assignment.
+struct GProgressBarUse {
+    static constexpr int TYPE1 = 1;                // blue
+    static constexpr int TYPE2 = 2;                // red
+    static constexpr int TYPE3 = 3;                // yellow
+    static constexpr int TYPE10 = 4;               // no bar picture
     static constexpr int LIBRARY_BAR_WIDTH = 100;  // the library's bar pictures count as this wide
-    static constexpr int DIGIT_CELL = 15;
-    static constexpr double TEXT_Y = -5;  // the digits' top, above the slices
-    static inline const std::string DEFAULT_TEXT = "default";
 
     Ref<GTexture> barData;
     Ref<GTexture> barTextData;
@@ -37,6 +33,18 @@ class GProgressBar : public GSprite {
     int32_t count = 0;
     std::vector<Ref<GBitmap>> bar;
     std::vector<Ref<GBitmap>> barText;
+
+  protected:
+    int32_t _barH = 12;
+    std::string shownText_;
+};
+
+class GProgressBar : public GSprite, public GProgressBarUse {
+  public:
+    static constexpr int CORNER_W = 5;
+    static constexpr int DIGIT_CELL = 15;
+    static constexpr double TEXT_Y = -5;  // the digits' top, above the slices
+    static inline const std::string DEFAULT_TEXT = "default";
 
     // A bar of the library's picture of the type; no digit strip means the library's.
     void init(int barType, int32_t width, Ref<GTexture> digits = nullptr, bool showText = true,
@@ -59,7 +67,4 @@ class GProgressBar : public GSprite {
     void cutSlices(const Ref<GTexture>& texture, std::vector<Ref<GBitmap>>& slices);
     void showSlices(std::vector<Ref<GBitmap>>& slices, int64_t value, int64_t max);
     void disposeSlices(std::vector<Ref<GBitmap>>& slices);
-
-    int32_t _barH = 12;
-    std::string shownText_;
 };

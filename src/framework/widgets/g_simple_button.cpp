@@ -132,26 +132,9 @@ void PressButton::onDispose() {
     if (listener_ != 0) removeTouchListener(listener_);
     listener_ = 0;
     if (text) text->dispose();
-    text = nullptr;
     if (upState) upState->dispose();
-    upState = nullptr;
     removeFromParent();
-    tempText.clear();
-    format = nullptr;
-    buttonText.clear();
-    isSmothing = false;
-    isSelected = 0;
-    isProxy = false;
-    isEmbed = true;
-    isGray = false;
-    isAutoPlaySound = true;
-    isDowmMe = false;
-    sety = INT_MAX;
-    labelMargin = LABEL_MARGIN;
-    forbiddenClick = false;
-    isReversex = -1;
-    scrollrect = {};
-    w_ = h_ = 0;
+    static_cast<PressButtonUse&>(*this) = {};
     ScaleClickAnimation::onDispose();
 }
 

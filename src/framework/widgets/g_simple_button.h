@@ -13,10 +13,8 @@
 
 class LoadFile;
 
-// What the two buttons share; each says how its faces look.
-class PressButton : public ScaleClickAnimation {
-  public:
-    static constexpr int BUTTON_SOUND = 204;
+// What one use of a button holds, at a free button's values; the release resets it by one assignment.
+struct PressButtonUse {
     // What a label keeps clear of each side of its button's face; a wider one shrinks to keep it.
     static constexpr double LABEL_MARGIN = 12;
 
@@ -37,6 +35,15 @@ class PressButton : public ScaleClickAnimation {
     bool forbiddenClick = false;
     int isReversex = -1;  // -1 none, 0 horizontal, 1 vertical; set before the picture is given
     display::Rect scrollrect;
+
+  protected:
+    int w_ = 0, h_ = 0;
+};
+
+// What the two buttons share; each says how its faces look.
+class PressButton : public ScaleClickAnimation, public PressButtonUse {
+  public:
+    static constexpr int BUTTON_SOUND = 204;
 
     // Sets the button up from the texture at once.
     void init2(const Ref<GTexture>& texture, const std::string& label = "", TextFormat* labelFormat = nullptr);
@@ -72,7 +79,6 @@ class PressButton : public ScaleClickAnimation {
     void makeLabel();
     void onTouch(display::TouchEvent& event);
 
-    int w_ = 0, h_ = 0;
     display::ListenerId listener_ = 0;
 };
 

@@ -88,9 +88,7 @@ void GSprite::onDispose() {
     removeFromParent();
     removeChildren();
     removeTipNumber();
-    id = -1;
-    offsetx = 0;
-    offsety = 0;
+    static_cast<GSpriteMarks&>(*this) = {};
     resetTransform(*this);
     mouseEnabled_ = true;
     mouseChildren_ = true;

@@ -11,12 +11,16 @@
 class GBitmap;
 class GTextField;
 
-class GSprite : public display::Container {
-  public:
-    bool active = true;  // pool flag: true while free
+// The owner's marks on a sprite, at a free sprite's values; the release resets them by one assignment.
+struct GSpriteMarks {
     int32_t id = -1;
     int32_t offsetx = 0;
     int32_t offsety = 0;
+};
+
+class GSprite : public display::Container, public GSpriteMarks {
+  public:
+    bool active = true;  // pool flag: true while free
 
     GSprite();
     ~GSprite() override;

@@ -105,19 +105,9 @@ void GTabButton::onDispose() {
     if (listener_ != 0) removeTouchListener(listener_);
     listener_ = 0;
     for (const Ref<GBitmapTextField>& label : tabTextsComp) label->dispose();
-    tabTextsComp.clear();
     for (const Ref<GBitmap>& face : upStates) face->dispose();
-    upStates.clear();
     if (selectState) selectState->dispose();
-    selectState = nullptr;
-    format = nullptr;
-    tabText.clear();
-    tabCounts = 0;
-    simplew = 0;
-    clickBackFun = nullptr;
-    selectedIndex = 0;
-    tempy = 0;
-    isAutoPlaySound = true;
+    static_cast<GTabButtonUse&>(*this) = {};
     GSprite::onDispose();
 }
 

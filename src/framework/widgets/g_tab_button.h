@@ -17,11 +17,8 @@ class GSimpleButton;
 
 using TabCallback = std::function<void(int32_t index)>;
 
-class GTabButton : public GSprite {
-  public:
-    static constexpr int BUTTON_SOUND = 204;
-    static constexpr int UNSELECTED_DROP = 6;  // other labels stand this much lower
-
+// What one use of a strip holds, at a free strip's values; the release resets it by one assignment.
+struct GTabButtonUse {
     TextFormat* format = nullptr;
     Ref<GBitmap> selectState;
     std::string tabText;
@@ -33,6 +30,12 @@ class GTabButton : public GSprite {
     bool isAutoPlaySound = true;
     std::vector<Ref<GBitmap>> upStates;
     std::vector<Ref<GBitmapTextField>> tabTextsComp;
+};
+
+class GTabButton : public GSprite, public GTabButtonUse {
+  public:
+    static constexpr int BUTTON_SOUND = 204;
+    static constexpr int UNSELECTED_DROP = 6;  // other labels stand this much lower
 
     // url is a full resource path; labels are separated by ",".
     void init(const std::string& url, TextFormat* labelFormat, const std::string& labels, TabCallback callback,

@@ -187,23 +187,11 @@ void ScrollController::onDispose() {
     if (listener_ != 0) removeTouchListener(listener_);
     if (pstage && pstage == display::currentStage() && stageListener_ != 0) pstage->removeTouchListener(stageListener_);
     listener_ = stageListener_ = 0;
-    clickHandler = nullptr;
-    isTouching = false;
     if (listBG0) listBG0->dispose();
-    listBG0 = nullptr;
     Util::disposeGBitmap(scrollBar.get());
-    scrollBar = nullptr;
     Util::disposeGBitmap(scrollTrack.get());
-    scrollTrack = nullptr;
     if (list) list->setClipRect(std::nullopt);
-    list = nullptr;
-    pstage = nullptr;
-    isShowBar = true;
-    listHeight = listWidth = 100;
-    scrollListHeight = 0;
-    lastY = firstY = listY = diffY = inertiaY = totalY = diff = 0;
-    isScroll = isDownTouch = false;
-    listScrollRect = {0, 0, 1, 1};
+    static_cast<ScrollControllerUse&>(*this) = {};
     GSprite::onDispose();
 }
 

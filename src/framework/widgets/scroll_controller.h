@@ -10,10 +10,8 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 
-class ScrollController : public GSprite {
-  public:
-    static constexpr int BAR_WIDTH = 20;
-
+// What one use of a vertical list holds, at a free list's values; the release resets it by one assignment.
+struct ScrollControllerUse {
     bool isShowBar = true;
     Ref<GBitmap> listBG0;
     Ref<GSprite> list;
@@ -22,13 +20,19 @@ class ScrollController : public GSprite {
     Ref<GBitmap> scrollBar;
     Ref<GBitmap> scrollTrack;
     double lastY = 0, firstY = 0, listY = 0, diffY = 0, inertiaY = 0, totalY = 0, diff = 0;
-    double scrollRatio = 40;
     bool isTouching = false;
     display::Stage* pstage = nullptr;  // where the area hears the end of every touch
     std::function<void(int32_t)> clickHandler;
     bool isScroll = false;
     bool isDownTouch = false;
     display::Rect listScrollRect{0, 0, 1, 1};
+};
+
+class ScrollController : public GSprite, public ScrollControllerUse {
+  public:
+    static constexpr int BAR_WIDTH = 20;
+
+    double scrollRatio = 40;
 
     void init(const Ref<GSprite>& content, double width, double height, display::Stage* stage);
     void setScrollContainerH(int32_t height);

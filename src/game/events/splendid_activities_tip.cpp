@@ -212,10 +212,7 @@ void SplendidActivitiesTip::onDispose() {
     for (Tab& tab : tabs_) tab.button->removeTipNumber();
     static_cast<SplendidShowing&>(*this) = {};
     removeChildren();
-    curTabIndex = 0;
-    lastTabIndex = -1;
     btnName = allLabels();
-    texName.clear();
     HomeView::getInstance().isMoving = true;
     BasePopBoard::onDispose();
 }

@@ -24,6 +24,9 @@ struct SplendidShowing {
     std::vector<Tab> tabs_;
     Ref<GBitmap> closeBtn_, contentBG_;
     int answers_ = 0;
+    std::vector<Ref<GTexture>> texName;
+    int32_t curTabIndex = 0;
+    int32_t lastTabIndex = -1;
 };
 
 class SplendidActivitiesTip : public BasePopBoard, private SplendidShowing {
@@ -51,9 +54,9 @@ class SplendidActivitiesTip : public BasePopBoard, private SplendidShowing {
     std::string showDouble;  // "" when no double activity runs
     bool showRecharge = false;
     std::vector<std::string> btnName = allLabels();
-    std::vector<Ref<GTexture>> texName;
-    int32_t curTabIndex = 0;
-    int32_t lastTabIndex = -1;
+    using SplendidShowing::curTabIndex;
+    using SplendidShowing::lastTabIndex;
+    using SplendidShowing::texName;
 
     static std::vector<std::string> allLabels() { return {DAILY, FUND, DOUBLE, CUMULATIVE}; }
 

@@ -211,13 +211,11 @@ void ExploreBossView::onDispose() {
     // The handles go before the files, so that the pool finds the figure's parts free.
     const std::array<int32_t, 2> roles{loadedRole_, extraRole_};
     static_cast<ExploreBossShowing&>(*this) = {};
-    LoadManager& files = LoadManager::getInstance();
-    files.disposeByUrl(OWN_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
-    files.disposeByUrl(BOSS_ATLAS + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
+    for (const std::string& atlas : {OWN_ATLAS, BOSS_ATLAS})
+        LoadManager::getInstance().disposeByUrl(atlas + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
     // A skeleton that the line-up still uses stays.
-    for (int32_t role : roles) {
+    for (int32_t role : roles)
         if (role != 0) CorePool::getInstance().disposeOneSourceByFilter(Role::skeletonUrl(role));
-    }
     const bool built = initLoadFinished;
     DataView<ExploreBossState>::onDispose();
     if (built) HomeView::getInstance().isMoving = true;

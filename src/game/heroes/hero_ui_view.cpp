@@ -633,6 +633,7 @@ void HeroUIView::update() {
     }
 }
 
+// The close releases its panels, parts, figure and files one by one, in the order the pool needs them.
 void HeroUIView::onDispose() {
     pendingTaps_.clear();
     for (BaseObject* tip : std::initializer_list<BaseObject*>{&HeroValueTip::getInstance(),
@@ -653,9 +654,6 @@ void HeroUIView::onDispose() {
     for (const char* glow : {"effect/mag238", "effect/mag239", "effect/mag240"}) {
         CorePool::getInstance().disposeOneSourceByFilter(std::string(glow) + std::string(AppConfig::FILE_CCONFIG));
     }
-    temporary = lasttemporary = initChangeState = count = 0;
-    displayBall = false;
-    obj.clear();
     // The bar is drawn again for each hero browsed to, so it is not kept in the scope.
     if (expBar_) expBar_->dispose();
     static_cast<HeroShowing&>(*this) = {};

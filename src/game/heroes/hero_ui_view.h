@@ -34,6 +34,12 @@ struct HeroShowing {
     Ref<display::Container> closeBtn_, backBtn_, partnerBtn_, starBtn_, leftArrow_, rightArrow_;
     std::array<Ref<display::Container>, 3> tabs_;
     Ref<GTextField> powerText_;
+    std::vector<Ref<HeroRecord>> obj;
+    int temporary = 0;
+    int lasttemporary = 0;
+    int initChangeState = 0;
+    int count = 0;
+    bool displayBall = false;
 };
 
 class HeroUIView : public BaseView, private HeroShowing {
@@ -44,12 +50,12 @@ class HeroUIView : public BaseView, private HeroShowing {
 
     // The hero on show; it keeps naming that hero after the screen closes. Null until an opener sets it.
     Ref<HeroRecord> data;
-    std::vector<Ref<HeroRecord>> obj;
-    int temporary = 0;
-    int lasttemporary = 0;
-    int initChangeState = 0;
-    int count = 0;
-    bool displayBall = false;
+    using HeroShowing::count;
+    using HeroShowing::displayBall;
+    using HeroShowing::initChangeState;
+    using HeroShowing::lasttemporary;
+    using HeroShowing::obj;
+    using HeroShowing::temporary;
 
     // The figure arithmetic of the attribute panel.
     HeroArithmetic figures;

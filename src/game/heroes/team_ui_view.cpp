@@ -420,15 +420,10 @@ void TeamUIView::onDispose() {
     PackTip::getInstance().dispose();
     BadgeTip::getInstance().dispose();
     for (const Ref<PlayerElement>& element : playerObj) element->dispose();
-    playerObj.clear();
-    proData = nullptr;
-    teamPower = 0;
     pictures_.dispose();
     // The handles go before the ring's files, so that the pool finds the halo markers free.
     static_cast<TeamShowing&>(*this) = {};
-    backBtn = nullptr;
     CorePool::getInstance().disposeOneSourceByFilter(RING);
     LoadManager::getInstance().disposeByUrl(std::string(TEAM_ATLAS) + std::string(AppConfig::FILE_ATLAS_PNG_JPG));
-    pContainer = nullptr;
     BaseView::onDispose();
 }

@@ -28,6 +28,11 @@ struct TeamShowing {
     std::array<Ref<display::Container>, 3> haloLayers_;
     Ref<display::Node> powerText_;
     std::vector<Ref<display::Container>> haloMarkers_;
+    std::vector<Ref<PlayerElement>> playerObj;
+    Ref<HeroRecord> proData;
+    Ref<display::Container> pContainer;
+    Ref<display::Container> backBtn;
+    int32_t teamPower = 0;
 };
 
 class TeamUIView : public BaseView, private TeamShowing {
@@ -43,12 +48,12 @@ class TeamUIView : public BaseView, private TeamShowing {
 
     std::array<LineUpEntry, 6> curPosArray{};
     std::array<int32_t, 6> lastPos{};
-    std::vector<Ref<PlayerElement>> playerObj;
-    Ref<HeroRecord> proData;
+    using TeamShowing::playerObj;
+    using TeamShowing::proData;
     HaloRecord badgeData;
-    Ref<display::Container> pContainer;
-    Ref<display::Container> backBtn;
-    int32_t teamPower = 0;
+    using TeamShowing::backBtn;
+    using TeamShowing::pContainer;
+    using TeamShowing::teamPower;
 
     // Whether the gameID is among the player record's line-up heroes.
     static bool isInTeam(int32_t gameID);

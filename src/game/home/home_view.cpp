@@ -375,27 +375,24 @@ void HomeView::update() {
     if (getAward) getAward->update();
 }
 
+// The close goes in its own order, step by step: touches and the tutorial first, the boards, the bubble and the
+// digits redrawn in place, then the scope and the files.
 void HomeView::onDispose() {
     for (const Ref<BaseObject>& part : buildScope.parts()) {
         if (auto* node = dynamic_cast<display::Node*>(part.get())) node->removeTouchListeners();
     }
     Guide::getInstance().clearAll(false);
     Util::disposeObject(group_);
-    group_ = nullptr;
     showGetAward(false);
     showOpenSpecially(false);
     Guide::getInstance().hideFrame();
     removeTalk();
     if (heroTalk) heroTalk->dispose();
-    heroTalk = nullptr;
     Util::disposeGBitmapVector(&lvNum);
     Util::disposeGBitmapVector(&lvNum1);
     buildScope.dispose();
     static_cast<HomeShowing&>(*this) = {};
     exploreBtn = clearBtn = nullptr;
-
-    cdT = 0;
-    random = 0;
     Engine::getInstance().setBGStyle(Engine::GRID_STYLE);
     LoadManager::getInstance().disposeByUrl(ATTRIBUTE_ATLAS);
     BaseView::onDispose();

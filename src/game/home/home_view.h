@@ -30,6 +30,11 @@ struct HomeShowing {
     std::vector<Ref<GFrameClip>> centerEff;
     Ref<GBitmapSimpleButton> bindPhoneBtn;
     Ref<GBitmap> talkBg;
+    int cdT = 0;
+    int random = 0;
+    Ref<LoadFilesGroup> group_;
+    std::vector<Ref<GBitmap>> lvNum, lvNum1;
+    Ref<GTextField> heroTalk;
 };
 
 class HomeView : public BaseView, private HomeShowing {
@@ -56,10 +61,9 @@ class HomeView : public BaseView, private HomeShowing {
 
     // The heroes' chatter counts only while this is true; boards that cover home clear it and set it again.
     bool isMoving = true;
+    // Members of the screen itself, so that a member pointer to them names HomeView; the release forgets them.
     Ref<GBitmapSimpleButton> exploreBtn;
     Ref<GBitmapSimpleButton> clearBtn;
-    int cdT = 0;
-    int random = 0;
 
     void toInit() override;
     void update() override;
@@ -104,10 +108,7 @@ class HomeView : public BaseView, private HomeShowing {
     void setTalk(int index, int line);
     void removeTalk();
 
-    Ref<LoadFilesGroup> group_;
-    std::vector<Ref<GBitmap>> lvNum, lvNum1;
     Ref<GetAward> getAward;
     Ref<OpenSpecially> openSpecially;
-    Ref<GTextField> heroTalk;
     platform::TimerId ltimeb = 0;
 };

@@ -287,16 +287,8 @@ void RechargeView::onDispose() {
     pictures_.dispose();
     LoadManager::getInstance().disposeByUrl(CLOSE);
     Util::disposeVec(rewardIcons_);
-    rewardCodes_.clear();
-    strip_.reset();
+    static_cast<RechargeShowing&>(*this) = {};
     cards_.clear();
-    vipBtn_ = nullptr;
-    bar_ = nullptr;
-    barFrame_.reset();
-    scroll_ = nullptr;
-    closeBtn_ = banner_ = nullptr;
-    progress_ = nullptr;
-    leftStrip_ = nullptr;
     DataView<RechargeList>::onDispose();
     TitleUI::getInstance().updateAllInfo();
 }

@@ -15,7 +15,21 @@ class GProgressBar;
 class ScrollController;
 class MoveController;
 
-class RechargeView : public DataView<RechargeList> {
+// What one showing of the screen holds beside its cards, reset by one assignment when it closes.
+struct RechargeShowing {
+    Ref<GBitmap> closeBtn_, banner_;
+    Ref<display::Container> progress_;
+    Ref<GProgressBar> bar_;
+    std::vector<Ref<GBitmap>> rewardIcons_;
+    Ref<GBitmap> strip_, barFrame_;
+    std::vector<int32_t> rewardCodes_;
+    Ref<GSprite> leftStrip_;
+    Ref<MoveController> stripSlide_;
+    Ref<GSimpleButton> vipBtn_;
+    Ref<ScrollController> scroll_;
+};
+
+class RechargeView : public DataView<RechargeList>, private RechargeShowing {
   public:
     static inline const std::string ATLAS = "ui/game/icons/vip_p.apj";
     static constexpr int32_t DAILY_DIAMONDS = 120;
@@ -63,16 +77,6 @@ class RechargeView : public DataView<RechargeList> {
     void buildLeftStrip();
 
     shop_parts::Pictures pictures_;
-    Ref<GBitmap> closeBtn_, banner_;
-    Ref<display::Container> progress_;
-    Ref<GProgressBar> bar_;
-    std::vector<Ref<GBitmap>> rewardIcons_;
-    Ref<GBitmap> strip_, barFrame_;
-    std::vector<int32_t> rewardCodes_;
-    Ref<GSprite> leftStrip_;
-    Ref<MoveController> stripSlide_;
-    Ref<GSimpleButton> vipBtn_;
-    Ref<ScrollController> scroll_;
     std::vector<Card> cards_;
 };
 

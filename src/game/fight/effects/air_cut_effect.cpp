@@ -356,33 +356,11 @@ void AirCutEffect::lostTip(FighterState& fighter, const EffectPojo& effect) {
 void AirCutEffect::onDispose() {
     if (!isTimer)
         if (TimeTrigger* trigger = AirTimer.get()) trigger->stop();
-    AirTimer.reset();
     // Targets thrown up are put back on their feet, also after a break or the caster's death.
     for (size_t i = 0; i < attackValueList.size() && i < oldPosList.size(); ++i)
         if (FighterView::exists(attackValueList[i].get()))
             FighterView::setSpriteY(*attackValueList[i], oldPosList[i].y);
-    if (callbackAttack) {
-        callbackAttack->dispose();
-        callbackAttack.reset();
-    }
-    toTarget.reset();
-    state = 0;
-    num = timeNum = timeNum1 = 0;
-    isTimer = true;
-    attackList.clear();
-    attackValueList.clear();
-    FightEffPojo.reset();
-    isEffects.clear();
-    valueList.clear();
-    isCritList.clear();
-    oldPosList.clear();
-    isUpSkyRun.clear();
-    isDownSkyRun.clear();
-    downSend.clear();
-    maxStop.clear();
-    aniEffects.clear();
-    keyTimes_.clear();
-    hasLaunches_ = false;
-    ending_ = false;
+    if (callbackAttack) callbackAttack->dispose();
+    static_cast<AirCutEffectUse&>(*this) = {};
     Effect::onDispose();
 }

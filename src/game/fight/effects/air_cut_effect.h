@@ -13,8 +13,8 @@ class Attack;
 class EffectPojo;
 class TimeTrigger;
 
-class AirCutEffect : public Effect {
-  public:
+// What one run of the strike holds, at a free effect's values; the release resets it by one assignment.
+struct AirCutEffectUse {
     Ref<Attack> callbackAttack;
     Handle<FighterState> toTarget;
     // 0 idle, 1 running the hits
@@ -36,6 +36,15 @@ class AirCutEffect : public Effect {
     bool isTimer = true;
     Handle<TimeTrigger> AirTimer;
     int num = 0;
+
+  protected:
+    std::vector<int> keyTimes_;
+    bool hasLaunches_ = false;
+    bool ending_ = false;
+};
+
+class AirCutEffect : public Effect, public AirCutEffectUse {
+  public:
     int hw_Posx = 0;
     int hh_Posy = 0;
 
@@ -58,9 +67,4 @@ class AirCutEffect : public Effect {
     void immediate();
     void arrived();
     void onDispose() override;
-
-  private:
-    std::vector<int> keyTimes_;
-    bool hasLaunches_ = false;
-    bool ending_ = false;
 };

@@ -192,20 +192,7 @@ void BlizzardEffect::arrived() {
 
 void BlizzardEffect::onDispose() {
     for (const Ref<GFrameClip>& c : clips) c->dispose();
-    clips.clear();
-    points.clear();
-    releaseQueue.clear();
-    if (callbackAttack) {
-        callbackAttack->dispose();
-        callbackAttack.reset();
-    }
-    toTarget.reset();
-    state = 0;
-    toPosx = toPosy = tw_Posx = th_Posy = hw_Posx = hh_Posy = 0;
-    px = py = pw = ph = 0;
-    intelvalTime = 3000;
-    counts = 0;
-    timeIndex = 0;
-    columns = 0;
+    if (callbackAttack) callbackAttack->dispose();
+    static_cast<BlizzardEffectUse&>(*this) = {};
     Effect::onDispose();
 }

@@ -9,11 +9,8 @@
 
 class Attack;
 
-class BlizzardEffect : public Effect {
-  public:
-    static constexpr int SAMPLE_DIS = 100;
-    static constexpr int MAX_COLUMNS = 30;
-
+// What one run of a blizzard holds, at a free effect's values; the release resets it by one assignment.
+struct BlizzardEffectUse {
     Ref<Attack> callbackAttack;
     Handle<FighterState> toTarget;
     // 0 idle, 1 running
@@ -35,6 +32,12 @@ class BlizzardEffect : public Effect {
     std::vector<Ref<GFrameClip>> clips;
     std::vector<display::Point> points;
     std::vector<Ref<GFrameClip>> releaseQueue;
+};
+
+class BlizzardEffect : public Effect, public BlizzardEffectUse {
+  public:
+    static constexpr int SAMPLE_DIS = 100;
+    static constexpr int MAX_COLUMNS = 30;
 
     void initBlizzard(FighterState* caster, int effectId, Attack* attack);
     void init(FighterState* caster, int effectId) override;

@@ -174,20 +174,7 @@ void SeperateEffect::onDispose() {
         if (copy) copy->dispose();
     for (const Ref<Role>& copy : duplicate_dList)
         if (copy) copy->dispose();
-    duplicateList.clear();
-    duplicate_dList.clear();
-    toPosxs.clear();
-    clonePos_.clear();
-    shadowPos_.clear();
-    shadowsShown_ = true;
-    attackLists.clear();
-    if (callbackAttack) {
-        callbackAttack->dispose();
-        callbackAttack.reset();
-    }
-    toTarget.reset();
-    state = 0;
-    counts = 0;
-    hw_Posx = hh_Posy = tw_Posx = th_Posy = 0;
+    if (callbackAttack) callbackAttack->dispose();
+    static_cast<SeperateEffectUse&>(*this) = {};
     Effect::onDispose();
 }

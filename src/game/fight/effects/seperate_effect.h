@@ -13,12 +13,8 @@ class Attack;
 class EffectPojo;
 class Role;
 
-class SeperateEffect : public Effect {
-  public:
-    static constexpr double speed = 0.2;
-    static constexpr double speed_dup = 0.12;
-    static constexpr int area = 150;
-
+// What one run of the clones holds, at a free effect's values; the release resets it by one assignment.
+struct SeperateEffectUse {
     Ref<Attack> callbackAttack;
     Handle<FighterState> toTarget;
     // 0 idle, 1 starting, 2 flying, 3 striking, 4 fading
@@ -34,6 +30,18 @@ class SeperateEffect : public Effect {
     std::vector<Ref<Role>> duplicate_dList;
     std::vector<display::Point> toPosxs;
 
+  protected:
+    std::vector<display::Point> clonePos_;
+    std::vector<display::Point> shadowPos_;
+    bool shadowsShown_ = true;
+};
+
+class SeperateEffect : public Effect, public SeperateEffectUse {
+  public:
+    static constexpr double speed = 0.2;
+    static constexpr double speed_dup = 0.12;
+    static constexpr int area = 150;
+
     void initSeperate(FighterState* caster, Attack* attack);
     void update() override;
     // The target rule of one effect into attackLists.
@@ -44,9 +52,4 @@ class SeperateEffect : public Effect {
     void strikeOver();
     void arrived();
     void onDispose() override;
-
-  private:
-    std::vector<display::Point> clonePos_;
-    std::vector<display::Point> shadowPos_;
-    bool shadowsShown_ = true;
 };

@@ -123,27 +123,7 @@ void BuffEffect::onDispose() {
         world_->buffQueue().remove(*this);
     }
     active = true;
-    initState = 0;
-    hostRole.reset();
-    target.reset();
-    skill.reset();
-    skillType = -1;
-    skillRowID = 0;
-    effPojo.reset();
-    lastTime = 0;
-    isHit = false;
-    loopEffect = -1;
-    tempRole.reset();
-    tempSkill.reset();
-    tempEffect.reset();
-    tempAddValue = std::numeric_limits<double>::max();
-    takeValue = 0;
-    takeType = -1;
-    curCopyValue = INT_MAX;
-    intervalIndex = 0;
-    s_id = 0;
-    world_ = nullptr;
-    applied_ = false;
+    static_cast<BuffEffectUse&>(*this) = {};
     BaseObject::onDispose();
 }
 

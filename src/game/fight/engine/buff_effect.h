@@ -11,17 +11,8 @@ class FighterState;
 class FightWorld;
 class SkillPojo;
 
-class BuffEffect : public BaseObject {
-  public:
-    // target codes
-    static constexpr int B_SELF = 0;
-    static constexpr int B_ENEMY = 1;
-    static constexpr int B_OWNER_NO_SELF = 2;
-    static constexpr int B_OWNER = 3;
-    static constexpr int B_TCT = 110;
-    static constexpr int B_ONEFFECT = 10000;
-
-    bool active = true;
+// What one run of a buff holds, at a free buff's values; the release resets it by one assignment.
+struct BuffEffectUse {
     int initState = 0;
     Handle<FighterState> hostRole;
     Handle<FighterState> target;
@@ -44,6 +35,24 @@ class BuffEffect : public BaseObject {
     int intervalIndex = 0;
     int s_id = 0;
 
+  protected:
+    FightWorld* world_ = nullptr;
+    // The apply step ran at the start, so the end reverts it.
+    bool applied_ = false;
+};
+
+class BuffEffect : public BaseObject, public BuffEffectUse {
+  public:
+    // target codes
+    static constexpr int B_SELF = 0;
+    static constexpr int B_ENEMY = 1;
+    static constexpr int B_OWNER_NO_SELF = 2;
+    static constexpr int B_OWNER = 3;
+    static constexpr int B_TCT = 110;
+    static constexpr int B_ONEFFECT = 10000;
+
+    bool active = true;
+
     void init(FighterState& source, FighterState& target, const EffectPojo& effect, bool flag = false);
     void update();
     bool hasTempAddValue() const { return tempAddValue != std::numeric_limits<double>::max(); }
@@ -53,9 +62,6 @@ class BuffEffect : public BaseObject {
 
   private:
     void makeTarget(bool start);
-    FightWorld* world_ = nullptr;
-    // The apply step ran at the start, so the end reverts it.
-    bool applied_ = false;
 };
 
 // The running buffs of the whole fight in the order they started.

@@ -130,6 +130,7 @@ bool FightManager::gotoRole(double x, double y, int code) {
 
 // ---- end of the fight
 
+// The end of a fight, step by step in the order the pool and the fighters' lists need.
 void FightManager::onDispose() {
     removePauseMaskByRole(nullptr);
     Grid::getInstance().dispose();
@@ -158,10 +159,7 @@ void FightManager::onDispose() {
     MoveSign::getInstance().dispose();
     allRoles.clear();
     summonPojos.clear();
-    toDelayIndex = needReadyCount = sortIndex = checkRIndex = allFTime = allFTimeIndex = limitT = checkAddInIndex = 0;
-    fightResult = FightConfig::F_RESULT_OVER;
-    pvpStep = isFightBack = false;
-    everyMaxLifeValue = everyTakeLifeValue = attackLifeValue = 0;
+    static_cast<FightCounters&>(*this) = {};
     for (const Ref<SkillPojo>& b : BadgeList) b->dispose();
     for (const Ref<SkillPojo>& b : M_BadgeList) b->dispose();
     BadgeList.clear();

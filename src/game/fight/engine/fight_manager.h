@@ -24,7 +24,25 @@ class TimerBack;
 
 using RoleList = std::vector<Ref<IntelligentRole>>;
 
-class FightManager : public BaseObject, public FightWorld {
+// The counters and sums of one fight, at the values its end leaves; the end resets them by one assignment.
+struct FightCounters {
+    int fightResult = -1;  // FightConfig::F_RESULT_OVER
+    int allFTime = 0;
+    int limitT = 0;
+    int needReadyCount = 0;
+    int sortIndex = 0;
+    int checkRIndex = 0;
+    int checkAddInIndex = 0;
+    int allFTimeIndex = 0;
+    int toDelayIndex = 0;
+    bool isFightBack = false;
+    bool pvpStep = false;
+    int everyMaxLifeValue = 0;
+    int everyTakeLifeValue = 0;
+    int attackLifeValue = 0;
+};
+
+class FightManager : public BaseObject, public FightWorld, public FightCounters {
   public:
     static constexpr int RECOVERY_LIFE = 20;
     // The playfield's right edge and the clamps inside it; set by the grid's set-up.
@@ -53,22 +71,8 @@ class FightManager : public BaseObject, public FightWorld {
     std::vector<AttackRecord> monsterRecordS_;
 
     int fightState = 0;
-    int fightResult = -1;
-    int allFTime = 0;
     int copyAllFTime = 0;
-    int limitT = 0;
-    int needReadyCount = 0;
-    int sortIndex = 0;
-    int checkRIndex = 0;
-    int checkAddInIndex = 0;
-    int allFTimeIndex = 0;
-    int toDelayIndex = 0;
-    bool isFightBack = false;
     bool isReleaseSkill = false;
-    bool pvpStep = false;
-    int everyMaxLifeValue = 0;
-    int everyTakeLifeValue = 0;
-    int attackLifeValue = 0;
     double recordTime = 0;
     double recordTimest = 0;
 

@@ -577,35 +577,7 @@ void FighterState::releaseState() {
 void FighterState::onDispose() {
     // Only a fighter in use is released; a second dispose only resets.
     if (world && intellPojo) releaseState();
-    world = nullptr;
-    owner.reset();
-    intellPojo.reset();
-    isPlayerRole = false;
-    isDied = IS_NO;
-    targetRole.reset();
-    curSkill.reset();
-    isTriggerActiveSkill = false;
-    isOnlyFront = false;
-    isForbidActiveSkill = false;
-    isVertigo = false;
-    isImmune = -1;
-    isHideSelf = false;
-    isHide = false;
-    isThrowfly = false;
-    isNoDie = false;
-    isNoLostLife = false;
-    isMaxByLine = true;
-    isMaxByLineOther = true;
-    colorController = NO_EFFECT;
-    summonParent.reset();
-    summonMax = 0;
-    isSummon = false;
-    isFreeze = false;
-    attackListS.clear();
-    summonList.clear();
-    summonVul_A.clear();
-    buffEffect.clear();
-    buffRingEffect.clear();
+    static_cast<FighterStateUse&>(*this) = {};
     dropShowQueues();
     BaseObject::onDispose();
 }

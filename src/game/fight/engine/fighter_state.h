@@ -11,11 +11,49 @@
 class Attack;
 class BuffEffect;
 class EffectPojo;
+class FighterState;
 class FightWorld;
 class IntelligentPojo;
 class SkillPojo;
 
-class FighterState : public BaseObject {
+// What one use of a fighter's state holds, at a free state's values; the release resets it by one assignment.
+struct FighterStateUse {
+    FightWorld* world = nullptr;
+    // The actor that owns this state, so that the world's answers can find its figure.
+    Handle<BaseObject> owner;
+    Ref<IntelligentPojo> intellPojo;
+    // PlayerRole (every own-side fighter) or MonsterRole (every other-side fighter)
+    bool isPlayerRole = false;
+    int isDied = 0;  // IS_NO
+    Handle<FighterState> targetRole;
+    Ref<SkillPojo> curSkill;
+    bool isTriggerActiveSkill = false;
+
+    bool isOnlyFront = false;
+    bool isForbidActiveSkill = false;
+    bool isVertigo = false;
+    int isImmune = -1;
+    bool isHideSelf = false;
+    bool isHide = false;
+    bool isThrowfly = false;
+    bool isNoDie = false;
+    bool isNoLostLife = false;
+    bool isMaxByLine = true;
+    bool isMaxByLineOther = true;
+    int colorController = 0;  // NO_EFFECT
+    Handle<FighterState> summonParent;
+    int summonMax = 0;
+    bool isSummon = false;
+    bool isFreeze = false;
+    std::vector<Handle<FighterState>> attackListS;
+    std::vector<Ref<FighterState>> summonList;
+    std::vector<std::vector<SummonVul>> summonVul_A;
+
+    std::vector<Ref<BuffEffect>> buffEffect;
+    std::vector<Ref<BuffEffect>> buffRingEffect;
+};
+
+class FighterState : public BaseObject, public FighterStateUse {
   public:
     // life states
     static constexpr int IS_NO = 0;
@@ -43,40 +81,6 @@ class FighterState : public BaseObject {
     static constexpr uint32_t BURN_COLOUR = 0xFF0000;
     static constexpr uint32_t ICE_COLOUR = 0x0000FF;
     static constexpr uint32_t NO_COLOUR = 0xFFFFFF;
-
-    FightWorld* world = nullptr;
-    // The actor that owns this state, so that the world's answers can find its figure.
-    Handle<BaseObject> owner;
-    Ref<IntelligentPojo> intellPojo;
-    // PlayerRole (every own-side fighter) or MonsterRole (every other-side fighter)
-    bool isPlayerRole = false;
-    int isDied = IS_NO;
-    Handle<FighterState> targetRole;
-    Ref<SkillPojo> curSkill;
-    bool isTriggerActiveSkill = false;
-
-    bool isOnlyFront = false;
-    bool isForbidActiveSkill = false;
-    bool isVertigo = false;
-    int isImmune = -1;
-    bool isHideSelf = false;
-    bool isHide = false;
-    bool isThrowfly = false;
-    bool isNoDie = false;
-    bool isNoLostLife = false;
-    bool isMaxByLine = true;
-    bool isMaxByLineOther = true;
-    int colorController = NO_EFFECT;
-    Handle<FighterState> summonParent;
-    int summonMax = 0;
-    bool isSummon = false;
-    bool isFreeze = false;
-    std::vector<Handle<FighterState>> attackListS;
-    std::vector<Ref<FighterState>> summonList;
-    std::vector<std::vector<SummonVul>> summonVul_A;
-
-    std::vector<Ref<BuffEffect>> buffEffect;
-    std::vector<Ref<BuffEffect>> buffRingEffect;
 
     std::deque<int> topShowQueue;
     std::deque<Ref<BuffTipPojo>> topEffectShowQueue;

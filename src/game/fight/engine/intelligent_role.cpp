@@ -548,11 +548,6 @@ void IntelligentRole::onDispose() {
     pojo = nullptr;
     releaseFighterDisplay();
     removeHandIntent();
-    isDefined = false;
-    world_ = nullptr;
-    isAutoReleaseSkill = true;
-    isSelected = isInFight = regroupSped = releaseTimerRunning_ = false;
-    activeSkillCode = -1;
-    airCutTargets_.clear();
+    static_cast<IntelligentRoleUse&>(*this) = {};
     BehaviorRole::onDispose();
 }

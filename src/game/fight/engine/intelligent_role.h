@@ -16,7 +16,23 @@ class IntelligentPojo;
 class SkillPojo;
 class TimerBack;
 
-class IntelligentRole : public BehaviorRole {
+// What one use of a fighter holds, at a free fighter's values; the release resets it by one assignment.
+struct IntelligentRoleUse {
+    bool isAutoReleaseSkill = true;
+    bool isSelected = false;
+    bool isInFight = false;
+    int activeSkillCode = -1;
+    bool isDefined = false;
+    // Got the regroup's extra speed, which the end of the regroup takes back.
+    bool regroupSped = false;
+
+  protected:
+    FightWorld* world_ = nullptr;
+    std::vector<Handle<FighterState>> airCutTargets_;
+    bool releaseTimerRunning_ = false;
+};
+
+class IntelligentRole : public BehaviorRole, public IntelligentRoleUse {
   public:
     // intents: below INTENT10 the fighter decides for itself
     static constexpr int INTENT0 = 0;
@@ -48,18 +64,11 @@ class IntelligentRole : public BehaviorRole {
     static constexpr int BREAK_PENALTY_CD = 4000;
 
     Ref<FighterState> state;
-    bool isAutoReleaseSkill = true;
-    bool isSelected = false;
-    bool isInFight = false;
-    int activeSkillCode = -1;
-    bool isDefined = false;
     // The last hand order; written and cleared, read by nothing.
     int handOperationIntent = 0;
     Handle<IntelligentRole> handOperationTarget;
     GridPoint handOperationPos{.x = -1, .y = -1};
     int skillMaskIndex = 0;
-    // Got the regroup's extra speed, which the end of the regroup takes back.
-    bool regroupSped = false;
 
     void setPojo(FightWorld& world, const Ref<IntelligentPojo>& pojo, bool playerRole, int roleID);
     // Places the fighter at the entry point of its slot and loads its figure, or with no screen stands it at once.
@@ -174,10 +183,6 @@ class IntelligentRole : public BehaviorRole {
     void onDispose() override;
 
   private:
-    FightWorld* world_ = nullptr;
-    std::vector<Handle<FighterState>> airCutTargets_;
-    bool releaseTimerRunning_ = false;
-
     FighterState* pickGeneralTarget(FighterState* seen);
     void tauntCheck();
     void updateDisplayParts();

@@ -247,28 +247,12 @@ void Role::onDispose() {
         shadow->removeFromParent();
         shadow->dispose();
     }
-    shadow = nullptr;
     if (pojo) pojo->dispose();
-    pojo = nullptr;
     if (clip) {
         if (display::Container* figure = getClipRole()) figure->removeFromParent();
         clip->dispose();
     }
-    clip = nullptr;
-    scaleRate = 1;
-    isShowShadow = true;
-    actionloop = false;
-    playOverChantActionHandler = nullptr;
-    playOverBuffActionHandler = nullptr;
-    generateActionBack_ = nullptr;
-    vatt.clear();
-    vajj.clear();
-    isChest = false;
-    actionStop = false;
-    clipPending_ = false;
-    isUpdateAction = true;
-    figureless = false;
-    endPending_ = false;
+    static_cast<RoleUse&>(*this) = {};
     removeFromParent();
     GSprite::onDispose();
 }

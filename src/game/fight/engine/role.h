@@ -13,28 +13,13 @@ class GBoneClip;
 class LoadFile;
 class RolePojo;
 
-class Role : public GSprite {
-  public:
-    // actions
-    static constexpr int STAND = 0;
-    static constexpr int STAND2 = 1;
-    static constexpr int RUN = 2;
-    static constexpr int G_ATTACK1 = 3;
-    static constexpr int G_ATTACK2 = 4;
-    static constexpr int G_ATTACK3 = 5;
-    static constexpr int ISATTACK = 6;
-    static constexpr int ISATTACK2 = 7;
-    static constexpr int DIE = 8;
-    static constexpr int CHANT = 9;
-    static constexpr int RELEASE_BUFF = 10;
-    static constexpr int ACTION_COUNT = 11;
-    static const char* const ACTION_NAME[ACTION_COUNT];
-
+// What one use of an actor holds, at a free actor's values; the release resets it by one assignment.
+struct RoleUse {
     // The actor owns its record; a fighter's record is the same object seen as a walking or fighting record.
     Ref<RolePojo> pojo;
     Ref<GBoneClip> clip;
     bool initLoadO = false;
-    int action = STAND;
+    int action = 0;  // STAND
     bool actionloop = false;
     // facing: L of Util 0, R of Util 1
     int direct = 1;
@@ -50,6 +35,30 @@ class Role : public GSprite {
     std::vector<int> vajj;
     // Runs with no figure (a fight with no screen): a one-shot action ends at the next step.
     bool figureless = false;
+
+  protected:
+    std::function<void()> generateActionBack_;
+    bool endPending_ = false;
+    // An action was set while the figure was stopped.
+    bool clipPending_ = false;
+};
+
+class Role : public GSprite, public RoleUse {
+  public:
+    // actions
+    static constexpr int STAND = 0;
+    static constexpr int STAND2 = 1;
+    static constexpr int RUN = 2;
+    static constexpr int G_ATTACK1 = 3;
+    static constexpr int G_ATTACK2 = 4;
+    static constexpr int G_ATTACK3 = 5;
+    static constexpr int ISATTACK = 6;
+    static constexpr int ISATTACK2 = 7;
+    static constexpr int DIE = 8;
+    static constexpr int CHANT = 9;
+    static constexpr int RELEASE_BUFF = 10;
+    static constexpr int ACTION_COUNT = 11;
+    static const char* const ACTION_NAME[ACTION_COUNT];
 
     Role();
     ~Role() override;
@@ -120,8 +129,4 @@ class Role : public GSprite {
     void setUpDup(const std::string& path, double x, double y, std::function<void()> endOfBuff, bool withShadow);
 
   private:
-    std::function<void()> generateActionBack_;
-    bool endPending_ = false;
-    // An action was set while the figure was stopped.
-    bool clipPending_ = false;
 };

@@ -545,6 +545,8 @@ void FightView::showTalk(const std::vector<std::string>& pages, std::function<vo
 
 // ---- release
 
+// The release goes step by step, each in the order the engine, the pool and the sheets need; what one fight built
+// and held goes in releaseRound.
 void FightView::onDispose() {
     removeTouches();
     hideMaskDesp();
