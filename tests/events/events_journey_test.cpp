@@ -73,7 +73,10 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
         const display::Rect count = board.countText(i)->boundsIn(nullptr);
         EXPECT_LE(count.x + count.width, plate.x + plate.width + 0.5) << "count " << i << " ends on its plate";
         EXPECT_GE(count.x, plate.x) << i;
+        const display::Rect icon = board.awardIcon(i)->boundsIn(nullptr);
+        EXPECT_LE(plate.x + plate.width, icon.x + icon.width + 0.5) << "plate " << i << " ends on its icon";
     }
+    EXPECT_TRUE(board.boxShown(2)) << "the reward box holds the rewards";
     shot("events_announcements");
 
     // An entry with no target and no rewards: no go button, no caption.
@@ -81,6 +84,8 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     EXPECT_EQ(board.curSelectIndex, 2);
     EXPECT_FALSE(board.goShown());
     EXPECT_FALSE(captionShown());
+    EXPECT_FALSE(board.boxShown(2)) << "no empty reward box";
+    EXPECT_TRUE(board.boxShown(0) && board.boxShown(1));
     EXPECT_TRUE(shows("欢迎来到末日防线！"));
     shot("events_announcement_plain");
 
@@ -121,7 +126,7 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     EXPECT_EQ(board.curSelectIndex, 0);
     EXPECT_TRUE(shows("每日零点刷新"));
 
-    // An empty list opens the frame with its caption, no entry and no go button.
+    // An empty list opens the frame with no entry, no go button and no empty boxes or caption over nothing.
     waitMs(300);
     tapNode(board.closeButton(), "the close button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
@@ -129,9 +134,9 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     sandbox::pushAnnouncements(server(), "veteran");
     until([&] { return board.initLoadFinished; }, "the empty board");
     EXPECT_EQ(board.entryPlate(0), nullptr);
-    EXPECT_TRUE(captionShown());
+    EXPECT_FALSE(captionShown());
     EXPECT_FALSE(board.goShown());
-    EXPECT_TRUE(shows("活动奖励"));
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(board.boxShown(i)) << "box " << i;
     shot("events_announcements_empty");
 }
 
@@ -381,11 +386,9 @@ TEST_F(EventsJourney, AnEmptyActivityListShowsTheWorldBossCardAlone) {
     frame();
     EXPECT_EQ(view.cards(), 1u);
     EXPECT_FALSE(view.leftArrowShown());
-    // A row narrower than the visible width never stands at the right end that the arrow rule names.
-    EXPECT_TRUE(view.rightArrowShown());
-    tapNode(view.arrow(true), "the right arrow");
-    frames(20);
-    EXPECT_DOUBLE_EQ(view.rowX(), 0) << "nothing to scroll: the row springs back to its start";
+    // A row narrower than the visible width has nothing to scroll: no right arrow offers it.
+    EXPECT_FALSE(view.rightArrowShown());
+    EXPECT_DOUBLE_EQ(view.rowX(), 0);
     shot("events_activities_empty");
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+
 // The announcement board "公告": the server's current activities as a list of names on the left and, on the right,
 // the selected one's title, description, rewards and a go button to its feature. Only the server opens it; its list
 // outlives it.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct ActionList {
 // are rebuilt in place, so they end by their own clears).
 struct ActionShowing {
     Ref<display::Container> frame_;
+    // The title strip, the description box and the reward box.
+    std::array<Ref<display::Container>, 3> boxes_;
     Ref<GSprite> listContent_;
     Ref<ScrollController> listScroll_;
     std::vector<Ref<GBitmap>> plates_;
@@ -66,6 +70,8 @@ class ActionUI : public BasePopBoard, private ActionShowing {
     display::Node* closeButton() const { return closeBtn_.get(); }
     bool goShown() const;
     size_t awardIcons() const { return awardIcons_.size(); }
+    // Whether the title strip (0), the description box (1) or the reward box (2) shows.
+    bool boxShown(size_t i) const { return i < boxes_.size() && boxes_[i] && boxes_[i]->visible(); }
     const Ref<GBitmap>& awardIcon(size_t i) const { return awardIcons_[i]; }
     display::Node* countPlate(size_t i) const { return i < countPlates_.size() ? countPlates_[i].get() : nullptr; }
     display::Node* countText(size_t i) const { return i < counts_.size() ? counts_[i].get() : nullptr; }
