@@ -176,6 +176,11 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     // Opponents ranked above the player are challenged, those below are crushed.
     EXPECT_EQ(view.rows().front().kind, HightLadderUIView::TYPE2);
     EXPECT_EQ(view.rows().back().kind, HightLadderUIView::TYPE3);
+    for (const HightLadderUIView::Row& row : view.rows()) {
+        const display::Rect back = row.background->boundsIn(nullptr);
+        const display::Rect button = row.button->boundsIn(nullptr);
+        EXPECT_LE(button.x + button.width, back.x + back.width) << "the row's button ends on its row";
+    }
     EXPECT_FALSE(view.isRedTip);
     ASSERT_TRUE(view.cdLine());
     EXPECT_TRUE(shows("CD 01:1"));
@@ -282,6 +287,12 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     EXPECT_TRUE(layout::apart(*exchange.cellAt(0), *exchange.backButton(), "the first good and 返回"));
     EXPECT_LE(layout::onStage(*exchange.container).bottom(), stage().stageHeight())
         << "the merit plate stands wholly on the screen";
+    for (const display::Node* part : {static_cast<const display::Node*>(exchange.meritWell().get()),
+                                      static_cast<const display::Node*>(exchange.meritLine().get())}) {
+        const display::Rect panel = layout::onStage(*exchange.panel()), line = layout::onStage(*part);
+        EXPECT_LE(line.bottom(), panel.bottom()) << "the merit line stays inside the panel";
+        EXPECT_GE(line.y, panel.y);
+    }
     shot("arena_exchange");
     // A drag that ends on a good still reaches the list, which springs back and takes taps again.
     const display::Rect box = exchange.cellAt(0)->boundsIn(nullptr);

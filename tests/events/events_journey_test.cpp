@@ -74,7 +74,10 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
         const display::Rect count = TestAccess::countText(board, i)->boundsIn(nullptr);
         EXPECT_LE(count.x + count.width, plate.x + plate.width + 0.5) << "count " << i << " ends on its plate";
         EXPECT_GE(count.x, plate.x) << i;
+        const display::Rect icon = TestAccess::awardIcon(board, i)->boundsIn(nullptr);
+        EXPECT_LE(plate.x + plate.width, icon.x + icon.width + 0.5) << "plate " << i << " ends on its icon";
     }
+    EXPECT_TRUE(TestAccess::boxShown(board, 2)) << "the reward box holds the rewards";
     shot("events_announcements");
 
     // An entry with no target and no rewards: no go button, no caption.
@@ -82,6 +85,8 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     EXPECT_EQ(board.curSelectIndex, 2);
     EXPECT_FALSE(TestAccess::goShown(board));
     EXPECT_FALSE(captionShown());
+    EXPECT_FALSE(TestAccess::boxShown(board, 2)) << "no empty reward box";
+    EXPECT_TRUE(TestAccess::boxShown(board, 0) && TestAccess::boxShown(board, 1));
     EXPECT_TRUE(shows("欢迎来到末日防线！"));
     shot("events_announcement_plain");
 
@@ -122,7 +127,7 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     EXPECT_EQ(board.curSelectIndex, 0);
     EXPECT_TRUE(shows("每日零点刷新"));
 
-    // An empty list opens the frame with its caption, no entry and no go button.
+    // An empty list opens the frame with no entry, no go button and no empty boxes or caption over nothing.
     waitMs(300);
     tapNode(TestAccess::closeButton(board), "the close button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
@@ -130,9 +135,9 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     sandbox::pushAnnouncements(server(), "veteran");
     until([&] { return board.initLoadFinished; }, "the empty board");
     EXPECT_EQ(TestAccess::entryPlate(board, 0), nullptr);
-    EXPECT_TRUE(captionShown());
+    EXPECT_FALSE(captionShown());
     EXPECT_FALSE(TestAccess::goShown(board));
-    EXPECT_TRUE(shows("活动奖励"));
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(TestAccess::boxShown(board, i)) << "box " << i;
     shot("events_announcements_empty");
 }
 
@@ -384,11 +389,9 @@ TEST_F(EventsJourney, AnEmptyActivityListShowsTheWorldBossCardAlone) {
     frame();
     EXPECT_EQ(TestAccess::cards(view), 1u);
     EXPECT_FALSE(TestAccess::leftArrowShown(view));
-    // A row narrower than the visible width never stands at the right end that the arrow rule names.
-    EXPECT_TRUE(TestAccess::rightArrowShown(view));
-    tapNode(TestAccess::arrow(view, true), "the right arrow");
-    frames(20);
-    EXPECT_DOUBLE_EQ(TestAccess::rowX(view), 0) << "nothing to scroll: the row springs back to its start";
+    // A row narrower than the visible width has nothing to scroll: no right arrow offers it.
+    EXPECT_FALSE(TestAccess::rightArrowShown(view));
+    EXPECT_DOUBLE_EQ(TestAccess::rowX(view), 0);
     shot("events_activities_empty");
 }
 

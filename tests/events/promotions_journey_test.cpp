@@ -458,16 +458,24 @@ TEST_F(PromotionsJourney, ACumulativePageRebuildsTheTabAsItStandsAndMayBeEmpty) 
 TEST_F(PromotionsJourney, BelowTheFundsVipLevelThereIsNoBuyButtonAndASmallCountIsPadded) {
     loginAs("veteran", [](sandbox::PlayerState& p) { p.vip = 1; });
     sandbox::fundOffer().buyers = 7;
-    sandbox::fundOffer().rows.clear();
+    const size_t levels = sandbox::fundOffer().rows.size();
+    ASSERT_GT(levels, 0u);
     openPanel();
     tapTab(1, "the fund tab");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_FUNDS);
     until([] { return TestAccess::countShown(fund()) == "0007"; }, "the padded count");
     EXPECT_EQ(TestAccess::buyButton(fund()), nullptr) << "VIP 1 is below the fund's VIP 2";
-    EXPECT_EQ(TestAccess::rowCount(fund()), 0u);
-    EXPECT_EQ(TestAccess::listHeight(fund()), 0);
+    // The levels it pays at still show below the head, none claimable before it is bought.
+    EXPECT_EQ(TestAccess::rowCount(fund()), levels);
     EXPECT_TRUE(shows("您已领取"));
     shot("promotions_fund_low_vip");
+
+    // A page with no levels draws no rows.
+    sandbox::fundOffer().rows.clear();
+    tapInnerTab(1);
+    tapInnerTab(0);
+    until([] { return fund().curTabIndex == 0 && TestAccess::rowCount(fund()) == 0; }, "a fund page without levels");
+    EXPECT_EQ(TestAccess::listHeight(fund()), 0);
 
     sandbox::fundOffer().buyers = 123456;
     tapInnerTab(1);

@@ -258,6 +258,15 @@ TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWi
     EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), "40");
     until([&find] { return find.addButtons().size() == 1; }, "夜行者, level 40");
     EXPECT_TRUE(shows("夜行者"));
+    {
+        // 返回 is the game's button, its label in the middle of its face, not at its top.
+        const display::Container* back = find.backButton();
+        ASSERT_NE(back, nullptr);
+        const display::Rect face = back->childAt(0)->boundsIn(nullptr);
+        const display::Rect label = back->childAt(1)->boundsIn(nullptr);
+        EXPECT_NEAR(label.y + label.height / 2, face.y + face.height / 2, 2);
+        EXPECT_NEAR(label.x + label.width / 2, face.x + face.width / 2, 2);
+    }
     shot("find_friend");
     tapNode(find.addButtons()[0].get(), "添加好友");
     EXPECT_EQ(idSent(C::FRIEND_SEND), "p1003");

@@ -309,4 +309,17 @@ TEST(IconStyle, AFaintIconKeepsItsEmojiPale) {
     EXPECT_LE(farthest(draw("faint", "🏭"), draw("faint", "🚇")), plain * 0.45);
 }
 
+// A glow turns behind a board's edge over the screen's texts (the best rank board over the arena's header): it is
+// light at its centre and nowhere more than half opaque, so what it passes over still reads.
+TEST(IconStyle, AGlowLetsWhatLiesUnderItShowThrough) {
+    pack::ArtRow row;
+    row.width = 200, row.height = 200, row.style = "icon", row.variant = "glow";
+    const platform::Bitmap glow = pack::drawArtPicture(row);
+    int most = 0;
+    for (int y = 0; y < glow.height; ++y)
+        for (int x = 0; x < glow.width; ++x) most = std::max(most, static_cast<int>(platform::alpha(glow.at(x, y))));
+    EXPECT_GT(most, 60) << "the glow shows";
+    EXPECT_LE(most, 128);
+}
+
 }  // namespace

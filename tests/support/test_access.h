@@ -241,6 +241,10 @@ struct TestAccess {
     static bool goShown(const ActionUI& v) { return v.goBtn_ && v.goBtn_->visible(); }
     static size_t awardIcons(const ActionUI& v) { return v.awardIcons_.size(); }
     static const Ref<GBitmap>& awardIcon(const ActionUI& v, size_t i) { return v.awardIcons_[i]; }
+    // Whether the title strip (0), the description box (1) or the reward box (2) shows.
+    static bool boxShown(const ActionUI& v, size_t i) {
+        return i < v.boxes_.size() && v.boxes_[i] && v.boxes_[i]->visible();
+    }
     static display::Node* countPlate(const ActionUI& v, size_t i) {
         return i < v.countPlates_.size() ? v.countPlates_[i].get() : nullptr;
     }

@@ -261,6 +261,24 @@ void icon(Canvas& c, const ArtRow& row) {
         drawGlyph(cr, row.glyph, 1, 1, w - 2, h - 2);
         return;
     }
+    // A light that turns behind a board's edge: soft rays fading out, so what it passes over still reads.
+    if (row.variant == "glow") {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        constexpr int RAYS = 12;
+        for (int ray = 0; ray < RAYS; ++ray) {
+            const double angle = ray * 2 * M_PI / RAYS, half = M_PI / RAYS / 2.5;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, r, angle - half, angle + half);
+            cairo_close_path(cr);
+        }
+        cairo_pattern_t* rays = cairo_pattern_create_radial(cx, cy, 1, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(rays, 0, 1, 0.9, 0.55, 0.45);
+        cairo_pattern_add_color_stop_rgba(rays, 1, 1, 0.9, 0.55, 0);
+        cairo_set_source(cr, rays);
+        cairo_fill(cr);
+        cairo_pattern_destroy(rays);
+        return;
+    }
     // A pointer laid over other controls: a pale glow and a dark rim around the emoji, so it reads on any colour.
     if (row.variant == "halo") {
         if (row.glyph.empty()) throw std::runtime_error("a halo icon needs a glyph");

@@ -19,12 +19,12 @@ namespace {
 const std::string CELL = "ui/game/icons/icon116_highladder.png";
 const std::string HELP = "ui/game/icons/icon41_highladder.png";
 const std::string BACK = "ui/game/icons/icon33.png";
-constexpr double PANEL_X = 100, PANEL_Y = 76, PANEL_W = 760, PANEL_H = 548;
+// The panel holds the list and the merit line under it, and ends above the screen's bottom.
+constexpr double PANEL_X = 100, PANEL_Y = 66, PANEL_W = 760, PANEL_H = 570;
 // The list starts below the back button, which stands over the panel's top left corner.
 constexpr double LIST_X = PANEL_X + 20, LIST_Y = PANEL_Y + 46, ICON_SIDE = 87, TEXT_X = 110;
-// The merit plate stands across the panel's lower rim from the list's end, its full height (the slate panel's
-// least) on the screen.
-constexpr double MERIT_BAR_Y = LIST_Y + HightLadderExchangeUIView::LIST_H, MERIT_BAR_H = 70;
+// The merit line's well lies inside the panel, under the list's end.
+constexpr double MERIT_BAR_Y = LIST_Y + HightLadderExchangeUIView::LIST_H + 6, MERIT_BAR_H = 52;
 }  // namespace
 
 HightLadderExchangeUIView& HightLadderExchangeUIView::getInstance() {
@@ -55,14 +55,14 @@ void HightLadderExchangeUIView::toInit() {
 
 void HightLadderExchangeUIView::build() {
     container = makeRef<display::Container>();
-    kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     closeBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     closeBtn_->init("30.png");
     kit::place(*container, closeBtn_, PANEL_X + PANEL_W - 50, PANEL_Y - 16);
     backBtn_ = plain_.image(BACK, true);
     kit::place(*container, backBtn_, PANEL_X - 10, PANEL_Y - 16);
-    // The merit line's white letters stand on a slate plate: the amber bar of the ladder's header is for dark ones.
-    kit::panelBackground(*container, LIST_X + 50, MERIT_BAR_Y, LIST_W - 100, MERIT_BAR_H, false);
+    // The merit line's white letters stand in a dark well: the amber bar of the ladder's header is for dark ones.
+    meritWell_ = kit::listWell(*container, LIST_X + 50, MERIT_BAR_Y, LIST_W - 100, MERIT_BAR_H);
     meritLine_ = kit::text("F35", "");
     container->addChild(meritLine_);
     helpBtn_ = pictures_.image(HELP, true);

@@ -15,8 +15,9 @@ class ScrollController;
 // What one showing of the screen builds and lists; the release starts the next from a fresh record.
 struct HightLadderExchangeShowing {
     Ref<GSimpleButton> closeBtn_;
-    Ref<GBitmap> helpBtn_, backBtn_;
+    Ref<GBitmap> panel_, helpBtn_, backBtn_;
     Ref<GTextField> meritLine_;
+    Ref<display::Container> meritWell_;
     Ref<ScrollController> scroll_;
     std::vector<Ref<GBitmap>> cells_;
     std::vector<Ref<MeritGoods>> shownGoods_;
@@ -45,6 +46,8 @@ class HightLadderExchangeUIView : public BaseView, private HightLadderExchangeSh
     void tapClose();
 
     const Ref<GTextField>& meritLine() const { return meritLine_; }
+    const Ref<display::Container>& meritWell() const { return meritWell_; }
+    const Ref<GBitmap>& panel() const { return panel_; }
     size_t cellCount() const { return cells_.size(); }
     const Ref<GBitmap>& backButton() const { return backBtn_; }
     const Ref<GBitmap>& cellAt(size_t index) const { return cells_.at(index); }

@@ -49,7 +49,9 @@ const std::string CLOSE = "ui/game/icons/icon30_highladder.png";
 
 constexpr double PANEL_X = 200, PANEL_Y = 76, PANEL_W = 700, PANEL_H = 548;
 // The first row's button stands where the tutorial frames it: (750, 178), 115 x 52.
-constexpr double LIST_X = 230, LIST_Y = 160, LIST_W = 640, LIST_H = 400, ROW_PITCH = 115, ROW_W = 632;
+constexpr double LIST_X = 230, LIST_Y = 160, LIST_W = 640, LIST_H = 400, ROW_PITCH = 115;
+// A row spans the list as the header does, so that its button (placed where the tutorial frames it) ends on it.
+constexpr double ROW_W = LIST_W;
 constexpr double BUTTON_X = 520, BUTTON_Y = 18, HEADER_Y = 92, TAB_W = 124, TAB_SLIDE_MS = 200;
 constexpr int DIGIT_CELL = 24;
 constexpr double PORTRAIT_SCALE = 0.9;
@@ -195,14 +197,17 @@ void HightLadderUIView::buildList() {
         const LadderEntry& e = *data.toFights[i];
         Row row{.kind = rowKind(e.sortRank, myRank),
                 .entry = data.toFights[i],
+                .background = nullptr,
                 .button = nullptr,
                 .portrait = nullptr,
                 .rankDigits = {}};
         const double y = ROW_PITCH * static_cast<double>(i);
-        Ref<GBitmap> bg = pictures_.image(ROW_BG);
-        bg->setWidth(ROW_W);
-        kit::place(*backs, bg, 0, y);
-        kit::place(*backs, pictures_.image(row.kind == TYPE3 ? ROW_CRUSH : ROW_CHALLENGE), 0, y);
+        row.background = pictures_.image(ROW_BG);
+        row.background->setWidth(ROW_W);
+        kit::place(*backs, row.background, 0, y);
+        Ref<GBitmap> strip = pictures_.image(row.kind == TYPE3 ? ROW_CRUSH : ROW_CHALLENGE);
+        strip->setWidth(ROW_W);
+        kit::place(*backs, strip, 0, y);
         row.button = button(row.kind == TYPE3 ? CRUSH : CHALLENGE);
         kit::place(*backs, row.button, BUTTON_X, y + BUTTON_Y);
         row.portrait = shop_parts::icon(e.iconID, 87 * PORTRAIT_SCALE, true);

@@ -68,6 +68,7 @@ class HightLadderUIView : public DataView<ArenaState>, private HightLadderShowin
     struct Row {
         int kind = TYPE2;
         Ref<LadderEntry> entry;
+        Ref<GBitmap> background;
         Ref<GSimpleButton> button;
         Ref<GBitmap> portrait;
         std::vector<Ref<GBitmap>> rankDigits;

@@ -88,7 +88,9 @@ void ActionUI::build() {
     // The content's texts are dark letters: they stand on light wells.
     kit::well(*frame_, RIGHT_X, RIGHT_Y, RIGHT_W, RIGHT_H);
     const std::pair<double, double> boxes[] = {{TITLE_Y, TITLE_H}, {DESP_Y, DESP_H}, {AWARD_Y, AWARD_H}};
-    for (const auto& [y, h] : boxes) kit::well(*frame_, BOX_X, y, BOX_W, h);
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        boxes_[i] = kit::well(*frame_, BOX_X, boxes[i].first, BOX_W, boxes[i].second);
+    }
     caption_ = kit::text("F682", "活动奖励");
     caption_->setPosition(BOX_X + (BOX_W - caption_->textWidth()) / 2, CAPTION_Y);
     frame_->addChild(caption_);
@@ -176,10 +178,13 @@ void ActionUI::clearContent() {
 void ActionUI::setCurSelectContent(size_t index) {
     clearContent();
     goBtn_->setVisible(false);
-    // An empty list keeps the frame's caption; an entry shows it only over rewards.
-    caption_->setVisible(data.actions.empty());
+    // With no entry the right side shows no empty title, body or reward boxes, and no caption over nothing.
+    caption_->setVisible(false);
+    for (const Ref<display::Container>& box : boxes_) box->setVisible(false);
     if (index >= data.actions.size()) return;
     const ActionEntry& entry = data.actions[index];
+    boxes_[0]->setVisible(true);
+    boxes_[1]->setVisible(true);
     selectedPlate_->setPosition(plates_[index]->x() + SELECTED_DX, plates_[index]->y() + SELECTED_DY);
     selectedPlate_->setVisible(true);
     plates_[index]->setVisible(false);
@@ -233,7 +238,10 @@ void ActionUI::setCurSelectContent(size_t index) {
         const double plateShownH = std::max(plate->height(), AWARD_SCALE * count->textHeight() + 4);
         plate->setWidth(plateShownW);
         plate->setHeight(plateShownH);
-        plate->setPosition(right - plateShownW, std::min(plate->y(), count->y() - 2));
+        // ... and ends at the icon's right edge, where the shared plate's width at +20 would run past it.
+        const double shift = std::max(0.0, right - (icon->x() + icon->width()));
+        plate->setPosition(right - plateShownW - shift, std::min(plate->y(), count->y() - 2));
+        count->setX(count->x() - shift);
         stripContent_->addChild(count);
         counts_.push_back(count);
     }
@@ -244,6 +252,7 @@ void ActionUI::setCurSelectContent(size_t index) {
     addChild(stripScroll_);
 
     caption_->setVisible(!entry.awards.empty());
+    boxes_[2]->setVisible(!entry.awards.empty());
     goBtn_->setVisible(entry.toType > 0);
     // The go button and the close button stay above the content.
     addChild(goBtn_);

@@ -1,7 +1,9 @@
 #pragma once
+
 // The announcement board "公告": the server's current activities as a list of names on the left and, on the right,
 // the selected one's title, description, rewards and a go button to its feature. Only the server opens it; its list
 // outlives it.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct ActionList {
 // are rebuilt in place, so they end by their own clears).
 struct ActionShowing {
     Ref<display::Container> frame_;
+    // The title strip, the description box and the reward box.
+    std::array<Ref<display::Container>, 3> boxes_;
     Ref<GSprite> listContent_;
     Ref<ScrollController> listScroll_;
     std::vector<Ref<GBitmap>> plates_;

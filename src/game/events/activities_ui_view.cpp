@@ -192,7 +192,8 @@ void ActivitiesUIView::update() {
     leftArrow_->setAlpha(alpha);
     rightArrow_->setAlpha(alpha);
     leftArrow_->setVisible(row_->x() < 0);
-    rightArrow_->setVisible(row_->x() != ROW_W - rowWidth());
+    // A row no wider than the window has nothing to scroll: it sits at its right end wherever it rests.
+    rightArrow_->setVisible(rowWidth() > ROW_W && row_->x() != ROW_W - rowWidth());
 }
 
 void ActivitiesUIView::onDispose() {

@@ -19,7 +19,7 @@ const std::string SEARCH = "ui/game/icons/icon612_friend.png";
 const std::string FIELD = "ui/game/icons/icon613_friend.png";
 const std::string ADD = "ui/game/icons/icon32_friend.png";
 constexpr double PANEL_X = 120, PANEL_Y = 72, PANEL_W = 760, PANEL_H = 564, LIST_X = 175, LIST_Y = 232;
-constexpr double LIST_W = 650, LIST_H = 390, ROW_H = 120;
+constexpr double LIST_W = 650, LIST_H = 390, ROW_H = 120, BACK_W = 100, BACK_H = 48;
 }  // namespace
 
 FindFriendUIView& FindFriendUIView::getInstance() {
@@ -40,11 +40,9 @@ void FindFriendUIView::build() {
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
     kit::place(*container, closeBtn_, AppConfig::App_RIGHT - 72, 16);
-    backBtn_ = GBitmap::getGBitmap(Util::getGPanlBG(90, 44));
-    backBtn_->setTouchable(true);
+    // The game's amber button with its label centred, as every other screen's buttons.
+    backBtn_ = kit::button("返回", "F135", BACK_W, BACK_H);
     kit::place(*container, backBtn_, PANEL_X + 20, PANEL_Y + 20);
-    Ref<GTextField> back = kit::text("F35", "返回");
-    kit::place(*container, back, backBtn_->x() + (90 - back->width()) / 2, backBtn_->y() + 8);
     field_ = pictures_.image(FIELD, true);
     kit::place(*container, field_, LIST_X, PANEL_Y + 90);
     findTxt = keep(makeRef<display::TextField>(field_->width() - 24, 30));

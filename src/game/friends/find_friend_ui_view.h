@@ -14,7 +14,8 @@ class ScrollController;
 
 // What one showing of the screen builds and lists; the release starts the next from a fresh record.
 struct FindFriendShowing {
-    Ref<GBitmap> closeBtn_, backBtn_, searchBtn_, field_;
+    Ref<GBitmap> closeBtn_, searchBtn_, field_;
+    Ref<display::Container> backBtn_;
     Ref<ScrollController> list_;
     Ref<GSprite> content_;
     std::vector<Ref<GBitmap>> addButtons_;
@@ -38,6 +39,7 @@ class FindFriendUIView : public BaseView, private FindFriendShowing {
     const std::vector<Ref<GBitmap>>& addButtons() const { return addButtons_; }
     display::Node* searchButton() const { return searchBtn_.get(); }
     display::Node* closeButton() const { return closeBtn_.get(); }
+    display::Container* backButton() const { return backBtn_.get(); }
 
     void toInit() override;
     void showOverHandler() override;
