@@ -8,6 +8,7 @@
 #include "framework/screens/top_ui.h"
 #include "game/explore/explore_handler.h"
 #include "platform/native/native_services.h"
+#include "support/layout_checks.h"
 #include "support/scene_texts.h"
 #include "support/test_access.h"
 
@@ -42,6 +43,15 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     for (const char* name : {"律政佳人", "小恶魔"})
         EXPECT_TRUE(shows(name)) << name << " stands whole beside its toggle";
     shot("explore_picker");
+    {
+        // The picker rests over the screen's left panel and hides it whole, its help button too.
+        const display::Node* leftPanel = nullptr;
+        forEachShown(*screen().container, [&](display::Node& node) {
+            if (pictureFileOf(node).ends_with("icon7_explore.png")) leftPanel = &node;
+        });
+        ASSERT_TRUE(leftPanel) << "the left panel";
+        EXPECT_TRUE(layout::coveredOrClear(*leftPanel, picker(), "the left panel"));
+    }
     tapNode(TestAccess::toggle(picker(), 0), "the strongest hero's toggle");
     tapNode(TestAccess::toggle(picker(), 2), "the third hero's toggle");
     EXPECT_EQ(TestAccess::selected(picker()), (std::vector<bool>{true, false, true, false}));

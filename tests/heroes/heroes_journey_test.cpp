@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "display/stage.h"
+#include "display/text_field.h"
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_bitmap.h"
 #include "game/fight/engine/role.h"
 #include "game/heroes/badge_tip.h"
 #include "game/heroes/clothes_tip.h"
@@ -28,6 +32,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/layout_checks.h"
 #include "support/scene_texts.h"
 #include "support/veteran_journey.h"
 
@@ -156,6 +161,31 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([&] { return shows(firstHeroLine(server())); }, "the power of the attribute push");
     shot("heroes_attributes");
     EXPECT_TRUE(shows(firstHeroLine(server()))) << "the drawn power line is the new one";
+    {
+        // The first box's rows keep a margin from its edges: 力量 under its top, 生命 above its bottom.
+        HeroValueTip& tip = HeroValueTip::getInstance();
+        auto plateMargins = [&](const std::string& label) {
+            const display::TextField* text = nullptr;
+            forEachShown(tip, [&](display::Node& node) {
+                auto* field = dynamic_cast<display::TextField*>(&node);
+                if (!text && field && field->text().starts_with(label)) text = field;
+            });
+            if (!text) return std::pair{-1.0, -1.0};
+            // The glyphs' box: a field's own box reaches a few points below its line.
+            const display::Rect t = text->globalMatrix().applyBounds(text->inkBounds());
+            std::optional<display::Rect> plate;
+            forEachShown(tip, [&](display::Node& node) {
+                if (!dynamic_cast<GBitmap*>(&node)) return;
+                const display::Rect p = node.globalMatrix().applyBounds(node.localBounds());
+                if (p.x > t.x || p.right() < t.right() || p.y > t.y || p.bottom() < t.bottom()) return;
+                if (!plate || p.height < plate->height) plate = p;
+            });
+            if (!plate) return std::pair{-1.0, -1.0};
+            return std::pair{t.y - plate->y, plate->bottom() - t.bottom()};
+        };
+        EXPECT_GE(plateMargins("力量").first, 3) << "力量 clear of its box's top";
+        EXPECT_GE(plateMargins("生命").second, 3) << "生命 clear of its box's bottom";
+    }
     // The arrow under the rows brings the last of the seventeen into view.
     frames(15);
     HeroValueTip& values = HeroValueTip::getInstance();
@@ -168,6 +198,20 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     PackTip& panel = PackTip::getInstance();
     until([&] { return panel.initLoadFinished; }, "the side panel on the piece");
     shot("heroes_gear_side_panel");
+    {
+        // The score tag stands on the icon's corner, inside its rim.
+        const display::Node* tag = nullptr;
+        const display::Node* icon = nullptr;
+        const std::string iconFile = std::to_string(panel.data.item->imageID) + ".png";
+        forEachShown(panel, [&](display::Node& node) {
+            if (pictureFileOf(node).ends_with("icon11.png")) tag = &node;
+            if (pictureFileOf(node) == iconFile) icon = &node;
+        });
+        ASSERT_TRUE(tag && icon) << "the score tag and the piece's icon";
+        const display::Rect t = tag->boundsIn(nullptr), i = icon->boundsIn(nullptr);
+        EXPECT_GE(t.x - i.x, 4) << "the tag clear of the icon's left rim";
+        EXPECT_GE(t.y - i.y, 4) << "the tag clear of the icon's top rim";
+    }
     frames(15);
     tapText("卸下");
     const sandbox::Request& off = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_UNLOAD);

@@ -148,6 +148,7 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     until([&] { return board.initLoadFinished; }, "the purchase board");
     until([] { return SkillInfoTips::getInstance().initLoadFinished; }, "the hero card's skills beside it");
     EXPECT_TRUE(shows("英雄属性"));
+    EXPECT_TRUE(shows("几率+1")) << "爆头's growth under its 每级成长, not an empty line";
     shot("recruit_exchange_card");
     tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_BUY);

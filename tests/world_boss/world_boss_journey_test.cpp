@@ -312,6 +312,13 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     EXPECT_TRUE(shows("变异屠夫"));
     EXPECT_EQ(TestAccess::lifeBar(boss())->shownText(), "80000000000/80000000000");
     EXPECT_EQ(sent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_VIEW), 1) << "a refresh opens nothing";
+    {
+        // Digits that fit the bar still keep off its rounded ends.
+        const GProgressBar& bar = *TestAccess::lifeBar(boss());
+        const display::Rect text = bar.barTextSp->boundsIn(&bar);
+        EXPECT_GE(text.x, WorldBossView::BAR_TEXT_MARGIN - 0.5);
+        EXPECT_LE(text.x + text.width, bar.barW - WorldBossView::BAR_TEXT_MARGIN + 0.5);
+    }
     shot("world_boss_new_boss");
     // Fifteen digits of life: the text shrinks to stay on the bar.
     state.life = state.maxLife = 999999999999999LL;
@@ -322,8 +329,8 @@ TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {
     const GProgressBar& bar = *TestAccess::lifeBar(boss());
     EXPECT_EQ(bar.shownText(), "999999999999999/999999999999999");
     const display::Rect text = bar.barTextSp->boundsIn(&bar);
-    EXPECT_GE(text.x, 0);
-    EXPECT_LE(text.x + text.width, bar.barW + 0.5);
+    EXPECT_GE(text.x, WorldBossView::BAR_TEXT_MARGIN - 0.5);
+    EXPECT_LE(text.x + text.width, bar.barW - WorldBossView::BAR_TEXT_MARGIN + 0.5);
     shot("world_boss_long_life");
 }
 

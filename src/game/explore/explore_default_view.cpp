@@ -50,7 +50,13 @@ const std::array<int, ExploreDefaultView::REGIONS> TRIGGERS = {TimeManager::TRIG
 
 // The panel leaves the screen's left edge to the top bar's recruitment and shop buttons, which this screen shows.
 constexpr double PANEL_X = 96, PANEL_Y = 80, PANEL_W = 854, PANEL_H = 548;
-constexpr double LEFT_X = 110, LEFT_Y = 96, LEFT_W = 346, LEFT_H = 516, LEFT_MID = LEFT_X + LEFT_W / 2;
+// The left panel stands where the hero picker and the reward board come to rest over it, so that they hide it whole
+// (no edge or help button peeking out beside them).
+constexpr double LEFT_X = ExplorePetTip::X - ExplorePetTip::SLIDE, LEFT_Y = ExplorePetTip::Y, LEFT_W = ExplorePetTip::W,
+                 LEFT_H = ExplorePetTip::H, LEFT_MID = LEFT_X + LEFT_W / 2;
+static_assert(ExploreRewardTips::X == ExplorePetTip::X && ExploreRewardTips::SLIDE == ExplorePetTip::SLIDE &&
+              ExploreRewardTips::W == ExplorePetTip::W && ExploreRewardTips::H == ExplorePetTip::H &&
+              ExploreRewardTips::Y == ExplorePetTip::Y);
 constexpr double LEFT_SLIDE_MS = 200;
 constexpr int DIGIT_CELL = 32;
 // Inside a region.

@@ -23,10 +23,10 @@ void HeroValueTip::setValue(const Ref<HeroRecord>& hero) {
     rebuild();
 }
 
-// The description stands fixed in the upper box; the seventeen rows scroll in the lower one, 84 points more than it
+// The description stands fixed in the upper box; the seventeen rows scroll in the lower one, 94 points more than it
 // shows, so that the arrow's one push brings the last rows in.
 namespace {
-constexpr double ABOUT_TOP = 14, ABOUT_H = 108, ROWS_TOP = 130, ROWS_H = 310, ROWS_CONTENT_H = 394;
+constexpr double ABOUT_TOP = 14, ABOUT_H = 108, ROWS_TOP = 130, ROWS_H = 310, ROWS_CONTENT_H = 404;
 constexpr double ROWS_INSET = 12, ARROW_HIDE_AT = 80;
 }  // namespace
 
@@ -83,14 +83,14 @@ void HeroValueTip::onDispose() {
 }
 
 void HeroValueTip::buildRows(display::Container& content) {
-    // One plate behind the first four rows, one behind the other thirteen.
-    constexpr double FIRST_PLATE_H = 4 * LINE + 4, GAP = 6;
+    // One plate behind the first four rows, one behind the other thirteen, each with a margin above and below.
+    constexpr double PAD = 6, FIRST_PLATE_H = 4 * LINE + 2 * PAD, GAP = 4;
     hero_parts::plate(content, 0, 0, W - 2 * ROWS_INSET, FIRST_PLATE_H);
     hero_parts::plate(content, 0, FIRST_PLATE_H + GAP, W - 2 * ROWS_INSET, ROWS_CONTENT_H - FIRST_PLATE_H - GAP);
     static const HeroFigures none;
     const HeroFigures& own = heroData ? *heroData : none;
     const HeroFigures& bonus = clothesData ? *clothesData : none;
-    double y = 2;
+    double y = PAD;
     for (size_t i = 0; i < FIGURE_ROWS.size(); ++i) {
         const FigureRowText row = figureRowText(FIGURE_ROWS[i], own, bonus);
         auto label = kit::textAt(content, i < 4 ? "F207" : "F123", row.text.substr(0, row.labelEnd), 12, y);
@@ -100,6 +100,6 @@ void HeroValueTip::buildRows(display::Container& content) {
             kit::textAt(content, "F125", row.text.substr(row.ownEnd), figure->x() + figure->width(), y);
         }
         y += LINE;
-        if (i == 3) y += GAP + 4;
+        if (i == 3) y += PAD + GAP + PAD;
     }
 }

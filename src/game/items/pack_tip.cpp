@@ -41,6 +41,8 @@ constexpr std::array<const char*, 4> CAREERS = {"ui/game/icons/icon816_petTip.pn
                                                 "ui/game/icons/icon818_petTip.png", "ui/game/icons/icon819_petTip.png"};
 
 constexpr double ICON_X = 20, ICON_Y = 20, NAME_X = 118, NAME_Y = 22, SUB_Y = 56, POWER_Y = 84;
+// The level or score tag on the icon's top-left corner stands inside its rounded rim, not on it.
+constexpr double TAG_X = ICON_X + 6, TAG_Y = ICON_Y + 5;
 // A hero's heading stands higher, between the power line and the white plate of its skills, a gap from each.
 constexpr double HERO_TITLE_Y = 120;
 constexpr double TITLE_Y = 128, DESC_X = 24, DESC_Y = 160, DESC_W = 272, BUTTON_Y = 438;
@@ -238,9 +240,9 @@ void PackTip::showRecord() {
     icon->setTouchable(true);
     iconNode_ = icon;
     if (data.hero) {
-        levelTag(Frames::getInstance().getIconLV(), data.hero->level, ICON_X, ICON_Y, *content_);
+        levelTag(Frames::getInstance().getIconLV(), data.hero->level, TAG_X, TAG_Y, *content_);
     } else if (data.item && type == TYPE1 && !isBadgeOrCrystal(*data.item)) {
-        levelTag(Frames::getInstance().getIconScore(), data.item->grade, ICON_X, ICON_Y, *content_);
+        levelTag(Frames::getInstance().getIconScore(), data.item->grade, TAG_X, TAG_Y, *content_);
     }
     functionBtn->setButtonText(functionTxt);
     functionBtn1->setButtonText(functionTxt1);

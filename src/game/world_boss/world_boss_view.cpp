@@ -41,7 +41,7 @@ constexpr double PANEL_X = 150, PANEL_Y = 80, PANEL_W = 780, PANEL_H = 540;
 // The boss on the left half, the texts and the fight on the right.
 constexpr double BOSS_X = PANEL_X + 20, BOSS_Y = PANEL_Y + 20, BOSS_W = 360, BOSS_H = 300;
 constexpr double FEET_Y = BOSS_Y + BOSS_H - 24;
-constexpr double BAR_Y = BOSS_Y + BOSS_H + 12, BAR_W = 352;
+constexpr double BAR_Y = BOSS_Y + BOSS_H + 12, BAR_W = 352, BAR_TEXT_W = BAR_W - 2 * WorldBossView::BAR_TEXT_MARGIN;
 constexpr double DESP_Y = BAR_Y + 40, DESP_W = 360;
 // The group keeps clear of the top bar's corner buttons at the bottom left.
 constexpr double GROUP_X = BOSS_X + 30, GROUP_W = BOSS_W - 30, GROUP_Y = PANEL_Y + PANEL_H - 86;
@@ -288,13 +288,20 @@ void WorldBossView::setLifeBar(int64_t cur, int64_t max) {
     digits->setScale(1);
     digits->setY(*lifeTextY_);
     lifeBar_->setBar(cur, max);
-    // Life of a dozen digits and more would run past the bar: the digits shrink to fit it.
+    // Life of a dozen digits and more would run past the bar or onto its rounded ends: the digits shrink to fit
+    // between them (measured at full size: the bar has shrunk them only to its corners).
+    const double barX = digits->x(), barScale = digits->scaleX();
+    digits->setScale(1);
     const double w = digits->width();
-    if (w <= BAR_W) return;
+    if (w <= BAR_TEXT_W) {
+        digits->setScale(barScale);
+        digits->setX(barX);
+        return;
+    }
     const double h = digits->height();
-    const double scale = BAR_W / w;
+    const double scale = BAR_TEXT_W / w;
     digits->setScale(scale);
-    digits->setX(0);
+    digits->setX((BAR_W - BAR_TEXT_W) / 2);
     digits->setY(*lifeTextY_ + h * (1 - scale) / 2);
 }
 

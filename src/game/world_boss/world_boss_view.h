@@ -61,6 +61,8 @@ struct WorldBossShowing {
 class WorldBossView : public DataView<WorldBossState>, private WorldBossShowing {
   public:
     static constexpr int REFRESH_FRAMES = 900;
+    // The life digits keep this far off each rounded end of the bar.
+    static constexpr double BAR_TEXT_MARGIN = 14;
     static inline const std::string ATLAS = "ui/game/icons/worldBoss_p";
     static inline const std::string NO_RANK = "暂未有玩家排名";
     static inline const std::string BUSY = "正在发奖中，无法挑战";
