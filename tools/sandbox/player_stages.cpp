@@ -250,7 +250,11 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         if (dailyLimit(sandbox, id) != NO_LIMIT) changes.stage(f.kind, id);
         for (int32_t k = 0; k < done; ++k) gainExperience(changes, each.playerExp);
         for (HeroState& h : p.heroes) {
-            if (h.isInTeam >= 0 && h.isInTeam <= 3) addHeroExp(h, done * each.heroExp, p.level);
+            if (h.isInTeam < 0 || h.isInTeam > 3) continue;
+            const int32_t was = h.level;
+            addHeroExp(h, done * each.heroExp, p.level);
+            // A level changes the hero's figures and power: its record goes out as after a fight.
+            if (h.level != was) changes.hero(h.code);
         }
     }
     changes.push();
