@@ -116,9 +116,11 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int
     w.flag(promotions.daily).flag(promotions.fund).flag(promotions.welfare);  // promotions, fund, all-server fund
     w.i32(static_cast<int32_t>(dots.sevenDayDays.size()));                    // seven-day dots
     for (int32_t day : dots.sevenDayDays) w.i32(day);
-    w.flag(true).i32(10);                                  // phone binding from level 10
-    w.flag(promotions.gifts).flag(d).flag(d).flag(false);  // recharge gift, recharge shown, double normal, double hard
-    w.text(d ? "本周末普通关卡掉落翻倍" : "");
+    w.flag(true).i32(10);              // phone binding from level 10
+    w.flag(promotions.gifts).flag(d);  // recharge gift, recharge shown
+    // The double-drop event as the books hold it: normal stages only.
+    w.flag(p.doubleNormalDrops).flag(false);
+    w.text(p.doubleNormalDrops ? "本周末普通关卡掉落翻倍" : "");
 }
 
 void writeTeam(FieldWriter& w, const PlayerState& p) {

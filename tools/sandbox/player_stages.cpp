@@ -238,7 +238,7 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         done = std::max(done, 0);
     }
     // Each sweep brings what a win of the stage brings, bar the ticket that a fight gives to sweep with.
-    FightRewards each = stageRewards(sandbox, id);
+    FightRewards each = stageRewards(sandbox, p, id);
     std::erase_if(each.drops, [](const auto& drop) { return drop.first == TICKET; });
     if (done > 0) {
         changes.items(TICKET, -done);
