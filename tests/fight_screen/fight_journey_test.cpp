@@ -55,6 +55,9 @@ class Fight : public VeteranJourney {
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
+        // The books run the veteran's double-drop event, and the normal map shows its badge.
+        EXPECT_EQ(map.curSelectType, FightWorldMapView::TYPE_BASE);
+        EXPECT_TRUE(map.doubleBadge() && map.doubleBadge()->visible()) << "the double-drop badge";
         until([&] { return map.stageTiles().size() > static_cast<size_t>(tile); }, "the stage tiles");
         tapNode(*map.stageTiles()[static_cast<size_t>(tile)], "stage tile " + std::to_string(tile));
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
@@ -136,6 +139,8 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
     EXPECT_TRUE(shows(std::to_string(promised.gold))) << "the stage table's gold";
     EXPECT_TRUE(shows(std::to_string(promised.playerExp)));
     ASSERT_EQ(account.data.drops.size(), promised.drops.size());
+    for (size_t i = 0; i < promised.drops.size(); ++i)
+        EXPECT_EQ(account.data.drops[i].counts, 2 * promised.drops[i].second) << "twice, as the badge said";
     TitleUI& bar = TitleUI::getInstance();
     EXPECT_EQ(bar.data.money.value_or(-1), books.money);
     EXPECT_EQ(bar.data.expLevel.value_or(-1), books.level);

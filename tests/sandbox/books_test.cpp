@@ -130,14 +130,14 @@ TEST_F(Books, ASweepPushesItsTicketsRewardsAndTheTopBarBeforeItsAnswer) {
     }
     EXPECT_EQ(coins, 2 * 340);
     EXPECT_FALSE(items.contains(10020014)) << "a sweep spends a ticket and gives none back";
-    EXPECT_EQ(items[10020001], 2) << "the stage's potion, as its reward list shows";
+    EXPECT_EQ(items[10020001], 4) << "the stage's potion, doubled by the veteran's double-drop event";
     const TopBar bar = topBar();
     EXPECT_EQ(bar.gold, gold + coins);
     EXPECT_EQ(bar.energy, 59 - 2 * 6);
     EXPECT_EQ(bar.diamonds, veteran().gold);
     auto pushes = itemPushes();
     EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020014, tickets - 2}), pushes.end());
-    EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020001, potions + 2}), pushes.end());
+    EXPECT_NE(std::find(pushes.begin(), pushes.end(), std::pair{10020001, potions + 4}), pushes.end());
     // The hero experience the summary lists goes to the line-up, pushed before the answer.
     const size_t exp = indexOf(4, 9);
     ASSERT_LT(exp, answer);

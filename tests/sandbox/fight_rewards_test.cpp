@@ -112,9 +112,10 @@ TEST_F(FightRewards, AWonStageGivesWhatTheAnswerNamesAndTheTableSays) {
         const WinAnswer a = readWin(answer->fields);
         EXPECT_EQ(a.dropMoney, c.tableGold) << c.stage;
         ASSERT_EQ(a.drops.size(), c.drops) << c.stage;
-        EXPECT_EQ(a.drops, sandbox::stageRewards(server, c.stage).drops) << c.stage;
+        // The veteran's double-drop event doubles a normal stage's drops.
+        EXPECT_EQ(a.drops, sandbox::stageRewards(server, p, c.stage).drops) << c.stage;
         for (const std::string& name : a.dropNames) EXPECT_FALSE(name.empty()) << "names from the item table";
-        // The stage's own update announces the same drops that the answer gives.
+        // The stage's own update announces the drops that a win gives outside the event.
         FieldReader update(lastOf(3, sandbox::wire::UPDATE_NPC_CANSEE)->fields);
         update.i32();
         update.i8();
@@ -127,7 +128,7 @@ TEST_F(FightRewards, AWonStageGivesWhatTheAnswerNamesAndTheTableSays) {
             code = update.i32();
             count = update.i32();
         }
-        EXPECT_EQ(listed, a.drops) << c.stage;
+        EXPECT_EQ(listed, sandbox::stageRewards(server, c.stage).drops) << c.stage;
         // The books: each drop is in the bag, the gold is added (and a level's gift when one came).
         for (auto [code, count] : a.drops) {
             const int32_t levelGift = code == 10020001 && p.level > before.level ? 2 : 0;

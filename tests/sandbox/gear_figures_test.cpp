@@ -26,26 +26,15 @@ class GearFigures : public SandboxFrames {
         out.clear();
         request(session, module, command, fields);
     }
-    Ref<GBytesArray> body(int module, int command) const {
-        for (const SandboxFrame& f : out) {
-            if (f.module != module || f.command != command) continue;
-            Ref<GBytesArray> in = takeBytesArray();
-            in->writeBytes(f.fields);
-            in->setPosition(0);
-            return in;
-        }
-        ADD_FAILURE() << "no reply " << module << "/" << command;
-        return takeBytesArray();
-    }
     // The hero push (4/4) of this action.
     HeroChange heroPush() const {
-        return readHeroChange(*body(4, 4), [](int32_t) { return true; });
+        return readHeroChange(*bodyOf(4, 4), [](int32_t) { return true; });
     }
     // The hero's heroes as the post-login state's pack carries them.
     std::vector<HeroWire> loginHeroes() {
         out.clear();
         sandbox::PlayerModule::sendGoHome(server, session);
-        return readGoHome(*body(3, 1)).pack.heroes;
+        return readGoHome(*bodyOf(3, 1)).pack.heroes;
     }
 };
 
@@ -70,7 +59,7 @@ TEST_F(GearFigures, TheHeroPushCarriesEachWornPiecesBonusesFromTheEquipmentTable
     EXPECT_EQ(pairs(pushed.block.attributes.Additional),
               (std::vector<std::pair<int32_t, int32_t>>{{ATTACK, 40}, {DEFENCE, 65}, {LIFE, 300}, {LIFE_RATE, 500}}));
     // The attribute push after the reply says the same, with the same power as the hero push.
-    Ref<GBytesArray> after = body(4, 21);
+    Ref<GBytesArray> after = bodyOf(4, 21);
     EXPECT_EQ(after->readInt(), 1);
     EXPECT_EQ(after->readInt(), pushed.block.fightPower) << "one power in both pushes";
     const AttributeBlock block = readAttributeBlock(*after);
@@ -94,16 +83,33 @@ TEST_F(GearFigures, PowerFollowsTheTablesBonusesAndAgreesAcrossReplies) {
     for (const HeroWire& h : heroes)
         if (h.block.isInTeam >= 0 && h.block.isInTeam < 4) sum += h.block.fightPower;
     ask(13, 1);
-    EXPECT_EQ(readLadderState(*body(13, 1)).selfInfo.fightPower, sum);
+    EXPECT_EQ(readLadderState(*bodyOf(13, 1)).selfInfo.fightPower, sum);
     // Off comes the sword: the hero's power loses the sword's share, on every reply alike.
     ask(5, 2, FieldWriter().i32(1).i8(1));
-    Ref<GBytesArray> after = body(4, 21);
+    Ref<GBytesArray> after = bodyOf(4, 21);
     after->readInt();
     // (218 + 218) / 2 * 3 = 654
     EXPECT_EQ(after->readInt(), expected - 60);
     EXPECT_EQ(loginHeroes()[0].block.fightPower, expected - 60);
     ask(13, 1);
-    EXPECT_EQ(readLadderState(*body(13, 1)).selfInfo.fightPower, sum - 60);
+    EXPECT_EQ(readLadderState(*bodyOf(13, 1)).selfInfo.fightPower, sum - 60);
+}
+
+TEST_F(GearFigures, ASweepThatRaisesAHerosLevelPushesItsNewPower) {
+    sandbox::HeroState& h = veteran().heroes[0];
+    ASSERT_GE(h.isInTeam, 0);
+    ASSERT_LT(h.level, veteran().level);
+    h.exp = sandbox::heroExpNeeded(h.level) - 1;  // one point short of the next level
+    veteran().exp = "0";                          // and the player far from its own
+    const int32_t level = h.level, before = sandbox::heroPower(server, h);
+    ask(3, 35, FieldWriter().i32(3002).i32(1));
+    ASSERT_EQ(h.level, level + 1);
+    // The hero screen and the line-up read the record's power; the arena's line reads the books'.
+    const HeroChange pushed = heroPush();
+    EXPECT_EQ(pushed.gameID, h.code);
+    EXPECT_EQ(pushed.block.level, level + 1);
+    EXPECT_EQ(pushed.block.fightPower, sandbox::heroPower(server, h));
+    EXPECT_GT(pushed.block.fightPower, before);
 }
 
 }  // namespace

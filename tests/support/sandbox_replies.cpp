@@ -59,6 +59,18 @@ void SandboxFrames::request(sandbox::Session& s, int module, int command, const 
                       .fields = fields.bytes()});
 }
 
+Ref<GBytesArray> SandboxFrames::bodyOf(int module, int command) const {
+    Ref<GBytesArray> in = takeBytesArray();
+    for (const SandboxFrame& f : out) {
+        if (f.module != module || f.command != command) continue;
+        in->writeBytes(f.fields);
+        in->setPosition(0);
+        return in;
+    }
+    ADD_FAILURE() << "no reply " << module << "/" << command;
+    return in;
+}
+
 std::vector<std::pair<int, int>> SandboxFrames::commands() const {
     std::vector<std::pair<int, int>> list;
     for (const SandboxFrame& f : out) list.push_back({f.module, f.command});

@@ -59,6 +59,9 @@ class SandboxFrames : public ::testing::Test {
     void request(sandbox::Session& s, int module, int command, const sandbox::FieldWriter& fields);
     // Module and command of every frame so far.
     std::vector<std::pair<int, int>> commands() const;
+    // The fields of the first frame of that module and command, as the client's readers take them; a failure when
+    // there is none.
+    Ref<GBytesArray> bodyOf(int module, int command) const;
 
     sandbox::Sandbox server{sandbox::Options{.packageDir = testPackage(), .cipher = {}, .seed = 7, .booksFile = {}}};
     std::vector<SandboxFrame> out;

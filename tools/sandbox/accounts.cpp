@@ -115,6 +115,7 @@ PlayerState veteranPlayer() {
     p.life = 59;
     p.unlocks = UNLOCKS;  // every open level is at or below 35
     p.dots = true;
+    p.doubleNormalDrops = true;
     p.purchasesToday = 1;
     p.giftCodes = {"LASTLANE2024", "VETERAN888"};
     p.heroes = {

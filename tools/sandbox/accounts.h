@@ -97,6 +97,9 @@ struct PlayerState {
     bool music = true, effects = true, chat = true;
     // Dots and counts of the post-login state.
     bool dots = false;
+    // The normal stages' double-drop event runs for the account: the post-login flag and text say so, and the
+    // normal stages' fights and sweeps pay twice their drops.
+    bool doubleNormalDrops = false;
     int32_t purchasesToday = 0;
     std::set<std::string> giftCodes;
     std::vector<HeroState> heroes;

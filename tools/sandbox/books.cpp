@@ -26,7 +26,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, playerID, level, vi
                                                 bossMoney, purilMoney, cityMoney, exp, maxExp, life, maxLife,
                                                 nextPointAt, unlocks, music, effects, chat, dots, purchasesToday,
                                                 giftCodes, heroes, items, mails, normal, hard, sweepsToday, resetsToday,
-                                                fightStage, halos, evolutionCards, tutorialRoad, hintFlags)
+                                                fightStage, halos, evolutionCards, tutorialRoad, hintFlags,
+                                                doubleNormalDrops)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, name, hasRole, roleName, activated, hintFlags, guideRecords,
                                                 introMover, player, day)
 

@@ -450,6 +450,9 @@ struct FightRewards {
 };
 // A stage's rewards: its gold from the stage table, experience by chapter, the drops that its lists announce.
 FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID);
+// What the account's win or sweep of the stage pays: those rewards, with the drops doubled on a normal stage while
+// the account's double-drop event runs.
+FightRewards stageRewards(const Sandbox& sandbox, const PlayerState& p, int32_t stageID);
 // An activity stage's rewards at a difficulty, as its award view shows them.
 FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t point);
 // The reward entries of a stage's list records: a count, then code and count.

@@ -246,8 +246,8 @@ void writeZombieWave(FieldWriter& w, int wave, bool last) {
     writeFighter(w, zombie(last ? 203 : 202, 4, wave, last));
 }
 
-void writeSetupDrops(FieldWriter& w, const Sandbox& sandbox, int32_t stageID) {
-    const FightRewards r = stageRewards(sandbox, stageID);
+void writeSetupDrops(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID) {
+    const FightRewards r = stageRewards(sandbox, p, stageID);
     w.i8(static_cast<int32_t>(r.drops.size()));
     for (auto [code, count] : r.drops) w.i32(code).i32(count);
 }
@@ -260,7 +260,7 @@ void writeStageFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerSt
     w.i8(0);  // no badges
     writeLineUpFighters(w, sandbox, p);
     for (int wave = 1; wave <= waves; ++wave) writeZombieWave(w, wave, wave == waves);
-    writeSetupDrops(w, sandbox, stageID);
+    writeSetupDrops(w, sandbox, p, stageID);
 }
 
 namespace {
@@ -300,7 +300,7 @@ void writeShowcaseFightSetup(FieldWriter& w, const Sandbox& sandbox, const Playe
     Fighter lord = showcaseMonster(214, "尸王", 4, 202, 3200, {{BITE, 1}, {SUMMON, 1}, {HORDE, 1}});
     lord.boss = true;
     writeFighter(w, lord);
-    writeSetupDrops(w, sandbox, stageID);
+    writeSetupDrops(w, sandbox, p, stageID);
 }
 
 int32_t skipFightRecords(FieldReader& in) {
@@ -340,6 +340,14 @@ FightRewards stageRewards(const Sandbox& sandbox, int32_t stageID) {
     r.drops = {{TICKET, 1}, {POTION, 1}};
     if (hardStage(stageID) || stageID % 1000 == 4 || stageID == FIRST_STAGE)
         r.drops.push_back({CHAPTER_GEAR[chapter - 1], 1});
+    return r;
+}
+
+FightRewards stageRewards(const Sandbox& sandbox, const PlayerState& p, int32_t stageID) {
+    FightRewards r = stageRewards(sandbox, stageID);
+    if (p.doubleNormalDrops && !hardStage(stageID)) {
+        for (auto& drop : r.drops) drop.second *= 2;
+    }
     return r;
 }
 
@@ -489,7 +497,7 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.end();
             const bool won = endStageFight(sandbox, session, p, stage, result != 1, stars);
             FieldWriter w;
-            writeFightResultBlock(w, sandbox, session, p, won, stars, stageRewards(sandbox, stage));
+            writeFightResultBlock(w, sandbox, session, p, won, stars, stageRewards(sandbox, p, stage));
             session.send(wire::PLAYER, wire::MAP_NPC_FIGHT_AWARD, w);
             return true;
         }

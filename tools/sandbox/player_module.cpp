@@ -99,12 +99,10 @@ LoginDots loginDots(Sandbox& sandbox, const std::string& account) {
     return d;
 }
 
-// The dots come from the books; the sample's setting (`dots`) keeps only the weak hints and the double drops, which
-// no feature here keeps.
+// The dots come from the books; the sample's setting (`dots`) keeps only the weak hints, which no feature here keeps.
 void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int64_t onlineLeft,
                 const BossLoginState& boss, const PromotionDots& promotions, int32_t camp,
                 const FriendCounts& friends) {
-    const bool d = p.dots;
     // The camp the war keeps for the account, -1 before it joins one.
     const int32_t joined = camp != 0 ? camp : -1;
     w.i32(static_cast<int32_t>(p.unlocks.size()));
@@ -135,8 +133,9 @@ void writeFlags(FieldWriter& w, const PlayerState& p, const LoginDots& dots, int
     for (int32_t day : dots.sevenDayDays) w.i32(day);
     w.flag(true).i32(10);                               // phone binding from level 10
     w.flag(promotions.gifts).flag(dots.rechargeShown);  // recharge gift, recharge shown
-    w.flag(d).flag(false);                              // double normal, double hard
-    w.text(d ? "本周末普通关卡掉落翻倍" : "");
+    // The double-drop event as the books hold it: normal stages only.
+    w.flag(p.doubleNormalDrops).flag(false);
+    w.text(p.doubleNormalDrops ? "本周末普通关卡掉落翻倍" : "");
 }
 
 void writeTeam(FieldWriter& w, const PlayerState& p) {

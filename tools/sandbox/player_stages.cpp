@@ -242,7 +242,7 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         done = std::max(done, 0);
     }
     // Each sweep brings what a win of the stage brings, bar the ticket that a fight gives to sweep with.
-    FightRewards each = stageRewards(sandbox, id);
+    FightRewards each = stageRewards(sandbox, p, id);
     std::erase_if(each.drops, [](const auto& drop) { return drop.first == TICKET; });
     if (done > 0) {
         changes.items(TICKET, -done);
@@ -259,7 +259,11 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         for (int32_t k = 0; k < done; ++k) countStageClear(sandbox, session, f.kind);
         for (int32_t k = 0; k < done; ++k) gainExperience(changes, each.playerExp);
         for (HeroState& h : p.heroes) {
-            if (h.isInTeam >= 0 && h.isInTeam <= 3) addHeroExp(h, done * each.heroExp, p.level);
+            if (h.isInTeam < 0 || h.isInTeam > 3) continue;
+            const int32_t was = h.level;
+            addHeroExp(h, done * each.heroExp, p.level);
+            // A level changes the hero's figures and power: its record goes out as after a fight.
+            if (h.level != was) changes.hero(h.code);
         }
     }
     changes.push();
