@@ -124,7 +124,10 @@ TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) 
 // The cumulative recharge tab is offered while its gifts are, whatever the account's sample setting: an account
 // whose setting lights nothing still finds it, after the two tabs that are always there.
 TEST_F(PromotionsJourney, TheCumulativeTabIsOfferedWhileItsGiftsAre) {
-    loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
+    loginAs("veteran", [](sandbox::PlayerState& p) {
+        p.dots = false;
+        p.doubleNormalDrops = false;
+    });
     openPanel();
     ASSERT_EQ(TestAccess::tabCount(panel()), 3u) << "no double drops for this account";
     EXPECT_TRUE(panel().showRecharge);

@@ -108,6 +108,7 @@ struct TestAccess {
     // FightWorldMapView
     static const Ref<GBitmap>& currentMarker(const FightWorldMapView& v) { return v.fightImg; }
     static const Ref<GBitmap>& chest(const FightWorldMapView& v) { return v.reward; }
+    static const Ref<GBitmap>& doubleBadge(const FightWorldMapView& v) { return v.doubleBit; }
     // The tab of a kind: 0 normal, 1 hard.
     static const Ref<GSprite>& tab(const FightWorldMapView& v, int32_t kind) {
         return kind == FightWorldMapView::TYPE_BASE ? v.genBtn : v.hardBtn;
