@@ -959,6 +959,20 @@ TEST_F(Books, AnInvitationReachesTheInvitedAccount) {
     EXPECT_EQ(std::ranges::count(listed, "30001"), 1) << "both lists";
     EXPECT_EQ(listed.size(), sandbox::friendsState("veteran").friends.size());
 
+    // The veteran's gift to the rookie waits on the rookie's row, and the rookie collects it.
+    sandbox::FriendsState& mine = sandbox::friendsState("veteran");
+    mine.giveCur = 0;
+    ask(17, 6, FieldWriter().text("30001"));
+    ASSERT_TRUE(has(17, 6));
+    ASSERT_EQ(theirs.friends.size(), 1u);
+    EXPECT_EQ(theirs.friends[0].getEnergy, 1) << "the gift is on the rookie's books";
+    const int32_t accepted = theirs.acceptCur;
+    out.clear();
+    request(other, 17, 7, FieldWriter().text(veteran().playerID));
+    EXPECT_TRUE(has(17, 7));
+    EXPECT_EQ(theirs.acceptCur, accepted + 1);
+    EXPECT_EQ(theirs.friends[0].getEnergy, 0);
+
     // A friendship ended on one side ends on both.
     request(other, 17, 5, FieldWriter().text(veteran().playerID));
     EXPECT_TRUE(theirs.friends.empty());
@@ -1042,6 +1056,24 @@ TEST_F(Books, AccountsStandOnTheLadderAndChallengeEachOther) {
     EXPECT_EQ(record.rankState, 2) << "fell";
     EXPECT_EQ(record.change, rookieRank - 50);
     EXPECT_TRUE(loginFlags().pvpRecordRedBall);
+
+    // The records board's count is a byte: a long past keeps only the newest fights, the defence just made first.
+    const sandbox::ArenaRecord old = record;
+    server.arena.players["veteran"].records.assign(130, old);
+    server.arena.players["rookie"].attemptsLeft = 1;
+    server.arena.players["rookie"].cooldownEnds = 0;
+    out.clear();
+    request(other, 13, 3, FieldWriter().i32(rookieRank));
+    request(other, 13, 9, FieldWriter().i32(rookieRank).i8(1).i32(0).i32(0).i32(30));
+    out.clear();
+    ask(13, 13);
+    FieldReader records(out[indexOf(13, 13)].fields);
+    EXPECT_EQ(records.i8(), 20);
+    EXPECT_EQ(records.text(), "30001");
+    records.text();
+    records.i16();
+    EXPECT_TRUE(records.flag()) << "the veteran held its place";
+    EXPECT_EQ(server.arena.players["veteran"].records.size(), 20u);
 }
 
 // Two new roles are two players, each with an id of its own.
