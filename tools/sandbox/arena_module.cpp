@@ -261,8 +261,16 @@ void pushRecordDot(Session& session, bool on) {
     session.send(wire::PVP, wire::PVP_FIGHT_RECORD_RED, FieldWriter().flag(on));
 }
 
+// The records board lists the recent fights, its count a byte: the newest are kept.
+constexpr size_t RECORDS_KEPT = 20;
+void keepRecord(std::vector<ArenaRecord>& records, const ArenaRecord& record) {
+    records.insert(records.begin(), record);
+    if (records.size() > RECORDS_KEPT) records.resize(RECORDS_KEPT);
+}
+
 void sendRecords(Sandbox& sandbox, Session& session) {
     ArenaPlayer& me = playerOf(sandbox, session);
+    if (me.records.size() > RECORDS_KEPT) me.records.resize(RECORDS_KEPT);  // books kept before the limit
     FieldWriter w;
     w.i8(static_cast<int32_t>(me.records.size()));
     for (const ArenaRecord& r : me.records) {
@@ -390,10 +398,10 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
         std::swap(*other->rank, me.rank);
         me.best = std::min(me.best, me.rank);
     }
-    if (other) me.records.insert(me.records.begin(), record);
+    if (other) keepRecord(me.records, record);
     if (other && !other->bot) {
         ArenaPlayer& defender = sandbox.arena.players[other->account];
-        defender.records.insert(defender.records.begin(), theirs);
+        keepRecord(defender.records, theirs);
         defender.newRecords = true;
         sendToAccount(sandbox, other->account, [](Session& s) { pushRecordDot(s, true); });
     }
