@@ -1039,7 +1039,15 @@ TEST_F(Books, AccountsStandOnTheLadderAndChallengeEachOther) {
     EXPECT_EQ(team.text(), "30001");
     EXPECT_EQ(team.text(), "新来的");
     EXPECT_EQ(team.i8(), 4);
-    EXPECT_EQ(team.text(), rookie.player.heroes.front().name);
+    const sandbox::HeroState* first = sandbox::lineUpOf(rookie.player)[0];
+    ASSERT_TRUE(first);
+    EXPECT_EQ(team.text(), first->name);
+    team.i8();
+    EXPECT_EQ(team.i32(), sandbox::heroPower(server, *first));
+    EXPECT_EQ(team.i16(), first->iconID);
+    const sandbox::HeroRow* row = server.tables.hero(first->code);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(team.i16(), row->career) << "the career logo of the hero table";
 
     // The rookie challenges and wins: the ranks swap, and the veteran's books keep the record, with its dot.
     server.arena.players["veteran"].newRecords = false;

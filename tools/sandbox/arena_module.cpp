@@ -207,7 +207,9 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
             continue;
         }
         const std::string name = other->bot ? other->shown.name + std::to_string(i + 1) : h->name;
-        w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID).i16(1 << i);
+        // The career logo is the hero table's, as the player's own hero screen shows it.
+        const HeroRow* row = sandbox.tables.hero(h->code);
+        w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID).i16(row ? row->career : 1);
         w.i8(h->isInTeam).i16(h->level).i32(h->stars);
     }
     session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
