@@ -71,7 +71,7 @@ TEST_F(ArenaBooks, AnotherAccountIsAnOpponentWhoseChallengeMovesTheRankAndLights
     EXPECT_EQ(&rookie, &arena().rows().front());
     EXPECT_EQ(rookie.entry->sortRank, 51);
     EXPECT_EQ(rookie.kind, HightLadderUIView::TYPE3) << "ranked below the veteran";
-    EXPECT_EQ(rookie.entry->fightPower, sandbox::teamPower(server().account("rookie").player));
+    EXPECT_EQ(rookie.entry->fightPower, sandbox::teamPower(server(), server().account("rookie").player));
     EXPECT_TRUE(shows(ROOKIE));
     shot("arena_books_ladder");
     openRecords();
