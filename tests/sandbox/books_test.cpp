@@ -979,6 +979,41 @@ TEST_F(Books, AnInvitationReachesTheInvitedAccount) {
     EXPECT_EQ(std::ranges::count(veteransFriends(), "30001"), 0);
 }
 
+// Two invitations crossed: one accept makes one friendship on each side and takes both invitations; the other's
+// accept, and an accept of a player who is already a friend, book nothing more.
+TEST_F(Books, CrossedInvitationsMakeOneFriendshipOnEachSide) {
+    sandbox::PlayerState& rookie = server.account("rookie").player;
+    rookie = sandbox::veteranPlayer();
+    rookie.playerID = "30001";
+    sandbox::friendsStates().erase("rookie");
+    sandbox::FriendsState& theirs = sandbox::friendsState("rookie");
+    sandbox::FriendsState& mine = sandbox::friendsState("veteran");
+    const size_t friends = mine.friends.size(), invites = mine.invites.size();
+    sandbox::Session other = connect();
+    other.account = "rookie";
+    ask(17, 3, FieldWriter().text("30001"));
+    request(other, 17, 3, FieldWriter().text(veteran().playerID));
+    ASSERT_EQ(mine.invites.size(), invites + 1);
+    ASSERT_EQ(theirs.invites.size(), 1u);
+
+    request(other, 17, 4, FieldWriter().text(veteran().playerID));
+    ask(17, 4, FieldWriter().text("30001"));
+    request(other, 17, 4, FieldWriter().text(veteran().playerID));
+    const auto count = [](const sandbox::FriendsState& f, const std::string& id) {
+        return std::ranges::count_if(f.friends, [&](const sandbox::FriendLink& l) { return l.id == id; });
+    };
+    EXPECT_EQ(count(mine, "30001"), 1);
+    EXPECT_EQ(count(theirs, veteran().playerID), 1);
+    EXPECT_EQ(mine.friends.size(), friends + 1);
+    EXPECT_EQ(theirs.friends.size(), 1u);
+    EXPECT_EQ(mine.invites.size(), invites) << "both invitations are answered";
+    EXPECT_TRUE(theirs.invites.empty());
+
+    // Friends already: a new invitation is not booked.
+    ask(17, 3, FieldWriter().text("30001"));
+    EXPECT_TRUE(theirs.invites.empty());
+}
+
 // The ladder's lists of one view: the ranking and the opponents, each as id and rank.
 struct LadderView {
     std::vector<std::pair<std::string, int32_t>> ranking, opponents;
