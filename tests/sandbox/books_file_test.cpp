@@ -335,4 +335,24 @@ TEST_F(BooksFile, ACutOrCorruptFileIsRefusedWithAWordAndNothingOfItIsTaken) {
     EXPECT_EQ(fileText(), cases[std::size(cases) - 1].text);
 }
 
+// Books written when every new role was given the same id still read, each player then with an id of its own.
+TEST_F(BooksFile, OlderBooksWhoseNewRolesShareAnIdGiveEachItsOwn) {
+    {
+        sandbox::Sandbox first(options());
+        for (const char* name : {"ann", "bob"}) {
+            first.account(name).hasRole = true;
+            first.account(name).player = sandbox::newPlayer(name);
+        }
+        ASSERT_EQ(first.account("ann").player.playerID, first.account("bob").player.playerID);
+        veteranAsks(first, sandbox::wire::PLAYER, sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(3003));
+    }
+    sandbox::Sandbox second(options());
+    const std::string shared = sandbox::newPlayer("x").playerID;
+    EXPECT_EQ(second.account("ann").player.playerID, shared) << "the first holder keeps it";
+    const std::string bob = second.account("bob").player.playerID;
+    EXPECT_NE(bob, shared);
+    EXPECT_NE(bob, second.account("veteran").player.playerID);
+    EXPECT_FALSE(bob.empty());
+}
+
 }  // namespace

@@ -959,10 +959,59 @@ TEST_F(Books, AnInvitationReachesTheInvitedAccount) {
     EXPECT_EQ(std::ranges::count(listed, "30001"), 1) << "both lists";
     EXPECT_EQ(listed.size(), sandbox::friendsState("veteran").friends.size());
 
+    // The veteran's gift to the rookie waits on the rookie's row, and the rookie collects it.
+    sandbox::FriendsState& mine = sandbox::friendsState("veteran");
+    mine.giveCur = 0;
+    ask(17, 6, FieldWriter().text("30001"));
+    ASSERT_TRUE(has(17, 6));
+    ASSERT_EQ(theirs.friends.size(), 1u);
+    EXPECT_EQ(theirs.friends[0].getEnergy, 1) << "the gift is on the rookie's books";
+    const int32_t accepted = theirs.acceptCur;
+    out.clear();
+    request(other, 17, 7, FieldWriter().text(veteran().playerID));
+    EXPECT_TRUE(has(17, 7));
+    EXPECT_EQ(theirs.acceptCur, accepted + 1);
+    EXPECT_EQ(theirs.friends[0].getEnergy, 0);
+
     // A friendship ended on one side ends on both.
     request(other, 17, 5, FieldWriter().text(veteran().playerID));
     EXPECT_TRUE(theirs.friends.empty());
     EXPECT_EQ(std::ranges::count(veteransFriends(), "30001"), 0);
+}
+
+// Two invitations crossed: one accept makes one friendship on each side and takes both invitations; the other's
+// accept, and an accept of a player who is already a friend, book nothing more.
+TEST_F(Books, CrossedInvitationsMakeOneFriendshipOnEachSide) {
+    sandbox::PlayerState& rookie = server.account("rookie").player;
+    rookie = sandbox::veteranPlayer();
+    rookie.playerID = "30001";
+    sandbox::friendsStates().erase("rookie");
+    sandbox::FriendsState& theirs = sandbox::friendsState("rookie");
+    sandbox::FriendsState& mine = sandbox::friendsState("veteran");
+    const size_t friends = mine.friends.size(), invites = mine.invites.size();
+    sandbox::Session other = connect();
+    other.account = "rookie";
+    ask(17, 3, FieldWriter().text("30001"));
+    request(other, 17, 3, FieldWriter().text(veteran().playerID));
+    ASSERT_EQ(mine.invites.size(), invites + 1);
+    ASSERT_EQ(theirs.invites.size(), 1u);
+
+    request(other, 17, 4, FieldWriter().text(veteran().playerID));
+    ask(17, 4, FieldWriter().text("30001"));
+    request(other, 17, 4, FieldWriter().text(veteran().playerID));
+    const auto count = [](const sandbox::FriendsState& f, const std::string& id) {
+        return std::ranges::count_if(f.friends, [&](const sandbox::FriendLink& l) { return l.id == id; });
+    };
+    EXPECT_EQ(count(mine, "30001"), 1);
+    EXPECT_EQ(count(theirs, veteran().playerID), 1);
+    EXPECT_EQ(mine.friends.size(), friends + 1);
+    EXPECT_EQ(theirs.friends.size(), 1u);
+    EXPECT_EQ(mine.invites.size(), invites) << "both invitations are answered";
+    EXPECT_TRUE(theirs.invites.empty());
+
+    // Friends already: a new invitation is not booked.
+    ask(17, 3, FieldWriter().text("30001"));
+    EXPECT_TRUE(theirs.invites.empty());
 }
 
 // The ladder's lists of one view: the ranking and the opponents, each as id and rank.
@@ -1025,7 +1074,15 @@ TEST_F(Books, AccountsStandOnTheLadderAndChallengeEachOther) {
     EXPECT_EQ(team.text(), "30001");
     EXPECT_EQ(team.text(), "新来的");
     EXPECT_EQ(team.i8(), 4);
-    EXPECT_EQ(team.text(), rookie.player.heroes.front().name);
+    const sandbox::HeroState* first = sandbox::lineUpOf(rookie.player)[0];
+    ASSERT_TRUE(first);
+    EXPECT_EQ(team.text(), first->name);
+    team.i8();
+    EXPECT_EQ(team.i32(), sandbox::heroPower(server, *first));
+    EXPECT_EQ(team.i16(), first->iconID);
+    const sandbox::HeroRow* row = server.tables.hero(first->code);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(team.i16(), row->career) << "the career logo of the hero table";
 
     // The rookie challenges and wins: the ranks swap, and the veteran's books keep the record, with its dot.
     server.arena.players["veteran"].newRecords = false;
@@ -1042,6 +1099,24 @@ TEST_F(Books, AccountsStandOnTheLadderAndChallengeEachOther) {
     EXPECT_EQ(record.rankState, 2) << "fell";
     EXPECT_EQ(record.change, rookieRank - 50);
     EXPECT_TRUE(loginFlags().pvpRecordRedBall);
+
+    // The records board's count is a byte: a long past keeps only the newest fights, the defence just made first.
+    const sandbox::ArenaRecord old = record;
+    server.arena.players["veteran"].records.assign(130, old);
+    server.arena.players["rookie"].attemptsLeft = 1;
+    server.arena.players["rookie"].cooldownEnds = 0;
+    out.clear();
+    request(other, 13, 3, FieldWriter().i32(rookieRank));
+    request(other, 13, 9, FieldWriter().i32(rookieRank).i8(1).i32(0).i32(0).i32(30));
+    out.clear();
+    ask(13, 13);
+    FieldReader records(out[indexOf(13, 13)].fields);
+    EXPECT_EQ(records.i8(), 20);
+    EXPECT_EQ(records.text(), "30001");
+    records.text();
+    records.i16();
+    EXPECT_TRUE(records.flag()) << "the veteran held its place";
+    EXPECT_EQ(server.arena.players["veteran"].records.size(), 20u);
 }
 
 // Two new roles are two players, each with an id of its own.

@@ -207,7 +207,9 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
             continue;
         }
         const std::string name = other->bot ? other->shown.name + std::to_string(i + 1) : h->name;
-        w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID).i16(1 << i);
+        // The career logo is the hero table's, as the player's own hero screen shows it.
+        const HeroRow* row = sandbox.tables.hero(h->code);
+        w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID).i16(row ? row->career : 1);
         w.i8(h->isInTeam).i16(h->level).i32(h->stars);
     }
     session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
@@ -261,8 +263,16 @@ void pushRecordDot(Session& session, bool on) {
     session.send(wire::PVP, wire::PVP_FIGHT_RECORD_RED, FieldWriter().flag(on));
 }
 
+// The records board lists the recent fights, its count a byte: the newest are kept.
+constexpr size_t RECORDS_KEPT = 20;
+void keepRecord(std::vector<ArenaRecord>& records, const ArenaRecord& record) {
+    records.insert(records.begin(), record);
+    if (records.size() > RECORDS_KEPT) records.resize(RECORDS_KEPT);
+}
+
 void sendRecords(Sandbox& sandbox, Session& session) {
     ArenaPlayer& me = playerOf(sandbox, session);
+    if (me.records.size() > RECORDS_KEPT) me.records.resize(RECORDS_KEPT);  // books kept before the limit
     FieldWriter w;
     w.i8(static_cast<int32_t>(me.records.size()));
     for (const ArenaRecord& r : me.records) {
@@ -390,10 +400,10 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
         std::swap(*other->rank, me.rank);
         me.best = std::min(me.best, me.rank);
     }
-    if (other) me.records.insert(me.records.begin(), record);
+    if (other) keepRecord(me.records, record);
     if (other && !other->bot) {
         ArenaPlayer& defender = sandbox.arena.players[other->account];
-        defender.records.insert(defender.records.begin(), theirs);
+        keepRecord(defender.records, theirs);
         defender.newRecords = true;
         sendToAccount(sandbox, other->account, [](Session& s) { pushRecordDot(s, true); });
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "sandbox/modules.h"
@@ -186,6 +187,28 @@ std::string writeBooks(const std::map<std::string, Account>& accounts, Sandbox& 
     return books.dump(1);
 }
 
+namespace {
+// Books written before every new role had an id of its own gave each the same one; to the ladder and the friends
+// lists those would be one player. The first holder keeps the id, each other takes the next free number.
+void giveOwnIds(std::map<std::string, Account>& accounts) {
+    std::set<std::string> taken;
+    for (const auto& [name, account] : accounts) taken.insert(account.player.playerID);
+    std::set<std::string> held;
+    for (auto& [name, account] : accounts) {
+        std::string& id = account.player.playerID;
+        if (id.empty() || held.insert(id).second) continue;
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        for (int64_t n = std::stoll(id) + 1;; ++n) {
+            if (taken.insert(std::to_string(n)).second) {
+                id = std::to_string(n);
+                break;
+            }
+        }
+        held.insert(id);
+    }
+}
+}  // namespace
+
 std::map<std::string, Account> readBooks(const std::string& text, Sandbox& world) {
     try {
         const nlohmann::json books = nlohmann::json::parse(text);
@@ -196,6 +219,7 @@ std::map<std::string, Account> readBooks(const std::string& text, Sandbox& world
         if (books.at("sum").get<uint32_t>() != sumOf(books.at("accounts"), features))
             throw std::runtime_error("cut or corrupt (its sum does not match)");
         auto accounts = books.at("accounts").get<std::map<std::string, Account>>();
+        giveOwnIds(accounts);
         if (features) putWorld(*features, world);
         return accounts;
     } catch (const nlohmann::json::exception& error) {

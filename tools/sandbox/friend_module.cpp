@@ -251,6 +251,14 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             }
             f->send = 1;
             ++s.giveCur;
+            // A friend that is an account of the sandbox finds the gift on its own list, to accept.
+            if (const std::string* other = accountOf(sandbox, id); other && *other != session.account) {
+                FriendsState& theirs = friendsState(*other);
+                if (FriendLink* back = linkOf(theirs, p.playerID); back && back->getEnergy == 0) {
+                    back->getEnergy = 1;
+                    pushTipToAccount(sandbox, *other, theirs);
+                }
+            }
             session.send(wire::FRIEND, FRIEND_SEND_ENERGY, FieldWriter().text(id));
             return true;
         }

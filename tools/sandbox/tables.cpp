@@ -111,6 +111,7 @@ void Tables::load(const std::string& packageDir) {
         heroes_[number(row, "id")] = {.name = cell(row, "name"),
                                       .quality = number(row, "color"),
                                       .resID = number(row, "pic"),
+                                      .career = number(row, "career"),
                                       .skills = {number(row, "skill1"), number(row, "skill2")}};
     }
     if (stages_.empty()) throw std::runtime_error(dir + "stage.txb holds no stage");

@@ -27,6 +27,7 @@ struct ItemRow {
 struct HeroRow {
     std::string name;
     int32_t quality = 2, resID = 0;
+    int32_t career = 1;           // the career bits its logo shows
     std::vector<int32_t> skills;  // the two skill ids, 0 for none
 };
 
