@@ -13,6 +13,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class FriendsBooks : public BooksJourney {
         throw std::runtime_error("no friend " + id);
     }
     const FriendUIView::Row& row(int index) {
-        for (const FriendUIView::Row& r : screen().rows()) {
+        for (const FriendUIView::Row& r : TestAccess::rows(screen())) {
             if (r.index == index) return r;
         }
         stop("no row " + std::to_string(index));

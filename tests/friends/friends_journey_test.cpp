@@ -34,7 +34,7 @@ class FriendsJourney : public HomeJourney {
         until([] { return friends().initLoadFinished; }, "the friends screen");
     }
     const FriendUIView::Row& row(int index) {
-        for (const FriendUIView::Row& r : friends().rows()) {
+        for (const FriendUIView::Row& r : TestAccess::rows(friends())) {
             if (r.index == index) return r;
         }
         stop("no row " + std::to_string(index));
@@ -52,7 +52,7 @@ TEST_F(FriendsJourney, ARefusalDuringTheSlideInRedrawsTheRowsItsButtonsRead) {
     until([] { return friends().data.friends->inviteArrLen == 1; }, "the refusal");
     ASSERT_FALSE(friends().initLoadFinished) << "the reply must come during the slide-in";
     const FriendSection& f = *friends().data.friends;
-    EXPECT_EQ(friends().rows().size(), static_cast<size_t>(1 + f.inviteArrLen + f.friendCurNum));
+    EXPECT_EQ(TestAccess::rows(friends()).size(), static_cast<size_t>(1 + f.inviteArrLen + f.friendCurNum));
     EXPECT_FALSE(shows("路人甲")) << "the refused inviter's row is gone";
 }
 
@@ -69,7 +69,7 @@ TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGifts
     // Near: on a screen scaled by other than 1 the bounds go through the root's scale and back.
     EXPECT_NEAR(button.x, 760, 1e-6);
     EXPECT_NEAR(button.y, 200, 1e-6);
-    const display::Rect close = friends().closeButton()->boundsIn(Engine::getInstance().root().get());
+    const display::Rect close = TestAccess::closeButton(friends())->boundsIn(Engine::getInstance().root().get());
     EXPECT_NEAR(close.x, AppConfig::App_RIGHT - 72, 1e-6);
     EXPECT_NEAR(close.y, 16, 1e-6);
     EXPECT_EQ(row(FriendUIView::HELPER_INDEX).label->text(), "同意");
@@ -166,50 +166,50 @@ TEST_F(FriendsJourney, TheCardDeletesAFriendAfterItsConfirmationAndChatsWithAnot
 TEST_F(FriendsJourney, SearchAddsAPlayerAndTheGroupChangesWhileNoSearchIsShown) {
     loginAs("veteran");
     openFriends();
-    tapNode(friends().tab(FriendUIView::TYPE_SEARCH), "the search tab");
-    until([] { return friends().searchField() != nullptr; }, "the search tab");
+    tapNode(TestAccess::tab(friends(), FriendUIView::TYPE_SEARCH), "the search tab");
+    until([] { return TestAccess::searchField(friends()) != nullptr; }, "the search tab");
     EXPECT_TRUE(shows("推荐好友"));
     EXPECT_TRUE(shows("换一组"));
-    ASSERT_EQ(friends().rows().size(), 3u);
+    ASSERT_EQ(TestAccess::rows(friends()).size(), 3u);
     const std::string firstId = friends().data.recommend->player[0]->id;
     shot("friends_recommend");
-    tapNode(friends().changeButton(), "换一组");
+    tapNode(TestAccess::changeButton(friends()), "换一组");
     untilSent(C::TYPE_FRIEND, C::CHANGE_RECOMMEND_FRIEND);
     until([&firstId] { return friends().data.recommend->player[0]->id != firstId; }, "another group");
 
     // The untouched hint goes as the search text and finds nobody.
-    tapNode(friends().searchButton(), "搜索");
+    tapNode(TestAccess::searchButton(friends()), "搜索");
     EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), FriendUIView::SEARCH_HINT);
     until([this] { return shows("没有搜索到符合条件的玩家"); }, "the empty result");
-    EXPECT_FALSE(friends().changeButton());
-    tapNode(friends().searchField(), "the search field");
-    friends().searchField()->typeText("风");
-    tapNode(friends().searchButton(), "搜索");
+    EXPECT_FALSE(TestAccess::changeButton(friends()));
+    tapNode(TestAccess::searchField(friends()), "the search field");
+    TestAccess::searchField(friends())->typeText("风");
+    tapNode(TestAccess::searchButton(friends()), "搜索");
     EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), "风");
-    until([] { return friends().rows().size() == 1; }, "风之子");
+    until([] { return TestAccess::rows(friends()).size() == 1; }, "风之子");
     EXPECT_TRUE(shows("搜索结果"));
     shot("friends_search");
-    tapNode(friends().rows()[0].button.get(), "添加好友");
+    tapNode(TestAccess::rows(friends())[0].button.get(), "添加好友");
     EXPECT_EQ(idSent(C::FRIEND_SEND), "p1007");
-    until([] { return friends().rows()[0].label->text() == "已发送请求"; }, "the request answered");
-    EXPECT_FALSE(friends().rows()[0].button->visible());
+    until([] { return TestAccess::rows(friends())[0].label->text() == "已发送请求"; }, "the request answered");
+    EXPECT_FALSE(TestAccess::rows(friends())[0].button->visible());
 
     // The card of a found player hides the search field until it closes, a tap outside included.
-    tapNode(friends().rows()[0].picture.get(), "风之子's picture");
+    tapNode(TestAccess::rows(friends())[0].picture.get(), "风之子's picture");
     until([] { return FriendTip::getInstance().initLoadFinished; }, "the search card");
-    EXPECT_FALSE(friends().searchField()->visible());
+    EXPECT_FALSE(TestAccess::searchField(friends())->visible());
     EXPECT_TRUE(shows("添加好友"));
     waitMs(400);
     tapOutsideBoards();
     until([] { return FriendTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the card closes");
-    EXPECT_TRUE(friends().searchField()->visible());
+    EXPECT_TRUE(TestAccess::searchField(friends())->visible());
 
     // Results stay over a tab switch until the screen closes.
-    tapNode(friends().tab(FriendUIView::TYPE_FRIEND), "the friends tab");
-    tapNode(friends().tab(FriendUIView::TYPE_SEARCH), "the search tab");
+    tapNode(TestAccess::tab(friends(), FriendUIView::TYPE_FRIEND), "the friends tab");
+    tapNode(TestAccess::tab(friends(), FriendUIView::TYPE_SEARCH), "the search tab");
     EXPECT_TRUE(shows("搜索结果"));
-    EXPECT_FALSE(friends().changeButton());
-    tapNode(friends().closeButton(), "the close button");
+    EXPECT_FALSE(TestAccess::changeButton(friends()));
+    tapNode(TestAccess::closeButton(friends()), "the close button");
     until([this] { return current(home()); }, "home");
 }
 
@@ -224,7 +224,7 @@ TEST_F(FriendsJourney, TheNewAccountSeesOnlyTheRobotAndTheFriendTipDrivesTheDot)
     sandbox::friendsState("veteran") = sandbox::FriendsState{};
     sandbox::friendsState("veteran").acceptCur = 0;
     openFriends();
-    ASSERT_EQ(friends().rows().size(), 1u);
+    ASSERT_EQ(TestAccess::rows(friends()).size(), 1u);
     EXPECT_TRUE(shows("0/100"));
     EXPECT_TRUE(shows("好友  0/50"));
     EXPECT_TRUE(shows("VIP0"));
@@ -293,8 +293,8 @@ TEST_F(FriendsJourney, ASweepEndingUnderTheFriendsScreenLeavesItInPlaceAndNoTapG
     until([this] { return home().initLoadFinished; }, "the home screen");
     const int asked = sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA);
     openFriends();
-    tapNode(friends().tab(FriendUIView::TYPE_SEARCH), "the search tab");
-    tapNode(friends().searchButton(), "搜索");
+    tapNode(TestAccess::tab(friends(), FriendUIView::TYPE_SEARCH), "the search tab");
+    tapNode(TestAccess::searchButton(friends()), "搜索");
     EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), FriendUIView::SEARCH_HINT);
     frames(30);
     ASSERT_EQ(sent(C::TYPE_CLEAN, C::CLEAN_VIEW_DATA), asked) << "the sweep ended before the search";

@@ -8,6 +8,7 @@
 #include "game/friends/player_jin_tip.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -20,18 +21,18 @@ class BoardJourney : public HomeJourney {
         server().pushToAll(C::TYPE_FRIEND, C::PLAYER_NOTE_VIEW, sandbox::writeNoteBoard(server(), "veteran", owner));
         until([] { return board().initLoadFinished; }, "the message board");
     }
-    void tapRow(size_t i) { tapNode(board().rows().at(i)->bubble(), "note " + std::to_string(i)); }
+    void tapRow(size_t i) { tapNode(TestAccess::rows(board()).at(i)->bubble(), "note " + std::to_string(i)); }
 };
 
 TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     loginAs("veteran");
     openBoard();
     EXPECT_EQ(board().type, 0);
-    ASSERT_EQ(board().rows().size(), 2u);
+    ASSERT_EQ(TestAccess::rows(board()).size(), 2u);
     EXPECT_TRUE(shows("大佬带带我！"));
     shot("board");
 
-    tapNode(board().writeButton(), "留言");
+    tapNode(TestAccess::writeButton(board()), "留言");
     until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
     waitMs(300);
     EXPECT_EQ(playerInfoTip::getInstance().field()->text(), "请输入内容");
@@ -45,31 +46,31 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     sandbox::FieldReader w(write.fields);
     EXPECT_EQ(w.text(), server().account("veteran").player.playerID);
     EXPECT_EQ(w.text(), "欢迎来我的留言板");
-    until([] { return board().rows().size() == 3; }, "the new note on top");
+    until([] { return TestAccess::rows(board()).size() == 3; }, "the new note on top");
     until([] { return playerInfoTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the write board closes");
     EXPECT_EQ(board().data.LiuMianArr.front().index, -1);
 
     // One's own note offers no block button; another's offers both.
     tapRow(0);
-    EXPECT_TRUE(board().groupShown());
-    EXPECT_FALSE(board().blockShown());
+    EXPECT_TRUE(TestAccess::groupShown(board()));
+    EXPECT_FALSE(TestAccess::blockShown(board()));
     tapRow(1);
-    EXPECT_TRUE(board().blockShown());
+    EXPECT_TRUE(TestAccess::blockShown(board()));
     shot("board_selected");
-    tapNode(board().blockButton(), "禁言");
+    tapNode(TestAccess::blockButton(board()), "禁言");
     const sandbox::Request& block = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_ADD);
     sandbox::FieldReader b(block.fields);
     EXPECT_EQ(b.text(), "p1002");
     EXPECT_EQ(b.text(), "小雪");
     tapRow(1);
-    tapNode(board().deleteButton(), "删除");
+    tapNode(TestAccess::deleteButton(board()), "删除");
     const sandbox::Request& del = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_DEL);
     EXPECT_EQ(sandbox::FieldReader(del.fields).i32(), 1);
-    until([] { return board().rows().size() == 2; }, "the note goes");
+    until([] { return TestAccess::rows(board()).size() == 2; }, "the note goes");
     EXPECT_FALSE(shows("大佬带带我！"));
 
     sandbox::friendsState("veteran").blacklist.emplace_back("p1010", std::string(60, 'W'));
-    tapNode(board().blacklistButton(), "禁言名单");
+    tapNode(TestAccess::blacklistButton(board()), "禁言名单");
     untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
     until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist");
     EXPECT_EQ(playerJinTip::getInstance().arr.size(), 3u);
@@ -88,7 +89,7 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     EXPECT_FALSE(shows("糖糖"));
     tapNode(playerJinTip::getInstance().closeButton(), "the close button");
     until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
-    tapNode(board().blacklistButton(), "禁言名单");
+    tapNode(TestAccess::blacklistButton(board()), "禁言名单");
     untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
     until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist again");
     tapNode(playerJinTip::getInstance().rows()[0].get(), "糖糖's row");
@@ -114,15 +115,15 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
     until([] { return board().data.name == "夜行者"; }, "another player's board while the own one is shown");
     frames(2);
     EXPECT_EQ(board().type, 1);
-    EXPECT_EQ(board().rows().size(), board().data.LiuMianArr.size()) << "the rows follow the new board";
+    EXPECT_EQ(TestAccess::rows(board()).size(), board().data.LiuMianArr.size()) << "the rows follow the new board";
     EXPECT_EQ(board().QiTaID, "") << "the own board's id is not carried over";
     EXPECT_TRUE(shows("<b>红名</b>：")) << "the name is no markup";
     EXPECT_TRUE(shows("<font color='#ff0000'>刷屏</font>"));
     tapRow(0);
-    EXPECT_FALSE(board().groupShown());
+    EXPECT_FALSE(TestAccess::groupShown(board()));
     tapRow(3);
-    EXPECT_TRUE(board().groupShown());
-    EXPECT_FALSE(board().blockShown());
+    EXPECT_TRUE(TestAccess::groupShown(board()));
+    EXPECT_FALSE(TestAccess::blockShown(board()));
     shot("board_other");
     {
         // A board whose owner has a very long name keeps its titles on their panels.
@@ -132,7 +133,7 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
         until([] { return board().data.name.size() == 80; }, "the long-named board");
         frames(2);
         EXPECT_TRUE(shows("…的留言板"));
-        tapNode(board().writeButton(), "留言");
+        tapNode(TestAccess::writeButton(board()), "留言");
         until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
         EXPECT_TRUE(shows("…留言"));
         shot("board_long_owner");
@@ -144,7 +145,7 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
         frames(2);
         tapRow(3);
     }
-    tapNode(board().deleteButton(), "删除");
+    tapNode(TestAccess::deleteButton(board()), "删除");
     const sandbox::Request& del = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_DEL);
     sandbox::FieldReader d(del.fields);
     EXPECT_EQ(d.i32(), 8);
@@ -155,14 +156,14 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
 TEST_F(BoardJourney, TheWriteBoardAndTheBlacklistCloseOnATapBesideThem) {
     loginAs("veteran");
     openBoard();
-    tapNode(board().writeButton(), "留言");
+    tapNode(TestAccess::writeButton(board()), "留言");
     until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
     waitMs(300);
     tapOutsideBoards();
     until([] { return playerInfoTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the write board closes");
     EXPECT_TRUE(board().isOpen()) << "the message board under it stays";
 
-    tapNode(board().blacklistButton(), "禁言名单");
+    tapNode(TestAccess::blacklistButton(board()), "禁言名单");
     untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
     until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist");
     waitMs(300);

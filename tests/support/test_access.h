@@ -36,6 +36,8 @@
 #include "game/explore/explore_reward_tips.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
+#include "game/friends/friend_ui_view.h"
+#include "game/friends/player_info_ui_view.h"
 #include "game/home/home_view.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/login/pre_to_net_manager.h"
@@ -458,4 +460,24 @@ struct TestAccess {
     static int& objType(countryBuyTip& v) { return v.objType; }
     static const std::vector<std::string>& detailLines(const countryBuyTip& v) { return v.detailLines; }
     static const std::vector<Ref<display::Node>>& detailParts(const countryBuyTip& v) { return v.details_; }
+
+    // playerInfoUIView
+    static const std::vector<Ref<ChatElement>>& rows(const playerInfoUIView& v) { return v.rows_; }
+    static bool groupShown(const playerInfoUIView& v) { return v.group_ && v.group_->visible(); }
+    static bool blockShown(const playerInfoUIView& v) { return v.blockBtn_ && v.blockBtn_->visible() && groupShown(v); }
+    static display::Node* deleteButton(const playerInfoUIView& v) { return v.deleteBtn_.get(); }
+    static display::Node* blockButton(const playerInfoUIView& v) { return v.blockBtn_.get(); }
+    static display::Node* writeButton(const playerInfoUIView& v) { return v.writeBtn_.get(); }
+    static display::Node* blacklistButton(const playerInfoUIView& v) { return v.blackBtn_.get(); }
+
+    // FriendUIView
+    static const std::vector<FriendUIView::Row>& rows(const FriendUIView& v) { return v.rows_; }
+    static display::TextField* searchField(const FriendUIView& v) { return v.searchField_.get(); }
+    static display::Node* tab(const FriendUIView& v, int index) {
+        return index == FriendUIView::TYPE_FRIEND ? v.friendTab_.get() : v.searchTab_.get();
+    }
+    static display::Node* closeButton(const FriendUIView& v) { return v.closeBtn_.get(); }
+    static display::Node* searchButton(const FriendUIView& v) { return v.searchBtn_.get(); }
+    static display::Node* changeButton(const FriendUIView& v) { return v.changeBtn_.get(); }
+    static ScrollController* list(const FriendUIView& v) { return v.list_.get(); }
 };

@@ -151,7 +151,7 @@ class LaterRoad : public TutorialJourney {
         tapFramed(Guide::G95, "friend_received_ok");
         // A new role's day: the robot's gift is the only one accepted.
         EXPECT_TRUE(shows("20/100"));
-        tapFramed(Guide::G91, "friend_close", FriendUIView::getInstance().closeButton());
+        tapFramed(Guide::G91, "friend_close", TestAccess::closeButton(FriendUIView::getInstance()));
         EXPECT_EQ(guide().guideID, Guide::G125);
         EXPECT_TRUE(server().account("new").player.life > 0);
 
@@ -284,7 +284,7 @@ TEST_F(LaterRoad, ALoginAtThirteenRunsTheFriendSectionFromHomeIntoARecordOfItsOw
     tapFramed(Guide::G89, "resumed_friend_robot");
     tapFramed(Guide::G90, "resumed_friend_vitality");
     tapFramed(Guide::G95, "resumed_friend_received_ok");
-    tapFramed(Guide::G91, "resumed_friend_close", FriendUIView::getInstance().closeButton());
+    tapFramed(Guide::G91, "resumed_friend_close", TestAccess::closeButton(FriendUIView::getInstance()));
     EXPECT_EQ(guide().guideID, Guide::G125);
     EXPECT_FALSE(guide().isGuding);
     const GuideRecord* friends = nullptr;

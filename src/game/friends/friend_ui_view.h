@@ -101,20 +101,12 @@ class FriendUIView : public DataView<FriendData> {
     void tapField();
     void tapClose();
 
-    // For tests.
     bool built() const { return container != nullptr && list_ != nullptr; }
     struct Row {
         int index = 0;
         Ref<GBitmap> plate, picture, button, second, vitality;
         Ref<GTextField> label;
     };
-    const std::vector<Row>& rows() const { return rows_; }
-    display::TextField* searchField() const { return searchField_.get(); }
-    display::Node* tab(int index) const { return index == TYPE_FRIEND ? friendTab_.get() : searchTab_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Node* searchButton() const { return searchBtn_.get(); }
-    display::Node* changeButton() const { return changeBtn_.get(); }
-    ScrollController* list() const { return list_.get(); }
 
     void initView(BaseView* previous) override;
     void toInit() override;
@@ -125,6 +117,8 @@ class FriendUIView : public DataView<FriendData> {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void clearTab();
     void setFriend();

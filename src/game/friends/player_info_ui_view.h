@@ -49,15 +49,6 @@ class playerInfoUIView : public BaseView, private PlayerInfoShowing {
     void tapDelete();
     void tapBlock();
 
-    // For tests.
-    const std::vector<Ref<ChatElement>>& rows() const { return rows_; }
-    bool groupShown() const { return group_ && group_->visible(); }
-    bool blockShown() const { return blockBtn_ && blockBtn_->visible() && groupShown(); }
-    display::Node* deleteButton() const { return deleteBtn_.get(); }
-    display::Node* blockButton() const { return blockBtn_.get(); }
-    display::Node* writeButton() const { return writeBtn_.get(); }
-    display::Node* blacklistButton() const { return blackBtn_.get(); }
-
     void initView(BaseView* previous) override;
     void toInit() override;
     void showOverHandler() override;
@@ -67,6 +58,8 @@ class playerInfoUIView : public BaseView, private PlayerInfoShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void takeOwner();
     void drawTitle();
     void buildRows();
