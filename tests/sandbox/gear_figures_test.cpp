@@ -67,6 +67,14 @@ TEST_F(GearFigures, TheHeroPushCarriesEachWornPiecesBonusesFromTheEquipmentTable
     EXPECT_EQ(pairs(block.Attribute), pairs(pushed.block.attributes.Attribute)) << "the own list does not move";
 }
 
+TEST_F(GearFigures, TakingAPieceOffPushesTheHeroWithoutItsBonuses) {
+    // Off comes the sword: the hero push drops its attack, as the attribute list must.
+    ask(5, 2, FieldWriter().i32(1).i8(1));
+    const HeroChange pushed = heroPush();
+    EXPECT_EQ(pushed.gameID, 1);
+    EXPECT_EQ(pairs(pushed.block.attributes.Additional), (std::vector<std::pair<int32_t, int32_t>>{{DEFENCE, 15}}));
+}
+
 TEST_F(GearFigures, PowerFollowsTheTablesBonusesAndAgreesAcrossReplies) {
     // Level 32, three stars: attack 218, defence 62, life 2360, strength 118, intelligence 84, physique 120.
     // Worn: sword (attack +40) and cap (defence +15); both attacks and both defences count by their mean.

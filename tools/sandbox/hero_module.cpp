@@ -106,6 +106,8 @@ void unload(Sandbox& sandbox, Session& session, int32_t heroID, int32_t requestS
     int32_t& worn = gearAt(*h, index);
     changes.items(worn, 1);
     worn = 0;
+    // The hero push carries the worn bonuses the attribute list shows, as it does when a piece goes on.
+    changes.hero(h->code);
     changes.push();
     session.send(wire::PET, PET_UNLOAD, FieldWriter().i32(heroID).i8(index + 1));
     pushHeroAttributes(sandbox, session, *h);
