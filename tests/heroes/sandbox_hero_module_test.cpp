@@ -29,11 +29,11 @@ TEST_F(SandboxHeroes, AGearChangePushesTheHeroBeforeTheReplyAndItsPowerAfter) {
     EXPECT_EQ(attributes.i32(), 1);
     EXPECT_EQ(attributes.i32(), sandbox::heroPower(server, server.account("veteran").player.heroes[0]))
         << "power with a third piece";
-    // Taken off again: back into the pack, the reply, then the power without it.
+    // Taken off again: back into the pack, the hero record without its bonuses, the reply, then the power without it.
     out.clear();
     pet(2, FieldWriter().i32(1).i8(3));
-    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{4, 3}, {5, 2}, {4, 21}}));
-    FieldReader back(out[2].fields);
+    EXPECT_EQ(commands(), (std::vector<std::pair<int, int>>{{4, 3}, {4, 4}, {5, 2}, {4, 21}}));
+    FieldReader back(out[3].fields);
     back.i32();
     EXPECT_EQ(back.i32(), sandbox::heroPower(server, server.account("veteran").player.heroes[0]));
 }
