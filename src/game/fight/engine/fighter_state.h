@@ -2,6 +2,7 @@
 // The logical side of a fighter: its record, life state, statuses, buffs, summons and show queues, and the rules
 // of hit intake, buffs and statuses over them. The display actor owns one and answers for it through FightWorld.
 #include "game/fight/engine/buff_records.h"
+#include "game/fight/engine/figure_actions.h"
 #include "platform/lifetime.h"
 
 #include <deque>
@@ -53,25 +54,13 @@ struct FighterStateUse {
     std::vector<Ref<BuffEffect>> buffRingEffect;
 };
 
-class FighterState : public BaseObject, public FighterStateUse {
+class FighterState : public BaseObject, public FighterStateUse, public FigureActions {
   public:
     // life states
     static constexpr int IS_NO = 0;
     static constexpr int IS_LIFE = 1;
     static constexpr int IS_DIEING = 2;
     static constexpr int IS_DIED = 3;
-    // actions of the figure
-    static constexpr int STAND = 0;
-    static constexpr int STAND2 = 1;
-    static constexpr int RUN = 2;
-    static constexpr int G_ATTACK1 = 3;
-    static constexpr int G_ATTACK2 = 4;
-    static constexpr int G_ATTACK3 = 5;
-    static constexpr int ISATTACK = 6;
-    static constexpr int ISATTACK2 = 7;
-    static constexpr int DIE = 8;
-    static constexpr int CHANT = 9;
-    static constexpr int RELEASE_BUFF = 10;
     // tints
     static constexpr int NO_EFFECT = 0;
     static constexpr int POISON_EFFECT = 1;

@@ -3,6 +3,7 @@
 // or in a loop, faces left or right by mirroring, scales, answers a hit-box test, stops and resumes, and runs a hook
 // when an action's animation ends. Everything set before the figure exists is stored and applied when it is built.
 #include "framework/widgets/g_sprite.h"
+#include "game/fight/engine/figure_actions.h"
 
 #include <functional>
 #include <string>
@@ -43,21 +44,8 @@ struct RoleUse {
     bool clipPending_ = false;
 };
 
-class Role : public GSprite, public RoleUse {
+class Role : public GSprite, public RoleUse, public FigureActions {
   public:
-    // actions
-    static constexpr int STAND = 0;
-    static constexpr int STAND2 = 1;
-    static constexpr int RUN = 2;
-    static constexpr int G_ATTACK1 = 3;
-    static constexpr int G_ATTACK2 = 4;
-    static constexpr int G_ATTACK3 = 5;
-    static constexpr int ISATTACK = 6;
-    static constexpr int ISATTACK2 = 7;
-    static constexpr int DIE = 8;
-    static constexpr int CHANT = 9;
-    static constexpr int RELEASE_BUFF = 10;
-    static constexpr int ACTION_COUNT = 11;
     static const char* const ACTION_NAME[ACTION_COUNT];
 
     Role();
