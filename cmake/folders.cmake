@@ -8,7 +8,13 @@ function(lastlane_library name dir)
     set(sources ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
     file(WRITE ${sources} "")
   endif()
-  add_library(${name} STATIC ${sources})
+  # Under the sanitizers each library is one shared object: fifty test programs that each carried the whole
+  # instrumented game filled about 30 GB.
+  if(LASTLANE_SANITIZE)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
 endfunction()
 
 # One test program for each folder under tests/ that holds tests; its label is the folder's name.
