@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/container.h"
 #include "display/node.h"
 #include "display/stage.h"
+#include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
@@ -139,6 +141,14 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     tapNode(*TestAccess::plusButton(shop), "plus");
     EXPECT_EQ(TestAccess::count(shop), 3);
     EXPECT_TRUE(shows("3"));
+    // The buy button is the kit's amber one, as on every board: dark letters, which take the amber face.
+    const auto* buyFace = dynamic_cast<const display::Container*>(TestAccess::buyButton(shop));
+    ASSERT_NE(buyFace, nullptr);
+    const auto* buyLabel = dynamic_cast<const display::TextField*>(buyFace->childAt(1));
+    ASSERT_NE(buyLabel, nullptr);
+    const uint32_t ink = buyLabel->baseFormat().color.value_or(0xFFFFFF);
+    EXPECT_LT(((ink >> 16) & 0xFF) + ((ink >> 8) & 0xFF) + (ink & 0xFF), 3 * 0x80) << "light letters get a slate face";
+    EXPECT_GE(contrastOf("购买"), 3);
     shot("city_shop_buy");
     tapNode(*TestAccess::buyButton(shop), "buy");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM);

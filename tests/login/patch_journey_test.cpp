@@ -7,6 +7,7 @@
 
 #include "display/image.h"
 #include "display/stage.h"
+#include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/net/core_manager.h"
 #include "framework/net/platform_core.h"
@@ -22,6 +23,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/layout_checks.h"
 #include "support/scene_texts.h"
 
 namespace {
@@ -73,6 +75,12 @@ TEST_F(UpdateRoad, ATwoFilePatchShowsItsProgressAndThePatchedPictureIsUsed) {
     // The screen keeps its last texts: the list itself came last, after both files.
     EXPECT_TRUE(shows("正在更新资源(" + std::to_string(replacement.size() / 1024 + 5000 / 1024) + "KB/501KB)"));
     EXPECT_TRUE(shows("2/3"));
+    // Both lines stand on the loading screens' plate, not bare on the background.
+    UpdateClientResourceUIView& update = UpdateClientResourceUIView::getInstance();
+    const display::Node& plate = *update.container->childAt(0);
+    const display::Rect plateArea{0, 0, plate.boundsIn(&plate).width, plate.boundsIn(&plate).height};
+    EXPECT_TRUE(layout::inside(*update.loadText, plate, plateArea, "the progress line"));
+    EXPECT_TRUE(layout::inside(*update.loadText2, plate, plateArea, "the count line"));
     shot("patch_progress");
 
     NavigateManager::getInstance().setCurrentView(&LoadingResourceView::getInstance());

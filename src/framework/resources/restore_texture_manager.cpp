@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int SPOKES = 8;
+// The loading screens' colours, and their tip plate as wide round the percentage line (y 486).
+constexpr uint32_t BACKDROP_COLOUR = 0x1E2630, PLATE_COLOUR = 0x2B3440;
+constexpr double PLATE_X = 287, PLATE_Y = 470, PLATE_W = 396, PLATE_H = 68;
 constexpr double SPIN_PER_FRAME = 2 * std::numbers::pi / 48;
 
 template <class F, class... Args>
@@ -107,6 +110,20 @@ void RestoreTextureManager::showRestoreDisplay() {
     }
     animation_->setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH);
     stage->overlay().addChildAt(animation_, 0);
+    if (!backdrop_) {
+        // The whole visible screen, bands beside and below the design area included.
+        backdrop_ = makeRef<display::Container>();
+        backdrop_->setTouchable(false);
+        auto screen =
+            makeRef<display::Quad>(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, BACKDROP_COLOUR);
+        screen->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+        backdrop_->addChild(screen);
+        auto plate = makeRef<display::Quad>(PLATE_W, PLATE_H, PLATE_COLOUR);
+        plate->setPosition(PLATE_X, PLATE_Y);
+        backdrop_->addChild(plate);
+    }
+    // Under the animation: the bottom of the overlay, above the torn-down scene whose pictures are lost.
+    stage->overlay().addChildAt(backdrop_, 0);
     if (text_) text_->removeFromParent();
     text_ = makeRef<display::TextField>();
     if (const TextFormat* format = AppConfig::getAppLanFormat().get("F12")) {
@@ -137,6 +154,7 @@ void RestoreTextureManager::hideRestoreDisplay() {
     if (text_) text_->removeFromParent();
     text_ = nullptr;
     if (animation_) animation_->removeFromParent();
+    if (backdrop_) backdrop_->removeFromParent();
 }
 
 void RestoreTextureManager::disposeAllModel() {

@@ -132,8 +132,8 @@ void countryBuyTip::build() {
     // The kit's slate panel: the board's texts are light letters.
     kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     close_ = kit::closeButton(*this, PANEL_W - kit::CLOSE_SIZE - 6, 6, pictures_.get(CLOSE));
-    // The kit's button: its light label takes the slate face.
-    buyBtn_ = keep(kit::button("购买", "F35", BUY_W, BUY_H));
+    // The kit's amber button, as on every other board: dark letters take the amber face.
+    buyBtn_ = keep(kit::button("购买", "F135", BUY_W, BUY_H));
     kit::place(*this, buyBtn_, (PANEL_W - BUY_W) / 2, PANEL_H - 64);
     goBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     // The verb first, then what going costs: the currency's picture over the blanks, and the figure.

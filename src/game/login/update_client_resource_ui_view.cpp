@@ -1,16 +1,20 @@
 #include "game/login/update_client_resource_ui_view.h"
 
+#include "display/image.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/string_config.h"
 #include "framework/screens/scene.h"
+#include "game/login/loading_resource_base.h"
 #include "game/login/loading_resource_view.h"
 #include "platform/clock.h"
 
 namespace {
 constexpr double FIRST_LINE_Y = 500;
 constexpr double SECOND_LINE_Y = 540;
+// The loading screens' tip plate, as wide, under both lines.
+constexpr double PLATE_W = 396, PLATE_TOP = FIRST_LINE_Y - 12, PLATE_H = SECOND_LINE_Y + 52 - PLATE_TOP;
 
 std::string tableText(std::string_view key) {
     const std::string* text = AppConfig::getAppLanString().get(key);
@@ -43,6 +47,10 @@ void UpdateClientResourceUIView::toInit() {
     container = makeRef<display::Container>();
     container->setTouchable(false);
     Scene::getInstance().layer[2]->addChild(container);
+    // The login background stays under the screen; the lines stand on the loading screens' plate, not on it bare.
+    auto plate = makeRef<display::Quad>(PLATE_W, PLATE_H, LoadingResourceBase::PANEL_COLOUR);
+    plate->setPosition(AppConfig::AppHALFW - PLATE_W / 2, PLATE_TOP);
+    container->addChild(plate);
     loadText = line();
     loadText2 = line();
     container->addChild(loadText);
