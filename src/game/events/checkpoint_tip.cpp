@@ -57,7 +57,7 @@ void CheckpointTip::build() {
         const DifficultyEntry& d = obj.point[i];
         const double x = gridX + static_cast<double>(i % PER_ROW) * BUTTON_PITCH_X;
         const double y = GRID_Y + static_cast<double>(i / PER_ROW) * BUTTON_PITCH_Y;
-        Ref<display::Container> btn = kit::button("难度" + std::to_string(d.id), "F135", BUTTON_W, BUTTON_H);
+        Ref<display::Container> btn = kit::button("难度" + std::to_string(d.id), "F35", BUTTON_W, BUTTON_H);
         kit::place(*this, btn, x + (BUTTON_PITCH_X - BUTTON_W) / 2, y);
         buttons_.push_back(btn);
         Ref<GBitmap> lock;
