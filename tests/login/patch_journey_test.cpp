@@ -10,6 +10,7 @@
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/net/core_manager.h"
+#include "framework/net/native_board_layer.h"
 #include "framework/net/platform_core.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
@@ -138,6 +139,16 @@ TEST_F(UpdateRoad, WithoutANetworkTheBoardAsksAgainUntilOneIsThere) {
     until([this] { return board() != nullptr; }, "the no-network board");
     EXPECT_TRUE(shows("现在没有网络,连上网络之后重连"));
     EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
+    // The one-line notice stands in the middle of the body's box, not at its top over an empty band.
+    const display::TextField* notice = nullptr;
+    forEachShown(stage().overlay(), [&](display::Node& node) {
+        auto* field = dynamic_cast<display::TextField*>(&node);
+        if (field && field->text() == "现在没有网络,连上网络之后重连") notice = field;
+    });
+    ASSERT_NE(notice, nullptr);
+    const display::Rect ink = notice->inkBounds();
+    const double middle = notice->y() + ink.y + ink.height / 2;
+    EXPECT_NEAR(middle, NativeBoardLayer::TEXT_Y + NativeBoardLayer::bodyHeight(NativeBoardLayer::PANEL_H) / 2, 3);
     shot("no_network_board");
     tapText("重连");
     until([this] { return board() != nullptr; }, "the board again while offline");
