@@ -71,6 +71,13 @@ TEST_F(UpdateRoad, ATwoFilePatchShowsItsProgressAndThePatchedPictureIsUsed) {
     }
     startRoad();
     until([this] { return shows("请稍后。。正在等待更新"); }, "the update screen waits for its first file");
+    {
+        // One line on a plate of one line: no empty half under it while the count line is empty.
+        UpdateClientResourceUIView& update = UpdateClientResourceUIView::getInstance();
+        const display::Rect plate = update.container->childAt(0)->boundsIn(update.container.get());
+        const display::Rect line = update.loadText->boundsIn(update.container.get());
+        EXPECT_LE(plate.bottom() - line.bottom(), 16);
+    }
     shot("patch_waiting");
     until([this] { return tablesAsked; }, "the patch hands over to the data tables");
     // The screen keeps its last texts: the list itself came last, after both files.
