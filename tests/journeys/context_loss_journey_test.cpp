@@ -69,7 +69,9 @@ TEST_F(ContextLoss, TearsDownAndShowsThePercentageWithTouchOff) {
     // The loading screens' backdrop, not one line on black: the whole screen in slate, the line on its plate.
     const Ref<display::Container>& backdrop = RestoreTextureManager::restoreBackdrop();
     ASSERT_TRUE(backdrop && backdrop->parent());
-    EXPECT_EQ(backdrop->parent()->childIndex(backdrop.get()), 0) << "under the animation and the line";
+    EXPECT_EQ(backdrop->parent(), RestoreTextureManager::restoreAnimation().get());
+    EXPECT_EQ(backdrop->parent()->childIndex(backdrop.get()), 0) << "under the ring";
+    EXPECT_EQ(stage().overlay().childAt(0), RestoreTextureManager::restoreAnimation().get()) << "under the line";
     const platform::Bitmap restoring = stage().shot();
     const display::Rect screen = layout::onStage(*backdrop->childAt(0));
     EXPECT_LE(screen.x, 0);
@@ -117,7 +119,7 @@ TEST_F(ContextLoss, RebuildsTheServerSelectionAndItTakesTaps) {
     until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
     EXPECT_FALSE(shows("正在恢复游戏")) << "the restore display is gone";
     EXPECT_EQ(RestoreTextureManager::restoreText(), nullptr);
-    EXPECT_EQ(RestoreTextureManager::restoreBackdrop()->parent(), nullptr) << "the backdrop goes with the display";
+    EXPECT_EQ(RestoreTextureManager::restoreAnimation()->parent(), nullptr) << "the backdrop goes with the display";
     until([&] { return shows("进入游戏") && !Scene::getInstance().getPauseGame(); }, "the screen rebuilt");
     frames(30);
     EXPECT_TRUE(stage().touchEnabled());

@@ -97,23 +97,11 @@ void RestoreTextureManager::showRestoreDisplay() {
     display::Stage* stage = display::currentStage();
     if (!stage) return;
     if (!animation_) {
-        // Loaded once and held for later passes.
+        // Loaded once and held for later passes: the loading screens' backdrop, still, under a turning ring.
         animation_ = makeRef<display::Container>();
-        for (int i = 0; i < SPOKES; ++i) {
-            auto spoke = makeRef<display::Quad>(6, 18, 0xF0B040);
-            const double angle = i * 2 * std::numbers::pi / SPOKES;
-            spoke->setPosition(std::sin(angle) * 26 - 3, -std::cos(angle) * 26 - 9);
-            spoke->setRotation(angle);
-            spoke->setAlpha(0.25 + 0.75 * i / (SPOKES - 1));
-            animation_->addChild(spoke);
-        }
-    }
-    animation_->setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH);
-    stage->overlay().addChildAt(animation_, 0);
-    if (!backdrop_) {
-        // The whole visible screen, bands beside and below the design area included.
+        animation_->setTouchable(false);
         backdrop_ = makeRef<display::Container>();
-        backdrop_->setTouchable(false);
+        // The whole visible screen, bands beside and below the design area included, in design coordinates.
         auto screen =
             makeRef<display::Quad>(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, BACKDROP_COLOUR);
         screen->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
@@ -121,9 +109,21 @@ void RestoreTextureManager::showRestoreDisplay() {
         auto plate = makeRef<display::Quad>(PLATE_W, PLATE_H, PLATE_COLOUR);
         plate->setPosition(PLATE_X, PLATE_Y);
         backdrop_->addChild(plate);
+        backdrop_->setPosition(-AppConfig::AppHALFW, -AppConfig::AppHALFH);
+        animation_->addChild(backdrop_);
+        spinner_ = makeRef<display::Container>();
+        for (int i = 0; i < SPOKES; ++i) {
+            auto spoke = makeRef<display::Quad>(6, 18, 0xF0B040);
+            const double angle = i * 2 * std::numbers::pi / SPOKES;
+            spoke->setPosition(std::sin(angle) * 26 - 3, -std::cos(angle) * 26 - 9);
+            spoke->setRotation(angle);
+            spoke->setAlpha(0.25 + 0.75 * i / (SPOKES - 1));
+            spinner_->addChild(spoke);
+        }
+        animation_->addChild(spinner_);
     }
-    // Under the animation: the bottom of the overlay, above the torn-down scene whose pictures are lost.
-    stage->overlay().addChildAt(backdrop_, 0);
+    animation_->setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH);
+    stage->overlay().addChildAt(animation_, 0);
     if (text_) text_->removeFromParent();
     text_ = makeRef<display::TextField>();
     if (const TextFormat* format = AppConfig::getAppLanFormat().get("F12")) {
@@ -147,14 +147,13 @@ void RestoreTextureManager::setRestoreText(const std::string& text) {
 }
 
 void RestoreTextureManager::spin() {
-    if (animation_ && animation_->parent()) animation_->setRotation(animation_->rotation() + SPIN_PER_FRAME);
+    if (animation_ && animation_->parent()) spinner_->setRotation(spinner_->rotation() + SPIN_PER_FRAME);
 }
 
 void RestoreTextureManager::hideRestoreDisplay() {
     if (text_) text_->removeFromParent();
     text_ = nullptr;
     if (animation_) animation_->removeFromParent();
-    if (backdrop_) backdrop_->removeFromParent();
 }
 
 void RestoreTextureManager::disposeAllModel() {
