@@ -43,6 +43,7 @@
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/layout_checks.h"
+#include "support/scene_texts.h"
 #include "support/test_access.h"
 
 namespace {
@@ -407,7 +408,14 @@ TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
     EXPECT_EQ(CheckPvpRewardTip::contentHeight(3), 330 + 3 * 74);
     EXPECT_GE(contrastOf("每日排名奖励规则："), 3) << "the heading is dark on a light panel";
     EXPECT_GE(contrastOf("以上奖励，每天晚上9点，通过邮箱发放。"), 3);
+    // The board's close lands on the arena's own: only the board's shows while it stands.
+    display::Node& arenaScreen = *HightLadderUIView::getInstance().container;
+    EXPECT_EQ(countPicturesUnder(arenaScreen, "icon30_highladder.png"), 0u);
     shot("arena_rules");
+    waitMs(300);  // past the board's closing lock
+    tapPicture("icon458_pvpReward.png");
+    until([&] { return rules.initState == BasePopBoard::NO_INIT; }, "the reward rules close");
+    EXPECT_EQ(countPicturesUnder(arenaScreen, "icon30_highladder.png"), 1u) << "the arena's close is back";
 }
 
 TEST_F(Arena, AProphetLookUpOpensItsBoardOnlyWhenNoRoadMarkedIt) {

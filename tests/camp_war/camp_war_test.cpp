@@ -118,6 +118,10 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
             EXPECT_TRUE(layout::apart(*plates[i], *cities[j], map.countryPojos[i]->city_name + " and a city"));
         }
     }
+    // Every city's name reads well on its plate, a neutral one's dark red included (3.5:1 on the black one).
+    for (const Ref<CountryPojo>& city : map.countryPojos) {
+        EXPECT_GE(contrastOf(city->city_name), 4.5) << city->city_name << " of owner " << city->cur_country;
+    }
     // Nothing of the screen lies across the map's edge: the camp's figures, their card and the bases' plates are
     // wholly on the map or wholly off it.
     forEachShown(*map.container, [&](display::Node& part) {

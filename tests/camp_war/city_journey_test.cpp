@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "display/container.h"
 #include "display/node.h"
 #include "display/stage.h"
+#include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/app_base.h"
@@ -21,6 +24,7 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_text_field.h"
 #include "game/camp_war/country_buy_tip.h"
 #include "game/camp_war/country_fight_handler.h"
 #include "game/camp_war/country_map.h"
@@ -37,6 +41,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/descrip_control.h"
 #include "game/login/pre_load_ui.h"
+#include "platform/bitmap.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
@@ -139,6 +144,14 @@ TEST_F(CampWarCity, JoinBuyEnterFightClearTheCooldownAndReadTheRecords) {
     tapNode(*TestAccess::plusButton(shop), "plus");
     EXPECT_EQ(TestAccess::count(shop), 3);
     EXPECT_TRUE(shows("3"));
+    // The buy button is the kit's amber one, as on every board: dark letters, which take the amber face.
+    const auto* buyFace = dynamic_cast<const display::Container*>(TestAccess::buyButton(shop));
+    ASSERT_NE(buyFace, nullptr);
+    const auto* buyLabel = dynamic_cast<const display::TextField*>(buyFace->childAt(1));
+    ASSERT_NE(buyLabel, nullptr);
+    const uint32_t ink = buyLabel->baseFormat().color.value_or(0xFFFFFF);
+    EXPECT_LT(((ink >> 16) & 0xFF) + ((ink >> 8) & 0xFF) + (ink & 0xFF), 3 * 0x80) << "light letters get a slate face";
+    EXPECT_GE(contrastOf("购买"), 3);
     shot("city_shop_buy");
     tapNode(*TestAccess::buyButton(shop), "buy");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_WAR, CommandConfig::BUY_ITEM);
@@ -361,6 +374,25 @@ TEST_F(CampWarCity, TheCityBoardDescribesEquipmentGiftsAndPlainItemsByKind) {
     EXPECT_GT(*std::max_element(skillYs.begin(), skillYs.end()), skillYs.front() + 20) << "the skill wraps";
     EXPECT_GE(*std::min_element(textYs.begin(), textYs.end()), *std::max_element(skillYs.begin(), skillYs.end()) + 20)
         << "the description stands below the skill's last line";
+    {
+        // The attribute's value reads on the slate board: its run's colour against the board's pixels beside it.
+        const auto* attribute = dynamic_cast<const GTextField*>(TestAccess::detailParts(board)[1].get());
+        ASSERT_NE(attribute, nullptr);
+        ASSERT_FALSE(attribute->runs().empty());
+        const uint32_t ink = attribute->runs().back().format.color.value_or(0);
+        const platform::Bitmap frame = stage().shot();
+        const display::Rect at = attribute->boundsIn(nullptr);
+        const uint32_t behind = frame.at(static_cast<int>(at.x) - 6, static_cast<int>(at.y + at.height / 2));
+        auto luminance = [](uint32_t rgb) {
+            auto channel = [](uint32_t v) {
+                const double c = static_cast<double>(v & 0xFF) / 255;
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+        };
+        const double a = luminance(ink), b = luminance(behind & 0xFFFFFF);
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3) << std::hex << ink << " on " << behind;
+    }
     shot("city_shop_equipment");
 
     // A hero card shows the hero's four values under their heading.

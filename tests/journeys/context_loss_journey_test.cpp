@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/container.h"
 #include "display/stage.h"
+#include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
@@ -18,6 +20,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/layout_checks.h"
 #include "support/scene_texts.h"
 #include "support/test_screens.h"
 #include "support/veteran_journey.h"
@@ -63,6 +66,21 @@ TEST_F(ContextLoss, TearsDownAndShowsThePercentageWithTouchOff) {
     EXPECT_FALSE(stage().touchEnabled());
     EXPECT_EQ(camp().initState, BaseSimpleInit::NO_INIT) << "the screen is torn down";
     EXPECT_TRUE(shows("正在恢复游戏  1%"));
+    // The loading screens' backdrop, not one line on black: the whole screen in slate, the line on its plate.
+    const Ref<display::Container>& backdrop = RestoreTextureManager::restoreBackdrop();
+    ASSERT_TRUE(backdrop && backdrop->parent());
+    EXPECT_EQ(backdrop->parent(), RestoreTextureManager::restoreAnimation().get());
+    EXPECT_EQ(backdrop->parent()->childIndex(backdrop.get()), 0) << "under the ring";
+    EXPECT_EQ(stage().overlay().childAt(0), RestoreTextureManager::restoreAnimation().get()) << "under the line";
+    const platform::Bitmap restoring = stage().shot();
+    const display::Rect screen = layout::onStage(*backdrop->childAt(0));
+    EXPECT_LE(screen.x, 0);
+    EXPECT_LE(screen.y, 0);
+    EXPECT_GE(screen.right(), restoring.width);
+    EXPECT_GE(screen.bottom(), restoring.height);
+    const display::Node& plate = *backdrop->childAt(1);
+    EXPECT_TRUE(layout::inside(*RestoreTextureManager::restoreText(), plate,
+                               {0, 0, plate.boundsIn(&plate).width, plate.boundsIn(&plate).height}, "the line"));
     shot("context_loss_restoring");
 
     // Once a second the count goes on, paused or not, and touch stays off.
@@ -101,6 +119,7 @@ TEST_F(ContextLoss, RebuildsTheServerSelectionAndItTakesTaps) {
     until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
     EXPECT_FALSE(shows("正在恢复游戏")) << "the restore display is gone";
     EXPECT_EQ(RestoreTextureManager::restoreText(), nullptr);
+    EXPECT_EQ(RestoreTextureManager::restoreAnimation()->parent(), nullptr) << "the backdrop goes with the display";
     until([&] { return shows("进入游戏") && !Scene::getInstance().getPauseGame(); }, "the screen rebuilt");
     frames(30);
     EXPECT_TRUE(stage().touchEnabled());

@@ -7,8 +7,10 @@
 
 #include "display/image.h"
 #include "display/stage.h"
+#include "display/text_field.h"
 #include "framework/config/app_config.h"
 #include "framework/net/core_manager.h"
+#include "framework/net/native_board_layer.h"
 #include "framework/net/platform_core.h"
 #include "framework/resources/load_manager.h"
 #include "framework/screens/navigate_manager.h"
@@ -22,6 +24,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/layout_checks.h"
 #include "support/scene_texts.h"
 
 namespace {
@@ -68,11 +71,24 @@ TEST_F(UpdateRoad, ATwoFilePatchShowsItsProgressAndThePatchedPictureIsUsed) {
     }
     startRoad();
     until([this] { return shows("请稍后。。正在等待更新"); }, "the update screen waits for its first file");
+    {
+        // One line on a plate of one line: no empty half under it while the count line is empty.
+        UpdateClientResourceUIView& update = UpdateClientResourceUIView::getInstance();
+        const display::Rect plate = update.container->childAt(0)->boundsIn(update.container.get());
+        const display::Rect line = update.loadText->boundsIn(update.container.get());
+        EXPECT_LE(plate.bottom() - line.bottom(), 16);
+    }
     shot("patch_waiting");
     until([this] { return tablesAsked; }, "the patch hands over to the data tables");
     // The screen keeps its last texts: the list itself came last, after both files.
     EXPECT_TRUE(shows("正在更新资源(" + std::to_string(replacement.size() / 1024 + 5000 / 1024) + "KB/501KB)"));
     EXPECT_TRUE(shows("2/3"));
+    // Both lines stand on the loading screens' plate, not bare on the background.
+    UpdateClientResourceUIView& update = UpdateClientResourceUIView::getInstance();
+    const display::Node& plate = *update.container->childAt(0);
+    const display::Rect plateArea{0, 0, plate.boundsIn(&plate).width, plate.boundsIn(&plate).height};
+    EXPECT_TRUE(layout::inside(*update.loadText, plate, plateArea, "the progress line"));
+    EXPECT_TRUE(layout::inside(*update.loadText2, plate, plateArea, "the count line"));
     shot("patch_progress");
 
     NavigateManager::getInstance().setCurrentView(&LoadingResourceView::getInstance());
@@ -130,6 +146,16 @@ TEST_F(UpdateRoad, WithoutANetworkTheBoardAsksAgainUntilOneIsThere) {
     until([this] { return board() != nullptr; }, "the no-network board");
     EXPECT_TRUE(shows("现在没有网络,连上网络之后重连"));
     EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
+    // The one-line notice stands in the middle of the body's box, not at its top over an empty band.
+    const display::TextField* notice = nullptr;
+    forEachShown(stage().overlay(), [&](display::Node& node) {
+        auto* field = dynamic_cast<display::TextField*>(&node);
+        if (field && field->text() == "现在没有网络,连上网络之后重连") notice = field;
+    });
+    ASSERT_NE(notice, nullptr);
+    const display::Rect ink = notice->inkBounds();
+    const double middle = notice->y() + ink.y + ink.height / 2;
+    EXPECT_NEAR(middle, NativeBoardLayer::TEXT_Y + NativeBoardLayer::bodyHeight(NativeBoardLayer::PANEL_H) / 2, 3);
     shot("no_network_board");
     tapText("重连");
     until([this] { return board() != nullptr; }, "the board again while offline");

@@ -100,9 +100,9 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     EXPECT_TRUE(spinning()) << "the animation is the overlay's bottom child";
     EXPECT_EQ(RestoreTextureManager::restoreText()->x(), 360);
     EXPECT_EQ(RestoreTextureManager::restoreText()->y(), 486);
-    const double turned = RestoreTextureManager::restoreAnimation()->rotation();
+    const double turned = RestoreTextureManager::restoreSpinner()->rotation();
     RestoreTextureManager::update();  // a paused frame
-    EXPECT_GT(RestoreTextureManager::restoreAnimation()->rotation(), turned);
+    EXPECT_GT(RestoreTextureManager::restoreSpinner()->rotation(), turned);
     EXPECT_EQ(text(), "正在恢复游戏  1%");
     EXPECT_TRUE(RestoreTextureManager::isReStoring);
     EXPECT_FALSE(RestoreTextureManager::isRestore);

@@ -1,5 +1,6 @@
 #include "framework/net/native_board_layer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "display/image.h"
@@ -16,7 +17,7 @@
 
 namespace {
 constexpr double W = 960, H = 640;
-constexpr double TEXT_SIDE = 30, TEXT_Y = 44, TEXT_H = 130, BUTTON_BOTTOM = 32;
+constexpr double TEXT_SIDE = 30;
 const std::string LIBRARY_FOLDER = "ui/game/preload/";
 
 // A dim sheet that keeps touches from the game below.
@@ -114,8 +115,13 @@ void NativeBoardLayer::drawBoard(const platform::native::Board& board) {
     const auto [title, text] = titleAndBody(board);
     // The board's own buttons answer it: the frame has no close.
     kit::boardFrame(*panel, w, h, title, false);
-    auto field = body(text, w - 2 * TEXT_SIDE, TEXT_H);
-    field->setPosition(TEXT_SIDE, TEXT_Y);
+    const double boxH = bodyHeight(h);
+    auto field = body(text, w - 2 * TEXT_SIDE, boxH);
+    // Centred in the body's box as well as across it: a one-line notice does not hang at the box's top over an empty
+    // band; a body that fills the box starts at its top.
+    const double lines = std::min(boxH, field->textHeight() + 4);  // the field's 2-point gutters
+    field->setFieldSize(field->fieldWidth(), lines);
+    field->setPosition(TEXT_SIDE, TEXT_Y + (boxH - lines) / 2);
     panel->addChild(field);
     const double n = static_cast<double>(board.buttons.size());
     const double gap = (w - n * BUTTON_W) / (n + 1);

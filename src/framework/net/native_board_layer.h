@@ -28,6 +28,10 @@ class NativeBoardLayer {
     static constexpr double PANEL_W = 560, PANEL_H = 280;
     static constexpr double PAGE_W = 640, PAGE_H = 460;
     static constexpr double BUTTON_W = 180, BUTTON_H = 56;
+    // The body's box on a board h high, from TEXT_Y to a little above its buttons: the body's lines stand in its
+    // middle.
+    static constexpr double TEXT_Y = 44, BUTTON_BOTTOM = 32, BODY_GAP = 18;
+    static constexpr double bodyHeight(double h) { return h - TEXT_Y - BUTTON_H - BUTTON_BOTTOM - BODY_GAP; }
 
   private:
     bool libraryShown() const;

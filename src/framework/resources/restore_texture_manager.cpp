@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int SPOKES = 8;
+// The loading screens' colours, and their tip plate as wide round the percentage line (y 486).
+constexpr uint32_t BACKDROP_COLOUR = 0x1E2630, PLATE_COLOUR = 0x2B3440;
+constexpr double PLATE_X = 287, PLATE_Y = 470, PLATE_W = 396, PLATE_H = 68;
 constexpr double SPIN_PER_FRAME = 2 * std::numbers::pi / 48;
 
 template <class F, class... Args>
@@ -94,16 +97,30 @@ void RestoreTextureManager::showRestoreDisplay() {
     display::Stage* stage = display::currentStage();
     if (!stage) return;
     if (!animation_) {
-        // Loaded once and held for later passes.
+        // Loaded once and held for later passes: the loading screens' backdrop, still, under a turning ring.
         animation_ = makeRef<display::Container>();
+        animation_->setTouchable(false);
+        backdrop_ = makeRef<display::Container>();
+        // The whole visible screen, bands beside and below the design area included, in design coordinates.
+        auto screen =
+            makeRef<display::Quad>(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, BACKDROP_COLOUR);
+        screen->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+        backdrop_->addChild(screen);
+        auto plate = makeRef<display::Quad>(PLATE_W, PLATE_H, PLATE_COLOUR);
+        plate->setPosition(PLATE_X, PLATE_Y);
+        backdrop_->addChild(plate);
+        backdrop_->setPosition(-AppConfig::AppHALFW, -AppConfig::AppHALFH);
+        animation_->addChild(backdrop_);
+        spinner_ = makeRef<display::Container>();
         for (int i = 0; i < SPOKES; ++i) {
             auto spoke = makeRef<display::Quad>(6, 18, 0xF0B040);
             const double angle = i * 2 * std::numbers::pi / SPOKES;
             spoke->setPosition(std::sin(angle) * 26 - 3, -std::cos(angle) * 26 - 9);
             spoke->setRotation(angle);
             spoke->setAlpha(0.25 + 0.75 * i / (SPOKES - 1));
-            animation_->addChild(spoke);
+            spinner_->addChild(spoke);
         }
+        animation_->addChild(spinner_);
     }
     animation_->setPosition(AppConfig::AppHALFW, AppConfig::AppHALFH);
     stage->overlay().addChildAt(animation_, 0);
@@ -130,7 +147,7 @@ void RestoreTextureManager::setRestoreText(const std::string& text) {
 }
 
 void RestoreTextureManager::spin() {
-    if (animation_ && animation_->parent()) animation_->setRotation(animation_->rotation() + SPIN_PER_FRAME);
+    if (animation_ && animation_->parent()) spinner_->setRotation(spinner_->rotation() + SPIN_PER_FRAME);
 }
 
 void RestoreTextureManager::hideRestoreDisplay() {

@@ -70,10 +70,16 @@ class RestoreTextureManager {
     static inline bool textShown_ = false;
     // On the stage's overlay, which needs nothing of the lost context: a ring of plain quads and the percentage.
     static inline Ref<display::Container> animation_;
+    // Its parts: the loading screens' backdrop in plain quads (the whole screen in slate and the plate the line
+    // stands on), and the ring that turns over it.
+    static inline Ref<display::Container> backdrop_;
+    static inline Ref<display::Container> spinner_;
     static inline Ref<display::TextField> text_;
 
   public:
     // What shows, for the checks of a pass.
     static const Ref<display::TextField>& restoreText() { return text_; }
     static const Ref<display::Container>& restoreAnimation() { return animation_; }
+    static const Ref<display::Container>& restoreBackdrop() { return backdrop_; }
+    static const Ref<display::Container>& restoreSpinner() { return spinner_; }
 };

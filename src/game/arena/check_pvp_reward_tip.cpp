@@ -10,6 +10,7 @@
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/util.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/shop/shop_parts.h"
 
 namespace {
@@ -131,6 +132,8 @@ void CheckPvpRewardTip::build() {
     kit::place(*this, okBtn_, (PANEL_W - okBtn_->faceWidth()) / 2, PANEL_H - 62);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
     addToLayer(3);
+    // Its close lies where the arena's own stands under the mask: one close shows, not two.
+    HightLadderUIView::getInstance().showClose(false);
     show();
 }
 
@@ -152,5 +155,6 @@ void CheckPvpRewardTip::onDispose() {
     for (auto& list : digits_) Util::disposeVec(list);
     static_cast<CheckPvpRewardShowing&>(*this) = {};
     removeChildren();
+    HightLadderUIView::getInstance().showClose(true);
     BasePopBoard::onDispose();
 }

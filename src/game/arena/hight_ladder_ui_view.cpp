@@ -258,6 +258,10 @@ void HightLadderUIView::setRecordBtn(bool on) {
     }
 }
 
+void HightLadderUIView::showClose(bool on) {
+    if (closeBtn_) closeBtn_->setVisible(on);
+}
+
 void HightLadderUIView::showBestRankReward() {
     PVPExtrareward& board = PVPExtrareward::getInstance();
     if (!board.data || !board.data->isExtraTIP) return;

@@ -52,6 +52,8 @@ class HightLadderUIView : public DataView<ArenaState>, private HightLadderShowin
     void setTimeState(bool show);
     void updateIntegrateShow();
     void setRecordBtn(bool on);
+    // The reward rules board's close lands on this screen's own: the screen's goes while that board stands.
+    void showClose(bool on);
     // Opens the best rank board once after a new best rank was announced.
     void showBestRankReward();
 

@@ -33,6 +33,8 @@ const std::string GO = "ui/game/icons/icon159.png";
 const std::string GOLD = "ui/game/icons/icon602.png";
 const std::string CITY_MONEY = "ui/game/icons/icon623.png";
 constexpr int HERO_PREFIX = 1001;
+// The values of the detail lines: a light orange, since the board is slate (its dark red read at 2:1 there).
+constexpr const char* VALUE_FORMAT = "F630";
 constexpr double LEFT = 30, ITEM_SIDE = 80 * 0.8, PRICE_PAD = 4, BUY_W = 150, BUY_H = 48;
 
 bool isPercent(int32_t valueType) {
@@ -132,8 +134,8 @@ void countryBuyTip::build() {
     // The kit's slate panel: the board's texts are light letters.
     kit::panelBackground(*this, 0, 0, PANEL_W, PANEL_H, true);
     close_ = kit::closeButton(*this, PANEL_W - kit::CLOSE_SIZE - 6, 6, pictures_.get(CLOSE));
-    // The kit's button: its light label takes the slate face.
-    buyBtn_ = keep(kit::button("购买", "F35", BUY_W, BUY_H));
+    // The kit's amber button, as on every other board: dark letters take the amber face.
+    buyBtn_ = keep(kit::button("购买", "F135", BUY_W, BUY_H));
     kit::place(*this, buyBtn_, (PANEL_W - BUY_W) / 2, PANEL_H - 64);
     goBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     // The verb first, then what going costs: the currency's picture over the blanks, and the figure.
@@ -212,7 +214,7 @@ void countryBuyTip::buildDetails(double y) {
         add("F35", label + value);
         Ref<GTextField> field = std::static_pointer_cast<GTextField>(details_.back());
         const int32_t from = static_cast<int32_t>(charCount(label)) - 1;
-        field->setTextFormat(FormatConfig::table().get("F629"), std::max(from, 0),
+        field->setTextFormat(FormatConfig::table().get(VALUE_FORMAT), std::max(from, 0),
                              static_cast<int32_t>(charCount(label + value)));
     };
     if (objType == GameConfig::TYPE_GIFT) return;
@@ -239,7 +241,7 @@ void countryBuyTip::buildDetails(double y) {
             const std::string name = ValueNameConfig::getTypeName(a.valueType).value_or("");
             add("F35", name + " +" + attributeValue(a.valueType, a.value));
             Ref<GTextField> field = std::static_pointer_cast<GTextField>(details_.back());
-            field->setTextFormat(FormatConfig::table().get("F629"), static_cast<int32_t>(charCount(name)),
+            field->setTextFormat(FormatConfig::table().get(VALUE_FORMAT), static_cast<int32_t>(charCount(name)),
                                  static_cast<int32_t>(charCount(detailLines.back())));
         }
         // Light formats: the board stands on a dark panel.

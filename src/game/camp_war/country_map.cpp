@@ -136,6 +136,17 @@ void CountryMap::build() {
     toShow(AppConfig::AppW + AppConfig::App_RIGHT, 0, 0, 0);
 }
 
+Ref<GBitmap> CountryMap::namePlateFor(int32_t owner) const {
+    Ref<GBitmap> plate = image(PLATE);
+    if (owner != CountryFightHandler::TYPE_CAMP0) return plate;
+    // A neutral city's dark red name reads on a light plate of the same size (3.5:1 on the black one).
+    Ref<GBitmap> light = GBitmap::getGBitmap(
+        Util::getActionWhiteTopBG(static_cast<int>(plate->width()), static_cast<int>(plate->height())));
+    plate->dispose();
+    light->setTouchable(false);
+    return light;
+}
+
 void CountryMap::buildCities() {
     const size_t count = std::min(countryPojos.size(), SLOTS);
     for (size_t i = 0; i < count; ++i) {
@@ -143,7 +154,8 @@ void CountryMap::buildCities() {
         Ref<GBitmap> picture = image(cityPicture(i, city.cur_country), true);
         kit::place(*container, picture, SLOT_POS[i][0], SLOT_POS[i][1]);
         cityImages_.push_back(picture);
-        plates_.push_back(namePlate(*container, image(PLATE), kit::text(ownerFormat(city.cur_country), city.city_name),
+        plates_.push_back(namePlate(*container, namePlateFor(city.cur_country),
+                                    kit::text(ownerFormat(city.cur_country), city.city_name),
                                     SLOT_POS[i][0] + picture->width() / 2, SLOT_POS[i][1] + picture->height()));
     }
     for (int camp = 1; camp <= 2; ++camp) {

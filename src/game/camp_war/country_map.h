@@ -79,5 +79,7 @@ class CountryMap : public DataView<WarMap>, private CountryMapShowing {
     void showRegain();
     const ScreenPictures& picturesOf(const std::string& url) const;
     Ref<GBitmap> image(const std::string& url, bool tappable = false) const;
+    // The plate under a city's name, by its owner.
+    Ref<GBitmap> namePlateFor(int32_t owner) const;
     ScreenPictures pictures_, plain_;
 };

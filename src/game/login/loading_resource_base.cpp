@@ -21,7 +21,6 @@ constexpr double TIP_X = 296, TIP_Y = 460, TIP_W = 380;
 constexpr double BAR_BG_X = 290, BAR_BG_Y = 563;
 constexpr double BAR_X = BAR_BG_X + 14, BAR_Y = BAR_BG_Y + 4;
 constexpr int32_t BAR_W = 357;
-constexpr uint32_t PANEL_COLOUR = 0x2B3440;
 
 }  // namespace
 
@@ -67,7 +66,7 @@ void LoadingResourceBase::onBarBg(const Ref<LoadFile>& result) {
 void LoadingResourceBase::build() {
     container = makeRef<display::Container>();
     container->setTouchable(false);
-    auto panel = makeRef<display::Quad>(PANEL_W, PANEL_H, PANEL_COLOUR);
+    auto panel = makeRef<display::Quad>(PANEL_W, PANEL_H, LoadingResourceBase::PANEL_COLOUR);
     panel->setPosition(PANEL_X, PANEL_Y);
     container->addChild(panel);
 

@@ -19,6 +19,8 @@ class LoadingResourceBase : public BaseView {
   public:
     static constexpr const char* BAR_BG = "ui/game/icons/icon465.png";
     static constexpr const char* TIP = "小提示：战场上的英雄可以通过移动来攻击指定敌人。";
+    // The plate the tip stands on over the login background; the update screen's lines stand on the same.
+    static constexpr uint32_t PANEL_COLOUR = 0x2B3440;
 
     // Set by whoever opens the screen; cleared by dispose().
     std::function<void()> loadOverCoreHandler;

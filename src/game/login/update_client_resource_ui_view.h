@@ -5,8 +5,9 @@
 #include "framework/screens/base_view.h"
 
 namespace display {
+class Quad;
 class TextField;
-}
+}  // namespace display
 
 class UpdateClientResourceUIView : public BaseView {
   public:
@@ -26,4 +27,6 @@ class UpdateClientResourceUIView : public BaseView {
 
   private:
     void centre(display::TextField& line, double y);
+
+    Ref<display::Quad> plate_;
 };
