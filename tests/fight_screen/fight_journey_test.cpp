@@ -14,6 +14,7 @@
 #include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/shock_screen.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
@@ -217,6 +218,29 @@ TEST_F(Fight, AHeroIconDrawsNothingOfTheNextPortraitUnderTheBar) {
                 << picture.at(beside, y);
         }
     }
+}
+
+// A shake moves the whole field up to 12 points each way; the battlefield still covers every edge of the screen, so
+// no bare black strip shows down a side or along the top.
+TEST_F(Fight, AShakenFieldLeavesNoEdgeOfTheScreenBare) {
+    enterAsVeteran();
+    openFirstStageFight();
+    readOpeningDialogue(FIGHT_FRAMES);
+    ShockScreen& shake = ShockScreen::getInstance();
+    shake.shock();
+    for (int step = 0; step < static_cast<int>(ShockScreen::OFFSETS.size()); ++step) {
+        frame();
+        const platform::Bitmap picture = stage().shot();
+        const int w = picture.width, h = picture.height;
+        for (const auto& [x, y] : {std::pair{0, h / 2}, std::pair{w - 1, h / 2}, std::pair{w / 2, 0},
+                                   std::pair{w / 2, h - 1}, std::pair{0, 0}, std::pair{w - 1, h - 1}}) {
+            const uint32_t p = picture.at(x, y);
+            EXPECT_GT(platform::red(p) + platform::green(p) + platform::blue(p), 60)
+                << "bare screen at (" << x << ", " << y << ") in step " << step;
+        }
+    }
+    frame();
+    EXPECT_FALSE(shake.isActive);
 }
 
 TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
