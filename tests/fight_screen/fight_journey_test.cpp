@@ -431,6 +431,8 @@ class IntroFight : public Journey {};
 
 TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
+    // What the login road has loaded by the time a new account's fight comes: the shared library and its font.
+    loadLibraryAsPreloaded();
     until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
     sandbox::PlayerState player = sandbox::newPlayer("新人");
     sandbox::HeroState hero;
@@ -451,6 +453,17 @@ TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     EXPECT_EQ(view.isDuplicate, FightConfig::PVE);
     EXPECT_EQ(view.duplicateModel, FightConfig::GENERAY);
     EXPECT_EQ(view.icons.size(), 1u);
+    // The bar shows its four places with one hero: each empty place a socket, sunk darker than the plate between.
+    const platform::Bitmap picture = stage().shot();
+    auto light = [&](double x, double y) {
+        const display::Point p = toStage(x, y);
+        const uint32_t c = picture.at(static_cast<int>(p.x), static_cast<int>(p.y));
+        return platform::red(c) + platform::green(c) + platform::blue(c);
+    };
+    for (int place = 1; place < 4; ++place) {
+        const double socket = 283 + 128.0 * place, between = 219 + 128.0 * place;
+        EXPECT_LT(light(socket, 568), light(between, 568) - 15) << "no socket at empty place " << place;
+    }
     shot("intro_fight");
 }
 
