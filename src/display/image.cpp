@@ -84,6 +84,10 @@ void Image::resetTexCoords() {
     uv_ = {UV{0, 0}, UV{1, 0}, UV{0, 1}, UV{1, 1}};
 }
 
+void Image::sampleCentre() {
+    uv_.fill(UV{0.5F, 0.5F});
+}
+
 void Image::render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (!visible() || a <= 0 || w_ == 0 || h_ == 0 || !texture_) return;

@@ -1,12 +1,16 @@
 // Floating numbers and texts: which cells of the HUD texture they show, where, and how they grow, rise and go.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "effect_fixture.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "game/fight/effects/buff_tip_effect.h"
 #include "game/fight/effects/crit_effect.h"
 #include "game/fight/effects/miss_life_effect.h"
+#include "game/fight/effects/rising_text_effect.h"
 
 namespace {
 using effecttest::EffectScene;
@@ -159,4 +163,61 @@ TEST_F(Floating, ATextHoldsLongerAndRisesSlowerThanANumber) {
     EXPECT_EQ(frames, 10 + 1 + 16 + 75);
 }
 
+// Floats that start together over one fighter stand apart: each later one moves by the least that keeps it clear of
+// those still on screen, for the whole of both courses; a lone float keeps its place.
+TEST_F(Floating, FloatsThatStartTogetherStayApartForTheirWholeCourse) {
+    struct Case {
+        const char* what;
+        std::function<void()> add;
+    };
+    auto life = [&](int value) { return [&, value] { effects.addMissLifeEffect(&hero(0), value, 1); }; };
+    auto crit = [&](int value) { return [&, value] { effects.addCritEffect(&hero(0), value, 1); }; };
+    auto text = [&](const char* t) { return [&, t] { effects.addTextEffect(&hero(0), 1, t); }; };
+    const std::vector<std::vector<Case>> groups = {
+        {{"damage", life(-235)}, {"the same damage", life(-235)}, {"healing", life(300)}},
+        {{"critical", crit(-29)}, {"damage", life(-136)}, {"immunity", text("物理免疫")}},
+        {{"immunity", text("物理免疫")}, {"dodge", life(0)}, {"critical", crit(-226)}, {"damage", life(-19)}},
+    };
+    for (const std::vector<Case>& group : groups) {
+        std::vector<Ref<RisingTextEffect>> shown;
+        for (size_t i = 0; i < group.size(); ++i) {
+            group[i].add();
+            shown.push_back(last<RisingTextEffect>());
+            // Three frames apart, as hits of one volley land.
+            if (i + 1 < group.size()) frame(3);
+        }
+        for (int f = 0; f < 60; ++f) {
+            for (size_t i = 0; i < shown.size(); ++i)
+                for (size_t k = i + 1; k < shown.size(); ++k) {
+                    const RisingTextEffect& a = *shown[i];
+                    const RisingTextEffect& b = *shown[k];
+                    if (a.active || b.active || a.alphaRate <= 0 || b.alphaRate <= 0) continue;
+                    const display::Rect boxA = a.boxAt(0, a.scaleRate), boxB = b.boxAt(0, b.scaleRate);
+                    const display::Rect both = boxA.intersection(boxB);
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                        << group[i].what << " and " << group[k].what << " meet in frame " << f;
+                }
+            frame();
+        }
+        for (const Ref<RisingTextEffect>& e : shown) e->dispose();
+    }
+    // Alone, a float stands where its kind stands; one that starts after the last has gone does too.
+    effects.addMissLifeEffect(&hero(0), -7, 1);
+    Ref<MissLifeEffect> first = last<MissLifeEffect>();
+    EXPECT_EQ(first->images[0]->y(), 400 - 80 + 20);
+    frame(60);
+    effects.addMissLifeEffect(&hero(0), -7, 1);
+    EXPECT_EQ(last<MissLifeEffect>()->images[0]->y(), 400 - 80 + 20);
+}
+
+// The least move: a second number started at once goes a row down or up, not further.
+TEST_F(Floating, ASecondNumberAtOnceMovesOneRowAway) {
+    effects.addMissLifeEffect(&hero(0), -235, 1);
+    const double y0 = last<MissLifeEffect>()->images[0]->y();
+    frame();
+    effects.addMissLifeEffect(&hero(0), -235, 1);
+    const double moved = std::abs(last<MissLifeEffect>()->images[0]->y() - y0);
+    EXPECT_GE(moved, 37) << "clear of the first, a digit high";
+    EXPECT_LE(moved, 37 + 2 + 12) << "no further than the first's rise and the gap";
+}
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/config/app_config.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/shock_screen.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/fight/engine/behavior_role.h"
@@ -44,8 +45,10 @@ inline void expectLaidUnderTheLit(const FightManager& fm) {
     ASSERT_TRUE(fm.tempMask) << "no dark layer";
     display::Container* fighters = Scene::getInstance().layer[1].get();
     ASSERT_EQ(fm.tempMask->parent(), fighters) << "the dark layer is not in the fighters' layer";
-    EXPECT_EQ(fm.tempMask->width(), AppConfig::AppMAXW);
-    EXPECT_EQ(fm.tempMask->height(), AppConfig::AppMAXH + AppConfig::App_TOP_2);
+    // Over the whole background, and past it by a shake's reach.
+    const display::Point reach = ShockScreen::reach();
+    EXPECT_EQ(fm.tempMask->width(), AppConfig::AppMAXW + 2 * reach.x);
+    EXPECT_EQ(fm.tempMask->height(), AppConfig::AppMAXH + AppConfig::App_TOP_2 + 2 * reach.y);
     const int at = fighters->childIndex(fm.tempMask.get());
     int lit = 0;
     for (const Ref<IntelligentRole>& r : fm.showListRoles) {
@@ -68,6 +71,14 @@ inline void expectDimmed(const platform::Bitmap& before, const platform::Bitmap&
     const double expected = light(before, sky) * (1 - alpha) + (0x0D + 0x0E + 0x0E) * alpha;
     EXPECT_NEAR(light(under, sky), expected, 6) << "the background under the mask";
     EXPECT_NEAR(light(under, pause), light(before, pause), 6) << "the pause button";
+    // As evenly at the screen's edges and foot: no neighbour of the mask's block glows in along them.
+    const double w = under.width, h = under.height;
+    for (const display::Point edge :
+         {display::Point{1, sky.y}, display::Point{w - 2, sky.y}, display::Point{2, h - 2}}) {
+        const double there = light(before, edge) * (1 - alpha) + (0x0D + 0x0E + 0x0E) * alpha;
+        EXPECT_NEAR(light(under, edge), there, 8)
+            << "the mask at the screen's edge (" << edge.x << ", " << edge.y << ")";
+    }
 }
 
 }  // namespace field_mask

@@ -14,6 +14,7 @@
 #include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/shock_screen.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
@@ -219,6 +220,29 @@ TEST_F(Fight, AHeroIconDrawsNothingOfTheNextPortraitUnderTheBar) {
     }
 }
 
+// A shake moves the whole field up to 12 points each way; the battlefield still covers every edge of the screen, so
+// no bare black strip shows down a side or along the top.
+TEST_F(Fight, AShakenFieldLeavesNoEdgeOfTheScreenBare) {
+    enterAsVeteran();
+    openFirstStageFight();
+    readOpeningDialogue(FIGHT_FRAMES);
+    ShockScreen& shake = ShockScreen::getInstance();
+    shake.shock();
+    for (int step = 0; step < static_cast<int>(ShockScreen::OFFSETS.size()); ++step) {
+        frame();
+        const platform::Bitmap picture = stage().shot();
+        const int w = picture.width, h = picture.height;
+        for (const auto& [x, y] : {std::pair{0, h / 2}, std::pair{w - 1, h / 2}, std::pair{w / 2, 0},
+                                   std::pair{w / 2, h - 1}, std::pair{0, 0}, std::pair{w - 1, h - 1}}) {
+            const uint32_t p = picture.at(x, y);
+            EXPECT_GT(platform::red(p) + platform::green(p) + platform::blue(p), 60)
+                << "bare screen at (" << x << ", " << y << ") in step " << step;
+        }
+    }
+    frame();
+    EXPECT_FALSE(shake.isActive);
+}
+
 TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     enterAsVeteran();
     enterStage(0);
@@ -407,6 +431,8 @@ class IntroFight : public Journey {};
 
 TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
+    // What the login road has loaded by the time a new account's fight comes: the shared library and its font.
+    loadLibraryAsPreloaded();
     until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
     sandbox::PlayerState player = sandbox::newPlayer("新人");
     sandbox::HeroState hero;
@@ -427,6 +453,17 @@ TEST_F(IntroFight, CreateFightLoadsTheFightAndOpensItsScreen) {
     EXPECT_EQ(view.isDuplicate, FightConfig::PVE);
     EXPECT_EQ(view.duplicateModel, FightConfig::GENERAY);
     EXPECT_EQ(view.icons.size(), 1u);
+    // The bar shows its four places with one hero: each empty place a socket, sunk darker than the plate between.
+    const platform::Bitmap picture = stage().shot();
+    auto light = [&](double x, double y) {
+        const display::Point p = toStage(x, y);
+        const uint32_t c = picture.at(static_cast<int>(p.x), static_cast<int>(p.y));
+        return platform::red(c) + platform::green(c) + platform::blue(c);
+    };
+    for (int place = 1; place < 4; ++place) {
+        const double socket = 283 + 128.0 * place, between = 219 + 128.0 * place;
+        EXPECT_LT(light(socket, 568), light(between, 568) - 15) << "no socket at empty place " << place;
+    }
     shot("intro_fight");
 }
 

@@ -117,8 +117,32 @@ void namePanel(Canvas& c) {
     cairo_stroke(c.cr());
 }
 
+// A slate plate with sunken places in a row: the glyph column gives them as "NxW", N places W wide, the first and
+// last 4 from the plate's ends and the others evenly between (the hero bar's four places, filled or empty).
+void socketPanel(Canvas& c, const ArtRow& row) {
+    int count = 0, width = 0;
+    if (!parseSize(row.glyph, count, width)) throw std::runtime_error("sockets want \"NxW\" in the glyph column");
+    constexpr double END = 4, TOP = 5;
+    const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
+    plate(c.cr(), 0, 0, c.width(), c.height(), radius, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE}, 2);
+    const double pitch = count > 1 ? (c.width() - 2 * END - width) / (count - 1) : 0;
+    if (count < 1 || width + 2 * END > c.width() || (count > 1 && pitch < width))
+        throw std::runtime_error("sockets do not fit the plate");
+    const double h = c.height() - 2 * TOP;
+    for (int i = 0; i < count; ++i) {
+        const double x = END + pitch * i;
+        roundedRect(c.cr(), x, TOP, width, h, 9);
+        verticalGradient(c.cr(), TOP, TOP + h, hexColour(0x000000, 0.45), hexColour(0x000000, 0.25));
+        cairo_fill_preserve(c.cr());
+        cairo_set_source_rgba(c.cr(), 1, 1, 1, 0.12);
+        cairo_set_line_width(c.cr(), 1.5);
+        cairo_stroke(c.cr());
+    }
+}
+
 void panel(Canvas& c, const ArtRow& row) {
     if (row.variant == "framed") return framedPanel(c);
+    if (row.variant == "sockets") return socketPanel(c, row);
     if (row.variant == "name") return namePanel(c);
     const Tint t = tintOf(row.variant, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE});
     const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});

@@ -18,7 +18,9 @@ void LoadingUI::show() {
     const Ref<display::Container>& layer = Scene::getInstance().layer[6];
     Ref<display::Quad> mask;
     if (Ref<GTexture> dark = Frames::getInstance().getMaskData(); dark && dark->texture) {
-        mask = makeRef<display::Image>(dark->texture);
+        auto image = makeRef<display::Image>(dark->texture);
+        image->sampleCentre();  // drawn without smoothing
+        mask = image;
     } else {
         mask = makeRef<display::Quad>(1, 1, 0x000000);
         mask->setAlpha(0.5);

@@ -173,8 +173,7 @@ void BasePopBoard::addMaskBG(int layer, bool transparent) {
     mask = makeRef<GBitmap>(transparent ? frames.getAlpha() : frames.getMaskData());
     // Stretched over the whole visible screen; it takes the touches meant for what lies below.
     mask->setQuadSize(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2);
-    // Drawn without smoothing: only the block's centre is sampled, so its neighbours in the atlas never bleed in.
-    for (int corner = 0; corner < 4; ++corner) mask->setTexCoords(corner, 0.5, 0.5);
+    mask->sampleCentre();
     mask->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     mask->setTouchable(true);
     if (display::Container* target = sceneLayer(layer)) target->addChild(mask);

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "display/geometry.h"
 #include "display/node.h"
 #include "platform/lifetime.h"
 
@@ -10,6 +11,10 @@ class ShockScreen {
   public:
     static constexpr std::array<std::pair<int, int>, 10> OFFSETS = {
         {{-12, 10}, {9, -7}, {5, 2}, {-6, -2}, {5, 3}, {3, 0}, {-3, -2}, {2, 3}, {-1, -2}, {1, 1}}};
+
+    // How far a shake moves the root, in design points (whole, rounded up): what covers the whole screen reaches
+    // this far past its edges, so that a shaken screen shows no bare edge.
+    static display::Point reach();
 
     static ShockScreen& getInstance();
     // The root and where it stands at rest (AppPosX, AppPosY); set by the start-up.

@@ -22,6 +22,7 @@ Ref<GBitmap> stretchedColumn(int column, int height) {
 
 Ref<GBitmap> hitPicture(double width, double height) {
     Ref<GBitmap> picture = GBitmap::getGBitmap(Frames::getInstance().getAlpha());
+    picture->sampleCentre();  // the clear block alone, never its coloured neighbours
     picture->setWidth(width);
     picture->setHeight(height);
     picture->setTouchable(true);

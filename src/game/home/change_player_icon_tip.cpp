@@ -54,6 +54,7 @@ void ChangePlayerIconTip::toInit() {
             icons.push_back(keep(picture));
             imageIDs_.push_back((*pets)[i]->imageID);
             Ref<GBitmap> frame = GBitmap::getGBitmap(Frames::getInstance().getWhite());
+            frame->sampleCentre();
             frame->setColor(FRAME_COLOUR);
             frame->setAlpha(0.35);
             frame->setWidth(ICON);

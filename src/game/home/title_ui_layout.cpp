@@ -108,6 +108,7 @@ void TitleUI::setDownContent() {
     mask_->setPosition(left(), AppConfig::App_TOP);
     mask_->setWidth(right() - left());
     mask_->setHeight(AppConfig::AppH - 2 * AppConfig::App_TOP);
+    mask_->sampleCentre();
     mask_->setTouchable(true);
     mask_->addTouchListener([](display::TouchEvent& touch) { touch.stopPropagation(); });
     mask_->setVisible(false);

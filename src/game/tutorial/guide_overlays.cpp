@@ -34,6 +34,7 @@ void Guide::addMaskBG() {
     mask_ = GBitmap::getGBitmap(Frames::getInstance().getGuideMask());
     mask_->setWidth(AppConfig::AppMAXW);
     mask_->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2);
+    mask_->sampleCentre();
     mask_->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     mask_->setTouchable(true);
     layer_->addChildAt(mask_, 0);

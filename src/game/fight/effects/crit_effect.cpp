@@ -39,6 +39,10 @@ void CritEffect::init(FighterState* fighter, int effectId) {
     startCourse();
 }
 
+double CritEffect::leftAt(double scale) const {
+    return anchorX - CELL_W * static_cast<double>(images.size()) * scale / 2;
+}
+
 void CritEffect::follow() {
     if (container) container->setX(anchorX - (static_cast<int>(container->width()) >> 1));
 }

@@ -16,6 +16,7 @@ class CritEffect : public RisingGroupEffect {
 
   protected:
     Course course() const override { return {0.2, 2, 0.1, 6, 4, 200, false}; }
+    double leftAt(double scale) const override;
     void follow() override;
     void onDispose() override;
 };

@@ -27,6 +27,7 @@ void EffectAreaShow::show(FighterState& caster) {
     if (skill.attackTargetType == SkillPojo::TARGET_NO_TAR) {
         type = 1;
         image = GBitmap::getGBitmap(Frames::getInstance().getRed_A_50());
+        image->sampleCentre();
         const double halfBody = FighterView::width(caster) / 2.0;
         const double x = FighterView::x(caster);
         left = FighterView::direct(caster) == Util::R ? x - halfBody : x + halfBody - w;

@@ -50,6 +50,14 @@ void MissLifeEffect::init(FighterState* fighter, int effectId) {
     startCourse();
 }
 
+display::Rect MissLifeEffect::boxAt(double risen, double scale) const {
+    if (images.empty()) return {};
+    // Each image grows about its own top-left corner, so only the last one's width scales the row.
+    const GBitmap& first = *images.front();
+    const GBitmap& last = *images.back();
+    return {first.x(), first.y() - risen, last.x() - first.x() + last.quadWidth() * scale, first.quadHeight() * scale};
+}
+
 void MissLifeEffect::applyScale() {
     for (const Ref<GBitmap>& image : images) {
         image->setScaleX(scaleRate);

@@ -18,6 +18,7 @@ class MissLifeEffect : public RisingTextEffect {
     std::vector<Ref<GBitmap>> images;
 
     void init(FighterState* fighter, int effectId) override;
+    display::Rect boxAt(double risen, double scale) const override;
 
   protected:
     Course course() const override { return {0.1, 1, 0.1, 6, 4, 200, true}; }

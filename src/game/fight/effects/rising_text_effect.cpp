@@ -1,5 +1,6 @@
 #include "game/fight/effects/rising_text_effect.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -8,6 +9,7 @@
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/g_texture.h"
+#include "game/fight/effects/effect_manager.h"
 #include "game/fight/effects/fighter_view.h"
 #include "game/fight/engine/fighter_state.h"
 #include "game/fight/engine/intelligent_pojo.h"
@@ -37,28 +39,14 @@ void RisingTextEffect::takeAnchor(const FighterState& fighter) {
     anchorY = FighterView::y(fighter);
 }
 
-void RisingTextEffect::startCourse() {
-    scaleRate = 0;
-    alphaRate = 0;
-    stopIndex = 0;
-    speed = course().growRise;
-    curDis = 180;
-    state = 1;
-    applyScale();
-    applyAlpha();
-}
-
-void RisingTextEffect::update() {
-    if (active || state <= 0) return;
-    const Course c = course();
-    const double pts = c.timeScaled ? Scene::passTimeScale : 1;
-    if (FighterState* f = fromTarget.get(); f && f->intellPojo) anchorX = FighterView::x(*f);
+RisingMotion::Step RisingMotion::step(const RisingCourse& c, double pts) {
+    bool grew = false;
     if (state == 1) {
         scaleRate += c.scaleStep * pts;
         alphaRate += c.alphaStep * pts;
         if (scaleRate > c.scaleTop) scaleRate = c.scaleTop;
         if (alphaRate > 1) alphaRate = 1;
-        applyScale();
+        grew = true;
         if (scaleRate >= c.scaleTop) {
             state = 2;
             speed = 0;
@@ -73,22 +61,106 @@ void RisingTextEffect::update() {
     } else if (state == 3) {
         alphaRate -= 0.2;
     }
-    follow();
     const double dy = speed * pts;
-    rise(dy);
-    applyAlpha();
     curDis = toInt32(curDis - dy);
+    return {dy, grew};
+}
+
+void RisingTextEffect::startCourse() {
+    scaleRate = 0;
+    alphaRate = 0;
+    stopIndex = 0;
+    speed = course().growRise;
+    curDis = 180;
+    state = 1;
+    applyScale();
+    applyAlpha();
+    keepClearOfOthers();
+}
+
+std::vector<RisingTextEffect::Ahead> RisingTextEffect::courseAhead() const {
+    std::vector<Ahead> ahead{{0, scaleRate, alphaRate}};
+    if (active || state <= 0) return ahead;
+    const Course c = course();
+    RisingMotion m = *this;
+    double risen = 0;
+    // Once faded out it is gone for the eye, though it rises on until its budget is spent.
+    while (m.curDis > 0 && !(m.state == 3 && m.alphaRate <= 0)) {
+        risen += m.step(c, 1).rise;
+        ahead.push_back({risen, m.scaleRate, m.alphaRate});
+    }
+    return ahead;
+}
+
+void RisingTextEffect::keepClearOfOthers() {
+    constexpr double GAP = 2;
+    const std::vector<Ahead> mine = courseAhead();
+    // Offsets downwards of this float's place that would make it meet another: open intervals.
+    std::vector<std::pair<double, double>> meets;
+    for (const Ref<Effect>& e : EffectManager::getInstance().effects) {
+        const auto* other = dynamic_cast<const RisingTextEffect*>(e.get());
+        if (!other || other == this || other->active || other->state <= 0) continue;
+        const std::vector<Ahead> theirs = other->courseAhead();
+        for (size_t j = 0; j < mine.size(); ++j) {
+            if (mine[j].alpha <= 0 || mine[j].scale <= 0) continue;
+            const display::Rect a = boxAt(mine[j].risen, mine[j].scale);
+            // The newcomer's first step may come in this frame's pass or the next one's: a frame either way.
+            for (size_t k = j == 0 ? 0 : j - 1; k <= j + 1 && k < theirs.size(); ++k) {
+                if (theirs[k].alpha <= 0 || theirs[k].scale <= 0) continue;
+                const display::Rect b = other->boxAt(theirs[k].risen, theirs[k].scale);
+                if (a.x + a.width + GAP <= b.x || b.x + b.width + GAP <= a.x) continue;
+                meets.emplace_back(b.y - a.height - GAP - a.y, b.y + b.height + GAP - a.y);
+            }
+        }
+    }
+    std::sort(meets.begin(), meets.end());
+    // Merged into disjoint runs: the run that holds 0 is left by its nearer end, which lies in no other run.
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const auto& [from, to] : meets) {
+        if (any && from < hi) {
+            hi = std::max(hi, to);
+            continue;
+        }
+        if (any && lo < 0 && hi > 0) break;
+        lo = from, hi = to, any = true;
+    }
+    if (!any || lo >= 0 || hi <= 0) return;
+    const double down = -lo < hi ? lo : hi;
+    rise(-down);
+}
+
+void RisingTextEffect::update() {
+    if (active || state <= 0) return;
+    const Course c = course();
+    const double pts = c.timeScaled ? Scene::passTimeScale : 1;
+    if (FighterState* f = fromTarget.get(); f && f->intellPojo) anchorX = FighterView::x(*f);
+    const Step s = step(c, pts);
+    if (s.grew) applyScale();
+    follow();
+    rise(s.rise);
+    applyAlpha();
     if (curDis <= 0) dispose();
 }
 
 void RisingTextEffect::onDispose() {
-    state = 0;
-    curDis = 180;
-    speed = 0;
-    scaleRate = alphaRate = 0;
-    stopIndex = 0;
+    static_cast<RisingMotion&>(*this) = {};
     anchorX = anchorY = 0;
     Effect::onDispose();
+}
+
+display::Rect RisingGroupEffect::boxAt(double risen, double scale) const {
+    if (!container) return {};
+    double w = 0, h = 0;
+    for (const Ref<GBitmap>& image : images) {
+        w = std::max(w, image->x() + image->quadWidth());
+        h = std::max(h, image->y() + image->quadHeight());
+    }
+    return {leftAt(scale), container->y() - risen, w * scale, h * scale};
+}
+
+double RisingGroupEffect::leftAt(double scale) const {
+    return anchorX - container->pivotX() * scale;
 }
 
 void RisingGroupEffect::applyScale() {

@@ -1,6 +1,7 @@
 // The pause mask that holds the battlefield while an active skill is cast, the fighters' drawing order, and the
 // nudge that steps apart fighters standing on each other.
 #include "framework/config/app_config.h"
+#include "framework/screens/shock_screen.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/util.h"
@@ -86,9 +87,13 @@ void FightManager::maskSkillSort() {
 void FightManager::showTempMask(display::Container& layer, int index) {
     hideTempMask();
     tempMask = GBitmap::getGBitmap(Frames::getInstance().getMaskData());
-    tempMask->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
-    tempMask->setWidth(AppConfig::AppMAXW);
-    tempMask->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2);
+    // The whole background, and as far past it as a shake (a critical hit under the mask) moves the field.
+    const display::Point reach = ShockScreen::reach();
+    tempMask->setPosition(AppConfig::AppOFFSETX - reach.x, AppConfig::App_TOP - reach.y);
+    tempMask->setWidth(AppConfig::AppMAXW + 2 * reach.x);
+    tempMask->setHeight(AppConfig::AppMAXH + AppConfig::App_TOP_2 + 2 * reach.y);
+    // Drawn without smoothing: stretched seventy times, the block's neighbours would glow along the screen's edges.
+    tempMask->sampleCentre();
     tempMask->setTouchable(false);
     layer.addChildAt(tempMask, index);
 }

@@ -19,6 +19,7 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/screens/shock_screen.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/frames.h"
@@ -367,9 +368,11 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
         Ref<GBitmap> image = GBitmap::getGBitmap(bg);
         image->setBlend(platform::Blend::Opaque);
         image->setTouchable(true);
-        image->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
-        image->setScaleX(AppConfig::AppMAXW / 1024.0);
-        image->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
+        // Over the whole visible screen, and as far again past its edges as a shake moves the field.
+        const display::Point reach = ShockScreen::reach();
+        image->setPosition(AppConfig::AppOFFSETX - reach.x, AppConfig::App_TOP - reach.y);
+        image->setScaleX((AppConfig::AppMAXW + 2 * reach.x) / 1024.0);
+        image->setScaleY((640.0 + AppConfig::App_TOP_2 + 2 + 2 * reach.y) / 512.0);
         place(layer(0), image, hud_);
     }
     auto addPicture = [&](const Ref<GTexture>& texture, double x, double y) {
@@ -390,9 +393,11 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     buildUiTexture(result, hudStart);
 
     if (!pvpMaskText.empty()) {
-        pvpBand_ = makeRef<display::Quad>(AppConfig::AppMAXW, 160, 0x000000);
+        // Across the screen, and past its sides as far as a shake moves it.
+        const double reach = ShockScreen::reach().x;
+        pvpBand_ = makeRef<display::Quad>(AppConfig::AppMAXW + 2 * reach, 160, 0x000000);
         pvpBand_->setAlpha(0.6);
-        pvpBand_->setPosition(AppConfig::AppOFFSETX, 510);
+        pvpBand_->setPosition(AppConfig::AppOFFSETX - reach, 510);
         place(layer(4), pvpBand_, hud_);
         Ref<GTextField> text =
             Util::getGTextField(0, 0, AppConfig::AppMAXW, 40, FormatConfig::table().get("F35"), layer(5), "center");
