@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/net/command_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_bitmap.h"
@@ -37,6 +38,33 @@ using ::testing::Not;
 const std::string ATTEMPTS = "剩余挑战次数";
 // The sweep board's hint while no sweep has been summed up.
 const std::string SWEEP_HINT = "扫荡可以快速提高英雄等级";
+
+// The ticket stands in the gap that the ticket text leaves after "扫荡券", clear of the words on either side and on
+// the text's line.
+void expectTicketInGap(display::Container& board, const std::string& ticketFile, std::string_view format) {
+    const GTextField* field = nullptr;
+    forEachShown(board, [&](display::Node& node) {
+        auto* text = dynamic_cast<GTextField*>(&node);
+        if (text && text->text().starts_with("扫荡券  ")) field = text;
+    });
+    ASSERT_TRUE(field) << "no ticket text";
+    const std::string& value = field->text();
+    const std::string tail = value.substr(value.find_first_not_of(' ', value.find("  ")));
+    const display::Rect line = field->boundsIn(nullptr);
+    const double leadEnd = line.x + kit::text(format, "扫荡券")->textWidth();
+    const double tailStart = line.right() - kit::text(format, tail)->textWidth();
+    int tickets = 0;
+    forEachShown(board, [&](display::Node& node) {
+        if (!pictureFileOf(node).ends_with(ticketFile)) return;
+        ++tickets;
+        const display::Rect ticket = node.boundsIn(nullptr);
+        EXPECT_GE(ticket.x, leadEnd) << "the ticket over 扫荡券";
+        EXPECT_LE(ticket.right(), tailStart) << "the ticket over " << tail;
+        EXPECT_GE(ticket.y, line.y - 0.5) << "the ticket above the text's line";
+        EXPECT_LE(ticket.bottom(), line.bottom() + 0.5) << "the ticket below the text's line";
+    });
+    EXPECT_EQ(tickets, 1);
+}
 
 class Campaign : public BooksJourney {
   protected:
@@ -165,6 +193,7 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_THAT(textsUnder(board), IsSupersetOf({"3-2", "扫荡券    12"}));
     EXPECT_TRUE(TestAccess::hasSweepPanel(board));
     EXPECT_EQ(countTextsUnder(board, ATTEMPTS), 0u) << "an unlimited stage has no attempts line";
+    expectTicketInGap(board, "icon6_task2.png", "F118");
     shot("stage_board_sweepable");
     tapPicture("icon1_task2.png");
     WipeOut& sweep = WipeOut::getInstance();
@@ -175,6 +204,7 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_TRUE(layout::inside(*TestAccess::onceButton(sweep), sweep, panel, "扫荡1次"));
     EXPECT_TRUE(layout::inside(*TestAccess::tenButton(sweep), sweep, panel, "扫荡10次"));
     EXPECT_TRUE(layout::apart(*TestAccess::onceButton(sweep), *TestAccess::tenButton(sweep), "the two sweep buttons"));
+    expectTicketInGap(sweep, "icon452.png", "F11");
     shot("sweep_board_open");
     tapText("扫荡1次");
     const sandbox::Request& once = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);

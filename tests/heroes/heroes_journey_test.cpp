@@ -311,6 +311,29 @@ TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
     EXPECT_EQ(PackUIView::getInstance().getDataObjectByID(4)->isInTeam, 2);
 }
 
+TEST_F(Heroes, AHerosStoryBreaksItsLineAtTheTablesMark) {
+    {
+        std::lock_guard guard(server().lock());
+        // 狂刀's story in the hero table: "双刀在手，越战越勇。$献祭三名英雄可获得。"
+        server().account("veteran").player.heroes.push_back({.code = 9,
+                                                             .level = 10,
+                                                             .quality = 5,
+                                                             .resID = 109,
+                                                             .iconID = 109,
+                                                             .skills = {901, 902},
+                                                             .gear = {},
+                                                             .name = "狂刀"});
+    }
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    screen.data = PackUIView::getInstance().getDataObjectByID(9);
+    ASSERT_TRUE(screen.data);
+    open(screen);
+    tapText("属性");
+    until([] { return HeroValueTip::getInstance().initLoadFinished; }, "the attribute panel");
+    EXPECT_THAT(textsUnder(HeroValueTip::getInstance()), Contains("双刀在手，越战越勇。\n献祭三名英雄可获得。"));
+}
+
 TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     {
         std::lock_guard guard(server().lock());

@@ -1,6 +1,8 @@
 #pragma once
 // Journeys of the item screens: the shared library, the data tables and a login as a sandbox account, after which
 // the stores hold what the account owns.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,5 +61,27 @@ class ItemsJourney : public Journey {
         std::vector<int32_t> values;
         while (in.left() >= 4) values.push_back(in.i32());
         return values;
+    }
+    // Every count plate under the root lies along the lower edge of an icon as wide as itself; gives how many.
+    size_t countPlatesOnTheirIcons(display::Container& root) {
+        std::vector<display::Rect> plates, icons;
+        forEachShown(root, [&](display::Node& node) {
+            const std::string file = pictureFileOf(node);
+            const display::Rect r = node.boundsIn(nullptr);
+            if (file.ends_with("icon113.png")) plates.push_back(r);
+            // An item icon is a frame of the icon atlases, named by its id.
+            const size_t dot = file.find(".png");
+            if (dot != std::string::npos && dot > 0 && file.find_first_not_of("0123456789") == dot) {
+                icons.push_back(r);
+            }
+        });
+        for (const display::Rect& plate : plates) {
+            const bool onIcon = std::any_of(icons.begin(), icons.end(), [&](const display::Rect& icon) {
+                return std::abs(icon.x - plate.x) < 0.5 && std::abs(icon.width - plate.width) < 0.5 &&
+                       std::abs(icon.bottom() - plate.bottom()) < 0.5;
+            });
+            EXPECT_TRUE(onIcon) << "a count plate at (" << plate.x << ", " << plate.y << ") out of line with its icon";
+        }
+        return plates.size();
     }
 };

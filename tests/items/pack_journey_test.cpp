@@ -198,7 +198,11 @@ TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
 }
 
 TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
-    enterAs("veteran");
+    // Six and five stars: the widest rows a cell holds.
+    enterAs("veteran", [](sandbox::PlayerState& player) {
+        player.heroes.at(0).stars = 6;
+        player.heroes.at(1).stars = 5;
+    });
     PetPackUIView& heroes = PetPackUIView::getInstance();
     tapMenuEntry(TitleUI::Button::Heroes, "the heroes entry");
     until([&] { return heroes.guideFinOk(); }, "the hero pack");
@@ -216,25 +220,43 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
         for (const display::Rect& strip : strips)
             EXPECT_FALSE(strip.y < cell.bottom() && cell.y < strip.bottom()) << "a strip crosses hero cell " << i;
     }
-    // The line-up mark keeps to the cell's lower part, off the hero's picture.
-    int marks = 0;
+    // The line-up mark sits in the icon's lower left corner, below the hero's picture (the middle 74% of the
+    // icon); the stars stand under the icon, inside its column.
+    int marks = 0, stars = 0;
     forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
-        if (!pictureFileOf(node).ends_with("icon46.png")) return;
-        const display::Rect mark = node.boundsIn(nullptr);
+        const std::string file = pictureFileOf(node);
+        const bool mark = file.ends_with("icon46.png");
+        if (!mark && !file.ends_with("icon14_pack.png") && !file.ends_with("icon9_pack.png")) return;
+        const display::Rect part = node.boundsIn(nullptr);
         for (size_t i = 0; i < heroes.shown().size(); ++i) {
             const display::Rect cell = heroes.heroCell(i)->boundsIn(nullptr);
-            if (cell.intersection(mark).empty()) continue;
-            ++marks;
-            EXPECT_GE(mark.y, cell.y + cell.height * 0.6) << "the line-up mark of cell " << i;
-            EXPECT_LE(mark.bottom(), cell.bottom()) << "the line-up mark of cell " << i;
+            if (part.right() <= cell.x || part.x >= cell.right()) continue;
+            if (part.y >= cell.bottom() + 20 || part.bottom() <= cell.y) continue;
+            if (mark) {
+                ++marks;
+                const double pictureBottom = cell.y + cell.height * 0.87;
+                EXPECT_GE(part.y, pictureBottom - part.height / 2) << "the line-up mark of cell " << i;
+                EXPECT_LE(part.bottom(), cell.bottom() + 0.5) << "the line-up mark of cell " << i;
+                EXPECT_NEAR(part.x, cell.x, 0.5) << "the line-up mark of cell " << i;
+            } else {
+                ++stars;
+                EXPECT_GE(part.y, cell.bottom()) << "a star of cell " << i << " over its picture";
+                EXPECT_GE(part.x, cell.x) << "a star of cell " << i << " left of its icon";
+                EXPECT_LE(part.right(), cell.right()) << "a star of cell " << i << " past its icon";
+            }
         }
     });
     EXPECT_EQ(marks, 4);
+    int starsWanted = 0;
+    for (const Ref<HeroRecord>& hero : heroes.shown()) starsWanted += std::min(hero->starUP, 5);
+    EXPECT_EQ(stars, starsWanted);
+    EXPECT_FALSE(heroes.selectionShownAt(heroes.shown().at(0)->gameID));
     tapNode(*heroes.heroCell(0), "the first hero's cell");
     until([this] { return panel.initLoadFinished && panel.data.hero; }, "the hero's panel");
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("详情"));
     EXPECT_TRUE(shows("队伍中"));
+    EXPECT_TRUE(heroes.selectionShownAt(heroes.shown().at(0)->gameID)) << "the tapped hero wears no ring";
     // The heading stands clear of the power line above it and of the plate behind the first skill's name below.
     GTextField *heading = nullptr, *power = nullptr, *skillName = nullptr;
     const std::string firstSkill = panel.data.hero->skill.at(0).name;
@@ -248,6 +270,15 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     ASSERT_TRUE(heading && power && skillName);
     const display::Rect head = heading->boundsIn(nullptr), name = skillName->boundsIn(nullptr);
     EXPECT_GE(head.y, power->boundsIn(nullptr).y + power->textHeight()) << "the heading touches the power line";
+    // The first hero's five stars (of six) stand under its icon, clear of the heading.
+    int panelStars = 0;
+    forEachShown(panel, [&](display::Node& node) {
+        const std::string file = pictureFileOf(node);
+        if (!file.ends_with("icon4_petTip.png") && !file.ends_with("icon9_petTip.png")) return;
+        ++panelStars;
+        EXPECT_TRUE(node.boundsIn(nullptr).intersection(head).empty()) << "a star over the heading";
+    });
+    EXPECT_EQ(panelStars, 5);
     // The innermost wide picture behind the name: the panel's own background lies behind it too.
     double plateTop = -1;
     forEachShown(panel, [&](display::Node& node) {
@@ -300,6 +331,7 @@ TEST_F(PackJourney, TheLeftStripsStandAtTheScreensLeftEdge) {
     openPack();
     waitMs(400);
     EXPECT_NEAR(leftOf("icon11_pack.png"), toStage(AppConfig::App_LEFT + 15, 0).x, 1) << "the combination button";
+    EXPECT_EQ(countPlatesOnTheirIcons(stage()), pack.tabItems(PackUIView::TYPE_DJ).size());
     shot("items_pack_strip");
     tapPicture("ui/game/icons/icon30.png");
     until([] { return HomeView::getInstance().initLoadFinished; }, "home again");

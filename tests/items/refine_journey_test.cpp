@@ -48,6 +48,16 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     tapText("一键添加");
     EXPECT_EQ(screen.com_level, 1);
     EXPECT_EQ(screen.costText(), "1000");
+    EXPECT_GT(countPlatesOnTheirIcons(stage()), 0u);
+    // Nothing of the screen, its panels included, lies under the top bar's recruitment and shop column.
+    TitleUI& bar = TitleUI::getInstance();
+    ASSERT_TRUE(bar.supplyButton() && bar.shopButton());
+    forEachShown(*screen.container, [&](display::Node& part) {
+        if (&part == screen.container.get()) return;
+        const std::string what = textOf(part).empty() ? pictureFileOf(part) : textOf(part);
+        EXPECT_TRUE(layout::apart(part, *bar.supplyButton(), what + " and the recruitment button"));
+        EXPECT_TRUE(layout::apart(part, *bar.shopButton(), what + " and the shop button"));
+    });
     shot("items_combination");
     tapText("合成");
     EXPECT_TRUE(screen.effectPlaying());

@@ -81,6 +81,8 @@ TEST_F(ShopBooks, ThePackageSoldOnceIsCreditedOnceAndThenGone) {
     waitMs(300);
     EXPECT_FALSE(shows("(限购一次)")) << "the bought package is gone";
     EXPECT_EQ(TestAccess::cards(view).size(), cards - 1);
+    // Three rows of two fill the list of 388 points that stands where no first-recharge strip is shown.
+    EXPECT_GE((TestAccess::cards(view).size() + 1) / 2, 3u) << "the lower part of the screen stands empty";
     shot("recharge_once_gone");
     EXPECT_EQ(veteran().gold, 1280 + 60);
     EXPECT_EQ(TitleUI::getInstance().data.gold, 1280 + 60);

@@ -491,10 +491,11 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     // A card that is owned is turned away on the client. The refresh leaves the cards as they were built, and a card
     // whose package left the list orders nothing rather than the package now in its place.
     server().shop.monthCard[""] = 5;
+    const size_t built = server().shop.packages.size();
     server().shop.packages.erase(server().shop.packages.begin());
     WebShopHandler::getInstance().SendCheckCharge();
     until([&] { return view.data.monthCard == 5; }, "the refreshed list");
-    ASSERT_EQ(TestAccess::cards(view).size(), 5u) << "the cards stay as built";
+    ASSERT_EQ(TestAccess::cards(view).size(), built) << "the cards stay as built";
     EXPECT_EQ(TestAccess::cards(view)[0].getId, 101);
     // The first recharge is done, so the list has no rewards; the strip drawn earlier still opens what it shows.
     ASSERT_FALSE(view.data.charge);
@@ -543,7 +544,7 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     AppConfig::PLATFORM_OS = std::string(AppConfig::IOS);
     RechargeConfig::RechargeProductOrderId.clear();
     // Rebuilt from the latest list, the screen no longer shows the package that left it.
-    ASSERT_EQ(TestAccess::cards(view).size(), 4u);
+    ASSERT_EQ(TestAccess::cards(view).size(), built - 1);
     ASSERT_EQ(TestAccess::cards(view)[0].getId, 102);
     tapOn(TestAccess::cards(view)[0].background, "the card of 300 diamonds");
     untilSent(CommandConfig::TYPE_CHARGE, CommandConfig::C_APPLE_GETORDER);

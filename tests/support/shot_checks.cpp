@@ -520,6 +520,10 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
     std::vector<Finding> out;
     for (const Text& t : scene.texts) {
         if (holdsPlaceholder(t.text)) out.push_back({"placeholder", nameOf(t) + " holds an unfilled {…}"});
+        // "$" is the line break of table and server texts: drawn as a character, it was never split.
+        if (t.text.find('$') != std::string::npos) {
+            out.push_back({"placeholder", nameOf(t) + " holds a \"$\" that should break its line"});
+        }
     }
 
     const platform::Bitmap without = behindTexts(scene, redrawWithoutTexts);

@@ -30,6 +30,8 @@ const std::vector<Allowed>& allowed() {
         {"covered", "", "GSimpleButton (GameRoot, layer 4) covers part of GBitmapSimpleButton (GameRoot, layer 4)",
          "the fight's pause button lies over the blank right end of the auto/manual button's cell and takes its taps"},
         {"covered", "", "FightPlayerElement", "fighters walk past each other on the lanes"},
+        {"placeholder", "promotions_double", "(SplendidActivitiesTip) holds a \"$\"",
+         "the double-bonus text stands as the server sent it, a \"$\" in it kept as a character"},
         {"covered", "", "(PlayerElement) covers part of",
          "the line-up's figures stand in the formation's places, and a figure's weapon reaches into the next place"},
     };

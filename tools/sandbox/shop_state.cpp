@@ -95,6 +95,20 @@ ShopState::ShopState() {
          .pId = 9005,
          .iosPid = "ll.d980",
          .vostaGoodsName = "钻石980"},
+        {.getId = 106,
+         .price = 88,
+         .gold = 880,
+         .isCard = 2,
+         .pId = 9006,
+         .iosPid = "ll.year",
+         .vostaGoodsName = "年卡"},
+        {.getId = 107,
+         .price = 328,
+         .gold = 3280,
+         .extrGold = 500,
+         .pId = 9007,
+         .iosPid = "ll.d3280",
+         .vostaGoodsName = "钻石3280"},
     };
 }
 

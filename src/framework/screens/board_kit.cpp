@@ -1,5 +1,6 @@
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/image.h"
 #include "framework/config/app_config.h"
@@ -116,6 +117,31 @@ Ref<GBitmap> picture(const Ref<GTexture>& texture, bool tappable) {
 Ref<GBitmap> pictureAt(display::Container& parent, const Ref<GTexture>& texture, double x, double y) {
     Ref<GBitmap> image = GBitmap::getGBitmap(texture);
     place(parent, image, x, y);
+    return image;
+}
+
+Ref<GBitmap> pictureInGap(display::Container& parent, GTextField& field, std::string_view format,
+                          const Ref<GTexture>& texture) {
+    const std::string& value = field.text();
+    const size_t start = value.find("  ");
+    if (start == std::string::npos) return nullptr;
+    const size_t end = value.find_first_not_of(' ', start);
+    // Trailing spaces may not be measured: the run ends where the character after it begins.
+    std::string next = end == std::string::npos ? "|" : value.substr(end, 1);
+    while (end != std::string::npos && end + next.size() < value.size() &&
+           (static_cast<unsigned char>(value[end + next.size()]) & 0xC0) == 0x80) {
+        next += value[end + next.size()];
+    }
+    const double from = text(format, value.substr(0, start))->textWidth();
+    const double to = text(format, value.substr(0, start) + value.substr(start, end - start) + next)->textWidth() -
+                      text(format, next)->textWidth();
+    Ref<GBitmap> image = picture(texture);
+    const double w = image->width(), h = image->height(), room = to - from - 2, high = field.textHeight();
+    if (w <= 0 || h <= 0 || room <= 0) return image;
+    const double scale = std::min({1.0, room / w, high / h});
+    image->setScale(scale);
+    place(parent, image, std::round(field.x() + from + (to - from - w * scale) / 2),
+          std::round(field.y() + (high - h * scale) / 2));
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "game/campaign/talk_ui2.h"
 
+#include <cmath>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/config/game_config.h"
@@ -53,6 +55,7 @@ constexpr double STAR_GAP = 30, STAR_PITCH = 34, STAR_SCALE = 1.3;
 constexpr double STRIP_Y = 246, REWARD_LABEL_Y = 290, REWARD_Y = 330, REWARD_X = 40, REWARD_AREA_W = 534;
 constexpr double REWARD_PITCH = 90, REWARD_FIRST = 92;
 constexpr double RIGHT_X = 596, SWEEP_PANEL_Y = 204, SWEEP_BTN_Y = 290, FIGHT_Y = 358;
+constexpr double SWEEP_PANEL_W = 136, SWEEP_PANEL_H = 74;
 constexpr double ICON = 87;
 
 TextFormat* format(const char* key) {
@@ -227,12 +230,14 @@ void TalkUI2::buildRewards() {
 void TalkUI2::buildRight(const Ref<LoadFile>& result) {
     if (sweepAllowed(*data)) {
         // Light, under the board's dark text format.
-        auto backing = makeRef<display::Quad>(136, 74, 0xDCD2BA);
+        auto backing = makeRef<display::Quad>(SWEEP_PANEL_W, SWEEP_PANEL_H, 0xDCD2BA);
         backing->setPosition(RIGHT_X - 8, SWEEP_PANEL_Y);
         backing->setTouchable(false);
         addChild(backing);
         ticketText_ = text("F118", "扫荡券    " + std::to_string(ticketCount()), RIGHT_X, SWEEP_PANEL_Y + 8, *this);
-        picture(result->result<GTexture>(TICKET), RIGHT_X + 80, SWEEP_PANEL_Y + 36, *this);
+        ticketText_->setY(std::round(SWEEP_PANEL_Y + (SWEEP_PANEL_H - ticketText_->textHeight()) / 2));
+        // The text leaves its gap for the ticket.
+        kit::pictureInGap(*this, *ticketText_, "F118", result->result<GTexture>(TICKET));
         sweepBtn_ = button(result->result<GTexture>(SWEEP), RIGHT_X + 4, SWEEP_BTN_Y, *this);
     }
     fightBtn_ = button(result->result<GTexture>(FIGHT), RIGHT_X + 4, FIGHT_Y, *this);

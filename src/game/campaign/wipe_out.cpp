@@ -122,11 +122,9 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     backing->setTouchable(false);
     addChild(backing);
     ticketText_ = text("F11", "", 40, ROW_Y + 10, *this);
-    Ref<GBitmap> ticket = GBitmap::getGBitmap(result->result<GTexture>(TICKET));
-    ticket->setPosition(200, ROW_Y + 4);
-    ticket->setTouchable(false);
-    addChild(ticket);
     refreshTickets();
+    // The text leaves its gap for the ticket.
+    kit::pictureInGap(*this, *ticketText_, "F11", result->result<GTexture>(TICKET));
     onceBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
     onceBtn_->init2(buttonSkin_, "扫荡1次", format("F121"));
     addChild(onceBtn_);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/screens/board_kit.h"
+#include "game/data/description_text.h"
 #include "game/heroes/hero_parts.h"
 
 HeroValueTip& HeroValueTip::getInstance() {
@@ -45,7 +46,7 @@ void HeroValueTip::buildFixed() {
     hero_parts::plate(*about_, ROWS_INSET, ABOUT_TOP, W - 2 * ROWS_INSET, ABOUT_H);
     kit::pictureAt(*about_, picture(HERO_TITLE), INSET, ABOUT_TOP + 6);
     if (data) {
-        auto about = kit::text("F118", data->descrip, 267);
+        auto about = kit::text("F118", description_text::lineBreaks(data->descrip), 267);
         about->setPosition(INSET + 5, ABOUT_TOP + 46);
         about_->addChild(about);
     }

@@ -1,7 +1,9 @@
 #include "game/items/item_parts.h"
 
+#include <array>
 #include <cmath>
 
+#include "display/image.h"
 #include "framework/config/app_config.h"
 #include "framework/pool/core_pool.h"
 #include "framework/resources/g_atlass.h"
@@ -9,8 +11,10 @@
 #include "framework/resources/load_manager.h"
 #include "framework/screens/board_kit.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/frames.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
+#include "framework/widgets/util.h"
 #include "game/heroes/value_name_config.h"
 #include "game/home/title_ui.h"
 
@@ -57,6 +61,53 @@ std::vector<std::string> splitDollar(std::string_view text) {
         }
     }
     return pieces;
+}
+
+Ref<display::Container> selectionRing(double iconSide) {
+    constexpr uint32_t AMBER = 0xF2B233;
+    auto ring = makeRef<display::Container>();
+    ring->setTouchable(false);
+    const double side = iconSide + 2 * SELECTION_LINE;
+    for (const auto& [x, y, w, h] : {std::array<double, 4>{0, 0, side, SELECTION_LINE},
+                                     std::array<double, 4>{0, side - SELECTION_LINE, side, SELECTION_LINE},
+                                     std::array<double, 4>{0, 0, SELECTION_LINE, side},
+                                     std::array<double, 4>{side - SELECTION_LINE, 0, SELECTION_LINE, side}}) {
+        auto edge = makeRef<display::Quad>(w, h, AMBER);
+        edge->setPosition(x, y);
+        edge->setTouchable(false);
+        ring->addChild(edge);
+    }
+    return ring;
+}
+
+Ref<display::Container> starRowUnder(display::Container& parent, int stars, const Ref<GTexture>& upper,
+                                     const Ref<GTexture>& plain, double scale, double iconX, double iconY,
+                                     double iconSide, double gap) {
+    auto row = makeRef<display::Container>();
+    row->setTouchable(false);
+    std::vector<Ref<GBitmap>> pieces;
+    Util::getLineStarGTexture(stars, pieces, 0, 0, row.get(), upper, plain);
+    row->setScale(scale);
+    const double width = pieces.empty() ? 0 : (pieces.back()->x() + pieces.back()->width()) * scale;
+    row->setPosition(iconX + (iconSide - width) / 2, iconY + iconSide + gap);
+    parent.addChild(row);
+    return row;
+}
+
+CountPlate countPlate(display::Container& plates, display::Container& counts, double iconX, double iconY,
+                      double iconSide, const std::string& count, std::string_view format) {
+    CountPlate out;
+    out.plate = kit::picture(Frames::getInstance().getCountImg());
+    out.plate->setTouchable(false);
+    out.plate->setWidth(iconSide);
+    out.plate->setPosition(iconX, iconY + iconSide - out.plate->height());
+    plates.addChild(out.plate);
+    out.count = kit::text(format, count);
+    out.count->setTouchable(false);
+    out.count->setPosition(iconX + (iconSide - out.count->textWidth()) / 2,
+                           out.plate->y() + (out.plate->height() - out.count->textHeight()) / 2);
+    counts.addChild(out.count);
+    return out;
 }
 
 Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent) {

@@ -39,6 +39,26 @@ std::string parseStr(std::string_view text);
 // The pieces between the "$" marks; a trailing "$" gives an empty last piece.
 std::vector<std::string> splitDollar(std::string_view text);
 
+// The amber ring round the icon whose side panel is open: drawn over the icons, it takes no touches. Its origin is
+// the icon's, less the line.
+Ref<display::Container> selectionRing(double iconSide);
+constexpr double SELECTION_LINE = 3;
+
+// A hero's star row (Util::getLineStarGTexture) drawn at a scale as one piece and centred under an icon of that
+// side at (iconX, iconY + iconSide + gap): the steps shrink with the stars, so five keep within the icon's width.
+Ref<display::Container> starRowUnder(display::Container& parent, int stars, const Ref<GTexture>& upper,
+                                     const Ref<GTexture>& plain, double scale, double iconX, double iconY,
+                                     double iconSide, double gap);
+
+// The count plate along an icon's lower edge, as wide as the icon, with the count centred on it. The plate goes on
+// one parent and the count on another, so that each set can be drawn in one batch.
+struct CountPlate {
+    Ref<GBitmap> plate;
+    Ref<GTextField> count;
+};
+CountPlate countPlate(display::Container& plates, display::Container& counts, double iconX, double iconY,
+                      double iconSide, const std::string& count, std::string_view format);
+
 // A button of a two-face strip picture (free on the left, pressed on the right) at (x, y) on the parent.
 Ref<GSprite> stripButton(const Ref<GTexture>& strip, double x, double y, display::Container& parent);
 

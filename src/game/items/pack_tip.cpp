@@ -47,7 +47,7 @@ constexpr double TAG_X = ICON_X + 6, TAG_Y = ICON_Y + 5;
 constexpr double HERO_TITLE_Y = 120;
 constexpr double TITLE_Y = 128, DESC_X = 24, DESC_Y = 160, DESC_W = 272, BUTTON_Y = 438;
 constexpr double SKILL_Y0 = 168, SKILL_PITCH = 130, RUN_X = 30, RUN_LIMIT = 267, LINE_H = 20;
-constexpr double COUNT_Y = 300, DIGIT_CELL = 13;
+constexpr double COUNT_Y = 300, DIGIT_CELL = 13, STAR_SCALE = 0.6, STAR_GAP = 2;
 // The panel stands right of the lists and slides in from the right edge.
 constexpr double REST_X = 630;
 constexpr double HERO_SCREENS_X = 467, HERO_SCREENS_Y = 90;
@@ -267,9 +267,9 @@ void PackTip::buildHero(const HeroRecord& hero) {
     const std::string power = "战力 " + std::to_string(hero.fightPower);
     power_ = kit::textAt(*content_, "F201", power, NAME_X, POWER_Y);
     power_->setTextFormat(formats.get("F202"), 3, static_cast<int32_t>(charCount(power)));
-    std::vector<Ref<GBitmap>> stars;
-    Util::getLineStarGTexture(hero.starUP, stars, ICON_X, ICON_Y + 90, content_.get(), pictures_.get(UPPER_STAR),
-                              pictures_.get(STAR));
+    // Under the icon and no wider: five stars at full size ran into the heading.
+    item_parts::starRowUnder(*content_, hero.starUP, pictures_.get(UPPER_STAR), pictures_.get(STAR), STAR_SCALE, ICON_X,
+                             ICON_Y, Util::ICON_W, STAR_GAP);
     std::vector<Ref<GBitmap>> logos;
     std::array<Ref<GTexture>, 4> careers;
     for (size_t i = 0; i < CAREERS.size(); ++i) careers[i] = pictures_.get(CAREERS[i]);

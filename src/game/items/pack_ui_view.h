@@ -99,8 +99,6 @@ class PackUIView : public BaseView, private PackShowing {
     std::vector<int32_t> cellIDs_;
     Ref<GSprite> grid_;
     Ref<display::Container> selection_;
-    static constexpr double SELECTION_LINE = 3;
-    static constexpr uint32_t SELECTION_COLOUR = 0xF2B233;
     void markSelected(int32_t gameID);
     Ref<ScrollController> list_;
     bool combineOpen_ = true;

@@ -152,10 +152,7 @@ void PackUIView::buildGrid() {
         const double x = (n % COLUMNS) * CELL, y = (n / COLUMNS) * CELL;
         Ref<GBitmap> icon = item_parts::icon(item.imageID, x + 6, y + 6, *grid_);
         icon->setTouchable(true);
-        Ref<GBitmap> badge = kit::pictureAt(*grid_, Frames::getInstance().getCountImg(), x + 6, y + 66);
-        badge->setTouchable(false);
-        Ref<GTextField> count = kit::textAt(*grid_, "F117", std::to_string(item.counts), 0, y + 68);
-        count->setX(badge->x() + (badge->width() - count->width()) / 2);
+        item_parts::countPlate(*grid_, *grid_, x + 6, y + 6, Util::ICON_W, std::to_string(item.counts), "F117");
         if (curTabIndex == TYPE_ZB) {
             kit::pictureAt(*grid_, Frames::getInstance().getIconScore(), x + 6, y + 6)->setTouchable(false);
             std::vector<Ref<GBitmap>> cells;
@@ -176,17 +173,7 @@ void PackUIView::buildGrid() {
         });
     }
     // The stack whose panel is open wears an amber ring; it is drawn over the icons and takes no touches.
-    selection_ = makeRef<display::Container>();
-    selection_->setTouchable(false);
-    const double side = Util::ICON_W + 2 * SELECTION_LINE;
-    for (const auto& [x, y, w, h] : {std::array<double, 4>{0, 0, side, SELECTION_LINE},
-                                     std::array<double, 4>{0, side - SELECTION_LINE, side, SELECTION_LINE},
-                                     std::array<double, 4>{0, 0, SELECTION_LINE, side},
-                                     std::array<double, 4>{side - SELECTION_LINE, 0, SELECTION_LINE, side}}) {
-        auto edge = makeRef<display::Quad>(w, h, SELECTION_COLOUR);
-        edge->setPosition(x, y);
-        selection_->addChild(edge);
-    }
+    selection_ = item_parts::selectionRing(Util::ICON_W);
     grid_->addChild(selection_);
     markSelected(PackTip::getInstance().initState != NO_INIT ? selectedID_ : 0);
     const double rows = static_cast<double>((shown.size() + COLUMNS - 1) / COLUMNS);
@@ -207,7 +194,8 @@ void PackUIView::markSelected(int32_t gameID) {
     selection_->setVisible(gameID != 0 && at != cellIDs_.end());
     if (!selection_->visible()) return;
     const size_t n = static_cast<size_t>(at - cellIDs_.begin());
-    selection_->setPosition((n % COLUMNS) * CELL + 6 - SELECTION_LINE, (n / COLUMNS) * CELL + 6 - SELECTION_LINE);
+    selection_->setPosition((n % COLUMNS) * CELL + 6 - item_parts::SELECTION_LINE,
+                            (n / COLUMNS) * CELL + 6 - item_parts::SELECTION_LINE);
 }
 
 bool PackUIView::selectionShownAt(int32_t gameID) const {

@@ -1,5 +1,7 @@
 #include "game/items/pet_pack_ui_view.h"
 
+#include <algorithm>
+
 #include "display/image.h"
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
@@ -38,6 +40,8 @@ constexpr const char* STAR = "ui/game/icons/icon14_pack.png";
 constexpr double STRIP_W = 130, PANEL_X = 140, PANEL_Y = 80, PANEL_W = 430, PANEL_H = 540;
 constexpr double LIST_X = 155, LIST_Y = 100, LIST_W = 400, LIST_H = 500, TABS_X = 572, TABS_Y = 100;
 constexpr double CLOSE_X = 890, CLOSE_Y = 80, DIGIT_CELL = 13, SHADE_H = 14;
+// A cell: the icon at its top left, the star row under it.
+constexpr double ICON_X = 6, ICON_Y = 2, STAR_SCALE = 0.6, STAR_GAP = 2, MARK_SCALE = 0.7;
 constexpr int64_t STRIP_SLIDE_MS = 200;
 }  // namespace
 
@@ -156,15 +160,14 @@ void PetPackUIView::buildList() {
     const std::vector<int32_t> petother = TitleUI::getInstance().data.petother.value_or(std::vector<int32_t>{});
     for (size_t i = 0; i < shown_.size(); ++i) {
         const HeroRecord& hero = *shown_[i];
-        const double x = (i % COLUMNS) * CELL, y = (i / COLUMNS) * CELL;
-        Ref<GBitmap> icon = item_parts::icon(hero.imageID, x + 6, y + 2, *grid_);
+        const double x = (i % COLUMNS) * CELL, y = (i / COLUMNS) * ROW;
+        Ref<GBitmap> icon = item_parts::icon(hero.imageID, x + ICON_X, y + ICON_Y, *grid_);
         icon->setTouchable(true);
         cells_.push_back(icon);
-        std::vector<Ref<GBitmap>> stars;
-        Util::getLineStarGTexture(hero.starUP, stars, x + 8, y + 80, grid_.get(), pictures_.get(UPPER_STAR),
-                                  pictures_.get(STAR));
-        for (const Ref<GBitmap>& star : stars) star->setScale(0.6);
-        kit::pictureAt(*grid_, Frames::getInstance().getIconLV(), x + 6, y + 2)->setTouchable(false);
+        // The stars stand under the picture, centred on it.
+        item_parts::starRowUnder(*grid_, hero.starUP, pictures_.get(UPPER_STAR), pictures_.get(STAR), STAR_SCALE,
+                                 x + ICON_X, y + ICON_Y, Util::ICON_W, STAR_GAP);
+        kit::pictureAt(*grid_, Frames::getInstance().getIconLV(), x + ICON_X, y + ICON_Y)->setTouchable(false);
         std::vector<Ref<GBitmap>> cells;
         // Made, not taken: the grid's release drops its children without disposing them, so a pooled one would
         // stay taken for good.
@@ -175,24 +178,30 @@ void PetPackUIView::buildList() {
         digits->setTouchable(false);
         grid_->addChild(digits);
         if (PackHandler::getIsInTeam(hero.isInTeam)) {
-            // Low on the icon's left side, just above the stars: higher up it covers the hero's picture.
-            Ref<GBitmap> mark = kit::pictureAt(*grid_, Frames::getInstance().getInTeamImg(), x + 4, y + 63);
-            mark->setScale(0.7);
+            // In the icon's lower left corner, its foot on the icon's lower edge: the picture stands clear of the
+            // corner, and higher up the mark covered it.
+            Ref<GBitmap> mark = kit::picture(Frames::getInstance().getInTeamImg());
+            mark->setScale(MARK_SCALE);
             mark->setTouchable(false);
+            grid_->addChild(mark);
+            mark->setPosition(x + ICON_X, y + ICON_Y + Util::ICON_W - mark->height());
             if (upgradeHint(hero, items ? *items : noItems, petother)) {
                 kit::pictureAt(*grid_, pictures_.get(DOT), x + 76, y + 2)->setTouchable(false);
             }
         } else if (hero.petcode > 0) {
             Ref<GBitmap> mark = kit::pictureAt(*grid_, Frames::getInstance().getInLieutenantImg(), x + 66, y + 2);
-            mark->setScale(0.7);
+            mark->setScale(MARK_SCALE);
             mark->setTouchable(false);
         }
         onListTap(*icon, [this, i] {
             if (list_ && !list_->isMoving()) tapHero(i);
         });
     }
+    selection_ = item_parts::selectionRing(Util::ICON_W);
+    grid_->addChild(selection_);
+    markSelected(PackTip::getInstance().initState != NO_INIT ? selectedID_ : 0);
     const double rows = static_cast<double>((shown_.size() + COLUMNS - 1) / COLUMNS);
-    list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * CELL, *container);
+    list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * ROW, *container);
     if (strip_) container->addChild(strip_);
 }
 
@@ -200,6 +209,23 @@ void PetPackUIView::dropList() {
     item_parts::dropScrollList(list_, grid_);
     shown_.clear();
     cells_.clear();
+    selection_ = nullptr;
+}
+
+void PetPackUIView::markSelected(int32_t gameID) {
+    selectedID_ = gameID;
+    if (!selection_) return;
+    const auto at = std::find_if(shown_.begin(), shown_.end(),
+                                 [gameID](const Ref<HeroRecord>& hero) { return hero->gameID == gameID; });
+    selection_->setVisible(gameID != 0 && at != shown_.end());
+    if (!selection_->visible()) return;
+    const size_t n = static_cast<size_t>(at - shown_.begin());
+    selection_->setPosition((n % COLUMNS) * CELL + ICON_X - item_parts::SELECTION_LINE,
+                            (n / COLUMNS) * ROW + ICON_Y - item_parts::SELECTION_LINE);
+}
+
+bool PetPackUIView::selectionShownAt(int32_t gameID) const {
+    return selection_ && selection_->visible() && selectedID_ == gameID;
 }
 
 void PetPackUIView::reload() {
@@ -225,6 +251,7 @@ void PetPackUIView::tapHero(size_t index) {
     } else {
         panel.setData(record, PackTip::TYPE3);
     }
+    markSelected(shown_[index]->gameID);
 }
 
 const display::Node* PetPackUIView::tabButton(int tab) const {
@@ -273,6 +300,8 @@ void PetPackUIView::update() {
     BaseView::update();
     if (list_) list_->update();
     if (stripSlide_) stripSlide_->update();
+    // The ring goes with the panel, however the panel closed.
+    if (selectedID_ != 0 && PackTip::getInstance().initState == NO_INIT) markSelected(0);
 }
 
 void PetPackUIView::onDispose() {
@@ -284,6 +313,7 @@ void PetPackUIView::onDispose() {
     sacrificeBtn_ = dot_ = nullptr;
     closeBtn_ = nullptr;
     reloading_ = false;
+    selectedID_ = 0;
     curTabIndex = TYPE_QB;
     lastTabIndex = 0;
     PackTip::getInstance().dispose();

@@ -20,6 +20,8 @@ class PetPackUIView : public BaseView {
     static constexpr int TYPE_QB = 0;
     static constexpr int COLUMNS = 4;
     static constexpr double CELL = 100;
+    // A row holds the icon and the star row under it.
+    static constexpr double ROW = 112;
 
     // The sacrifice dot flag, as the server reports it; kept across openings.
     bool isHave = false;
@@ -36,6 +38,8 @@ class PetPackUIView : public BaseView {
     const Ref<GBitmap>& sacrificeButton() const { return sacrificeBtn_; }
     // The icon a tap on the hero at that index of the shown list lands on, or null.
     const display::Node* heroCell(size_t index) const { return index < cells_.size() ? cells_[index].get() : nullptr; }
+    // Whether the selection ring stands on the cell of that hero.
+    bool selectionShownAt(int32_t gameID) const;
     // The tab of that index in the strip, or null.
     const display::Node* tabButton(int tab) const;
 
@@ -62,6 +66,7 @@ class PetPackUIView : public BaseView {
     void build();
     void buildList();
     void dropList();
+    void markSelected(int32_t gameID);
     item_parts::Pictures pictures_;
     std::vector<Ref<HeroRecord>> shown_;
     std::vector<Ref<GBitmap>> cells_;
@@ -72,5 +77,7 @@ class PetPackUIView : public BaseView {
     Ref<GBitmap> sacrificeBtn_, dot_;
     Ref<display::Node> closeBtn_;
     Ref<MoveController> stripSlide_;
+    Ref<display::Container> selection_;
+    int32_t selectedID_ = 0;
     bool reloading_ = false;
 };

@@ -36,13 +36,16 @@ constexpr const char* CLOSE = "ui/game/icons/icon30.png";
 constexpr const char* BACK = "ui/game/icons/icon33.png";
 constexpr const char* LEFT_BG = "ui/game/icons/icon265.png";
 constexpr const char* EFFECT = "effect/mag245.cconfig";
-constexpr double LEFT_X = 30, LEFT_Y = 76, LEFT_W = 450, LEFT_H = 550;
+// The left half starts right of the top bar's recruitment and shop column, which stands over the bottom left in
+// this mode.
+constexpr double LEFT_X = 92, LEFT_Y = 76, LEFT_W = 388, LEFT_H = 550;
 constexpr double EXPLAIN_Y = 502;
 constexpr int EXPLAIN_W = 400;
-constexpr double CENTRE_X = 255, CENTRE_Y = 300, LIST_X = 495, LIST_Y = 96, LIST_W = 400, LIST_H = 400;
-// The ring: top, left, lower left, lower right, right.
+constexpr double CENTRE_X = LEFT_X + LEFT_W / 2, CENTRE_Y = 300, RING_SIDE = 360, LIST_X = 495, LIST_Y = 96,
+                 LIST_W = 400, LIST_H = 400;
+// The ring, from its centre: top, left, lower left, lower right, right.
 constexpr std::array<std::pair<double, double>, 5> SLOT_AT = {
-    {{255, 150}, {120, 260}, {165, 420}, {345, 420}, {390, 260}}};
+    {{0, -138}, {-124, -37}, {-83, 110}, {83, 110}, {124, -37}}};
 constexpr std::array<const char*, 2> LINE1 = {"选择5件同GS评分装备合成成功可获得1件更高GS评分装备",
                                               "选择5件同等级徽章或晶石合成成功可获得1件更高等级徽章或晶石"};
 constexpr std::array<const char*, 2> LINE2 = {
@@ -321,8 +324,6 @@ void SynthesisUIView::drawList() {
         ++n;
         Ref<GBitmap> icon = item_parts::icon(item->imageID, x + 6, y + 2, *grid_);
         icon->setTouchable(true);
-        Ref<GBitmap> badge = kit::pictureAt(*grid_, Frames::getInstance().getCountImg(), x + 6, y + 62);
-        badge->setTouchable(false);
         const bool rune = isBadge(*item) || isCrystal(*item);
         kit::pictureAt(*grid_, rune ? Frames::getInstance().getIconLV() : Frames::getInstance().getIconScore(), x + 6,
                        y + 2)
@@ -334,9 +335,8 @@ void SynthesisUIView::drawList() {
         digits->setPosition(x + 44, y + 4);
         digits->setTouchable(false);
         grid_->addChild(digits);
-        Ref<GTextField> count =
-            kit::textAt(*grid_, left < item->counts ? "F124" : "F117", std::to_string(left), 0, y + 64);
-        count->setX(badge->x() + (badge->width() - count->width()) / 2);
+        item_parts::countPlate(*grid_, *grid_, x + 6, y + 2, Util::ICON_W, std::to_string(left),
+                               left < item->counts ? "F124" : "F117");
         const int32_t gameID = item->gameID;
         onListTap(*icon, [this, gameID] {
             if (list_ && !list_->isMoving()) pick(gameID);
@@ -353,12 +353,14 @@ void SynthesisUIView::drawLeft() {
     container->addChild(left_);
     display::Container& left = *left_;
     Ref<GBitmap> ring = kit::pictureAt(left, pictures_.get(RING), 0, 0);
-    ring->setPosition(CENTRE_X - ring->width() / 2, CENTRE_Y - ring->height() / 2);
+    ring->setWidth(RING_SIDE);
+    ring->setHeight(RING_SIDE);
+    ring->setPosition(CENTRE_X - RING_SIDE / 2, CENTRE_Y - RING_SIDE / 2);
     const int quality = centreQuality();
     Ref<GBitmap> centre = kit::pictureAt(left, pictures_.get(CENTRES[quality == 0 ? 0 : quality - 1]), 0, 0);
     centre->setPosition(CENTRE_X - centre->width() / 2, CENTRE_Y - centre->height() / 2);
     for (int s = 0; s < SLOTS; ++s) {
-        const auto [cx, cy] = SLOT_AT[s];
+        const double cx = CENTRE_X + SLOT_AT[s].first, cy = CENTRE_Y + SLOT_AT[s].second;
         Ref<GBitmap> face;
         if (newArray[s] == 0) {
             face = kit::pictureAt(left, Frames::getInstance().getItemFrame0(), cx - 43, cy - 43);
@@ -373,8 +375,7 @@ void SynthesisUIView::drawLeft() {
     kit::pictureAt(left, pictures_.get(COST_ICON), CENTRE_X - 50, 490);
     kit::textAt(left, "F117", costText(), CENTRE_X - 10, 494);
     Ref<GSprite> oneClickBtn = kit::labelButton(pictures_.get(ONE_CLICK), "一键添加", "F121");
-    // Right of the top bar's recruitment and shop buttons, which stand over the bottom left in this mode.
-    oneClickBtn->setPosition(LEFT_X + 120, 530);
+    oneClickBtn->setPosition(LEFT_X + 40, 530);
     left.addChild(oneClickBtn);
     kit::onTap(*oneClickBtn, [this] { oneClick(); });
     Ref<GSprite> combineBtn = kit::labelButton(pictures_.get(COMBINE), "合成", "F121");
