@@ -45,7 +45,8 @@ TEST_F(FightCareers, EverySetUpTakesItsFightersCareersFromTheHeroTable) {
     EXPECT_EQ(lawyer->career, 2);
 
     request(session, sandbox::wire::PLAYER, sandbox::wire::MAP_NPC_ENTER_FIGHT, FieldWriter().i32(1001));
-    const StageFightSetup stage = readStageFightSetup(*bodyOf(sandbox::wire::PLAYER, sandbox::wire::MAP_NPC_ENTER_FIGHT));
+    const StageFightSetup stage =
+        readStageFightSetup(*bodyOf(sandbox::wire::PLAYER, sandbox::wire::MAP_NPC_ENTER_FIGHT));
     expectTableCareers(stage.heroes, "the veteran's stage fight");
 
     out.clear();

@@ -98,8 +98,9 @@ std::string clockText(int64_t epochSeconds) {
 void mailBestRankReward(Sandbox& sandbox, Session& session, PlayerState& p, int32_t oldBest, int32_t best,
                         int32_t coin) {
     const platform::LocalTime t = platform::localTime(sandbox.now() * 1000);
-    p.mails.push_back({.id = "pvp-best-" + std::to_string(best),  // a best rank is reached once
-                       .title = "竞技场最高排名奖励",
+    // A best rank is reached once, so its id is the account's own; the title fits the detail board's strip whole.
+    p.mails.push_back({.id = "pvp-best-" + std::to_string(best),
+                       .title = "最高排名奖励",
                        .viewed = false,
                        .appendix = true,
                        .time = twoDigits(t.month) + "-" + twoDigits(t.day) + " " + clockText(sandbox.now()),
