@@ -37,6 +37,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/tool_tip.h"
 #include "game/login/pre_load_ui.h"
+#include "game/mail/mail_tip.h"
 #include "game/recruit/exchange_tips.h"
 #include "sandbox/arena_state.h"
 #include "sandbox/modules.h"
@@ -90,6 +91,9 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
     HightLadderUIView& arena = HightLadderUIView::getInstance();
     ASSERT_FALSE(arena.rows().empty());
     const LadderEntry first = *arena.rows().front().entry;
+    const sandbox::PlayerState& books = server().account("").player;
+    const int32_t bestBefore = server().arena.players[""].best, diamondsBefore = books.gold;
+    const size_t mailsBefore = books.mails.size();
     tapNode(*arena.rows().front().button, "the first row's challenge button");
     const sandbox::Request& challenge = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_FIGHT);
     EXPECT_EQ(sandbox::FieldReader(challenge.fields).i32(), first.sortRank);
@@ -138,6 +142,17 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
     waitMs(300);  // the arena's tab panel slides in over 200 ms
     shot("arena_best_rank_after_fight");
     EXPECT_FALSE(PVPExtrareward::getInstance().data->isExtraTIP) << "shown once";
+    // The board names the best held before the fight and the rise to the rank reached, as the books hold them; the
+    // diamonds it names wait in the mail, as the reward rules say.
+    const PVPExtrarewardData& shown = *PVPExtrareward::getInstance().data;
+    EXPECT_EQ(shown.maxRank, bestBefore);
+    EXPECT_EQ(server().arena.players[""].best, first.sortRank);
+    EXPECT_TRUE(shows("(   " + std::to_string(bestBefore - first.sortRank) + ")"));
+    EXPECT_EQ(books.gold, diamondsBefore);
+    ASSERT_EQ(books.mails.size(), mailsBefore + 1);
+    EXPECT_EQ(books.mails.back().vcoin, shown.coin);
+    ASSERT_TRUE(MailTip::getInstance().data);
+    EXPECT_EQ(MailTip::getInstance().data->mailState, MailTip::ISNEW) << "the mail's push";
 }
 
 TEST_F(Arena, AGivenUpFightSendsNoResultAndReturnsOnlyWhenTheArenaIsOpen) {

@@ -94,6 +94,14 @@ class Campaign : public BooksJourney {
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);  // a board takes no closing in its first 300 ms
     }
+    // The sweep board of stage tile i, from its stage board's sweep button.
+    WipeOut& openSweepBoard(int i) {
+        openBoardOfStage(i);
+        tapPicture("icon1_task2.png");
+        WipeOut& sweep = WipeOut::getInstance();
+        until([&] { return sweep.initLoadFinished; }, "the sweep board");
+        return sweep;
+    }
 };
 
 TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyToasts) {
@@ -276,10 +284,7 @@ TEST_F(Campaign, SweepsAreClearsForTheMapAndTheDailyTask) {
     Ref<StagePoint> stage = map.getDataByID(3002, 0);
     ASSERT_TRUE(stage);
     const int32_t clears = stage->allCount;
-    openBoardOfStage(1);
-    tapPicture("icon1_task2.png");
-    WipeOut& sweep = WipeOut::getInstance();
-    until([&] { return sweep.initLoadFinished; }, "the sweep board");
+    WipeOut& sweep = openSweepBoard(1);
     tapText("扫荡10次");
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
     until([&] { return TestAccess::blockCount(sweep) == 1; }, "the summary block");
@@ -297,6 +302,39 @@ TEST_F(Campaign, SweepsAreClearsForTheMapAndTheDailyTask) {
     closeToHome("the world map");
     until([] { return TitleUI::getInstance().menuState() == 3; }, "the bottom menu open");
     shot("sweep_task_dot");
+}
+
+// Every sweep's stage update, limited or not, rebuilds the map under the sweep board; a level gained by sweeping waits
+// for that board's close, so each summary is built and read first, and the level-up board shows after it.
+TEST_F(Campaign, ALevelGainedBySweepingShowsWhenTheSweepBoardClosesAfterItsSummaries) {
+    veteran().exp = std::to_string(std::stoll(veteran().maxExp) - 1);
+    const int32_t level = veteran().level;
+    openMap();
+    Ref<StagePoint> stage = map.getDataByID(3002, 0);
+    ASSERT_TRUE(stage);
+    const int32_t clears = stage->allCount;
+    WipeOut& sweep = openSweepBoard(1);
+    UpLevelUI& up = UpLevelUI::getInstance();
+    for (int32_t n = 1; n <= 2; ++n) {
+        const std::string round = "sweep " + std::to_string(n);
+        tapText("扫荡1次");
+        untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
+        until([&] { return TestAccess::blockCount(sweep) == static_cast<size_t>(n); }, "summary block " + round);
+        EXPECT_EQ(veteran().level, level + 1) << round;
+        EXPECT_EQ(stage->allCount, clears + n) << round << ": the unlimited stage's update reached the map";
+        EXPECT_TRUE(up.hasUp) << round << ": the level-up waits";
+        EXPECT_FALSE(up.isOpen()) << round;
+        EXPECT_TRUE(sweep.initLoadFinished) << round << ": the sweep board stands";
+        EXPECT_EQ(countTextsUnder(sweep, "扫荡1次收获结算"), static_cast<size_t>(n)) << round;
+    }
+    frames(30);
+    shot("sweep_level_up_waiting");
+    tapPicture("ui/game/icons/icon458.png");
+    until([&] { return !sweep.initLoadFinished; }, "the sweep board closes");
+    until([&] { return up.initLoadFinished; }, "the level-up board after the sweep board");
+    EXPECT_TRUE(shows("LV" + std::to_string(level + 1)));
+    waitMs(300);
+    shot("sweep_level_up_after_close");
 }
 
 TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {

@@ -66,7 +66,7 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
     EXPECT_EQ(hero->evolutionCurLV, 0);
     EXPECT_EQ(hero->evolutionMaxLV, 40);
     // The board's figures are the hero's own before and after, and the pushed record holds the new ones.
-    const auto books = sandbox::heroAttributes(booksHero(1));
+    const auto books = sandbox::heroAttributes(server(), booksHero(1));
     ASSERT_EQ(result.heroData.data.size(), 3u) << "a star raises strength, intelligence and physique";
     for (const StarUpRecord::Growth& g : result.heroData.data) {
         EXPECT_LT(g.oldVale, g.newVale) << g.type;

@@ -328,24 +328,41 @@ TEST(Content, EachHeroHasItsOwnLook) {
     }
 }
 
+fs::path contentRoot() {
+    return package().parent_path().parent_path().parent_path() / "content";
+}
+
+// The glyph of every row of an art list, by its file name.
+std::map<std::string, std::string> glyphsOf(const fs::path& list) {
+    std::map<std::string, std::string> byFile;
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream row(line);
+        std::string atlas, file, size, style, glyph;
+        if (line.empty() || line[0] == '#' || !(row >> atlas >> file >> size >> style >> glyph)) continue;
+        byFile[file] = glyph;
+    }
+    return byFile;
+}
+
+// The shared career icons, for the careers 1, 2, 4 and 8 in that order, each show what its career's name says: a
+// gunner's bow, a warrior's swords, a guardian's shield, a mage's orb.
+TEST(Content, EachCareerIconShowsItsCareer) {
+    const std::map<std::string, std::string> lib = glyphsOf(contentRoot() / "preload/art.txt");
+    const std::pair<const char*, const char*> careers[] = {
+        {"icon70.png", "🏹"}, {"icon73.png", "⚔️"}, {"icon74.png", "🛡️"}, {"icon75.png", "🔮"}};
+    for (const auto& [file, glyph] : careers) {
+        ASSERT_TRUE(lib.contains(file)) << file;
+        EXPECT_EQ(lib.at(file), glyph) << file;
+    }
+}
+
 // The challenge board draws a stage with its own picture (the table's fight_pic, an icon) and the world map with
 // its tile (pic): both show the same foe, so a boss tile opens on the boss and not on a plain zombie.
 TEST(Content, EachStageShowsOneFoeOnItsTileAndItsBoard) {
-    const fs::path root = package().parent_path().parent_path().parent_path() / "content";
-    // The glyph of every row of an art list, by its file name.
-    auto glyphs = [](const fs::path& list) {
-        std::map<std::string, std::string> byFile;
-        std::ifstream in(list);
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream row(line);
-            std::string atlas, file, size, style, glyph;
-            if (line.empty() || line[0] == '#' || !(row >> atlas >> file >> size >> style >> glyph)) continue;
-            byFile[file] = glyph;
-        }
-        return byFile;
-    };
-    const std::map<std::string, std::string> icons = glyphs(root / "home/art.txt");
-    const std::map<std::string, std::string> tiles = glyphs(root / "campaign/art.txt");
+    const fs::path root = contentRoot();
+    const std::map<std::string, std::string> icons = glyphsOf(root / "home/art.txt");
+    const std::map<std::string, std::string> tiles = glyphsOf(root / "campaign/art.txt");
     std::ifstream table(root / "tables/stage.tsv");
     std::string header;
     ASSERT_TRUE(std::getline(table, header));

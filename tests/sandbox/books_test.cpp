@@ -236,7 +236,7 @@ TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     // The result board shows the attributes the star raised, before and after, as the hero's record now has them.
     sandbox::HeroState earlier = h;
     earlier.stars = 3;
-    const auto before = sandbox::heroAttributes(earlier), after = sandbox::heroAttributes(h);
+    const auto before = sandbox::heroAttributes(server, earlier), after = sandbox::heroAttributes(server, h);
     auto valueOf = [](const std::vector<std::pair<int32_t, int32_t>>& list, int32_t code) {
         for (const auto& [c, v] : list)
             if (c == code) return v;
@@ -655,6 +655,17 @@ TEST_F(Books, ATrialResultPaysOnceAndOnlyAfterATrialFight) {
     EXPECT_FALSE(FieldReader(out[indexOf(13, 36)].fields).flag());
 }
 
+// With no bot on the ladder a trial has no one to fight: no set-up, the wait lifted, and its result pays nothing.
+TEST_F(Books, ATrialWithNoBotToFightIsNoFight) {
+    server.arena.bots.clear();
+    const int32_t coins = veteran().money;
+    ask(13, 35, FieldWriter().i32(1));
+    EXPECT_FALSE(has(13, 35));
+    EXPECT_TRUE(has(sandbox::wire::TOP, sandbox::wire::REMOVE_WAIT_PANEL));
+    ask(13, 36, FieldWriter().i32(1).i8(2).i32(100).i32(0).i32(0).i32(30));
+    EXPECT_EQ(veteran().money, coins);
+}
+
 // A challenge's record carries the local time it was fought, as the records board shows it.
 TEST_F(Books, AChallengeRecordCarriesTheTimeItWasFought) {
     platform::setLocalOffsetSeconds(8 * 3600);
@@ -666,19 +677,31 @@ TEST_F(Books, AChallengeRecordCarriesTheTimeItWasFought) {
     EXPECT_EQ(server.arena.players["veteran"].records.front().time, "10:42");
 }
 
-// A challenge's result counts once, after its challenge; a new best rank's diamonds are in the answer's player block.
-TEST_F(Books, AChallengeResultCountsOnceAndItsBestRankDiamondsReachTheBar) {
+// A challenge's result counts once, after its challenge; a new best rank's diamonds come by mail, as the reward
+// rules say, and its board names the best held before and the rank reached.
+TEST_F(Books, AChallengeResultCountsOnceAndItsBestRankDiamondsComeByMail) {
     const auto result = [](int32_t rank) { return FieldWriter().i32(rank).i8(2).i32(0).i32(0).i32(30); };
     const int32_t coins = veteran().money, diamonds = veteran().gold;
+    const size_t mails = veteran().mails.size();
     ask(13, 9, result(49));
     EXPECT_EQ(veteran().money, coins) << "no challenge was under way";
     EXPECT_EQ(server.arena.players["veteran"].rank, 50);
     ask(13, 3, FieldWriter().i32(49));
     ask(13, 9, result(49));
     EXPECT_EQ(server.arena.players["veteran"].rank, 49);
+    EXPECT_EQ(server.arena.players["veteran"].best, 49);
     EXPECT_EQ(veteran().money, coins + 300);
-    EXPECT_EQ(veteran().gold, diamonds + 10) << "one place better than the best so far";
-    // The answer's player block: won, stars, then the base with its diamonds and gold coins.
+    EXPECT_EQ(veteran().gold, diamonds) << "the best rank's diamonds wait in the mail";
+    ASSERT_EQ(veteran().mails.size(), mails + 1);
+    const sandbox::MailState& mail = veteran().mails.back();
+    EXPECT_EQ(mail.vcoin, 10) << "one place better than the best so far";
+    EXPECT_TRUE(mail.appendix);
+    EXPECT_FALSE(mail.viewed);
+    ASSERT_TRUE(has(15, 6)) << "the mail button lights";
+    EXPECT_LT(indexOf(15, 6), indexOf(13, 9));
+    EXPECT_EQ(FieldReader(out[indexOf(15, 6)].fields).i8(), 1);
+    // The answer's player block: won, stars, then the base with its diamonds and gold coins; then the best-rank
+    // block: the best before the fight, the rank reached, the diamonds.
     FieldReader answer(out[indexOf(13, 9)].fields);
     ASSERT_TRUE(answer.flag());
     answer.i8();
@@ -688,12 +711,16 @@ TEST_F(Books, AChallengeResultCountsOnceAndItsBestRankDiamondsReachTheBar) {
     answer.text();
     answer.i16();
     answer.i8();
-    EXPECT_EQ(answer.i32(), diamonds + 10);
+    EXPECT_EQ(answer.i32(), diamonds);
     EXPECT_EQ(answer.i32(), coins + 300);
     const size_t records = server.arena.players["veteran"].records.size();
+    // The mail's claim brings the diamonds to the bar.
+    ask(15, 5, FieldWriter().text(mail.id));
+    EXPECT_EQ(veteran().gold, diamonds + 10);
     ask(13, 9, result(49));
     EXPECT_EQ(veteran().money, coins + 300) << "the same result again";
     EXPECT_EQ(server.arena.players["veteran"].records.size(), records);
+    EXPECT_EQ(veteran().mails.size(), mails + 1);
 }
 
 // A team fight pays once its last wave is won, and a result with no team fight under way pays nothing.

@@ -86,10 +86,31 @@ bool arenaRecordsUnseen(Sandbox& sandbox, const std::string& account) {
 
 namespace {
 // When a record's fight was, as the records board shows it: the local hour and minute of the sandbox's clock.
+std::string twoDigits(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
 std::string clockText(int64_t epochSeconds) {
     const platform::LocalTime t = platform::localTime(epochSeconds * 1000);
-    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(t.hour) + ":" + two(t.minute);
+    return twoDigits(t.hour) + ":" + twoDigits(t.minute);
+}
+
+// A new best rank's diamonds go by mail, as the reward rules say; the top bar's mail button lights.
+void mailBestRankReward(Sandbox& sandbox, Session& session, PlayerState& p, int32_t oldBest, int32_t best,
+                        int32_t coin) {
+    const platform::LocalTime t = platform::localTime(sandbox.now() * 1000);
+    // A best rank is reached once, so its id is the account's own; the title fits the detail board's strip whole.
+    p.mails.push_back({.id = "pvp-best-" + std::to_string(best),
+                       .title = "最高排名奖励",
+                       .viewed = false,
+                       .appendix = true,
+                       .time = twoDigits(t.month) + "-" + twoDigits(t.day) + " " + clockText(sandbox.now()),
+                       .body = "恭喜你的竞技场历史最高排名由第" + std::to_string(oldBest) + "名升至第" +
+                               std::to_string(best) + "名，奖励如下。",
+                       .gold = 0,
+                       .vcoin = coin,
+                       .items = {}});
+    constexpr int32_t MAIL_NEW = 1;
+    session.send(wire::MAIL, wire::S_MAIL_NEW_MAIL, FieldWriter().i8(MAIL_NEW));
 }
 
 // A bot's team: three heroes of its level, weaker than an account's line-up of the same level.
@@ -208,8 +229,8 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
         }
         const std::string name = other->bot ? other->shown.name + std::to_string(i + 1) : h->name;
         // The career logo is the hero table's, as the player's own hero screen shows it.
-        const HeroRow* row = sandbox.tables.hero(h->code);
-        w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID).i16(row ? row->career : 1);
+        w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID);
+        w.i16(heroCareer(sandbox, h->code, h->resID));
         w.i8(h->isInTeam).i16(h->level).i32(h->stars);
     }
     session.send(wire::PVP, wire::PVP_PLAYERINFO, w);
@@ -409,13 +430,9 @@ void endChallenge(Sandbox& sandbox, Session& session, int32_t rank, int32_t resu
     }
     if (won) countTask(sandbox, session, COUNT_ARENA_WINS);
     me.fighting.clear();
-    // A new best rank's diamonds are in the books before the result's player block is written.
     const bool newBest = me.best < oldBest;
     const int32_t coin = (oldBest - me.best) * 10;
-    Changes changes(sandbox, session);
-    changes.baseInAnswer();
-    if (newBest) changes.diamonds(coin);
-    changes.push();
+    if (newBest) mailBestRankReward(sandbox, session, p, oldBest, me.best, coin);
     FieldWriter w;
     writeFightResultBlock(w, sandbox, session, p, won, won ? 3 : 0, ARENA_WIN);
     w.flag(newBest);
@@ -529,6 +546,11 @@ bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldRea
         case wire::TRIAL_FIGHT: {
             in.i32();
             in.end();
+            // The trial fights the ladder's first bot; with none there is no fight, and no result will pay.
+            if (sandbox.arena.bots.empty()) {
+                removeWaitPanel(session);
+                return true;
+            }
             playerOf(sandbox, session).trialFighting = true;
             FieldWriter w;
             w.i32(1);

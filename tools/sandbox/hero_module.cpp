@@ -182,9 +182,9 @@ void starUp(Sandbox& sandbox, Session& session, int32_t code) {
     h->evolution -= starPointsNeeded(h->stars);
     // The result board shows the attributes that the star raises, before and after, as the pushed record then
     // holds them.
-    const auto before = heroAttributes(*h);
+    const auto before = heroAttributes(sandbox, *h);
     ++h->stars;
-    const auto after = heroAttributes(*h);
+    const auto after = heroAttributes(sandbox, *h);
     FieldWriter grown;
     int32_t n = 0;
     for (size_t i = 0; i < before.size() && i < after.size(); ++i) {

@@ -414,12 +414,18 @@ struct Fighter {
 void writeFighter(FieldWriter& w, const Fighter& f);
 // A hero as a fighter: its own figures with what its worn gear adds.
 Fighter heroOf(const Sandbox& sandbox, const HeroState& h);
+// A hero's career as the hero table gives it, the one the hero screen shows: by its code, else by its figure for a
+// fighter that is no table hero; a warrior when the table has neither.
+int32_t heroCareer(const Sandbox& sandbox, int32_t code, int32_t resID);
+// The general attack a career fights with: a gunner shoots, a mage casts, the others strike.
+int32_t generalAttackOf(int32_t career);
 // A hero's own figures by level and stars, and its own attribute list of them.
 struct HeroFigures {
     int32_t attack = 0, defence = 0, life = 0, strength = 0, intellect = 0, physique = 0;
 };
-HeroFigures heroFigures(const HeroState& h);
-std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h);
+// A mage's intellect is its strong figure, the others' strength.
+HeroFigures heroFigures(const Sandbox& sandbox, const HeroState& h);
+std::vector<std::pair<int32_t, int32_t>> heroAttributes(const Sandbox& sandbox, const HeroState& h);
 // What a hero's worn pieces add, summed by attribute code in code order, from the equipment table the client's gear
 // tip reads.
 std::vector<std::pair<int32_t, int32_t>> gearAttributes(const Sandbox& sandbox, const HeroState& h);

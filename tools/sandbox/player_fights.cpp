@@ -113,8 +113,9 @@ void writeTalk(FieldWriter& w, int32_t npc, const std::vector<std::pair<std::str
     for (const auto& [speaker, text] : lines) w.text(text).i16(speaker == "队长" ? 3001 : 3002).text(speaker);
 }
 
-HeroFigures heroFigures(const HeroState& h) {
-    const bool mage = h.resID == 104 || h.resID == 108 || h.resID == 112;
+HeroFigures heroFigures(const Sandbox& sandbox, const HeroState& h) {
+    constexpr int32_t MAGE = 8;
+    const bool mage = heroCareer(sandbox, h.code, h.resID) == MAGE;
     const int32_t gift = 4 * h.stars;
     const int32_t strong = 10 + 3 * h.level + gift, weak = 8 + 2 * h.level + gift;
     return {.attack = 90 + h.level * 4,
@@ -125,8 +126,8 @@ HeroFigures heroFigures(const HeroState& h) {
             .physique = 12 + 3 * h.level + gift};
 }
 
-std::vector<std::pair<int32_t, int32_t>> heroAttributes(const HeroState& h) {
-    const HeroFigures f = heroFigures(h);
+std::vector<std::pair<int32_t, int32_t>> heroAttributes(const Sandbox& sandbox, const HeroState& h) {
+    const HeroFigures f = heroFigures(sandbox, h);
     // Attribute codes: attacks, defences, the three singles, critical, attack speed and life.
     return {{1, f.attack},     {4, f.defence},   {7, f.strength}, {10, f.attack}, {13, f.defence},
             {16, f.intellect}, {21, f.physique}, {22, 80},        {24, 100},      {26, f.life}};
@@ -145,7 +146,7 @@ std::vector<std::pair<int32_t, int32_t>> gearAttributes(const Sandbox& sandbox, 
 
 HeroTotals heroTotals(const Sandbox& sandbox, const HeroState& h) {
     std::array<double, ATTRIBUTES + 1> own{}, all{};
-    for (auto [code, value] : heroAttributes(h)) {
+    for (auto [code, value] : heroAttributes(sandbox, h)) {
         own[static_cast<size_t>(code)] = value;
         all[static_cast<size_t>(code)] = value;
     }
@@ -185,12 +186,24 @@ int32_t teamPower(const Sandbox& sandbox, const PlayerState& p) {
     return sum;
 }
 
+int32_t heroCareer(const Sandbox& sandbox, int32_t code, int32_t resID) {
+    constexpr int32_t WARRIOR = 2;
+    if (const HeroRow* row = sandbox.tables.hero(code)) return row->career;
+    if (const HeroRow* row = sandbox.tables.heroOfFigure(resID)) return row->career;
+    return WARRIOR;
+}
+
+int32_t generalAttackOf(int32_t career) {
+    constexpr int32_t GUNNER = 1, MAGE = 8;
+    return career == GUNNER ? GENERAL_SHOT : (career == MAGE ? GENERAL_BOLT : GENERAL_MELEE);
+}
+
 Fighter heroOf(const Sandbox& sandbox, const HeroState& h) {
     Fighter f;
     f.code = h.code;
     f.name = "英雄" + std::to_string(h.code);
     f.level = h.level;
-    f.career = h.resID == 103 || h.resID == 105 ? 2 : (h.resID == 104 ? 8 : 1);
+    f.career = heroCareer(sandbox, h.code, h.resID);
     f.place = h.isInTeam;
     f.resID = h.resID;
     f.icon = h.iconID;
@@ -201,8 +214,7 @@ Fighter heroOf(const Sandbox& sandbox, const HeroState& h) {
     if (toInt32(t.magicAttack) != f.attack) f.magicAttack = toInt32(t.magicAttack);
     if (toInt32(t.magicDefence) != f.defence) f.magicDefence = toInt32(t.magicDefence);
     f.added = t.gearSingles;
-    const int32_t general = f.career == 2 ? GENERAL_SHOT : (f.career == 8 ? GENERAL_BOLT : GENERAL_MELEE);
-    f.skills.push_back({general, 1});
+    f.skills.push_back({generalAttackOf(f.career), 1});
     for (size_t i = 0; i < h.skills.size(); ++i) {
         f.skills.push_back({h.skills[i], i < h.skillLevels.size() ? h.skillLevels[i] : 1});
     }

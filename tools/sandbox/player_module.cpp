@@ -178,7 +178,7 @@ void writeAttributes(FieldWriter& w, const std::vector<std::pair<int32_t, int32_
 
 // The hero's own attribute list, then what its worn gear adds, as the equipment table has each piece.
 void writeAttributeBlock(FieldWriter& w, const Sandbox& sandbox, const HeroState& h) {
-    writeAttributes(w, heroAttributes(h));
+    writeAttributes(w, heroAttributes(sandbox, h));
     writeAttributes(w, gearAttributes(sandbox, h));
 }
 

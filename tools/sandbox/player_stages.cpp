@@ -252,9 +252,8 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         f.stage->used += done;
         f.stage->clears += done;
         p.sweepsToday += done;
-        // A stage with a daily limit shows its attempts anew; an unlimited one is not pushed, since the update
-        // rebuilds the map, whose call would show a pending level-up board over the sweep's summary.
-        if (dailyLimit(sandbox, id) != NO_LIMIT) changes.stage(f.kind, id);
+        // The stage shows its attempts and clears anew, limited or not.
+        changes.stage(f.kind, id);
         // Each sweep is a clear, for the tasks that count clears.
         for (int32_t k = 0; k < done; ++k) countStageClear(sandbox, session, f.kind);
         for (int32_t k = 0; k < done; ++k) gainExperience(changes, each.playerExp);

@@ -147,4 +147,11 @@ const HeroRow* Tables::hero(int32_t code) const {
     return it == heroes_.end() ? nullptr : &it->second;
 }
 
+const HeroRow* Tables::heroOfFigure(int32_t resID) const {
+    for (const auto& [code, row] : heroes_) {
+        if (row.resID == resID) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace sandbox

@@ -46,6 +46,8 @@ class Tables {
     // The item a chapter's chest gives, 0 for none.
     int32_t chapterReward(int32_t chapter) const;
     const HeroRow* hero(int32_t code) const;
+    // The first hero drawn with that figure, for a fighter that is no hero of the table (a bot, the intro's).
+    const HeroRow* heroOfFigure(int32_t resID) const;
 
   private:
     std::map<int32_t, StageRow> stages_;

@@ -20,9 +20,9 @@ struct RoadHero {
     int32_t code, quality, resID;
     const char* name;
 };
-constexpr RoadHero SUPPLY0_HERO{1, 3, 101, "律政佳人"};  // career 2: the first place
-constexpr RoadHero LEVEL3_HERO{3, 2, 103, "小恶魔"};     // career 1: the third place
-constexpr RoadHero SUPPLY1_HERO{4, 3, 104, "火莲"};      // career 8: the fourth place
+constexpr RoadHero SUPPLY0_HERO{1, 3, 101, "律政佳人"};  // a warrior: the first place
+constexpr RoadHero LEVEL3_HERO{3, 2, 103, "小恶魔"};     // a gunner: the third place
+constexpr RoadHero SUPPLY1_HERO{4, 3, 104, "火莲"};      // a mage: the fourth place
 
 const HeroState* heroOfCode(const PlayerState& p, int32_t code) {
     for (const HeroState& h : p.heroes)
@@ -58,12 +58,12 @@ bool inTeam(const PlayerState& p, int32_t code) {
     return h && h->isInTeam >= 0;
 }
 
-Fighter introHero(int32_t code, int32_t place, int32_t resID, int32_t skill) {
+Fighter introHero(const Sandbox& sandbox, int32_t code, int32_t place, int32_t resID, int32_t skill) {
     Fighter f;
     f.code = code;
     f.name = "英雄";
     f.level = 10;
-    f.career = resID == 103 ? 1 : (resID == 104 ? 8 : 2);
+    f.career = heroCareer(sandbox, code, resID);
     f.place = place;
     f.resID = resID;
     f.icon = resID;
@@ -71,7 +71,7 @@ Fighter introHero(int32_t code, int32_t place, int32_t resID, int32_t skill) {
     f.attack = 30;
     f.defence = 200;
     f.life = 60000;
-    f.skills = {{resID == 104 ? 9008 : (resID == 103 ? 9001 : 9002), 1}, {skill, 1}};
+    f.skills = {{generalAttackOf(f.career), 1}, {skill, 1}};
     return f;
 }
 
@@ -115,12 +115,12 @@ void PlayerModule::sendIntroFight(Sandbox& sandbox, Session& session) {
     w.i32(1).i32(0).i16(1).i32(INTRO_TIME_LIMIT).i32(1).i32(0);
     w.i8(0);  // no badges
     w.i8(4);
-    writeFighter(w, introHero(4001, 0, 101, 101));
-    writeFighter(w, introHero(4002, 1, 102, 201));
-    writeFighter(w, introHero(4004, 2, 103, 301));
+    writeFighter(w, introHero(sandbox, 4001, 0, 101, 101));
+    writeFighter(w, introHero(sandbox, 4002, 1, 102, 201));
+    writeFighter(w, introHero(sandbox, 4004, 2, 103, 301));
     // The hero that the script moves stands at bar position 3.
     const int32_t mover = session.account.empty() ? 4003 : sandbox.account(session.account).introMover;
-    writeFighter(w, introHero(mover, 3, 104, 401));
+    writeFighter(w, introHero(sandbox, mover, 3, 104, 401));
     w.i8(1);
     writeFighter(w, introBoss());
     w.i8(0);  // no drops

@@ -23,6 +23,7 @@
 #include "game/campaign/my_home_handler.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/campaign/up_level_ui.h"
+#include "game/campaign/wipe_out.h"
 #include "game/data/data_config.h"
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
@@ -183,7 +184,9 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
 
     TitleUI::getInstance().showType(2);
     LoadingUI::getInstance().loadingComplete();
-    UpLevelUI::getInstance().init();
+    // Under a sweep board (a rebuild for its stage's update) a pending level-up waits for that board's close, which
+    // asks for it: opening now would close the board before the sweep's summary is built.
+    if (!WipeOut::getInstance().isOpen()) UpLevelUI::getInstance().init();
     TitleUI::getInstance().setFightWorldMapRewardState(isMapRewardNotGet());
 }
 
