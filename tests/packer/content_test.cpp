@@ -1,6 +1,7 @@
 // The sample content as packed into the package by ./test: the shared library, the bitmap font and the roles
 // hold what the client relies on.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -345,15 +346,25 @@ std::map<std::string, std::string> glyphsOf(const fs::path& list) {
     return byFile;
 }
 
-// The shared career icons, for the careers 1, 2, 4 and 8 in that order, each show what its career's name says: a
-// gunner's bow, a warrior's swords, a guardian's shield, a mage's orb.
-TEST(Content, EachCareerIconShowsItsCareer) {
-    const std::map<std::string, std::string> lib = glyphsOf(contentRoot() / "preload/art.txt");
-    const std::pair<const char*, const char*> careers[] = {
-        {"icon70.png", "🏹"}, {"icon73.png", "⚔️"}, {"icon74.png", "🛡️"}, {"icon75.png", "🔮"}};
-    for (const auto& [file, glyph] : careers) {
-        ASSERT_TRUE(lib.contains(file)) << file;
-        EXPECT_EQ(lib.at(file), glyph) << file;
+// Every set of career icons, for the careers 1, 2, 4 and 8 in that order (the shared ones, the hero tip's and the
+// experience board's), shows what its career's name says, one look for a career on every screen: a gunner's gun, a
+// warrior's swords, a guardian's shield, a mage's orb.
+TEST(Content, EachCareerIconShowsItsCareerAlikeOnEveryScreen) {
+    const char* const glyphs[] = {"🔫", "⚔️", "🛡️", "🔮"};
+    struct Set {
+        const char* list;
+        std::array<const char*, 4> files;
+    };
+    const Set sets[] = {
+        {"preload/art.txt", {"icon70.png", "icon73.png", "icon74.png", "icon75.png"}},
+        {"items/art.txt", {"icon816_petTip.png", "icon817_petTip.png", "icon818_petTip.png", "icon819_petTip.png"}},
+        {"items/art.txt", {"icon70_exp.png", "icon73_exp.png", "icon74_exp.png", "icon75_exp.png"}}};
+    for (const Set& set : sets) {
+        const std::map<std::string, std::string> art = glyphsOf(contentRoot() / set.list);
+        for (size_t i = 0; i < set.files.size(); ++i) {
+            ASSERT_TRUE(art.contains(set.files[i])) << set.list << " " << set.files[i];
+            EXPECT_EQ(art.at(set.files[i]), glyphs[i]) << set.list << " " << set.files[i];
+        }
     }
 }
 
