@@ -94,7 +94,6 @@ class LoginPlatformUIView : public BaseView {
     void tapProto();
     const Ref<display::Container>& loginBtn() const { return loginBtn_; }
     const Ref<display::Container>& protoBtn() const { return protoBtn_; }
-    bool loginLocked() const { return locked_; }
 
   protected:
     void onDispose() override;

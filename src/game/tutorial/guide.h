@@ -163,7 +163,6 @@ class Guide : public BaseObject {
     // Registration and the moves every step makes.
     void addStep(GuideStep step);
     void addRows(const std::vector<GuideRow>& rows);
-    bool hasStep(int id) const { return steps_.count(id) != 0; }
     // Adds 1 to the open record unless told not to, makes next the current step and runs its entry.
     void advance(int next, bool counted = true);
     // Sets the latch; answers false when it was set already (the poll has fired for this entry).
