@@ -52,6 +52,15 @@ auto byId(std::vector<Ref<Entry>>& list, const std::string& id) {
     return std::find_if(list.begin(), list.end(), [&id](const Ref<Entry>& e) { return e->id == id; });
 }
 
+// Drops the entry with that id from a list and from the count the server sent with it.
+template <class Entry>
+void eraseCounted(std::vector<Ref<Entry>>& list, int32_t& count, const std::string& id) {
+    auto at = byId(list, id);
+    if (at == list.end()) return;
+    list.erase(at);
+    --count;
+}
+
 // Gift counts come from the server; their energy is worked out in 64 bits so that no count overflows.
 int64_t gifted(int32_t gifts) {
     return int64_t{gifts} * FriendUIView::ENERGY_PER_GIFT;
@@ -546,21 +555,13 @@ void FriendUIView::updateSendFriend(const std::string& id) {
 void FriendUIView::deleteFriend(const std::string& id) {
     // The record follows every reply; only the redraw waits for the friends tab.
     FriendSection& f = friends();
-    auto at = byId(f.friendArr, id);
-    if (at != f.friendArr.end()) {
-        f.friendArr.erase(at);
-        --f.friendCurNum;
-    }
+    eraseCounted(f.friendArr, f.friendCurNum, id);
     if (built() && curTabIndex == TYPE_FRIEND) setFriend();
 }
 
 void FriendUIView::deleteRefuseFriend(const std::string& id) {
     FriendSection& f = friends();
-    auto at = byId(f.inviteArr, id);
-    if (at != f.inviteArr.end()) {
-        f.inviteArr.erase(at);
-        --f.inviteArrLen;
-    }
+    eraseCounted(f.inviteArr, f.inviteArrLen, id);
     // The rows answer taps from their build, during the slide-in too: they follow the record from then on.
     if (built() && curTabIndex == TYPE_FRIEND) setFriend();
 }
