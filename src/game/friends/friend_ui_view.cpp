@@ -65,6 +65,35 @@ void eraseCounted(std::vector<Ref<Entry>>& list, int32_t& count, const std::stri
 int64_t gifted(int32_t gifts) {
     return int64_t{gifts} * FriendUIView::ENERGY_PER_GIFT;
 }
+// A row's action button with its vitality icon and label, made once.
+void makeActionButton(ScreenPictures& pictures, GSprite& plates, GSprite& texts, FriendUIView::Row& row) {
+    if (row.button) return;
+    row.button = pictures.image(ACTION, true);
+    const double y = row.plate->y() - (FriendUIView::ROW_H - row.plate->height()) / 2;
+    kit::place(plates, row.button, ACTION_X, y + ACTION_Y);
+    // Small enough that the label beside it fits the rest of the button.
+    row.vitality = pictures.image(VITALITY);
+    row.vitality->setScale(0.8);
+    kit::place(plates, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
+    row.label = kit::text("F8", "");
+    texts.addChild(row.label);
+}
+
+// What the action button shows; its label is centred in the room the icon leaves.
+void showAction(GSprite& texts, FriendUIView::Row& row, const std::string& label, bool shown, bool icon,
+                double iconRoom) {
+    row.button->setVisible(shown);
+    row.vitality->setVisible(icon);
+    // One label changes inside the flattened text layer.
+    const bool flat = texts.isFlattened();
+    texts.unflatten();
+    row.label->setText(label);
+    // With its button hidden the label stands on the dark row plate: the light format of a sent request.
+    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
+    row.label->setPosition(row.button->x() + iconRoom + (row.button->width() - iconRoom - row.label->width()) / 2,
+                           row.button->y() + (row.button->height() - row.label->height()) / 2);
+    if (flat) texts.flatten();
+}
 }  // namespace
 
 FriendUIView& FriendUIView::getInstance() {
@@ -274,17 +303,7 @@ void FriendUIView::setFriend() {
 
 void FriendUIView::applyHelperButton(Row& row) {
     const SmallHelper& h = smallhelper();
-    if (!row.button) {
-        row.button = pictures_.image(ACTION, true);
-        const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
-        kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
-        // Small enough that the label beside it fits the rest of the button.
-        row.vitality = pictures_.image(VITALITY);
-        row.vitality->setScale(0.8);
-        kit::place(*plates_, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
-        row.label = kit::text("F8", "");
-        texts_->addChild(row.label);
-    }
+    makeActionButton(pictures_, *plates_, *texts_, row);
     std::string label;
     bool shown = true, icon = true;
     if (h.smallhelperisfriend == 0) {
@@ -296,32 +315,11 @@ void FriendUIView::applyHelperButton(Row& row) {
         label = "已收取";
         shown = icon = false;
     }
-    row.button->setVisible(shown);
-    row.vitality->setVisible(icon);
-    // One label changes inside the flattened text layer.
-    const bool flat = texts_->isFlattened();
-    texts_->unflatten();
-    row.label->setText(label);
-    // With its button hidden the label stands on the dark row plate: the light format of a sent request.
-    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
-    const double left = icon ? 28 : 0;
-    row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
-                           row.button->y() + (row.button->height() - row.label->height()) / 2);
-    if (flat) texts_->flatten();
+    showAction(*texts_, row, label, shown, icon, icon ? 28 : 0);
 }
 
 void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
-    if (!row.button) {
-        row.button = pictures_.image(ACTION, true);
-        const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
-        kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
-        // Small enough that the label beside it fits the rest of the button.
-        row.vitality = pictures_.image(VITALITY);
-        row.vitality->setScale(0.8);
-        kit::place(*plates_, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
-        row.label = kit::text("F8", "");
-        texts_->addChild(row.label);
-    }
+    makeActionButton(pictures_, *plates_, *texts_, row);
     std::string label;
     bool shown = true;
     if (f.getEnergy == 1) {
@@ -332,16 +330,7 @@ void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
         label = "已赠送";
         shown = false;
     }
-    row.button->setVisible(shown);
-    row.vitality->setVisible(shown);
-    const bool flat = texts_->isFlattened();
-    texts_->unflatten();
-    row.label->setText(label);
-    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
-    const double left = shown ? 30 : 0;
-    row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
-                           row.button->y() + (row.button->height() - row.label->height()) / 2);
-    if (flat) texts_->flatten();
+    showAction(*texts_, row, label, shown, shown, shown ? 30 : 0);
 }
 
 const std::vector<Ref<PlayerEntry>>& FriendUIView::searchList() const {
