@@ -63,7 +63,6 @@ class Node : public BaseObject {
     double pivotY() const { return pivotY_; }
     void setPivot(double px, double py) { pivotX_ = px, pivotY_ = py; }
     void setPivotX(double v) { pivotX_ = v; }
-    void setPivotY(double v) { pivotY_ = v; }
     // Radians, clockwise (y points down).
     double rotation() const { return rotation_; }
     void setRotation(double radians) { rotation_ = radians; }

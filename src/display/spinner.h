@@ -11,8 +11,6 @@ class Spinner : public Node {
   public:
     explicit Spinner(double radius = 24, uint32_t rgb = 0xFFFFFF, int dots = 10);
 
-    // Each drawn frame moves it on by this many seconds (the frame loop runs at 60 a second while the game waits).
-    void setFrameStep(double seconds) { step_ = seconds; }
     double phase() const { return phase_; }  // 0..1 of a turn
 
     Rect localBounds() const override;  // centred on the origin

@@ -35,7 +35,6 @@ class Stage : public Container {
     // The native layer above the scene; the owner gives it the scene root's transform, so that it is placed in
     // design coordinates.
     Container& overlay() { return *overlay_; }
-    const Ref<Container>& overlayRef() const { return overlay_; }
 
     // Off: touches reach no listener (used while the game restores its textures).
     void setTouchEnabled(bool on) { touchEnabled_ = on; }

@@ -69,7 +69,6 @@ class TextField : public Node {
     void setWordWrap(bool on);
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize mode);
-    bool multiline() const { return multiline_; }
     void setMultiline(bool on) { multiline_ = on; }
 
     // The laid-out text, in the field's own space (without the 2-pixel gutter on every side).
@@ -85,7 +84,6 @@ class TextField : public Node {
     // refuse it; the limit counts characters (0: none).
     bool isInput() const { return input_; }
     void setInput(bool on) { input_ = on; }
-    int maxChars() const { return maxChars_; }
     void setMaxChars(int n) { maxChars_ = n; }
     using Veto = std::function<bool(const std::string& proposed)>;
     void setVeto(Veto veto) { veto_ = std::move(veto); }

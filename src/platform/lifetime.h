@@ -78,7 +78,6 @@ class Handle {
         ptr_.reset();
         use_ = 0;
     }
-    bool sameAs(const Handle& other) const { return get() && get() == other.get(); }
 
     const std::weak_ptr<T>& weak() const { return ptr_; }
     uint32_t use() const { return use_; }

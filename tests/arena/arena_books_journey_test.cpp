@@ -17,6 +17,7 @@
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST_F(ArenaBooks, AnotherAccountIsAnOpponentWhoseChallengeMovesTheRankAndLights
     openArena();
 
     // Two defences wait unseen: the records button carries the dot, and the board lists them.
-    ASSERT_TRUE(arena().recordButton());
-    EXPECT_TRUE(arena().recordButton()->tipShown()) << "the login's records dot";
+    ASSERT_TRUE(TestAccess::recordButton(arena()));
+    EXPECT_TRUE(TestAccess::recordButton(arena())->tipShown()) << "the login's records dot";
     const HightLadderUIView::Row& rookie = rowOf(ROOKIE_ID);
     EXPECT_EQ(&rookie, &arena().rows().front());
     EXPECT_EQ(rookie.entry->sortRank, 51);
@@ -104,7 +105,7 @@ TEST_F(ArenaBooks, AnotherAccountIsAnOpponentWhoseChallengeMovesTheRankAndLights
     EXPECT_EQ(books("veteran").rank, 51);
     openArena();
     EXPECT_TRUE(shows("我的排名 51"));
-    EXPECT_TRUE(arena().recordButton()->tipShown()) << "a defence not yet looked at";
+    EXPECT_TRUE(TestAccess::recordButton(arena())->tipShown()) << "a defence not yet looked at";
     EXPECT_EQ(rowOf(ROOKIE_ID).kind, HightLadderUIView::TYPE2) << "the rookie now ranks above the veteran";
     openRecords();
     EXPECT_THAT(textsUnder(FightRecordTips::getInstance()), Contains(HasSubstr(ROOKIE)));

@@ -198,7 +198,7 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
         EXPECT_LE(button.x + button.width, back.x + back.width) << "the row's button ends on its row";
     }
     EXPECT_FALSE(view.isRedTip);
-    ASSERT_TRUE(view.cdLine());
+    ASSERT_TRUE(TestAccess::cdLine(view));
     EXPECT_TRUE(shows("CD 01:1"));
     waitMs(300);  // the tab panel slides in from the left over 200 ms
     shot("arena");
@@ -210,7 +210,7 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     tapText("确定");
     untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_CLEAR_CD);
     until([&] { return view.isRedTip; }, "the cleared cooldown");
-    EXPECT_FALSE(view.cdLine());
+    EXPECT_FALSE(TestAccess::cdLine(view));
     EXPECT_EQ(TitleUI::getInstance().data.gold, 80);
 }
 
@@ -232,17 +232,17 @@ TEST_F(Arena, WithNoAttemptsLeftTheResetDialogRestoresThem) {
     server().arena.players[""].attemptsLeft = 0;
     openArena();
     HightLadderUIView& view = HightLadderUIView::getInstance();
-    ASSERT_TRUE(view.resetButton());
-    EXPECT_TRUE(view.resetButton()->visible());
+    ASSERT_TRUE(TestAccess::resetButton(view));
+    EXPECT_TRUE(TestAccess::resetButton(view)->visible());
     EXPECT_TRUE(view.isRedTip) << "no cooldown";
-    EXPECT_FALSE(view.cdLine());
+    EXPECT_FALSE(TestAccess::cdLine(view));
     HighLadderHandler::getInstance().resetNumTip();
     until([this] { return shows("是否花费50钻石重置挑战次数？"); }, "the reset dialog");
     waitMs(300);
     tapText("确定");
     untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_RESET_NUM);
     until([this] { return shows("挑战次数5/5"); }, "the attempts back");
-    EXPECT_FALSE(view.resetButton()->visible());
+    EXPECT_FALSE(TestAccess::resetButton(view)->visible());
 }
 
 TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
@@ -250,7 +250,7 @@ TEST_F(Arena, TheRecordsOpenTheirBoardOrAToastWhenThereAreNone) {
     TitleUI::getInstance().data.pvpRecordRedBall = true;
     openArena();
     // The dot stands on the button's top right corner, not over the first glyph of its label.
-    const GSimpleButton& records = *HightLadderUIView::getInstance().recordButton();
+    const GSimpleButton& records = *TestAccess::recordButton(HightLadderUIView::getInstance());
     ASSERT_TRUE(records.tipShown());
     const GBitmap& dot = *records.tipImage();
     EXPECT_GT(dot.x(), records.faceWidth() / 2);
@@ -299,19 +299,20 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     EXPECT_TRUE(shows("每日限购5"));
     EXPECT_EQ(HightLadderExchangeUIView::limitLine(*HightLadderUIView::getInstance().data.rewards[1]), "")
         << "no limit line without a daily limit";
-    EXPECT_EQ(exchange.cellCount(), 2u);
-    EXPECT_TRUE(layout::apart(*exchange.cellAt(0), *exchange.backButton(), "the first good and 返回"));
+    EXPECT_EQ(TestAccess::cellCount(exchange), 2u);
+    EXPECT_TRUE(
+        layout::apart(*TestAccess::cellAt(exchange, 0), *TestAccess::backButton(exchange), "the first good and 返回"));
     EXPECT_LE(layout::onStage(*exchange.container).bottom(), stage().stageHeight())
         << "the merit plate stands wholly on the screen";
-    for (const display::Node* part : {static_cast<const display::Node*>(exchange.meritWell().get()),
-                                      static_cast<const display::Node*>(exchange.meritLine().get())}) {
+    for (const display::Node* part : {static_cast<const display::Node*>(TestAccess::meritWell(exchange).get()),
+                                      static_cast<const display::Node*>(TestAccess::meritLine(exchange).get())}) {
         const display::Rect panel = layout::onStage(*exchange.panel()), line = layout::onStage(*part);
         EXPECT_LE(line.bottom(), panel.bottom()) << "the merit line stays inside the panel";
         EXPECT_GE(line.y, panel.y);
     }
     shot("arena_exchange");
     // A drag that ends on a good still reaches the list, which springs back and takes taps again.
-    const display::Rect box = exchange.cellAt(0)->boundsIn(nullptr);
+    const display::Rect box = TestAccess::cellAt(exchange, 0)->boundsIn(nullptr);
     display::Point finger{box.x + box.width / 2, box.y + box.height / 2};
     stage().touch(display::TouchPhase::Began, finger);
     frame();
@@ -324,11 +325,11 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
     frame();
     until([&] { return !exchange.grid()->isMoving() && exchange.grid()->offset() == 0; }, "the list at rest");
     // A tap on the first good opens the quantity board in merit mode; two of it go out through its buy button.
-    tapNode(*exchange.cellAt(0), "the first good");
+    tapNode(*TestAccess::cellAt(exchange, 0), "the first good");
     ExchangeTips& board = ExchangeTips::getInstance();
     until([&] { return board.initLoadFinished; }, "the quantity board");
     EXPECT_TRUE(board.meritKind);
-    tapNode(*board.countButton(true), "plus");
+    tapNode(*TestAccess::countButton(board, true), "plus");
     tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);
     sandbox::FieldReader in(buy.fields);
@@ -361,7 +362,7 @@ TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) 
     HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
     view.guideExchange();
     until([&] { return exchange.initLoadFinished; }, "the merit exchange");
-    EXPECT_EQ(exchange.cellCount(), 0u);
+    EXPECT_EQ(TestAccess::cellCount(exchange), 0u);
     EXPECT_TRUE(ToolTip::getInstance().shown());
     tapPicture("ui/game/icons/icon33.png");
     until([&] { return view.initLoadFinished; }, "the arena again");

@@ -163,7 +163,7 @@ TEST_F(CampWar, TheWarMapCountsItsSecondsByFramesAndDropsTheHours) {
     map.updateM(90);
     EXPECT_EQ(TestAccess::moneyText(map)->text(), "90");
 
-    tapNode(*map.goButton(), "the go button");
+    tapNode(*TestAccess::goButton(map), "the go button");
     const sandbox::Request& back = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);
     EXPECT_EQ(sandbox::FieldReader(back.fields).i8(), 1) << "back to the own city asks with the camp";
 }

@@ -80,13 +80,13 @@ class Campaign : public BooksJourney {
     }
     // Stage tile i and chapter tile i of the map.
     void tapStage(int i) {
-        if (static_cast<size_t>(i) >= map.stageTiles().size()) stop("no stage tile " + std::to_string(i));
-        tapNode(*map.stageTiles()[static_cast<size_t>(i)], "stage tile " + std::to_string(i));
+        if (static_cast<size_t>(i) >= TestAccess::stageTiles(map).size()) stop("no stage tile " + std::to_string(i));
+        tapNode(*TestAccess::stageTiles(map)[static_cast<size_t>(i)], "stage tile " + std::to_string(i));
     }
     void tapChapter(int i) {
-        until([&] { return map.chapterTiles().size() > static_cast<size_t>(i); }, "the chapter tiles");
+        until([&] { return TestAccess::chapterTiles(map).size() > static_cast<size_t>(i); }, "the chapter tiles");
         frames(30);  // the list eases back to its top
-        tapNode(*map.chapterTiles()[static_cast<size_t>(i)], "chapter tile " + std::to_string(i));
+        tapNode(*TestAccess::chapterTiles(map)[static_cast<size_t>(i)], "chapter tile " + std::to_string(i));
         frames(15);
     }
     void openBoardOfStage(int i) {
@@ -109,33 +109,35 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     veteran().normal[2].stages[3].open = false;  // and the stage to play next is locked
     openMap();
     // Every open chapter is cleared, so the last chapter shows; its fourth stage is still locked.
-    EXPECT_EQ(map.shownChapter(), 2);
+    EXPECT_EQ(TestAccess::shownChapter(map), 2);
     // The last chapter's row lies past the end of a list that fits its window: the list starts at its top, the first
     // tile clear of the top edge's fade from the first frame.
-    ASSERT_FALSE(map.chapterTiles().empty());
+    ASSERT_FALSE(TestAccess::chapterTiles(map).empty());
     int fades = 0;
     forEachShown(*map.container, [&](display::Node& part) {
         if (pictureFileOf(part) != "icn2.png") return;
         ++fades;
-        EXPECT_TRUE(layout::apart(*map.chapterTiles()[0], part, "the first chapter tile and a list edge's fade"));
+        EXPECT_TRUE(
+            layout::apart(*TestAccess::chapterTiles(map)[0], part, "the first chapter tile and a list edge's fade"));
     });
     EXPECT_EQ(fades, 2);
     EXPECT_FALSE(TestAccess::currentMarker(map)->visible()) << "no open stage is unbeaten";
-    ASSERT_EQ(map.stageTiles().size(), 4u);
-    EXPECT_TRUE(map.stageTiles()[3]->locked());
-    EXPECT_EQ(map.stageTiles()[1]->starCount(), 3);
+    ASSERT_EQ(TestAccess::stageTiles(map).size(), 4u);
+    EXPECT_TRUE(TestAccess::stageTiles(map)[3]->locked());
+    EXPECT_EQ(TestAccess::starCount(*TestAccess::stageTiles(map)[1]), 3);
     for (size_t i = 0; i < 3; ++i) {
-        const MapPoint& tile = *map.stageTiles()[i];
+        const MapPoint& tile = *TestAccess::stageTiles(map)[i];
         ASSERT_TRUE(tile.number()) << "stage tile " << i;
         EXPECT_LE(tile.number()->boundsIn(&tile).right(), MapPoint::W) << "stage tile " << i << "'s number leaves it";
     }
     shot("map_veteran");
     // The bar's recruitment and shop buttons keep off the chapter tiles, on the bare design width too.
     const TitleUI& bar = TitleUI::getInstance();
-    for (size_t i = 0; i < map.chapterTiles().size(); ++i) {
+    for (size_t i = 0; i < TestAccess::chapterTiles(map).size(); ++i) {
         const std::string tile = "chapter tile " + std::to_string(i);
-        EXPECT_TRUE(layout::apart(*bar.supplyButton(), *map.chapterTiles()[i], "the recruitment button and " + tile));
-        EXPECT_TRUE(layout::apart(*bar.shopButton(), *map.chapterTiles()[i], "the shop button and " + tile));
+        EXPECT_TRUE(layout::apart(*bar.supplyButton(), *TestAccess::chapterTiles(map)[i],
+                                  "the recruitment button and " + tile));
+        EXPECT_TRUE(layout::apart(*bar.shopButton(), *TestAccess::chapterTiles(map)[i], "the shop button and " + tile));
     }
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
@@ -144,7 +146,7 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     EXPECT_TRUE(shows("通关德玛城邦后开启"));
     EXPECT_EQ(map.curSelectType, 0);
     tapChapter(0);
-    EXPECT_EQ(map.shownChapter(), 0);
+    EXPECT_EQ(TestAccess::shownChapter(map), 0);
     EXPECT_EQ(map.tempSelectID, 0);
     shot("map_first_chapter");
 }
@@ -180,10 +182,10 @@ TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
     until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
     frames(20);
     // The first hard chapter is cleared; the second holds the stage to play next.
-    EXPECT_EQ(map.shownChapter(), 1);
-    ASSERT_EQ(map.stageTiles().size(), 2u);
-    EXPECT_FALSE(map.stageTiles()[0]->locked());
-    EXPECT_FALSE(map.stageTiles()[1]->locked());
+    EXPECT_EQ(TestAccess::shownChapter(map), 1);
+    ASSERT_EQ(TestAccess::stageTiles(map).size(), 2u);
+    EXPECT_FALSE(TestAccess::stageTiles(map)[0]->locked());
+    EXPECT_FALSE(TestAccess::stageTiles(map)[1]->locked());
     EXPECT_TRUE(TestAccess::currentMarker(map)->visible());
     shot("map_hard");
     openBoardOfStage(1);
@@ -247,9 +249,9 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
 
     // The second chapter's chest is ready: it pulses, and a tap collects it.
     tapChapter(1);
-    EXPECT_EQ(map.shownChapter(), 1);
+    EXPECT_EQ(TestAccess::shownChapter(map), 1);
     EXPECT_TRUE(TestAccess::chestPulsing(map));
-    EXPECT_TRUE(map.chapterTiles()[1]->hasRewardBadge());
+    EXPECT_TRUE(TestAccess::hasRewardBadge(*TestAccess::chapterTiles(map)[1]));
     EXPECT_TRUE(map.isMapRewardNotGet());
     shot("map_chest_ready");
     tapNode(*TestAccess::chest(map), "the chest");
@@ -258,7 +260,7 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_EQ(chestIn.i32(), 2);
     frames(5);
     EXPECT_FALSE(TestAccess::chestPulsing(map));
-    EXPECT_FALSE(map.chapterTiles()[1]->hasRewardBadge());
+    EXPECT_FALSE(TestAccess::hasRewardBadge(*TestAccess::chapterTiles(map)[1]));
     EXPECT_FALSE(map.isMapRewardNotGet()) << "the bar's dot goes";
     // The chest gives what it shows: the chapter's gift pack, in the pack.
     until([&] { return packCount(11030002) == 1; }, "the chest's reward in the pack");

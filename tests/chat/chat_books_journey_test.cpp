@@ -11,6 +11,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ class ChatBooks : public BooksJourney {
     }
     // Types a line into the field and sends it; a paid line goes through the cost dialog's "确定".
     void say(const std::string& text, bool paid) {
-        until([] { return chat().sendButton()->visible(); }, "the send button back after its cooldown", 400);
-        const display::Rect box = chat().inputBackground()->boundsIn(Engine::getInstance().root().get());
+        until([] { return TestAccess::sendButton(chat())->visible(); }, "the send button back after its cooldown", 400);
+        const display::Rect box = TestAccess::inputBackground(chat())->boundsIn(Engine::getInstance().root().get());
         tapAt(box.x + box.width / 2, box.y + box.height / 2);
-        ASSERT_EQ(stage().focus(), chat().input());
-        chat().input()->typeText(text);
+        ASSERT_EQ(stage().focus(), TestAccess::input(chat()));
+        TestAccess::input(chat())->typeText(text);
         const int before = sent(C::TYPE_CHAT, C::CMD_CHAT);
-        tapNode(*chat().sendButton(), "the send button");
+        tapNode(*TestAccess::sendButton(chat()), "the send button");
         if (paid) {
             until([this] { return shows("每次发言需要消耗5钻石，是否继续？"); }, "the cost dialog");
             waitMs(400);
@@ -51,11 +52,11 @@ TEST_F(ChatBooks, AFreeLineThenAPaidOneAreChargedAsTheBooksSayAndOneTheDiamondsC
     sandbox::setChatCounts(server(), "veteran", 1, 5);
     enterAsVeteran();
     openChat();
-    EXPECT_EQ(chat().counterText(), "免费(1)");
+    EXPECT_EQ(TestAccess::counterText(chat()), "免费(1)");
 
     say("今晚城战集合", false);
     until([] { return chat().info1.size() == 4; }, "the free line's echo");
-    until([] { return chat().counterText() == "5"; }, "the counter after the last free line");
+    until([] { return TestAccess::counterText(chat()) == "5"; }, "the counter after the last free line");
     EXPECT_EQ(veteran().gold, 7) << "a free line costs nothing";
     expectBarHoldsBooks("a free line");
 

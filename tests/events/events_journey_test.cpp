@@ -468,7 +468,7 @@ TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenD
     EXPECT_FALSE(icon->countdown()->visible());
     shot("events_online_claimable");
 
-    tapNode(icon->awardPicture().get(), "the award picture");
+    tapNode(TestAccess::awardPicture(*icon).get(), "the award picture");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
     until([&] { return home().onlineIcon() != icon; }, "the pushed countdown brings a new icon");
     EXPECT_GT(GetAward::TIMES, 0);
@@ -499,7 +499,7 @@ TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStart
     const int32_t counting = GetAward::TIMES;
     ASSERT_GT(counting, 0);
     // A tap during the countdown asks all the same; the server decides.
-    tapNode(home().onlineIcon()->awardPicture().get(), "the award picture");
+    tapNode(TestAccess::awardPicture(*home().onlineIcon()).get(), "the award picture");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
     EXPECT_FALSE(home().onlineIcon()->claimable());
     // A push while the countdown runs brings a new icon on the same countdown.

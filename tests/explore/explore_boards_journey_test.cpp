@@ -222,7 +222,7 @@ TEST_F(ExploreBoards, TheBoardsGridRowsAndItsCountdownFollowTheRecord) {
     frames(1);
     EXPECT_EQ(rewardsLine(), "");
     EXPECT_NE(TimeManager::getTriggerTimeByID(TimeManager::TRIGGER_ID14), TimeManager::VALID_VALUE);
-    EXPECT_TRUE(rewards().redTipOf(3));
+    EXPECT_TRUE(TestAccess::redTipOf(rewards(), 3));
 }
 
 TEST_F(ExploreBoards, TheNextRewardsEndAsksAgainWhileTheBoardIsOpen) {

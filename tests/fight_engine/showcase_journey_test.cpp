@@ -59,12 +59,12 @@ class Showcase : public VeteranJourney {
         frames(20);
         tapNode(*TestAccess::tab(map, FightWorldMapView::TYPE_FIGHT), "the hard tab");
         until([&] { return map.initLoadFinished && map.curSelectType == 1; }, "the hard map");
-        until([&] { return !map.chapterTiles().empty(); }, "the chapter tiles");
+        until([&] { return !TestAccess::chapterTiles(map).empty(); }, "the chapter tiles");
         frames(30);
-        tapNode(*map.chapterTiles().front(), "the first chapter");
+        tapNode(*TestAccess::chapterTiles(map).front(), "the first chapter");
         frames(15);
-        until([&] { return map.stageTiles().size() > 1; }, "the stage tiles");
-        tapNode(*map.stageTiles()[1], "the second stage");
+        until([&] { return TestAccess::stageTiles(map).size() > 1; }, "the stage tiles");
+        tapNode(*TestAccess::stageTiles(map)[1], "the second stage");
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
         tapNode(*TestAccess::fightButton(TalkUI2::getInstance()), "the board's fight button");

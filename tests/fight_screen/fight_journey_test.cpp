@@ -59,8 +59,8 @@ class Fight : public VeteranJourney {
         // The books run the veteran's double-drop event, and the normal map shows its badge.
         EXPECT_EQ(map.curSelectType, FightWorldMapView::TYPE_BASE);
         EXPECT_TRUE(TestAccess::doubleBadge(map) && TestAccess::doubleBadge(map)->visible()) << "the double-drop badge";
-        until([&] { return map.stageTiles().size() > static_cast<size_t>(tile); }, "the stage tiles");
-        tapNode(*map.stageTiles()[static_cast<size_t>(tile)], "stage tile " + std::to_string(tile));
+        until([&] { return TestAccess::stageTiles(map).size() > static_cast<size_t>(tile); }, "the stage tiles");
+        tapNode(*TestAccess::stageTiles(map)[static_cast<size_t>(tile)], "stage tile " + std::to_string(tile));
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
         tapNode(*TestAccess::fightButton(TalkUI2::getInstance()), "the board's fight button");

@@ -10,6 +10,7 @@
 #include "game/fight/engine/intelligent_pojo.h"
 #include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/fight_view.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ TEST_F(HeroIcon, TheCoverShrinksWithTheCooldownAndTheSecondsAreWhole) {
     SkillPojo& skill = withSkill(2500, 10000);
     build();
     icon->update();
-    EXPECT_DOUBLE_EQ(icon->coverHeight(), 21.25);
-    EXPECT_EQ(icon->shownSeconds(), 2);
+    EXPECT_DOUBLE_EQ(TestAccess::coverHeight(*icon), 21.25);
+    EXPECT_EQ(TestAccess::shownSeconds(*icon), 2);
     EXPECT_FALSE(icon->getEffShow());
     skill.curSkillCD = 0;
     icon->update();
@@ -54,7 +55,7 @@ TEST_F(HeroIcon, ASkillWithoutACooldownIsReady) {
     withSkill(0, 0);
     build();
     icon->update();
-    EXPECT_EQ(icon->coverHeight(), 0);
+    EXPECT_EQ(TestAccess::coverHeight(*icon), 0);
     EXPECT_TRUE(icon->getEffShow());
 }
 
@@ -63,7 +64,7 @@ TEST_F(HeroIcon, ASilencedReadyHeroShowsNoEffectUntilTheMarkGoes) {
     build();
     icon->setNoSkill(true);
     icon->update();
-    EXPECT_TRUE(icon->silencedShown());
+    EXPECT_TRUE(TestAccess::silencedShown(*icon));
     EXPECT_FALSE(icon->getEffShow());
     icon->setNoSkill(false);
     icon->update();
@@ -74,7 +75,7 @@ TEST_F(HeroIcon, ThePvpIconShowsNoSilenceAndTheDeadHeroNoEffect) {
     withSkill(0, 8000);
     build(false);
     icon->setNoSkill(true);
-    EXPECT_FALSE(icon->silencedShown());
+    EXPECT_FALSE(TestAccess::silencedShown(*icon));
     icon->update();
     EXPECT_FALSE(icon->getEffShow()) << "PVP icons show no skill state";
     icon->setIsDied();
@@ -91,7 +92,7 @@ TEST_F(HeroIcon, TheLifeBarFollowsTheRecordWithinItsBounds) {
         hero->setMaxLife(c.max);
         hero->setCurLife(c.life);
         icon->update();
-        EXPECT_DOUBLE_EQ(icon->lifeBarWidth(), c.width) << c.life << "/" << c.max;
+        EXPECT_DOUBLE_EQ(TestAccess::lifeBarWidth(*icon), c.width) << c.life << "/" << c.max;
     }
 }
 
@@ -102,11 +103,11 @@ TEST_F(HeroIcon, ARegroupGreysTheIconAndItsEndGivesTheColoursBack) {
     ASSERT_TRUE(icon->getEffShow());
     FightManager::getInstance().isFightBack = true;
     icon->update();
-    EXPECT_TRUE(icon->isGrey());
+    EXPECT_TRUE(TestAccess::isGrey(*icon));
     EXPECT_FALSE(icon->getEffShow()) << "the effect stops while grey";
     FightManager::getInstance().isFightBack = false;
     icon->update();
-    EXPECT_FALSE(icon->isGrey());
+    EXPECT_FALSE(TestAccess::isGrey(*icon));
     EXPECT_TRUE(icon->getEffShow());
 }
 

@@ -160,7 +160,7 @@ TEST_F(FriendsJourney, TheCardDeletesAFriendAfterItsConfirmationAndChatsWithAnot
     untilSent(C::TYPE_CHAT, C::CMD_VIEW_CHAT);
     until([] { return ChatView::getInstance().initLoadFinished; }, "the chat screen");
     EXPECT_EQ(ChatView::getInstance().curTabIndex, ChatView::TYPE_PRIVATE);
-    EXPECT_EQ(ChatView::getInstance().targetLabel(), "老王:");
+    EXPECT_EQ(TestAccess::targetLabel(ChatView::getInstance()), "老王:");
 }
 
 TEST_F(FriendsJourney, SearchAddsAPlayerAndTheGroupChangesWhileNoSearchIsShown) {
@@ -254,13 +254,13 @@ TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWi
     EXPECT_EQ(find.findTxt->length(), FindFriendUIView::MAX_CHARS);
     find.findTxt->setText("");
     find.findTxt->typeText("40");
-    tapNode(find.searchButton(), "搜索");
+    tapNode(TestAccess::searchButton(find), "搜索");
     EXPECT_EQ(idSent(C::FRIEND_SEARCH_VIEW), "40");
-    until([&find] { return find.addButtons().size() == 1; }, "夜行者, level 40");
+    until([&find] { return TestAccess::addButtons(find).size() == 1; }, "夜行者, level 40");
     EXPECT_TRUE(shows("夜行者"));
     {
         // 返回 is the game's button, its label in the middle of its face, not at its top.
-        const display::Container* back = find.backButton();
+        const display::Container* back = TestAccess::backButton(find);
         ASSERT_NE(back, nullptr);
         const display::Rect face = back->childAt(0)->boundsIn(nullptr);
         const display::Rect label = back->childAt(1)->boundsIn(nullptr);
@@ -268,9 +268,9 @@ TEST_F(FriendsJourney, TheStandAloneSearchScreenFindsAndInvitesAndItsFieldGoesWi
         EXPECT_NEAR(label.x + label.width / 2, face.x + face.width / 2, 2);
     }
     shot("find_friend");
-    tapNode(find.addButtons()[0].get(), "添加好友");
+    tapNode(TestAccess::addButtons(find)[0].get(), "添加好友");
     EXPECT_EQ(idSent(C::FRIEND_SEND), "p1003");
-    tapNode(find.closeButton(), "the close button");
+    tapNode(TestAccess::closeButton(find), "the close button");
     until([this] { return current(friends()); }, "the friends screen");
     EXPECT_FALSE(find.findTxt);
 }

@@ -35,13 +35,13 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     tapNode(TestAccess::writeButton(board()), "留言");
     until([] { return playerInfoTip::getInstance().initLoadFinished; }, "the write board");
     waitMs(300);
-    EXPECT_EQ(playerInfoTip::getInstance().field()->text(), "请输入内容");
-    tapNode(playerInfoTip::getInstance().field(), "the field");
-    EXPECT_EQ(playerInfoTip::getInstance().field()->text(), "");
-    playerInfoTip::getInstance().field()->typeText("欢迎来我的留言板");
+    EXPECT_EQ(TestAccess::field(playerInfoTip::getInstance())->text(), "请输入内容");
+    tapNode(TestAccess::field(playerInfoTip::getInstance()), "the field");
+    EXPECT_EQ(TestAccess::field(playerInfoTip::getInstance())->text(), "");
+    TestAccess::field(playerInfoTip::getInstance())->typeText("欢迎来我的留言板");
     shot("board_write");
     waitMs(300);
-    tapNode(playerInfoTip::getInstance().sendButton(), "the send button");
+    tapNode(TestAccess::sendButton(playerInfoTip::getInstance()), "the send button");
     const sandbox::Request& write = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_WRITE);
     sandbox::FieldReader w(write.fields);
     EXPECT_EQ(w.text(), server().account("veteran").player.playerID);
@@ -75,7 +75,7 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist");
     EXPECT_EQ(playerJinTip::getInstance().arr.size(), 3u);
     EXPECT_TRUE(shows("糖糖"));
-    for (const auto& row : playerJinTip::getInstance().rows()) {
+    for (const auto& row : TestAccess::rows(playerJinTip::getInstance())) {
         EXPECT_LE(row->width(), 300) << "a long name stays inside its row, clear of the remove button";
     }
     // A list pushed while the board is open redraws it.
@@ -84,23 +84,23 @@ TEST_F(BoardJourney, WriteDeleteBlockAndUnblockOnTheOwnBoard) {
     server().pushToAll(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW, pushed);
     until([] { return playerJinTip::getInstance().arr.size() == 1; }, "the pushed blacklist");
     frames(2);
-    EXPECT_EQ(playerJinTip::getInstance().rows().size(), 1u) << "the rows follow the list";
+    EXPECT_EQ(TestAccess::rows(playerJinTip::getInstance()).size(), 1u) << "the rows follow the list";
     EXPECT_TRUE(shows("老王"));
     EXPECT_FALSE(shows("糖糖"));
-    tapNode(playerJinTip::getInstance().closeButton(), "the close button");
+    tapNode(TestAccess::closeButton(playerJinTip::getInstance()), "the close button");
     until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
     tapNode(TestAccess::blacklistButton(board()), "禁言名单");
     untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_VIEW);
     until([] { return playerJinTip::getInstance().initLoadFinished; }, "the blacklist again");
-    tapNode(playerJinTip::getInstance().rows()[0].get(), "糖糖's row");
-    EXPECT_TRUE(playerJinTip::getInstance().removeShown());
+    tapNode(TestAccess::rows(playerJinTip::getInstance())[0].get(), "糖糖's row");
+    EXPECT_TRUE(TestAccess::removeShown(playerJinTip::getInstance()));
     shot("board_blacklist");
-    tapNode(playerJinTip::getInstance().removeButton(), "移除");
+    tapNode(TestAccess::removeButton(playerJinTip::getInstance()), "移除");
     const sandbox::Request& unblock = untilSent(C::TYPE_FRIEND, C::PLAYER_NOTE_BLACK_DEL);
     EXPECT_EQ(sandbox::FieldReader(unblock.fields).text(), "p1008");
     until([] { return playerJinTip::getInstance().arr.size() == 2; }, "the entry goes");
-    EXPECT_FALSE(playerJinTip::getInstance().removeShown());
-    tapNode(playerJinTip::getInstance().closeButton(), "the close button");
+    EXPECT_FALSE(TestAccess::removeShown(playerJinTip::getInstance()));
+    tapNode(TestAccess::closeButton(playerJinTip::getInstance()), "the close button");
     until([] { return playerJinTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the blacklist closes");
 }
 
@@ -138,7 +138,7 @@ TEST_F(BoardJourney, OnAnotherPlayersBoardOnlyOnesOwnNotesAreChosenAndANameShows
         EXPECT_TRUE(shows("…留言"));
         shot("board_long_owner");
         waitMs(300);
-        tapNode(playerInfoTip::getInstance().closeButton(), "the write board's close button");
+        tapNode(TestAccess::closeButton(playerInfoTip::getInstance()), "the write board's close button");
         until([] { return playerInfoTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the write board closes");
         openBoard("夜行者");
         until([] { return board().data.name == "夜行者"; }, "the other board again");

@@ -34,6 +34,7 @@
 #include "sandbox/sandbox.h"
 #include "support/layout_checks.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -57,7 +58,7 @@ class Heroes : public VeteranJourney {
     }
     // A gear slot of the hero screen: 0 to 2 down the left column, 3 to 5 down the right.
     void tapGearSlot(int slot) {
-        const Ref<display::Container>& slots = HeroUIView::getInstance().gearSlots();
+        const Ref<display::Container>& slots = TestAccess::gearSlots(HeroUIView::getInstance());
         if (!slots || slot >= slots->numChildren()) stop("no gear slot " + std::to_string(slot));
         tapNode(*slots->childAt(slot), "gear slot " + std::to_string(slot));
     }
@@ -140,7 +141,7 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     until([] { return LoadingUI::getInstance().state() == LoadingUI::HIDDEN; }, "the indicator gone");
     EXPECT_TRUE(shows("战甲"));
     shot("heroes_gear_chooser");
-    tapExported(chooser.listButton(0), "the first gear row's button");
+    tapExported(TestAccess::listButton(chooser, 0), "the first gear row's button");
     const sandbox::Request& equip = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_EQUIP);
     sandbox::FieldReader in(equip.fields);
     EXPECT_EQ(in.i32(), 1);
@@ -189,9 +190,9 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     // The arrow under the rows brings the last of the seventeen into view.
     frames(15);
     HeroValueTip& values = HeroValueTip::getInstance();
-    const double rowsY = values.contentY();
-    tapExported(values.downArrow().get(), "the arrow under the rows");
-    until([&] { return values.contentY() <= rowsY - 84; }, "the last rows scrolled in");
+    const double rowsY = TestAccess::contentY(values);
+    tapExported(TestAccess::downArrow(values).get(), "the arrow under the rows");
+    until([&] { return TestAccess::contentY(values) <= rowsY - 84; }, "the last rows scrolled in");
 
     // The filled slot opens the side panel on the piece; "卸下" takes it off.
     tapGearSlot(2);
@@ -242,10 +243,11 @@ TEST_F(Heroes, AGearSlotTakesNoTapBeforeTheScreenHasSlidIn) {
     ASSERT_TRUE(screen.data);
     until([] { return !NavigateManager::getInstance().isLocked(); }, "the navigator free");
     NavigateManager::getInstance().setCurrentView(&screen, NavigateManager::getInstance().getCurrentView());
-    until([&] { return screen.gearSlots() && screen.gearSlots()->numChildren() == 6; }, "the gear slots built");
+    until([&] { return TestAccess::gearSlots(screen) && TestAccess::gearSlots(screen)->numChildren() == 6; },
+          "the gear slots built");
     ASSERT_FALSE(screen.initLoadFinished);
     auto tapSlot = [&] {
-        const display::Rect box = screen.gearSlots()->children()[2]->boundsIn(nullptr);
+        const display::Rect box = TestAccess::gearSlots(screen)->children()[2]->boundsIn(nullptr);
         const display::Point p{box.x + box.width / 2, box.y + box.height / 2};
         stage().touch(display::TouchPhase::Began, p);
         stage().touch(display::TouchPhase::Ended, p);
@@ -306,7 +308,7 @@ TEST_F(Heroes, ADragWithinARankSendsTheLineUpAndAcrossRanksOnlyAToast) {
     drag(772, 220, 790, 330);
     const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 4, 3, 0, 0}));
-    until([&] { return !team.awaitingReply(); }, "the reply rebuilds the slots");
+    until([&] { return !TestAccess::awaitingReply(team); }, "the reply rebuilds the slots");
     EXPECT_EQ(PackUIView::getInstance().getDataObjectByID(3)->isInTeam, 3);
     EXPECT_EQ(PackUIView::getInstance().getDataObjectByID(4)->isInTeam, 2);
 }
@@ -371,7 +373,7 @@ TEST_F(Heroes, TheFreeSlotsPlusOpensTheChooserAndAHeroJoins) {
     EXPECT_EQ(chooser.pets[0]->gameID, 4) << "the free ranged heroes by falling level";
     shot("heroes_line_up_chooser");
     frames(15);
-    tapExported(chooser.listButton(0), "the first row's button");
+    tapExported(TestAccess::listButton(chooser, 0), "the first row's button");
     const sandbox::Request& change = untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
     EXPECT_EQ(ints(change), (std::vector<int32_t>{1, 2, 3, 4, 0, 0}));
     until([&] { return PackTip::getInstance().initState != 0; }, "the new hero selected");
@@ -395,9 +397,9 @@ TEST_F(Heroes, ALineUpRequestThatIsNeverAnsweredShowsTheRecordsAgain) {
     }
     drag(772, 220, 790, 330);  // slot 2's hero onto slot 3
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_TEAM_CHANGE);
-    EXPECT_TRUE(team.awaitingReply());
+    EXPECT_TRUE(TestAccess::awaitingReply(team));
     allowError("network");
-    until([&] { return !team.awaitingReply(); }, "the overlay's time-out", 1500);
+    until([&] { return !TestAccess::awaitingReply(team); }, "the overlay's time-out", 1500);
     EXPECT_EQ(team.curPosArray[2].gameID, 3) << "the swap that did not happen is undone";
     EXPECT_EQ(team.curPosArray[3].gameID, 4);
 }
@@ -432,7 +434,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     shot("heroes_skills");
 
     // Where the hero comes from: two stages and the evolution card.
-    tapExported(screen.evolveIcon().get(), "the hero's own icon beside the materials");
+    tapExported(TestAccess::evolveIcon(screen).get(), "the hero's own icon beside the materials");
     const sandbox::Request& sources = untilSent(CommandConfig::TYPE_PLAYERBASE, CommandConfig::CMD_VIEW_EVOLVE);
     EXPECT_EQ(ints(sources), std::vector<int32_t>{1});
     DropTip& drop = DropTip::getInstance();
@@ -472,7 +474,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(shows("进化"));
     EXPECT_EQ(result.heroData.data.size(), 3u) << "a star raises strength, intelligence and physique";
     until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
-    EXPECT_TRUE(result.starsInside());
+    EXPECT_TRUE(TestAccess::starsInside(result));
     shot("heroes_star_up");
     frames(15);
     tapPicture("ui/game/icons/icon458.png");
@@ -481,7 +483,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     result.heroData.starUP = 5;
     result.initData();
     until([&] { return result.initLoadFinished; }, "the board for a five-star hero");
-    EXPECT_TRUE(result.starsInside()) << "a row of five stars spills over the board's frame";
+    EXPECT_TRUE(TestAccess::starsInside(result)) << "a row of five stars spills over the board's frame";
     shot("heroes_star_up_five");
     frames(15);
     tapPicture("ui/game/icons/icon458.png");
@@ -495,7 +497,7 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     EXPECT_TRUE(shows(screen.data->name));
     // Taps on the model cycle attack 1, attack 2 and the buff; the count survives browsing.
     const int before = screen.count;
-    for (int tap = 0; tap < 4; ++tap) tapExported(screen.modelArea().get(), "the model");
+    for (int tap = 0; tap < 4; ++tap) tapExported(TestAccess::modelArea(screen).get(), "the model");
     EXPECT_EQ(screen.count, (before + 4) % 3);
 }
 
@@ -569,7 +571,7 @@ TEST_F(Heroes, ABadgeGoesIntoAHaloSlotAndComesOut) {
     open(team);
     until([&] { return team.badgeData.AllData.size() == 3; }, "the halo slots");
     // The first halo slot is open and empty.
-    tapExported(team.haloSlot(0), "the first halo slot");
+    tapExported(TestAccess::haloSlot(team, 0), "the first halo slot");
     BadgeTip& picker = BadgeTip::getInstance();
     until([&] { return picker.initLoadFinished; }, "the badge picker");
     EXPECT_TRUE(shows("勇气徽章"));
@@ -585,7 +587,7 @@ TEST_F(Heroes, ABadgeGoesIntoAHaloSlotAndComesOut) {
     until([&] { return team.badgeData.AllData[0].isHave; }, "the badge in the slot");
     until([&] { return picker.initState == 0; }, "the picker closed by the reply");
     // The filled slot opens the side panel on the badge; "卸下" empties it.
-    tapExported(team.haloSlot(0), "the first halo slot");
+    tapExported(TestAccess::haloSlot(team, 0), "the first halo slot");
     until([] { return PackTip::getInstance().initLoadFinished; }, "the side panel on the badge");
     frames(15);
     shot("heroes_badge_side_panel");
@@ -609,7 +611,7 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     until([&] { return partners.initLoadFinished; }, "the partner screen");
     EXPECT_TRUE(shows("主英雄30级开启")) << "a level-28 hero has two open slots";
     // The empty first slot opens the chooser on free ranged heroes.
-    tapExported(partners.slotTap(0), "the first partner slot");
+    tapExported(TestAccess::slotTap(partners, 0), "the first partner slot");
     ReplaceTip& chooser = ReplaceTip::getInstance();
     until([&] { return chooser.initLoadFinished; }, "the hero chooser in partner mode");
     EXPECT_EQ(chooser.posID, 2);
@@ -626,7 +628,7 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_TRUE(shows("属性加成"));
     shot("heroes_partners");
     // The partner's skill: the panel shows its second skill only.
-    tapExported(partners.skillTap(0), "the first partner's skill");
+    tapExported(TestAccess::skillTap(partners, 0), "the first partner's skill");
     HeroSkillTip& skills = HeroSkillTip::getInstance();
     until([&] { return skills.initLoadFinished; }, "the partner's skill");
     frames(15);
@@ -636,7 +638,7 @@ TEST_F(Heroes, APartnerJoinsHasItsSkillRaisedAndLeaves) {
     EXPECT_EQ(skill.i32(), 5);
     EXPECT_EQ(skill.i8(), 2);
     // The portrait opens the side panel on the partner; "卸下" sends the slot.
-    tapExported(partners.slotTap(0), "the first partner slot");
+    tapExported(TestAccess::slotTap(partners, 0), "the first partner slot");
     PackTip& panel = PackTip::getInstance();
     until([&] { return panel.initLoadFinished; }, "the side panel on the partner");
     frames(15);

@@ -15,6 +15,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -45,14 +46,15 @@ TEST_F(Boards, SettingsSendTheSwitchesOnCloseAndTheServiceButtonOpensThePage) {
     EXPECT_TRUE(shows("系统设置"));
     EXPECT_TRUE(shows("版本号:"));
     shot("board_settings");
-    for (int row = 0; row < 3; ++row) EXPECT_TRUE(OptionsTips::getInstance().checkShown(row)) << "no file: all on";
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(TestAccess::checkShown(OptionsTips::getInstance(), row)) << "no file: all on";
     tapText("音乐");
     EXPECT_FALSE(OptionsTips::selectSound);
-    EXPECT_FALSE(OptionsTips::getInstance().checkShown(0));
+    EXPECT_FALSE(TestAccess::checkShown(OptionsTips::getInstance(), 0));
     // The server's values change the switches, not the open board's look.
     OptionsTips::setOption(1, 1, 1);
     EXPECT_TRUE(OptionsTips::selectSound);
-    EXPECT_FALSE(OptionsTips::getInstance().checkShown(0));
+    EXPECT_FALSE(TestAccess::checkShown(OptionsTips::getInstance(), 0));
     OptionsTips::setOption(0, 1, 1);
     tapText("客服专区");
     untilSent(CommandConfig::TYPE_HTTP, CommandConfig::C_GET_TOKEN);
@@ -76,7 +78,7 @@ TEST_F(Boards, AGiftCodeIsClaimedAsTyped) {
     EXPECT_TRUE(LingQuLiPinMa::getInstance().initLoadFinished) << "its id is exempt: a tap outside leaves it open";
     tapText("请输入礼品码");
     EXPECT_FALSE(shows("请输入礼品码"));
-    LingQuLiPinMa::getInstance().field()->typeText("LASTLANE2026");
+    TestAccess::field(LingQuLiPinMa::getInstance())->typeText("LASTLANE2026");
     tapText("领取");
     const sandbox::Request& claim = untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_GET_CODE);
     sandbox::FieldReader in(claim.fields);
@@ -129,7 +131,7 @@ TEST_F(Boards, TheEnergyOfferShowsThePurchasesLeftAndTheBuyButtonSendsAfterClosi
     shot("board_energy_purchase");
     // A board refuses to close in its first 300 ms. "购买" is also a word of the question: tap the button under it.
     waitMs(300);
-    tapNode(*BuyAPTips::getInstance().buyButton(), "the buy button");
+    tapNode(*TestAccess::buyButton(BuyAPTips::getInstance()), "the buy button");
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_BUY_ENERGY);
     EXPECT_FALSE(BuyAPTips::getInstance().initLoadFinished) << "it sends once it has closed";
     EXPECT_EQ(server().home.energyPacksBought[""], 4);

@@ -11,6 +11,7 @@
 #include "game/tasks/task_handler.h"
 #include "home/home_files.h"
 #include "screens/board_fixture.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -167,12 +168,12 @@ TEST_F(Settings, TheGiftCodeNeverSendsItsPlaceholder) {
     board.init();
     frame(20);
     ASSERT_TRUE(board.initLoadFinished);
-    EXPECT_EQ(board.field()->text(), "请输入礼品码");
+    EXPECT_EQ(TestAccess::field(board)->text(), "请输入礼品码");
     EXPECT_EQ(board.codeToSend(), "") << "an untouched field claims an empty code";
     board.clickField();
-    EXPECT_EQ(board.field()->text(), "");
-    board.field()->typeText(std::string(40, 'A'));
-    EXPECT_EQ(board.field()->text().size(), 33u) << "a 34th character is refused";
+    EXPECT_EQ(TestAccess::field(board)->text(), "");
+    TestAccess::field(board)->typeText(std::string(40, 'A'));
+    EXPECT_EQ(TestAccess::field(board)->text().size(), 33u) << "a 34th character is refused";
     board.claim();
     auto& queue = MessageHanlder::bytesQueue();
     ASSERT_EQ(queue.size(), 1u);

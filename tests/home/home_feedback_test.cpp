@@ -5,6 +5,7 @@
 #include "game/home/fankui_view.h"
 #include "game/home/title_ui.h"
 #include "screens/board_fixture.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ TEST_F(Feedback, TheBarShowsTheResourcesOfAFullScreen) {
 TEST_F(Feedback, AtMostOneCategoryIsChosen) {
     view.chooseCategory(1);
     view.chooseCategory(3);
-    EXPECT_FALSE(view.isChosen(1));
-    EXPECT_TRUE(view.isChosen(3));
+    EXPECT_FALSE(TestAccess::isChosen(view, 1));
+    EXPECT_TRUE(TestAccess::isChosen(view, 3));
     view.chooseCategory(3);
-    EXPECT_FALSE(view.isChosen(3));
+    EXPECT_FALSE(TestAccess::isChosen(view, 3));
     view.submit();
     EXPECT_FALSE(view.mesType.has_value()) << "no category, no post";
     EXPECT_TRUE(view.initLoadFinished) << "the form stays";
@@ -61,7 +62,7 @@ TEST_F(Feedback, ASubmissionPostsTheLastChosenCategoryAndStartsAnEmptyForm) {
     view.submit();
     EXPECT_EQ(view.message, "充值没到账");
     EXPECT_FALSE(view.mesType.has_value());
-    EXPECT_FALSE(view.isChosen(1));
+    EXPECT_FALSE(TestAccess::isChosen(view, 1));
     EXPECT_EQ(view.infoTxt()->text(), "请输入内容......");
 }
 

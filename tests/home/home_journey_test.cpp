@@ -73,7 +73,7 @@ TEST_F(HomeJourney, EnergyCountsDownAsksForTheRefillAndABoughtPackShows) {
     until([] { return BuyAPTips::getInstance().initLoadFinished; }, "the energy purchase board");
     waitMs(300);
     EXPECT_TRUE(shows("(今日可购买次数10/10)"));
-    tapNode(*BuyAPTips::getInstance().buyButton(), "the buy button");
+    tapNode(*TestAccess::buyButton(BuyAPTips::getInstance()), "the buy button");
     untilSent(C::TYPE_VALUEADD, C::CMD_BUY_ENERGY);
     until([this] { return shows("120/60"); }, "the bought energy on the bar");
     EXPECT_TRUE(shows("1230"));

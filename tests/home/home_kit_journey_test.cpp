@@ -11,6 +11,7 @@
 #include "game/login/select_server_ui_view.h"
 #include "home/home_journey.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
     EXPECT_EQ(dotsIn(avatar), 1) << "the avatar's dot";
     EXPECT_TRUE(SelectServerUIView::getInstance().hasUseCenterTip);
     openSettings();
-    EXPECT_TRUE(OptionsTips::getInstance().userDotShown()) << "the user centre carries the dot";
+    EXPECT_TRUE(TestAccess::userDotShown(OptionsTips::getInstance())) << "the user centre carries the dot";
     // The publisher's channel keeps the logout in its user centre.
     EXPECT_FALSE(shows("注销"));
     EXPECT_TRUE(shows("用户中心"));
@@ -127,7 +128,7 @@ TEST_F(KitJourney, TheUserCentreLogsOutAndTheServicePageCloses) {
     until([this] { return shows("账号: veteran"); }, "the user centre");
     EXPECT_EQ(countFlatPanelsUnder(stage().overlay(), AppConfig::AppW), 0u);
     EXPECT_FALSE(SelectServerUIView::getInstance().hasUseCenterTip) << "opening the user centre clears the dots";
-    EXPECT_FALSE(OptionsTips::getInstance().userDotShown());
+    EXPECT_FALSE(TestAccess::userDotShown(OptionsTips::getInstance()));
     EXPECT_EQ(dotsIn(avatar), 0);
     EXPECT_TRUE(OptionsTips::getInstance().initLoadFinished) << "the settings stay beneath";
     shot("kit_user_centre");

@@ -8,6 +8,7 @@
 #include "game/items/exp_tip.h"
 #include "game/items/pack_tip.h"
 #include "items/items_journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -30,21 +31,21 @@ TEST_F(PotionJourney, ATapSendsOneAndAHoldFollowsTheRepliesUntilRelease) {
     shot("items_potions");
     // Each bar's digits stand inside its trough, on the bar's middle line, and the trough shows for an empty bar too.
     for (size_t i = 0; i < board.heroes.size(); ++i) {
-        ASSERT_TRUE(board.rowBar(i) && board.rowTrough(i)) << i;
-        const display::Rect digits = board.rowBar(i)->barTextSp->boundsIn(nullptr);
-        const display::Rect trough = board.rowTrough(i)->boundsIn(nullptr);
+        ASSERT_TRUE(TestAccess::rowBar(board, i) && TestAccess::rowTrough(board, i)) << i;
+        const display::Rect digits = TestAccess::rowBar(board, i)->barTextSp->boundsIn(nullptr);
+        const display::Rect trough = TestAccess::rowTrough(board, i)->boundsIn(nullptr);
         EXPECT_TRUE(trough.x <= digits.x && digits.x + digits.width <= trough.x + trough.width) << i;
         EXPECT_TRUE(trough.y <= digits.y && digits.y + digits.height <= trough.y + trough.height) << i;
-        const display::Rect onBar = board.rowBar(i)->barTextSp->boundsIn(board.rowBar(i));
-        EXPECT_NEAR(onBar.y + onBar.height / 2, board.rowBar(i)->barH() / 2.0, 1) << i;
+        const display::Rect onBar = TestAccess::rowBar(board, i)->barTextSp->boundsIn(TestAccess::rowBar(board, i));
+        EXPECT_NEAR(onBar.y + onBar.height / 2, TestAccess::rowBar(board, i)->barH() / 2.0, 1) << i;
     }
-    tapNode(*board.rowNode(0), "the first hero's row");
+    tapNode(*TestAccess::rowNode(board, 0), "the first hero's row");
     untilSent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD);
     frames(5);
     EXPECT_EQ(sent(CommandConfig::TYPE_PET, CommandConfig::PET_USE_EXP_CARD), 1) << "a short tap: one, at the release";
-    EXPECT_EQ(board.gainText(0), "+50");
+    EXPECT_EQ(TestAccess::gainText(board, 0), "+50");
     // A press held on that row, through the stage's touches.
-    const display::Rect row = board.rowNode(0)->boundsIn(nullptr);
+    const display::Rect row = TestAccess::rowNode(board, 0)->boundsIn(nullptr);
     const display::Point finger{row.x + row.width / 2, row.y + row.height / 2};
     stage().touch(display::TouchPhase::Began, finger);
     waitMs(999);

@@ -60,10 +60,11 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     });
     shot("items_combination");
     tapText("合成");
-    EXPECT_TRUE(screen.effectPlaying());
+    EXPECT_TRUE(TestAccess::effectPlaying(screen));
     // The effect plays at 1.25 times its sheet's scale.
-    ASSERT_TRUE(screen.effectClip()->config && screen.effectClip()->config->description.scale);
-    EXPECT_DOUBLE_EQ(screen.effectClip()->scaleX(), *screen.effectClip()->config->description.scale * 1.25);
+    ASSERT_TRUE(TestAccess::effectClip(screen)->config && TestAccess::effectClip(screen)->config->description.scale);
+    EXPECT_DOUBLE_EQ(TestAccess::effectClip(screen)->scaleX(),
+                     *TestAccess::effectClip(screen)->config->description.scale * 1.25);
     const sandbox::Request& mix = untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_EQUIP_MIX);
     sandbox::FieldReader in(mix.fields);
     EXPECT_EQ(in.i8(), 5);
@@ -122,7 +123,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isCan);
     EXPECT_EQ(SacrificeUIView::obj().pets.front().get(), target) << "a possible target comes first";
-    tapNode(*screen.firstTargetIcon(), "the first target");
+    tapNode(*TestAccess::firstTargetIcon(screen), "the first target");
     EXPECT_EQ(screen.indexID, 9);
     EXPECT_TRUE(shows("10/5"));
     ASSERT_NE(TestAccess::targetName(screen), nullptr);
@@ -142,16 +143,16 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     ShowHeroTip& board = ShowHeroTip::getInstance();
     until([&] { return board.guideFinOK(); }, "the hero board");
     EXPECT_TRUE(shows("获得了一个新英雄")) << "the store did not hold the hero when it was asked for";
-    EXPECT_FALSE(board.hasBuyAgain());
+    EXPECT_FALSE(TestAccess::hasBuyAgain(board));
     EXPECT_EQ(screen.stateOf(*target).heroLevel, 1);
     EXPECT_EQ(target->level, 10) << "the target's level gate stays";
     shot("items_sacrifice_hero");
-    tapNode(*board.okButton(), "the hero board's OK button");
+    tapNode(*TestAccess::okButton(board), "the hero board's OK button");
     until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen");
     EXPECT_EQ(screen.indexID, -1);
     EXPECT_EQ(screen.preView, &HomeView::getInstance());
     // Again, now that the store holds the hero: the board says so.
-    tapNode(*screen.firstTargetIcon(), "the first target");
+    tapNode(*TestAccess::firstTargetIcon(screen), "the first target");
     ASSERT_EQ(screen.indexID, 9);
     tapText("献祭");
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
@@ -161,9 +162,9 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     EXPECT_EQ(PackUIView::getInstance().findCodeCount(10060001), 0);
     EXPECT_EQ(sandbox::stackCount(server().account("veteran").player, 10060001), 0);
     EXPECT_FALSE(bar.data.isHaveSacrificeBall.value_or(true)) << "the hero menu's sacrifice dot went out with them";
-    tapNode(*board.okButton(), "the hero board's OK button");
+    tapNode(*TestAccess::okButton(board), "the hero board's OK button");
     until([&] { return screen.guideFinOk(); }, "a fresh sacrifice screen again");
-    tapNode(*screen.firstTargetIcon(), "the first target");
+    tapNode(*TestAccess::firstTargetIcon(screen), "the first target");
     ASSERT_EQ(screen.indexID, 9);
     frames(30);
     tapText("献祭");

@@ -58,7 +58,7 @@ class BooksRounds : public BooksJourney {
     void claimMail() {
         tapBar(TitleUI::Button::Mail, "the mail button");
         until([] { return MailTip::getInstance().initLoadFinished; }, "the mail board");
-        tapOn([] { return MailTip::getInstance().row(0); }, "the first row");
+        tapOn([] { return TestAccess::row(MailTip::getInstance(), 0); }, "the first row");
         until([] { return MailTip1::getInstance().initLoadFinished; }, "the mail detail");
         waitMs(300);
         const int32_t coins = veteran().money, diamonds = veteran().gold;
@@ -84,7 +84,7 @@ class BooksRounds : public BooksJourney {
         const int32_t coins = veteran().money, diamonds = veteran().gold;
         tapPicture("icon609_task.png");
         const int32_t id = sandbox::FieldReader(untilSent(C::TYPE_ACHIEVE, C::C_GET_EVERY_TASK_AWARD).fields).i32();
-        until([] { return TaskTips::getInstance().rowCount() == 2; }, "the list without the claimed task");
+        until([] { return TestAccess::rowCount(TaskTips::getInstance()) == 2; }, "the list without the claimed task");
         for (const sandbox::DailyTaskState& task : sandbox::taskState(server(), "veteran").daily) {
             if (task.id != id) continue;
             EXPECT_TRUE(task.claimed);
@@ -130,10 +130,10 @@ class BooksRounds : public BooksJourney {
         HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
         until([&] { return exchange.initLoadFinished; }, "the merit exchange");
         waitMs(300);
-        tapNode(*exchange.cellAt(0), "the energy potions");
+        tapNode(*TestAccess::cellAt(exchange, 0), "the energy potions");
         ExchangeTips& board = ExchangeTips::getInstance();
         until([&] { return board.initLoadFinished; }, "the quantity board");
-        tapNode(*board.countButton(true), "plus");
+        tapNode(*TestAccess::countButton(board, true), "plus");
         tapText("兑换");
         untilSent(C::TYPE_PVP, C::PVP_AWARD_CHANGE);
         const int32_t left = merit - 2 * server().arena.goods[0].price;

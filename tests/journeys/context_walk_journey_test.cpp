@@ -220,15 +220,15 @@ TEST_F(ContextWalk, HomesEntriesComeBackAndTheStageBoardLeavesTheWorldMap) {
     tapBar(B::WorldMap, "the world map button");
     until([&] { return current() == &map && map.initLoadFinished; }, "the world map");
     frames(20);
-    until([&] { return !map.stageTiles().empty(); }, "the stage tiles");
+    until([&] { return !TestAccess::stageTiles(map).empty(); }, "the stage tiles");
     const Standing onMap = standing();
-    tapNode(*map.stageTiles().front(), "the first stage tile");
+    tapNode(*TestAccess::stageTiles(map).front(), "the first stage tile");
     until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
     walk(onMap, "stage_board_over_the_map");
     EXPECT_FALSE(TalkUI2::getInstance().initLoadFinished);
     // The rebuilt map still takes taps: its first stage opens the board again.
-    until([&] { return !map.stageTiles().empty(); }, "the stage tiles again");
-    tapNode(*map.stageTiles().front(), "the first stage tile again");
+    until([&] { return !TestAccess::stageTiles(map).empty(); }, "the stage tiles again");
+    tapNode(*TestAccess::stageTiles(map).front(), "the first stage tile again");
     until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board again");
 }
 
@@ -262,8 +262,8 @@ TEST_F(ContextWalk, ScreensFurtherInComeBackAsThemselves) {
     AchievementUI& achievements = AchievementUI::getInstance();
     until([&] { return current() == &achievements && settled(); }, "the achievements");
     frames(20);
-    ASSERT_NE(achievements.rankingsButton(), nullptr);
-    tapNode(*achievements.rankingsButton(), "the rankings button");
+    ASSERT_NE(TestAccess::rankingsButton(achievements), nullptr);
+    tapNode(*TestAccess::rankingsButton(achievements), "the rankings button");
     RankingUI& ranks = RankingUI::getInstance();
     until([&] { return current() == &ranks && settled(); }, "the rankings");
     frames(20);

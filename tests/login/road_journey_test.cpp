@@ -34,6 +34,7 @@
 #include "support/journey.h"
 #include "support/layout_checks.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     EXPECT_GT(arrowAlpha("▶"), 0.9) << "more pages follow";
     shot("road_agreement");
     // The login's burst plays at twice its sheet's scale.
-    const Ref<GFrameClip>& burst = LoginPlatformUIView::getInstance().burstClip();
+    const Ref<GFrameClip>& burst = TestAccess::burstClip(LoginPlatformUIView::getInstance());
     ASSERT_TRUE(burst && burst->config && burst->config->description.scale);
     EXPECT_DOUBLE_EQ(burst->scaleX(), *burst->config->description.scale * 2);
     // Nothing logs in before the player agrees.
@@ -112,7 +113,7 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     EXPECT_TRUE(ProtoTip::accepted());
     until([&] { return shows("确定"); }, "the bulletin");
     frames(20);
-    const Ref<display::Container>& userCenter = SelectServerUIView::getInstance().userCenterButton();
+    const Ref<display::Container>& userCenter = TestAccess::userCenterButton(SelectServerUIView::getInstance());
     EXPECT_TRUE(layout::coveredOrClear(*userCenter, AnnouncementTip::getInstance(), "the user-centre button"));
     EXPECT_TRUE(layout::coveredOrClear(*LoginPlatformUIView::getInstance().protoBtn(), AnnouncementTip::getInstance(),
                                        "the agreement button"));
@@ -127,17 +128,17 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
         return found;
     };
     SelectServerUIView& servers = SelectServerUIView::getInstance();
-    EXPECT_TRUE(drawnFrom(*servers.serverButton(), "ui/game/icons/icon4.png"));
-    EXPECT_TRUE(drawnFrom(*servers.enterButton(), "ui/game/icons/icon201.png"));
-    EXPECT_TRUE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon636.png"));
+    EXPECT_TRUE(drawnFrom(*TestAccess::serverButton(servers), "ui/game/icons/icon4.png"));
+    EXPECT_TRUE(drawnFrom(*TestAccess::enterButton(servers), "ui/game/icons/icon201.png"));
+    EXPECT_TRUE(drawnFrom(*TestAccess::userCenterButton(servers), "ui/game/icons/icon636.png"));
     tapText("晨曦 畅通");
     frames(2);
-    ASSERT_TRUE(servers.listOpen());
-    ASSERT_TRUE(servers.listBack());
-    EXPECT_EQ(pictureFileOf(*servers.listBack()), "ui/login/icon0.png");
+    ASSERT_TRUE(TestAccess::listOpen(servers));
+    ASSERT_TRUE(TestAccess::listBack(servers));
+    EXPECT_EQ(pictureFileOf(*TestAccess::listBack(servers)), "ui/login/icon0.png");
     ASSERT_FALSE(servers.serverListButton().empty());
-    const display::Rect back = servers.listBack()->boundsIn(nullptr);
-    const display::Rect picked = servers.serverButton()->boundsIn(nullptr);
+    const display::Rect back = TestAccess::listBack(servers)->boundsIn(nullptr);
+    const display::Rect picked = TestAccess::serverButton(servers)->boundsIn(nullptr);
     EXPECT_LE(back.y + back.height, picked.y) << "the list stands above the selected-server button";
     for (const auto& row : servers.serverListButton()) {
         EXPECT_TRUE(drawnFrom(*row, "ui/game/icons/icon4.png"));
@@ -151,10 +152,10 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     EXPECT_EQ(SelectServerUIView::getInstance().getServerID(), "2");
     EXPECT_GE(contrastOf("版本号:1.0.0"), 3) << "the version line stands on a light plate";
     // The kit's user-centre notice dots the user-centre button with the screen's red dot.
-    EXPECT_FALSE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon11.png"));
+    EXPECT_FALSE(drawnFrom(*TestAccess::userCenterButton(servers), "ui/game/icons/icon11.png"));
     platform::native::postKitEvent("USECENTERUPDATE_EVENT", "");
     frames(2);
-    EXPECT_TRUE(drawnFrom(*servers.userCenterButton(), "ui/game/icons/icon11.png"));
+    EXPECT_TRUE(drawnFrom(*TestAccess::userCenterButton(servers), "ui/game/icons/icon11.png"));
     shot("road_servers");
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);
@@ -171,14 +172,14 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     // The name stands on the middle of its frame, and the field keeps its full 200 x 40 for a finger.
     {
         const CreateRoleUIView& role = CreateRoleUIView::getInstance();
-        ASSERT_TRUE(role.nameField() && role.nameFrame());
-        const display::Rect frame = role.nameFrame()->boundsIn(nullptr);
-        const display::Rect ink = role.nameField()->inkBounds();
-        const double inkMiddle = role.nameField()->localToGlobal({0, ink.y + ink.height / 2}).y;
+        ASSERT_TRUE(TestAccess::nameField(role) && TestAccess::nameFrame(role));
+        const display::Rect frame = TestAccess::nameFrame(role)->boundsIn(nullptr);
+        const display::Rect ink = TestAccess::nameField(role)->inkBounds();
+        const double inkMiddle = TestAccess::nameField(role)->localToGlobal({0, ink.y + ink.height / 2}).y;
         EXPECT_NEAR(inkMiddle, frame.y + frame.height / 2, 2);
-        EXPECT_EQ(role.nameField()->fieldWidth(), 200);
-        EXPECT_EQ(role.nameField()->fieldHeight(), 40);
-        const display::Rect field = role.nameField()->boundsIn(nullptr);
+        EXPECT_EQ(TestAccess::nameField(role)->fieldWidth(), 200);
+        EXPECT_EQ(TestAccess::nameField(role)->fieldHeight(), 40);
+        const display::Rect field = TestAccess::nameField(role)->boundsIn(nullptr);
         EXPECT_TRUE(frame.y <= field.y && field.y + field.height <= frame.y + frame.height);
         // The field, the random-name strip and the enter button are drawn from the screen's own pictures.
         auto drawsFrom = [](display::Node& part, const std::string& file) {
@@ -186,7 +187,7 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
             forEachShown(part, [&](display::Node& n) { found = found || pictureFileOf(n) == file; });
             return found;
         };
-        EXPECT_TRUE(drawsFrom(*role.nameFrame(), "ui/login/icon1.png"));
+        EXPECT_TRUE(drawsFrom(*TestAccess::nameFrame(role), "ui/login/icon1.png"));
         EXPECT_TRUE(drawsFrom(*role.randomNameBtn(), "ui/game/icons/icon202.png"));
         EXPECT_TRUE(drawsFrom(*role.enterGameBtn(), "ui/game/icons/icon201.png"));
         const display::Rect random = role.randomNameBtn()->boundsIn(nullptr);
@@ -241,7 +242,7 @@ TEST_F(Road, EnteringTheGameReleasesTheServerListsPictures) {
         EXPECT_TRUE(loader.isCached(file)) << file;
     tapText("晨曦 畅通");
     frames(2);
-    ASSERT_TRUE(SelectServerUIView::getInstance().listOpen());
+    ASSERT_TRUE(TestAccess::listOpen(SelectServerUIView::getInstance()));
     tapText("烈焰 推荐");
     frames(2);
     tapText("进入游戏");
@@ -282,7 +283,7 @@ TEST_F(Road, AFullServerOffersTheChoiceAgain) {
     untilCurrent(SelectServerUIView::getInstance(), "the server selection");
     tapText("进入游戏");
     until([&] { return shows(SelectServerUIView::FULL_TEXT); }, "the full-server dialog");
-    EXPECT_TRUE(nodeShown(SelectServerUIView::getInstance().enterButton().get()));
+    EXPECT_TRUE(nodeShown(TestAccess::enterButton(SelectServerUIView::getInstance()).get()));
     frames(20);
     shot("road_full");
     // No word of the sentence stands alone on a line of its own.

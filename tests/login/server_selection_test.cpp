@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "screens/board_fixture.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -90,14 +91,14 @@ TEST_F(ServerSelection, TheRememberedServerIsSelectedByItsFirstEntry) {
 TEST_F(ServerSelection, TheListSelectsARowAndTheButtonClosesIt) {
     open();
     select.switchList();
-    ASSERT_TRUE(select.listOpen());
+    ASSERT_TRUE(TestAccess::listOpen(select));
     EXPECT_EQ(select.serverListButton().size(), 3u);
     select.switchList();
-    EXPECT_FALSE(select.listOpen());
+    EXPECT_FALSE(TestAccess::listOpen(select));
     EXPECT_EQ(select.curSelectIndex, 0);
     select.switchList();
     select.selectRow(1);
-    EXPECT_FALSE(select.listOpen());
+    EXPECT_FALSE(TestAccess::listOpen(select));
     EXPECT_EQ(select.getServerID(), "2");
 }
 
@@ -107,13 +108,13 @@ TEST_F(ServerSelection, EnteringRemembersEveryNewServerAndAFullAnswerOffersTheBu
     select.selectRow(1);
     select.enterGame();
     EXPECT_EQ(stored(), "2");
-    EXPECT_FALSE(nodeShown(select.enterButton().get()));
+    EXPECT_FALSE(nodeShown(TestAccess::enterButton(select).get()));
     EXPECT_TRUE(select.connectingShown());
     EXPECT_EQ(SocketManager::getInstance().isClosed, SocketManager::NET_CONNECTING);
 
     Ref<GBytesArray> full = reply(CommandConfig::SERVER_FULL);
     LoginHandler::getInstance().receiveMessage(*full);
-    EXPECT_TRUE(nodeShown(select.enterButton().get()));
+    EXPECT_TRUE(nodeShown(TestAccess::enterButton(select).get()));
     EXPECT_FALSE(select.connectingShown());
     EXPECT_EQ(TopUI::openTops().size(), 1u);
 
@@ -142,18 +143,18 @@ TEST_F(ServerSelection, WithoutALoginAnswerOrWithAClosedConnectionTheButtonComes
     select.enterGame();
     SocketManager& socket = SocketManager::getInstance();
     socket.sockeDispatcher.dispatchEvent(SocketManager::CONNECT);
-    EXPECT_FALSE(nodeShown(select.enterButton().get()));
+    EXPECT_FALSE(nodeShown(TestAccess::enterButton(select).get()));
     wait(SendNetLoadingUI::TIMEOUT_MS + 25);
-    EXPECT_TRUE(nodeShown(select.enterButton().get()));
+    EXPECT_TRUE(nodeShown(TestAccess::enterButton(select).get()));
     EXPECT_FALSE(select.connectingShown());
 
     select.enterGame();
     socket.sockeDispatcher.dispatchEvent(SocketManager::CONNECT);
     select.update();
-    EXPECT_FALSE(nodeShown(select.enterButton().get()));
+    EXPECT_FALSE(nodeShown(TestAccess::enterButton(select).get()));
     socket.isClosed = SocketManager::NET_CLOSED;
     select.update();
-    EXPECT_TRUE(nodeShown(select.enterButton().get()));
+    EXPECT_TRUE(nodeShown(TestAccess::enterButton(select).get()));
 }
 
 TEST_F(ServerSelection, AnEmptyAccountSendsNoLoginAndOpensTheExitPromptOnce) {

@@ -6,6 +6,7 @@
 #include "game/mail/mail_tip1.h"
 #include "home/home_journey.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class MailJourney : public HomeJourney {
   protected:
     static std::vector<std::string> shownIds() {
         std::vector<std::string> ids;
-        for (const auto& mail : MailTip::getInstance().shownMails()) ids.push_back(mail->id);
+        for (const auto& mail : TestAccess::shownMails(MailTip::getInstance())) ids.push_back(mail->id);
         return ids;
     }
     // The attachment entries the detail board shows, in order: its texts that end in a count ("x20", "药水 x3").
@@ -66,7 +67,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     EXPECT_TRUE(shows("一键领取"));
     shot("mail_list");
 
-    tapNode(MailTip::getInstance().row(0), "the first row");
+    tapNode(TestAccess::row(MailTip::getInstance(), 0), "the first row");
     const sandbox::Request& viewed = untilSent(C::TYPE_MAIL, C::CMD_MAIL_VIEW);
     EXPECT_EQ(sandbox::FieldReader(viewed.fields).text(), "m2");
     until([] { return MailTip1::getInstance().initLoadFinished; }, "the mail detail");
@@ -89,7 +90,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
 
     tapText("一键领取");
     untilSent(C::TYPE_MAIL, C::CMD_GET_ALL);
-    tapNode(MailTip::getInstance().row(0), "the unread maintenance notice");
+    tapNode(TestAccess::row(MailTip::getInstance(), 0), "the unread maintenance notice");
     untilSent(C::TYPE_MAIL, C::CMD_MAIL_VIEW);
     until([] { return MailTip1::getInstance().initLoadFinished; }, "its detail");
     EXPECT_FALSE(shows("附件")) << "everything is claimed, and this mail has no attachment panel";
@@ -121,7 +122,7 @@ TEST_F(MailJourney, AListDuringTheOpeningIsDrawnWhenItEndsAndLongTextsKeepTheBut
     tapButton(TitleUI::Button::Mail, "the mail button");
     until([] { return MailTip::getInstance().initState != BasePopBoard::NO_INIT; }, "the board starts opening");
     ASSERT_FALSE(MailTip::getInstance().initLoadFinished);
-    const size_t opened = MailTip::getInstance().shownMails().size();
+    const size_t opened = TestAccess::shownMails(MailTip::getInstance()).size();
     ASSERT_GT(opened, 1u);
     sandbox::MailState only;
     only.id = "only";
@@ -134,16 +135,16 @@ TEST_F(MailJourney, AListDuringTheOpeningIsDrawnWhenItEndsAndLongTextsKeepTheBut
     until([] { return MailTip::getInstance().initLoadFinished; }, "the mail board");
     frames(2);
     EXPECT_EQ(shownIds(), (std::vector<std::string>{"only"}));
-    EXPECT_EQ(MailTip::getInstance().row(1), nullptr) << "the rows of the old list are gone";
+    EXPECT_EQ(TestAccess::row(MailTip::getInstance(), 1), nullptr) << "the rows of the old list are gone";
     EXPECT_TRUE(shows("[08-03 09:00]唯一的邮件"));
-    tapNode(MailTip::getInstance().row(0), "the one row");
+    tapNode(TestAccess::row(MailTip::getInstance(), 0), "the one row");
     const sandbox::Request& viewed = untilSent(C::TYPE_MAIL, C::CMD_MAIL_VIEW);
     EXPECT_EQ(sandbox::FieldReader(viewed.fields).text(), "only") << "the row opens the mail it shows";
     until([] { return MailTip1::getInstance().initLoadFinished; }, "its detail");
     waitMs(300);
-    tapNode(MailTip1::getInstance().closeButton(), "the detail's close button");
+    tapNode(TestAccess::closeButton(MailTip1::getInstance()), "the detail's close button");
     until([] { return MailTip1::getInstance().initState == BasePopBoard::NO_INIT; }, "the detail closes");
-    tapNode(MailTip::getInstance().closeButton(), "the board's close button");
+    tapNode(TestAccess::closeButton(MailTip::getInstance()), "the board's close button");
     until([] { return MailTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the board closes");
 
     // The long mail: its title stops short of the row's button, and its body leaves "领取" in reach.
@@ -151,14 +152,15 @@ TEST_F(MailJourney, AListDuringTheOpeningIsDrawnWhenItEndsAndLongTextsKeepTheBut
     untilSent(C::TYPE_MAIL, C::CMD_MAILLIST);
     until([] { return MailTip::getInstance().initLoadFinished; }, "the board again");
     size_t at = 0;
-    while (MailTip::getInstance().shownMails()[at]->id != "long") ++at;
+    while (TestAccess::shownMails(MailTip::getInstance())[at]->id != "long") ++at;
     EXPECT_FALSE(shows("[08-02 10:00]长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长"));
     EXPECT_TRUE(shows("…")) << "the long title is cut";
-    for (size_t i = 0; MailTip::getInstance().row(i); ++i) {
-        EXPECT_LE(MailTip::getInstance().row(i)->width(), 580) << "nothing of row " << i << " runs past it";
+    for (size_t i = 0; TestAccess::row(MailTip::getInstance(), i); ++i) {
+        EXPECT_LE(TestAccess::row(MailTip::getInstance(), i)->width(), 580)
+            << "nothing of row " << i << " runs past it";
     }
     shot("mail_list_long");
-    tapNode(MailTip::getInstance().row(at), "the long mail");
+    tapNode(TestAccess::row(MailTip::getInstance(), at), "the long mail");
     until([] { return MailTip1::getInstance().initLoadFinished; }, "the long detail");
     EXPECT_EQ(shownEntries(), (std::vector<std::string>{"x7"}));
     shot("mail_detail_long");

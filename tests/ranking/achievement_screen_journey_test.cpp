@@ -13,6 +13,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ class AchievementScreen : public HomeJourney {
         untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TASK);
         untilSent(CC::TYPE_LIST, CC::CMD_VIW_SERVER_AIM);
         until([] { return screen().initLoadFinished; }, "the achievement screen");
-        until([] { return screen().stripX() == AppConfig::App_LEFT; }, "the strip slides in to the screen's left edge");
+        until([] { return TestAccess::stripX(screen()) == AppConfig::App_LEFT; },
+              "the strip slides in to the screen's left edge");
     }
     void switchTab(int index) {
-        tapNode(screen().tab(index), "a tab");
+        tapNode(TestAccess::tab(screen(), index), "a tab");
         frames(2);
     }
     size_t sentCount() {
@@ -40,7 +42,7 @@ class AchievementScreen : public HomeJourney {
         return server().requests().size();
     }
     void openRankings() {
-        tapNode(screen().rankingsButton(), "the rankings button");
+        tapNode(TestAccess::rankingsButton(screen()), "the rankings button");
         untilSent(CC::TYPE_LIST, CC::CMD_MAIN_NUM_RANK);
         until([] { return ranks().initLoadFinished; }, "the ranking screen");
     }
@@ -50,23 +52,23 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
     loginAs("veteran");
     openAchievements();
     EXPECT_EQ(screen().curTabIndex, AchievementUI::TYPE_PERSON);
-    ASSERT_EQ(screen().rowCount(), 3U);
-    until([] { return screen().personRows().back()->built(); }, "the rows");
+    ASSERT_EQ(TestAccess::rowCount(screen()), 3U);
+    until([] { return TestAccess::personRows(screen()).back()->built(); }, "the rows");
     // The veteran may collect one all-server award and worship another: the ball stands on the other tab.
-    EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_ALLSERVER));
-    EXPECT_FALSE(screen().ballOn(AchievementUI::TYPE_PERSON));
-    const auto& rows = screen().personRows();
-    EXPECT_NE(rows[0]->claimButton(), nullptr);
-    EXPECT_EQ(rows[0]->goButton(), nullptr);
+    EXPECT_TRUE(TestAccess::ballOn(screen(), AchievementUI::TYPE_ALLSERVER));
+    EXPECT_FALSE(TestAccess::ballOn(screen(), AchievementUI::TYPE_PERSON));
+    const auto& rows = TestAccess::personRows(screen());
+    EXPECT_NE(TestAccess::claimButton(*rows[0]), nullptr);
+    EXPECT_EQ(TestAccess::goButton(*rows[0]), nullptr);
     EXPECT_TRUE(shows("4/10"));
-    EXPECT_NE(rows[1]->goButton(), nullptr);
-    EXPECT_EQ(rows[2]->goButton(), nullptr);  // no feature to go to, but its progress shows
+    EXPECT_NE(TestAccess::goButton(*rows[1]), nullptr);
+    EXPECT_EQ(TestAccess::goButton(*rows[2]), nullptr);  // no feature to go to, but its progress shows
     // The kinds of item in the veteran's bag.
     std::set<int32_t> kinds;
     for (const sandbox::ItemState& item : server().account("veteran").player.items)
         if (item.counts > 0) kinds.insert(item.code);
     EXPECT_TRUE(shows(std::to_string(kinds.size()) + "/30"));
-    EXPECT_EQ(rows[2]->awardPictures(), 2);
+    EXPECT_EQ(TestAccess::awardPictures(*rows[2]), 2);
     shot("achievements_personal");
 
     // An unfinished row answers with the toast and claims nothing.
@@ -76,30 +78,30 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
     EXPECT_EQ(rows[2]->scaleX(), 1);
 
     const int32_t moneyBefore = bar().data.money.value_or(0);
-    tapNode(rows[0]->claimButton(), "the claim button");
+    tapNode(TestAccess::claimButton(*rows[0]), "the claim button");
     sandbox::FieldReader claim(untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TASK_AWARD).fields);
     EXPECT_EQ(claim.i32(), 301);
-    until([] { return screen().rowCount() == 2; }, "the personal page without the claimed row");
+    until([] { return TestAccess::rowCount(screen()) == 2; }, "the personal page without the claimed row");
     until([moneyBefore] { return bar().data.money.value_or(0) == moneyBefore + 10000; }, "the coins");
 
     waitMs(2500);  // the toasts fade
 
     // The all-server tab: collect, worship, and an unfinished row opens its reward's detail board.
     switchTab(AchievementUI::TYPE_ALLSERVER);
-    ASSERT_EQ(screen().rowCount(), 3U);
+    ASSERT_EQ(TestAccess::rowCount(screen()), 3U);
     EXPECT_TRUE(shows("领取奖励"));
     EXPECT_TRUE(shows("膜拜"));
     EXPECT_TRUE(shows("尚无人完成"));
     EXPECT_TRUE(shows("查看奖励"));
     shot("achievements_all_server");
-    tapNode(screen().serverRows()[0].get(), "the row to collect");
+    tapNode(TestAccess::serverRows(screen())[0].get(), "the row to collect");
     sandbox::FieldReader collect(untilSent(CC::TYPE_LIST, CC::C_GET_ALLSERVER_AWARD).fields);
     EXPECT_EQ(collect.i32(), 1);
     // The collected row moves behind the unfinished one, with the done picture.
     until([] { return screen().ServerAim.back().id == 1; }, "the collected row at the end");
     EXPECT_FALSE(shows("领取奖励"));
     ASSERT_EQ(screen().ServerAim[0].state(), AllServerAim::State::ToWorship);
-    tapNode(screen().serverRows()[0].get(), "the row to worship");
+    tapNode(TestAccess::serverRows(screen())[0].get(), "the row to worship");
     sandbox::FieldReader worship(untilSent(CC::TYPE_LIST, CC::C_GET_AllMOBAI_AWARD).fields);
     EXPECT_EQ(worship.i32(), 2);
     until(
@@ -109,10 +111,10 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
     EXPECT_FALSE(shows("膜拜"));
     shot("achievements_all_server_done");
     // A done row does nothing; the unfinished one shows its reward.
-    tapNode(screen().serverRows()[2].get(), "a done row");
+    tapNode(TestAccess::serverRows(screen())[2].get(), "a done row");
     frames(3);
     EXPECT_EQ(sent(CC::TYPE_LIST, CC::C_GET_ALLSERVER_AWARD), 1);
-    tapNode(screen().serverRows()[0].get(), "the unfinished row");
+    tapNode(TestAccess::serverRows(screen())[0].get(), "the unfinished row");
     frames(30);
     shot("achievements_reward_detail");
     until([this] { return shows("经验药水"); }, "the gift pack's contents");
@@ -121,7 +123,7 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
     frames(20);
 
     // A second opening starts on the personal tab again.
-    tapNode(screen().rankingsButton(), "the rankings button");
+    tapNode(TestAccess::rankingsButton(screen()), "the rankings button");
     until([] { return ranks().initLoadFinished; }, "the ranking screen");
     tapPicture("icon1_ranking.png");
     until([] { return screen().initLoadFinished; }, "the achievement screen again");
@@ -142,22 +144,26 @@ TEST_F(AchievementScreen, EmptyListsShowEmptyPagesAndTheBallFollowsTheTab) {
     openAchievements();
     switchTab(AchievementUI::TYPE_ALLSERVER);
     // Both counts are above 0 now: the ball marks the personal tab while the all-server one is shown.
-    EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_PERSON));
+    EXPECT_TRUE(TestAccess::ballOn(screen(), AchievementUI::TYPE_PERSON));
     // A fresh all-server list redraws the shown page: its rows act by index.
-    ASSERT_EQ(screen().rowCount(), 3U);
+    ASSERT_EQ(TestAccess::rowCount(screen()), 3U);
     // Held, so that the pool cannot hand the same row out again and hide a redraw.
-    const Ref<GBitmap> firstRow = screen().serverRows()[0];
+    const Ref<GBitmap> firstRow = TestAccess::serverRows(screen())[0];
     RankingHandler::getInstance().sendServerAim();
     untilSent(CC::TYPE_LIST, CC::CMD_VIW_SERVER_AIM);
-    until([&firstRow] { return screen().serverRows().size() == 3 && screen().serverRows()[0] != firstRow; },
-          "the page drawn from the fresh list");
+    until(
+        [&firstRow] {
+            return TestAccess::serverRows(screen()).size() == 3 && TestAccess::serverRows(screen())[0] != firstRow;
+        },
+        "the page drawn from the fresh list");
     switchTab(AchievementUI::TYPE_PERSON);
-    EXPECT_TRUE(screen().ballOn(AchievementUI::TYPE_ALLSERVER));
+    EXPECT_TRUE(TestAccess::ballOn(screen(), AchievementUI::TYPE_ALLSERVER));
     // The last personal claim leaves an empty page.
-    until([] { return !screen().personRows().empty() && screen().personRows()[0]->built(); }, "the row");
-    tapNode(screen().personRows()[0]->background(), "the finished row");
+    until([] { return !TestAccess::personRows(screen()).empty() && TestAccess::personRows(screen())[0]->built(); },
+          "the row");
+    tapNode(TestAccess::personRows(screen())[0]->background(), "the finished row");
     untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TASK_AWARD);
-    until([] { return screen().rowCount() == 0; }, "the empty personal page");
+    until([] { return TestAccess::rowCount(screen()) == 0; }, "the empty personal page");
     EXPECT_TRUE(screen().initLoadFinished);
 }
 
@@ -195,21 +201,21 @@ TEST_F(AchievementScreen, AwardsShowOnlyInListsOfOneToThreeAndAHerolessHeroAward
         list.push_back(a);
     }
     screen().setPlayerAim(list);
-    ASSERT_EQ(screen().personRows().size(), cases.size());
-    until([] { return screen().personRows().back()->built(); }, "the rows");
+    ASSERT_EQ(TestAccess::personRows(screen()).size(), cases.size());
+    until([] { return TestAccess::personRows(screen()).back()->built(); }, "the rows");
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        const PersonAchElement& row = *screen().personRows()[i];
-        EXPECT_EQ(row.awardPictures(), cases[i].pictures);
-        EXPECT_EQ(row.awardCounts(), cases[i].counts);
+        const PersonAchElement& row = *TestAccess::personRows(screen())[i];
+        EXPECT_EQ(TestAccess::awardPictures(row), cases[i].pictures);
+        EXPECT_EQ(TestAccess::awardCounts(row), cases[i].counts);
         // A finished row has a claim button and no go button whatever its code.
-        EXPECT_EQ(row.claimButton() != nullptr, i == 1);
-        EXPECT_EQ(row.goButton() != nullptr, i != 1);
+        EXPECT_EQ(TestAccess::claimButton(row) != nullptr, i == 1);
+        EXPECT_EQ(TestAccess::goButton(row) != nullptr, i != 1);
     }
     shot("achievements_award_cases");
     // Code 3 has no case for this caller: the button shows and its tap does nothing.
     const size_t before = sentCount();
-    tapNode(screen().personRows()[0]->goButton(), "a go button without a case");
+    tapNode(TestAccess::goButton(*TestAccess::personRows(screen())[0]), "a go button without a case");
     frames(5);
     EXPECT_EQ(sentCount(), before);
     EXPECT_TRUE(current(screen()));
@@ -218,12 +224,12 @@ TEST_F(AchievementScreen, AwardsShowOnlyInListsOfOneToThreeAndAHerolessHeroAward
 TEST_F(AchievementScreen, ATapThatEndsWhileTheListScrollsDoesNothing) {
     loginAs("veteran");
     openAchievements();
-    until([] { return screen().personRows()[0]->built(); }, "the rows");
-    PersonAchElement& row = *screen().personRows()[0];
+    until([] { return TestAccess::personRows(screen())[0]->built(); }, "the rows");
+    PersonAchElement& row = *TestAccess::personRows(screen())[0];
     row.touchBackground(display::TouchPhase::Began);
     EXPECT_LT(row.scaleX(), 1);
     // What a drag does to the list: it moves, and the row's end of touch finds it moving.
-    ScrollController& list = *screen().scroll();
+    ScrollController& list = *TestAccess::scroll(screen());
     const display::Rect box = list.boundsIn(Engine::getInstance().root().get());
     stage().touch(display::TouchPhase::Began, toStage(box.x + 300, box.y + 200));
     for (int i = 1; i <= 6; ++i) {
@@ -243,28 +249,28 @@ TEST_F(AchievementScreen, RankingsOpenOnProphetLevelWithHundredPlusForTheUnranke
     openAchievements();
     openRankings();
     EXPECT_EQ(ranks().curTabIndex, RankingUI::TYPE_LEVEL);
-    until([] { return ranks().rowCount() == 8; }, "the prophet-level rows");
+    until([] { return TestAccess::rowCount(ranks()) == 8; }, "the prophet-level rows");
     const int32_t level = server().account("veteran").player.level;
-    EXPECT_EQ(ranks().ownLine(), "我的排行：100+  我的先知等级: " + std::to_string(level));
+    EXPECT_EQ(TestAccess::ownLine(ranks()), "我的排行：100+  我的先知等级: " + std::to_string(level));
     EXPECT_TRUE(shows("先知等级 60"));
-    EXPECT_EQ(ranks().rowMark(0), "");  // the badge
-    EXPECT_EQ(ranks().rowMark(1), "2");
-    EXPECT_EQ(ranks().rowMark(7), "8");
+    EXPECT_EQ(TestAccess::rowMark(ranks(), 0), "");  // the badge
+    EXPECT_EQ(TestAccess::rowMark(ranks(), 1), "2");
+    EXPECT_EQ(TestAccess::rowMark(ranks(), 7), "8");
     shot("rankings_level");
 
     const int before = sent(CC::TYPE_LIST, CC::CMD_PET_RANK);
-    tapNode(ranks().tab(RankingUI::TYPE_PET), "the power tab");
+    tapNode(TestAccess::tab(ranks(), RankingUI::TYPE_PET), "the power tab");
     frames(2);
-    EXPECT_EQ(ranks().rowCount(), 8U);
-    EXPECT_EQ(ranks().ownLine(),
+    EXPECT_EQ(TestAccess::rowCount(ranks()), 8U);
+    EXPECT_EQ(TestAccess::ownLine(ranks()),
               "我的排行：11  战力 " + std::to_string(sandbox::teamPower(server(), server().account("veteran").player)))
         << "the line-up's power, as every screen shows it";
     EXPECT_TRUE(shows("幸存者 战力 90000"));
     shot("rankings_power");
-    tapNode(ranks().tab(RankingUI::TYPE_COMMON), "the stages tab");
+    tapNode(TestAccess::tab(ranks(), RankingUI::TYPE_COMMON), "the stages tab");
     frames(2);
-    EXPECT_EQ(ranks().rowCount(), 5U);
-    EXPECT_EQ(ranks().ownLine(), "我的排行：8  我的通关数: 40");
+    EXPECT_EQ(TestAccess::rowCount(ranks()), 5U);
+    EXPECT_EQ(TestAccess::ownLine(ranks()), "我的排行：8  我的通关数: 40");
     EXPECT_TRUE(shows("通关普通关卡数 120"));
     shot("rankings_stages");
     // Switching tabs asks for nothing.
@@ -283,15 +289,15 @@ TEST_F(AchievementScreen, ATabChosenBeforeItsListIsEmptyAndDrawsWhenTheListComes
     {
         // The server answers nothing while its lock is held: the stages tab is chosen before its list exists.
         std::unique_lock guard(server().lock());
-        tapNode(screen().rankingsButton(), "the rankings button");
-        until([] { return ranks().tab(RankingUI::TYPE_COMMON) != nullptr; }, "the ranking screen's build");
+        tapNode(TestAccess::rankingsButton(screen()), "the rankings button");
+        until([] { return TestAccess::tab(ranks(), RankingUI::TYPE_COMMON) != nullptr; }, "the ranking screen's build");
         // The handler: the tab is chosen in the frame its screen is built, still sliding in, before a tap reaches it.
         ranks().clickTabHandler(RankingUI::TYPE_COMMON);
-        EXPECT_EQ(ranks().rowCount(), 0U);
-        EXPECT_EQ(ranks().ownLine(), "");
+        EXPECT_EQ(TestAccess::rowCount(ranks()), 0U);
+        EXPECT_EQ(TestAccess::ownLine(ranks()), "");
     }
-    until([] { return ranks().rowCount() == 5; }, "the stages rows when their list comes");
-    EXPECT_EQ(ranks().ownLine(), "我的排行：8  我的通关数: 40");
+    until([] { return TestAccess::rowCount(ranks()) == 5; }, "the stages rows when their list comes");
+    EXPECT_EQ(TestAccess::ownLine(ranks()), "我的排行：8  我的通关数: 40");
 }
 
 }  // namespace

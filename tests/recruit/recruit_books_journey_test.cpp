@@ -13,6 +13,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST_F(RecruitBooks, TheRefreshIsPaidAndSerumThatIsShortIsRefused) {
     tapPicture("icon5_summon.png");
     ExchangeView& exchange = ExchangeView::getInstance();
     until([&] { return exchange.initLoadFinished; }, "the exchange");
-    if (!exchange.cellAt(1)) stop("no exchange cell at position 1");
-    tapNode(*exchange.cellAt(1), "the exchange cell at position 1");
+    if (!TestAccess::cellAt(exchange, 1)) stop("no exchange cell at position 1");
+    tapNode(*TestAccess::cellAt(exchange, 1), "the exchange cell at position 1");
     until([] { return ExchangeTips::getInstance().initLoadFinished; }, "the purchase board");
     tapText("兑换");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_CRYSTAL_BUY);

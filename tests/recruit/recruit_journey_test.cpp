@@ -21,6 +21,7 @@
 #include "game/recruit/supply_view.h"
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ class RecruitJourney : public ItemsJourney {
   protected:
     SupplyView& supply = SupplyView::getInstance();
     void tapCell(const ExchangeView& exchange, int32_t pos) {
-        display::Node* cell = exchange.cellAt(pos);
+        display::Node* cell = TestAccess::cellAt(exchange, pos);
         if (!cell) stop("no exchange cell at position " + std::to_string(pos));
         tapNode(*cell, "the exchange cell at position " + std::to_string(pos));
     }
     void tapOK(const ShowHeroTip& hero) {
-        if (!hero.okButton()) stop("no OK on the hero board");
-        tapNode(*hero.okButton(), "the hero board's OK");
+        if (!TestAccess::okButton(hero)) stop("no OK on the hero board");
+        tapNode(*TestAccess::okButton(hero), "the hero board's OK");
     }
     // By the top bar's recruit button, as the player opens it.
     void openRecruitment() {
@@ -89,19 +90,20 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     ShowHeroTip& hero = ShowHeroTip::getInstance();
     until([&] { return hero.guideFinOK(); }, "the hero board");
     EXPECT_FALSE(SommonTips::getInstance().initState) << "a lone hero opens only the hero board";
-    EXPECT_TRUE(hero.hasBuyAgain());
-    until([&] { return hero.heroRunning(); }, "the hero running on the board");
+    EXPECT_TRUE(TestAccess::hasBuyAgain(hero));
+    until([&] { return TestAccess::heroRunning(hero); }, "the hero running on the board");
     // The hero's stars stand over its middle.
-    ASSERT_FALSE(hero.stars().empty());
-    const display::Rect first = hero.stars().front()->boundsIn(nullptr);
-    const display::Rect last = hero.stars()[std::min<size_t>(hero.stars().size(), 5) - 1]->boundsIn(nullptr);
+    ASSERT_FALSE(TestAccess::stars(hero).empty());
+    const display::Rect first = TestAccess::stars(hero).front()->boundsIn(nullptr);
+    const display::Rect last =
+        TestAccess::stars(hero)[std::min<size_t>(TestAccess::stars(hero).size(), 5) - 1]->boundsIn(nullptr);
     EXPECT_NEAR((first.x + last.x + last.width) / 2, hero.localToGlobal({480, 0}).x, 1) << "the hero stands at 480";
-    ASSERT_TRUE(hero.figure());
-    const display::Rect figure = hero.figure()->boundsIn(nullptr);
+    ASSERT_TRUE(TestAccess::figure(hero));
+    const display::Rect figure = TestAccess::figure(hero)->boundsIn(nullptr);
     EXPECT_LE(first.y + first.height, figure.y) << "the stars stand above the head";
     EXPECT_LE(figure.y - (first.y + first.height), 40) << "and close to it";
     shot("recruit_hero");
-    tapNode(*hero.okButton(), "the hero board's OK button");
+    tapNode(*TestAccess::okButton(hero), "the hero board's OK button");
     EXPECT_FALSE(hero.initState);
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     frames(3);
@@ -120,16 +122,16 @@ TEST_F(RecruitJourney, ATenSummonPausesOnEachHero) {
     until([&] { return hero.guideFinOK(); }, "the first hero");
     EXPECT_EQ(results.revealIndex, 2);
     EXPECT_FALSE(results.running);
-    EXPECT_FALSE(hero.hasBuyAgain()) << "a hero inside a ten-summon";
+    EXPECT_FALSE(TestAccess::hasBuyAgain(hero)) << "a hero inside a ten-summon";
     waitMs(500);
     EXPECT_EQ(results.revealIndex, 2) << "frozen while the hero is up";
     tapOK(hero);
     until([&] { return hero.guideFinOK(); }, "the second hero");
     EXPECT_EQ(results.revealIndex, 6);
-    EXPECT_FALSE(results.buttonsTouchable());
+    EXPECT_FALSE(TestAccess::buttonsTouchable(results));
     tapOK(hero);
-    until([&] { return results.countsShown(); }, "the end of the reveal");
-    EXPECT_TRUE(results.buttonsTouchable());
+    until([&] { return TestAccess::countsShown(results); }, "the end of the reveal");
+    EXPECT_TRUE(TestAccess::buttonsTouchable(results));
     waitMs(400);  // the last icon's shrink and bounce end after the counts show
     shot("recruit_ten");
 }
@@ -141,7 +143,7 @@ TEST_F(RecruitJourney, TheExchangeSellsAHeroCardAndRefreshes) {
     tapPicture("icon5_summon.png");
     ExchangeView& exchange = ExchangeView::getInstance();
     until([&] { return exchange.initLoadFinished; }, "the exchange");
-    EXPECT_EQ(exchange.cellPositions(), (std::vector<int32_t>{1, 2, 3, 4, 5})) << "position 6 holds nothing";
+    EXPECT_EQ(TestAccess::cellPositions(exchange), (std::vector<int32_t>{1, 2, 3, 4, 5})) << "position 6 holds nothing";
     EXPECT_TRUE(shows("拥有血清:400"));
     tapCell(exchange, 1);
     ExchangeTips& board = ExchangeTips::getInstance();
@@ -180,15 +182,15 @@ TEST_F(RecruitJourney, TheArenaMeritExchangeBuysTheChosenCount) {
     merit.isGoToExchange = true;
     HighLadderHandler::getInstance().sendOpenLadder();
     until([&] { return merit.initLoadFinished; }, "the merit exchange");
-    tapNode(*merit.cellAt(0), "the first good");
+    tapNode(*TestAccess::cellAt(merit, 0), "the first good");
     ExchangeTips& board = ExchangeTips::getInstance();
     until([&] { return board.initLoadFinished; }, "the purchase board");
     EXPECT_TRUE(board.meritKind);
     EXPECT_TRUE(shows("战功50"));
     EXPECT_TRUE(shows("每日可兑换5/5个"));
-    for (int i = 0; i < 7; ++i) tapNode(*board.countButton(true), "plus");
+    for (int i = 0; i < 7; ++i) tapNode(*TestAccess::countButton(board, true), "plus");
     EXPECT_EQ(board.num, 5) << "no more than the daily limit leaves";
-    tapNode(*board.countButton(false), "minus");
+    tapNode(*TestAccess::countButton(board, false), "minus");
     shot("recruit_merit_board");
     tapText("兑换");
     const sandbox::Request& buy = untilSent(CommandConfig::TYPE_PVP, CommandConfig::PVP_AWARD_CHANGE);

@@ -188,7 +188,7 @@ TEST_F(Shop, ALimitedGoodIsBoughtWithTheHeldPlusUntilNoneIsLeft) {
     EXPECT_TRUE(shows("今日可购买5/5个"));
     EXPECT_EQ(board.maxNum, 5);
     // A held plus: one step at once, nothing for 500 ms, then one a frame up to the maximum.
-    const display::Point plus = press(*board.plusButton());
+    const display::Point plus = press(*TestAccess::plusButton(board));
     EXPECT_EQ(board.count(), 2);
     waitMs(400);
     EXPECT_EQ(board.count(), 2);
@@ -311,7 +311,7 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     EXPECT_TRUE(shows("950"));
     EXPECT_TRUE(shows("爆头"));
     EXPECT_TRUE(shows("普通攻击有15%几率眩晕目标2秒。"));
-    EXPECT_EQ(RewardTip::getInstance().skillPanels(), 1) << "the empty first slot shows no panel";
+    EXPECT_EQ(TestAccess::skillPanels(RewardTip::getInstance()), 1) << "the empty first slot shows no panel";
     shot("shop_hero_preview");
     waitMs(300);
     RewardTip::getInstance().hide();
@@ -535,7 +535,7 @@ TEST_F(Shop, BuyingWithoutDiamondsLeadsToARechargeThatTheServerCredits) {
     untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_VIEW_VIP);
     until([] { return VipView::getInstance().initLoadFinished; }, "the VIP screen");
     EXPECT_EQ(VipView::getInstance().preView, &view);
-    tapOn(VipView::getInstance().backButton(), "the back button");
+    tapOn(TestAccess::backButton(VipView::getInstance()), "the back button");
     until([&] { return view.initLoadFinished; }, "the recharge screen again");
     EXPECT_EQ(sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_CHARGE), lists);
 
@@ -581,23 +581,23 @@ TEST_F(Shop, VipLevelsAreBrowsedAndAGiftIsClaimedOnce) {
     EXPECT_TRUE(shows("每日扫荡次数+2"));
     EXPECT_TRUE(vip.lingquBtn->visible());
     shot("vip");
-    tapOn(vip.rightArrow(), "the right arrow");
+    tapOn(TestAccess::rightArrow(vip), "the right arrow");
     EXPECT_TRUE(shows("VIP3特权"));
     EXPECT_FALSE(vip.lingquBtn->visible()) << "a level above the player's";
     EXPECT_TRUE(vip.lingquGrey->visible());
-    tapOn(vip.leftArrow(), "the left arrow");
+    tapOn(TestAccess::leftArrow(vip), "the left arrow");
     tapText("领取");
     const sandbox::Request& claim = untilSent(CommandConfig::TYPE_ACTION, CommandConfig::CMD_ACTION_GET_VIP_AWARD);
     EXPECT_EQ(ints(claim), (std::vector<int32_t>{3}));
     until([&] { return vip.lingedInfo->visible(); }, "the claim reply");
     EXPECT_TRUE(shows("已领取"));
     EXPECT_TRUE(TitleUI::getInstance().data.vipBagRed.value_or(false)) << "levels 0 and 1 still wait";
-    tapOn(vip.rightArrow(), "the right arrow");
-    tapOn(vip.leftArrow(), "the left arrow");
+    tapOn(TestAccess::rightArrow(vip), "the right arrow");
+    tapOn(TestAccess::leftArrow(vip), "the left arrow");
     EXPECT_TRUE(vip.lingedInfo->visible()) << "still claimed after browsing";
     // Claiming the gifts of levels 1 and 0 as well takes the dot away.
     for (int32_t level : {1, 0}) {
-        tapOn(vip.leftArrow(), "the left arrow");
+        tapOn(TestAccess::leftArrow(vip), "the left arrow");
         ASSERT_EQ(vip.counts, level);
         EXPECT_FALSE(vip.lingedInfo->visible());
         tapText("领取");
@@ -606,10 +606,10 @@ TEST_F(Shop, VipLevelsAreBrowsedAndAGiftIsClaimedOnce) {
     }
     EXPECT_FALSE(TitleUI::getInstance().data.vipBagRed.value_or(true)) << "no reached gift waits";
     // From entry 0 the left arrow shows the last level.
-    tapOn(vip.leftArrow(), "the left arrow");
+    tapOn(TestAccess::leftArrow(vip), "the left arrow");
     EXPECT_EQ(vip.counts, 5);
     // The close button leads home.
-    tapOn(vip.closeButton(), "the close button");
+    tapOn(TestAccess::closeButton(vip), "the close button");
     until([] { return HomeView::getInstance().initLoadFinished; }, "home");
 }
 

@@ -10,17 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "framework/config/app_config.h"
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_select_button.h"
+#include "framework/widgets/g_tab_button.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_rank_ui_view.h"
+#include "game/arena/hight_ladder_ui_view.h"
 #include "game/camp_war/country_buy_tip.h"
 #include "game/camp_war/country_map.h"
 #include "game/camp_war/one_country_pk.h"
+#include "game/campaign/chapter_point.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/campaign/map_point.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/campaign/up_level_ui.h"
 #include "game/campaign/wipe_out.h"
+#include "game/chat/chat_view.h"
 #include "game/events/action_ui.h"
 #include "game/events/activities_ui_view.h"
 #include "game/events/all_fund.h"
@@ -28,22 +36,61 @@
 #include "game/events/cumulative_recharge.h"
 #include "game/events/double_bonus.h"
 #include "game/events/everyday_recharge.h"
+#include "game/events/get_award.h"
 #include "game/events/qian_dao_tip.h"
 #include "game/events/splendid_activities_tip.h"
 #include "game/explore/explore_boss_view.h"
 #include "game/explore/explore_default_view.h"
 #include "game/explore/explore_pet_tip.h"
 #include "game/explore/explore_reward_tips.h"
+#include "game/fight/engine/role.h"
+#include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
+#include "game/friends/find_friend_ui_view.h"
 #include "game/friends/friend_ui_view.h"
+#include "game/friends/player_info_tip.h"
 #include "game/friends/player_info_ui_view.h"
+#include "game/friends/player_jin_tip.h"
+#include "game/heroes/hero_side_panel.h"
+#include "game/heroes/hero_star_up_tip.h"
+#include "game/heroes/hero_ui_view.h"
+#include "game/heroes/hero_value_tip.h"
+#include "game/heroes/partner_ui_view.h"
+#include "game/heroes/team_ui_view.h"
+#include "game/home/buy_ap_tips.h"
+#include "game/home/fankui_view.h"
 #include "game/home/home_view.h"
+#include "game/home/ling_qu_li_pin_ma.h"
+#include "game/home/options_tips.h"
+#include "game/items/exp_tip.h"
+#include "game/items/reward_tip.h"
 #include "game/items/sacrifice_ui_view.h"
+#include "game/items/synthesis_ui_view.h"
+#include "game/login/create_role_ui_view.h"
+#include "game/login/login_platform_ui_view.h"
 #include "game/login/pre_to_net_manager.h"
+#include "game/login/select_server_ui_view.h"
+#include "game/mail/mail_tip.h"
+#include "game/mail/mail_tip1.h"
+#include "game/ranking/achievement_ui.h"
+#include "game/ranking/person_ach_element.h"
+#include "game/ranking/ranking_ui.h"
+#include "game/recruit/exchange_tips.h"
+#include "game/recruit/exchange_view.h"
+#include "game/recruit/show_hero_tip.h"
+#include "game/recruit/sommon_tips.h"
+#include "game/shop/buy_tip.h"
 #include "game/shop/recharge_view.h"
+#include "game/shop/vip_view.h"
 #include "game/shop/web_shop_ui_view.h"
+#include "game/tasks/new_task.h"
+#include "game/tasks/task_tips.h"
 #include "game/tower/clear_up_view.h"
+#include "game/tutorial/guide.h"
+#include "game/tutorial/guide_player.h"
+#include "game/world_boss/check_boss_reward_tip.h"
+#include "game/world_boss/world_boss_rank.h"
 #include "game/world_boss/world_boss_view.h"
 
 struct TestAccess {
@@ -480,4 +527,332 @@ struct TestAccess {
     static display::Node* searchButton(const FriendUIView& v) { return v.searchBtn_.get(); }
     static display::Node* changeButton(const FriendUIView& v) { return v.changeBtn_.get(); }
     static ScrollController* list(const FriendUIView& v) { return v.list_.get(); }
+
+    // ChatView
+    static display::TextField* input(const ChatView& v) { return v.input_.get(); }
+    // The field's background, whose middle lies in the field's window.
+    static display::Node* inputBackground(const ChatView& v) { return v.inputBG_.get(); }
+    static display::Node* sendButton(const ChatView& v) { return v.sendBtn_.get(); }
+    static display::Node* greyButton(const ChatView& v) { return v.greyBtn_.get(); }
+    static display::Node* closeButton(const ChatView& v) { return v.closeBtn_.get(); }
+    static display::Node* panel(const ChatView& v) { return v.panel_.get(); }
+    static display::Node* avatar(const ChatView& v, size_t row) {
+        return row < v.avatars_.size() ? v.avatars_[row].get() : nullptr;
+    }
+    static display::Node* tabButton(const ChatView& v, int tab) {
+        return tab == ChatView::TYPE_WORLD ? v.worldTab_.get() : v.privateTab_.get();
+    }
+    static const std::vector<std::string>& headers(const ChatView& v) { return v.headers_; }
+    // The drawn header and message of a row.
+    static std::pair<display::Node*, display::Node*> rowTexts(const ChatView& v, size_t row) {
+        if (row >= v.rowTexts_.size()) return {nullptr, nullptr};
+        return {v.rowTexts_[row].first.get(), v.rowTexts_[row].second.get()};
+    }
+    static std::string counterText(const ChatView& v) { return v.counter_ ? v.counter_->text() : ""; }
+    static bool showsDiamond(const ChatView& v) { return v.diamond_ != nullptr; }
+    static std::string targetLabel(const ChatView& v) { return v.target_ ? v.target_->text() : ""; }
+    static double inputWindowWidth(const ChatView& v) { return v.inputWindowW_; }
+    static ScrollController* list(const ChatView& v) { return v.list_.get(); }
+
+    // AchievementUI
+    static size_t rowCount(const AchievementUI& v) { return v.rowCount_; }
+    // Whether the red ball stands beside that tab.
+    static bool ballOn(const AchievementUI& v, int tab) {
+        if (!v.ball_ || !v.ball_->visible() || !v.tabs_) return false;
+        const display::Node* t = v.tab(tab);
+        const double top = v.tabs_->y() + (t ? t->y() : 0);
+        return t && v.ball_->y() >= top && v.ball_->y() < top + t->height();
+    }
+    static const std::vector<Ref<PersonAchElement>>& personRows(const AchievementUI& v) { return v.personRows_; }
+    static const std::vector<Ref<GBitmap>>& serverRows(const AchievementUI& v) { return v.serverRows_; }
+    static display::Node* rankingsButton(const AchievementUI& v) { return v.rankBtn_.get(); }
+    static display::Node* tab(const AchievementUI& v, int index) { return v.tab(index); }
+    static ScrollController* scroll(const AchievementUI& v) { return v.scroll_.get(); }
+    static double stripX(const AchievementUI& v) {
+        return v.strip_ ? v.strip_->x() : AppConfig::App_LEFT - AchievementUI::STRIP_W;
+    }
+
+    // RankingUI
+    static std::string ownLine(const RankingUI& v) { return v.ownLine_; }
+    static size_t rowCount(const RankingUI& v) { return v.rowCount_; }
+    // The digits drawn beside a row (empty for the first row, which has the badge).
+    static std::string rowMark(const RankingUI& v, size_t row) {
+        return row < v.marks_.size() ? v.marks_[row] : std::string();
+    }
+    static display::Node* tab(const RankingUI& v, int index) {
+        if (!v.tabs_ || index < 0 || static_cast<size_t>(index) >= v.tabs_->states.size()) return nullptr;
+        return v.tabs_->states[static_cast<size_t>(index)].get();
+    }
+
+    // NewTask
+    static int shownDay(const NewTask& v) { return v.day_; }
+    static int selectedType(const NewTask& v) { return v.type_; }
+    static size_t rowCount(const NewTask& v) { return v.rows_; }
+
+    // TaskTips
+    static size_t rowCount(const TaskTips& v) { return v.rows_; }
+
+    // FightPlayerElement: what the step drew last.
+    static double coverHeight(const FightPlayerElement& v) { return v.coverH_; }
+    static int shownSeconds(const FightPlayerElement& v) { return v.seconds_; }
+    static double lifeBarWidth(const FightPlayerElement& v) { return v.bar_ ? v.bar_->width() : 0; }
+    static bool isGrey(const FightPlayerElement& v) { return v.grey_; }
+    static bool silencedShown(const FightPlayerElement& v) { return v.silenced_; }
+
+    // playerJinTip: the blacklist.
+    static const std::vector<Ref<display::Container>>& rows(const playerJinTip& v) { return v.rows_; }
+    static bool removeShown(const playerJinTip& v) { return v.removeBtn_ && v.removeBtn_->visible(); }
+    static display::Node* removeButton(const playerJinTip& v) { return v.removeBtn_.get(); }
+    static display::Node* closeButton(const playerJinTip& v) { return v.closeBtn_.get(); }
+
+    // playerInfoTip: the write board.
+    static display::TextField* field(const playerInfoTip& v) { return v.field_.get(); }
+    static display::Node* sendButton(const playerInfoTip& v) { return v.sendBtn_.get(); }
+    static display::Node* closeButton(const playerInfoTip& v) { return v.closeBtn_.get(); }
+
+    // FindFriendUIView
+    static const std::vector<Ref<GBitmap>>& addButtons(const FindFriendUIView& v) { return v.addButtons_; }
+    static display::Node* searchButton(const FindFriendUIView& v) { return v.searchBtn_.get(); }
+    static display::Node* closeButton(const FindFriendUIView& v) { return v.closeBtn_.get(); }
+    static display::Container* backButton(const FindFriendUIView& v) { return v.backBtn_.get(); }
+
+    // MailTip
+    // The records in display order: unread first, each group in the server's order.
+    static const std::vector<Ref<MailRecord>>& shownMails(const MailTip& v) { return v.shown_; }
+    static display::Node* closeButton(const MailTip& v) { return v.closeBtn_.get(); }
+    static display::Node* row(const MailTip& v, size_t index) {
+        return index < v.rows_.size() ? v.rows_[index].get() : nullptr;
+    }
+
+    // MailTip1
+    static display::Node* closeButton(const MailTip1& v) { return v.closeBtn_.get(); }
+
+    // VipView
+    static const Ref<GBitmap>& leftArrow(const VipView& v) { return v.leftArrow_; }
+    static const Ref<GBitmap>& rightArrow(const VipView& v) { return v.rightArrow_; }
+    static const Ref<GBitmap>& closeButton(const VipView& v) { return v.closeBtn_; }
+    static const Ref<GBitmap>& backButton(const VipView& v) { return v.backBtn_; }
+
+    // LingQuLiPinMa
+    static display::TextField* field(const LingQuLiPinMa& v) { return v.inputTxt.get(); }
+
+    // HightLadderExchangeUIView
+    static const Ref<GTextField>& meritLine(const HightLadderExchangeUIView& v) { return v.meritLine_; }
+    static const Ref<display::Container>& meritWell(const HightLadderExchangeUIView& v) { return v.meritWell_; }
+    static size_t cellCount(const HightLadderExchangeUIView& v) { return v.cells_.size(); }
+    static const Ref<GBitmap>& cellAt(const HightLadderExchangeUIView& v, size_t index) { return v.cells_.at(index); }
+    static const Ref<GBitmap>& backButton(const HightLadderExchangeUIView& v) { return v.backBtn_; }
+
+    // HightLadderUIView
+    static const Ref<GTextField>& cdLine(const HightLadderUIView& v) { return v.cdText_; }
+    static const Ref<GSimpleButton>& resetButton(const HightLadderUIView& v) { return v.resetBtn_; }
+    static const Ref<GSimpleButton>& recordButton(const HightLadderUIView& v) { return v.recordBtn_; }
+
+    // CountryMap
+    static const Ref<GSimpleButton>& goButton(const CountryMap& v) { return v.goBtn_; }
+
+    // ChapterPoint
+    static bool hasRewardBadge(const ChapterPoint& v) { return v.rewardBadge_ != nullptr; }
+
+    // MapPoint
+    static int32_t starCount(const MapPoint& v) { return static_cast<int32_t>(v.stars_.size()); }
+
+    // FightWorldMapView
+    // The chapter index shown, -1 before a build.
+    static int32_t shownChapter(const FightWorldMapView& v) { return v.shownIndex_; }
+    static const std::vector<Ref<MapPoint>>& stageTiles(const FightWorldMapView& v) { return v.mapPoints; }
+    static const std::vector<Ref<ChapterPoint>>& chapterTiles(const FightWorldMapView& v) { return v.chapterPoints; }
+
+    // GetAward
+    static const Ref<GBitmap>& awardPicture(const GetAward& v) { return v.award_; }
+
+    // HeroUIView
+    // The six gear slots, in slot order; empty until built.
+    static const Ref<display::Container>& gearSlots(const HeroUIView& v) { return v.gearLayer_; }
+    // The hero's own icon beside the star-up materials (none once the stars are full), and the model's tap area.
+    static const Ref<display::Container>& evolveIcon(const HeroUIView& v) { return v.evolveIcon_; }
+    static const Ref<display::Container>& modelArea(const HeroUIView& v) { return v.modelArea_; }
+
+    // HeroValueTip
+    // How far the rows stand scrolled: 0 at the top, 84 points up at the bottom.
+    static double contentY(const HeroValueTip& v) { return v.content_ ? v.content_->y() : 0; }
+    // The arrow under the rows that scrolls the last ones in; null until the panel has slid in.
+    static const Ref<display::Container>& downArrow(const HeroValueTip& v) { return v.arrow_; }
+
+    // PartnerUIView
+    static display::Node* tapOf(const std::array<Ref<display::Node>, 4>& taps, int k) {
+        return k >= 0 && k < 4 ? taps[static_cast<size_t>(k)].get() : nullptr;
+    }
+    // What a tap on slot k reaches: the partner's portrait or the empty frame, and the partner's skill; null for a
+    // locked slot or before the slots are built.
+    static display::Node* slotTap(const PartnerUIView& v, int k) { return tapOf(v.slotTaps_, k); }
+    static display::Node* skillTap(const PartnerUIView& v, int k) { return tapOf(v.skillTaps_, k); }
+
+    // TeamUIView
+    static bool awaitingReply(const TeamUIView& v) { return v.awaitingReply_; }
+
+    // BuyAPTips
+    static display::Container* buyButton(const BuyAPTips& v) { return v.buyBtn.get(); }
+
+    // FankuiView
+    static bool isChosen(const FankuiView& v, int cell) { return v.chosen[static_cast<size_t>(cell)]; }
+
+    // OptionsTips
+    static bool userDotShown(const OptionsTips& v) { return v.userDot && v.userDot->visible(); }
+
+    // ExpTip
+    // The row of a hero, for a tap; null past the last.
+    static display::Node* rowNode(const ExpTip& v, size_t row) {
+        return row < v.rows_.size() ? v.rows_[row].root.get() : nullptr;
+    }
+    static GProgressBar* rowBar(const ExpTip& v, size_t row) {
+        return row < v.rows_.size() ? v.rows_[row].bar.get() : nullptr;
+    }
+    static display::Node* rowTrough(const ExpTip& v, size_t row) {
+        return row < v.rows_.size() ? v.rows_[row].trough.get() : nullptr;
+    }
+
+    // RewardTip
+    static int skillPanels(const RewardTip& v) { return v.skillPanels_; }
+
+    // SacrificeUIView
+    // The icon of the first target in the list, for a tap; null before the list is built.
+    static display::Node* firstTargetIcon(const SacrificeUIView& v) {
+        return v.grid_ && v.grid_->numChildren() > 0 ? v.grid_->childAt(0) : nullptr;
+    }
+
+    // SynthesisUIView
+    static bool effectPlaying(const SynthesisUIView& v) { return v.effect_ != nullptr; }
+    static const Ref<GFrameClip>& effectClip(const SynthesisUIView& v) { return v.effect_; }
+
+    // CreateRoleUIView
+    static display::TextField* nameField(const CreateRoleUIView& v) { return v.inputText_.get(); }
+    static display::Container* nameFrame(const CreateRoleUIView& v) { return v.selectIconSp_.get(); }
+
+    // LoginPlatformUIView
+    static const Ref<class GFrameClip>& burstClip(const LoginPlatformUIView& v) { return v.eff0_; }
+
+    // SelectServerUIView
+    static const Ref<display::Container>& userCenterButton(const SelectServerUIView& v) { return v.userCenterBtn_; }
+    static bool listOpen(const SelectServerUIView& v) { return v.list_ != nullptr; }
+    static const Ref<display::Node>& listBack(const SelectServerUIView& v) { return v.listBackImg_; }
+    static const Ref<display::Container>& serverButton(const SelectServerUIView& v) { return v.serverBtn_; }
+    static const Ref<display::Container>& enterButton(const SelectServerUIView& v) { return v.enterBtn_; }
+
+    // PersonAchElement
+    static display::Node* claimButton(const PersonAchElement& v) { return v.claimBtn_.get(); }
+    static display::Node* goButton(const PersonAchElement& v) { return v.goBtn_.get(); }
+    // How many award pictures and counts stand after the label.
+    static int awardPictures(const PersonAchElement& v) { return v.awardPictures_; }
+    static int awardCounts(const PersonAchElement& v) { return v.awardCounts_; }
+
+    // ExchangeTips
+    // The count's buttons, for a tap; null where the board shows no count.
+    static display::Node* countButton(const ExchangeTips& v, bool add) {
+        return (add ? v.plusBtn_ : v.minusBtn_).get();
+    }
+
+    // ShowHeroTip
+    static bool hasBuyAgain(const ShowHeroTip& v) { return v.againBtn_ != nullptr; }
+    static const Ref<GBitmapSimpleButton>& okButton(const ShowHeroTip& v) { return v.okBtn_; }
+
+    // SommonTips
+    static bool countsShown(const SommonTips& v) { return v.countsShown_; }
+
+    // BuyTip
+    static const Ref<GSimpleButton>& plusButton(const BuyTip& v) { return v.plusBtn_; }
+    static const Ref<GSimpleButton>& minusButton(const BuyTip& v) { return v.minusBtn_; }
+
+    // Guide
+    static const Ref<GSprite>& tutorialLayer(const Guide& v) { return v.layer_; }
+    static bool rootListening(const Guide& v) { return v.rootListener_ != 0; }
+
+    // GuidePlayer
+    static bool bubbleShown(const GuidePlayer& v) { return v.state == GuidePlayer::SHOWN && v.text_ != nullptr; }
+    static bool markerShown(const GuidePlayer& v) { return v.state == GuidePlayer::SHOWN && v.floating_; }
+
+    // CheckBossRewardTip
+    // The codes of the items shown, last hit first, then band by band: what a tap opens.
+    static const std::vector<int32_t>& shownCodes(const CheckBossRewardTip& v) { return v.codes_; }
+    static const std::vector<Ref<GBitmap>>& itemIcons(const CheckBossRewardTip& v) { return v.itemIcons_; }
+
+    // WorldBossRank
+    static bool firstPlaceShown(const WorldBossRank& v) { return v.firstPlace_ != nullptr; }
+
+    // ShowHeroTip
+    static const std::vector<Ref<GBitmap>>& stars(const ShowHeroTip& v) { return v.stars_; }
+    static display::Node* figure(const ShowHeroTip& v) { return v.figure_.get(); }
+    // The hero stands on the board in its running action.
+    static bool heroRunning(const ShowHeroTip& v) {
+        return v.figure_ && v.runStarted_ && v.figure_->getAction() == Role::RUN;
+    }
+
+    // SommonTips
+    static bool buttonsTouchable(const SommonTips& v) { return v.okBtn_ && v.okBtn_->touchable(); }
+
+    // ExchangeView
+    static display::Node* cellAt(const ExchangeView& v, int32_t pos) {
+        for (const ExchangeView::Cell& c : v.cells_) {
+            if (c.pos == pos) return c.root.get();
+        }
+        return nullptr;
+    }
+    static std::vector<int32_t> cellPositions(const ExchangeView& v) {
+        std::vector<int32_t> positions;
+        for (const ExchangeView::Cell& cell : v.cells_) positions.push_back(cell.pos);
+        return positions;
+    }
+
+    // TeamUIView
+    // The tappable cell of halo slot i; null before the slots are built.
+    static display::Node* haloSlot(const TeamUIView& v, int i) {
+        const auto& layer = v.haloLayers_[0];
+        return layer && i >= 0 && i < layer->numChildren() ? layer->childAt(i) : nullptr;
+    }
+
+    // ExploreRewardTips
+    static bool redTipOf(const ExploreRewardTips& v, int32_t jungleID) {
+        switch (jungleID - 1) {
+            case 0:
+                return v.isRedTip;
+            case 1:
+                return v.isRedTip1;
+            default:
+                return v.isRedTip2;
+        }
+    }
+
+    // HeroSidePanel
+    // The button of a list row, in the order the rows were built; null past the last.
+    static display::Node* listButton(const HeroSidePanel& v, size_t row) {
+        return row < v.listButtons_.size() ? v.listButtons_[row].get() : nullptr;
+    }
+
+    // HeroStarUPTip
+    // Every star of both rows lies inside the board's inner frame, none over its neighbour.
+    static bool starsInside(const HeroStarUPTip& v) {
+        if (!v.inner_ || v.starRows_.empty()) return false;
+        const display::Rect frame = v.inner_->boundsIn(&v);
+        for (size_t i = 0; i < v.starRows_.size(); ++i) {
+            const display::Rect star = v.starRows_[i]->boundsIn(&v);
+            if (star.x < frame.x || star.right() > frame.right()) return false;
+            // Neighbours in a row stand apart; a row's last star and the next row's first are far apart anyway.
+            const auto& before = v.starRows_[i > 0 ? i - 1 : 0];
+            if (i > 0 && before->boundsIn(&v).right() > star.x && before->y() == star.y) return false;
+        }
+        return true;
+    }
+
+    // OptionsTips
+    // What the check box of a row shows; it follows the switch only at the opening and at the row's taps.
+    static bool checkShown(const OptionsTips& v, int row) {
+        if (row < 0 || row > 2) return false;
+        const Ref<GSelectButton>& box = v.selectBtn[static_cast<size_t>(row)];
+        return box && box->getCurSelected();
+    }
+
+    // ExpTip
+    static std::string gainText(const ExpTip& v, size_t row) {
+        return row < v.rows_.size() ? v.rows_[row].gain->text() : "";
+    }
 };

@@ -11,6 +11,7 @@
 #include "home/home_journey.h"
 #include "sandbox/task_state.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(TaskBoards, DailyTasksShowFinishedFirstAndAClaimRedrawsTheList) {
     login.mark = "0/1";
     openDaily();
     EXPECT_TRUE(shows("任务"));
-    ASSERT_EQ(daily().rowCount(), 3U);
+    ASSERT_EQ(TestAccess::rowCount(daily()), 3U);
     // The finished task stands first although the server sent it second.
     EXPECT_EQ(TaskTips::shownOrder(daily().data).front().ID, 102);
     EXPECT_TRUE(shows("0/1"));
@@ -71,7 +72,7 @@ TEST_F(TaskBoards, DailyTasksShowFinishedFirstAndAClaimRedrawsTheList) {
     tapPicture("icon609_task.png");
     sandbox::FieldReader claim(untilSent(CC::TYPE_ACHIEVE, CC::C_GET_EVERY_TASK_AWARD).fields);
     EXPECT_EQ(claim.i32(), 102);
-    until([] { return daily().rowCount() == 2; }, "the list without the claimed task");
+    until([] { return TestAccess::rowCount(daily()) == 2; }, "the list without the claimed task");
     EXPECT_EQ(bar().data.money.value_or(0), moneyBefore + 5000);
     // The rewards show one toast a second.
     until([this] { return shows("获得 金币X5000"); }, "the first reward toast");
@@ -85,7 +86,7 @@ TEST_F(TaskBoards, AnEmptyListStillOpensTheBoard) {
     sandbox::taskState(server(), "veteran").daily.clear();
     openDaily();
     EXPECT_TRUE(shows("任务"));
-    EXPECT_EQ(daily().rowCount(), 0U);
+    EXPECT_EQ(TestAccess::rowCount(daily()), 0U);
     // This board closes by its own button only.
     tapOutsideBoards();
     frames(10);
@@ -108,9 +109,9 @@ TEST_F(TaskBoards, TheSevenDayBoardSwitchesTypeAndDayAndAClaimGivesTheStamp) {
     loginAs("veteran");
     openPlan();
     EXPECT_TRUE(shows("开服特训"));
-    EXPECT_EQ(plan().shownDay(), 0);
-    EXPECT_EQ(plan().selectedType(), 0);
-    ASSERT_EQ(plan().rowCount(), 2U);
+    EXPECT_EQ(TestAccess::shownDay(plan()), 0);
+    EXPECT_EQ(TestAccess::selectedType(plan()), 0);
+    ASSERT_EQ(TestAccess::rowCount(plan()), 2U);
     EXPECT_TRUE(dotOn("主线成长"));
     EXPECT_FALSE(dotOn("勇敢挑战"));
     EXPECT_TRUE(dotOn("第一天"));
@@ -121,8 +122,8 @@ TEST_F(TaskBoards, TheSevenDayBoardSwitchesTypeAndDayAndAClaimGivesTheStamp) {
     // A type switch sends nothing and keeps the day.
     const int asked = sent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK);
     tapText("勇敢挑战");
-    EXPECT_EQ(plan().selectedType(), 1);
-    EXPECT_EQ(plan().rowCount(), 1U);
+    EXPECT_EQ(TestAccess::selectedType(plan()), 1);
+    EXPECT_EQ(TestAccess::rowCount(plan()), 1U);
     EXPECT_TRUE(shows("竞技场挑战3次"));
     EXPECT_EQ(sent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK), asked);
     // The day already shown sends nothing; another day keeps the type.
@@ -131,11 +132,12 @@ TEST_F(TaskBoards, TheSevenDayBoardSwitchesTypeAndDayAndAClaimGivesTheStamp) {
     tapText("第二天");
     sandbox::FieldReader day(untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK).fields);
     EXPECT_EQ(day.i32(), 2);
-    until([] { return plan().shownDay() == 1 && plan().rowCount() == 0; }, "day two's challenges (none)");
+    until([] { return TestAccess::shownDay(plan()) == 1 && TestAccess::rowCount(plan()) == 0; },
+          "day two's challenges (none)");
     tapText("第一天");
     untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_TIMELIMIT_TASK);
     tapText("主线成长");
-    until([] { return plan().rowCount() == 2; }, "day one's main line");
+    until([] { return TestAccess::rowCount(plan()) == 2; }, "day one's main line");
 
     tapPicture("icon7_newTask.png");
     sandbox::FieldReader claim(untilSent(CC::TYPE_ACHIEVE, CC::C_GET_TIMELIMIT_TASK_AWARD).fields);
@@ -158,7 +160,7 @@ TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
         p.tutorialRoad = false;
     });
     openDaily();
-    EXPECT_EQ(daily().rowCount(), 2U) << "the stage clears and the login";
+    EXPECT_EQ(TestAccess::rowCount(daily()), 2U) << "the stage clears and the login";
     EXPECT_FALSE(shows("挑战竞技场")) << "the arena is not open yet";
     EXPECT_TRUE(shows("0/3")) << "no stage cleared today";
     EXPECT_TRUE(shows("每日登录"));

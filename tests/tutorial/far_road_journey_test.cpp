@@ -214,7 +214,7 @@ class FarRoad : public TutorialJourney {
             goHome();
             Journey::tapNode(*bar().button(TitleUI::Button::WorldMap), "the world map button");
         }
-        until([&] { return map.initLoadFinished && !map.stageTiles().empty(); }, "the world map", 1200);
+        until([&] { return map.initLoadFinished && !TestAccess::stageTiles(map).empty(); }, "the world map", 1200);
         // Levels won away from the map bring their boards here.
         closeLevelBoards(60);
         if (!current(map)) {
@@ -225,17 +225,21 @@ class FarRoad : public TutorialJourney {
         if (map.curSelectType != kind) {
             Journey::tapNode(*TestAccess::tab(map, kind),
                              kind == FightWorldMapView::TYPE_BASE ? "the normal tab" : "the hard tab");
-            until([&] { return map.curSelectType == kind && !map.stageTiles().empty(); }, "the tab's stages");
+            until([&] { return map.curSelectType == kind && !TestAccess::stageTiles(map).empty(); },
+                  "the tab's stages");
         }
-        if (map.shownChapter() != static_cast<int32_t>(chapter)) {
-            until([&] { return map.chapterTiles().size() > chapter; }, "the chapter's tile");
-            Journey::tapNode(*map.chapterTiles()[chapter], "the chapter's tile");
+        if (TestAccess::shownChapter(map) != static_cast<int32_t>(chapter)) {
+            until([&] { return TestAccess::chapterTiles(map).size() > chapter; }, "the chapter's tile");
+            Journey::tapNode(*TestAccess::chapterTiles(map)[chapter], "the chapter's tile");
             until(
-                [&] { return map.shownChapter() == static_cast<int32_t>(chapter) && map.stageTiles().size() > index; },
+                [&] {
+                    return TestAccess::shownChapter(map) == static_cast<int32_t>(chapter) &&
+                           TestAccess::stageTiles(map).size() > index;
+                },
                 "the chapter's stages");
         }
         waitMs(300);
-        Journey::tapNode(*map.stageTiles()[index], "the stage tile");
+        Journey::tapNode(*TestAccess::stageTiles(map)[index], "the stage tile");
         TalkUI2& board = TalkUI2::getInstance();
         until([&] { return board.initLoadFinished; }, "the stage board");
         waitMs(500);

@@ -89,7 +89,7 @@ class FirstRoad : public TutorialJourney {
         readTalk("招募到我");
         expectCoversTheScreen(picture("map/map002.jpg"), "the hero board's backdrop");
         // The bubble that asks for the new hero's line-up leaves the buy-again strip under it in view.
-        until([&] { return GuidePlayer::getInstance().bubbleShown(); }, "the hero board's bubble");
+        until([&] { return TestAccess::bubbleShown(GuidePlayer::getInstance()); }, "the hero board's bubble");
         frames(20);
         ASSERT_NE(picture("ui/game/icons/icon471.png"), nullptr) << "the buy-again strip";
         EXPECT_TRUE(layout::apart(GuidePlayer::getInstance(), *picture("ui/game/icons/icon471.png"),

@@ -12,6 +12,7 @@
 #include "game/login/create_role_ui_view.h"
 #include "game/tutorial/guide_player.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "tutorial_journey.h"
 
 namespace {
@@ -61,10 +62,10 @@ class IntroFight : public TutorialJourney {
         readTalk("技能马上", 2);
 
         untilStep(Guide::G1012, "the move order", 600);
-        until([&] { return GuidePlayer::getInstance().markerShown(); }, "the tap marker");
+        until([&] { return TestAccess::markerShown(GuidePlayer::getInstance()); }, "the tap marker");
         shot("tutorial_intro_move_" + size);
         untilStep(Guide::G1013, "the marker goes", 400);
-        EXPECT_FALSE(GuidePlayer::getInstance().markerShown());
+        EXPECT_FALSE(TestAccess::markerShown(GuidePlayer::getInstance()));
         until([&] { return fight.guideStop; }, "the second skill is ready", 2400);
         frames(70);
         shot("tutorial_intro_second_skill_" + size);

@@ -76,9 +76,9 @@ class LaterRoad : public TutorialJourney {
             Journey::tapNode(*bar().button(TitleUI::Button::WorldMap), "the world map button");
         }
         FightWorldMapView& map = FightWorldMapView::getInstance();
-        until([&] { return map.initLoadFinished && !map.stageTiles().empty(); }, "the world map", 1200);
+        until([&] { return map.initLoadFinished && !TestAccess::stageTiles(map).empty(); }, "the world map", 1200);
         waitMs(500);
-        Journey::tapNode(*map.stageTiles().front(), "the first stage tile");
+        Journey::tapNode(*TestAccess::stageTiles(map).front(), "the first stage tile");
         TalkUI2& board = TalkUI2::getInstance();
         until([&] { return board.initLoadFinished; }, "the stage board");
         waitMs(500);
@@ -168,7 +168,7 @@ class LaterRoad : public TutorialJourney {
         EXPECT_EQ(FightWorldMapView::getInstance().curSelectType, 1) << "the hard tab was refused";
         EXPECT_FALSE(shows("通关德玛城邦后开启"));
         {
-            const auto& tiles = FightWorldMapView::getInstance().stageTiles();
+            const auto& tiles = TestAccess::stageTiles(FightWorldMapView::getInstance());
             tapFramed(Guide::G83, "hard_tile", tiles.empty() ? nullptr : tiles.front().get());
         }
         tapFramed(Guide::G85, "hard_fight", TestAccess::fightButton(TalkUI2::getInstance()).get());

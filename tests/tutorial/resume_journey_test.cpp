@@ -11,6 +11,7 @@
 #include "game/tutorial/guide.h"
 #include "game/tutorial/guide_player.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 #include "tutorial_journey.h"
 
 namespace {
@@ -148,7 +149,7 @@ class FramedScreens : public FramedBar {
         tapNode(*PetPackUIView::getInstance().sacrificeButton(), "the sacrifice button");
         until([] { return SacrificeUIView::getInstance().initLoadFinished; }, "the sacrifice screen");
         frameShot({GuideRect::DESIGN, 490, 125, 90, 90}, "sacrifice_first");
-        const display::Node* first = SacrificeUIView::getInstance().firstTargetIcon();
+        const display::Node* first = TestAccess::firstTargetIcon(SacrificeUIView::getInstance());
         if (!first) stop("no first hero on the sacrifice screen");
         tapNode(*first, "the first hero");
         frames(20);

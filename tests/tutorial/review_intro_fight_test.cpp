@@ -13,6 +13,7 @@
 #include "game/login/create_role_ui_view.h"
 #include "game/tutorial/guide_player.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "tutorial_journey.h"
 
 namespace {
@@ -40,7 +41,7 @@ class IntroFightLeft : public TutorialJourney {
     // What nothing of the script may leave behind once role creation is up.
     void expectScriptGone() {
         EXPECT_FALSE(fight.guideStop) << "a frozen loop would stop every later fight";
-        EXPECT_FALSE(guide().rootListening());
+        EXPECT_FALSE(TestAccess::rootListening(guide()));
         EXPECT_EQ(HandGuideEffect::getInstance().initState, 0) << "the hand is gone";
         EXPECT_EQ(GuidePlayer::getInstance().state, GuidePlayer::FREE);
         EXPECT_EQ(guide().fightTimer, nullptr);
@@ -56,7 +57,7 @@ TEST_F(IntroFightLeft, ALostContextWhileTheFightIsFrozenLeavesForRoleCreationWit
     enterAsNewPlayer();
     untilFirstSkillTap();
     ASSERT_TRUE(fight.guideStop);
-    ASSERT_TRUE(guide().rootListening());
+    ASSERT_TRUE(TestAccess::rootListening(guide()));
     ASSERT_NE(HandGuideEffect::getInstance().initState, 0);
 
     stage().forceContextLoss();
@@ -113,7 +114,7 @@ TEST_F(IntroFightLeft, SigningInAgainFromTheFrozenFightLeavesNothingHeld) {
     fight.showLoginView();
     frames(5);
     EXPECT_FALSE(fight.guideStop);
-    EXPECT_FALSE(guide().rootListening());
+    EXPECT_FALSE(TestAccess::rootListening(guide()));
     EXPECT_EQ(HandGuideEffect::getInstance().initState, 0);
     EXPECT_EQ(guide().guideID, -1);
     EXPECT_FALSE(guide().isGuding);

@@ -11,6 +11,7 @@
 #include "game/tutorial/guide.h"
 #include "game/tutorial/guide_player.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(LevelHint, ALogoutTakesTheBubbleAndTheArmedBoardAndKeepsTheRecords) {
     guide.setBeginRecord(Guide::STEP_1_LEVELUP, "抽卡完成&11级升级弹板", 2);
     board.addGuideEvent(Guide::G39);
     guide.showBubble("点这里");
-    until([] { return GuidePlayer::getInstance().bubbleShown(); }, "the bubble");
+    until([] { return TestAccess::bubbleShown(GuidePlayer::getInstance()); }, "the bubble");
     ASSERT_NE(GuidePlayer::getInstance().parent(), nullptr);
     const size_t records = guide.guideRecords.size();
 

@@ -147,7 +147,7 @@ class TutorialJourney : public HomeJourney {
     const display::Node* controlUnderFrame() {
         const display::Rect r = guide().targetRect;
         const display::Point at = toStage(r.x + r.width / 2, r.y + r.height / 2);
-        const Ref<GSprite>& layer = guide().tutorialLayer();
+        const Ref<GSprite>& layer = TestAccess::tutorialLayer(guide());
         GuidePlayer& bubble = GuidePlayer::getInstance();
         const bool bubbleShown = bubble.visible();
         if (layer) layer->setVisible(false);
@@ -224,7 +224,7 @@ class TutorialJourney : public HomeJourney {
     // How much of the control that the step asks the player to tap the slid-in bubble lies over, in square points.
     double bubbleOverTarget() {
         GuidePlayer& bubble = GuidePlayer::getInstance();
-        if (!bubble.bubbleShown()) return 0;
+        if (!TestAccess::bubbleShown(bubble)) return 0;
         const display::Rect both = bubble.boundsIn(Engine::getInstance().root().get()).intersection(guide().targetRect);
         return both.empty() ? 0 : both.width * both.height;
     }

@@ -98,7 +98,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     tapPicture("icon2_worldBoss.png");
     untilSent(CommandConfig::TYPE_WORLDBOSS, CommandConfig::CMD_BOSS_AWARD_VIEW);
     CheckBossRewardTip& rewards = CheckBossRewardTip::getInstance();
-    until([&] { return !rewards.shownCodes().empty(); }, "the reward board built");
+    until([&] { return !TestAccess::shownCodes(rewards).empty(); }, "the reward board built");
     ASSERT_FALSE(rewards.initLoadFinished) << "still scaling in";
     rewards.tapItem(0);  // the handler: a tap reaches no item of a board still scaling in
     until([&] { return rewards.initLoadFinished; }, "the reward board");
@@ -108,9 +108,10 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_TRUE(shows(CheckBossRewardTip::TITLE));
     EXPECT_TRUE(shows("每次挑战按造成的伤害获得BOSS币"));
     EXPECT_TRUE(shows("第1名"));
-    EXPECT_EQ(rewards.shownCodes(), (std::vector<int32_t>{10020014, 20010001, 10020014, 10020014, 10020014}));
+    EXPECT_EQ(TestAccess::shownCodes(rewards),
+              (std::vector<int32_t>{10020014, 20010001, 10020014, 10020014, 10020014}));
     shot("world_boss_rewards");
-    tapNode(rewards.itemIcons().at(0).get(), "the first last-hit item");
+    tapNode(TestAccess::itemIcons(rewards).at(0).get(), "the first last-hit item");
     until([&] { return shows(sweepTicket); }, "the item's detail");
     waitMs(500);
     shot("world_boss_reward_detail");
@@ -139,7 +140,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     const std::vector<std::string> ranked = textsUnder(*rank.container);
     EXPECT_THAT(ranked, IsSupersetOf({"我的排行：0", "造成伤害 0", "铁拳  VIP 5", "造成伤害：213600"}));
     EXPECT_EQ(countTextsUnder(*rank.container, RANK_HURT), 5u);
-    EXPECT_TRUE(rank.firstPlaceShown());
+    EXPECT_TRUE(TestAccess::firstPlaceShown(rank));
     shot("world_boss_rank");
     tapPicture("ui/game/icons/icon33.png");
     until([] { return boss().initLoadFinished; }, "the world boss screen again, with no request");

@@ -59,7 +59,6 @@ class Engine : public BaseObject {
     display::Stage* displayCore() const { return stage_.get(); }
     const Ref<display::Container>& root() const { return root_; }
     const AppRuntime& runtime() const { return runtime_; }
-    int bgStyle() const { return bgStyle_; }
     bool exited() const { return exited_; }
 
   private:

@@ -15,8 +15,6 @@ class ScaleCenterBuffAniamtion : public GSprite {
     // Stops the running tweens and forgets the completion.
     void toBackInit();
 
-    const Ref<ScaleCenterBuffController>& popController() const { return pop_; }
-
   protected:
     // Pop controller back to the pool, then the sprite's own reset.
     void onDispose() override;

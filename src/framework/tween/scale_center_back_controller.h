@@ -16,8 +16,6 @@ class ScaleCenterBackController : public BaseController {
     void backTo();
     void update() override;
 
-    double currentScale() const { return scale; }
-
   protected:
     void onDispose() override;
 

@@ -56,7 +56,6 @@ class GProgressBar : public GSprite, public GProgressBarUse {
     void update();
 
     int32_t barH() const { return _barH; }
-    void setBarH(int32_t h) { _barH = h; }
     std::string shownText() const { return shownText_; }
 
   protected:

@@ -42,7 +42,6 @@ class CheckTeamTip : public BasePopBoard, private CheckTeamShowing {
         }
         return nullptr;
     }
-    const Ref<GTextField>& nameText() const { return name_; }
 
     void toInit() override;
     void showOverHandler() override;

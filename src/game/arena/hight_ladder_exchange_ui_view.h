@@ -45,12 +45,7 @@ class HightLadderExchangeUIView : public BaseView, private HightLadderExchangeSh
     void tapBack();
     void tapClose();
 
-    const Ref<GTextField>& meritLine() const { return meritLine_; }
-    const Ref<display::Container>& meritWell() const { return meritWell_; }
     const Ref<GBitmap>& panel() const { return panel_; }
-    size_t cellCount() const { return cells_.size(); }
-    const Ref<GBitmap>& backButton() const { return backBtn_; }
-    const Ref<GBitmap>& cellAt(size_t index) const { return cells_.at(index); }
     ScrollController* grid() const { return scroll_.get(); }
 
     void toInit() override;
@@ -61,6 +56,8 @@ class HightLadderExchangeUIView : public BaseView, private HightLadderExchangeSh
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void buildGrid();
     ArenaState& data();

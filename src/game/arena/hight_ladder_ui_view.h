@@ -76,9 +76,6 @@ class HightLadderUIView : public DataView<ArenaState>, private HightLadderShowin
         std::vector<Ref<GBitmap>> rankDigits;
     };
     const std::vector<Row>& rows() const { return rows_; }
-    const Ref<GTextField>& cdLine() const { return cdText_; }
-    const Ref<GSimpleButton>& resetButton() const { return resetBtn_; }
-    const Ref<GSimpleButton>& recordButton() const { return recordBtn_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -88,6 +85,8 @@ class HightLadderUIView : public DataView<ArenaState>, private HightLadderShowin
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void buildHeader();
     void buildList();

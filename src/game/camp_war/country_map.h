@@ -57,7 +57,6 @@ class CountryMap : public DataView<WarMap>, private CountryMapShowing {
 
     // The controls, by name.
     void tapGoButton();
-    const Ref<GSimpleButton>& goButton() const { return goBtn_; }
     void tapCity(size_t slot);
     void showRules();
     void tapClose();

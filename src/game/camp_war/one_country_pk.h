@@ -44,7 +44,6 @@ class OneCountryPK : public DataView<CityInfo>, private OneCountryPKShowing {
 
     // The records button's dot; kept for the build while the screen is not built.
     void setRed(bool on);
-    bool redFlag() const { return red_; }
     void setTimeState(bool show);
     void toInit() override;
     void showOverHandler() override;

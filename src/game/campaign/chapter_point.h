@@ -21,12 +21,13 @@ class ChapterPoint : public GSprite {
 
     bool isOpen() const { return open_; }
     bool selected() const { return selected_; }
-    bool hasRewardBadge() const { return rewardBadge_ != nullptr; }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     Ref<GBitmap> picture_, frame_, lock_, rewardBadge_;
     std::vector<Ref<GBitmap>> names_;
     Ref<ScaleCenterController> zoom_;

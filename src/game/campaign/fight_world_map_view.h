@@ -129,10 +129,6 @@ class FightWorldMapView : public BaseView, private WorldMapShowing {
 
     // The hard map opens once its first chapter's first stage is open.
     bool hardMapOpen();
-    // The chapter index shown, -1 before a build.
-    int32_t shownChapter() const { return shownIndex_; }
-    const std::vector<Ref<MapPoint>>& stageTiles() const { return mapPoints; }
-    const std::vector<Ref<ChapterPoint>>& chapterTiles() const { return chapterPoints; }
     friend struct TestAccess;
 
     // The stage tile tap: its bounce, then the board, or a toast for a locked stage.

@@ -18,7 +18,6 @@ class MapPoint : public ScaleClickAnimation {
     void setProperty(const StagePoint& stage);
     void update() { ScaleClickAnimation::update(); }
     void clicked() { ScaleClickAnimation::clicked(); }
-    int32_t starCount() const { return static_cast<int32_t>(stars_.size()); }
     bool locked() const { return lock_ != nullptr; }
     // The stage's number, in digit pictures; none on a locked tile.
     const Ref<display::Container>& number() const { return number_; }
@@ -27,6 +26,8 @@ class MapPoint : public ScaleClickAnimation {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     Ref<GBitmap> picture_, frame_, lock_, starBack_, numberBack_;
     std::vector<Ref<GBitmap>> stars_;
     std::vector<Ref<GBitmap>> digits_;

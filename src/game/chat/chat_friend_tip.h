@@ -15,10 +15,6 @@ class ChatFriendTip : public DataBoard<PlayerCard> {
     void tapAddFriend();
     void tapPrivateChat();
 
-    display::Node* addButton() const { return addBtn_.get(); }
-    display::Node* chatButton() const { return chatBtn_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-
     void toInit() override;
     void showOverHandler() override;
 

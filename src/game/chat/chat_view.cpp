@@ -55,19 +55,6 @@ ChatView& ChatView::getInstance() {
     return *instance;
 }
 
-std::string ChatView::counterText() const {
-    return counter_ ? counter_->text() : "";
-}
-
-std::pair<display::Node*, display::Node*> ChatView::rowTexts(size_t row) const {
-    if (row >= rowTexts_.size()) return {nullptr, nullptr};
-    return {rowTexts_[row].first.get(), rowTexts_[row].second.get()};
-}
-
-std::string ChatView::targetLabel() const {
-    return target_ ? target_->text() : "";
-}
-
 bool ChatView::isOwn(const ChatLine& line) const {
     return line.fromName == TitleUI::getInstance().data.name.value_or("");
 }

@@ -85,25 +85,7 @@ class ChatView : public BaseView, private ChatShowing {
     void tapClose();
     void tapInput();
 
-    // For tests.
     bool built() const { return container != nullptr && list_ != nullptr; }
-    display::TextField* input() const { return input_.get(); }
-    // The field's background, whose middle lies in the field's window.
-    display::Node* inputBackground() const { return inputBG_.get(); }
-    display::Node* sendButton() const { return sendBtn_.get(); }
-    display::Node* greyButton() const { return greyBtn_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Node* panel() const { return panel_.get(); }
-    display::Node* avatar(size_t row) const { return row < avatars_.size() ? avatars_[row].get() : nullptr; }
-    display::Node* tabButton(int tab) const { return tab == TYPE_WORLD ? worldTab_.get() : privateTab_.get(); }
-    const std::vector<std::string>& headers() const { return headers_; }
-    // The drawn header and message of a row.
-    std::pair<display::Node*, display::Node*> rowTexts(size_t row) const;
-    std::string counterText() const;
-    bool showsDiamond() const { return diamond_ != nullptr; }
-    std::string targetLabel() const;
-    double inputWindowWidth() const { return inputWindowW_; }
-    ScrollController* list() const { return list_.get(); }
     // The header of a row as the tab draws it.
     std::string headerOf(const ChatLine& line, int tab) const;
     bool isOwn(const ChatLine& line) const;
@@ -116,6 +98,8 @@ class ChatView : public BaseView, private ChatShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void drawTab(bool resetInput);
     void clearTab();

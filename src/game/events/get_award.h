@@ -30,12 +30,13 @@ class GetAward : public GSprite {
 
     bool claimable() const;
     const Ref<GTextField>& countdown() const { return timeText_; }
-    const Ref<GBitmap>& awardPicture() const { return award_; }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void showState();
 

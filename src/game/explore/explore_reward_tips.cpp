@@ -45,17 +45,6 @@ void ExploreRewardTips::setRedTip(int32_t jungleID) {
     }
 }
 
-bool ExploreRewardTips::redTipOf(int32_t jungleID) const {
-    switch (jungleID - 1) {
-        case 0:
-            return isRedTip;
-        case 1:
-            return isRedTip1;
-        default:
-            return isRedTip2;
-    }
-}
-
 void ExploreRewardTips::receiveReward(const JungleRewardRecord& record) {
     if (record.getTimeCD != -1) {
         cdValue = (static_cast<int64_t>(record.getTimeCD) + 2) * 1000;

@@ -41,7 +41,6 @@ class ExploreRewardTips : public MoveBoard {
     void setSimpleContent(const JungleRewardRecord& record);
     void startUpdateCD(bool force);
     void close() { hide(); }
-    bool redTipOf(int32_t jungleID) const;
 
     void tapCollect();
 

@@ -36,10 +36,6 @@ class FindFriendUIView : public BaseView, private FindFriendShowing {
     void tapAdd(size_t row);
     void tapClose();
     void tapBack();
-    const std::vector<Ref<GBitmap>>& addButtons() const { return addButtons_; }
-    display::Node* searchButton() const { return searchBtn_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Container* backButton() const { return backBtn_.get(); }
 
     void toInit() override;
     void showOverHandler() override;
@@ -49,6 +45,8 @@ class FindFriendUIView : public BaseView, private FindFriendShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     ScreenPictures pictures_;
 };

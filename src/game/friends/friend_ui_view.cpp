@@ -52,9 +52,47 @@ auto byId(std::vector<Ref<Entry>>& list, const std::string& id) {
     return std::find_if(list.begin(), list.end(), [&id](const Ref<Entry>& e) { return e->id == id; });
 }
 
+// Drops the entry with that id from a list and from the count the server sent with it.
+template <class Entry>
+void eraseCounted(std::vector<Ref<Entry>>& list, int32_t& count, const std::string& id) {
+    auto at = byId(list, id);
+    if (at == list.end()) return;
+    list.erase(at);
+    --count;
+}
+
 // Gift counts come from the server; their energy is worked out in 64 bits so that no count overflows.
 int64_t gifted(int32_t gifts) {
     return int64_t{gifts} * FriendUIView::ENERGY_PER_GIFT;
+}
+// A row's action button with its vitality icon and label, made once.
+void makeActionButton(ScreenPictures& pictures, GSprite& plates, GSprite& texts, FriendUIView::Row& row) {
+    if (row.button) return;
+    row.button = pictures.image(ACTION, true);
+    const double y = row.plate->y() - (FriendUIView::ROW_H - row.plate->height()) / 2;
+    kit::place(plates, row.button, ACTION_X, y + ACTION_Y);
+    // Small enough that the label beside it fits the rest of the button.
+    row.vitality = pictures.image(VITALITY);
+    row.vitality->setScale(0.8);
+    kit::place(plates, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
+    row.label = kit::text("F8", "");
+    texts.addChild(row.label);
+}
+
+// What the action button shows; its label is centred in the room the icon leaves.
+void showAction(GSprite& texts, FriendUIView::Row& row, const std::string& label, bool shown, bool icon,
+                double iconRoom) {
+    row.button->setVisible(shown);
+    row.vitality->setVisible(icon);
+    // One label changes inside the flattened text layer.
+    const bool flat = texts.isFlattened();
+    texts.unflatten();
+    row.label->setText(label);
+    // With its button hidden the label stands on the dark row plate: the light format of a sent request.
+    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
+    row.label->setPosition(row.button->x() + iconRoom + (row.button->width() - iconRoom - row.label->width()) / 2,
+                           row.button->y() + (row.button->height() - row.label->height()) / 2);
+    if (flat) texts.flatten();
 }
 }  // namespace
 
@@ -265,17 +303,7 @@ void FriendUIView::setFriend() {
 
 void FriendUIView::applyHelperButton(Row& row) {
     const SmallHelper& h = smallhelper();
-    if (!row.button) {
-        row.button = pictures_.image(ACTION, true);
-        const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
-        kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
-        // Small enough that the label beside it fits the rest of the button.
-        row.vitality = pictures_.image(VITALITY);
-        row.vitality->setScale(0.8);
-        kit::place(*plates_, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
-        row.label = kit::text("F8", "");
-        texts_->addChild(row.label);
-    }
+    makeActionButton(pictures_, *plates_, *texts_, row);
     std::string label;
     bool shown = true, icon = true;
     if (h.smallhelperisfriend == 0) {
@@ -287,32 +315,11 @@ void FriendUIView::applyHelperButton(Row& row) {
         label = "已收取";
         shown = icon = false;
     }
-    row.button->setVisible(shown);
-    row.vitality->setVisible(icon);
-    // One label changes inside the flattened text layer.
-    const bool flat = texts_->isFlattened();
-    texts_->unflatten();
-    row.label->setText(label);
-    // With its button hidden the label stands on the dark row plate: the light format of a sent request.
-    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
-    const double left = icon ? 28 : 0;
-    row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
-                           row.button->y() + (row.button->height() - row.label->height()) / 2);
-    if (flat) texts_->flatten();
+    showAction(*texts_, row, label, shown, icon, icon ? 28 : 0);
 }
 
 void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
-    if (!row.button) {
-        row.button = pictures_.image(ACTION, true);
-        const double y = row.plate->y() - (ROW_H - row.plate->height()) / 2;
-        kit::place(*plates_, row.button, ACTION_X, y + ACTION_Y);
-        // Small enough that the label beside it fits the rest of the button.
-        row.vitality = pictures_.image(VITALITY);
-        row.vitality->setScale(0.8);
-        kit::place(*plates_, row.vitality, ACTION_X + 3, y + ACTION_Y + (row.button->height() - 24) / 2);
-        row.label = kit::text("F8", "");
-        texts_->addChild(row.label);
-    }
+    makeActionButton(pictures_, *plates_, *texts_, row);
     std::string label;
     bool shown = true;
     if (f.getEnergy == 1) {
@@ -323,16 +330,7 @@ void FriendUIView::applyFriendButton(Row& row, const FriendEntry& f) {
         label = "已赠送";
         shown = false;
     }
-    row.button->setVisible(shown);
-    row.vitality->setVisible(shown);
-    const bool flat = texts_->isFlattened();
-    texts_->unflatten();
-    row.label->setText(label);
-    row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
-    const double left = shown ? 30 : 0;
-    row.label->setPosition(row.button->x() + left + (row.button->width() - left - row.label->width()) / 2,
-                           row.button->y() + (row.button->height() - row.label->height()) / 2);
-    if (flat) texts_->flatten();
+    showAction(*texts_, row, label, shown, shown, shown ? 30 : 0);
 }
 
 const std::vector<Ref<PlayerEntry>>& FriendUIView::searchList() const {
@@ -546,21 +544,13 @@ void FriendUIView::updateSendFriend(const std::string& id) {
 void FriendUIView::deleteFriend(const std::string& id) {
     // The record follows every reply; only the redraw waits for the friends tab.
     FriendSection& f = friends();
-    auto at = byId(f.friendArr, id);
-    if (at != f.friendArr.end()) {
-        f.friendArr.erase(at);
-        --f.friendCurNum;
-    }
+    eraseCounted(f.friendArr, f.friendCurNum, id);
     if (built() && curTabIndex == TYPE_FRIEND) setFriend();
 }
 
 void FriendUIView::deleteRefuseFriend(const std::string& id) {
     FriendSection& f = friends();
-    auto at = byId(f.inviteArr, id);
-    if (at != f.inviteArr.end()) {
-        f.inviteArr.erase(at);
-        --f.inviteArrLen;
-    }
+    eraseCounted(f.inviteArr, f.inviteArrLen, id);
     // The rows answer taps from their build, during the slide-in too: they follow the record from then on.
     if (built() && curTabIndex == TYPE_FRIEND) setFriend();
 }

@@ -25,10 +25,6 @@ class playerInfoTip : public BasePopBoard {
     void tapSend();
     void tapField();
 
-    display::TextField* field() const { return field_.get(); }
-    display::Node* sendButton() const { return sendBtn_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-
     void toInit() override;
     void showOverHandler() override;
 
@@ -36,6 +32,8 @@ class playerInfoTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     ScreenPictures pictures_;
     Ref<display::Node> closeBtn_;

@@ -33,11 +33,6 @@ class playerJinTip : public BasePopBoard, private PlayerJinShowing {
     void tapRow(size_t row);
     void tapRemove();
 
-    const std::vector<Ref<display::Container>>& rows() const { return rows_; }
-    bool removeShown() const { return removeBtn_ && removeBtn_->visible(); }
-    display::Node* removeButton() const { return removeBtn_.get(); }
-    display::Node* closeButton() const { return closeBtn_.get(); }
-
     void toInit() override;
     void showOverHandler() override;
     void update() override;
@@ -47,5 +42,7 @@ class playerJinTip : public BasePopBoard, private PlayerJinShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void buildRows();
 };

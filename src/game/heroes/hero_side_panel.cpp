@@ -94,10 +94,6 @@ void HeroSidePanel::rebuild() {
     }
 }
 
-display::Node* HeroSidePanel::listButton(size_t row) const {
-    return row < listButtons_.size() ? listButtons_[row].get() : nullptr;
-}
-
 Ref<display::Container> HeroSidePanel::addListButton(display::Container& row, const std::string& label, double x,
                                                      double y, bool enabled, std::function<void()> pick) {
     auto button = hero_parts::rowButton(row, label, x, y, enabled);

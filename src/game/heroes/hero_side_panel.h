@@ -45,8 +45,6 @@ class HeroSidePanel : public MoveBoard {
     void update() override;
     // A release that ends a scroll of the list picks nothing.
     bool scrolling() const { return list_ && list_->isMoving(); }
-    // The button of a list row, in the order the rows were built; null past the last.
-    display::Node* listButton(size_t row) const;
 
   protected:
     // Loads the shared pictures, then lays the background and the rows in a list, goes onto layer 1 and slides in.
@@ -73,6 +71,8 @@ class HeroSidePanel : public MoveBoard {
     Ref<ScrollController> list_;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void disposeRuns();
     static void addPictures(PictureGroup& pictures);

@@ -86,20 +86,6 @@ void HeroStarUPTip::showOverHandler() {
     initLoadOver();
 }
 
-bool HeroStarUPTip::starsInside() const {
-    if (!inner_ || starRows_.empty()) return false;
-    const display::Rect frame = inner_->boundsIn(this);
-    for (size_t i = 0; i < starRows_.size(); ++i) {
-        const display::Rect star = starRows_[i]->boundsIn(this);
-        if (star.x < frame.x || star.right() > frame.right()) return false;
-        // Neighbours in a row stand apart; a row's last star and the next row's first are far apart anyway.
-        if (i > 0 && starRows_[i - 1]->boundsIn(this).right() > star.x && starRows_[i - 1]->y() == star.y) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void HeroStarUPTip::onDispose() {
     pictures_.dispose();
     closeBtn_ = nullptr;

@@ -14,13 +14,13 @@ class HeroStarUPTip : public BasePopBoard {
     void updateData() override { heroData = StarUpRecord{}; }
     void toInit() override;
     void showOverHandler() override;
-    // Every star of both rows lies inside the board's inner frame, none over its neighbour.
-    bool starsInside() const;
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     PictureGroup pictures_;
     Ref<display::Node> closeBtn_;

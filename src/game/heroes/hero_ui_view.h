@@ -95,11 +95,6 @@ class HeroUIView : public BaseView, private HeroShowing {
     void browse(int step);
     void closeScreen();
     void goBack();
-    // The six gear slots, in slot order; empty until built.
-    const Ref<display::Container>& gearSlots() const { return gearLayer_; }
-    // The hero's own icon beside the star-up materials (none once the stars are full), and the model's tap area.
-    const Ref<display::Container>& evolveIcon() const { return evolveIcon_; }
-    const Ref<display::Container>& modelArea() const { return modelArea_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -111,6 +106,8 @@ class HeroUIView : public BaseView, private HeroShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void buildHeroParts();
     void disposeHeroParts();

@@ -15,10 +15,6 @@ class HeroValueTip : public HeroSidePanel {
     void toInit() override { open(); }
     void showOverHandler() override;
     void update() override;
-    // How far the rows stand scrolled: 0 at the top, 84 points up at the bottom.
-    double contentY() const { return content_ ? content_->y() : 0; }
-    // The arrow under the rows that scrolls the last ones in; null until the panel has slid in.
-    const Ref<display::Container>& downArrow() const { return arrow_; }
 
   protected:
     void buildRows(display::Container& content) override;
@@ -28,6 +24,8 @@ class HeroValueTip : public HeroSidePanel {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     Ref<display::Container> arrow_, about_;
     double arrowPulse_ = 0;
 };

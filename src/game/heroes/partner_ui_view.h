@@ -18,10 +18,6 @@ class PartnerUIView : public BaseView {
     void disposePartner();
     void tapSlot(int k);
     void tapSkill(int k);
-    // What a tap on slot k reaches: the partner's portrait or the empty frame, and the partner's skill; null for a
-    // locked slot or before the slots are built.
-    display::Node* slotTap(int k) const { return tapOf(slotTaps_, k); }
-    display::Node* skillTap(int k) const { return tapOf(skillTaps_, k); }
     void toInit() override;
     void showOverHandler() override;
     void update() override;
@@ -30,11 +26,10 @@ class PartnerUIView : public BaseView {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     PictureGroup pictures_;
-    static display::Node* tapOf(const std::array<Ref<display::Node>, 4>& taps, int k) {
-        return k >= 0 && k < 4 ? taps[static_cast<size_t>(k)].get() : nullptr;
-    }
     std::vector<Ref<display::Container>> pluses_;
     std::array<Ref<display::Node>, 4> slotTaps_, skillTaps_;
     double pulse_ = 0;

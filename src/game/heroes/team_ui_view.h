@@ -73,7 +73,6 @@ class TeamUIView : public BaseView, private TeamShowing {
     void playAction();
     // The waiting overlay ended before the line-up reply came: the slots are built again from the records.
     void lineUpRequestLost();
-    bool awaitingReply() const { return awaitingReply_; }
 
     bool guideTeamOK() { return initLoadFinished; }
     bool guideOneGreen(int slot = 0);
@@ -85,15 +84,13 @@ class TeamUIView : public BaseView, private TeamShowing {
     void closeScreen();
     void back();
     void tapHalo(int index);
-    // The tappable cell of halo slot i; null before the slots are built.
-    display::Node* haloSlot(int i) const {
-        return haloLayers_[0] && i >= 0 && i < haloLayers_[0]->numChildren() ? haloLayers_[0]->childAt(i) : nullptr;
-    }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void loadFiles(bool again);
     void build();
     void restack();

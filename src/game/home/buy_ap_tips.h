@@ -20,12 +20,13 @@ class BuyAPTips : public DataBoard<EnergyOffer> {
     void hideOverHandler(int code) override;
 
     static constexpr int CODE_BUY = 1;
-    display::Container* buyButton() const { return buyBtn.get(); }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
 
     ScreenPictures pictures_;

@@ -41,7 +41,6 @@ class FankuiView : public BaseView, private FankuiShowing {
 
     // A tap on category cell 0 to 3: it toggles, and the one chosen before is cleared.
     void chooseCategory(int cell);
-    bool isChosen(int cell) const { return chosen[static_cast<size_t>(cell)]; }
     // A click on the field or its frame clears the placeholder.
     void clickField();
     void submit();
@@ -55,6 +54,8 @@ class FankuiView : public BaseView, private FankuiShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void drawCategory(int cell);
     void drawCounter();
 };

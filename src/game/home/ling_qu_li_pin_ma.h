@@ -17,7 +17,6 @@ class LingQuLiPinMa : public BasePopBoard {
     void claim();
     // A click on the field clears the placeholder.
     void clickField();
-    display::TextField* field() const { return inputTxt.get(); }
 
     void toInit() override;
     void showOverHandler() override;
@@ -26,6 +25,8 @@ class LingQuLiPinMa : public BasePopBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     Ref<display::Container> frame;
     Ref<display::TextField> inputTxt;
     Ref<display::Container> claimBtn;

@@ -148,12 +148,6 @@ void OptionsTips::drawCheck(int row) {
     if (const Ref<GSelectButton>& box = selectBtn[static_cast<size_t>(row)]) box->setCurSelected(*switchOf(row));
 }
 
-bool OptionsTips::checkShown(int row) const {
-    if (row < 0 || row > 2) return false;
-    const Ref<GSelectButton>& box = selectBtn[static_cast<size_t>(row)];
-    return box && box->getCurSelected();
-}
-
 void OptionsTips::buildServiceButtons() {
     const ServiceLayout layout = layoutFor({.os = AppConfig::PLATFORM_OS,
                                             .publisherChannel = CoreManager::isHalvoraChannel(),

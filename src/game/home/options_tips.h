@@ -63,9 +63,6 @@ class OptionsTips : public BasePopBoard, private OptionsShowing {
     // The close button: the switches go to the server whether or not they changed.
     void closeAndSend();
     void setShowUseCenterTip(bool show);
-    // What the check box of a row shows; it follows the switch only at the opening and at the row's taps.
-    bool checkShown(int row) const;
-    bool userDotShown() const { return userDot && userDot->visible(); }
 
     void toInit() override;
     void showOverHandler() override;
@@ -74,6 +71,8 @@ class OptionsTips : public BasePopBoard, private OptionsShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void buildSwitches();
     void buildServiceButtons();
     void drawCheck(int row);

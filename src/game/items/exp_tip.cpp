@@ -202,10 +202,6 @@ void ExpTip::updataPets(const std::string& exp, const std::string& maxExp, int32
     }
 }
 
-std::string ExpTip::gainText(size_t row) const {
-    return row < rows_.size() ? rows_[row].gain->text() : "";
-}
-
 void ExpTip::update() {
     BasePopBoard::update();
     if (!isActive) return;

@@ -38,12 +38,7 @@ class ExpTip : public BasePopBoard {
     void expAnswer(bool stop, const std::string& exp, const std::string& maxExp, int32_t level, int32_t added);
     void updataPets(const std::string& exp, const std::string& maxExp, int32_t level, int32_t added, bool stop);
     void touchDown();
-    std::string gainText(size_t row) const;
 
-    // The row of a hero, for a tap; null past the last.
-    display::Node* rowNode(size_t row) const { return row < rows_.size() ? rows_[row].root.get() : nullptr; }
-    GProgressBar* rowBar(size_t row) const { return row < rows_.size() ? rows_[row].bar.get() : nullptr; }
-    display::Node* rowTrough(size_t row) const { return row < rows_.size() ? rows_[row].trough.get() : nullptr; }
     // A press on a row and the end of that touch anywhere.
     void press(size_t row);
     void release();
@@ -56,6 +51,8 @@ class ExpTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     struct Row {
         Ref<GSprite> root;
         Ref<GProgressBar> bar;

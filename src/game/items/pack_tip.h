@@ -44,7 +44,6 @@ class PackTip : public MoveBoard {
 
     // The sale count and its bound.
     int32_t saleCount() const { return count_; }
-    int32_t saleMax() const { return countMax_; }
     // The texts of the open panel, for what the player reads.
     std::string subLine() const;
 

@@ -18,12 +18,13 @@ class RewardTip : public DataBoard<PetData> {
 
     void toInit() override;
     void showOverHandler() override;
-    int skillPanels() const { return skillPanels_; }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     item_parts::Pictures pictures_;
     Ref<display::Node> closeBtn_;

@@ -54,8 +54,6 @@ class SacrificeUIView : public BaseView {
     void tapBack();
     void tapClose();
 
-    // The icon of the first target in the list, for a tap; null before the list is built.
-    display::Node* firstTargetIcon() const { return grid_ && grid_->numChildren() > 0 ? grid_->childAt(0) : nullptr; }
     bool guideFinOk() const { return initLoadFinished; }
     bool guideChickOne();
     friend struct TestAccess;

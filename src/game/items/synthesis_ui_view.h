@@ -50,8 +50,6 @@ class SynthesisUIView : public BaseView {
     // The combination's answer: the picks are emptied and the list rebuilt without a level.
     void mix();
     void playEff();
-    bool effectPlaying() const { return effect_ != nullptr; }
-    const Ref<GFrameClip>& effectClip() const { return effect_; }
 
     void tapBack();
     void tapClose();
@@ -65,6 +63,8 @@ class SynthesisUIView : public BaseView {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void loadTab();
     void rebuild(bool withLevel);

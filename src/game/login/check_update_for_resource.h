@@ -36,8 +36,6 @@ class CheckUpdateForResource {
 
     // The board's size text: "KB" below 1024, else whole "MB".
     static std::string sizeText(int32_t kilobytes);
-    // True when any write of this check failed.
-    bool writeFailed() const { return writeFailed_; }
 
   private:
     void fetchList();

@@ -40,13 +40,13 @@ class CreateRoleUIView : public BaseView {
     std::string name() const;
     const Ref<display::Container>& enterGameBtn() const { return enterGameBtn_; }
     const Ref<display::Container>& randomNameBtn() const { return randomNameBtn_; }
-    display::TextField* nameField() const { return inputText_.get(); }
-    display::Container* nameFrame() const { return selectIconSp_.get(); }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void onLoaded(const Ref<LoadFile>& result);
     void build(const Ref<LoadFile>& result);
 

@@ -94,8 +94,6 @@ class LoginPlatformUIView : public BaseView {
     void tapProto();
     const Ref<display::Container>& loginBtn() const { return loginBtn_; }
     const Ref<display::Container>& protoBtn() const { return protoBtn_; }
-    const Ref<class GFrameClip>& burstClip() const { return eff0_; }
-    bool loginLocked() const { return locked_; }
 
   protected:
     void onDispose() override;
@@ -104,6 +102,8 @@ class LoginPlatformUIView : public BaseView {
     void loadRestore(std::function<void(const Ref<class LoadFile>&)> completion);
 
   private:
+    friend struct TestAccess;
+
     void build(const Ref<class LoadFile>& files);
     void makeProtoBtn();
     void placeLoginBG(const Ref<class GTexture>& texture);

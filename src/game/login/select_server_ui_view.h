@@ -53,7 +53,6 @@ struct SelectServerShowing {
 
 class SelectServerUIView : public DataView<SelectServerData>, private SelectServerShowing {
   public:
-    const Ref<display::Container>& userCenterButton() const { return userCenterBtn_; }
     static constexpr const char* COOKIES = "txt/cookies.cok";
     static constexpr int CONNECT_TIMEOUT_MS = 15000;
     static constexpr const char* CONNECTING_TEXT = "正在登录服务器...";
@@ -96,17 +95,15 @@ class SelectServerUIView : public DataView<SelectServerData>, private SelectServ
     // The list.
     void switchList();
     void selectRow(int index);
-    bool listOpen() const { return list_ != nullptr; }
     bool connectingShown() const;
-    const Ref<display::Node>& listBack() const { return listBackImg_; }
-    const Ref<display::Container>& serverButton() const { return serverBtn_; }
-    const Ref<display::Container>& enterButton() const { return enterBtn_; }
     const std::vector<Ref<display::Container>>& serverListButton() const { return serverListButton_; }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void onLoaded(const Ref<class LoadFile>& result);
     void build(const Ref<LoadFile>& result);
     Ref<display::Container> onLightPlate(const Ref<display::TextField>& text, Ref<GTexture>& texture);

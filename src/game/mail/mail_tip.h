@@ -58,16 +58,11 @@ class MailTip : public BasePopBoard, private MailTipShowing {
     // A new list: the display list again and, once the board is shown, the rows and the mail state.
     void updateMailContent();
     void updateData() override { data.reset(); }
-
-    // The records in display order: unread first, each group in the server's order.
-    const std::vector<Ref<MailRecord>>& shownMails() const { return shown_; }
     // A row's second line: the body cut to 20 characters, or "附件：".
     static std::string previewOf(const MailRecord& mail);
     // Opens the detail on a row (what a tap on it does).
     void openRow(size_t index);
     void claimAll();
-    display::Node* closeButton() const { return closeBtn_.get(); }
-    display::Node* row(size_t index) const { return index < rows_.size() ? rows_[index].get() : nullptr; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -77,6 +72,8 @@ class MailTip : public BasePopBoard, private MailTipShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void sortShown();
     void buildRows();

@@ -28,7 +28,6 @@ class MailTip1 : public BasePopBoard, private MailTip1Showing {
     std::optional<MailRecord> data;
     void setProperty(const MailRecord& mail) { data = mail; }
     void claim();
-    display::Node* closeButton() const { return closeBtn_.get(); }
 
     void toInit() override;
     void showOverHandler() override;
@@ -38,6 +37,8 @@ class MailTip1 : public BasePopBoard, private MailTip1Showing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void buildAttachments(double top);
 

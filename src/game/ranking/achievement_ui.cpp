@@ -69,19 +69,9 @@ void AchievementUI::modifyAllServerInfor(int32_t id, int kind) {
     }
 }
 
-bool AchievementUI::ballOn(int tab) const {
-    if (!ball_ || !ball_->visible() || !tabs_) return false;
-    const display::Node* t = this->tab(tab);
-    return t && ball_->y() >= TABS_Y + t->y() && ball_->y() < TABS_Y + t->y() + t->height();
-}
-
 display::Node* AchievementUI::tab(int index) const {
     if (!tabs_ || index < 0 || static_cast<size_t>(index) >= tabs_->states.size()) return nullptr;
     return tabs_->states[static_cast<size_t>(index)].get();
-}
-
-double AchievementUI::stripX() const {
-    return strip_ ? strip_->x() : AppConfig::App_LEFT - STRIP_W;
 }
 
 void AchievementUI::toInit() {

@@ -69,16 +69,6 @@ class AchievementUI : public BaseView, private AchievementShowing {
     void tapRankings();
     void tapClose();
 
-    // What the tests look at.
-    size_t rowCount() const { return rowCount_; }
-    bool ballOn(int tab) const;
-    const std::vector<Ref<PersonAchElement>>& personRows() const { return personRows_; }
-    const std::vector<Ref<GBitmap>>& serverRows() const { return serverRows_; }
-    display::Node* rankingsButton() const { return rankBtn_.get(); }
-    display::Node* tab(int index) const;
-    ScrollController* scroll() const { return scroll_.get(); }
-    double stripX() const;
-
     void toInit() override;
     void showOverHandler() override;
     void update() override;
@@ -88,6 +78,9 @@ class AchievementUI : public BaseView, private AchievementShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
+    display::Node* tab(int index) const;
     void build();
     void disposePage();
     void drawServerPage();

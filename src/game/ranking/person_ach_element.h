@@ -25,17 +25,14 @@ class PersonAchElement : public GSprite {
 
     const Achievement& entry() const { return entry_; }
     bool built() const { return built_; }
-    display::Node* claimButton() const { return claimBtn_.get(); }
-    display::Node* goButton() const { return goBtn_.get(); }
     display::Node* background() const { return back_.get(); }
-    // How many award pictures and counts stand after the label.
-    int awardPictures() const { return awardPictures_; }
-    int awardCounts() const { return awardCounts_; }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     bool moving() const;
     void pressed(bool on);

@@ -45,11 +45,6 @@ const RankList* RankingUI::shownList() const {
     return curTabIndex == TYPE_PET ? &data.Petrank : curTabIndex == TYPE_COMMON ? &data.Main : &data.Level;
 }
 
-display::Node* RankingUI::tab(int index) const {
-    if (!tabs_ || index < 0 || static_cast<size_t>(index) >= tabs_->states.size()) return nullptr;
-    return tabs_->states[static_cast<size_t>(index)].get();
-}
-
 void RankingUI::listArrived(int tab) {
     if (tab < 0 || tab > 2) return;
     received_[tab] = true;

@@ -46,13 +46,8 @@ class RankingUI : public BaseView, private RankingShowing {
     void tapClose();
     void tapBack();
 
-    // The own line's text as drawn, and the number of rows.
+    // The own line's rank as drawn.
     static std::string ownRankText(const RankList& list);
-    std::string ownLine() const { return ownLine_; }
-    size_t rowCount() const { return rowCount_; }
-    // The digits drawn beside a row (empty for the first row, which has the badge).
-    std::string rowMark(size_t row) const { return row < marks_.size() ? marks_[row] : std::string(); }
-    display::Node* tab(int index) const;
 
     void toInit() override;
     void showOverHandler() override;
@@ -63,6 +58,8 @@ class RankingUI : public BaseView, private RankingShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void clearRows();
     const RankList* shownList() const;

@@ -45,8 +45,6 @@ class ExchangeTips : public MoveBoard {
     void tapBuy();
     void tapClose();
     void tapCount(bool add);
-    // The count's buttons, for a tap; null where the board shows no count.
-    display::Node* countButton(bool add) const { return (add ? plusBtn_ : minusBtn_).get(); }
 
     void toInit() override;
     void showOverHandler() override;
@@ -55,6 +53,8 @@ class ExchangeTips : public MoveBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void buildDetails(double y);
     PictureGroup pictures_;

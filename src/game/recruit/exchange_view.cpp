@@ -128,24 +128,11 @@ void ExchangeView::setExchangeItem() {
     list_ = item_parts::scrollList(grid_, LIST_X, LIST_Y, LIST_W, LIST_H, rows * CELL_H, *container);
 }
 
-display::Node* ExchangeView::cellAt(int32_t pos) const {
-    for (const Cell& c : cells_) {
-        if (c.pos == pos) return c.root.get();
-    }
-    return nullptr;
-}
-
 bool ExchangeView::cellBought(int32_t pos) const {
     for (const Cell& cell : cells_) {
         if (cell.pos == pos) return cell.bought->text() == BOUGHT;
     }
     return false;
-}
-
-std::vector<int32_t> ExchangeView::cellPositions() const {
-    std::vector<int32_t> positions;
-    for (const Cell& cell : cells_) positions.push_back(cell.pos);
-    return positions;
 }
 
 void ExchangeView::updateState(int32_t pos, int32_t serum) {

@@ -26,9 +26,7 @@ class ExchangeView : public BaseView {
     void updateState(int32_t pos, int32_t serum);
     void exchange();
     bool cellBought(int32_t pos) const;
-    std::vector<int32_t> cellPositions() const;
     // The cell of a position, for a tap; null for a position that no cell shows.
-    display::Node* cellAt(int32_t pos) const;
 
     void tapCell(int32_t pos);
     void tapRefresh();
@@ -43,6 +41,8 @@ class ExchangeView : public BaseView {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     struct Cell {
         int32_t pos = 0;
         Ref<GSprite> root;

@@ -211,14 +211,6 @@ void ShowHeroTip::update() {
     if (figure_) figure_->update();
 }
 
-bool ShowHeroTip::heroRunning() const {
-    return figure_ && runStarted_ && figure_->getAction() == Role::RUN;
-}
-
-display::Node* ShowHeroTip::figure() const {
-    return figure_.get();
-}
-
 void ShowHeroTip::onDispose() {
     pictures_.dispose();
     if (effect_) effect_->dispose();

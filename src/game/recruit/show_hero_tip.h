@@ -33,13 +33,7 @@ class ShowHeroTip : public BasePopBoard {
     bool Mark = false;
 
     void setData(const ShownHero& record, int32_t kind, bool sacrifice = false);
-    bool hasBuyAgain() const { return againBtn_ != nullptr; }
-    const std::vector<Ref<GBitmap>>& stars() const { return stars_; }
-    display::Node* figure() const;
-    const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
     std::string statusText() const;
-    // The hero stands on the board in its running action.
-    bool heroRunning() const;
 
     void tapOK();
     void tapAgain();
@@ -54,6 +48,8 @@ class ShowHeroTip : public BasePopBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     std::string figureUrl() const;
     std::string effectUrl() const;

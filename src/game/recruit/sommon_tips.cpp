@@ -151,10 +151,6 @@ void SommonTips::showIcon() {
     running = true;
 }
 
-bool SommonTips::buttonsTouchable() const {
-    return okBtn_ && okBtn_->touchable();
-}
-
 void SommonTips::update() {
     BasePopBoard::update();
     if (!okBtn_) return;

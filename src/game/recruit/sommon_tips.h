@@ -26,8 +26,6 @@ class SommonTips : public BasePopBoard {
     void showIcon();
     // The reveal's length for a supply, in ms.
     static int32_t revealTime(int32_t supply) { return supply == 2 ? 2100 : 300; }
-    bool buttonsTouchable() const;
-    bool countsShown() const { return countsShown_; }
 
     void tapOK();
     void tapAgain();
@@ -40,6 +38,8 @@ class SommonTips : public BasePopBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void revealed();
     void endStep();

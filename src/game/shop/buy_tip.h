@@ -67,9 +67,6 @@ class BuyTip : public MoveBoard {
     void release();
     void buy();
 
-    const Ref<GSimpleButton>& plusButton() const { return plusBtn_; }
-    const Ref<GSimpleButton>& minusButton() const { return minusBtn_; }
-
     void toInit() override;
     void showOverHandler() override;
     void update() override;
@@ -78,6 +75,8 @@ class BuyTip : public MoveBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void buildHead();
     void buildSelector();

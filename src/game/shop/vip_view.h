@@ -61,11 +61,6 @@ class VipView : public DataView<VipPage>, private VipShowing {
     Ref<GSimpleButton> lingquBtn;
     Ref<GBitmap> lingquGrey;
     Ref<GTextField> lingedInfo;
-    const std::vector<Ref<GTextField>>& lines() const { return lines_; }
-    const Ref<GBitmap>& leftArrow() const { return leftArrow_; }
-    const Ref<GBitmap>& rightArrow() const { return rightArrow_; }
-    const Ref<GBitmap>& closeButton() const { return closeBtn_; }
-    const Ref<GBitmap>& backButton() const { return backBtn_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -75,6 +70,8 @@ class VipView : public DataView<VipPage>, private VipShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     bool hasEntry(int32_t position) const;
 

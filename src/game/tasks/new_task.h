@@ -66,10 +66,7 @@ class NewTask : public BasePopBoard, private NewTaskShowing {
 
     const std::vector<Achievement>& typeList(int index) const;
     static bool hasClaimable(const std::vector<Achievement>& list);
-    int shownDay() const { return day_; }
-    int selectedType() const { return type_; }
     std::string countdownText(int which) const;
-    size_t rowCount() const { return rows_; }
 
     void toInit() override;
     void showOverHandler() override;
@@ -78,6 +75,8 @@ class NewTask : public BasePopBoard, private NewTaskShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void drawTabs();
     void drawAward(display::Container& row, const TaskAward& award, double x, double y);

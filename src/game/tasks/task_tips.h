@@ -44,12 +44,13 @@ class TaskTips : public BasePopBoard, private TaskTipsShowing {
     void update() override;
     // Its id is one of those an outside tap leaves open.
     bool closesOnOutsideTap() const override { return false; }
-    size_t rowCount() const { return rows_; }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void drawRows();
     void drawReward(GSprite& icons, GSprite& texts, const DailyReward& reward, double x, double y);

@@ -163,7 +163,6 @@ class Guide : public BaseObject {
     // Registration and the moves every step makes.
     void addStep(GuideStep step);
     void addRows(const std::vector<GuideRow>& rows);
-    bool hasStep(int id) const { return steps_.count(id) != 0; }
     // Adds 1 to the open record unless told not to, makes next the current step and runs its entry.
     void advance(int next, bool counted = true);
     // Sets the latch; answers false when it was set already (the poll has fired for this entry).
@@ -194,7 +193,6 @@ class Guide : public BaseObject {
     void hideYeFrame();
     bool frameShown() const { return static_cast<bool>(frame_); }
     bool maskShown() const { return static_cast<bool>(mask_); }
-    const Ref<GSprite>& tutorialLayer() const { return layer_; }
     const Ref<JianTou>& arrow() const { return arrow_; }
     // The bubble: text, then shows it sliding in from the left edge.
     void showBubble(const std::string& text);
@@ -209,7 +207,6 @@ class Guide : public BaseObject {
     void retGuide();
     void listenRoot(std::function<void(display::TouchEvent&)> listener);
     void stopRoot();
-    bool rootListening() const { return rootListener_ != 0; }
     // Unfreezes the fight and drops the root listener, the hand, the marker and the fight timer.
     void dropFightHolds();
     // The fight timer of the step that waits for the next dialogue.
@@ -220,6 +217,8 @@ class Guide : public BaseObject {
     void onDispose() override {}
 
   private:
+    friend struct TestAccess;
+
     Guide();
     void onLayerTouch(display::TouchEvent& touch);
     GuideStep stepOf(const GuideRow& row);

@@ -27,13 +27,13 @@ class GuidePlayer : public GSprite {
     void init(int y = 395);
     void initChick(int x, int y);
     void update();
-    bool bubbleShown() const { return state == SHOWN && text_ != nullptr; }
-    bool markerShown() const { return state == SHOWN && floating_; }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void buildBubble(int y);
     void buildMarker(int x, int y);
 

@@ -24,9 +24,6 @@ class CheckBossRewardTip : public DataBoard<BossRewardRecord> {
 
     // Where the content ends: 200 below the last band's label, or just under the ranking heading without bands.
     static double contentHeight(size_t bands);
-    // The codes of the items shown, last hit first, then band by band: what a tap opens.
-    const std::vector<int32_t>& shownCodes() const { return codes_; }
-    const std::vector<Ref<GBitmap>>& itemIcons() const { return itemIcons_; }
     void tapItem(size_t index);
 
     void toInit() override;
@@ -37,6 +34,8 @@ class CheckBossRewardTip : public DataBoard<BossRewardRecord> {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     double heading(display::Container& parent, const std::string& label, double y);
     void itemRow(display::Container& parent, const std::vector<BossRewardItem>& items, double y);

@@ -30,7 +30,6 @@ class WorldBossRank : public DataView<WorldBossRankState> {
     // Writes the rows and finds the player's own among them; a list without the player clears the own values.
     void applyRank(const std::vector<BossHurtRow>& rows, const std::string& myID);
 
-    bool firstPlaceShown() const { return firstPlace_ != nullptr; }
     void tapBack();
     void tapClose();
 
@@ -42,6 +41,8 @@ class WorldBossRank : public DataView<WorldBossRankState> {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     void build();
     void buildRow(display::Container& parent, const BossHurtRow& row, double y);
 

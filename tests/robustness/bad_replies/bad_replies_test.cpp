@@ -194,8 +194,8 @@ class BadReplies : public HomeJourney {
         map.open(nullptr);
         until([&] { return map.initLoadFinished; }, "the world map");
         frames(20);
-        until([&] { return !map.stageTiles().empty(); }, "the stage tiles");
-        tapNode(*map.stageTiles().front(), "the first stage tile");
+        until([&] { return !TestAccess::stageTiles(map).empty(); }, "the stage tiles");
+        tapNode(*TestAccess::stageTiles(map).front(), "the first stage tile");
         until([] { return TalkUI2::getInstance().initLoadFinished; }, "the stage board");
         waitMs(300);
         tapNode(*TestAccess::fightButton(TalkUI2::getInstance()), "the board's fight button");

@@ -178,7 +178,6 @@ class FightManager : public BaseObject, public FightWorld, public FightCounters 
     GridPoint& getRandomPos(const IntelligentRole& fighter);
 
     IntelligentRole* roleOf(const FighterState& fighter) const;
-    RoleList& listOfSide(int side) { return side == 0 ? owners : monsters; }
 
     // FightWorld
     bool isPVE() const override { return !isPVP(); }

@@ -74,10 +74,6 @@ bool FightPlayerElement::getEffShow() const {
     return ready_ && ready_->visible();
 }
 
-double FightPlayerElement::lifeBarWidth() const {
-    return bar_ ? bar_->width() : 0;
-}
-
 void FightPlayerElement::hideEffect() {
     if (!ready_ || !ready_->visible()) return;
     ready_->setVisible(false);

@@ -52,17 +52,12 @@ class FightPlayerElement : public ScaleClickAnimation, private FightIconShowing 
     void setNoSkill(bool flag);
     bool getEffShow() const;
 
-    // What the step drew last, for the screen's tests.
-    double coverHeight() const { return coverH_; }
-    int shownSeconds() const { return seconds_; }
-    double lifeBarWidth() const;
-    bool isGrey() const { return grey_; }
-    bool silencedShown() const { return silenced_; }
-
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
+
     Ref<GBitmap> piece(const display::Rect& rect);
     void setGrey(bool grey);
     void hideEffect();
