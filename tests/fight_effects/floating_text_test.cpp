@@ -221,3 +221,22 @@ TEST_F(Floating, ASecondNumberAtOnceMovesOneRowAway) {
     EXPECT_LE(moved, 37 + 2 + 12) << "no further than the first's rise and the gap";
 }
 }  // namespace
+
+// Stood apart, floats still start on the screen: over a fighter near the top or the bottom edge, a newcomer takes
+// the other side rather than a start beyond the edge.
+TEST_F(Floating, FloatsStoodApartStartOnTheScreen) {
+    for (double feet : {100.0, 620.0}) {
+        hero(0).intellPojo->posy = feet;
+        std::vector<Ref<MissLifeEffect>> shown;
+        for (int i = 0; i < 6; ++i) {
+            effects.addMissLifeEffect(&hero(0), -235, 1);
+            shown.push_back(last<MissLifeEffect>());
+        }
+        for (const Ref<MissLifeEffect>& e : shown) {
+            const display::Rect box = e->boxAt(0, 1);
+            EXPECT_GE(box.y, AppConfig::App_TOP) << "feet at " << feet;
+            EXPECT_LE(box.y + box.height, AppConfig::App_TOP + AppConfig::AppMAXH) << "feet at " << feet;
+        }
+        for (const Ref<MissLifeEffect>& e : shown) e->dispose();
+    }
+}

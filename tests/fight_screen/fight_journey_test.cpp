@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "display/stage.h"
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/platform_core.h"
 #include "framework/net/send_net_loading_ui.h"
@@ -226,6 +227,19 @@ TEST_F(Fight, AShakenFieldLeavesNoEdgeOfTheScreenBare) {
     enterAsVeteran();
     openFirstStageFight();
     readOpeningDialogue(FIGHT_FRAMES);
+    // The field itself stands where and as large as the fight screen puts it, over the whole design area; only a
+    // copy behind it reaches past the edges.
+    int fields = 0;
+    for (const Ref<display::Node>& node : Scene::getInstance().layer[0]->children()) {
+        const auto* field = dynamic_cast<const GBitmap*>(node.get());
+        if (!field || !field->touchable() || field->blend() != platform::Blend::Opaque) continue;
+        ++fields;
+        EXPECT_EQ(field->x(), AppConfig::AppOFFSETX);
+        EXPECT_EQ(field->y(), AppConfig::App_TOP);
+        EXPECT_DOUBLE_EQ(field->scaleX(), AppConfig::AppMAXW / 1024.0);
+        EXPECT_DOUBLE_EQ(field->scaleY(), (640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
+    }
+    EXPECT_EQ(fields, 1) << "the battlefield";
     ShockScreen& shake = ShockScreen::getInstance();
     shake.shock();
     for (int step = 0; step < static_cast<int>(ShockScreen::OFFSETS.size()); ++step) {

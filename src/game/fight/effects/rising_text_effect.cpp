@@ -126,8 +126,18 @@ void RisingTextEffect::keepClearOfOthers() {
         lo = from, hi = to, any = true;
     }
     if (!any || lo >= 0 || hi <= 0) return;
-    const double down = -lo < hi ? lo : hi;
-    rise(-down);
+    // The nearer end that keeps its start on the screen; where neither does, it keeps its own place.
+    double largest = 0;
+    for (const Ahead& a : mine) largest = std::max(largest, a.scale);
+    const display::Rect start = boxAt(0, largest);
+    const double top = AppConfig::App_TOP, bottom = AppConfig::App_TOP + AppConfig::AppMAXH + AppConfig::App_TOP_2;
+    auto onScreen = [&](double d) { return start.y + d >= top && start.y + d + start.height <= bottom; };
+    const double nearer = -lo < hi ? lo : hi, farther = -lo < hi ? hi : lo;
+    if (onScreen(nearer)) {
+        rise(-nearer);
+    } else if (onScreen(farther)) {
+        rise(-farther);
+    }
 }
 
 void RisingTextEffect::update() {

@@ -365,14 +365,21 @@ void FightView::buildHud(const Ref<LoadFile>& result) {
     auto part = [&](size_t i) { return result->result<GTexture>(partStart + i); };
 
     if (Ref<GTexture> bg = result->result<GTexture>(0)) {
+        // Behind the field, a copy reaching past the screen's edges as far as a shake moves the field: a shaken
+        // screen shows no bare edge, and the field itself keeps its own place and scale over the fighters' lanes.
+        const display::Point reach = ShockScreen::reach();
+        Ref<GBitmap> margin = GBitmap::getGBitmap(bg);
+        margin->setBlend(platform::Blend::Opaque);
+        margin->setPosition(AppConfig::AppOFFSETX - reach.x, AppConfig::App_TOP - reach.y);
+        margin->setScaleX((AppConfig::AppMAXW + 2 * reach.x) / 1024.0);
+        margin->setScaleY((640.0 + AppConfig::App_TOP_2 + 2 + 2 * reach.y) / 512.0);
+        place(layer(0), margin, hud_);
         Ref<GBitmap> image = GBitmap::getGBitmap(bg);
         image->setBlend(platform::Blend::Opaque);
         image->setTouchable(true);
-        // Over the whole visible screen, and as far again past its edges as a shake moves the field.
-        const display::Point reach = ShockScreen::reach();
-        image->setPosition(AppConfig::AppOFFSETX - reach.x, AppConfig::App_TOP - reach.y);
-        image->setScaleX((AppConfig::AppMAXW + 2 * reach.x) / 1024.0);
-        image->setScaleY((640.0 + AppConfig::App_TOP_2 + 2 + 2 * reach.y) / 512.0);
+        image->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
+        image->setScaleX(AppConfig::AppMAXW / 1024.0);
+        image->setScaleY((640.0 + AppConfig::App_TOP_2 + 2) / 512.0);
         place(layer(0), image, hud_);
     }
     auto addPicture = [&](const Ref<GTexture>& texture, double x, double y) {
