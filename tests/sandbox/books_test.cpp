@@ -843,7 +843,7 @@ TEST_F(Books, VitalityGiftsPastTheirLimitsAreRefusedAndChangeNothing) {
     EXPECT_EQ(refusal(), "没有可收取的体力");
     s.acceptCur = s.acceptMax;
     ask(17, 7, FieldWriter().text("p1001"));
-    EXPECT_EQ(refusal(), "今日接受体力已达上限");
+    EXPECT_EQ(refusal(), "本日已接受体力赠送：100/100") << "the friends header's words at the limit";
     EXPECT_FALSE(has(17, 7));
     EXPECT_EQ(veteran().life, life);
     s.acceptCur = 0;
@@ -862,7 +862,7 @@ TEST_F(Books, TheRobotsGiftCountsAmongTheDaysAcceptedOnes) {
     s.acceptCur = s.acceptMax;
     const int32_t life = veteran().life;
     ask(17, 12);
-    EXPECT_EQ(refusal(), "今日接受体力已达上限");
+    EXPECT_EQ(refusal(), "本日已接受体力赠送：100/100");
     EXPECT_FALSE(has(17, 7));
     EXPECT_EQ(s.helperCollected, 0);
     EXPECT_EQ(veteran().life, life);
@@ -1133,8 +1133,8 @@ TEST_F(Books, EveryNewRoleHasAPlayerIdOfItsOwn) {
     EXPECT_NE(ids[0], veteran().playerID);
 }
 
-// At its limit the invitation stays, no friend is made and nothing but the panel's removal answers: the module has
-// no refusal of its own.
+// At its limit the invitation stays and no friend is made; the module has no refusal of its own, so the server's
+// dialog names the full list in the friends header's words.
 TEST_F(Books, AnAcceptPastTheFriendLimitIsRefused) {
     sandbox::FriendsState& mine = sandbox::friendsState("veteran");
     mine.friendMax = static_cast<int32_t>(mine.friends.size());
@@ -1142,7 +1142,7 @@ TEST_F(Books, AnAcceptPastTheFriendLimitIsRefused) {
     ask(17, 4, FieldWriter().text("p1005"));
     EXPECT_TRUE(has(6, 1));
     EXPECT_FALSE(has(17, 4));
-    EXPECT_EQ(refusal(), "") << "the module has no refusal of its own";
+    EXPECT_EQ(refusal(), "好友  " + std::to_string(friends) + "/" + std::to_string(friends));
     EXPECT_EQ(mine.friends.size(), friends);
     EXPECT_EQ(std::ranges::count(mine.invites, "p1005"), 1);
     mine.friendMax = 50;

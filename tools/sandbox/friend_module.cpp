@@ -16,6 +16,15 @@ constexpr int FRIEND_VIEW = 1, FRIEND_SEARCH_VIEW = 2, FRIEND_SEND = 3, FRIEND_S
               PLAYER_NOTE_BLACK_ADD = 49, PLAYER_NOTE_BLACK_DEL = 50;
 constexpr int CMD_MUCH_AWARD_INFO = 13, ENERGY_REWARD = 5;
 constexpr int32_t GIFT = 20;
+
+// The module has no refusal of its own, so the server's dialog says it in the words of the friends screen's header
+// (the limit reached, as the header reads it).
+std::string acceptedLine(const FriendsState& s) {
+    return "本日已接受体力赠送：" + std::to_string(s.acceptCur * GIFT) + "/" + std::to_string(s.acceptMax * GIFT);
+}
+std::string friendsLine(const FriendsState& s) {
+    return "好友  " + std::to_string(s.friends.size()) + "/" + std::to_string(s.friendMax);
+}
 const std::string HELPER_ID = "10000";
 
 FriendsState fresh(const std::string& account) {
@@ -201,9 +210,13 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             const auto full = [](const FriendsState& f) {
                 return static_cast<int32_t>(f.friends.size()) >= f.friendMax;
             };
-            // The module has no refusal: past either limit the invitation stays and only the wait panel goes.
-            if (full(s) || (theirs && !known(*theirs, p.playerID) && full(*theirs))) {
-                removeWaitPanel(session);
+            // Past either limit the invitation stays, and the dialog shows the list that is full.
+            if (full(s)) {
+                refuseAction(sandbox, session, friendsLine(s));
+                return true;
+            }
+            if (theirs && !known(*theirs, p.playerID) && full(*theirs)) {
+                refuseAction(sandbox, session, friendsLine(*theirs));
                 return true;
             }
             if (std::erase(s.invites, id) > 0) {
@@ -272,7 +285,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
                 return true;
             }
             if (s.acceptCur >= s.acceptMax) {
-                refuseAction(sandbox, session, "今日接受体力已达上限");
+                refuseAction(sandbox, session, acceptedLine(s));
                 return true;
             }
             f->getEnergy = 0;
@@ -309,7 +322,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             }
             // The robot's gift is one of the day's accepted ones: the reply's count is the header's.
             if (s.acceptCur >= s.acceptMax) {
-                refuseAction(sandbox, session, "今日接受体力已达上限");
+                refuseAction(sandbox, session, acceptedLine(s));
                 return true;
             }
             s.helperCollected = 1;
