@@ -95,6 +95,9 @@ TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
     EXPECT_GT(damage, 0);
     EXPECT_GT(othersHurt(), others) << "the server's other players fought on meanwhile";
     EXPECT_EQ(books().life, life - damage - (othersHurt() - others));
+    // From here the table's players hold still: a refused request moves the books' life and not the screen's, which
+    // shows the life of its last boss view until its next refresh.
+    books().othersPace = 0;
     EXPECT_EQ(books().hurtOf["veteran"], damage);
     EXPECT_EQ(veteran().bossMoney, coins + std::min(damage / 10000, 50)) << "a coin for every 10000 damage";
     expectBarHoldsBooks("the challenge");
