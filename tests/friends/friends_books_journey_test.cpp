@@ -1,6 +1,6 @@
 // The veteran's vitality gifts against the sandbox's books: a collected gift is energy on the top bar and in the
 // books, a given one is kept, and a gift past the day's limit is refused and leaves its row as it was; an invitation
-// accepted past the friend limit is refused with the full list's count and stays.
+// accepted past the friend limit is refused and stays. The module has no error replies: a refusal opens no dialog.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,19 +87,16 @@ TEST_F(FriendsBooks, ACollectedGiftIsEnergyAGivenOneIsKeptAndOnePastTheLimitIsRe
     waitMs(300);
     shot("friends_books_given");
 
-    // The sixth gift of the day: refused, nothing given, and the row still offers it.
-    static constexpr const char* LIMIT = "本日已接受体力赠送：100/100";
+    // The sixth gift of the day: refused without a word, nothing given, and the row still offers it.
     tapNode(*row(friendRow(2)).button, "夜行者's 收取");
     untilSent(C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY);
-    until([this] { return shows(LIMIT); }, "the refusal in the header's words");
-    waitMs(300);
+    waitMs(500);
+    EXPECT_TRUE(TopUI::openTops().empty()) << "the module has no error reply";
     shot("friends_books_refused");
     EXPECT_EQ(row(friendRow(2)).label->text(), "收取") << "a refused request leaves the row as it is";
     EXPECT_EQ(link("p1003").getEnergy, 1);
     EXPECT_EQ(books().acceptCur, 5);
     EXPECT_EQ(veteran().life, life + FriendUIView::ENERGY_PER_GIFT);
-    tapText("确定");
-    until([this] { return !shows(LIMIT); }, "the refusal closed");
     expectBarHoldsBooks("the refused gift");
 }
 
@@ -140,8 +137,8 @@ TEST_F(FriendsBooks, AnAcceptedInvitationMakesBothPlayersFriends) {
     shot("friends_books_both_lists");
 }
 
-// The friend list is full: "同意" on an invitation opens the server's dialog with the header's friend count, and the
-// invitation and the list stay as they were.
+// The friend list is full: "同意" on an invitation is refused without a word, and the invitation and the list stay
+// as they were.
 TEST_F(FriendsBooks, AnInvitationAcceptedPastTheFriendLimitIsRefusedAndStays) {
     books().friendMax = static_cast<int32_t>(books().friends.size());
     const std::string full = "好友  " + std::to_string(books().friendMax) + "/" + std::to_string(books().friendMax);
@@ -156,14 +153,10 @@ TEST_F(FriendsBooks, AnInvitationAcceptedPastTheFriendLimitIsRefusedAndStays) {
     const std::string inviter = books().invites.front();
     tapNode(*row(0).button, "the first invitation's 同意");
     untilSent(C::TYPE_FRIEND, C::FRIEND_SEND_ACCEPT);
-    until([] { return !TopUI::openTops().empty() && TopUI::openTops()[0]->initLoadFinished; }, "the refusal");
-    ASSERT_TRUE(TestAccess::bodyField(*TopUI::openTops()[0]));
-    EXPECT_EQ(TestAccess::bodyField(*TopUI::openTops()[0])->text(), full) << "the full list's count";
-    waitMs(300);
+    waitMs(500);
+    EXPECT_TRUE(TopUI::openTops().empty()) << "the module has no error reply";
+    EXPECT_TRUE(shows(full)) << "the header still counts the full list";
     shot("friends_books_friend_limit");
-    tapText("确定");
-    until([] { return TopUI::openTops().empty(); }, "the refusal closed");
-    frames(10);
     EXPECT_EQ(screen().friends().inviteArrLen, invites);
     EXPECT_EQ(screen().friends().friendCurNum, friends);
     EXPECT_EQ(books().invites.front(), inviter);

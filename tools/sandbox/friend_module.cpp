@@ -17,13 +17,10 @@ constexpr int FRIEND_VIEW = 1, FRIEND_SEARCH_VIEW = 2, FRIEND_SEND = 3, FRIEND_S
 constexpr int CMD_MUCH_AWARD_INFO = 13, ENERGY_REWARD = 5;
 constexpr int32_t GIFT = 20;
 
-// The module has no refusal of its own, so the server's dialog says it in the words of the friends screen's header
-// (the limit reached, as the header reads it).
-std::string acceptedLine(const FriendsState& s) {
-    return "本日已接受体力赠送：" + std::to_string(s.acceptCur * GIFT) + "/" + std::to_string(s.acceptMax * GIFT);
-}
-std::string friendsLine(const FriendsState& s) {
-    return "好友  " + std::to_string(s.friends.size()) + "/" + std::to_string(s.friendMax);
+// The module has no error replies and the client shows no word of its own: a refused request only takes the wait
+// panel away and leaves the screens as they are.
+void refuse(Session& session) {
+    removeWaitPanel(session);
 }
 const std::string HELPER_ID = "10000";
 
@@ -210,13 +207,9 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             const auto full = [](const FriendsState& f) {
                 return static_cast<int32_t>(f.friends.size()) >= f.friendMax;
             };
-            // Past either limit the invitation stays, and the dialog shows the list that is full.
-            if (full(s)) {
-                refuseAction(sandbox, session, friendsLine(s));
-                return true;
-            }
-            if (theirs && !known(*theirs, p.playerID) && full(*theirs)) {
-                refuseAction(sandbox, session, friendsLine(*theirs));
+            // Past either limit the invitation stays.
+            if (full(s) || (theirs && !known(*theirs, p.playerID) && full(*theirs))) {
+                refuse(session);
                 return true;
             }
             if (std::erase(s.invites, id) > 0) {
@@ -248,18 +241,10 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case FRIEND_SEND_ENERGY: {
             const std::string id = in.text();
             in.end();
-            // The reply marks the row as given, so a gift that is not made gets a refusal instead.
+            // The reply marks the row as given, so a gift that is not made gets no reply.
             FriendLink* f = linkOf(s, id);
-            if (!f) {
-                refuseAction(sandbox, session, "对方不是你的好友");
-                return true;
-            }
-            if (f->send != 0) {
-                refuseAction(sandbox, session, "今天已经赠送过体力了");
-                return true;
-            }
-            if (s.giveCur >= s.giveMax) {
-                refuseAction(sandbox, session, "今日赠送体力次数已达上限");
+            if (!f || f->send != 0 || s.giveCur >= s.giveMax) {
+                refuse(session);
                 return true;
             }
             f->send = 1;
@@ -278,14 +263,10 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case FRIEND_ACCEPT_ENERGY: {
             const std::string id = in.text();
             in.end();
-            // The reply marks the gift as collected, so one that gives nothing gets a refusal instead.
+            // The reply marks the gift as collected, so one that gives nothing gets no reply.
             FriendLink* f = linkOf(s, id);
-            if (!f || f->getEnergy != 1) {
-                refuseAction(sandbox, session, "没有可收取的体力");
-                return true;
-            }
-            if (s.acceptCur >= s.acceptMax) {
-                refuseAction(sandbox, session, acceptedLine(s));
+            if (!f || f->getEnergy != 1 || s.acceptCur >= s.acceptMax) {
+                refuse(session);
                 return true;
             }
             f->getEnergy = 0;
@@ -322,7 +303,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             }
             // The robot's gift is one of the day's accepted ones: the reply's count is the header's.
             if (s.acceptCur >= s.acceptMax) {
-                refuseAction(sandbox, session, acceptedLine(s));
+                refuse(session);
                 return true;
             }
             s.helperCollected = 1;
