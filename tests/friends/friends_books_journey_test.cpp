@@ -1,5 +1,6 @@
 // The veteran's vitality gifts against the sandbox's books: a collected gift is energy on the top bar and in the
-// books, a given one is kept, and a gift past the day's limit is refused and leaves its row as it was.
+// books, a given one is kept, and a gift past the day's limit is refused and leaves its row as it was; an invitation
+// accepted past the friend limit is refused and stays. The module has no error replies: a refusal opens no dialog.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "framework/net/command_config.h"
+#include "framework/screens/top_ui.h"
 #include "framework/widgets/g_text_field.h"
 #include "game/friends/friend_ui_view.h"
 #include "game/home/title_ui.h"
@@ -85,18 +87,16 @@ TEST_F(FriendsBooks, ACollectedGiftIsEnergyAGivenOneIsKeptAndOnePastTheLimitIsRe
     waitMs(300);
     shot("friends_books_given");
 
-    // The sixth gift of the day: refused, nothing given, and the row still offers it.
+    // The sixth gift of the day: refused without a word, nothing given, and the row still offers it.
     tapNode(*row(friendRow(2)).button, "夜行者's 收取");
     untilSent(C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY);
-    until([this] { return shows("今日接受体力已达上限"); }, "the refusal");
-    waitMs(300);
+    waitMs(500);
+    EXPECT_TRUE(TopUI::openTops().empty()) << "the module has no error reply";
     shot("friends_books_refused");
     EXPECT_EQ(row(friendRow(2)).label->text(), "收取") << "a refused request leaves the row as it is";
     EXPECT_EQ(link("p1003").getEnergy, 1);
     EXPECT_EQ(books().acceptCur, 5);
     EXPECT_EQ(veteran().life, life + FriendUIView::ENERGY_PER_GIFT);
-    tapText("确定");
-    until([this] { return !shows("今日接受体力已达上限"); }, "the refusal closed");
     expectBarHoldsBooks("the refused gift");
 }
 
@@ -135,6 +135,32 @@ TEST_F(FriendsBooks, AnAcceptedInvitationMakesBothPlayersFriends) {
     until([this] { return shows("好友  5/50"); }, "the friend count");
     waitMs(300);
     shot("friends_books_both_lists");
+}
+
+// The friend list is full: "同意" on an invitation is refused without a word, and the invitation and the list stay
+// as they were.
+TEST_F(FriendsBooks, AnInvitationAcceptedPastTheFriendLimitIsRefusedAndStays) {
+    books().friendMax = static_cast<int32_t>(books().friends.size());
+    const std::string full = "好友  " + std::to_string(books().friendMax) + "/" + std::to_string(books().friendMax);
+    enterAsVeteran();
+    const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Friends);
+    if (!button) stop("the friends button does not exist");
+    tapNode(*button, "the friends button");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_VIEW);
+    until([] { return screen().initLoadFinished; }, "the friends screen");
+    const int32_t invites = screen().friends().inviteArrLen, friends = screen().friends().friendCurNum;
+    ASSERT_GT(invites, 0);
+    const std::string inviter = books().invites.front();
+    tapNode(*row(0).button, "the first invitation's 同意");
+    untilSent(C::TYPE_FRIEND, C::FRIEND_SEND_ACCEPT);
+    waitMs(500);
+    EXPECT_TRUE(TopUI::openTops().empty()) << "the module has no error reply";
+    EXPECT_TRUE(shows(full)) << "the header still counts the full list";
+    shot("friends_books_friend_limit");
+    EXPECT_EQ(screen().friends().inviteArrLen, invites);
+    EXPECT_EQ(screen().friends().friendCurNum, friends);
+    EXPECT_EQ(books().invites.front(), inviter);
+    EXPECT_EQ(static_cast<int32_t>(books().friends.size()), friends);
 }
 
 }  // namespace

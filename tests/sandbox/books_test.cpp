@@ -58,6 +58,10 @@ class Books : public SandboxFrames {
         return readGoHome(in).flags;
     }
     // The body of the refusal dialog, empty when there was none.
+    // A friend request past a limit has no reply and no dialog: only the wait panel goes.
+    bool refusedWithoutWord(int module, int command) const {
+        return !has(module, command) && has(6, 1) && refusal().empty();
+    }
     std::string refusal() const {
         const size_t at = indexOf(6, 2);
         if (at == out.size()) return {};
@@ -858,20 +862,18 @@ TEST_F(Books, VitalityGiftsPastTheirLimitsAreRefusedAndChangeNothing) {
     ASSERT_TRUE(has(17, 6));
     EXPECT_EQ(s.giveCur, given + 1);
     ask(17, 6, FieldWriter().text("p1003"));
-    EXPECT_EQ(refusal(), "今天已经赠送过体力了");
-    EXPECT_FALSE(has(17, 6));
+    EXPECT_TRUE(refusedWithoutWord(17, 6)) << "given twice";
     s.giveCur = s.giveMax;
     ask(17, 6, FieldWriter().text("p1001"));
-    EXPECT_EQ(refusal(), "今日赠送体力次数已达上限");
+    EXPECT_TRUE(refusedWithoutWord(17, 6)) << "past the day's gifts";
     EXPECT_EQ(s.giveCur, s.giveMax);
 
     const int32_t life = veteran().life;
     ask(17, 7, FieldWriter().text("p1003"));
-    EXPECT_EQ(refusal(), "没有可收取的体力");
+    EXPECT_TRUE(refusedWithoutWord(17, 7)) << "none waits";
     s.acceptCur = s.acceptMax;
     ask(17, 7, FieldWriter().text("p1001"));
-    EXPECT_EQ(refusal(), "今日接受体力已达上限");
-    EXPECT_FALSE(has(17, 7));
+    EXPECT_TRUE(refusedWithoutWord(17, 7)) << "past the day's accepted gifts";
     EXPECT_EQ(veteran().life, life);
     s.acceptCur = 0;
     ask(17, 7, FieldWriter().text("p1001"));
@@ -889,8 +891,7 @@ TEST_F(Books, TheRobotsGiftCountsAmongTheDaysAcceptedOnes) {
     s.acceptCur = s.acceptMax;
     const int32_t life = veteran().life;
     ask(17, 12);
-    EXPECT_EQ(refusal(), "今日接受体力已达上限");
-    EXPECT_FALSE(has(17, 7));
+    EXPECT_TRUE(refusedWithoutWord(17, 7));
     EXPECT_EQ(s.helperCollected, 0);
     EXPECT_EQ(veteran().life, life);
 
@@ -1160,16 +1161,13 @@ TEST_F(Books, EveryNewRoleHasAPlayerIdOfItsOwn) {
     EXPECT_NE(ids[0], veteran().playerID);
 }
 
-// At its limit the invitation stays, no friend is made and nothing but the panel's removal answers: the module has
-// no refusal of its own.
+// At its limit the invitation stays and no friend is made; the module has no error reply, so no dialog opens.
 TEST_F(Books, AnAcceptPastTheFriendLimitIsRefused) {
     sandbox::FriendsState& mine = sandbox::friendsState("veteran");
     mine.friendMax = static_cast<int32_t>(mine.friends.size());
     const size_t friends = mine.friends.size();
     ask(17, 4, FieldWriter().text("p1005"));
-    EXPECT_TRUE(has(6, 1));
-    EXPECT_FALSE(has(17, 4));
-    EXPECT_EQ(refusal(), "") << "the module has no refusal of its own";
+    EXPECT_TRUE(refusedWithoutWord(17, 4));
     EXPECT_EQ(mine.friends.size(), friends);
     EXPECT_EQ(std::ranges::count(mine.invites, "p1005"), 1);
     mine.friendMax = 50;

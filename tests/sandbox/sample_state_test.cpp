@@ -1,5 +1,6 @@
 // The sample state agrees with itself and with the tables: goods show their own pictures, the ladder stands in rank
-// order with no place shared, and the boss's damage rows fit what its fights can deal.
+// order with no place shared, the boss's damage rows fit what its fights can deal, and new heroes' skills stand at
+// their level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,6 +204,20 @@ TEST_F(SampleState, TheActivityStagesOpenNoEarlierThanTheButtonThatLeadsToThem) 
         const int32_t boss = levelOf(5);
         ASSERT_GT(boss, 0);
         for (int32_t activity : {15, 32, 33}) EXPECT_GE(levelOf(activity), boss) << "activity code " << activity;
+    }
+}
+
+// A skill rises no higher than its hero's level, so a new role's hero and every hero a draw, a card or a sacrifice
+// gives start with skills at their level 1, and the hero screen's "需英雄达到2级" is then true.
+TEST_F(SampleState, ANewHerosSkillsStandNoHigherThanItsLevel) {
+    std::vector<sandbox::HeroState> heroes = sandbox::newPlayer("新人").heroes;
+    for (int32_t code = 1; code <= 12; ++code) {
+        if (server.tables.hero(code)) heroes.push_back(sandbox::tableHero(server, code));
+    }
+    ASSERT_GT(heroes.size(), 4u);
+    for (const sandbox::HeroState& h : heroes) {
+        ASSERT_EQ(h.skillLevels.size(), 2u) << h.name;
+        for (int32_t level : h.skillLevels) EXPECT_LE(level, h.level) << h.name;
     }
 }
 

@@ -2,6 +2,10 @@
 // that come before a win's answer, and a fight that outlives its connection.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/sandbox_replies.h"
@@ -177,6 +181,32 @@ TEST_F(StageFight, ALostResultChangesNoStage) {
     ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 5}}));
     EXPECT_FALSE(FieldReader(out[0].fields).flag());
     EXPECT_EQ(stage(false, 3, 0).used, 1);
+}
+
+// The stage dialogues' speakers each have a portrait of their own, and none is 3001, the intro fight's zombie lord.
+TEST_F(StageFight, TheStorySpeakersHaveTheirOwnPortraitsAndNotTheZombieLords) {
+    constexpr int32_t ZOMBIE_LORD = 3001;
+    enter(1001);
+    FieldReader in(last(sandbox::wire::MAP_NPC_ENTER_FIGHT).fields);
+    std::map<std::string, std::set<int32_t>> portraits;
+    for (int talk = 0; talk < 2; ++talk) {
+        in.i32();
+        in.i16();
+        const int32_t lines = in.i8();
+        for (int i = 0; i < lines; ++i) {
+            in.text();
+            const int32_t portrait = in.i16();
+            portraits[in.text()].insert(portrait);
+        }
+    }
+    ASSERT_EQ(portraits.size(), 2u) << "the captain and the doctor";
+    std::set<int32_t> all;
+    for (const auto& [speaker, ids] : portraits) {
+        EXPECT_EQ(ids.size(), 1u) << speaker;
+        EXPECT_FALSE(ids.contains(ZOMBIE_LORD)) << speaker;
+        all.insert(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(all.size(), 2u) << "one portrait each";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
 #include "game/home/title_ui.h"
+#include "game/items/item_tip.h"
 #include "game/items/shows_tip.h"
 #include "game/world_boss/world_boss_view.h"
 #include "platform/clock.h"
@@ -31,6 +32,12 @@ class BossBooks : public BooksJourney {
   protected:
     sandbox::PlayerState& veteran() { return server().account("veteran").player; }
     static sandbox::WorldBossSandbox& books() { return sandbox::worldBossState(); }
+    // What the table's players have dealt this round.
+    static int64_t othersHurt() {
+        int64_t sum = 0;
+        for (const sandbox::BossDamageRow& r : books().table) sum += r.hurt;
+        return sum;
+    }
     static WorldBossView& boss() { return WorldBossView::getInstance(); }
     static std::vector<std::string> texts() {
         return boss().container ? textsUnder(*boss().container) : std::vector<std::string>{};
@@ -52,27 +59,32 @@ class BossBooks : public BooksJourney {
         EXPECT_EQ(TitleUI::getInstance().data.bossMoney.value_or(-1), veteran().bossMoney)
             << "boss coins after " << after;
     }
+
+    // From home, by the activity screen's world boss card.
+    void openBoss() {
+        const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Activities);
+        if (!button) stop("the activity button does not exist");
+        tapNode(*button, "the activity button");
+        ActivitiesUIView& activities = ActivitiesUIView::getInstance();
+        until([&] { return activities.initLoadFinished; }, "the activity screen");
+        waitMs(300);
+        if (!TestAccess::cardFrame(activities, 0)) stop("no world boss card");
+        tapNode(*TestAccess::cardFrame(activities, 0), "the world boss card");
+        untilSent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW);
+        until([] { return boss().initLoadFinished; }, "the world boss screen");
+    }
 };
 
 TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
     enterAsVeteran();
     localClock(12, 0);
-    const display::Node* button = TitleUI::getInstance().button(TitleUI::Button::Activities);
-    if (!button) stop("the activity button does not exist");
-    tapNode(*button, "the activity button");
-    ActivitiesUIView& activities = ActivitiesUIView::getInstance();
-    until([&] { return activities.initLoadFinished; }, "the activity screen");
-    waitMs(300);
-    if (!TestAccess::cardFrame(activities, 0)) stop("no world boss card");
-    tapNode(*TestAccess::cardFrame(activities, 0), "the world boss card");
-    untilSent(C::TYPE_WORLDBOSS, C::CMD_BOSS_VIEW);
-    until([] { return boss().initLoadFinished; }, "the world boss screen");
+    openBoss();
     expectScreenHoldsBooks("opening the screen");
     waitMs(300);
     shot("world_boss_books");
 
     const int32_t coins = veteran().bossMoney;
-    const int64_t life = books().life;
+    const int64_t life = books().life, others = othersHurt();
     tapPicture("icon5_worldBoss.png");
     untilSent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT);
     until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 900);
@@ -81,7 +93,11 @@ TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
     until([&] { return result.initLoadFinished; }, "the result screen");
     const int32_t damage = result.data.attackBossValue;
     EXPECT_GT(damage, 0);
-    EXPECT_EQ(books().life, life - damage);
+    EXPECT_GT(othersHurt(), others) << "the server's other players fought on meanwhile";
+    EXPECT_EQ(books().life, life - damage - (othersHurt() - others));
+    // From here the table's players hold still: a refused request moves the books' life and not the screen's, which
+    // shows the life of its last boss view until its next refresh.
+    books().othersPace = 0;
     EXPECT_EQ(books().hurtOf["veteran"], damage);
     EXPECT_EQ(veteran().bossMoney, coins + std::min(damage / 10000, 50)) << "a coin for every 10000 damage";
     expectBarHoldsBooks("the challenge");
@@ -130,6 +146,41 @@ TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
     until([] { return ShowsTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the received list closes");
     expectScreenHoldsBooks("the band");
     EXPECT_THAT(texts(), Contains("总伤害：0")) << "the next round counts from nothing";
+}
+
+// The blow that fells the boss: the result screen shows the last-hit items the reward board lists, and they are in
+// the pack as in the books.
+TEST_F(BossBooks, TheBlowThatFellsTheBossShowsItsLastHitItemsOnTheResult) {
+    enterAsVeteran();
+    localClock(12, 0);
+    books().life = 500;
+    constexpr int32_t TICKETS = 10020014, SWORD = 20010001;
+    const int32_t tickets = packCount(TICKETS), swords = packCount(SWORD);
+    openBoss();
+    waitMs(300);
+    tapPicture("icon5_worldBoss.png");
+    untilSent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT);
+    until([] { return FightView::getInstance().initLoadFinished; }, "the fight screen", 900);
+    untilSent(C::TYPE_WORLDBOSS, C::WORLD_BOSS_FIGHT_AWARD, 60 * 60);
+    FightAccountView& result = FightAccountView::getInstance();
+    until([&] { return result.initLoadFinished; }, "the result screen");
+    ASSERT_EQ(result.data.attackBossValue, 500) << "the boss had 500 left";
+    EXPECT_EQ(books().life, 0);
+    ASSERT_EQ(result.data.drops.size(), 2u);
+    EXPECT_EQ(result.data.drops[0].id, TICKETS);
+    EXPECT_EQ(result.data.drops[1].id, SWORD);
+    EXPECT_EQ(packCount(TICKETS), tickets + 10);
+    EXPECT_EQ(packCount(SWORD), swords + 1);
+    EXPECT_EQ(packCount(TICKETS), booksCount(TICKETS));
+    EXPECT_EQ(packCount(SWORD), booksCount(SWORD));
+    // The items come out under the heroes; the sword's icon opens its detail.
+    until([this] { return shows("本次对BOSS造成 500 点伤害"); }, "the damage line");
+    waitMs(4000);
+    shot("world_boss_last_hit_result");
+    tapAt(480 + FightAccountView::DROP_STEP / 2.0, 520);
+    until([] { return ItemTip::getInstance().initLoadFinished; }, "the sword's detail");
+    EXPECT_TRUE(shows("铁剑"));
+    shot("world_boss_last_hit_item");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class WorldBoss : public HomeJourney {
     void SetUp() override {
         HomeJourney::SetUp();
         sandbox::worldBossState() = sandbox::WorldBossSandbox{};
+        sandbox::worldBossState().othersPace = 0;  // the figures as each test sets them
     }
     static WorldBossView& boss() { return WorldBossView::getInstance(); }
     // What the screen shows; nothing while it is being built anew.

@@ -126,10 +126,22 @@ TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {
     boss.life = 700;
     server.setClock(1785549600 + 601);
     ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
-    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 5000));
+    Ref<GBytesArray> felled = ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 5000));
+    ASSERT_TRUE(felled);
     EXPECT_EQ(boss.life, 0);
     EXPECT_EQ(sandbox::stackCount(p, 10020014), tickets + 10);
     EXPECT_EQ(sandbox::stackCount(p, 20010001), swords + 1);
+    // The result's drops name them, so that its screen shows what the last hit earned.
+    const WorldBossResultWire r = readWorldBossResult(*felled);
+    std::vector<std::pair<int32_t, int32_t>> drops;
+    for (const FightDrop& d : r.win.drops) drops.emplace_back(d.id, d.counts);
+    EXPECT_THAT(drops, ::testing::ElementsAre(std::pair{10020014, 10}, std::pair{20010001, 1}));
+    EXPECT_EQ(r.attackBossValue, 700);
+    // A blow that leaves the boss standing drops nothing.
+    boss.life = 90000;
+    server.setClock(1785549600 + 1202);
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    EXPECT_TRUE(readWorldBossResult(*ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 5000))).win.drops.empty());
 }
 
 // The ranking bands through the sandbox's own dispatcher, on a clock whose local time is UTC.
@@ -139,6 +151,7 @@ class BossBands : public SandboxFrames {
     static constexpr int32_t TICKETS = 10020014;
     void SetUp() override {
         sandbox::worldBossState() = sandbox::WorldBossSandbox{};
+        sandbox::worldBossState().othersPace = 0;  // the table's rows as each test sets them
         server.account("veteran").player = sandbox::veteranPlayer();
         platform::setLocalOffsetSeconds(0);
     }
@@ -205,6 +218,71 @@ TEST_F(BossBands, EachRankIsPaidItsBandOnceAtTheRewardTimeWithThePacksPushesAndT
     at(4, 21, 30);
     ask(sandbox::wire::CMD_BOSS_VIEW);
     EXPECT_EQ(tickets(), before + 80);
+}
+
+// The table's players fight on by the clock, each by its team power, round after round: the boss's life falls by
+// what they deal, they leave the last fight's life to the accounts, and after a reward time they start again on a
+// boss at its full life.
+TEST_F(BossBands, TheTablesPlayersFightOnByTheClockAndLeaveTheLastBlowToTheAccounts) {
+    sandbox::WorldBossSandbox& boss = sandbox::worldBossState();
+    boss.othersPace = 2;
+    const auto tableHurt = [&] {
+        std::vector<int64_t> hurt;
+        for (const sandbox::BossDamageRow& r : boss.table) hurt.push_back(r.hurt);
+        return hurt;
+    };
+    at(0, 12, 0);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    const std::vector<int64_t> noon = tableHurt();
+    const int64_t life = boss.life;
+    at(0, 13, 0);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    int64_t dealt = 0;
+    for (size_t i = 0; i < boss.table.size(); ++i) {
+        const int64_t hour = int64_t{boss.table[i].power} * 2 * 3600 / 1000;
+        EXPECT_EQ(boss.table[i].hurt, noon[i] + hour) << boss.table[i].name << ": its power's pace for an hour";
+        dealt += hour;
+    }
+    EXPECT_EQ(boss.life, life - dealt) << "the boss loses what they deal";
+    // The view shows their new damage, best first.
+    out.clear();
+    request(session, sandbox::wire::WORLDBOSS, sandbox::wire::CMD_BOSS_VIEW, {});
+    ASSERT_FALSE(out.empty());
+    sandbox::FieldReader view(out.back().fields);
+    view.text();
+    for (int i = 0; i < 3; ++i) view.i32();
+    view.i32();
+    view.i32();
+    view.text();
+    view.i16();
+    view.i16();
+    EXPECT_EQ(view.text(), std::to_string(boss.life));
+    view.text();
+    ASSERT_EQ(view.i32(), 5);
+    view.text();
+    view.text();
+    view.i32();
+    view.i32();
+    view.i16();
+    EXPECT_EQ(view.text(), std::to_string(boss.table[0].hurt));
+
+    // They wear it down to one fight's life, and no further.
+    boss.life = boss.fightLife + 1000;
+    const std::vector<int64_t> before = tableHurt();
+    at(0, 20, 49);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    EXPECT_EQ(boss.life, boss.fightLife) << "the last blow stays an account's";
+    int64_t more = 0;
+    for (size_t i = 0; i < boss.table.size(); ++i) more += boss.table[i].hurt - before[i];
+    EXPECT_EQ(more, 1000);
+
+    // The next round: a boss at its full life, which they fight again from nothing.
+    at(0, 21, 50);
+    ask(sandbox::wire::CMD_BOSS_VIEW);
+    for (const sandbox::BossDamageRow& r : boss.table) {
+        EXPECT_EQ(r.hurt, int64_t{r.power} * 2 * 3600 / 1000) << r.name << ": the hour since the reward time";
+    }
+    EXPECT_EQ(boss.life, boss.maxLife - dealt);
 }
 
 }  // namespace

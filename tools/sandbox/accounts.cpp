@@ -86,6 +86,7 @@ PlayerState newPlayer(const std::string& roleName) {
                  .stars = 1,
                  .skills = {201, 202},
                  .gear = {},
+                 .skillLevels = {1, 1},
                  .name = "铁卫"}};
     // Nothing fought yet: the first stage alone is open.
     for (StageState& stage : p.normal.front().stages) {

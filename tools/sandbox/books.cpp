@@ -81,7 +81,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossDamageRow, name, roleID, power, level, imageID, vip, hurt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf, settledDay,
-                                                bandOwed, table)
+                                                bandOwed, table, othersAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HomeState, boundPhones, energyPacksBought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, boughtToday, recharged, firstRechargeDone, monthCard,
                                                 yearCard, lifeCard, claimedVipGifts, onceBought, tradesToday)

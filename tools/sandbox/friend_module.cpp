@@ -16,6 +16,12 @@ constexpr int FRIEND_VIEW = 1, FRIEND_SEARCH_VIEW = 2, FRIEND_SEND = 3, FRIEND_S
               PLAYER_NOTE_BLACK_ADD = 49, PLAYER_NOTE_BLACK_DEL = 50;
 constexpr int CMD_MUCH_AWARD_INFO = 13, ENERGY_REWARD = 5;
 constexpr int32_t GIFT = 20;
+
+// The module has no error replies and the client shows no word of its own: a refused request only takes the wait
+// panel away and leaves the screens as they are.
+void refuse(Session& session) {
+    removeWaitPanel(session);
+}
 const std::string HELPER_ID = "10000";
 
 FriendsState fresh(const std::string& account) {
@@ -201,9 +207,9 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             const auto full = [](const FriendsState& f) {
                 return static_cast<int32_t>(f.friends.size()) >= f.friendMax;
             };
-            // The module has no refusal: past either limit the invitation stays and only the wait panel goes.
+            // Past either limit the invitation stays.
             if (full(s) || (theirs && !known(*theirs, p.playerID) && full(*theirs))) {
-                removeWaitPanel(session);
+                refuse(session);
                 return true;
             }
             if (std::erase(s.invites, id) > 0) {
@@ -235,18 +241,10 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case FRIEND_SEND_ENERGY: {
             const std::string id = in.text();
             in.end();
-            // The reply marks the row as given, so a gift that is not made gets a refusal instead.
+            // The reply marks the row as given, so a gift that is not made gets no reply.
             FriendLink* f = linkOf(s, id);
-            if (!f) {
-                refuseAction(sandbox, session, "对方不是你的好友");
-                return true;
-            }
-            if (f->send != 0) {
-                refuseAction(sandbox, session, "今天已经赠送过体力了");
-                return true;
-            }
-            if (s.giveCur >= s.giveMax) {
-                refuseAction(sandbox, session, "今日赠送体力次数已达上限");
+            if (!f || f->send != 0 || s.giveCur >= s.giveMax) {
+                refuse(session);
                 return true;
             }
             f->send = 1;
@@ -265,14 +263,10 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         case FRIEND_ACCEPT_ENERGY: {
             const std::string id = in.text();
             in.end();
-            // The reply marks the gift as collected, so one that gives nothing gets a refusal instead.
+            // The reply marks the gift as collected, so one that gives nothing gets no reply.
             FriendLink* f = linkOf(s, id);
-            if (!f || f->getEnergy != 1) {
-                refuseAction(sandbox, session, "没有可收取的体力");
-                return true;
-            }
-            if (s.acceptCur >= s.acceptMax) {
-                refuseAction(sandbox, session, "今日接受体力已达上限");
+            if (!f || f->getEnergy != 1 || s.acceptCur >= s.acceptMax) {
+                refuse(session);
                 return true;
             }
             f->getEnergy = 0;
@@ -309,7 +303,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             }
             // The robot's gift is one of the day's accepted ones: the reply's count is the header's.
             if (s.acceptCur >= s.acceptMax) {
-                refuseAction(sandbox, session, "今日接受体力已达上限");
+                refuse(session);
                 return true;
             }
             s.helperCollected = 1;

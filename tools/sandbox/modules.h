@@ -102,6 +102,10 @@ struct WorldBossSandbox {
     int32_t rewardAt = 2050, rewardEnds = 2120;
     int32_t settledDay = 0;                   // the local date whose reward time was last settled
     std::map<std::string, int32_t> bandOwed;  // a band each account has earned and not yet been given
+    // The table's players go on fighting: each deals its team power times this, per thousand, every second of the
+    // clock (tests hold them still with 0). `othersAt` is the clock's second they have fought up to.
+    int32_t othersPace = 2;
+    int64_t othersAt = 0;
     // The top five of the server, each within what some twenty challenges of at most fightLife can deal.
     std::vector<BossDamageRow> table{
         {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},

@@ -18,6 +18,7 @@ constexpr int GENERAL_MELEE = 9002, GENERAL_SHOT = 9001, GENERAL_BOLT = 9008;
 constexpr int BITE = 9101, SPIT = 9102;
 constexpr int CHARGE_SKILL = 9301, CLONE_SKILL = 9302;
 constexpr int TICKET = 10020014;
+constexpr int CAPTAIN = 3003, DOCTOR = 3002;  // the story speakers' portraits
 // The showcase monsters' skills: charm, freeze, stun, summon and an aura; the summon effect calls two of IMP.
 constexpr int CHARM = 9401, FREEZE = 9402, STUN = 9403, SUMMON = 9404, HORDE = 9405, HEAL = 9406, STONE_SKIN = 9407;
 constexpr int SUMMON_EFFECT = 94041, IMP = 215;
@@ -110,7 +111,8 @@ void writeFighter(FieldWriter& w, const Fighter& f) {
 
 void writeTalk(FieldWriter& w, int32_t npc, const std::vector<std::pair<std::string, std::string>>& lines) {
     w.i32(npc).i16(npc).i8(static_cast<int32_t>(lines.size()));
-    for (const auto& [speaker, text] : lines) w.text(text).i16(speaker == "队长" ? 3001 : 3002).text(speaker);
+    // The captain and the doctor have portraits of their own; 3001 is the zombie lord's.
+    for (const auto& [speaker, text] : lines) w.text(text).i16(speaker == "队长" ? CAPTAIN : DOCTOR).text(speaker);
 }
 
 HeroFigures heroFigures(const Sandbox& sandbox, const HeroState& h) {
@@ -265,8 +267,8 @@ void writeSetupDrops(FieldWriter& w, const Sandbox& sandbox, const PlayerState& 
 }
 
 void writeStageFightSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, int32_t stageID) {
-    writeTalk(w, 3001, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
-    writeTalk(w, 3002, {{"医生", "最后一波了，那个大块头交给你们！"}});
+    writeTalk(w, CAPTAIN, {{"队长", "前面的街口全是丧尸，跟紧我！"}, {"医生", "小心，它们闻到血味会发狂。"}});
+    writeTalk(w, DOCTOR, {{"医生", "最后一波了，那个大块头交给你们！"}});
     const int waves = 2;
     w.i32(waves).i32(stageID).i16(1).i32(stageTimeLimit).i32(1).i32(0);
     w.i8(0);  // no badges
@@ -517,7 +519,7 @@ bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int 
             in.i32();
             in.end();
             FieldWriter w;
-            writeTalk(w, 3002, {{"医生", "干得漂亮，下一个街区就靠你们了。"}});
+            writeTalk(w, DOCTOR, {{"医生", "干得漂亮，下一个街区就靠你们了。"}});
             session.send(wire::PLAYER, wire::MAP_NPC_ENTER_TALKEND, w);
             return true;
         }

@@ -254,6 +254,8 @@ void pushHero(const Sandbox& sandbox, Session& session, const HeroState& h) {
 HeroState tableHero(const Sandbox& sandbox, int32_t code) {
     HeroState h;
     h.code = code;
+    // A skill rises no higher than its hero's level, so a new hero's start at 1.
+    h.skillLevels = {1, 1};
     h.iconID = 100 + code;
     if (const HeroRow* row = sandbox.tables.hero(code)) {
         h.quality = row->quality;

@@ -144,10 +144,28 @@ void sendFight(Sandbox& sandbox, Session& session) {
 namespace {
 constexpr int CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
 
-// The local date of the latest reward time at or before now.
-int32_t lastRewardDay(const WorldBossSandbox& boss, int64_t now) {
+// The clock's second of the latest reward time at or before now.
+int64_t lastRewardTime(const WorldBossSandbox& boss, int64_t now) {
+    constexpr int64_t DAY = 24 * 60 * 60;
     const platform::LocalTime t = platform::localTime(now * 1000);
-    return t.hour * 100 + t.minute >= boss.rewardAt ? localDate(now) : localDate(now - 24 * 60 * 60);
+    const int64_t sinceMidnight = t.hour * 3600 + t.minute * 60 + t.second;
+    const int64_t rewardSeconds = (boss.rewardAt / 100) * 3600 + (boss.rewardAt % 100) * 60;
+    return now - (((sinceMidnight - rewardSeconds) % DAY + DAY) % DAY);
+}
+
+// The table's players fight on up to the given second, each by its team power, and leave the boss one fight's life,
+// so that the blow that fells it stays an account's.
+void othersFight(WorldBossSandbox& boss, int64_t until) {
+    if (boss.othersAt == 0 || until < boss.othersAt) boss.othersAt = until;
+    const int64_t seconds = until - boss.othersAt;
+    boss.othersAt = until;
+    int64_t room = std::max<int64_t>(0, boss.life - boss.fightLife);
+    for (BossDamageRow& r : boss.table) {
+        const int64_t dealt = std::min(room, int64_t{r.power} * boss.othersPace * seconds / 1000);
+        r.hurt += dealt;
+        boss.life -= dealt;
+        room -= dealt;
+    }
 }
 
 // At the reward time every account's rank is fixed and its band owed; the damage then counts afresh, and a felled
@@ -163,21 +181,26 @@ void settle(const Sandbox& sandbox, WorldBossSandbox& boss) {
         }
     }
     boss.hurtOf.clear();
-    // The other players' damage counts afresh too, or their rows would hold the top bands for good.
+    // The other players' damage counts afresh too, or their rows would hold the top bands for good; each round's boss
+    // stands at its full life, so that they have one to fight.
     for (BossDamageRow& r : boss.table) r.hurt = 0;
-    if (boss.life <= 0) boss.life = boss.maxLife;
+    boss.life = boss.maxLife;
 }
 }  // namespace
 
 void settleWorldBoss(Sandbox& sandbox, Session& session, bool push) {
     WorldBossSandbox& boss = worldBossState();
-    const int32_t due = lastRewardDay(boss, sandbox.now());
+    const int64_t rewardTime = lastRewardTime(boss, sandbox.now());
+    const int32_t due = localDate(rewardTime);
     // A sandbox with no reward time behind it starts from the latest one, paying nothing for it.
     if (boss.settledDay == 0) boss.settledDay = due;
     if (due > boss.settledDay) {
         boss.settledDay = due;
+        // What the others dealt before the reward time counts in the round it ends.
+        if (boss.othersAt != 0 && boss.othersAt < rewardTime) othersFight(boss, rewardTime);
         settle(sandbox, boss);
     }
+    othersFight(boss, sandbox.now());
     if (!push || session.account.empty()) return;
     const auto owed = boss.bandOwed.find(session.account);
     if (owed == boss.bandOwed.end()) return;
@@ -277,17 +300,17 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             boss.life -= dealt;
             boss.hurtOf[session.account] += dealt;
             PlayerState& p = sandbox.account(session.account).player;
-            // The blow that fells the boss earns what the reward board lists for the last hit.
+            // The blow that fells the boss earns what the reward board lists for the last hit: the result's drops,
+            // so that its screen names them.
+            FightRewards rewards;
             if (lastHit) {
-                Changes changes(sandbox, session);
-                for (const BossRewardSample& item : boss.killRewards) changes.items(item.code, item.num);
-                changes.push();
+                for (const BossRewardSample& item : boss.killRewards) rewards.drops.emplace_back(item.code, item.num);
             }
             // As the boss screen says: a coin for every 10000 damage, at most 50 a challenge.
             p.bossMoney += std::min(dealt / 10000, 50);
             // The win layout whatever the flag says.
             FieldWriter block;
-            writeFightResultBlock(block, sandbox, session, p, true, 0, FightRewards{});
+            writeFightResultBlock(block, sandbox, session, p, true, 0, rewards);
             std::vector<uint8_t> bytes = block.bytes();
             bytes[0] = result != 1 ? 1 : 0;
             FieldWriter w;
