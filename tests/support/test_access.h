@@ -8,15 +8,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/screens/top_ui.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_select_button.h"
+#include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/arena/hight_ladder_rank_ui_view.h"
 #include "game/camp_war/country_buy_tip.h"
 #include "game/camp_war/country_map.h"
 #include "game/camp_war/one_country_pk.h"
+#include "game/campaign/chapter_point.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/talk_ui2.h"
 #include "game/campaign/up_level_ui.h"
@@ -39,6 +43,7 @@
 #include "game/friends/friend_ui_view.h"
 #include "game/friends/player_info_ui_view.h"
 #include "game/home/home_view.h"
+#include "game/home/title_ui.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/login/pre_to_net_manager.h"
 #include "game/shop/recharge_view.h"
@@ -107,10 +112,24 @@ struct TestAccess {
         return i < v.rewardIcons_.size() ? v.rewardIcons_[i]->y() : 0;
     }
 
+    // TitleUI
+    // The bar's effect clips (recruitment, shop, diamonds), with what they must leave readable: the two buttons and
+    // the diamond count.
+    static std::vector<std::pair<Ref<GFrameClip>, display::Node*>> barGlints(const TitleUI& v) {
+        return {{v.effects_.at(0), v.supplyBtn_.get()},
+                {v.effects_.at(1), v.shopBtn_.get()},
+                {v.effects_.at(2), v.goldText_.get()}};
+    }
+
+    // ChapterPoint
+    static const Ref<GBitmap>& lock(const ChapterPoint& v) { return v.lock_; }
+    static const std::vector<Ref<GBitmap>>& nameGlyphs(const ChapterPoint& v) { return v.names_; }
+
     // FightWorldMapView
     static const Ref<GBitmap>& currentMarker(const FightWorldMapView& v) { return v.fightImg; }
     static const Ref<GBitmap>& chest(const FightWorldMapView& v) { return v.reward; }
     static const Ref<GBitmap>& doubleBadge(const FightWorldMapView& v) { return v.doubleBit; }
+    static const Ref<GBitmap>& listBackdrop(const FightWorldMapView& v) { return v.fbg0; }
     // The tab of a kind: 0 normal, 1 hard.
     static const Ref<GSprite>& tab(const FightWorldMapView& v, int32_t kind) {
         return kind == FightWorldMapView::TYPE_BASE ? v.genBtn : v.hardBtn;
@@ -300,6 +319,10 @@ struct TestAccess {
     }
 
     // HomeView
+    // The entry effects over exploration and purification, in that order, with the buttons they shine on.
+    static std::vector<std::pair<Ref<GFrameClip>, display::Node*>> entryGlints(const HomeView& v) {
+        return {{v.centerEff.at(0), v.exploreBtn.get()}, {v.centerEff.at(1), v.clearBtn.get()}};
+    }
     static int figureCount(const HomeView& v) { return v.figureCount(); }
     static int shadowCount(const HomeView& v) { return static_cast<int>(v.owners_shadow.size()); }
     static display::Node* figure(const HomeView& v, int index) { return v.figure(index); }

@@ -27,6 +27,7 @@ class ChapterPoint : public GSprite {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     Ref<GBitmap> picture_, frame_, lock_, rewardBadge_;
     std::vector<Ref<GBitmap>> names_;
     Ref<ScaleCenterController> zoom_;
