@@ -98,9 +98,12 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
         }
     } else if (entry.style == "streak") {  // a shooting star that crosses the box and leaves it at the far corner
         const double w = c.width(), h = c.height();
-        const double t = phase * 1.25 - 0.1;
+        // It comes out of the box's middle, so that its tail never reaches the buttons at the screen's top left;
+        // each frame is taken in the middle of its time, so that none is blank.
+        const double at = phase + 0.5 / entry.images;
+        const double t = 0.55 + at * 0.7;
         const double hx = w * t, hy = h * (0.15 + 0.6 * t);
-        const double fade = std::sin(M_PI * std::clamp(phase, 0.0, 1.0));
+        const double fade = std::sin(M_PI * std::clamp(at, 0.0, 1.0));
         cairo_pattern_t* tail = cairo_pattern_create_linear(hx - w * 0.35, hy - h * 0.21, hx, hy);
         cairo_pattern_add_color_stop_rgba(tail, 0, 1, 0.9, 0.6, 0);
         cairo_pattern_add_color_stop_rgba(tail, 1, 1, 0.95, 0.8, 0.8 * fade);
