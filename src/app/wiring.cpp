@@ -43,7 +43,6 @@
 #include "game/heroes/hero_links.h"
 #include "game/heroes/xian_zhi_handler.h"
 #include "game/home/customer_service_handler.h"
-#include "game/home/home_view.h"
 #include "game/home/options_tips.h"
 #include "game/home/player_information_tip.h"
 #include "game/home/title_lineup.h"
@@ -215,11 +214,8 @@ void wireProgram() {
     TitleUI::isFightView = [](const BaseView* view) { return view == &FightView::getInstance(); };
     CorePool::getInstance().slots.currentLineup = [] { return lineupOf(TitleUI::getInstance().data); };
     CorePool::getInstance().slots.standingEffects = [] {
-        std::vector<int32_t> ids;
-        if (TitleUI::getInstance().initLoadFinished) ids.assign(TitleUI::EFFECT_IDS.begin(), TitleUI::EFFECT_IDS.end());
-        if (HomeView::getInstance().isOpen())
-            ids.insert(ids.end(), HomeView::EFFECT_IDS.begin(), HomeView::EFFECT_IDS.end());
-        return ids;
+        if (!TitleUI::getInstance().initLoadFinished) return std::vector<int32_t>{};
+        return std::vector<int32_t>(TitleUI::EFFECT_IDS.begin(), TitleUI::EFFECT_IDS.end());
     };
     restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
     restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };

@@ -44,8 +44,6 @@ class HomeView : public BaseView, private HomeShowing {
     static void closeToHome();
 
     static constexpr int MAX_FIGURES = 4;
-    // The sheets of its effect clips ("effect/mag" + id): the fires and the two entry effects.
-    static constexpr std::array<int32_t, 4> EFFECT_IDS = {236, 237, 242, 243};
     // The figures' feet, by line-up index, left to right in one row.
     static constexpr std::array<display::Point, MAX_FIGURES> OWNER_POS = {
         display::Point{140, 385}, display::Point{300, 385}, display::Point{460, 385}, display::Point{620, 385}};
