@@ -213,6 +213,10 @@ void wireProgram() {
     // The restore rebuilds home in place of a fight.
     TitleUI::isFightView = [](const BaseView* view) { return view == &FightView::getInstance(); };
     CorePool::getInstance().slots.currentLineup = [] { return lineupOf(TitleUI::getInstance().data); };
+    CorePool::getInstance().slots.standingEffects = [] {
+        if (!TitleUI::getInstance().initLoadFinished) return std::vector<int32_t>{};
+        return std::vector<int32_t>(TitleUI::EFFECT_IDS.begin(), TitleUI::EFFECT_IDS.end());
+    };
     restore.pauseGame = [] { Scene::getInstance().pauseGame(); };
     restore.unPauseGame = [] { Scene::getInstance().unPauseGame(); };
     restore.setEnabledMouse = [](bool on) { Engine::getInstance().setEnabledMouse(on); };

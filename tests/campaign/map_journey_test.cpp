@@ -131,14 +131,11 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
         EXPECT_LE(tile.number()->boundsIn(&tile).right(), MapPoint::W) << "stage tile " << i << "'s number leaves it";
     }
     shot("map_veteran");
-    // The bar's recruitment and shop buttons keep off the chapter tiles, on the bare design width too.
+    // The bar's recruitment and shop buttons keep off the chapter list and its frame, on the bare design width too.
     const TitleUI& bar = TitleUI::getInstance();
-    for (size_t i = 0; i < TestAccess::chapterTiles(map).size(); ++i) {
-        const std::string tile = "chapter tile " + std::to_string(i);
-        EXPECT_TRUE(layout::apart(*bar.supplyButton(), *TestAccess::chapterTiles(map)[i],
-                                  "the recruitment button and " + tile));
-        EXPECT_TRUE(layout::apart(*bar.shopButton(), *TestAccess::chapterTiles(map)[i], "the shop button and " + tile));
-    }
+    const GBitmap& column = *TestAccess::listBackdrop(map);
+    EXPECT_TRUE(layout::apart(*bar.supplyButton(), column, "the recruitment button and the chapter list"));
+    EXPECT_TRUE(layout::apart(*bar.shopButton(), column, "the shop button and the chapter list"));
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
     EXPECT_FALSE(TalkUI2::getInstance().isOpen());
@@ -187,6 +184,15 @@ TEST_F(Campaign, TheHardTabShowsItsCurrentChapterWithTheStageToPlayNext) {
     EXPECT_FALSE(TestAccess::stageTiles(map)[0]->locked());
     EXPECT_FALSE(TestAccess::stageTiles(map)[1]->locked());
     EXPECT_TRUE(TestAccess::currentMarker(map)->visible());
+    // The third hard chapter is locked: its lock and its grey name lines keep clear of each other.
+    ASSERT_EQ(TestAccess::chapterTiles(map).size(), 3u);
+    const ChapterPoint& locked = *TestAccess::chapterTiles(map)[2];
+    ASSERT_FALSE(locked.isOpen());
+    ASSERT_TRUE(TestAccess::lock(locked));
+    ASSERT_FALSE(TestAccess::nameGlyphs(locked).empty());
+    for (const Ref<GBitmap>& glyph : TestAccess::nameGlyphs(locked)) {
+        EXPECT_TRUE(layout::apart(*TestAccess::lock(locked), *glyph, "the lock and a glyph of the locked name"));
+    }
     shot("map_hard");
     openBoardOfStage(1);
     EXPECT_THAT(textsUnder(TalkUI2::getInstance()), Contains("2-2（困难）"));

@@ -70,6 +70,7 @@ std::vector<Slot> everySlot() {
         SLOT(kit, serverName),
         SLOT(AppConfig::slots, netState),
         SLOT(CorePool::getInstance().slots, currentLineup),
+        SLOT(CorePool::getInstance().slots, standingEffects),
         SLOT(loader, currentPortraitUrl),
         SLOT(loader, addBootFiles),
         SLOT(loader, topBarInited),

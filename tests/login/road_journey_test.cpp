@@ -156,6 +156,21 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     platform::native::postKitEvent("USECENTERUPDATE_EVENT", "");
     frames(2);
     EXPECT_TRUE(drawnFrom(*TestAccess::userCenterButton(servers), "ui/game/icons/icon11.png"));
+    // The title screen's shooting star crosses the sky clear of the agreement and user-centre buttons.
+    const Ref<GFrameClip>& star = TestAccess::burstClip(LoginPlatformUIView::getInstance());
+    ASSERT_TRUE(star && star->bitmap);
+    until([&] { return star->parent() != nullptr; }, "the shooting star's next pass", 200);
+    const display::Node* topLeft[] = {LoginPlatformUIView::getInstance().protoBtn().get(),
+                                      TestAccess::userCenterButton(SelectServerUIView::getInstance()).get()};
+    for (int32_t f = 1; f <= star->maxf; f += 2) {
+        star->stopAtFrame(f);
+        for (const display::Node* button : topLeft) {
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(layout::apart(*star->bitmap, *button, "the shooting star and a top-left button"))
+                << "frame " << f;
+        }
+    }
+    star->play();
     shot("road_servers");
     tapText("进入游戏");
     untilSent(CommandConfig::TYPE_REGISTER, CommandConfig::ROLE_ACTIVE);

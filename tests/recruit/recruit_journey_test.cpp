@@ -6,6 +6,7 @@
 
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/high_ladder_handler.h"
@@ -21,6 +22,7 @@
 #include "game/recruit/supply_view.h"
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
+#include "support/layout_checks.h"
 #include "support/test_access.h"
 
 namespace {
@@ -103,6 +105,20 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_LE(first.y + first.height, figure.y) << "the stars stand above the head";
     EXPECT_LE(figure.y - (first.y + first.height), 40) << "and close to it";
     shot("recruit_hero");
+    // The veteran owns the hero: the toast that says so rises, as every toast does, clear of the hero and its stars.
+    int toastFrames = 0;
+    for (int f = 0; f < 90; ++f) {
+        for (const auto& child : BasePopBoard::sceneLayer(SystemElement::LAYER)->children()) {
+            auto* toast = dynamic_cast<SystemElement*>(child.get());
+            if (!toast || !toast->visible() || toast->textField()->text() != "已拥有该英雄,自动转化为进化度") continue;
+            ++toastFrames;
+            EXPECT_TRUE(layout::apart(*toast, *TestAccess::figure(hero), "the toast and the hero"));
+            for (const auto& star : TestAccess::stars(hero))
+                EXPECT_TRUE(layout::apart(*toast, *star, "the toast and a star"));
+        }
+        frame();
+    }
+    EXPECT_GT(toastFrames, 0) << "the owned hero's toast";
     tapNode(*TestAccess::okButton(hero), "the hero board's OK button");
     EXPECT_FALSE(hero.initState);
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);

@@ -8,13 +8,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/config/app_config.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_select_button.h"
 #include "framework/widgets/g_tab_button.h"
+#include "framework/widgets/g_text_field.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_rank_ui_view.h"
@@ -63,6 +66,7 @@
 #include "game/home/home_view.h"
 #include "game/home/ling_qu_li_pin_ma.h"
 #include "game/home/options_tips.h"
+#include "game/home/title_ui.h"
 #include "game/items/exp_tip.h"
 #include "game/items/reward_tip.h"
 #include "game/items/sacrifice_ui_view.h"
@@ -154,10 +158,24 @@ struct TestAccess {
         return i < v.rewardIcons_.size() ? v.rewardIcons_[i]->y() : 0;
     }
 
+    // TitleUI
+    // The bar's effect clips (recruitment, shop, diamonds), with what they must leave readable: the two buttons and
+    // the diamond count.
+    static std::vector<std::pair<Ref<GFrameClip>, display::Node*>> barGlints(const TitleUI& v) {
+        return {{v.effects_.at(0), v.supplyBtn_.get()},
+                {v.effects_.at(1), v.shopBtn_.get()},
+                {v.effects_.at(2), v.goldText_.get()}};
+    }
+
+    // ChapterPoint
+    static const Ref<GBitmap>& lock(const ChapterPoint& v) { return v.lock_; }
+    static const std::vector<Ref<GBitmap>>& nameGlyphs(const ChapterPoint& v) { return v.names_; }
+
     // FightWorldMapView
     static const Ref<GBitmap>& currentMarker(const FightWorldMapView& v) { return v.fightImg; }
     static const Ref<GBitmap>& chest(const FightWorldMapView& v) { return v.reward; }
     static const Ref<GBitmap>& doubleBadge(const FightWorldMapView& v) { return v.doubleBit; }
+    static const Ref<GBitmap>& listBackdrop(const FightWorldMapView& v) { return v.fbg0; }
     // The tab of a kind: 0 normal, 1 hard.
     static const Ref<GSprite>& tab(const FightWorldMapView& v, int32_t kind) {
         return kind == FightWorldMapView::TYPE_BASE ? v.genBtn : v.hardBtn;
@@ -347,6 +365,10 @@ struct TestAccess {
     }
 
     // HomeView
+    // The entry effects over exploration and purification, in that order, with the buttons they shine on.
+    static std::vector<std::pair<Ref<GFrameClip>, display::Node*>> entryGlints(const HomeView& v) {
+        return {{v.centerEff.at(0), v.exploreBtn.get()}, {v.centerEff.at(1), v.clearBtn.get()}};
+    }
     static int figureCount(const HomeView& v) { return v.figureCount(); }
     static int shadowCount(const HomeView& v) { return static_cast<int>(v.owners_shadow.size()); }
     static display::Node* figure(const HomeView& v, int index) { return v.figure(index); }

@@ -14,6 +14,45 @@
 namespace pack {
 namespace {
 
+// A four-pointed star of light with a soft glow about it; `lit` (0 to 1) sizes and brightens it.
+void drawSparkle(cairo_t* cr, double cx, double cy, double arm, double lit) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, arm * 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.92, 0.6, 0.55 * lit);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.3, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, cx, cy, arm * 0.7, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    const double waist = arm * 0.16;
+    cairo_move_to(cr, cx, cy - arm);
+    cairo_curve_to(cr, cx + waist * 0.3, cy - waist, cx + waist, cy - waist * 0.3, cx + arm, cy);
+    cairo_curve_to(cr, cx + waist, cy + waist * 0.3, cx + waist * 0.3, cy + waist, cx, cy + arm);
+    cairo_curve_to(cr, cx - waist * 0.3, cy + waist, cx - waist, cy + waist * 0.3, cx - arm, cy);
+    cairo_curve_to(cr, cx - waist, cy - waist * 0.3, cx - waist * 0.3, cy - waist, cx, cy - arm);
+    cairo_close_path(cr);
+    cairo_pattern_t* star = cairo_pattern_create_radial(cx, cy, 0, cx, cy, arm);
+    cairo_pattern_add_color_stop_rgba(star, 0, 1, 1, 0.95, lit);
+    cairo_pattern_add_color_stop_rgba(star, 1, 1, 0.85, 0.4, 0.6 * lit);
+    cairo_set_source(cr, star);
+    cairo_fill(cr);
+    cairo_pattern_destroy(star);
+}
+
+// Glints that light up in turn at the rim of the button the clip stands over, so that the button catches the eye
+// while its picture and label stay as they are: nothing is drawn over the middle of the box, nor at its top right
+// corner, where a button's red dot sits.
+void drawGlints(cairo_t* cr, double phase, double w, double h) {
+    constexpr std::array<std::array<double, 2>, 3> spots = {{{0.16, 0.16}, {0.88, 0.46}, {0.13, 0.64}}};
+    const double arm = 0.14 * std::min(w, h);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const double t = std::fmod(1.0 + phase - double(i) / spots.size(), 1.0);
+        constexpr double LIFE = 0.55;  // of the loop: a glint is out for the rest
+        if (t >= LIFE) continue;
+        const double lit = std::sin(M_PI * t / LIFE);
+        drawSparkle(cr, spots[i][0] * w, spots[i][1] * h, arm * (0.45 + 0.55 * lit), lit);
+    }
+}
+
 void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
     cairo_t* cr = c.cr();
     const double phase = double(k) / entry.images;
@@ -59,9 +98,12 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
         }
     } else if (entry.style == "streak") {  // a shooting star that crosses the box and leaves it at the far corner
         const double w = c.width(), h = c.height();
-        const double t = phase * 1.25 - 0.1;
+        // It comes out of the box's middle, so that its tail never reaches the buttons at the screen's top left;
+        // each frame is taken in the middle of its time, so that none is blank.
+        const double at = phase + 0.5 / entry.images;
+        const double t = 0.55 + at * 0.7;
         const double hx = w * t, hy = h * (0.15 + 0.6 * t);
-        const double fade = std::sin(M_PI * std::clamp(phase, 0.0, 1.0));
+        const double fade = std::sin(M_PI * std::clamp(at, 0.0, 1.0));
         cairo_pattern_t* tail = cairo_pattern_create_linear(hx - w * 0.35, hy - h * 0.21, hx, hy);
         cairo_pattern_add_color_stop_rgba(tail, 0, 1, 0.9, 0.6, 0);
         cairo_pattern_add_color_stop_rgba(tail, 1, 1, 0.95, 0.8, 0.8 * fade);
@@ -75,6 +117,8 @@ void drawFrame(Canvas& c, const SheetSpec& entry, int k) {
         cairo_arc(cr, hx, hy, 3, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 1, 0.9, fade);
         cairo_fill(cr);
+    } else if (entry.style == "glint") {
+        drawGlints(cr, phase, c.width(), c.height());
     } else {  // burst: a ring that grows and fades
         const double cx = entry.originX, cy = entry.originY;
         const double maxRadius = std::min({cx, cy, c.width() - cx, c.height() - cy}) - 3;
@@ -112,7 +156,8 @@ void inkBounds(const platform::Bitmap& b, int& x0, int& y0, int& x1, int& y1) {
 }  // namespace
 
 bool isSheetStyle(const std::string& style) {
-    return style == "spinner" || style == "burst" || style == "flame" || style == "streak" || isFightSheetStyle(style);
+    return style == "spinner" || style == "burst" || style == "flame" || style == "streak" || style == "glint" ||
+           isFightSheetStyle(style);
 }
 
 PackedBin packRectangles(const std::vector<std::pair<int, int>>& sizes, int gap) {

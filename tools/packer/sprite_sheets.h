@@ -13,7 +13,7 @@ struct SheetSpec {
     int boxWidth = 0, boxHeight = 0;  // the frame box
     int originX = 0, originY = 0;     // the registration point within the box
     std::optional<double> scale;      // written into the sheet: the clip's scale, which its setScale multiplies
-    std::string style;                // "spinner" or "burst"
+    std::string style;                // "spinner", "burst", "flame", "streak", "glint" or a fight style
     std::string label;
 };
 

@@ -134,6 +134,9 @@ class CorePool {
     // What the pool asks of the layers above it; app/wiring.cpp fills it.
     struct Slots {
         std::function<TeamResList()> currentLineup;  // inTeamResIDS of the player record
+        // The effect sheets that parts standing across screens show (the top bar's), which the release of effect
+        // sheets spares.
+        std::function<std::vector<int32_t>()> standingEffects;
     };
     Slots slots;
 

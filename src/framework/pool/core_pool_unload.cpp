@@ -121,6 +121,11 @@ void CorePool::unloadClips(ClipList& list, const char* prefix, bool keep) {
 
 void CorePool::disposeEffect(bool keep) {
     findNotDispose();
+    // The top bar is built once per login, before the login road releases its files, and stands to the logout: its
+    // clips would show nothing from then on. Screens load their own sheets each time they open.
+    if (slots.standingEffects) {
+        for (int32_t id : slots.standingEffects()) addOnce(tempInt, id);
+    }
     unloadClips(frameClips, "mag", keep);
 }
 

@@ -27,7 +27,6 @@ class ChapterPoint : public GSprite {
 
   private:
     friend struct TestAccess;
-
     Ref<GBitmap> picture_, frame_, lock_, rewardBadge_;
     std::vector<Ref<GBitmap>> names_;
     Ref<ScaleCenterController> zoom_;

@@ -143,7 +143,7 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
     fbg->setPosition(257, 96);
     container->addChild(fbg);
     fbg0 = keep(picture(result->result<GTexture>(0), LIST_LEFT, 54, *container));
-    fbg0->setWidth(212);
+    fbg0->setWidth(LIST_BACKDROP_W);
     fbg0->setHeight(570);
 
     int32_t chosen = currentChapterIndex(curSelectType);

@@ -67,8 +67,8 @@ class FightWorldMapView : public BaseView, private WorldMapShowing {
     static inline const std::string REWARD_FILE = "ui/game/worldmap/icon6.png";
     static constexpr const char* NAMES_URL = "ui/game/worldmap/worldMapName.txt";
     static constexpr int TARGET_SIZE = 31;
-    // Left edge of the chapter list's backdrop: the top bar keeps its left buttons off the list.
-    static constexpr double LIST_LEFT = 29;
+    // The chapter list's backdrop, from its left edge: the top bar keeps its left buttons off the list.
+    static constexpr double LIST_LEFT = 29, LIST_BACKDROP_W = 212;
 
     // The chapter-name glyph list, and the atlas pictures by their place in the load group (0 and 1 empty).
     static inline std::string WORLD_MAP_NAMES;

@@ -41,7 +41,8 @@ std::vector<BarFile> barFiles() {
     for (int k = 0; k <= 6; ++k) files.push_back({lan + "icon" + std::to_string(k) + "_title.png", true});
     for (int k = 0; k <= 4; ++k) files.push_back({lan + "icon00" + std::to_string(k) + "_title.png", true});
     for (int k = 0; k <= 3; ++k) files.push_back({lan + "icon0" + std::to_string(k) + "_title.png", true});
-    for (int id : {246, 247, 248}) files.push_back({"effect/mag" + std::to_string(id) + LoadFile::FILE_CCONFIG, false});
+    for (int id : TitleUI::EFFECT_IDS)
+        files.push_back({"effect/mag" + std::to_string(id) + LoadFile::FILE_CCONFIG, false});
     files.push_back({"icon/icon_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES, false});
     files.push_back({"icon/icon2_p" + LoadFile::FILE_ATLAS_PNG_JPG_UBYTES, false});
     return files;

@@ -56,6 +56,8 @@ struct TitleUIParts {
 class TitleUI : public BaseSimpleInit, private TitleUIParts {
   public:
     static TitleUI& getInstance();
+    // The sheets of the three effect clips over recruitment, shop and the diamonds ("effect/mag" + id).
+    static constexpr std::array<int32_t, 3> EFFECT_IDS = {246, 247, 248};
     // The recruitment and shop buttons, which feature screens' panels keep clear of.
     const Ref<GBitmapSimpleButton>& supplyButton() const { return supplyBtn_; }
     const Ref<GBitmapSimpleButton>& shopButton() const { return shopBtn_; }
@@ -212,6 +214,7 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void setBackTime();
     void tickBackTime();
     platform::TimerId lifeTimer_ = 0;

@@ -157,7 +157,7 @@ void TitleUI::setRightContent() {
 }
 
 void TitleUI::addEffects() {
-    for (int id : {246, 247, 248}) {
+    for (int id : EFFECT_IDS) {
         Ref<GFrameClip> clip = keep(CorePool::getInstance().getGFrameClip<GFrameClip>());
         clip->init("effect/mag" + std::to_string(id) + LoadFile::FILE_CCONFIG);
         clip->playFromFrame(1);
@@ -234,11 +234,14 @@ void TitleUI::setMoneyOr() {
 void TitleUI::placeSupplyShop(int mode) {
     if (!supplyBtn_ || !shopBtn_) return;
     // Feature screens stack the pair at the left edge. The world map's chapter list stands in design points near
-    // that edge: the stack would cover its tiles unless the screen's margin holds it, so there the pair keeps to the
-    // bottom row, below the list's tiles.
-    const bool column = mode != SHOW_TYPE0 && (mode != SHOW_TYPE2 || left() + BOTTOM_W <= FightWorldMapView::LIST_LEFT);
-    supplyBtn_->setPosition(left(), column ? BOTTOM_Y - BOTTOM_H - COLUMN_GAP : BOTTOM_Y);
-    shopBtn_->setPosition(left() + (column ? 0 : SHOP_X), BOTTOM_Y);
+    // that edge: where the screen's margin cannot hold the stack, the pair keeps to the bottom row beside the list,
+    // as the toggle does at the right.
+    const bool besideList = mode == SHOW_TYPE2 && left() + BOTTOM_W > FightWorldMapView::LIST_LEFT;
+    const bool column = mode != SHOW_TYPE0 && !besideList;
+    const double x0 =
+        besideList ? FightWorldMapView::LIST_LEFT + FightWorldMapView::LIST_BACKDROP_W + SHOP_X - BOTTOM_W : left();
+    supplyBtn_->setPosition(x0, column ? BOTTOM_Y - BOTTOM_H - COLUMN_GAP : BOTTOM_Y);
+    shopBtn_->setPosition(x0 + (column ? 0 : SHOP_X), BOTTOM_Y);
     if (!effects_.empty()) placeEffects();
 }
 

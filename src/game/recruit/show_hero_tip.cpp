@@ -35,9 +35,11 @@ constexpr const char* STAR = "ui/game/icons/icon4_hero.png";
 constexpr double HERO_OK_X = 540, HERO_AGAIN_X = 290, HERO_BUTTONS_Y = 498;
 // The backing hugs the button row, under the tutorial's bubble that stands at the left just above it.
 constexpr double BACKING_RIM = 2;
-constexpr double HERO_X = 480, HERO_Y = 400, STAR_PITCH = 30;
+// The hero stands just over the button row, below where every toast rises (from y AppH - 300 up), so that the
+// owned hero's toast passes above it and its stars.
+constexpr double HERO_X = 480, HERO_Y = 496, STAR_PITCH = 30;
 // The stars stand a little above the head of a figure of the common rig.
-constexpr double STAR_Y = HERO_Y - 140;
+constexpr double STAR_Y = HERO_Y - 136;
 }  // namespace
 
 ShownHero ShownHero::of(const SummonReward& r) {
