@@ -85,7 +85,8 @@ void Image::resetTexCoords() {
 }
 
 void Image::sampleCentre() {
-    uv_.fill(UV{0.5F, 0.5F});
+    // The middle half, not one point: a quad whose corners share one texture point draws white on some renderers.
+    uv_ = {UV{0.25F, 0.25F}, UV{0.75F, 0.25F}, UV{0.25F, 0.75F}, UV{0.75F, 0.75F}};
 }
 
 void Image::render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) {

@@ -47,8 +47,8 @@ class Image : public Quad {
     void setTexCoords(int corner, double u, double v);
     Point texCoords(int corner) const;
     void resetTexCoords();  // the whole texture
-    // Every corner at the texture's middle: a one-colour block of an atlas, stretched far, then shows its own colour
-    // alone, as drawn without smoothing; its neighbours in the atlas never bleed in at its edges.
+    // The texture's middle half: a one-colour block of an atlas, stretched far, then shows its own colour alone, as
+    // drawn without smoothing; its neighbours in the atlas never bleed in at its edges.
     void sampleCentre();
 
     void render(RenderBatch& batch, const Matrix& parentToWindow, double parentAlpha) override;
