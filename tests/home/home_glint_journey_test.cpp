@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -17,11 +18,12 @@
 
 namespace {
 
-// Pixels of the frame inside the rectangle that differ between the two frames.
+// Pixels wholly inside the rectangle that differ between the two frames: a pixel it only cuts is shared with what
+// lies beside it, which renderers blend each their own way.
 int changedPixels(const platform::Bitmap& a, const platform::Bitmap& b, const display::Rect& area) {
     int changed = 0;
-    for (int y = std::max(0, int(area.y)); y < std::min(a.height, int(area.bottom())); ++y) {
-        for (int x = std::max(0, int(area.x)); x < std::min(a.width, int(area.right())); ++x) {
+    for (int y = std::max(0, int(std::ceil(area.y))); y < std::min(a.height, int(std::floor(area.bottom()))); ++y) {
+        for (int x = std::max(0, int(std::ceil(area.x))); x < std::min(a.width, int(std::floor(area.right()))); ++x) {
             changed += a.at(x, y) != b.at(x, y);
         }
     }
