@@ -21,9 +21,9 @@ class TalkBoard : public Journey {
 
     void open(std::vector<std::string> pages, int npc = 42) {
         // The portrait's offset, which the data load at login brings: it lifts the face above the panel.
-        GameConfig::parseRoleImgConfig("id\tx\ty\r\n3001\t0\t250\r\n");
+        GameConfig::parseRoleImgConfig("id\tx\ty\r\n3003\t0\t250\r\n");
         TalkRecord record{.NPC_ID = npc, .NPC_url = 1, .talk = {}};
-        for (std::string& p : pages) record.talk.push_back({.desp = p, .imageID = 3001, .npcName = "队长"});
+        for (std::string& p : pages) record.talk.push_back({.desp = p, .imageID = 3003, .npcName = "队长"});
         talk.jumpBackCall = [this](int32_t id) { ended.push_back(id); };
         talk.initData(record);
     }
