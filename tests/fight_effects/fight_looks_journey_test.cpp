@@ -104,14 +104,14 @@ TEST_F(FightLooks, AHitFlashesTheFigureRedFor300MsAndShowsItsLifeBar) {
             return hit != nullptr;
         },
         "a zombie hit", FIGHT_FRAMES);
-    EXPECT_TRUE(painted(*hit, FighterState::BURN_COLOUR)) << "the flash is not on the figure";
+    EXPECT_TRUE(painted(*hit, FighterState::BURN_VALUE)) << "the flash is not on the figure";
     ASSERT_TRUE(hit->lifeBar);
     frames(1);
     EXPECT_TRUE(hit->lifeBar->visible()) << "the life bar of a hit fighter shows";
     EXPECT_LT(hit->lifeBar->width(), IntelligentRole::BAR_W) << "the bar was not redrawn for the lost life";
     shot("fight_look_red_flash");
     until([&] { return hit->state->colorController == FighterState::NO_EFFECT; }, "the flash's end", 14);
-    EXPECT_TRUE(painted(*hit, FighterState::NO_COLOUR));
+    EXPECT_TRUE(painted(*hit, FighterState::NO_VALUE));
     // The next flash from its first frame: 300 ms are twelve fight steps.
     until([&] { return hit->state->colorController == FighterState::BURN_EFFECT; }, "the next hit", FIGHT_FRAMES);
     int lit = 0;
@@ -137,13 +137,13 @@ TEST_F(FightLooks, ATappedZombieIsTintedRedForHalfASecond) {
           "the zombie untinted");
     tapAt(target.state->intellPojo->posx, target.state->intellPojo->posy - 30);
     EXPECT_EQ(target.state->colorController, FighterState::BURN_EFFECT);
-    EXPECT_TRUE(painted(target, FighterState::BURN_COLOUR)) << "the tapped zombie is not red";
+    EXPECT_TRUE(painted(target, FighterState::BURN_VALUE)) << "the tapped zombie is not red";
     shot("fight_look_tapped");
     // 500 ms of fight time are twenty steps.
     frames(18);
     EXPECT_EQ(target.state->colorController, FighterState::BURN_EFFECT) << "the tint ended before 500 ms";
     until([&] { return target.state->colorController == FighterState::NO_EFFECT; }, "the tint's end", 4);
-    EXPECT_TRUE(painted(target, FighterState::NO_COLOUR));
+    EXPECT_TRUE(painted(target, FighterState::NO_VALUE));
 }
 
 TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
@@ -164,7 +164,7 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
     give(invisible, FightConfig::ATT_INVISIBLE);
     give(frozen, FightConfig::ATT_ICE_EFFECT);
     give(hidden, FightConfig::ATT_HIDE);
-    EXPECT_TRUE(painted(poisoned, FighterState::POISON_COLOUR)) << "poison is not green on the figure";
+    EXPECT_TRUE(painted(poisoned, FighterState::POISON_VALUE)) << "poison is not green on the figure";
     EXPECT_DOUBLE_EQ(invisible.alpha(), 0.2);
     EXPECT_FALSE(hidden.visible());
     ASSERT_TRUE(hidden.fightShadow && hidden.lifeBar);
@@ -182,7 +182,7 @@ TEST_F(FightLooks, StatusesReachTheFiguresAndLeaveWithTheirBuffs) {
     shot("fight_look_statuses");
 
     until([&] { return poisoned.state->buffEffect.empty(); }, "the buffs' end", 40 * 8);
-    EXPECT_TRUE(painted(poisoned, FighterState::NO_COLOUR));
+    EXPECT_TRUE(painted(poisoned, FighterState::NO_VALUE));
     EXPECT_DOUBLE_EQ(invisible.alpha(), 1);
     EXPECT_TRUE(hidden.visible());
     EXPECT_TRUE(hidden.fightShadow->visible());

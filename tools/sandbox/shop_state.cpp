@@ -1,5 +1,7 @@
 #include "sandbox/shop_state.h"
 
+#include <string>
+
 namespace sandbox {
 
 ShopState::ShopState() {
@@ -57,59 +59,35 @@ ShopState::ShopState() {
                      {.icon = 302, .name = "精钢剑", .quality = 3, .code = 20010002, .num = 1},
                      {.icon = 211, .name = "经验药水", .quality = 2, .code = 10020001, .num = 5},
                      {.icon = 214, .name = "招募令", .quality = 3, .code = 10020004, .num = 2}};
-    packages = {
-        {.getId = 101,
-         .price = 6,
-         .gold = 60,
-         .extrGold = 0,
-         .isLimit = true,
-         .pId = 9001,
-         .iosPid = "ll.d60",
-         .vostaGoodsName = "钻石60"},
-        {.getId = 102,
-         .price = 30,
-         .gold = 300,
-         .extrGold = 30,
-         .isShowInfo = 1,
-         .pId = 9002,
-         .iosPid = "ll.d300",
-         .vostaGoodsName = "钻石300"},
-        {.getId = 103,
-         .price = 25,
-         .gold = 250,
-         .isCard = 1,
-         .pId = 9003,
-         .iosPid = "ll.month",
-         .vostaGoodsName = "月卡"},
-        {.getId = 104,
-         .price = 198,
-         .gold = 1980,
-         .isCard = 3,
-         .pId = 9004,
-         .iosPid = "ll.life",
-         .vostaGoodsName = "终身卡"},
-        {.getId = 105,
-         .price = 98,
-         .gold = 980,
-         .extrGold = 120,
-         .pId = 9005,
-         .iosPid = "ll.d980",
-         .vostaGoodsName = "钻石980"},
-        {.getId = 106,
-         .price = 88,
-         .gold = 880,
-         .isCard = 2,
-         .pId = 9006,
-         .iosPid = "ll.year",
-         .vostaGoodsName = "年卡"},
-        {.getId = 107,
-         .price = 328,
-         .gold = 3280,
-         .extrGold = 500,
-         .pId = 9007,
-         .iosPid = "ll.d3280",
-         .vostaGoodsName = "钻石3280"},
+    // A diamond package: ten diamonds a unit of price, named by its diamonds.
+    const auto diamonds = [](int32_t id, int32_t price, int32_t extra) {
+        const int32_t gold = price * 10;
+        return ChargePackage{.getId = id,
+                             .price = price,
+                             .gold = gold,
+                             .extrGold = extra,
+                             .pId = 8900 + id,
+                             .iosPid = "ll.d" + std::to_string(gold),
+                             .vostaGoodsName = "钻石" + std::to_string(gold)};
     };
+    const auto card = [](int32_t id, int32_t price, int32_t kind, const char* iosPid, const char* name) {
+        return ChargePackage{.getId = id,
+                             .price = price,
+                             .gold = price * 10,
+                             .isCard = kind,
+                             .pId = 8900 + id,
+                             .iosPid = iosPid,
+                             .vostaGoodsName = name};
+    };
+    packages = {diamonds(101, 6, 0),
+                diamonds(102, 30, 30),
+                card(103, 25, 1, "ll.month", "月卡"),
+                card(104, 198, 3, "ll.life", "终身卡"),
+                diamonds(105, 98, 120),
+                card(106, 88, 2, "ll.year", "年卡"),
+                diamonds(107, 328, 500)};
+    packages[0].isLimit = true;  // the first package is sold once
+    packages[1].isShowInfo = 1;
 }
 
 }  // namespace sandbox

@@ -5,16 +5,10 @@
 
 #include "display/image.h"
 #include "framework/tween/base_controller.h"
+#include "framework/tween/figure_tints.h"
 
-class ColorController : public BaseController {
+class ColorController : public BaseController, public FigureTints {
   public:
-    static constexpr int POISON_EFFECT = 1;
-    static constexpr int BURN_EFFECT = 2;
-    static constexpr int ICE_EFFECT = 3;
-    static constexpr uint32_t POISON_VALUE = 0x00FF00;
-    static constexpr uint32_t ICE_VALUE = 0x0000FF;
-    static constexpr uint32_t BURN_VALUE = 0xFF0000;
-
     int states = 0;
 
     void addPoisonBuff() { tint(POISON_EFFECT, POISON_VALUE); }

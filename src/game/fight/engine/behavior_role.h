@@ -1,19 +1,15 @@
 #pragma once
 // BehaviorRole: a figure that walks. It keeps a life state, a target actor, a target point with an arrival
 // distance, the fighter's intent, chant state and move direction, the chant timer, and fades out after death.
+#include "game/fight/engine/life_states.h"
 #include "game/fight/engine/role.h"
 
 class BehaviorPojo;
 class TimerBack;
 
-class BehaviorRole : public Role {
+class BehaviorRole : public Role, public LifeStates {
   public:
     static constexpr double MOVE_RATE = 0.1;
-    // life states
-    static constexpr int IS_NO = 0;
-    static constexpr int IS_LIFE = 1;
-    static constexpr int IS_DIEING = 2;
-    static constexpr int IS_DIED = 3;
     static constexpr int ATTACK_NEAR = 1;
     static constexpr int ATTACK_FAR = 2;
     // either coordinate at this value: no target point

@@ -415,13 +415,13 @@ void FighterState::setFreezeAction(bool flag) {
 
 void FighterState::setTint(int state) {
     colorController = state;
-    uint32_t colour = state == POISON_EFFECT ? POISON_COLOUR : state == BURN_EFFECT ? BURN_COLOUR : ICE_COLOUR;
+    uint32_t colour = state == POISON_EFFECT ? POISON_VALUE : state == BURN_EFFECT ? BURN_VALUE : ICE_VALUE;
     world->paintTint(*this, colour);
 }
 
 void FighterState::removeTint() {
     colorController = NO_EFFECT;
-    world->paintTint(*this, NO_COLOUR);
+    world->paintTint(*this, NO_VALUE);
 }
 
 void FighterState::setPoisonEffect(bool flag) {

@@ -1,8 +1,10 @@
 #pragma once
 // The logical side of a fighter: its record, life state, statuses, buffs, summons and show queues, and the rules
 // of hit intake, buffs and statuses over them. The display actor owns one and answers for it through FightWorld.
+#include "framework/tween/figure_tints.h"
 #include "game/fight/engine/buff_records.h"
 #include "game/fight/engine/figure_actions.h"
+#include "game/fight/engine/life_states.h"
 #include "platform/lifetime.h"
 
 #include <deque>
@@ -54,23 +56,12 @@ struct FighterStateUse {
     std::vector<Ref<BuffEffect>> buffRingEffect;
 };
 
-class FighterState : public BaseObject, public FighterStateUse, public FigureActions {
+class FighterState : public BaseObject,
+                     public FighterStateUse,
+                     public FigureActions,
+                     public LifeStates,
+                     public FigureTints {
   public:
-    // life states
-    static constexpr int IS_NO = 0;
-    static constexpr int IS_LIFE = 1;
-    static constexpr int IS_DIEING = 2;
-    static constexpr int IS_DIED = 3;
-    // tints
-    static constexpr int NO_EFFECT = 0;
-    static constexpr int POISON_EFFECT = 1;
-    static constexpr int BURN_EFFECT = 2;
-    static constexpr int ICE_EFFECT = 3;
-    static constexpr uint32_t POISON_COLOUR = 0x00FF00;
-    static constexpr uint32_t BURN_COLOUR = 0xFF0000;
-    static constexpr uint32_t ICE_COLOUR = 0x0000FF;
-    static constexpr uint32_t NO_COLOUR = 0xFFFFFF;
-
     std::deque<int> topShowQueue;
     std::deque<Ref<BuffTipPojo>> topEffectShowQueue;
     std::deque<Ref<BuffEffQueuePojo>> inEffectQueue;

@@ -204,12 +204,12 @@ void IntelligentRole::paintTint(uint32_t colour) {
         tint = nullptr;
     }
     display::Container* figure = getClipRole();
-    if (colour == FighterState::NO_COLOUR || !figure) return;
+    if (colour == FighterState::NO_VALUE || !figure) return;
     tint = CorePool::getInstance().getInstanceFromPool<ColorController>();
     tint->addController(clip->getDisplay());
-    if (colour == FighterState::POISON_COLOUR)
+    if (colour == FighterState::POISON_VALUE)
         tint->addPoisonBuff();
-    else if (colour == FighterState::BURN_COLOUR)
+    else if (colour == FighterState::BURN_VALUE)
         tint->addBurnBuff();
     else
         tint->addIceBuff();
