@@ -105,14 +105,16 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     EXPECT_TRUE(shows("随机前往")) << "no current city";
     EXPECT_TRUE(shows("北港"));
     EXPECT_FALSE(TestAccess::regainLine(map)->visible()) << "all points held";
-    // Each city's name plate lies on the map and clear of every other city's picture.
+    // Each city's name plate lies on the map inside its rim (the slate panel's two lines, 4.5 points of the
+    // picture at the map's scale) and clear of every other city's picture.
     const auto& cities = TestAccess::cityPictures(map);
     const auto& plates = TestAccess::cityPlates(map);
     ASSERT_EQ(plates.size(), cities.size());
     const display::Rect onMap = TestAccess::mapPicture(map)->boundsIn(nullptr);
+    const double rim = 4.5 * TestAccess::mapPicture(map)->scaleY();
     for (size_t i = 0; i < plates.size(); ++i) {
         const display::Rect plate = plates[i]->boundsIn(nullptr);
-        EXPECT_LE(plate.bottom(), onMap.bottom()) << map.countryPojos[i]->city_name;
+        EXPECT_LE(plate.bottom(), onMap.bottom() - rim) << map.countryPojos[i]->city_name << " on the map's rim";
         for (size_t j = 0; j < cities.size(); ++j) {
             if (j == i) continue;
             EXPECT_TRUE(layout::apart(*plates[i], *cities[j], map.countryPojos[i]->city_name + " and a city"));
