@@ -186,6 +186,7 @@ TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
     DataConfig::getEquipByCode(10030001);
     until([] { return ItemSmallTip::getInstance().initLoadFinished; }, "the prop's board");
     EXPECT_TRUE(shows("体力药水"));
+    EXPECT_NEAR(roomBelowParts(ItemSmallTip::getInstance()), kit::FIT_MARGIN, 1) << "the board ends under its text";
     shot("items_prop");
     closeBoard([] { return ItemSmallTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the prop's board");
     DataConfig::getEquipByCode(20030002);

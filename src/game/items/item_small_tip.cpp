@@ -32,7 +32,7 @@ void ItemSmallTip::build() {
         y += kit::textAt(*this, "F118", piece, AREA_X, y, TEXT_W - 20)->height();
     }
     // A long description makes the page longer rather than run past it.
-    const kit::Frame frame = kit::fittedFrame(*this, BOARD_W, BOARD_H, "", true, pictures_.get(kit::CLOSE_URL));
+    const kit::Frame frame = kit::fittedFrame(*this, BOARD_W, MIN_H, "", true, pictures_.get(kit::CLOSE_URL));
     closeBtn_ = frame.closeBtn;
     setPosition(AppConfig::AppHALFW - BOARD_W / 2, static_cast<int>(AppConfig::AppHALFH - frame.page->height() / 2));
     addToLayer(3);
