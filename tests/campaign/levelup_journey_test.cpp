@@ -17,6 +17,7 @@
 #include "game/tutorial/guide.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
+#include "support/scene_texts.h"
 #include "support/test_access.h"
 #include "support/veteran_journey.h"
 
@@ -81,6 +82,15 @@ TEST_F(LevelUp, APendingLevelUpShowsOverTheMapAndItsGoToKeepsTheFeatureItNamed) 
     });
     ASSERT_GT(barBottom, 0) << "the top bar shows its figures";
     EXPECT_GE(centre.y - reach, barBottom) << "the burst reaches over the top bar's figures";
+    {
+        // The level row's values end well inside their light strip, which stands 24 points inside the page.
+        const display::Rect page = pageUnder(board);
+        double right = 0;
+        forEachShown(board, [&](display::Node& node) {
+            if (textOf(node).starts_with("LV")) right = std::max(right, node.boundsIn(&board).right());
+        });
+        EXPECT_GE(page.right() - right, 24 + 10) << "the new level runs to the end of its row";
+    }
     shot("levelup_board");
 
     // A level-up pushed while the board is open changes neither the board nor where its go-to leads; it waits for

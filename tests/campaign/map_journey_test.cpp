@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/board_kit.h"
+#include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_bitmap.h"
@@ -19,6 +21,7 @@
 #include "game/home/title_ui.h"
 #include "game/items/item_small_tip.h"
 #include "game/items/item_tip.h"
+#include "game/items/shows_tip.h"
 #include "game/login/select_server_ui_view.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
@@ -272,6 +275,10 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     until([&] { return packCount(11030002) == 1; }, "the chest's reward in the pack");
     EXPECT_EQ(booksCount(11030002), 1);
     until([&] { return shows("进阶礼包"); }, "the received-rewards list");
+    // Shot once the board stands: in its opening tween it is still growing from its corner.
+    until([] { return ShowsTip::getInstance().initLoadFinished; }, "the received-rewards list shown");
+    const display::Rect page = pageUnder(ShowsTip::getInstance(), Engine::getInstance().root().get());
+    EXPECT_NEAR(page.x + page.width / 2, AppConfig::AppHALFW, 1) << "the list stands in the middle of the screen";
     shot("map_chest_collected");
 }
 

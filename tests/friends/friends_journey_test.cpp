@@ -86,6 +86,15 @@ TEST_F(FriendsJourney, TheRobotIsAcceptedAndCollectedInvitationsAnsweredAndGifts
     EXPECT_FALSE(shows("60/100"));
     until([] { return ShowsTip::getInstance().initLoadFinished; }, "the received vitality");
     EXPECT_TRUE(shows("体力"));
+    {
+        // One row stands in the middle of the list, between the board's top and its OK button, not at its top.
+        ShowsTip& rewards = ShowsTip::getInstance();
+        display::Node* row = textNodeUnder(rewards, "体力 20");
+        display::Node* ok = textNodeUnder(rewards, kit::lanText("STR1019"));
+        ASSERT_TRUE(row && ok);
+        const display::Rect page = pageUnder(rewards), r = row->boundsIn(&rewards);
+        EXPECT_NEAR(r.y + r.height / 2, (page.y + ok->boundsIn(&rewards).y) / 2, 20);
+    }
     shot("friends_robot_collected");
     waitMs(400);
     tapText(kit::lanText("STR1019"));
@@ -128,6 +137,7 @@ TEST_F(FriendsJourney, TheCardDeletesAFriendAfterItsConfirmationAndChatsWithAnot
     EXPECT_EQ(FriendTip::getInstance().type, FriendTip::TYPE_FRIEND);
     EXPECT_TRUE(shows("删除好友"));
     EXPECT_TRUE(shows("竞技场最高排名："));
+    EXPECT_NEAR(roomBelowParts(FriendTip::getInstance()), kit::FIT_MARGIN, 1) << "the card ends under its buttons";
     shot("friend_card");
     waitMs(300);
     tapText("删除好友");

@@ -6,6 +6,7 @@
 
 #include "display/stage.h"
 #include "framework/config/app_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "game/home/home_view.h"
@@ -17,6 +18,7 @@
 #include "game/items/shows_tip.h"
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
+#include "support/scene_texts.h"
 
 namespace {
 
@@ -184,12 +186,14 @@ TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
     DataConfig::getEquipByCode(10030001);
     until([] { return ItemSmallTip::getInstance().initLoadFinished; }, "the prop's board");
     EXPECT_TRUE(shows("体力药水"));
+    EXPECT_NEAR(roomBelowParts(ItemSmallTip::getInstance()), kit::FIT_MARGIN, 1) << "the board ends under its text";
     shot("items_prop");
     closeBoard([] { return ItemSmallTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the prop's board");
     DataConfig::getEquipByCode(20030002);
     until([] { return ItemTip::getInstance().initLoadFinished; }, "the equipment board");
     EXPECT_TRUE(shows("物品属性"));
     EXPECT_TRUE(shows("战甲"));
+    EXPECT_NEAR(roomBelowParts(ItemTip::getInstance()), kit::FIT_MARGIN, 1) << "the board ends under its lines";
     shot("items_equipment");
     closeBoard([] { return ItemTip::getInstance().initState == BasePopBoard::NO_INIT; }, "the equipment board");
     DataConfig::getEquipByCode(11030001);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/config/app_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
@@ -20,6 +21,7 @@
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
 #include "support/layout_checks.h"
+#include "support/scene_texts.h"
 #include "support/test_access.h"
 
 namespace {
@@ -73,6 +75,7 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     EXPECT_TRUE(shows("精钢剑"));
     EXPECT_EQ(screen.com_level, 0) << "the picks are emptied";
     EXPECT_EQ(pack.findGoods(20010001), nullptr);
+    EXPECT_NEAR(roomBelowParts(ItemTip::getInstance()), kit::FIT_MARGIN, 1) << "the board ends under its lines";
     shot("items_combination_result");
     // The piece's board closes by its own button, and the screen's back button leads to the pack.
     waitMs(300);

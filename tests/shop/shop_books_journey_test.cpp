@@ -2,13 +2,16 @@
 // coins cannot pay is refused with the server's word, and a package sold once is gone once bought.
 #include <gtest/gtest.h>
 
+#include "display/text_field.h"
 #include "framework/net/command_config.h"
+#include "framework/screens/top_ui.h"
 #include "game/home/title_ui.h"
 #include "game/shop/buy_tip.h"
 #include "game/shop/recharge_view.h"
 #include "game/shop/web_shop_ui_view.h"
 #include "sandbox/sandbox.h"
 #include "support/books_journey.h"
+#include "support/scene_texts.h"
 #include "support/test_access.h"
 
 namespace {
@@ -47,6 +50,15 @@ TEST_F(ShopBooks, APurchaseIsPaidAndPackedAndOneTheCoinsCannotPayIsRefused) {
     buy(3, "铁剑");
     until([&] { return shows("BOSS徽章不足"); }, "the refusal");
     waitMs(300);
+    {
+        // A one-line refusal stands in the middle of its dialog, over its centred button.
+        ASSERT_FALSE(TopUI::openTops().empty());
+        TopUI& dialog = *TopUI::openTops().back();
+        auto* body = dynamic_cast<display::TextField*>(textNodeUnder(dialog, "BOSS徽章不足"));
+        ASSERT_TRUE(body);
+        const display::Rect ink = body->inkBounds(), page = pageUnder(dialog);
+        EXPECT_NEAR(body->boundsIn(&dialog).x + ink.x + ink.width / 2, page.x + page.width / 2, 8);
+    }
     shot("shop_refused_coins");
     EXPECT_EQ(veteran().bossMoney, 10);
     EXPECT_EQ(booksCount(20010001), 0);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/container.h"
 #include "display/image.h"
 #include "display/node.h"
 #include "support/journey.h"
@@ -88,4 +89,35 @@ inline bool COUNTDOWN(const std::string& text) {
     if (!digitsAt(text, at, 1, std::string::npos) || at >= text.size() || text[at++] != ':') return false;
     if (!digitsAt(text, at, 2, 2) || at >= text.size() || text[at++] != ':') return false;
     return digitsAt(text, at, 2, 2) && at == text.size();
+}
+
+// The first shown text field under a node that reads exactly so, or null.
+inline display::Node* textNodeUnder(display::Node& root, const std::string& text) {
+    display::Node* found = nullptr;
+    forEachShown(root, [&](display::Node& node) {
+        if (!found && textOf(node) == text) found = &node;
+    });
+    return found;
+}
+
+// A board's page, in the board's own space or another's: the largest shown picture on it.
+inline display::Rect pageUnder(display::Node& board, const display::Node* space = nullptr) {
+    display::Rect page;
+    forEachShown(board, [&](display::Node& node) {
+        if (!dynamic_cast<display::Image*>(&node)) return;
+        const display::Rect r = node.boundsIn(space ? space : &board);
+        if (r.width * r.height > page.width * page.height) page = r;
+    });
+    return page;
+}
+
+// How far below the lowest of a board's parts its page ends (the page itself, and what overhangs it, left out).
+inline double roomBelowParts(display::Container& board) {
+    const display::Rect page = pageUnder(board);
+    double lowest = 0;
+    for (const Ref<display::Node>& part : board.children()) {
+        const display::Rect r = part->boundsIn(&board);
+        if (part->visible() && r.bottom() < page.bottom() - 0.5) lowest = std::max(lowest, r.bottom());
+    }
+    return page.bottom() - lowest;
 }

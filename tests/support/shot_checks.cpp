@@ -26,6 +26,7 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/home/title_ui.h"
 #include "support/journey.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,9 @@ constexpr double MIN_CONTRAST = 3.0;
 constexpr int INK_DIFF = 40;             // summed channel difference that marks a pixel as drawn by a text
 constexpr size_t OVER_LAYER = 4;         // the first layer above the screens and the top bar
 constexpr double OVERLAP_TOLERANCE = 4;  // design points: neighbours that touch by an outline or a point of air
+constexpr double FRAME_RIM = 6;          // design points: the rim of a board's page, which no control stands on
+constexpr double PAGE_LEAST = 150;       // design points: the least side of a board's page
+constexpr double BAR_BAND = 120;         // design points: the top bar's upper band, the player's plate and counters
 
 struct Text {
     Node* node = nullptr;
@@ -457,6 +461,23 @@ bool coveredBetween(const std::vector<Picture>& pictures, int after, int before,
     });
 }
 
+// Each board's page: the largest picture drawn on it, when it is large enough to hold a board.
+std::vector<std::pair<const Node*, Rect>> boardPages(const std::vector<Picture>& pictures) {
+    std::map<const Node*, Rect> pages;
+    const double least = PAGE_LEAST * AppConfig::AppScaleRate;
+    for (const Picture& p : pictures) {
+        if (p.alpha < 0.9 || p.bounds.width < least || p.bounds.height < least) continue;
+        const Node* board = nullptr;
+        for (const Node* n = p.node->parent(); n && !board; n = n->parent()) {
+            if (dynamic_cast<const BasePopBoard*>(n)) board = n;
+        }
+        if (!board) continue;
+        Rect& page = pages[board];
+        if (p.bounds.width * p.bounds.height > page.width * page.height) page = p.bounds;
+    }
+    return {pages.begin(), pages.end()};
+}
+
 // The frame again with every text hidden: the pixels behind the texts.
 platform::Bitmap behindTexts(Contents& scene, const std::function<platform::Bitmap()>& redraw) {
     std::vector<Node*> hidden;
@@ -492,7 +513,7 @@ std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const plat
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
         {"placeholder", true},        {"clipped", true}, {"overlap", true}, {"over-picture", true}, {"contrast", true},
-        {"off-screen-control", true}, {"covered", true},
+        {"off-screen-control", true}, {"covered", true}, {"frame", true},   {"over-bar", true},
     };
     return list;
 }
@@ -618,6 +639,44 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             if (containsRect(*under.drawn, screen, 2) || containsRect(*over.drawn, screen, 2)) continue;
             out.push_back({"covered", nameOfItem(*over.node, scene.texts) + " covers part of " +
                                           nameOfItem(*under.node, scene.texts) + " (" + sizeAt(both) + ")"});
+        }
+    }
+
+    // A control of a board on its page's rim, or past the page's edge: the board's close alone overhangs its corner.
+    const double rim = FRAME_RIM * AppConfig::AppScaleRate;
+    for (const auto& [board, page] : boardPages(scene.pictures)) {
+        const Rect inner{page.x + rim, page.y + rim, page.width - 2 * rim, page.height - 2 * rim};
+        for (const Item& item : scene.items) {
+            if (item.cell || !item.drawn || !isAncestor(*board, *item.node)) continue;
+            const Rect& r = *item.drawn;
+            // A control that is the page itself (a dialogue panel that a tap turns) stands on nothing.
+            if (r.intersection(page).empty() || containsRect(inner, r, 0.5) || containsRect(r, page, 1)) continue;
+            const bool onCorner =
+                r.x <= page.right() && r.right() >= page.right() && r.y <= page.y && r.bottom() >= page.y;
+            if (onCorner) continue;
+            out.push_back({"frame", nameOfItem(*item.node, scene.texts) + " lies on the frame of " + demangled(*board) +
+                                        " (" + sizeAt(r) + " on a page of " + sizeAt(page) + ")"});
+        }
+    }
+
+    // A board drawn over the texts of the top bar's upper band (the player's plate and the counters), which stand cut
+    // or hidden above the board's edge.
+    const Node* bar = TitleUI::getInstance().container.get();
+    const double band = stage.windowToStage({0, 0}).y + (BAR_BAND - AppConfig::App_TOP) * AppConfig::AppScaleRate;
+    for (const Text* t : shown) {
+        if (!bar || t->ink.y >= band || !isAncestor(*bar, *t->node)) continue;
+        const Rect body = core(t->ink).intersection(t->clip);
+        for (const Picture& p : scene.pictures) {
+            if (p.order < t->order || p.alpha < 0.9) continue;
+            const Rect both = body.intersection(p.bounds);
+            if (both.width <= 2 || both.height <= 2) continue;
+            const Node* board = nullptr;
+            for (const Node* n = p.node->parent(); n && !board; n = n->parent()) {
+                if (dynamic_cast<const BasePopBoard*>(n)) board = n;
+            }
+            if (!board) continue;
+            out.push_back({"over-bar", nameOf(*t) + " lies under " + nameOfPicture(*p.node)});
+            break;
         }
     }
 

@@ -7,9 +7,11 @@
 #include "display/stage.h"
 #include "display/text_field.h"
 #include "framework/config/app_config.h"
+#include "framework/screens/base_pop_board.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_sprite.h"
 #include "framework/widgets/scroll_controller.h"
+#include "game/home/title_ui.h"
 #include "support/journey.h"
 #include "support/shot_checks.h"
 
@@ -103,6 +105,25 @@ const Case CASES[] = {
          button->addTouchListener([](display::TouchEvent&) {});
          // A picture that only runs past the edge is no control, nor does it make one of the root that holds it.
          plate(into, right - 40, 400, 80, 60, SLATE)->setTouchable(false);
+     }},
+    {"frame", "a board's button on its page's lower rim",
+     [](display::Container& into, bool faulty) {
+         auto board = makeRef<BasePopBoard>();
+         into.addChild(board);
+         plate(*board, 200, 100, 400, 300, SLATE);
+         button(*board, 250, faulty ? 356 : 320);
+         // The close overhangs the page's top right corner by design.
+         button(*board, 560, 92);
+     }},
+    {"over-bar", "a board over the lower half of a top bar's counter",
+     [](display::Container& into, bool faulty) {
+         auto bar = makeRef<GSprite>();
+         TitleUI::getInstance().container = bar;
+         into.addChild(bar);
+         line(*bar, 300, 10, WHITE);
+         auto board = makeRef<BasePopBoard>();
+         into.addChild(board);
+         plate(*board, 200, faulty ? 30 : 70, 400, 300, SLATE);
      }},
 };
 

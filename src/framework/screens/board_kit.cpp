@@ -176,6 +176,20 @@ Frame boardFrame(display::Container& board, double width, double height, const s
     return frame;
 }
 
+Frame fittedFrame(display::Container& board, double width, double minHeight, const std::string& title, bool withClose,
+                  const Ref<GTexture>& closeFace) {
+    double bottom = 0;
+    for (const Ref<display::Node>& part : board.children()) {
+        if (part->visible()) bottom = std::max(bottom, part->boundsIn(&board).bottom());
+    }
+    Frame frame =
+        boardFrame(board, width, std::max(minHeight, std::ceil(bottom + FIT_MARGIN)), title, withClose, closeFace);
+    // The page goes behind the parts; the ribbon and the close stay over them.
+    board.removeChild(frame.page.get());
+    board.addChildAt(frame.page, 0);
+    return frame;
+}
+
 Ref<display::Container> button(const std::string& label, std::string_view format, double width, double height) {
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     Ref<GTexture> art = lightLetters(format) ? Util::getTopBG1(w, h) : Util::getTopBG4(w, h);

@@ -61,6 +61,12 @@ struct Frame {
 };
 Frame boardFrame(display::Container& board, double width, double height, const std::string& title,
                  bool withClose = true, const Ref<GTexture>& closeFace = nullptr);
+// What a board sized by its content keeps clear below its lowest part, as its parts keep from the sides.
+inline constexpr double FIT_MARGIN = 24;
+// The same frame, as high as the parts already built on the board need: its page ends FIT_MARGIN below the lowest
+// of them (never above minHeight) and stands behind them. The page's height is the board's, for its placing.
+Frame fittedFrame(display::Container& board, double width, double minHeight, const std::string& title,
+                  bool withClose = true, const Ref<GTexture>& closeFace = nullptr);
 
 // An amber button of the given size with a centred label; light letters get a slate face instead.
 Ref<display::Container> button(const std::string& label, std::string_view format, double width, double height);

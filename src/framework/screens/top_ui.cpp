@@ -89,6 +89,8 @@ void TopUI::setTopUI() {
     bool rich = desp.find("<font>") != std::string::npos;
     body_ = kit::text("F4", desp, wide ? topWidth - 20 : topWidth - 70, rich);
     body_->setPosition(BODY_X, BODY_Y);
+    // A one-line notice ("BOSS徽章不足") stands in the middle of its column, over its centred button, not at its left.
+    if (body_->numLines() == 1) body_->setBaseFormat({.align = display::TextAlign::Center});
 
     double rowY = BODY_Y + body_->height() + ROW_GAP;
     frameH_ = rowY + ROW_TO_BOTTOM;

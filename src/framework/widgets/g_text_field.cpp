@@ -134,7 +134,7 @@ void GTextField::onDispose() {
     defaultFormat_ = nullptr;
     leading_ = 0;
     setRuns({});
-    setBaseFormat({.leading = 0.0});
+    setBaseFormat({.leading = 0.0, .align = display::TextAlign::Left});
     display::TextField::setText("");
     removeFromParent();
     resetTransform(*this);

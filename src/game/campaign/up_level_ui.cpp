@@ -32,7 +32,7 @@ const char* const FILES[PICTURES] = {"ui/game/icons/icon2_upLev.png", "ui/game/i
                                      "ui/game/icons/icon1_upLev.png", "ui/game/icons/icon461_upLev.png",
                                      "ui/game/icons/icon458_upLev.png"};
 // The values start a little left of the written 172 so that "LV35 → LV36" ends inside its row.
-constexpr double ROW_X = 30, ROW_Y = 70, ROW_PITCH = 42, VALUE_X = 160, STRIP_X = 24;
+constexpr double ROW_X = 30, ROW_Y = 70, ROW_PITCH = 42, VALUE_PAD = 12, STRIP_X = 24;
 constexpr double REWARD_HEAD_Y = 206, AREA_X = 35, AREA_Y = 240, AREA_W = 274, AREA_H = 80, ROW_GAP = 90,
                  REWARD_INSET = 15;
 constexpr double CURRENCY_Y = 330, FEATURE_HEAD_Y = 372, FEATURE_Y = 406;
@@ -157,6 +157,18 @@ void UpLevelUI::build(const Ref<LoadFile>& result) {
     show();
 }
 
+static void endRow(const std::vector<Ref<GTextField>>& parts) {
+    // A row's value ends a margin inside its strip, however long the levels run; the pulsing copy lies on the steady
+    // one.
+    double width = 0;
+    for (size_t i = 0; i < parts.size() && i < 2; ++i) width += parts[i]->width();
+    double x = std::round(UpLevelUI::W - STRIP_X - VALUE_PAD - width);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        parts[i]->setX(x);
+        if (i == 0) x += parts[i]->width();
+    }
+}
+
 void UpLevelUI::buildRows(const LevelUp& up) {
     auto box = makeRef<display::Quad>(W - 40, ROW_PITCH * 3 + 10, 0xCFC6AE);
     box->setPosition(20, ROW_Y - 8);
@@ -171,21 +183,23 @@ void UpLevelUI::buildRows(const LevelUp& up) {
         addChild(strip);
         text("F647", labels[i], ROW_X, ROW_Y + ROW_PITCH * i, *this);
     }
-    Ref<GTextField> before = text("F205", own("LV", up.expLv) + " → ", VALUE_X, ROW_Y, *this);
+    Ref<GTextField> before = text("F205", own("LV", up.expLv) + " → ", 0, ROW_Y, *this);
     // The new level pulses over a steady darker copy, so that it stays readable on the light row at any phase.
-    Ref<GTextField> steady = text("F609", own("LV", up.expCurLv), VALUE_X + before->width(), ROW_Y, *this);
+    Ref<GTextField> steady = text("F609", own("LV", up.expCurLv), 0, ROW_Y, *this);
     static TextFormat steadyFormat = [] {
         TextFormat f = *format("F609");
         f.color = STEADY_LEVEL_COLOR;
         return f;
     }();
     steady->setTextFormat(&steadyFormat);
-    newLevel_ = text("F609", own("LV", up.expCurLv), VALUE_X + before->width(), ROW_Y, *this);
+    newLevel_ = text("F609", own("LV", up.expCurLv), 0, ROW_Y, *this);
     newLevel_->setAlpha(0.5);
-    Ref<GTextField> energy = text("F205", std::to_string(up.energyBack) + " → ", VALUE_X, ROW_Y + ROW_PITCH, *this);
-    text("F609", std::to_string(up.energyCur), VALUE_X + energy->width(), ROW_Y + ROW_PITCH, *this)
-        ->setTextFormat(&steadyFormat);
-    text("F205", std::to_string(up.abledTeamCounts), VALUE_X, ROW_Y + ROW_PITCH * 2, *this);
+    endRow({before, steady, newLevel_});
+    Ref<GTextField> energy = text("F205", std::to_string(up.energyBack) + " → ", 0, ROW_Y + ROW_PITCH, *this);
+    Ref<GTextField> energyCur = text("F609", std::to_string(up.energyCur), 0, ROW_Y + ROW_PITCH, *this);
+    energyCur->setTextFormat(&steadyFormat);
+    endRow({energy, energyCur});
+    endRow({text("F205", std::to_string(up.abledTeamCounts), 0, ROW_Y + ROW_PITCH * 2, *this)});
 }
 
 void UpLevelUI::buildRewards(const LevelUp& up, const Ref<LoadFile>& result) {

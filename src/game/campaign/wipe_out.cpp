@@ -1,6 +1,7 @@
 #include "game/campaign/wipe_out.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
@@ -23,7 +24,7 @@ namespace {
 enum Picture { SKIN, CLOSE, TICKET, SUMS, PICTURES };
 const char* const FILES[PICTURES] = {"ui/game/icons/icon32.png", "ui/game/icons/icon458.png",
                                      "ui/game/icons/icon452.png", "ui/game/icons/icon601.png"};
-constexpr double VIEW_X = 8, VIEW_Y = 56, ROW_Y = 436, ROW_MARGIN = 30, BUTTON_GAP = 24;
+constexpr double VIEW_X = 8, VIEW_Y = 48, ROW_MARGIN = 30, BUTTON_GAP = 24, TICKET_W = 222, TICKET_H = 47;
 constexpr double BLOCK_X = 15, TITLE_Y = 9, TITLE_W = 688, TITLE_H = 30;
 constexpr double TILE_PITCH = 81, TILE_SCALE = 0.75, TILES_Y = 45, TILES_X = 20;
 
@@ -117,25 +118,26 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     hintBacking_->setTouchable(false);
     addChildAt(hintBacking_, childIndex(hint_.get()));
 
-    auto backing = makeRef<display::Quad>(222, 47, 0x1D2A38);
-    backing->setPosition(30, ROW_Y);
-    backing->setTouchable(false);
-    addChild(backing);
-    ticketText_ = text("F11", "", 40, ROW_Y + 10, *this);
+    onceBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
+    onceBtn_->init2(buttonSkin_, "扫荡1次", format("F121"));
+    tenBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
+    tenBtn_->init2(buttonSkin_, "扫荡10次", format("F121"));
+    // The bottom row stands in the middle of the band under the list, clear of the board's lower rim.
+    const double rowH = tenBtn_->faceHeight();
+    const double rowY = std::round(VIEW_Y + VIEW_H + (H - VIEW_Y - VIEW_H - rowH) / 2);
+    const double ticketY = std::round(rowY + (rowH - TICKET_H) / 2);
+    kit::listWell(*this, ROW_MARGIN, ticketY, TICKET_W, TICKET_H)->setTouchable(false);
+    ticketText_ = text("F11", "", ROW_MARGIN + 10, ticketY + 10, *this);
     refreshTickets();
     // The text leaves its gap for the ticket.
     kit::pictureInGap(*this, *ticketText_, "F11", result->result<GTexture>(TICKET));
-    onceBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
-    onceBtn_->init2(buttonSkin_, "扫荡1次", format("F121"));
     addChild(onceBtn_);
-    tenBtn_ = keep(CorePool::getInstance().getInstanceFromPool<GSimpleButton>());
-    tenBtn_->init2(buttonSkin_, "扫荡10次", format("F121"));
     // The skin is a two-face strip: one face is what stands on the board, and the row ends inside its right edge.
     const double face = tenBtn_->faceWidth();
-    tenBtn_->setPosition(W - ROW_MARGIN - face, ROW_Y);
-    onceBtn_->setPosition(tenBtn_->x() - BUTTON_GAP - face, ROW_Y);
+    tenBtn_->setPosition(W - ROW_MARGIN - face, rowY);
+    onceBtn_->setPosition(tenBtn_->x() - BUTTON_GAP - face, rowY);
     addChild(tenBtn_);
-    noSweep_ = text("F32", "无法扫荡", tenBtn_->x() + 20, ROW_Y + 8, *this);
+    noSweep_ = text("F32", "无法扫荡", tenBtn_->x() + 20, rowY + 8, *this);
     applyTenRule();
 
     setPivot(W / 2, H / 2);

@@ -14,7 +14,7 @@
 namespace {
 const std::string CLOSE = "ui/game/icons/icon458_friendTip.png";
 const std::string VITALITY = "ui/game/icons/icon474_friendTip.png";
-constexpr double PANEL_W = 420, PANEL_H = 541, BUTTONS_Y = 300, BUTTON_PITCH = 70, BUTTON_W = 160, BUTTON_H = 52;
+constexpr double PANEL_W = 420, BUTTONS_Y = 300, BUTTON_PITCH = 70, BUTTON_W = 160, BUTTON_H = 52;
 constexpr double ICON_X = 10;
 }  // namespace
 
@@ -48,7 +48,6 @@ void FriendTip::addButton(const std::string& label, double x, double y, bool vit
 }
 
 void FriendTip::build() {
-    closeBtn_ = kit::boardFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
     chat_parts::cardLines(*this, chat_parts::cardOf(data), PANEL_W);
     const double gap = (PANEL_W - 2 * BUTTON_W) / 3;
     const double left = gap, right = 2 * gap + BUTTON_W;
@@ -70,7 +69,10 @@ void FriendTip::build() {
         FriendUIView::getInstance().showSearchText(false);
         hidSearch_ = true;
     }
-    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    // The card ends below its buttons, whichever kind's they are.
+    const kit::Frame frame = kit::fittedFrame(*this, PANEL_W, 0, "", true, pictures_.get(CLOSE));
+    closeBtn_ = frame.closeBtn;
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, static_cast<int>(AppConfig::AppHALFH - frame.page->height() / 2));
     addToLayer(3);
     show();
 }

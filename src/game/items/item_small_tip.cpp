@@ -24,18 +24,17 @@ void ItemSmallTip::toInit() {
 
 void ItemSmallTip::build() {
     const ItemRecord record = data.value_or(ItemRecord{});
-    closeBtn_ = kit::boardFrame(*this, BOARD_W, BOARD_H, "", true, pictures_.get(kit::CLOSE_URL)).closeBtn;
-    Ref<GBitmap> strip = GBitmap::getGBitmap(Util::getTopBG4(BOARD_W - 20, 100));
-    strip->setPosition(10, 10);
-    // Over the page and under the frame's close.
-    addChildAt(strip, 1);
+    kit::pictureAt(*this, Util::getTopBG4(BOARD_W - 20, 100), 10, 10);
     item_parts::icon(record.imageID, ICON_X, ICON_Y, *this);
     kit::textAt(*this, "F200", record.name, NAME_X, NAME_Y);
     double y = 130;
     for (const std::string& piece : item_parts::splitDollar(record.descrip)) {
         y += kit::textAt(*this, "F118", piece, AREA_X, y, TEXT_W - 20)->height();
     }
-    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
+    // A long description makes the page longer rather than run past it.
+    const kit::Frame frame = kit::fittedFrame(*this, BOARD_W, MIN_H, "", true, pictures_.get(kit::CLOSE_URL));
+    closeBtn_ = frame.closeBtn;
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, static_cast<int>(AppConfig::AppHALFH - frame.page->height() / 2));
     addToLayer(3);
     show();
 }

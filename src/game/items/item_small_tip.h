@@ -7,7 +7,7 @@
 class ItemSmallTip : public DataBoard<ItemRecord> {
   public:
     static ItemSmallTip& getInstance();
-    static constexpr double BOARD_W = 300, BOARD_H = 260;
+    static constexpr double BOARD_W = 300, MIN_H = 160;
 
     void toInit() override;
     void showOverHandler() override;

@@ -59,7 +59,6 @@ void ItemTip::toInit() {
 
 void ItemTip::build() {
     const ItemRecord record = data.value_or(ItemRecord{});
-    closeBtn_ = kit::boardFrame(*this, BOARD_W, BOARD_H, "", true, pictures_.get(kit::CLOSE_URL)).closeBtn;
     item_parts::icon(record.imageID, ICON_X, ICON_Y, *this);
     kit::textAt(*this, "F200", record.name, NAME_X, NAME_Y);
     kit::centredAt(*this, "F204", "物品属性", BOARD_W / 2, HEADING_Y);
@@ -94,7 +93,10 @@ void ItemTip::build() {
             y += i == 0 ? 2 * field->height() + GAP_AFTER_FIRST : field->height();
         }
     }
-    setPosition(AppConfig::AppHALFW - BOARD_W / 2, AppConfig::AppHALFH - BOARD_H / 2);
+    // The page is as high as what it shows: a piece with two lines has no empty half below them.
+    const kit::Frame frame = kit::fittedFrame(*this, BOARD_W, MIN_H, "", true, pictures_.get(kit::CLOSE_URL));
+    closeBtn_ = frame.closeBtn;
+    setPosition(AppConfig::AppHALFW - BOARD_W / 2, static_cast<int>(AppConfig::AppHALFH - frame.page->height() / 2));
     addToLayer(3);
     show();
 }

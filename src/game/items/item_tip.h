@@ -17,7 +17,7 @@ ItemRecord itemRecordOf(const TemplateData& row);
 class ItemTip : public DataBoard<ItemRecord> {
   public:
     static ItemTip& getInstance();
-    static constexpr double BOARD_W = 320, BOARD_H = 420;
+    static constexpr double BOARD_W = 320, MIN_H = 220;
 
     // Score label and digits stand for equipment that is neither a badge nor a crystal.
     static bool showsScore(const ItemRecord& record);

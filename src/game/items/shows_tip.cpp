@@ -1,5 +1,8 @@
 #include "game/items/shows_tip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/config/app_config.h"
 #include "framework/config/format_config.h"
 #include "framework/pool/core_pool.h"
@@ -80,7 +83,12 @@ void ShowsTip::buildRows() {
         kit::textAt(*rows, "F119", first, 110, y + (second.empty() ? 32 : 16));
         if (!second.empty()) kit::textAt(*rows, "F118", second, 110, y + 52);
     }
-    list_ = item_parts::scrollList(rows, LIST_X, LIST_Y, LIST_W, LIST_H, ROW_PITCH * DataInfo.AllData.size(), *this);
+    // The board keeps its size (the tutorial frames its OK button): rows too few to fill the list stand in its
+    // middle rather than leave the board's lower half bare.
+    const double rowsH = ROW_PITCH * static_cast<double>(DataInfo.AllData.size());
+    const double windowH = rowsH > 0 ? std::min(LIST_H, rowsH) : LIST_H;
+    list_ = item_parts::scrollList(rows, LIST_X, LIST_Y + std::round((LIST_H - windowH) / 2), LIST_W, windowH, rowsH,
+                                   *this);
 }
 
 void ShowsTip::showOverHandler() {

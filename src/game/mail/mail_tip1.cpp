@@ -14,9 +14,12 @@
 #include "game/mail/mail_tip.h"
 
 namespace {
-constexpr double PANEL_W = 340, PANEL_H = 560, INSET = 24, TITLE_H = 56, GAP = 5, HEADING_H = 30, CLAIM_W = 140,
+// The panels start just under the title ribbon and end just above the lower rim: so high a board, centred, stays
+// clear of the top bar's counters.
+constexpr double PANEL_W = 340, TITLE_H = 38, BOTTOM_H = 10, INSET = 24, GAP = 5, HEADING_H = 30, CLAIM_W = 140,
                  CLAIM_H = 44, ICON_SIDE = 87 * 0.65;
 constexpr double TITLE_W = PANEL_W - 2 * 64;
+constexpr double PANEL_H = TITLE_H + MailTip1::TOTAL_H + BOTTOM_H;
 constexpr int32_t GOLD_ICON = 114, DIAMOND_ICON = 124;
 const std::string CLOSE = "ui/game/icons/icon458.png";
 
@@ -62,7 +65,7 @@ void MailTip1::build() {
     bodyScroll_->setPosition(INSET, TITLE_H);
     addChild(bodyScroll_);
     if (data && data->appendix) buildAttachments(TITLE_H + bodyH + GAP);
-    setPosition(AppConfig::AppHALFW - PANEL_W / 2, AppConfig::AppHALFH - PANEL_H / 2);
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, static_cast<int>(AppConfig::AppHALFH - PANEL_H / 2));
     addToLayer(3);
     show();
 }

@@ -43,8 +43,8 @@ void markTab(GSprite& tab, bool selected) {
 }
 const char* const DAY_LABELS[] = {"第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天"};
 const char* const TYPE_LABELS = "主线成长,勇敢挑战,充值福利";
-constexpr double DAY_X = 22, TABS_Y = 92, DAY_PITCH = 66, TYPE_X = 176, TYPE_PITCH = 160, LIST_X = 176, LIST_Y = 156,
-                 AWARD_SIDE = 30, AWARD_PITCH = 100;
+constexpr double DAY_X = 22, DAY_Y = 40, TABS_Y = 92, DAY_PITCH = 62, TYPE_X = 176, TYPE_PITCH = 160, LIST_X = 176,
+                 LIST_Y = 156, AWARD_SIDE = 30, AWARD_PITCH = 100;
 
 std::vector<std::string> splitLabels(const std::string& text) {
     std::vector<std::string> out;
@@ -180,7 +180,7 @@ void NewTask::drawTabs() {
         kit::place(*dayTabs_[i], label, (face->width() - label->textWidth()) / 2, 16);
         dayDots_[i] = pictures_.image(DOT);
         kit::place(*dayTabs_[i], dayDots_[i], face->width() - 18, -2);
-        kit::place(*this, dayTabs_[i], DAY_X, TABS_Y + DAY_PITCH * i);
+        kit::place(*this, dayTabs_[i], DAY_X, DAY_Y + DAY_PITCH * i);
     }
 }
 

@@ -35,7 +35,8 @@ class NewTask : public BasePopBoard, private NewTaskShowing {
     using NewTaskShowing::DAYS;
     using NewTaskShowing::TYPES;
     static constexpr int COUNT_STEP_MS = 1500, FRAME_MS = 25;
-    static constexpr double PANEL_W = 840, PANEL_H = 580, LIST_W = 640, LIST_H = 390, ROW_PITCH = 112;
+    // Centred, the board stays clear of the top bar above it: the day column starts beside the deadline line.
+    static constexpr double PANEL_W = 840, PANEL_H = 484, LIST_W = 640, LIST_H = 312, ROW_PITCH = 112;
 
     static NewTask& getInstance();
 

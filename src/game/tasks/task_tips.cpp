@@ -25,7 +25,7 @@ const std::string GOLD = "ui/game/icons/icon602_task.png";
 const std::string DIAMOND = "ui/game/icons/icon460_task.png";
 const std::string ENERGY = "ui/game/icons/icon474_task.png";
 const std::string EXP = "ui/game/icons/icon50_task.png";
-constexpr double LIST_X = 20, LIST_Y = 76, ICON_SIDE = 80, REWARD_SIDE = 30, MARK_RIGHT = 500;
+constexpr double LIST_X = 20, LIST_Y = 52, ICON_SIDE = 80, REWARD_SIDE = 30, MARK_RIGHT = 500;
 constexpr double TEXT_X = 110, REWARD_X = 170, BUTTON_X = 520;
 }  // namespace
 

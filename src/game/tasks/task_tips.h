@@ -20,7 +20,8 @@ struct TaskTipsShowing {
 
 class TaskTips : public BasePopBoard, private TaskTipsShowing {
   public:
-    static constexpr double PANEL_W = 720, PANEL_H = 540, LIST_W = 680, LIST_H = 440, ROW_PITCH = 122;
+    // Centred, the board stays clear of the top bar above it; its list starts just under the title ribbon.
+    static constexpr double PANEL_W = 720, PANEL_H = 480, LIST_W = 680, LIST_H = 404, ROW_PITCH = 122;
     static constexpr double REWARD_PITCH = 110;
 
     static TaskTips& getInstance();
