@@ -175,6 +175,11 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     const GBitmap& column = *TestAccess::listBackdrop(map);
     EXPECT_TRUE(layout::apart(*bar.supplyButton(), column, "the recruitment button and the chapter list"));
     EXPECT_TRUE(layout::apart(*bar.shopButton(), column, "the shop button and the chapter list"));
+    // Nor do they, or the toggle, cross the stage panel's frame.
+    const GBitmap& panel = *TestAccess::stagePanel(map);
+    EXPECT_TRUE(layout::apart(*bar.supplyButton(), panel, "the recruitment button and the stage panel"));
+    EXPECT_TRUE(layout::apart(*bar.shopButton(), panel, "the shop button and the stage panel"));
+    EXPECT_TRUE(layout::apart(*bar.button(TitleUI::Button::Toggle), panel, "the toggle and the stage panel"));
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
     EXPECT_FALSE(TalkUI2::getInstance().isOpen());
