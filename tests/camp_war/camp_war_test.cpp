@@ -119,13 +119,20 @@ TEST_F(CampWarMap, AMemberOpensTheMapFromTheBarsCampWarButton) {
     const auto& cities = TestAccess::cityPictures(map);
     const auto& plates = TestAccess::cityPlates(map);
     ASSERT_EQ(plates.size(), cities.size());
+    // A column's cities stand with room between a plate and the next city under it, and the last plate clear of
+    // the map's rim.
     const display::Rect onMap = TestAccess::mapPicture(map)->boundsIn(nullptr);
+    const double room = 10 * stage().height() / 640.0;
     for (size_t i = 0; i < plates.size(); ++i) {
         const display::Rect plate = plates[i]->boundsIn(nullptr);
-        EXPECT_LE(plate.bottom(), onMap.bottom()) << map.countryPojos[i]->city_name;
+        EXPECT_LE(plate.bottom(), onMap.bottom() - room) << map.countryPojos[i]->city_name << " on the map's rim";
         for (size_t j = 0; j < cities.size(); ++j) {
             if (j == i) continue;
             EXPECT_TRUE(layout::apart(*plates[i], *cities[j], map.countryPojos[i]->city_name + " and a city"));
+            const display::Rect below = cities[j]->boundsIn(nullptr);
+            if (CountryMap::SLOT_POS[j][0] == CountryMap::SLOT_POS[i][0] && below.y > plate.y) {
+                EXPECT_GE(below.y - plate.bottom(), room) << map.countryPojos[i]->city_name << " and the city under it";
+            }
         }
     }
     // Every city's name reads well on its plate, a neutral one's dark red included (3.5:1 on the black one).
