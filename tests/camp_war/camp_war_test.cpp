@@ -115,7 +115,8 @@ TEST_F(CampWarMap, AMemberOpensTheMapFromTheBarsCampWarButton) {
     EXPECT_TRUE(shows("随机前往")) << "no current city";
     EXPECT_TRUE(shows("北港"));
     EXPECT_FALSE(TestAccess::regainLine(map)->visible()) << "all points held";
-    // Each city's name plate lies on the map and clear of every other city's picture.
+    // Each city's name plate lies on the map inside its rim (the slate panel's two lines, 4.5 points of the
+    // picture at the map's scale) and clear of every other city's picture.
     const auto& cities = TestAccess::cityPictures(map);
     const auto& plates = TestAccess::cityPlates(map);
     ASSERT_EQ(plates.size(), cities.size());
@@ -135,6 +136,32 @@ TEST_F(CampWarMap, AMemberOpensTheMapFromTheBarsCampWarButton) {
             }
         }
     }
+    // Every name keeps a margin of its plate at both ends, the camps' longer names included.
+    std::vector<const display::Node*> namePlates;
+    for (const Ref<GBitmap>& plate : plates) namePlates.push_back(plate.get());
+    forEachShown(*map.container, [&](display::Node& node) {
+        if (pictureFileOf(node).ends_with("icon1_CountryMap.png") && std::ranges::count(namePlates, &node) == 0) {
+            namePlates.push_back(&node);
+        }
+    });
+    int names = 0;
+    forEachShown(*map.container, [&](display::Node& node) {
+        auto* name = dynamic_cast<GTextField*>(&node);
+        if (!name || name->text().empty()) return;
+        const display::Rect n = node.boundsIn(nullptr);
+        for (const display::Node* plate : namePlates) {
+            const display::Rect p = plate->boundsIn(nullptr);
+            const double mid = n.y + n.height / 2;
+            if (mid < p.y || mid > p.bottom() || n.x + name->textWidth() / 2 < p.x ||
+                n.x + name->textWidth() / 2 > p.right()) {
+                continue;
+            }
+            ++names;
+            EXPECT_GE(n.x - p.x, 6) << name->text() << " at its plate's left end";
+            EXPECT_GE(p.right() - (n.x + name->textWidth()), 6) << name->text() << " at its plate's right end";
+        }
+    });
+    EXPECT_EQ(names, 14) << "twelve cities and two camps on their plates";
     // Every city's name reads well on its plate, a neutral one's dark red included (3.5:1 on the black one).
     for (const Ref<CountryPojo>& city : map.countryPojos) {
         EXPECT_GE(contrastOf(city->city_name), 4.5) << city->city_name << " of owner " << city->cur_country;

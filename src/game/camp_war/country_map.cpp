@@ -57,9 +57,17 @@ const char* ownerFormat(int32_t owner) {
     return "F629";
 }
 
+// A name keeps this much of its plate at each end: the camps' five-character names would otherwise touch its ends.
+constexpr double PLATE_MARGIN = 8;
+void widenFor(GBitmap& plate, GTextField& name) {
+    const double room = name.textWidth() + 2 * PLATE_MARGIN;
+    if (plate.width() < room) plate.setWidth(room);
+}
+
 // A name plate with the text centred on it, under a picture whose bottom centre is (cx, top).
 const Ref<GBitmap>& namePlate(display::Container& parent, const Ref<GBitmap>& plate, const Ref<GTextField>& name,
                               double cx, double top) {
+    widenFor(*plate, *name);
     kit::place(parent, plate, cx - plate->width() / 2, top);
     kit::place(parent, name, cx - name->textWidth() / 2, top + (plate->height() - name->textHeight()) / 2);
     return plate;
@@ -165,9 +173,11 @@ void CountryMap::buildCities() {
         kit::place(*container, base, x, y);
         // The right base stands by the map's right edge: its plate moves in so that it stays on the map.
         Ref<GBitmap> plate = image(PLATE);
+        Ref<GTextField> name = kit::text("F653", camp == 1 ? CAMP1_NAME : CAMP2_NAME);
+        widenFor(*plate, *name);
         const double mapRight = MAP_X + map_->width() - STRIP_PAD;
         const double cx = std::min(x + base->width() / 2, mapRight - plate->width() / 2);
-        namePlate(*container, plate, kit::text("F653", camp == 1 ? CAMP1_NAME : CAMP2_NAME), cx, y + base->height());
+        namePlate(*container, plate, name, cx, y + base->height());
     }
 }
 
