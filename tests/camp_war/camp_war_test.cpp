@@ -19,6 +19,7 @@
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "game/login/pre_load_ui.h"
+#include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/fight_field.h"
@@ -69,7 +70,10 @@ class CampWar : public Journey {
     }
 };
 
-TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
+// The map's journeys log in, so the map stands under the top bar as a player sees it.
+class CampWarMap : public HomeJourney {};
+
+TEST_F(CampWar, JoiningTheSecondCampStoresItAndGreetsWithTheReward) {
     connect();
     CountrySel& board = CountrySel::getInstance();
     board.init();
@@ -88,11 +92,15 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     ASSERT_TRUE(reward.data);
     EXPECT_EQ(reward.data->reward.size(), 3u);
     EXPECT_EQ(reward.items.size(), 2u) << "the empty entry adds no picture";
+}
 
-    // A member is answered with the map: one city record per city, named from the table.
-    reward.dispose();
-    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
-    CountryFightHandler::getInstance().sendSelCountry(2);
+// A member of the second camp taps the bar's camp war button on home and is answered with the map: one city record per
+// city, named from the table, under the top bar's resource bar.
+TEST_F(CampWarMap, AMemberOpensTheMapFromTheBarsCampWarButton) {
+    loginAs("veteran", [this](sandbox::PlayerState&) { server().war.camps["veteran"] = 2; });
+    tapButton(TitleUI::Button::CampWar, "the camp war button");
+    const sandbox::Request& ask = untilSent(CommandConfig::TYPE_WAR, CommandConfig::WAR_SELECT);
+    EXPECT_EQ(sandbox::FieldReader(ask.fields).i8(), 2) << "a member asks with the camp";
     CountryMap& map = CountryMap::getInstance();
     until([&] { return NavigateManager::getInstance().getCurrentView() == &map; }, "the war map");
     ASSERT_EQ(map.countryPojos.size(), 12u);
@@ -101,6 +109,8 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     EXPECT_EQ(map.data.country, 2);
     EXPECT_EQ(map.preView, &HomeView::getInstance());
     until([&] { return map.initLoadFinished; }, "the war map built");
+    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE4);
+    EXPECT_TRUE(bar().button(TitleUI::Button::Gold)->onStageAndVisible()) << "the resource bar over the map";
     EXPECT_TRUE(shows("阵营: 变异者联盟"));
     EXPECT_TRUE(shows("随机前往")) << "no current city";
     EXPECT_TRUE(shows("北港"));
@@ -110,14 +120,20 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     const auto& cities = TestAccess::cityPictures(map);
     const auto& plates = TestAccess::cityPlates(map);
     ASSERT_EQ(plates.size(), cities.size());
+    // A column's cities stand with room between a plate and the next city under it, and the last plate clear of
+    // the map's rim.
     const display::Rect onMap = TestAccess::mapPicture(map)->boundsIn(nullptr);
-    const double rim = 4.5 * TestAccess::mapPicture(map)->scaleY();
+    const double room = 10 * stage().height() / 640.0;
     for (size_t i = 0; i < plates.size(); ++i) {
         const display::Rect plate = plates[i]->boundsIn(nullptr);
-        EXPECT_LE(plate.bottom(), onMap.bottom() - rim) << map.countryPojos[i]->city_name << " on the map's rim";
+        EXPECT_LE(plate.bottom(), onMap.bottom() - room) << map.countryPojos[i]->city_name << " on the map's rim";
         for (size_t j = 0; j < cities.size(); ++j) {
             if (j == i) continue;
             EXPECT_TRUE(layout::apart(*plates[i], *cities[j], map.countryPojos[i]->city_name + " and a city"));
+            const display::Rect below = cities[j]->boundsIn(nullptr);
+            if (CountryMap::SLOT_POS[j][0] == CountryMap::SLOT_POS[i][0] && below.y > plate.y) {
+                EXPECT_GE(below.y - plate.bottom(), room) << map.countryPojos[i]->city_name << " and the city under it";
+            }
         }
     }
     // Every name keeps a margin of its plate at both ends, the camps' longer names included.
@@ -161,9 +177,8 @@ TEST_F(CampWar, JoiningTheSecondCampStoresItAndTheNextEntryOpensTheMap) {
     shot("war_map");
 }
 
-TEST_F(CampWar, TheWarMapCountsItsSecondsByFramesAndDropsTheHours) {
-    connect();
-    NavigateManager::getInstance().setCurrentView(&HomeView::getInstance());
+TEST_F(CampWarMap, TheWarMapCountsItsSecondsByFramesAndDropsTheHours) {
+    loginAs("veteran");
     // Camp 1 standing in city 2, a rest of one hour and 100 seconds, 3 of 5 points and no regain under way.
     sandbox::FieldWriter w;
     w.i8(1).i32(2).i32(3700).i32(3).i32(5).i32(0).i32(77);

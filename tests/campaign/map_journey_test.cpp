@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "display/stage.h"
 #include "framework/config/app_config.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/board_kit.h"
@@ -23,6 +26,7 @@
 #include "game/items/item_tip.h"
 #include "game/items/shows_tip.h"
 #include "game/login/select_server_ui_view.h"
+#include "platform/bitmap.h"
 #include "platform/native/native_services.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/task_state.h"
@@ -134,11 +138,51 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
         EXPECT_LE(tile.number()->boundsIn(&tile).right(), MapPoint::W) << "stage tile " << i << "'s number leaves it";
     }
     shot("map_veteran");
+    // A cleared tile's stars stand in one column on their backing's middle line, within its height.
+    const MapPoint& cleared = *TestAccess::stageTiles(map)[1];
+    const display::Node* backing = nullptr;
+    std::vector<display::Rect> stars;
+    forEachShown(const_cast<MapPoint&>(cleared), [&](display::Node& part) {
+        if (pictureFileOf(part) == "icon15.png") backing = &part;
+        if (pictureFileOf(part) == "icon16.png") stars.push_back(part.boundsIn(nullptr));
+    });
+    ASSERT_TRUE(backing);
+    ASSERT_EQ(stars.size(), 3u);
+    const display::Rect back = backing->boundsIn(nullptr);
+    for (const display::Rect& star : stars) {
+        EXPECT_NEAR(star.x + star.width / 2, back.x + back.width / 2, 1) << "a star off its backing's middle";
+        EXPECT_GE(star.y, back.y - 2);
+        EXPECT_LE(star.bottom(), back.bottom() + 2) << "a star below its backing";
+    }
+    // The locked tile's lock is a mark across its strip, not a speck in it: most of the strip's pixels are its own.
+    display::Node* lock = nullptr;
+    forEachShown(*TestAccess::stageTiles(map)[3], [&](display::Node& part) {
+        if (pictureFileOf(part) == "icon4.png") lock = &part;
+    });
+    ASSERT_TRUE(lock);
+    const platform::Bitmap withLock = stage().shot();
+    lock->setVisible(false);
+    const platform::Bitmap without = stage().shot();
+    lock->setVisible(true);
+    const display::Rect strip = lock->boundsIn(nullptr);
+    int own = 0, all = 0;
+    for (int y = static_cast<int>(std::ceil(strip.y)); y < static_cast<int>(strip.bottom()); ++y) {
+        for (int x = static_cast<int>(std::ceil(strip.x)); x < static_cast<int>(strip.right()); ++x) {
+            ++all;
+            own += withLock.at(x, y) != without.at(x, y);
+        }
+    }
+    EXPECT_GT(own * 2, all) << own << " of the lock strip's " << all << " pixels";
     // The bar's recruitment and shop buttons keep off the chapter list and its frame, on the bare design width too.
     const TitleUI& bar = TitleUI::getInstance();
     const GBitmap& column = *TestAccess::listBackdrop(map);
     EXPECT_TRUE(layout::apart(*bar.supplyButton(), column, "the recruitment button and the chapter list"));
     EXPECT_TRUE(layout::apart(*bar.shopButton(), column, "the shop button and the chapter list"));
+    // Nor do they, or the toggle, cross the stage panel's frame.
+    const GBitmap& panel = *TestAccess::stagePanel(map);
+    EXPECT_TRUE(layout::apart(*bar.supplyButton(), panel, "the recruitment button and the stage panel"));
+    EXPECT_TRUE(layout::apart(*bar.shopButton(), panel, "the shop button and the stage panel"));
+    EXPECT_TRUE(layout::apart(*bar.button(TitleUI::Button::Toggle), panel, "the toggle and the stage panel"));
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
     EXPECT_FALSE(TalkUI2::getInstance().isOpen());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "display/stage.h"
 #include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
@@ -23,6 +24,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "game/tasks/new_task.h"
 #include "home/home_journey.h"
+#include "platform/bitmap.h"
 #include "sandbox/modules.h"
 #include "support/scene_texts.h"
 #include "support/test_access.h"
@@ -274,6 +276,16 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_EQ(TestAccess::buttons(picker), 2u);
     EXPECT_EQ(TestAccess::lock(picker, 0), nullptr);
     EXPECT_NE(TestAccess::lock(picker, 1), nullptr);
+    // Both difficulties are the game's amber buttons, the locked one dimmed, and both labels read on their faces.
+    const platform::Bitmap frame = stage().shot();
+    for (size_t i = 0; i < 2; ++i) {
+        const display::Rect face = TestAccess::button(picker, i)->boundsIn(nullptr);
+        const uint32_t pixel =
+            frame.at(static_cast<int>(face.right() - 14), static_cast<int>(face.y + face.height / 2));
+        const int red = static_cast<int>(pixel & 0xFF), blue = static_cast<int>((pixel >> 16) & 0xFF);
+        EXPECT_GT(red, blue + 20) << "difficulty " << i + 1 << "'s face is not amber";
+        EXPECT_GE(contrastOf("难度" + std::to_string(i + 1)), 3.0) << "difficulty " << i + 1;
+    }
     shot("events_difficulty_picker");
     // A locked difficulty, tapped on its lock, asks as an open one does.
     waitMs(300);

@@ -17,6 +17,7 @@
 #include "game/items/pack_ui_view.h"
 #include "game/items/pet_pack_ui_view.h"
 #include "game/tower/clear_up_view.h"
+#include "game/tutorial/guide.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "support/bar_buttons.h"
@@ -190,9 +191,10 @@ TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
     shot("feedback_form");
 }
 
-// The bar keeps to the visible screen's sides: on a wide screen the design area leaves bands beside it, and the player
-// block, the left column and recruitment stand at the left edge, the right column and the toggle at the right one.
-// Heights stay those of the design area, where the tutorial's frames expect the buttons on every screen.
+// The bar keeps to the visible screen's edges: on a wide screen the design area leaves bands beside it, and the player
+// block, the left column and recruitment stand at the left edge, the right column and the toggle at the right one; on
+// a taller screen it leaves bands above and below, and the top row stands at the top edge, the bottom row at the
+// bottom one. The tutorial's frames of the bar's buttons move with them.
 class BarEdges : public HomeJourney, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(BarEdges, TheBarKeepsToTheScreenSides) {
@@ -209,10 +211,13 @@ TEST_P(BarEdges, TheBarKeepsToTheScreenSides) {
     EXPECT_NEAR(onStage(B::Mail).x, 0, near);
     EXPECT_NEAR(onStage(B::Toggle).right(), width, near);
     EXPECT_NEAR(onStage(B::CampWar).right(), width, near);
+    EXPECT_NEAR(onStage(B::PlayerBlock).y, 0, near);
+    EXPECT_NEAR(onStage(B::Supply).bottom(), height, near);
+    EXPECT_NEAR(onStage(B::Toggle).bottom(), height, near);
     auto inDesign = [](B which) { return bar().button(which)->boundsIn(Engine::getInstance().root().get()); };
-    EXPECT_NEAR(inDesign(B::Supply).y, 545, 2);
-    EXPECT_NEAR(inDesign(B::PlayerBlock).y, 0, 2);
     EXPECT_LE(inDesign(B::CampWar).bottom(), inDesign(B::Toggle).y) << "the right column ends above the bottom row";
+    const display::Rect task = inDesign(B::Tasks), framed = Guide::TASK_BUTTON.resolve();
+    EXPECT_TRUE(framed.contains({task.x + task.width / 2, task.y + task.height / 2})) << "the task hint's frame";
     shot("home_" + std::to_string(width) + "x" + std::to_string(height));
 }
 

@@ -62,19 +62,21 @@ TEST_F(HomeJourney, TheControlsThatTheTutorialFramesStandUnderItsRectangles) {
     // No dots: a dot stands out of its button's corner.
     loginAs("veteran", [](sandbox::PlayerState& p) { p.dots = false; });
     until([] { return bar().menuState() == 3; }, "the menu slides open");
-    const double left = AppConfig::App_LEFT, right = AppConfig::App_RIGHT;
+    // The bar's rows keep to the screen's edges; on a taller screen they leave the design area's top and bottom.
+    const double left = AppConfig::App_LEFT, right = AppConfig::App_RIGHT, top = AppConfig::App_TOP,
+                 bottom = 545 - AppConfig::App_TOP;
     struct Frame {
         const display::Node* node;
         display::Rect rect;
         const char* what;
     };
     const Frame frames[] = {
-        {bar().button(B::Supply), {left, 545, 85, 90}, "recruitment"},
-        {bar().button(B::Heroes), {right - 570, 545, 85, 90}, "heroes"},
-        {bar().button(B::Team), {right - 380, 545, 85, 90}, "line-up"},
-        {bar().button(B::Tasks), {right - 285, 545, 85, 90}, "tasks"},
-        {bar().button(B::WorldMap), {right - 110, 65, 110, 125}, "world map"},
-        {bar().button(B::Friends), {left + 5, 360, 60, 70}, "friends"},
+        {bar().button(B::Supply), {left, bottom, 85, 90}, "recruitment"},
+        {bar().button(B::Heroes), {right - 570, bottom, 85, 90}, "heroes"},
+        {bar().button(B::Team), {right - 380, bottom, 85, 90}, "line-up"},
+        {bar().button(B::Tasks), {right - 285, bottom, 85, 90}, "tasks"},
+        {bar().button(B::WorldMap), {right - 110, top + 65, 110, 125}, "world map"},
+        {bar().button(B::Friends), {left + 5, top + 360, 60, 70}, "friends"},
         {home().exploreBtn.get(), {100, 130, 130, 140}, "exploration"},
     };
     for (const Frame& f : frames) {

@@ -60,6 +60,15 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
         EXPECT_TRUE(layout::apart(part, *bar.supplyButton(), what + " and the recruitment button"));
         EXPECT_TRUE(layout::apart(part, *bar.shopButton(), what + " and the shop button"));
     });
+    // The back button in the left panel's corner keeps off the ring of slots.
+    display::Node* back = nullptr;
+    display::Node* ring = nullptr;
+    forEachShown(*screen.container, [&](display::Node& part) {
+        if (pictureFileOf(part) == "ui/game/icons/icon33.png") back = &part;
+        if (pictureFileOf(part) == "icon8_synthesis.png") ring = &part;
+    });
+    ASSERT_TRUE(back && ring);
+    EXPECT_TRUE(layout::apart(*back, *ring, "the back button and the ring"));
     shot("items_combination");
     tapText("合成");
     EXPECT_TRUE(TestAccess::effectPlaying(screen));

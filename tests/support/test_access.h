@@ -176,6 +176,7 @@ struct TestAccess {
     static const Ref<GBitmap>& chest(const FightWorldMapView& v) { return v.reward; }
     static const Ref<GBitmap>& doubleBadge(const FightWorldMapView& v) { return v.doubleBit; }
     static const Ref<GBitmap>& listBackdrop(const FightWorldMapView& v) { return v.fbg0; }
+    static const Ref<GBitmap>& stagePanel(const FightWorldMapView& v) { return v.fbg; }
     // The tab of a kind: 0 normal, 1 hard.
     static const Ref<GSprite>& tab(const FightWorldMapView& v, int32_t kind) {
         return kind == FightWorldMapView::TYPE_BASE ? v.genBtn : v.hardBtn;

@@ -78,11 +78,12 @@ TEST_F(Resume, TheTaskHintAtLevelSixLeavesTheScreenUsableAndOpeningTasksClearsIt
 
 namespace {
 
-// The top bar's controls that the tutorial frames lie under their rectangles at either screen width.
+// The top bar's controls that the tutorial frames lie under their rectangles at every screen shape: the bar's rows
+// keep to the screen's edges, and the frames with them.
 class FramedBar : public TutorialJourney {
   protected:
-    void expectBarFramed(int width) {
-        loginAs("veteran", nullptr, screen(width));
+    void expectBarFramed(const JourneyStart& how) {
+        loginAs("veteran", nullptr, how);
         // The bottom menu unfolds after the build.
         waitMs(1500);
         struct Case {
@@ -90,12 +91,13 @@ class FramedBar : public TutorialJourney {
             GuideRect rect;
             const char* name;
         };
-        for (const Case& c : {Case{TitleUI::Button::Supply, {GuideRect::LEFT, 0, 545, 85, 90}, "recruitment"},
-                              Case{TitleUI::Button::Heroes, {GuideRect::RIGHT, -570, 545, 85, 90}, "heroes"},
-                              Case{TitleUI::Button::Team, {GuideRect::RIGHT, -380, 545, 85, 90}, "line-up"},
+        using R = GuideRect;
+        for (const Case& c : {Case{TitleUI::Button::Supply, {R::LEFT, 0, 545, 85, 90, R::BOTTOM_BAR}, "recruitment"},
+                              Case{TitleUI::Button::Heroes, {R::RIGHT, -570, 545, 85, 90, R::BOTTOM_BAR}, "heroes"},
+                              Case{TitleUI::Button::Team, {R::RIGHT, -380, 545, 85, 90, R::BOTTOM_BAR}, "line-up"},
                               Case{TitleUI::Button::Tasks, Guide::TASK_BUTTON, "tasks"},
-                              Case{TitleUI::Button::WorldMap, {GuideRect::RIGHT, -110, 65, 110, 125}, "world map"},
-                              Case{TitleUI::Button::Friends, {GuideRect::LEFT, 5, 360, 60, 70}, "friends"}}) {
+                              Case{TitleUI::Button::WorldMap, {R::RIGHT, -110, 65, 110, 125, R::TOP_BAR}, "world map"},
+                              Case{TitleUI::Button::Friends, {R::LEFT, 5, 360, 60, 70, R::TOP_BAR}, "friends"}}) {
             guide().targetRect = c.rect.resolve();
             expectFramed(bar().button(c.button), c.name);
         }
@@ -103,21 +105,18 @@ class FramedBar : public TutorialJourney {
 };
 
 TEST_F(FramedBar, TheBarsFramedButtonsFitTheDesignWidth) {
-    expectBarFramed(0);
+    expectBarFramed(screen(0));
 }
 
 TEST_F(FramedBar, TheBarsFramedButtonsFitAWideScreen) {
-    expectBarFramed(1136);
+    expectBarFramed(screen(1136));
 }
 
 // On a screen taller than the design's ratio the home screen's picture reaches the top and the bottom edge, and the
-// framed buttons still lie under their rectangles.
+// framed buttons, at the screen's top and bottom edges, still lie under their rectangles.
 TEST_F(FramedBar, TheHomeScreenFillsATallScreen) {
-    loginAs("veteran", nullptr, screen(1024, 768));
+    expectBarFramed(screen(1024, 768));
     expectCoversTheScreen(picture("map/map20.jpg"), "the home screen's picture");
-    waitMs(1500);
-    guide().targetRect = GuideRect{GuideRect::LEFT, 0, 545, 85, 90}.resolve();
-    expectFramed(bar().button(TitleUI::Button::Supply), "recruitment");
     shot("tutorial_home_tall_" + sizeName());
 }
 

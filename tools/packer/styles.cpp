@@ -285,6 +285,14 @@ void icon(Canvas& c, const ArtRow& row) {
         drawGlyph(cr, row.glyph, 1, 1, w - 2, h - 2);
         return;
     }
+    // A mark across a picture (a lock over a tile): a dark band the emoji stands on at the band's full height, so the
+    // mark reads from afar where the band must stay low.
+    if (row.variant == "band") {
+        if (row.glyph.empty()) throw std::runtime_error("a band icon needs a glyph");
+        plate(cr, 0, 0, w, h, h / 2, tintOf("dark", {}), 1);
+        drawGlyph(cr, row.glyph, 0, 0, w, h);
+        return;
+    }
     // A light that turns behind a board's edge: soft rays fading out, so what it passes over still reads.
     if (row.variant == "glow") {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;

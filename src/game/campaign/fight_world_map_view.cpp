@@ -139,8 +139,8 @@ void FightWorldMapView::build(const Ref<LoadFile>& result) {
     for (size_t i = FIRST_PART; i <= LAST_PART; ++i) PART_TEXTURE[i] = result->result<GTexture>(i);
 
     container = makeRef<display::Container>();
-    fbg = keep(GBitmap::getGBitmap(keep(Util::getGPanlBG(682, 480))));
-    fbg->setPosition(257, 96);
+    fbg = keep(GBitmap::getGBitmap(keep(Util::getGPanlBG(PANEL_W, PANEL_H))));
+    fbg->setPosition(PANEL_X, PANEL_Y);
     container->addChild(fbg);
     fbg0 = keep(picture(result->result<GTexture>(0), LIST_LEFT, 54, *container));
     fbg0->setWidth(LIST_BACKDROP_W);

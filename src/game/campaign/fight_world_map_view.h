@@ -69,6 +69,8 @@ class FightWorldMapView : public BaseView, private WorldMapShowing {
     static constexpr int TARGET_SIZE = 31;
     // The chapter list's backdrop, from its left edge: the top bar keeps its left buttons off the list.
     static constexpr double LIST_LEFT = 29, LIST_BACKDROP_W = 212;
+    // The stage panel: the top bar keeps its bottom row off its lower frame.
+    static constexpr double PANEL_X = 257, PANEL_Y = 96, PANEL_W = 682, PANEL_H = 480;
 
     // The chapter-name glyph list, and the atlas pictures by their place in the load group (0 and 1 empty).
     static inline std::string WORLD_MAP_NAMES;

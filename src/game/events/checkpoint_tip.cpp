@@ -11,6 +11,8 @@ namespace {
 const std::string CLOSE = "ui/game/icons/icon458.png";
 const std::string LOCK = "ui/game/icons/icon2_activities.png";
 
+constexpr const char* OPEN_LABEL = "F135";
+constexpr const char* LOCKED_LABEL = "F35";
 constexpr double LINE_Y = 74, GRID_Y = 134, BOTTOM = 36, BUTTON_W = 160, BUTTON_H = 72;
 constexpr double WELL_X = 20, WELL_TOP = 14, WELL_BOTTOM = 20;
 }  // namespace
@@ -57,12 +59,17 @@ void CheckpointTip::build() {
         const DifficultyEntry& d = obj.point[i];
         const double x = gridX + static_cast<double>(i % PER_ROW) * BUTTON_PITCH_X;
         const double y = GRID_Y + static_cast<double>(i / PER_ROW) * BUTTON_PITCH_Y;
-        Ref<display::Container> btn = kit::button("难度" + std::to_string(d.id), "F35", BUTTON_W, BUTTON_H);
+        // The game's amber button with dark letters; a locked one dims its face and takes light letters, which read
+        // on the dimmed amber where the dark ones fell to about 2:1.
+        Ref<display::Container> btn = kit::button("难度" + std::to_string(d.id), OPEN_LABEL, BUTTON_W, BUTTON_H);
         kit::place(*this, btn, x + (BUTTON_PITCH_X - BUTTON_W) / 2, y);
         buttons_.push_back(btn);
         Ref<GBitmap> lock;
         if (!d.isOpen) {
             kit::setInert(*btn, true);
+            if (auto* caption = dynamic_cast<GTextField*>(btn->childAt(1))) {
+                caption->setTextFormat(AppConfig::getAppLanFormat().get(LOCKED_LABEL));
+            }
             lock = pieces_.image(LOCK, true);
             // Over the button's left end, clear of its label.
             kit::place(*this, lock, btn->x() + 8, btn->y() + (btn->height() - lock->height()) / 2);

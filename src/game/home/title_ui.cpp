@@ -210,6 +210,7 @@ void TitleUI::showType(int mode) {
             setBtnisShow();
             resetPosion(0);
             placeSupplyShop(mode);
+            fitToggle();
             showAll(true);
             if (photoTip_) photoTip_->setVisible(photoTip);
             setColumnsVisible(true);
@@ -229,6 +230,7 @@ void TitleUI::showType(int mode) {
             if (levelText_) levelText_->setVisible(false);
             setColumnsVisible(false);
             // On the world map the toggle stays; the closed menu's controllers keep its buttons hidden.
+            fitToggle();
             if (toggle_) toggle_->setVisible(mode == SHOW_TYPE2);
             for (const auto& btn : menuBtns_) {
                 if (btn) btn->setVisible(mode == SHOW_TYPE2);

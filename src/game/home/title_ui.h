@@ -77,6 +77,16 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
     static constexpr int MENU_BUTTONS = MENU_COUNT;
     static inline const std::array<const char*, MENU_BUTTONS> FIRST_BTN_NAME = {"英雄", "物资", "战队", "任务", "成就"};
     static constexpr int POS_X = 90;
+    // The bottom row's place in the design area and its buttons' height.
+    static constexpr double BOTTOM_ROW_Y = 545, BOTTOM_ROW_H = 90;
+    // Where a part of the bottom row stands in this mode: its top and its scale.
+    struct RowPlace {
+        double y = BOTTOM_ROW_Y;
+        double scale = 1;
+    };
+    static RowPlace bottomRowPlace(int mode, double x, double width);
+    // The design height that a screen taller than the design area shows under it (0 on wide screens).
+    static double belowDesign();
     static inline const std::string TITLE_ATLAS = "ui/game/icons/title_p.apj";
 
     // False until the bar's first build completes; logout leaves it set.
@@ -250,6 +260,7 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
     void openMenu();
     void closeMenu();
     void placeToggle(bool open);
+    void fitToggle();
     void isShowOpenBall();
     void modelOpen();
     void setGate(display::Node* node, bool locked);

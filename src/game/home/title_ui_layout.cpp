@@ -1,6 +1,10 @@
 // The regions of the top bar: the player block with the resource bar, the bottom menu with its mask, the left
 // column with recruitment and shop, the right column; and the refreshes of their texts. Places follow the visible
-// screen's edges; the tutorial frames the recruitment, menu, world-map and friends buttons where they stand here.
+// screen's edges, all four: on a screen taller than the design area the top row and the columns under it keep to the
+// top edge and the bottom row to the bottom one. The tutorial frames the recruitment, menu, world-map and friends
+// buttons where they stand here (`GuideRect`'s edges).
+#include <algorithm>
+
 #include "framework/config/app_config.h"
 #include "framework/config/game_config.h"
 #include "framework/net/core_manager.h"
@@ -34,8 +38,11 @@ constexpr double WORLD_FROM_RIGHT = 110, WORLD_Y = 65, WORLD_W = 110, WORLD_H = 
 constexpr double RIGHT_FROM_RIGHT = 100, RIGHT_Y = 200, RIGHT_SIZE = 95, RIGHT_PITCH = 100;
 // The bottom row: recruitment and shop at the left, the menu sliding out of the toggle at the right.
 constexpr double COLUMN_GAP = 4;
-constexpr double BOTTOM_Y = 545, BOTTOM_W = 85, BOTTOM_H = 90, SHOP_X = 95, MENU_FROM_RIGHT = 570, MENU_PITCH = 95,
-                 TOGGLE_FROM_RIGHT = 95;
+constexpr double BOTTOM_Y = TitleUI::BOTTOM_ROW_Y, BOTTOM_W = 85, BOTTOM_H = TitleUI::BOTTOM_ROW_H, SHOP_X = 95,
+                 MENU_FROM_RIGHT = 570, MENU_PITCH = 95, TOGGLE_FROM_RIGHT = 95;
+
+// The world map's pair stands in the strip under the stage panel where the bottom row would cross its frame.
+constexpr double UNDER_PANEL_GAP = 1;
 
 double left() {
     return AppConfig::App_LEFT;
@@ -43,7 +50,24 @@ double left() {
 double right() {
     return AppConfig::App_RIGHT;
 }
+double top() {
+    return AppConfig::App_TOP;
+}
 }  // namespace
+
+double TitleUI::belowDesign() {
+    return -AppConfig::App_TOP;
+}
+
+TitleUI::RowPlace TitleUI::bottomRowPlace(int mode, double x, double width) {
+    const double y = BOTTOM_ROW_Y + belowDesign();
+    const double panelLeft = FightWorldMapView::PANEL_X, panelRight = panelLeft + FightWorldMapView::PANEL_W;
+    if (mode != SHOW_TYPE2 || x >= panelRight || x + width <= panelLeft) return {y, 1};
+    const double panelBottom = FightWorldMapView::PANEL_Y + FightWorldMapView::PANEL_H;
+    const double under = std::max(y, panelBottom + UNDER_PANEL_GAP);
+    const double screenBottom = AppConfig::AppH + belowDesign();
+    return {under, std::min(1.0, (screenBottom - under) / BOTTOM_ROW_H)};
+}
 
 Ref<GBitmapSimpleButton> TitleUI::makeButton(const std::string& url, double x, double y, double w, double h,
                                              bool pulse) {
@@ -65,32 +89,34 @@ Ref<GBitmapSimpleButton> TitleUI::makeButton(const std::string& url, double x, d
 void TitleUI::setUpContent() {
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
     playerBg_ = keep(GBitmap::getGBitmap(picture("ui/game/icons/icon24_title.png")));
-    playerBg_->setPosition(left(), 0);
+    playerBg_->setPosition(left(), top());
     playerBg_->setTouchable(true);
     container->addChild(playerBg_);
     portraitBox_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
-    portraitBox_->setPosition(left() + PORTRAIT_X, PORTRAIT_Y);
+    portraitBox_->setPosition(left() + PORTRAIT_X, top() + PORTRAIT_Y);
     portraitBox_->setMouseEnabled(false);
     container->addChild(portraitBox_);
     setTopit(topID);
     vipBadge_ = keep(GBitmap::getGBitmap(picture("ui/game/icons/icon25_title.png")));
-    vipBadge_->setPosition(left() + VIP_X, VIP_Y);
+    vipBadge_->setPosition(left() + VIP_X, top() + VIP_Y);
     vipBadge_->setTouchable(false);
     container->addChild(vipBadge_);
     vipBox_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
-    vipBox_->setPosition(left() + VIP_DIGITS_X, VIP_DIGITS_Y);
+    vipBox_->setPosition(left() + VIP_DIGITS_X, top() + VIP_DIGITS_Y);
     vipBox_->setMouseEnabled(false);
     container->addChild(vipBox_);
-    nameText_ = keep(
-        Util::getGTextField(left() + NAME_X, NAME_Y, 0, 0, AppConfig::getAppLanFormat().get("F48"), container.get()));
+    nameText_ = keep(Util::getGTextField(left() + NAME_X, top() + NAME_Y, 0, 0, AppConfig::getAppLanFormat().get("F48"),
+                                         container.get()));
     nameText_->setText(getMyPlayerName());
-    levelText_ = keep(Util::getGTextField(0, LEVEL_Y, 0, 0, AppConfig::getAppLanFormat().get("F59"), container.get()));
+    levelText_ =
+        keep(Util::getGTextField(0, top() + LEVEL_Y, 0, 0, AppConfig::getAppLanFormat().get("F59"), container.get()));
 
     TextFormat* f10 = AppConfig::getAppLanFormat().get("F10");
-    moneyBtn_ = makeButton(lan + "icon601_title.png", left() + MONEY_X, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
-    goldBtn_ = makeButton(lan + "icon602_title.png", left() + GOLD_X, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
+    const double resourceY = top() + RESOURCE_Y;
+    moneyBtn_ = makeButton(lan + "icon601_title.png", left() + MONEY_X, resourceY, RESOURCE_W, RESOURCE_H, false);
+    goldBtn_ = makeButton(lan + "icon602_title.png", left() + GOLD_X, resourceY, RESOURCE_W, RESOURCE_H, false);
     lifeBtn_ =
-        makeButton(lan + "icon600_title.png", right() - LIFE_FROM_RIGHT, RESOURCE_Y, RESOURCE_W, RESOURCE_H, false);
+        makeButton(lan + "icon600_title.png", right() - LIFE_FROM_RIGHT, resourceY, RESOURCE_W, RESOURCE_H, false);
     lifeButton = lifeBtn_;
     for (const auto& btn : {moneyBtn_, goldBtn_, lifeBtn_}) container->addChild(btn);
     moneyText_ = keep(Util::getGTextField(0, 0, 0, 0, f10, container.get()));
@@ -113,17 +139,16 @@ void TitleUI::setDownContent() {
     mask_->addTouchListener([](display::TouchEvent& touch) { touch.stopPropagation(); });
     mask_->setVisible(false);
     if (layer) layer->addChild(mask_);
-    const double toggleX = right() - TOGGLE_FROM_RIGHT;
+    const double toggleX = right() - TOGGLE_FROM_RIGHT, rowY = BOTTOM_Y + belowDesign();
     for (int i = 0; i < MENU_BUTTONS; ++i) {
         const double x = right() - MENU_FROM_RIGHT + MENU_PITCH * i;
-        menuBtns_[i] =
-            makeButton(lan + "icon" + std::to_string(i) + "_title.png", x, BOTTOM_Y, BOTTOM_W, BOTTOM_H, true);
+        menuBtns_[i] = makeButton(lan + "icon" + std::to_string(i) + "_title.png", x, rowY, BOTTOM_W, BOTTOM_H, true);
         menuBtns_[i]->tempText = FIRST_BTN_NAME[i];
         if (layer) layer->addChild(menuBtns_[i]);
         moves_[i] = keep(CorePool::getInstance().getInstanceFromPool<MoveAndBackController>());
         // Hidden behind the toggle; the run leads left to the button's place; it fades in once past the toggle.
         moves_[i]->addController(menuBtns_[i], static_cast<int>(x - toggleX), 0,
-                                 static_cast<int>(toggleX + BOTTOM_W / 2), static_cast<int>(BOTTOM_Y + BOTTOM_H / 2),
+                                 static_cast<int>(toggleX + BOTTOM_W / 2), static_cast<int>(rowY + BOTTOM_H / 2),
                                  static_cast<int>(toggleX), 1000);
         menuBtns_[i]->setVisible(false);
     }
@@ -137,21 +162,23 @@ void TitleUI::setLightContent() {
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
     for (int k = 0; k < BTN_COUNTS_L; ++k) {
         leftBtns_[k] = makeButton(lan + "icon00" + std::to_string(k) + "_title.png", left() + LEFT_X,
-                                  LEFT_Y + LEFT_H * k, LEFT_W, LEFT_H, true);
+                                  top() + LEFT_Y + LEFT_H * k, LEFT_W, LEFT_H, true);
         container->addChild(leftBtns_[k]);
     }
-    supplyBtn_ = makeButton(lan + "icon5_title.png", left(), BOTTOM_Y, BOTTOM_W, BOTTOM_H, false);
-    shopBtn_ = makeButton(lan + "icon6_title.png", left() + SHOP_X, BOTTOM_Y, BOTTOM_W, BOTTOM_H, false);
+    supplyBtn_ = makeButton(lan + "icon5_title.png", left(), BOTTOM_Y + belowDesign(), BOTTOM_W, BOTTOM_H, false);
+    shopBtn_ =
+        makeButton(lan + "icon6_title.png", left() + SHOP_X, BOTTOM_Y + belowDesign(), BOTTOM_W, BOTTOM_H, false);
     container->addChild(supplyBtn_);
     container->addChild(shopBtn_);
 }
 
 void TitleUI::setRightContent() {
     const std::string lan = std::string(AppConfig::getAppLanRes()) + "/game/icons/";
-    rightBtns_[0] = makeButton(lan + "icon00_title.png", right() - WORLD_FROM_RIGHT, WORLD_Y, WORLD_W, WORLD_H, true);
+    rightBtns_[0] =
+        makeButton(lan + "icon00_title.png", right() - WORLD_FROM_RIGHT, top() + WORLD_Y, WORLD_W, WORLD_H, true);
     for (int k = 1; k < BTN_COUNTS_R; ++k) {
         rightBtns_[k] = makeButton(lan + "icon0" + std::to_string(k) + "_title.png", right() - RIGHT_FROM_RIGHT,
-                                   RIGHT_Y + RIGHT_PITCH * (k - 1), RIGHT_SIZE, RIGHT_SIZE, true);
+                                   top() + RIGHT_Y + RIGHT_PITCH * (k - 1), RIGHT_SIZE, RIGHT_SIZE, true);
     }
     for (const auto& btn : rightBtns_) container->addChild(btn);
 }
@@ -240,8 +267,15 @@ void TitleUI::placeSupplyShop(int mode) {
     const bool column = mode != SHOW_TYPE0 && !besideList;
     const double x0 =
         besideList ? FightWorldMapView::LIST_LEFT + FightWorldMapView::LIST_BACKDROP_W + SHOP_X - BOTTOM_W : left();
-    supplyBtn_->setPosition(x0, column ? BOTTOM_Y - BOTTOM_H - COLUMN_GAP : BOTTOM_Y);
-    shopBtn_->setPosition(x0 + (column ? 0 : SHOP_X), BOTTOM_Y);
+    // Beside the list the pair would cross the stage panel's lower frame: it stands under the panel instead, at the
+    // size the strip there holds.
+    const RowPlace row = bottomRowPlace(mode, x0, SHOP_X + BOTTOM_W);
+    const double y = row.y;
+    supplyBtn_->setScale(row.scale);
+    shopBtn_->setScale(row.scale);
+    supplyBtn_->setPosition(x0, column ? y - BOTTOM_H - COLUMN_GAP : y);
+    shopBtn_->setPosition(x0 + (column ? 0 : SHOP_X * row.scale), y);
+    for (size_t i = 0; i < 2 && i < effects_.size(); ++i) effects_[i]->setScale(row.scale);
     if (!effects_.empty()) placeEffects();
 }
 

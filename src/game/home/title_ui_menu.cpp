@@ -13,7 +13,7 @@
 #include "game/home/title_ui.h"
 
 namespace {
-constexpr double TOGGLE_FROM_RIGHT = 95, TOGGLE_Y = 545, TOGGLE_W = 85, TOGGLE_H = 90, DOT_X = 24, DOT_Y = -44;
+constexpr double TOGGLE_FROM_RIGHT = 95, TOGGLE_W = 85, TOGGLE_H = TitleUI::BOTTOM_ROW_H, DOT_X = 24, DOT_Y = -44;
 constexpr int CLOSED = 0, OPENING = 1, CLOSING = 2, OPEN = 3;
 
 bool onWorldMap() {
@@ -65,14 +65,23 @@ void TitleUI::closeMenu() {
 void TitleUI::placeToggle(bool open) {
     if (toggle_) toggle_->dispose();
     toggle_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
-    toggle_->setOrigitalScale(1, 1);
     toggle_->setAbleClickScale(true);
     // The open menu shows the close picture, the closed one the open picture with the summary dot.
     toggle_->init2(open ? closeTexture_ : openTexture_);
-    toggle_->setPosition(AppConfig::App_RIGHT - TOGGLE_FROM_RIGHT + TOGGLE_W / 2, TOGGLE_Y + TOGGLE_H / 2);
+    fitToggle();
     if (!open) isShowOpenBall();
     if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(toggle_);
     kit::onTap(*toggle_, [this] { tap(Button::Toggle); });
+}
+
+void TitleUI::fitToggle() {
+    if (!toggle_) return;
+    // On the world map at the bare design width the toggle keeps off the stage panel's frame, as the pair does.
+    const double x = AppConfig::App_RIGHT - TOGGLE_FROM_RIGHT;
+    const RowPlace row = bottomRowPlace(isShowingType, x, TOGGLE_W);
+    toggle_->setOrigitalScale(row.scale, row.scale);
+    toggle_->setScale(row.scale);
+    toggle_->setPosition(x + TOGGLE_W * row.scale / 2, row.y + TOGGLE_H * row.scale / 2);
 }
 
 void TitleUI::isShowOpenBall() {

@@ -39,9 +39,10 @@ constexpr const char* EFFECT = "effect/mag245.cconfig";
 // The left half starts right of the top bar's recruitment and shop column, which stands over the bottom left in
 // this mode.
 constexpr double LEFT_X = 92, LEFT_Y = 76, LEFT_W = 388, LEFT_H = 550;
-constexpr double EXPLAIN_Y = 502;
+constexpr double EXPLAIN_Y = 502, COST_Y = 510, BUTTONS_Y = 550;
 constexpr int EXPLAIN_W = 400;
-constexpr double CENTRE_X = LEFT_X + LEFT_W / 2, CENTRE_Y = 300, RING_SIDE = 360, LIST_X = 495, LIST_Y = 96,
+// The ring stands under the back button in the panel's top left corner, the cost and the buttons under the ring.
+constexpr double CENTRE_X = LEFT_X + LEFT_W / 2, CENTRE_Y = 320, RING_SIDE = 360, LIST_X = 495, LIST_Y = 96,
                  LIST_W = 400, LIST_H = 400;
 // The ring, from its centre: top, left, lower left, lower right, right.
 constexpr std::array<std::pair<double, double>, 5> SLOT_AT = {
@@ -372,14 +373,14 @@ void SynthesisUIView::drawLeft() {
         face->setTouchable(true);
         kit::onTap(*face, [this, s] { emptySlot(s); });
     }
-    kit::pictureAt(left, pictures_.get(COST_ICON), CENTRE_X - 50, 490);
-    kit::textAt(left, "F117", costText(), CENTRE_X - 10, 494);
+    kit::pictureAt(left, pictures_.get(COST_ICON), CENTRE_X - 50, COST_Y);
+    kit::textAt(left, "F117", costText(), CENTRE_X - 10, COST_Y + 4);
     Ref<GSprite> oneClickBtn = kit::labelButton(pictures_.get(ONE_CLICK), "一键添加", "F121");
-    oneClickBtn->setPosition(LEFT_X + 40, 530);
+    oneClickBtn->setPosition(LEFT_X + 40, BUTTONS_Y);
     left.addChild(oneClickBtn);
     kit::onTap(*oneClickBtn, [this] { oneClick(); });
     Ref<GSprite> combineBtn = kit::labelButton(pictures_.get(COMBINE), "合成", "F121");
-    combineBtn->setPosition(LEFT_X + LEFT_W - combineBtn->width() - 40, 530);
+    combineBtn->setPosition(LEFT_X + LEFT_W - combineBtn->width() - 40, BUTTONS_Y);
     left.addChild(combineBtn);
     kit::onTap(*combineBtn, [this] { combine(); });
     // The explanation stands under the list: the left half is full, and its foot lies under the top bar's buttons.

@@ -60,7 +60,10 @@ display::Rect GuideRect::resolve() const {
     double left = x;
     if (edge == LEFT) left = AppConfig::App_LEFT + x;
     if (edge == RIGHT) left = AppConfig::App_RIGHT + x;
-    return {left, static_cast<double>(y), static_cast<double>(w), static_cast<double>(h)};
+    double top = y;
+    if (row == TOP_BAR) top = AppConfig::App_TOP + y;
+    if (row == BOTTOM_BAR) top = y - AppConfig::App_TOP;
+    return {left, top, static_cast<double>(w), static_cast<double>(h)};
 }
 
 Guide& Guide::getInstance() {

@@ -39,11 +39,14 @@ struct GuideStep {
     bool drawsNothing = false;
 };
 
-// A rectangle of a guided control in design points; x may count from the visible screen's left or right edge.
+// A rectangle of a guided control in design points; x may count from the visible screen's left or right edge, and
+// the top bar's rows and columns, which keep to the screen's top or bottom edge on a taller screen, move with it.
 struct GuideRect {
     enum Edge : uint8_t { DESIGN, LEFT, RIGHT };
+    enum Row : uint8_t { IN_DESIGN, TOP_BAR, BOTTOM_BAR };
     Edge edge = DESIGN;
     int x = 0, y = 0, w = 0, h = 0;
+    Row row = IN_DESIGN;
     display::Rect resolve() const;
 };
 
@@ -122,7 +125,7 @@ class Guide : public BaseObject {
 
     // The level-up board's feature button and the home screen's task button, framed by the board steps and hints.
     static constexpr GuideRect BOARD_BUTTON{GuideRect::DESIGN, 420, 560, 125, 50};
-    static constexpr GuideRect TASK_BUTTON{GuideRect::RIGHT, -285, 545, 85, 90};
+    static constexpr GuideRect TASK_BUTTON{GuideRect::RIGHT, -285, 545, 85, 90, GuideRect::BOTTOM_BAR};
     // A masked wait that follows a tap gives up when its screen has not come by then.
     static constexpr int64_t MASKED_WAIT_MS = 25000;
 
