@@ -290,6 +290,24 @@ Rect TextField::inkBounds() const {
     return ink;
 }
 
+std::vector<TextField::ColourRun> TextField::colourRuns() const {
+    std::vector<ColourRun> runs;
+    for (const Line& line : lines_) {
+        const double left = lineLeft(line);
+        std::vector<char32_t> chars;
+        for (size_t i = 0; i < line.glyphs.size(); ++i) {
+            const Glyph& g = line.glyphs[i];
+            chars.push_back(g.c);
+            if (i + 1 < line.glyphs.size() && line.glyphs[i + 1].color == g.color) continue;
+            const double from = line.glyphs[i + 1 - chars.size()].x;
+            runs.push_back(
+                {{left + from, GUTTER + line.y, g.x + g.advance - from, line.height}, g.color, fromCodepoints(chars)});
+            chars.clear();
+        }
+    }
+    return runs;
+}
+
 Rect TextField::localBounds() const {
     return {0, 0, boxW_, boxH_};
 }

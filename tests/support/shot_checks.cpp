@@ -26,6 +26,7 @@
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/scroll_controller.h"
+#include "platform/utf8_text.h"
 #include "support/journey.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ constexpr double MIN_CONTRAST = 3.0;
 constexpr int INK_DIFF = 40;             // summed channel difference that marks a pixel as drawn by a text
 constexpr size_t OVER_LAYER = 4;         // the first layer above the screens and the top bar
 constexpr double OVERLAP_TOLERANCE = 4;  // design points: neighbours that touch by an outline or a point of air
+constexpr int MIN_RUN_INK = 12;          // drawn pixels below which a run of a text tells no contrast
 
 struct Text {
     Node* node = nullptr;
@@ -53,6 +55,9 @@ struct Text {
     int order = 0;
     bool shown = false;
     bool under = false;  // something opaque drawn later covers a part of it
+    int lines = 1;       // a text field's laid-out lines
+    // A text of several colours: each stretch of one colour on a line, in stage coordinates, with its characters.
+    std::vector<std::pair<Rect, std::string>> runs;
 };
 
 struct Picture {
@@ -180,6 +185,23 @@ bool blank(const std::string& text) {
                        [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
 }
 
+// A label of two to four characters with no blank or line break in it: a word that should fit one line.
+bool oneWord(const std::string& text) {
+    const size_t n = charCount(text);
+    return n >= 2 && n <= 4 && text.find_first_of(" \t\r\n") == std::string::npos &&
+           text.find("\u3000") == std::string::npos;
+}
+
+// A character that leaves ink enough to judge: a letter, a digit or a Chinese character, not a sign.
+bool holdsLetter(const std::string& text) {
+    for (char32_t c : toCodepoints(text)) {
+        if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+            (c >= 0x4E00 && c <= 0x9FFF))
+            return true;
+    }
+    return false;
+}
+
 bool containsRect(const Rect& outer, const Rect& inner, double tolerance) {
     return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
            inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
@@ -279,6 +301,13 @@ class Contents {
                 t.order = order_;
                 if (field->autoSize() == display::AutoSize::None) {
                     t.box = m.applyBounds({0, 0, field->fieldWidth(), field->fieldHeight()});
+                }
+                t.lines = field->numLines();
+                const std::vector<display::TextField::ColourRun> runs = field->colourRuns();
+                const bool coloured =
+                    std::any_of(runs.begin(), runs.end(), [&](const auto& r) { return r.color != runs.front().color; });
+                for (const auto& r : runs) {
+                    if (coloured && !blank(r.text)) t.runs.emplace_back(m.applyBounds(r.bounds), r.text);
                 }
                 texts.push_back(std::move(t));
             }
@@ -491,8 +520,9 @@ std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const plat
 
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
-        {"placeholder", true},        {"clipped", true}, {"overlap", true}, {"over-picture", true}, {"contrast", true},
-        {"off-screen-control", true}, {"covered", true},
+        {"placeholder", true},  {"clipped", true},     {"overlap", true},
+        {"over-picture", true}, {"contrast", true},    {"off-screen-control", true},
+        {"covered", true},      {"broken-word", true},
     };
     return list;
 }
@@ -538,12 +568,34 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
         } else if (t->box && (ink.right() > t->box->right() + 1.5 || ink.bottom() > t->box->bottom() + 3)) {
             out.push_back({"clipped", nameOf(*t) + " is cut by its own box"});
         }
+        if (t->lines > 1 && oneWord(t->text)) {
+            out.push_back(
+                {"broken-word", nameOf(*t) + " is one word broken over " + std::to_string(t->lines) + " lines"});
+        }
         if (t->under) continue;  // the pixels behind it are not all its backdrop's
         // A row half out of its scroll window shows a sliver of strokes: their few pixels tell no contrast.
         if (t->inScroll && !containsRect(t->clip, ink, 1.5)) continue;
         const PixelRect r = toPixels(stage, ink.intersection(t->clip), frame);
         if (const double ratio = strokeContrast(r, frame, without); ratio < MIN_CONTRAST) {
             out.push_back({"contrast", nameOf(*t) + " has a contrast of " + fixed1(ratio) + ":1 against its backdrop"});
+            continue;
+        }
+        // The strokes of a text are taken together, so a short run of another colour hides among them: each run
+        // with ink enough to judge is judged on its own.
+        for (const auto& [bounds, run] : t->runs) {
+            const PixelRect p = toPixels(stage, bounds.intersection(t->clip), frame);
+            const int drawn = p.empty() ? 0 : drawnPixels(p, frame, without);
+            if (drawn < MIN_RUN_INK) {
+                if (drawn < 3 && holdsLetter(run) && containsRect(t->clip, bounds, 1.5)) {
+                    out.push_back(
+                        {"contrast", nameOf(*t) + " has a run " + quoted(run) + " drawn in its backdrop's colour"});
+                }
+                continue;
+            }
+            if (const double ratio = strokeContrast(p, frame, without); ratio < MIN_CONTRAST) {
+                out.push_back({"contrast", nameOf(*t) + " has a run " + quoted(run) + " with a contrast of " +
+                                               fixed1(ratio) + ":1 against its backdrop"});
+            }
         }
     }
     // A text that nothing covers, inside its clips, that changed next to no pixel: drawn in its backdrop's colour.

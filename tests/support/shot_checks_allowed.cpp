@@ -19,9 +19,6 @@ const std::vector<Allowed>& allowed() {
         {"contrast", "heroes_attributes", "\" +",
          "an attribute's bonus (\" +40\") is in the bonus green beside dark and red labels on one plate: no backdrop "
          "suits all"},
-        {"contrast", "promotions_", "\"奖励:\" (ScrollController) has",
-         "a fund row's reward label is in its orange format beside the dark condition line on one light row: no "
-         "backdrop suits both"},
         {"contrast", "kit_", "(OptionsTips) has", "the settings board lies dimmed under the kit's own page"},
         {"off-screen-control", "friends_", "ScrollController",
          "the friends list keeps the hit area of its longer tab when the search tab shortens its view"},
