@@ -41,7 +41,6 @@ constexpr double MIN_CONTRAST = 3.0;
 constexpr int INK_DIFF = 40;             // summed channel difference that marks a pixel as drawn by a text
 constexpr size_t OVER_LAYER = 4;         // the first layer above the screens and the top bar
 constexpr double OVERLAP_TOLERANCE = 4;  // design points: neighbours that touch by an outline or a point of air
-constexpr int MIN_RUN_INK = 12;          // drawn pixels below which a run of a text tells no contrast
 
 struct Text {
     Node* node = nullptr;
@@ -56,8 +55,13 @@ struct Text {
     bool shown = false;
     bool under = false;  // something opaque drawn later covers a part of it
     int lines = 1;       // a text field's laid-out lines
-    // A text of several colours: each stretch of one colour on a line, in stage coordinates, with its characters.
-    std::vector<std::pair<Rect, std::string>> runs;
+    // A text of several colours: each stretch of one colour on a line, in stage coordinates.
+    struct Run {
+        Rect bounds;
+        std::string text;
+        uint32_t color;
+    };
+    std::vector<Run> runs;
 };
 
 struct Picture {
@@ -192,16 +196,6 @@ bool oneWord(const std::string& text) {
            text.find("\u3000") == std::string::npos;
 }
 
-// A character that leaves ink enough to judge: a letter, a digit or a Chinese character, not a sign.
-bool holdsLetter(const std::string& text) {
-    for (char32_t c : toCodepoints(text)) {
-        if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
-            (c >= 0x4E00 && c <= 0x9FFF))
-            return true;
-    }
-    return false;
-}
-
 bool containsRect(const Rect& outer, const Rect& inner, double tolerance) {
     return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
            inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
@@ -307,7 +301,7 @@ class Contents {
                 const bool coloured =
                     std::any_of(runs.begin(), runs.end(), [&](const auto& r) { return r.color != runs.front().color; });
                 for (const auto& r : runs) {
-                    if (coloured && !blank(r.text)) t.runs.emplace_back(m.applyBounds(r.bounds), r.text);
+                    if (coloured && !blank(r.text)) t.runs.push_back({m.applyBounds(r.bounds), r.text, r.color});
                 }
                 texts.push_back(std::move(t));
             }
@@ -474,6 +468,27 @@ double strokeContrast(const PixelRect& r, const platform::Bitmap& with, const pl
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// The contrast of a run drawn in one colour at an alpha over the pixels behind it.
+double runContrast(const PixelRect& r, uint32_t rgb, double alpha, const platform::Bitmap& without) {
+    std::vector<double> behind;
+    double red = 0, green = 0, blue = 0;
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) {
+            const uint32_t p = without.at(x, y);
+            behind.push_back(luminance(p));
+            red += platform::red(p), green += platform::green(p), blue += platform::blue(p);
+        }
+    }
+    const double n = static_cast<double>(behind.size());
+    auto over = [&](int channel, double sum) {
+        return static_cast<uint8_t>(std::clamp(std::lround(alpha * channel + (1 - alpha) * sum / n), 0L, 255L));
+    };
+    const uint32_t drawn =
+        platform::rgba(over((rgb >> 16) & 0xFF, red), over((rgb >> 8) & 0xFF, green), over(rgb & 0xFF, blue), 0xFF);
+    const double a = luminance(drawn), b = median(behind);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 std::string fixed1(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
@@ -581,19 +596,13 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             continue;
         }
         // The strokes of a text are taken together, so a short run of another colour hides among them: each run
-        // with ink enough to judge is judged on its own.
-        for (const auto& [bounds, run] : t->runs) {
-            const PixelRect p = toPixels(stage, bounds.intersection(t->clip), frame);
-            const int drawn = p.empty() ? 0 : drawnPixels(p, frame, without);
-            if (drawn < MIN_RUN_INK) {
-                if (drawn < 3 && holdsLetter(run) && containsRect(t->clip, bounds, 1.5)) {
-                    out.push_back(
-                        {"contrast", nameOf(*t) + " has a run " + quoted(run) + " drawn in its backdrop's colour"});
-                }
-                continue;
-            }
-            if (const double ratio = strokeContrast(p, frame, without); ratio < MIN_CONTRAST) {
-                out.push_back({"contrast", nameOf(*t) + " has a run " + quoted(run) + " with a contrast of " +
+        // is judged by its own colour, as the text's alpha lays it over the pixels behind it.
+        for (const Text::Run& run : t->runs) {
+            if (!containsRect(t->clip, run.bounds, 1.5)) continue;
+            const PixelRect p = toPixels(stage, run.bounds, frame);
+            if (p.empty()) continue;
+            if (const double ratio = runContrast(p, run.color, t->node->worldAlpha(), without); ratio < MIN_CONTRAST) {
+                out.push_back({"contrast", nameOf(*t) + " has a run " + quoted(run.text) + " with a contrast of " +
                                                fixed1(ratio) + ":1 against its backdrop"});
             }
         }
