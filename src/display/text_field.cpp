@@ -51,6 +51,7 @@ struct TextField::Glyph {
 struct TextField::Line {
     std::vector<Glyph> glyphs;
     double width = 0, height = 0, ascent = 0, y = 0;
+    bool wrapped = false;  // begun by a wrap, not by a line break
 };
 
 TextField::TextField(double width, double height, const std::string& text, const std::string& font, double size,
@@ -172,6 +173,10 @@ void TextField::relayout() {
         line.ascent = std::max(line.ascent, double(face.ascent()));
         line.glyphs.push_back(g);
     };
+    auto clear = [](Line& line) {  // a line's glyphs go, its start stays
+        line.glyphs.clear();
+        line.width = line.height = line.ascent = 0;
+    };
     lines_.clear();
     lines_.emplace_back();
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -187,12 +192,34 @@ void TextField::relayout() {
             const size_t k = lineBreakIndex(n, [&](size_t j) { return j < n ? line.glyphs[j].c : g.c; });
             std::vector<Glyph> kept(line.glyphs.begin(), line.glyphs.begin() + static_cast<std::ptrdiff_t>(k));
             std::vector<Glyph> carried(line.glyphs.begin() + static_cast<std::ptrdiff_t>(k), line.glyphs.end());
-            line = Line{};
+            clear(line);
             for (const Glyph& c : kept) append(line, c);
-            lines_.emplace_back();
+            lines_.emplace_back().wrapped = true;
             for (const Glyph& c : carried) append(lines_.back(), c);
         }
         append(lines_.back(), g);
+    }
+    // The last line of each wrapped paragraph takes a word from the line above rather than stand as one character.
+    for (size_t i = 1; i < lines_.size(); ++i) {
+        Line& last = lines_[i];
+        if (!last.wrapped || (i + 1 < lines_.size() && lines_[i + 1].wrapped)) continue;
+        Line& above = lines_[i - 1];
+        std::u32string lastChars;
+        for (const Glyph& c : last.glyphs) lastChars += c.c;
+        const size_t n = above.glyphs.size();
+        const size_t k = widowBreakIndex(
+            n, [&](size_t j) { return above.glyphs[j].c; }, lastChars);
+        if (k >= n) continue;
+        double moved = 0;
+        for (size_t j = k; j < n; ++j) moved += above.glyphs[j].advance;
+        if (last.width + moved > wrapWidth) continue;
+        std::vector<Glyph> joined(above.glyphs.begin() + static_cast<std::ptrdiff_t>(k), above.glyphs.end());
+        joined.insert(joined.end(), last.glyphs.begin(), last.glyphs.end());
+        std::vector<Glyph> kept(above.glyphs.begin(), above.glyphs.begin() + static_cast<std::ptrdiff_t>(k));
+        clear(above);
+        for (const Glyph& c : kept) append(above, c);
+        clear(last);
+        for (const Glyph& c : joined) append(last, c);
     }
     const platform::FontFace& baseFace = platform::fontFace(faceSize(baseSize), baseBold);
     const double leading = base_.leading.value_or(0);
@@ -261,6 +288,24 @@ Rect TextField::inkBounds() const {
         any = true;
     }
     return ink;
+}
+
+std::vector<TextField::ColourRun> TextField::colourRuns() const {
+    std::vector<ColourRun> runs;
+    for (const Line& line : lines_) {
+        const double left = lineLeft(line);
+        std::vector<char32_t> chars;
+        for (size_t i = 0; i < line.glyphs.size(); ++i) {
+            const Glyph& g = line.glyphs[i];
+            chars.push_back(g.c);
+            if (i + 1 < line.glyphs.size() && line.glyphs[i + 1].color == g.color) continue;
+            const double from = line.glyphs[i + 1 - chars.size()].x;
+            runs.push_back(
+                {{left + from, GUTTER + line.y, g.x + g.advance - from, line.height}, g.color, fromCodepoints(chars)});
+            chars.clear();
+        }
+    }
+    return runs;
 }
 
 Rect TextField::localBounds() const {

@@ -79,6 +79,13 @@ class TextField : public Node {
     std::vector<std::string> lineTexts() const;
     // Where the laid-out lines stand in the field's own space, alignment included; empty without text.
     Rect inkBounds() const;
+    // Each stretch of one colour on a line, where it stands as inkBounds() does, with its characters.
+    struct ColourRun {
+        Rect bounds;
+        uint32_t color = 0;
+        std::string text;
+    };
+    std::vector<ColourRun> colourRuns() const;
 
     // Input: a focused input field takes typed text and keys. The veto sees the text that would result and may
     // refuse it; the limit counts characters (0: none).

@@ -174,16 +174,29 @@ bool isOpening(char32_t c) {
     return opening.find(c) != std::u32string_view::npos;
 }
 
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+bool isHan(char32_t c) {
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+}
+
 bool unitAfterNumber(char32_t before, char32_t after) {
     // "2秒", "10次", "3星": a Chinese unit or measure word stays on the line of its number.
-    return before >= U'0' && before <= U'9' && after >= 0x4E00 && after <= 0x9FFF;
+    return isDigit(before) && isHan(after);
+}
+
+bool ordinalBeforeNumber(char32_t before, char32_t after) {
+    // "第1层": the ordinal prefix is one word with its number.
+    return before == U'第' && isDigit(after);
 }
 
 }  // namespace
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (inWordRun(before) && inWordRun(after)) return false;
-    if (unitAfterNumber(before, after)) return false;
+    if (unitAfterNumber(before, after) || ordinalBeforeNumber(before, after)) return false;
     return !isClosing(after) && !isOpening(before);
 }
 
@@ -191,6 +204,25 @@ size_t lineBreakIndex(size_t count, const std::function<char32_t(size_t)>& at) {
     size_t k = count;
     while (k > 0 && !mayBreakBetween(at(k - 1), at(k))) --k;
     return k == 0 ? count : k;
+}
+
+bool isWidow(const std::u32string& line) {
+    size_t body = 0;
+    bool han = false;
+    for (char32_t c : line) {
+        if (c == U' ' || c == 0x3000 || isClosing(c) || isOpening(c)) continue;
+        ++body;
+        han = isHan(c);
+    }
+    return body == 1 && han;
+}
+
+size_t widowBreakIndex(size_t count, const std::function<char32_t(size_t)>& at, const std::u32string& last) {
+    if (count < 3 || !isWidow(last)) return count;
+    size_t k = count - 1;
+    while (k > 1 && !mayBreakBetween(at(k - 1), at(k))) --k;
+    // The line above keeps two characters at least, and a run that may not be cut stays whole.
+    return k >= 2 && mayBreakBetween(at(k - 1), at(k)) ? k : count;
 }
 
 }  // namespace display

@@ -59,7 +59,7 @@ TEST_F(Text, WrapsAtTheWidthAndBreaksAtNewlines) {
     EXPECT_NEAR(f->textHeight(), 4 * oneLine + 3 * 8, 1e-9);
 }
 
-TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuation) {
+TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuationNorStandsAlone) {
     // Room for five characters of 20: the first break falls where the comment's bar stands.
     struct Case {
         const char* text;
@@ -70,10 +70,18 @@ TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuation) 
         {"造成伤害了。好", {"造成伤害", "了。好"}},  // 造成伤害了|。
         {"眩晕目标2秒。", {"眩晕目标", "2秒。"}},    // 眩晕目标2|秒: a number keeps its unit
         {"一二三四5级后", {"一二三四", "5级后"}},    // 一二三四5|级
-        {"一二三四（五", {"一二三四", "（五"}},      // an opening bracket does not end a line
-        {"一二三四(五", {"一二三四", "(五"}},        // nor does a Latin one
-        {"一二三四五)", {"一二三四", "五)"}},        // a Latin closing bracket does not start one
+        {"一二三四（五六", {"一二三四", "（五六"}},  // an opening bracket does not end a line
+        {"一二三四(五六", {"一二三四", "(五六"}},    // nor does a Latin one
+        {"一二三四五)六", {"一二三四", "五)六"}},    // a Latin closing bracket does not start one
+        {"一二三四第1层", {"一二三四", "第1层"}},    // 一二三四第|1层: "第" keeps its number
         {"abcdefghijklmnopqrstuvwxyz", {}},          // one run longer than a line is cut where it must
+        // A paragraph's last line takes a character from the line above rather than hold one alone.
+        {"一二三四五六", {"一二三四", "五六"}},                          // 一二三四五|六
+        {"是否前往充值？", {"是否前往", "充值？"}},                      // 是否前往充|值？
+        {"一二三四五六七八九十百", {"一二三四五", "六七八九", "十百"}},  // …九十|百
+        {"一二三四五六\n七", {"一二三四", "五六", "七"}},                // a line break ends a paragraph
+        {"一二三四五678", {"一二三四五", "678"}},                        // digits are no widow
+        {"abcdefgh六", {"abcdefgh", "六"}},                              // nor is a run above cut for it
     };
     for (const Case& c : cases) {
         auto f = field(c.text, 100 + 4, 40);

@@ -7,6 +7,7 @@
 #include "framework/config/game_config.h"
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
+#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/campaign/talk_ui2.h"
@@ -264,6 +265,10 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     EXPECT_FALSE(TestAccess::leftArrowShown(view));
     EXPECT_TRUE(TestAccess::rightArrowShown(view));
     EXPECT_TRUE(shows("世界BOSS"));
+    // A locked card's go button is greyed, not darkened: its word still reads.
+    auto* lockedGo = dynamic_cast<GBitmap*>(TestAccess::goButton(view, 2));
+    ASSERT_TRUE(lockedGo);
+    EXPECT_EQ(lockedGo->color(), GBitmap::GRAY);
     shot("events_activities");
 
     // A locked card still asks for its difficulties.

@@ -163,6 +163,15 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     shot("heroes_attributes");
     EXPECT_TRUE(shows(firstHeroLine(server()))) << "the drawn power line is the new one";
     {
+        // Short of materials, the star-up button is greyed, not darkened as a locked feature is, so that its label
+        // still reads on the face.
+        const Ref<display::Container>& star = TestAccess::starButton(HeroUIView::getInstance());
+        ASSERT_TRUE(star && !star->children().empty());
+        auto face = std::dynamic_pointer_cast<GBitmap>(star->children().back());
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->color(), GBitmap::GRAY);
+    }
+    {
         // The first box's rows keep a margin from its edges: 力量 under its top, 生命 above its bottom.
         HeroValueTip& tip = HeroValueTip::getInstance();
         auto plateMargins = [&](const std::string& label) {

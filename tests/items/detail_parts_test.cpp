@@ -54,7 +54,7 @@ TEST(DescripRun, ALineEndsAfterTheCharacterThatCrossesTheLimit) {
     EXPECT_EQ(laidOut("ab{c", 30), "a@20,5 b@30,5 c@20,25 ");
 }
 
-TEST(DescripRun, ALineEndsNeitherInsideANumberNorBeforeClosingPunctuation) {
+TEST(DescripRun, ALineEndsNeitherInsideANumberNorBeforeClosingPunctuationNorStandsAlone) {
     struct Case {
         const char* text;
         double limit;
@@ -64,6 +64,8 @@ TEST(DescripRun, ALineEndsNeitherInsideANumberNorBeforeClosingPunctuation) {
         {"伤害140%", 40, "伤@20,5 害@30,5 1@20,25 4@30,25 0@40,25 %@20,45 "},
         // "。" may not start a line: the character before it goes down with it.
         {"伤害了。", 40, "伤@20,5 害@30,5 了@20,25 。@30,25 "},
+        // The last line does not hold "戊。" alone: "丁" comes down to it; a short line above keeps its two.
+        {"甲乙丙丁戊。", 50, "甲@20,5 乙@30,5 丙@40,5 丁@20,25 戊@30,25 。@40,25 "},
         // "$" is the tables' line break, as "\n" is.
         {"甲$乙\n丙", 1000, "甲@20,5 乙@20,25 丙@20,45 "},
     };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -142,31 +143,77 @@ TEST(Content, PanelLabelsKeepClearOfThePanelsEnds) {
     EXPECT_GE(f.x + f.w - 1 - last, 6);
 }
 
-// The bar digits' figures fill their 15-point cell under a thin outline, so that a number over a bar reads as one
-// number and not as figures spaced out by their outlines.
-TEST(Content, BarDigitsFillTheirCells) {
-    auto atlas = readAtlas(readBytes(package() / "ui/game/preload/embedlib.apj"), false);
-    ASSERT_TRUE(atlas);
+// A picture of an atlas in the package, cut out of the atlas picture.
+std::optional<platform::Bitmap> atlasPicture(const std::string& atlasPath, const std::string& file) {
+    auto atlas = readAtlas(readBytes(package() / atlasPath), false);
+    if (!atlas) return std::nullopt;
     auto picture = pack::decodePng(atlas->picture);
-    ASSERT_TRUE(picture);
     const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
-                                    [](const AtlasFrame& f) { return f.filename == "icon_lib0.png"; });
-    ASSERT_NE(found, atlas->frames.end());
-    const AtlasFrame& f = *found;
-    // The widest run of light pixels across any row of the "0" cell, from its first light pixel to its last.
+                                    [&](const AtlasFrame& f) { return f.filename == file; });
+    if (!picture || found == atlas->frames.end()) return std::nullopt;
+    platform::Bitmap out(found->w, found->h, 0);
+    for (int y = 0; y < found->h; ++y) {
+        for (int x = 0; x < found->w; ++x) out.at(x, y) = picture->at(found->x + x, found->y + y);
+    }
+    return out;
+}
+
+bool lightPixel(uint32_t p) {
+    return platform::alpha(p) >= 0x80 && std::min({platform::red(p), platform::green(p), platform::blue(p)}) >= 0xC0;
+}
+
+// The widest run of light pixels across any row of the columns [x0, x1), from its first light pixel to its last.
+int widestLightRun(const platform::Bitmap& b, int x0, int x1) {
     int widest = 0;
-    for (int y = f.y; y < f.y + f.h; ++y) {
+    for (int y = 0; y < b.height; ++y) {
         int first = -1, last = -1;
-        for (int x = f.x; x < f.x + 15; ++x) {
-            const uint32_t p = picture->at(x, y);
-            if (platform::alpha(p) < 0x80 || std::min({platform::red(p), platform::green(p), platform::blue(p)}) < 0xC0)
-                continue;
+        for (int x = x0; x < x1; ++x) {
+            if (!lightPixel(b.at(x, y))) continue;
             if (first < 0) first = x;
             last = x;
         }
         if (first >= 0) widest = std::max(widest, last - first + 1);
     }
-    EXPECT_GE(widest, 10);
+    return widest;
+}
+
+// A digit strip's figures fill their cells under a thin outline: owners set figures a whole cell apart, so a figure
+// thinner than its cell reads as spaced out ("1 9 8元") and not as one number.
+TEST(Content, DigitStripsFiguresFillTheirCells) {
+    struct Case {
+        const char* atlas;
+        const char* file;
+    } cases[] = {
+        {"ui/game/preload/embedlib.apj", "icon_lib0.png"},            // bar digits, 15 x 22
+        {"ui/game/preload/embedlib.apj", "icon8.png"},                // level digits, 13 x 18
+        {"ui/game/icons/CumulativeRecharge_p.apj", "5.png"},          // amounts, 30 x 44
+        {"ui/game/icons/AllFund_p.apj", "6.png"},                     // buyers, 37 x 44
+        {"ui/game/icons/highLadder_p.apj", "icon84_highladder.png"},  // ranks, 24 x 32
+    };
+    for (const Case& c : cases) {
+        auto strip = atlasPicture(c.atlas, c.file);
+        ASSERT_TRUE(strip) << c.atlas << " " << c.file;
+        const int cell = strip->width / 14;
+        for (int figure : {0, 8}) {
+            EXPECT_GE(widestLightRun(*strip, figure * cell, (figure + 1) * cell), cell * 0.6)
+                << c.file << " figure " << figure << " in a cell of " << cell;
+        }
+    }
+}
+
+// The marks that icons lay small over a corner (出战, 已装备, 副将) write their word across the face.
+TEST(Content, StatusTagsWriteTheirWordAtTheFacesHeight) {
+    for (const char* file : {"icon46.png", "icon47.png", "icon48.png"}) {
+        auto tag = atlasPicture("ui/game/preload/embedlib.apj", file);
+        ASSERT_TRUE(tag) << file;
+        int inkRows = 0;
+        for (int y = 0; y < tag->height; ++y) {
+            bool ink = false;
+            for (int x = 0; x < tag->width; ++x) ink = ink || lightPixel(tag->at(x, y));
+            inkRows += ink;
+        }
+        EXPECT_GE(inkRows, tag->height * 0.65) << file << ": the word's height against the face's " << tag->height;
+    }
 }
 
 TEST(Content, PreloadFilesArePresent) {

@@ -27,6 +27,7 @@
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/home/title_ui.h"
+#include "platform/utf8_text.h"
 #include "support/journey.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +58,14 @@ struct Text {
     int order = 0;
     bool shown = false;
     bool under = false;  // something opaque drawn later covers a part of it
+    int lines = 1;       // a text field's laid-out lines
+    // A text of several colours: each stretch of one colour on a line, in stage coordinates.
+    struct Run {
+        Rect bounds;
+        std::string text;
+        uint32_t color;
+    };
+    std::vector<Run> runs;
 };
 
 struct Picture {
@@ -184,6 +193,13 @@ bool blank(const std::string& text) {
                        [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
 }
 
+// A label of two to four characters with no blank or line break in it: a word that should fit one line.
+bool oneWord(const std::string& text) {
+    const size_t n = charCount(text);
+    return n >= 2 && n <= 4 && text.find_first_of(" \t\r\n") == std::string::npos &&
+           text.find("\u3000") == std::string::npos;
+}
+
 bool containsRect(const Rect& outer, const Rect& inner, double tolerance) {
     return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
            inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
@@ -283,6 +299,13 @@ class Contents {
                 t.order = order_;
                 if (field->autoSize() == display::AutoSize::None) {
                     t.box = m.applyBounds({0, 0, field->fieldWidth(), field->fieldHeight()});
+                }
+                t.lines = field->numLines();
+                const std::vector<display::TextField::ColourRun> runs = field->colourRuns();
+                const bool coloured =
+                    std::any_of(runs.begin(), runs.end(), [&](const auto& r) { return r.color != runs.front().color; });
+                for (const auto& r : runs) {
+                    if (coloured && !blank(r.text)) t.runs.push_back({m.applyBounds(r.bounds), r.text, r.color});
                 }
                 texts.push_back(std::move(t));
             }
@@ -449,6 +472,27 @@ double strokeContrast(const PixelRect& r, const platform::Bitmap& with, const pl
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// The contrast of a run drawn in one colour at an alpha over the pixels behind it.
+double runContrast(const PixelRect& r, uint32_t rgb, double alpha, const platform::Bitmap& without) {
+    std::vector<double> behind;
+    double red = 0, green = 0, blue = 0;
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) {
+            const uint32_t p = without.at(x, y);
+            behind.push_back(luminance(p));
+            red += platform::red(p), green += platform::green(p), blue += platform::blue(p);
+        }
+    }
+    const double n = static_cast<double>(behind.size());
+    auto over = [&](int channel, double sum) {
+        return static_cast<uint8_t>(std::clamp(std::lround(alpha * channel + (1 - alpha) * sum / n), 0L, 255L));
+    };
+    const uint32_t drawn =
+        platform::rgba(over((rgb >> 16) & 0xFF, red), over((rgb >> 8) & 0xFF, green), over(rgb & 0xFF, blue), 0xFF);
+    const double a = luminance(drawn), b = median(behind);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 std::string fixed1(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
@@ -512,8 +556,10 @@ std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const plat
 
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
-        {"placeholder", true},        {"clipped", true}, {"overlap", true}, {"over-picture", true}, {"contrast", true},
-        {"off-screen-control", true}, {"covered", true}, {"frame", true},   {"over-bar", true},
+        {"placeholder", true},  {"clipped", true},     {"overlap", true},
+        {"over-picture", true}, {"contrast", true},    {"off-screen-control", true},
+        {"covered", true},      {"broken-word", true}, {"frame", true},
+        {"over-bar", true},
     };
     return list;
 }
@@ -559,12 +605,28 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
         } else if (t->box && (ink.right() > t->box->right() + 1.5 || ink.bottom() > t->box->bottom() + 3)) {
             out.push_back({"clipped", nameOf(*t) + " is cut by its own box"});
         }
+        if (t->lines > 1 && oneWord(t->text)) {
+            out.push_back(
+                {"broken-word", nameOf(*t) + " is one word broken over " + std::to_string(t->lines) + " lines"});
+        }
         if (t->under) continue;  // the pixels behind it are not all its backdrop's
         // A row half out of its scroll window shows a sliver of strokes: their few pixels tell no contrast.
         if (t->inScroll && !containsRect(t->clip, ink, 1.5)) continue;
         const PixelRect r = toPixels(stage, ink.intersection(t->clip), frame);
         if (const double ratio = strokeContrast(r, frame, without); ratio < MIN_CONTRAST) {
             out.push_back({"contrast", nameOf(*t) + " has a contrast of " + fixed1(ratio) + ":1 against its backdrop"});
+            continue;
+        }
+        // The strokes of a text are taken together, so a short run of another colour hides among them: each run
+        // is judged by its own colour, as the text's alpha lays it over the pixels behind it.
+        for (const Text::Run& run : t->runs) {
+            if (!containsRect(t->clip, run.bounds, 1.5)) continue;
+            const PixelRect p = toPixels(stage, run.bounds, frame);
+            if (p.empty()) continue;
+            if (const double ratio = runContrast(p, run.color, t->node->worldAlpha(), without); ratio < MIN_CONTRAST) {
+                out.push_back({"contrast", nameOf(*t) + " has a run " + quoted(run.text) + " with a contrast of " +
+                                               fixed1(ratio) + ":1 against its backdrop"});
+            }
         }
     }
     // A text that nothing covers, inside its clips, that changed next to no pixel: drawn in its backdrop's colour.

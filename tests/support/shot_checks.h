@@ -1,8 +1,8 @@
 #pragma once
 // What the driver looks for in every frame that shot() draws: texts cut by a clip, their own box or the screen edge,
-// texts over each other, texts over a picture that is not their backdrop, texts too faint against what lies behind
-// them, texts that still hold an unfilled "{...}", tappable controls that lie partly off the screen, and controls or
-// list rows drawn over one another.
+// texts over each other, texts over a picture that is not their backdrop, texts (or a run of one colour in them) too
+// faint against what lies behind them, a one-word label broken over two lines, texts that still hold an unfilled
+// "{...}", tappable controls that lie partly off the screen, and controls or list rows drawn over one another.
 #include <functional>
 #include <optional>
 #include <string>

@@ -695,6 +695,8 @@ struct TestAccess {
     // The hero's own icon beside the star-up materials (none once the stars are full), and the model's tap area.
     static const Ref<display::Container>& evolveIcon(const HeroUIView& v) { return v.evolveIcon_; }
     static const Ref<display::Container>& modelArea(const HeroUIView& v) { return v.modelArea_; }
+    // The star-up button: its glow, then its face.
+    static const Ref<display::Container>& starButton(const HeroUIView& v) { return v.starBtn_; }
 
     // HeroValueTip
     // How far the rows stand scrolled: 0 at the top, 84 points up at the bottom.

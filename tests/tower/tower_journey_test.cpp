@@ -488,14 +488,20 @@ TEST_F(Tower, AStateOpensTheScreenOnlyWhenItAsks) {
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_GET_AWARD), 0);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT), 0);
     EXPECT_EQ(sent(CC::TYPE_CLEAN, CC::CLEAN_ATUO_FIGHT_FAST_TIP), 0);
-    // The hours of a long countdown are not wrapped.
-    sandbox::FieldWriter longSweep;
-    longSweep.flag(false).flag(true).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(2).i32(100 * 3600).i32(60);
-    longSweep.flag(false).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(5);
-    server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, longSweep);
+    // The hours of a long countdown are not wrapped: a hundred hours and a minute, a frame gone.
+    const auto pushSweep = [this](int32_t seconds) {
+        sandbox::FieldWriter sweep;
+        sweep.flag(false).flag(true).i32(7).i32(9).i32(0).i32(0).i32(2).i32(1).i8(2).i32(seconds).i32(60);
+        sweep.flag(false).i32(1).i32(10020001).text("经验药水").i16(211).i8(2).i32(5);
+        server().pushToAll(sandbox::wire::CLEAN, sandbox::wire::CLEAN_VIEW, sweep);
+    };
+    pushSweep(100 * 3600 + 60);
     until([] { return !countdown().empty(); }, "the long countdown");
-    EXPECT_EQ(countdown(), "99:59:59");
+    EXPECT_EQ(countdown(), "100:00:59");
     EXPECT_EQ(TestAccess::actionLabel(tower()), ClearUpView::FAST_SWEEP) << "whatever isReward holds";
+    // The sweep the sandbox would give from floor 7 to the best floor 9: two floors of 60 seconds.
+    pushSweep(2 * sandbox::TowerSandbox{}.singleLayerTime);
+    until([] { return countdown() == "00:01:59"; }, "the two floors' countdown");
     shot("tower_complete");
     // One reward stands centred; four or more start at the row's left edge, 113 apart.
     const auto pushRewards = [this](int count) {

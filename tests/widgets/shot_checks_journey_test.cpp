@@ -82,6 +82,40 @@ const Case CASES[] = {
          plate(into, 60, 60, 400, 200, SLATE);
          line(into, 100, 100, faulty ? 0x283040 : WHITE);
      }},
+    {"contrast", "a short grey run inside a white line, which the line's strokes taken together hide",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 400, 200, SLATE);
+         auto text = makeRef<display::TextField>(300, 40, "僵尸来了快去迎战奖励:", "", 24, WHITE);
+         text->setAutoSize(display::AutoSize::Both);
+         // An amber run reads on the slate as the white does.
+         text->setRuns({{.format = {.color = faulty ? 0x504840u : 0xFFC040u}, .begin = 8, .end = 11}});
+         text->setPosition(80, 100);
+         into.addChild(text);
+     }},
+    {"contrast", "a run of the plate's own colour inside a white line",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 400, 200, SLATE);
+         auto text = makeRef<display::TextField>(300, 40, "僵尸来了快去迎战", "", 24, WHITE);
+         text->setAutoSize(display::AutoSize::Both);
+         text->setRuns({{.format = {.color = faulty ? SLATE : WHITE}, .begin = 6, .end = 8}});
+         text->setPosition(80, 100);
+         into.addChild(text);
+     }},
+    {"broken-word", "a four-character label wrapped in a box too narrow for it",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 400, 200, SLATE);
+         auto label = makeRef<display::TextField>(faulty ? 70 : 110, 40, "开始探索", "", 24, WHITE);
+         label->setWordWrap(true);
+         label->setAutoSize(display::AutoSize::Vertical);
+         label->setPosition(100, 100);
+         into.addChild(label);
+         // A sentence may wrap where it must.
+         auto sentence = makeRef<display::TextField>(110, 40, "在主界面点击雷达开始探索", "", 24, WHITE);
+         sentence->setWordWrap(true);
+         sentence->setAutoSize(display::AutoSize::Vertical);
+         sentence->setPosition(260, 100);
+         into.addChild(sentence);
+     }},
     {"covered", "a button over part of its neighbour",
      [](display::Container& into, bool faulty) {
          plate(into, 60, 60, 400, 200, SLATE);

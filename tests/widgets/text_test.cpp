@@ -322,7 +322,7 @@ TEST_F(BitmapText, WrappingBreaksOnEstimatesCutWhenSetAndExactWhenMoved) {
     EXPECT_DOUBLE_EQ(t->height(), 2 * (32 * s + 2)) << "the gap is added unscaled";
 }
 
-TEST_F(BitmapText, WrappingKeepsNumbersWholeAndClosingPunctuationOffALinesStart) {
+TEST_F(BitmapText, WrappingKeepsNumbersWholeClosingPunctuationOffALinesStartAndNoCharacterAlone) {
     auto number = wrapping(80);
     number->setText("中中12");  // "2" passes 80: "12" goes down together
     expectNear(ys(*number), {0, 0, 34, 34}, "number ys");
@@ -334,6 +334,13 @@ TEST_F(BitmapText, WrappingKeepsNumbersWholeAndClosingPunctuationOffALinesStart)
     stop->setText("中文。");  // "。" may not start the line: "文" goes down with it
     expectNear(ys(*stop), {0, 34, 34}, "stop ys");
     expectNear(xs(*stop), {0, 0, 31}, "stop xs");
+
+    auto widow = wrapping(93);
+    widow->setText("中文中文");  // "文" would stand alone on the last line: "中" comes down to it
+    expectNear(ys(*widow), {0, 0, 34, 34}, "widow ys");
+    expectNear(xs(*widow), {0, 31, 0, 31}, "widow xs");
+    widow->setX(0);
+    expectNear(xs(*widow), {0, 31, 0, 31}, "widow xs when moved");
 }
 
 TEST_F(BitmapText, LineBreaksAndNarrowWrapWidths) {

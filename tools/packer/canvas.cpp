@@ -126,16 +126,30 @@ void verticalGradient(cairo_t* cr, double y0, double y1, const Colour& top, cons
     cairo_pattern_destroy(pattern);
 }
 
-void measureText(const std::string& text, double size, bool bold, double& width, double& height) {
+namespace {
+
+void measure(const std::string& text, double size, bool bold, PangoRectangle& ink, PangoRectangle& logical) {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(scratch);
     PangoLayout* layout = makeLayout(cr, text, size, bold);
-    PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
-    width = logical.width, height = logical.height;
     g_object_unref(layout);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
+}
+
+}  // namespace
+
+void measureText(const std::string& text, double size, bool bold, double& width, double& height) {
+    PangoRectangle ink, logical;
+    measure(text, size, bold, ink, logical);
+    width = logical.width, height = logical.height;
+}
+
+void measureInk(const std::string& text, double size, bool bold, double& width, double& height) {
+    PangoRectangle ink, logical;
+    measure(text, size, bold, ink, logical);
+    width = ink.width, height = ink.height;
 }
 
 void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double w, double h, TextStyle style) {
@@ -149,19 +163,24 @@ void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double 
             throw std::runtime_error("the font has no glyph for a character of \"" + text + "\"");
         }
         const double pad = style.outline;
-        if (logical.width + 2 * pad <= w && ink.height + 2 * pad <= h) {
+        // A widened glyph fills its box by its ink, not by its advance, which holds its side bearings.
+        const double widen = style.widen;
+        const PangoRectangle& across = widen != 1 ? ink : logical;
+        if (across.width * widen + 2 * pad <= w && ink.height + 2 * pad <= h) {
             // Centre the ink vertically (logical boxes carry the font's descent) and the advance horizontally.
-            const double tx = x + (w - logical.width) / 2 - logical.x;
+            const double tx = x + (w - across.width * widen) / 2 - across.x * widen;
             const double ty = y + (h - ink.height) / 2 - ink.y;
             cairo_save(cr);
-            cairo_move_to(cr, std::round(tx), std::round(ty));
+            cairo_translate(cr, std::round(tx), std::round(ty));
+            cairo_scale(cr, widen, 1);
+            cairo_move_to(cr, 0, 0);
             if (style.outline > 0) {
                 pango_cairo_layout_path(cr, layout);
                 setColour(cr, style.outlineColour);
                 cairo_set_line_width(cr, style.outline * 2);
                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 cairo_stroke(cr);
-                cairo_move_to(cr, std::round(tx), std::round(ty));
+                cairo_move_to(cr, 0, 0);
             }
             setColour(cr, style.colour);
             pango_cairo_show_layout(cr, layout);

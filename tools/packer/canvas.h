@@ -49,6 +49,7 @@ struct TextStyle {
     bool bold = true;
     double outline = 0;  // width of a dark outline, 0 for none
     Colour outlineColour{0, 0, 0, 0.85};
+    double widen = 1;  // the glyphs' width multiplied, their height kept
 };
 // Draws text centred in the box, shrinking it until it fits; throws when it cannot fit at 8 px (clipped text).
 void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double w, double h, TextStyle style);
@@ -58,5 +59,7 @@ void drawGlyph(cairo_t* cr, const std::string& glyph, double x, double y, double
 PangoLayout* fontLayout(cairo_t* cr, const char* family, const std::string& text, double size, bool bold);
 // The logical size of a text at a pixel size, in pixels.
 void measureText(const std::string& text, double size, bool bold, double& width, double& height);
+// The size of the ink a text leaves at a pixel size, in pixels.
+void measureInk(const std::string& text, double size, bool bold, double& width, double& height);
 
 }  // namespace pack

@@ -186,9 +186,24 @@ void frame(Canvas& c, const ArtRow& row) {
 
 void rowStyle(Canvas& c, const ArtRow& row) {
     // The top is dark enough for the green and gold figures that lists write on their rows' first line.
-    const Tint t = tintOf(row.variant, {hexColour(0x30435A), hexColour(0x27384A), hexColour(0x4A627A)});
+    const Tint dark{hexColour(0x30435A), hexColour(0x27384A), hexColour(0x4A627A)};
     const double radius = std::min(8.0, c.height() / 4.0);
-    plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 1.5);
+    if (row.variant == "split") {
+        // A light upper half for a dark line, and the dark row's lower half for the orange words and figures that
+        // lists write under it (a fund's "奖励:" and its counts), which no light ground lets read.
+        const Tint light = tintOf("light", dark);
+        plate(c.cr(), 0, 0, c.width(), c.height(), radius, light, 1.5);
+        cairo_save(c.cr());
+        roundedRect(c.cr(), 1.5, 1.5, c.width() - 3, c.height() - 3, radius);
+        cairo_clip(c.cr());
+        const double band = std::round(c.height() * 0.52);
+        cairo_rectangle(c.cr(), 0, band, c.width(), c.height() - band);
+        verticalGradient(c.cr(), band, c.height(), dark.top, dark.bottom);
+        cairo_fill(c.cr());
+        cairo_restore(c.cr());
+    } else {
+        plate(c.cr(), 0, 0, c.width(), c.height(), radius, tintOf(row.variant, dark), 1.5);
+    }
     cairo_rectangle(c.cr(), 4, c.height() * 0.2, 3, c.height() * 0.6);
     setColour(c.cr(), AMBER_BOTTOM);
     cairo_fill(c.cr());
@@ -206,6 +221,17 @@ void buttonFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bo
 
 void button(Canvas& c, const ArtRow& row) {
     buttonFace(c.cr(), row, 0, c.width(), c.height(), false);
+}
+
+// A status mark that icons draw small over their corner ("出战", "已装备"): its label fills the face, where a
+// button's stands at half its height, so that it still reads at the icons' scale.
+void tag(Canvas& c, const ArtRow& row) {
+    const Tint t = tintOf(row.variant, {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE});
+    const double w = c.width(), h = c.height();
+    plate(c.cr(), 0, 0, w, h, std::min(h / 4, 12.0), t, 1.5);
+    TextStyle s = labelStyle(h, false);
+    s.outline = std::max(1.0, h / 16);
+    drawLabel(c.cr(), row.label, 1, 0, w - 2, h, s);
 }
 
 void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool on, bool pale = false) {
@@ -378,6 +404,20 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
+// Figures are set a whole cell apart, and a cell is wider than a figure of its height: each figure is widened to
+// fill its cell, so that a number reads as one ("198") and not as figures spaced apart ("1 9 8").
+double figureWidening(double cell, double h, const TextStyle& s) {
+    for (double size = s.size; size >= 8; size -= 1) {
+        double advance = 0, lineHeight = 0, inkW = 0, inkH = 0;
+        measureText("0", size, s.bold, advance, lineHeight);
+        measureInk("0", size, s.bold, inkW, inkH);
+        if (advance + 2 * s.outline > cell || inkH + 2 * s.outline > h) continue;
+        const double room = cell - 2 - 2 * s.outline - std::max(1.0, cell * 0.08);
+        return inkW > 0 ? std::clamp(room / inkW, 1.0, 1.5) : 1;
+    }
+    return 1;
+}
+
 void digits(Canvas& c, const ArtRow& row) {
     // A label gives the 14 cells their own characters, such as "元" in place of "/".
     std::vector<std::string> cells = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/", ":", "%", "-"};
@@ -393,6 +433,7 @@ void digits(Canvas& c, const ArtRow& row) {
         // the gaps between figures that their owners set a whole cell apart.
         s.outline = std::max(1.0, c.height() / 14.0);
         s.outlineColour = hexColour(0x1A0E00);
+        s.widen = figureWidening(cell, c.height(), s);
         // Each glyph stays inside its cell with a clear pixel at either side: an outline reaching the next cell, or
         // a smoothed edge sampling it, would show as a sliver beside that digit.
         cairo_save(c.cr());
@@ -635,7 +676,7 @@ const std::map<std::string, std::function<void(Canvas&, const ArtRow&)>>& styles
         {"panel", panel},   {"frame", frame},   {"row", rowStyle},  {"button", button},     {"strip", strip},
         {"tab", tab},       {"icon", icon},     {"digits", digits}, {"backdrop", backdrop}, {"bar", bar},
         {"trough", trough}, {"toast", toast},   {"bubble", bubble}, {"text", text},         {"shadow", shadow},
-        {"dot", dot},       {"blocks", blocks}, {"glyphs", glyphs}, {"fade", fade},
+        {"dot", dot},       {"blocks", blocks}, {"glyphs", glyphs}, {"fade", fade},         {"tag", tag},
     };
     return table;
 }

@@ -166,20 +166,24 @@ double GBitmapLineTextField::height() const {
 
 void GBitmapLineTextField::layout(bool wholeEstimates) {
     const double s = sizeScale_;
-    double p = 0;
-    int32_t n = 0;
-    size_t next = 0;
-    // The glyphs of the line being laid, so that a run that may not be cut moves down whole.
-    std::vector<std::pair<char32_t, Ref<GBitmap>>> line;
-    auto place = [&](const Ref<GBitmap>& glyph) {
-        glyph->setPosition(p + x_, n * (TARGET_SIZE_HEIGHT + lineGap_) * s + y_);
-        p += glyph->width();
+    using Glyphs = std::vector<std::pair<char32_t, Ref<GBitmap>>>;
+    struct Line {
+        Glyphs glyphs;
+        bool wrapped = false;  // begun by a wrap, not by a line break
     };
+    auto widthOf = [](Glyphs::const_iterator from, Glyphs::const_iterator to) {
+        double w = 0;
+        for (auto g = from; g != to; ++g) w += g->second->width();
+        return w;
+    };
+    // The glyphs of each line, so that a run that may not be cut moves down whole.
+    std::vector<Line> laid(1);
+    double p = 0;
+    size_t next = 0;
     for (const std::string& character : charactersOf(text_)) {
         if (character == "\n") {
-            ++n;
+            laid.emplace_back();
             p = 0;
-            line.clear();
             continue;
         }
         const bool narrow = character.size() == 1 && SPEC_CHAR.find(character[0]) != std::string::npos;
@@ -187,23 +191,44 @@ void GBitmapLineTextField::layout(bool wholeEstimates) {
         if (wholeEstimates) estimate = std::trunc(estimate);
         const char32_t c = toCodepoints(character).front();
         if (p + estimate > wrapWidth_) {
+            Glyphs& line = laid.back().glyphs;
             const size_t count = line.size();
             const size_t k =
                 count == 0 ? 0
                            : display::lineBreakIndex(count, [&](size_t j) { return j < count ? line[j].first : c; });
-            ++n;
-            p = 0;
-            std::vector<std::pair<char32_t, Ref<GBitmap>>> carried(line.begin() + static_cast<std::ptrdiff_t>(k),
-                                                                   line.end());
-            line = carried;
-            for (const auto& [_, glyph] : carried) place(glyph);
+            Glyphs carried(line.begin() + static_cast<std::ptrdiff_t>(k), line.end());
+            line.resize(k);
+            p = widthOf(carried.begin(), carried.end());
+            laid.push_back({std::move(carried), true});
         }
         if (!wholeEstimates && next >= textComp_.size()) break;
         Ref<GBitmap> glyph = wholeEstimates ? makeGlyph(character) : textComp_[next++];
-        place(glyph);
-        line.emplace_back(c, glyph);
+        p += glyph->width();
+        laid.back().glyphs.emplace_back(c, glyph);
     }
-    lines = n + 1;
+    // The last line of a wrapped paragraph takes a word from the line above rather than hold one character alone.
+    for (size_t i = 1; i < laid.size(); ++i) {
+        if (!laid[i].wrapped || (i + 1 < laid.size() && laid[i + 1].wrapped)) continue;
+        Glyphs& above = laid[i - 1].glyphs;
+        Glyphs& last = laid[i].glyphs;
+        std::u32string lastChars;
+        for (const auto& [character, _] : last) lastChars += character;
+        const size_t n = above.size();
+        const size_t k = display::widowBreakIndex(
+            n, [&](size_t j) { return above[j].first; }, lastChars);
+        const auto moved = above.begin() + static_cast<std::ptrdiff_t>(std::min(k, n));
+        if (k >= n || widthOf(moved, above.end()) + widthOf(last.begin(), last.end()) > wrapWidth_) continue;
+        last.insert(last.begin(), moved, above.end());
+        above.erase(moved, above.end());
+    }
+    for (size_t n = 0; n < laid.size(); ++n) {
+        p = 0;
+        for (const auto& [_, glyph] : laid[n].glyphs) {
+            glyph->setPosition(p + x_, static_cast<double>(n) * (TARGET_SIZE_HEIGHT + lineGap_) * s + y_);
+            p += glyph->width();
+        }
+    }
+    lines = static_cast<int32_t>(laid.size());
 }
 
 void GBitmapLineTextField::setText() {

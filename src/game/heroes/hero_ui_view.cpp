@@ -381,8 +381,9 @@ void HeroUIView::setEvolution() {
     glow_->setVisible(starEnabled_);
     auto face = kit::pictureAt(*starBtn_, pictures_.get(STAR_UP), 0, 0);
     face->setTouchable(true);
-    // A greyed button still sends: the server decides.
-    if (!starEnabled_) Util::setBlank(face.get());
+    // A greyed button still sends: the server decides. Greyed, not darkened as a locked feature is: its label
+    // stays readable.
+    if (!starEnabled_) face->setGray();
     evolutionLayer_->addChild(starBtn_);
     tapOnceShown(starBtn_, [this] { tapStarUp(); });
 }
