@@ -304,11 +304,13 @@ void icon(Canvas& c, const ArtRow& row) {
         return;
     }
     // A pointer laid over other controls: a pale glow and a dark rim around the emoji, so it reads on any colour.
+    // A picture wider than high keeps the emoji at its right end, the end that points: the rest is the reach that
+    // carries the point from where the pointer stands to its target.
     if (row.variant == "halo") {
         if (row.glyph.empty()) throw std::runtime_error("a halo icon needs a glyph");
-        const double inset = std::max(3.0, std::min(w, h) / 9);
+        const double side = std::min(w, h), inset = std::max(3.0, side / 9);
         cairo_push_group(cr);
-        drawGlyph(cr, row.glyph, inset, inset, w - 2 * inset, h - 2 * inset);
+        drawGlyph(cr, row.glyph, w - side + inset, inset, side - 2 * inset, h - 2 * inset);
         cairo_pattern_t* shape = cairo_pop_group(cr);
         for (const auto& [radius, colour] :
              {std::pair{inset, hexColour(0xFFFFFF, 0.85)}, std::pair{inset * 0.55, hexColour(0x1A0E00, 1)}}) {
