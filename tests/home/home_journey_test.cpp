@@ -6,6 +6,7 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/board_kit.h"
+#include "framework/screens/engine.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/explore/explore_default_view.h"
@@ -40,6 +41,19 @@ TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
     auto* arena = dynamic_cast<GBitmapSimpleButton*>(bar().button(B::Arena));
     ASSERT_NE(arena, nullptr);
     EXPECT_TRUE(arena->forbiddenClick);
+    // A locked entry's lock and open level stand over its emblem, clear of the name that the picture writes across
+    // its lowest quarter.
+    const display::Node* root = Engine::getInstance().root().get();
+    for (bool explore : {true, false}) {
+        const display::Rect entry = (explore ? home().exploreBtn : home().clearBtn)->boundsIn(root);
+        const std::vector<Ref<GBitmap>>& digits = TestAccess::levelDigits(home(), explore);
+        ASSERT_FALSE(digits.empty()) << "a locked entry shows its open level";
+        for (const Ref<GBitmap>& digit : digits) {
+            const display::Rect box = digit->boundsIn(root);
+            EXPECT_LE(box.bottom(), entry.y + entry.height * 0.68) << "the level lies on the entry's name";
+            EXPECT_GE(box.y, entry.y);
+        }
+    }
     until([] { return bar().menuState() == 3; }, "the menu slides open");
     shot("home_level9");
     tapButton(B::Arena, "the arena button");
