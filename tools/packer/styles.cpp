@@ -477,7 +477,12 @@ void backdrop(Canvas& c, const ArtRow& row) {
         cairo_paint(cr);
         cairo_pattern_destroy(glow);
     }
-    if (!row.glyph.empty()) drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
+    // A camp stands in the middle of the ground, under the row of buttons that the screen puts along its top.
+    if (!row.glyph.empty() && row.variant == "camp") {
+        drawGlyph(cr, row.glyph, w * 0.42, h * 0.27, w * 0.16, h * 0.16);
+    } else if (!row.glyph.empty()) {
+        drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
+    }
     if (!row.label.empty())
         drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, row.variant == "white"));
 }
