@@ -790,6 +790,7 @@ struct TestAccess {
 
     // Guide
     static const Ref<GSprite>& tutorialLayer(const Guide& v) { return v.layer_; }
+    static const Ref<GBitmap>& tutorialFrame(const Guide& v) { return v.frame_; }
     static bool rootListening(const Guide& v) { return v.rootListener_ != 0; }
 
     // GuidePlayer

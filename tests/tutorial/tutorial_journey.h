@@ -273,6 +273,56 @@ class TutorialJourney : public HomeJourney {
             ADD_FAILURE() << name << " at " << sizeName() << ": the arrow covers \"" << text << "\"";
     }
 
+    // A side of the framed rectangle at the screen's edge keeps its frame on the screen: along its middle, the
+    // frame draws inside the target. Laid wholly in the 4 points outside, that side of the frame is off the screen.
+    void expectFrameSidesOnScreen(const std::string& name) {
+        const Ref<GBitmap>& frame = TestAccess::tutorialFrame(guide());
+        const Ref<JianTou>& arrow = guide().arrow();
+        ASSERT_NE(frame, nullptr) << name << ": no frame";
+        // Steady and alone: the pulse and the arrow would blur what the frame draws.
+        const double alpha = frame->alpha();
+        frame->setAlpha(1);
+        if (arrow) arrow->setVisible(false);
+        const platform::Bitmap with = stage().shot();
+        frame->setVisible(false);
+        const platform::Bitmap without = stage().shot();
+        frame->setVisible(true);
+        frame->setAlpha(alpha);
+        if (arrow) arrow->setVisible(true);
+        const display::Rect r = guide().targetRect;
+        const display::Rect t = inPixels(r);
+        const double scale = stage().deviceScale();
+        auto drawn = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= with.width || y >= with.height) return false;
+            const uint32_t a = with.at(x, y), b = without.at(x, y);
+            return std::abs(platform::red(a) - platform::red(b)) + std::abs(platform::green(a) - platform::green(b)) +
+                       std::abs(platform::blue(a) - platform::blue(b)) >
+                   40;
+        };
+        // From 2 points inside the side's edge a few points further in, along the side's middle: a sliver of
+        // antialiased stroke at the screen's last pixel is no side to see.
+        auto shows = [&](int x, int y, int dx, int dy) {
+            for (int i = static_cast<int>(2 * scale); i < static_cast<int>(8 * scale); ++i)
+                if (drawn(x + i * dx, y + i * dy)) return true;
+            return false;
+        };
+        const int cx = static_cast<int>(t.x + t.width / 2), cy = static_cast<int>(t.y + t.height / 2);
+        const double near = FRAME_MARGIN + 0.5;
+        const struct {
+            const char* side;
+            bool atEdge;
+            bool shown;
+        } sides[] = {
+            {"left", r.x - near <= AppConfig::App_LEFT, shows(static_cast<int>(t.x), cy, 1, 0)},
+            {"right", r.right() + near >= AppConfig::App_RIGHT, shows(static_cast<int>(t.right()) - 1, cy, -1, 0)},
+            {"top", r.y - near <= AppConfig::App_TOP, shows(cx, static_cast<int>(t.y), 0, 1)},
+            {"bottom", r.bottom() + near >= AppConfig::AppH - AppConfig::App_TOP,
+             shows(cx, static_cast<int>(t.bottom()) - 1, 0, -1)}};
+        for (const auto& s : sides)
+            EXPECT_TRUE(!s.atEdge || s.shown)
+                << name << " at " << sizeName() << ": the frame's " << s.side << " side is off the screen";
+    }
+
     // How much of the control that the step asks the player to tap the slid-in bubble lies over, in square points.
     double bubbleOverTarget() {
         GuidePlayer& bubble = GuidePlayer::getInstance();
@@ -293,6 +343,7 @@ class TutorialJourney : public HomeJourney {
         expectFramed(control ? control : controlUnderFrame(), name, slack);
         expectNoBlankCaption();
         expectArrowPointsIntoTarget(name);
+        expectFrameSidesOnScreen(name);
         EXPECT_EQ(bubbleOverTarget(), 0) << name << " at " << sizeName() << ": the bubble lies over the framed control";
         tapFrame();
         frames(2);

@@ -175,10 +175,22 @@ void panel(Canvas& c, const ArtRow& row) {
 }
 
 void frame(Canvas& c, const ArtRow& row) {
-    const Tint t = tintOf(row.variant, {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE});
+    // "glow:N": the frame is laid N points outside what it rings, so its stroke stands N points in, on the ringed
+    // control's own edge, and a soft glow fills the N points around it: a control at the screen's edge loses only
+    // the glow, not a side of its frame.
+    const bool glow = row.variant.rfind("glow:", 0) == 0;
+    const double margin = glow ? std::stod(row.variant.substr(5)) : 0;
+    const Tint t = tintOf(glow ? "" : row.variant, {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE});
+    const double w = c.width() - 2 * margin, h = c.height() - 2 * margin;
     const double edge = std::max(3.0, std::min(c.width(), c.height()) / 8.0);
-    const double radius = std::min({10.0, c.width() / 4.0, c.height() / 4.0});
-    roundedRect(c.cr(), edge / 2, edge / 2, c.width() - edge, c.height() - edge, radius);
+    const double radius = std::min({10.0, w / 4.0, h / 4.0});
+    for (double spread = margin; spread > 0; spread -= 1) {
+        roundedRect(c.cr(), margin - spread / 2, margin - spread / 2, w + spread, h + spread, radius + spread / 2);
+        cairo_set_source_rgba(c.cr(), 1, 0.8, 0.3, 0.12);
+        cairo_set_line_width(c.cr(), spread);
+        cairo_stroke(c.cr());
+    }
+    roundedRect(c.cr(), margin + edge / 2, margin + edge / 2, w - edge, h - edge, radius);
     verticalGradient(c.cr(), 0, c.height(), t.top, t.bottom);
     cairo_set_line_width(c.cr(), edge);
     cairo_stroke(c.cr());
