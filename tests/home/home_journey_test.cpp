@@ -6,8 +6,10 @@
 #include "framework/net/command_config.h"
 #include "framework/net/send_net_loading_ui.h"
 #include "framework/screens/board_kit.h"
+#include "framework/screens/engine.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
+#include "game/events/open_specially.h"
 #include "game/explore/explore_default_view.h"
 #include "game/heroes/team_ui_view.h"
 #include "game/home/buy_ap_tips.h"
@@ -41,6 +43,19 @@ TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
     auto* arena = dynamic_cast<GBitmapSimpleButton*>(bar().button(B::Arena));
     ASSERT_NE(arena, nullptr);
     EXPECT_TRUE(arena->forbiddenClick);
+    // A locked entry's lock and open level stand over its emblem, clear of the name that the picture writes across
+    // its lowest quarter.
+    const display::Node* root = Engine::getInstance().root().get();
+    for (bool explore : {true, false}) {
+        const display::Rect entry = (explore ? home().exploreBtn : home().clearBtn)->boundsIn(root);
+        const std::vector<Ref<GBitmap>>& digits = TestAccess::levelDigits(home(), explore);
+        ASSERT_FALSE(digits.empty()) << "a locked entry shows its open level";
+        for (const Ref<GBitmap>& digit : digits) {
+            const display::Rect box = digit->boundsIn(root);
+            EXPECT_LE(box.bottom(), entry.y + entry.height * 0.68) << "the level lies on the entry's name";
+            EXPECT_GE(box.y, entry.y);
+        }
+    }
     until([] { return bar().menuState() == 3; }, "the menu slides open");
     shot("home_level9");
     tapButton(B::Arena, "the arena button");
@@ -55,6 +70,49 @@ TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
     shot("home_bubble");
     waitMs(1100);
     EXPECT_FALSE(TestAccess::bubbleShown(home()));
+}
+
+// The award, seven-day and binding buttons come and go: the ground under their row is bare, so that neither the
+// camp's picture nor a lone flame stands half hidden under a button or alone where one is missing.
+TEST_F(HomeJourney, TheTopRowStandsOnBareGround) {
+    loginAs("veteran");
+    std::vector<display::Node*> row = {static_cast<display::Node*>(home().onlineIcon()),
+                                       static_cast<display::Node*>(home().sevenDayIcon()),
+                                       TestAccess::bindButton(home())};
+    for (display::Node* button : row) ASSERT_NE(button, nullptr) << "the veteran is offered all three";
+    const display::Node* root = Engine::getInstance().root().get();
+    display::Rect band = row.front()->boundsIn(root);
+    for (display::Node* button : row) band = band.united(button->boundsIn(root));
+    // As far again to the right as a button's pitch, where a fourth would stand; from under the resource bar.
+    const double top = std::max(band.y - 8, bar().button(B::Money)->boundsIn(root).bottom() + 2);
+    band = {band.x - 8, top, band.width + 16 + 90, band.bottom() + 8 - top};
+    for (display::Node* button : row) button->setVisible(false);
+    const platform::Bitmap ground = stage().shot();
+    for (display::Node* button : row) button->setVisible(true);
+    const double scale = stage().deviceScale();
+    const display::Point origin = stage().windowToStage({0, 0});
+    const display::Point from = toStage(band.x, band.y), to = toStage(band.right(), band.bottom());
+    const int x0 = std::max(2, int((from.x - origin.x) * scale)), y0 = std::max(2, int((from.y - origin.y) * scale));
+    const int x1 = std::min(ground.width, int((to.x - origin.x) * scale));
+    const int y1 = std::min(ground.height, int((to.y - origin.y) * scale));
+    // The backdrop's sky changes slowly; a picture's edge is a step between pixels two apart.
+    int edges = 0;
+    display::Rect where;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            auto step = [&](uint32_t a, uint32_t b) {
+                return std::abs(platform::red(a) - platform::red(b)) +
+                       std::abs(platform::green(a) - platform::green(b)) +
+                       std::abs(platform::blue(a) - platform::blue(b));
+            };
+            const uint32_t p = ground.at(x, y);
+            if (step(p, ground.at(x - 2, y)) <= 60 && step(p, ground.at(x, y - 2)) <= 60) continue;
+            where = edges++ ? where.united({double(x), double(y), 1, 1}) : display::Rect{double(x), double(y), 1, 1};
+        }
+    }
+    EXPECT_EQ(edges, 0) << "something is drawn under the top row, from window pixel " << where.x << "," << where.y
+                        << " to " << where.right() << "," << where.bottom();
+    shot("home_top_row");
 }
 
 TEST_F(HomeJourney, EnergyCountsDownAsksForTheRefillAndABoughtPackShows) {

@@ -225,6 +225,12 @@ class Contents {
     std::vector<Item> items;
     Rect screen_;
 
+    // The place of a drawn node in drawing order; -1 for one that is not drawn.
+    int orderOf(const Node* node) const {
+        auto found = orders_.find(node);
+        return found == orders_.end() ? -1 : found->second;
+    }
+
     // Unites into each item the pictures and texts drawn inside it.
     void measureItems() {
         std::map<const Node*, size_t> index;
@@ -267,6 +273,7 @@ class Contents {
     void walk(Node& node, Rect clip, bool byScreen, bool touchable, bool inScroll = false) {
         if (!node.visible() || node.alpha() <= 0) return;
         ++order_;
+        orders_[&node] = order_;
         touchable = touchable && node.touchable();
         // The scene's root listens to every touch that reaches the game, as an observer: it is no control.
         const bool root = &node == &stage_ || &node == &stage_.overlay() || node.parent() == &stage_;
@@ -401,6 +408,7 @@ class Contents {
 
     display::Stage& stage_;
     std::map<const GTexture*, std::string> glyphs_;
+    std::map<const Node*, int> orders_;
     int order_ = 0;
 };
 
@@ -559,7 +567,7 @@ const std::vector<Check>& checks() {
         {"placeholder", true},  {"clipped", true},     {"overlap", true},
         {"over-picture", true}, {"contrast", true},    {"off-screen-control", true},
         {"covered", true},      {"broken-word", true}, {"frame", true},
-        {"over-bar", true},
+        {"over-bar", true},     {"above-mask", true},
     };
     return list;
 }
@@ -739,6 +747,41 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             if (!board) continue;
             out.push_back({"over-bar", nameOf(*t) + " lies under " + nameOfPicture(*p.node)});
             break;
+        }
+    }
+
+    // A board's dimming mask darkens the whole screen under the board. What its layer draws above the mask outside
+    // every board shows bright through the dimmed screen as if it stood on the board; later layers are meant above.
+    const Ref<GTexture> dim = Frames::getInstance().getMaskData();
+    std::vector<const Node*> boardMasks;
+    for (const Ref<BasePopBoard>& board : BasePopBoard::openBoards()) boardMasks.push_back(board->mask.get());
+    for (const Ref<BasePopBoard>& board : BasePopBoard::openBoards()) {
+        const GBitmap* mask = board->mask.get();
+        const int maskOrder = mask && dim && mask->getGTextrue() == dim ? scene.orderOf(mask) : -1;
+        if (maskOrder < 0 || !mask->parent()) continue;
+        const Node& layer = *mask->parent();
+        auto undimmed = [&](const Node& node, int order) {
+            if (order <= maskOrder || !isAncestor(layer, node)) return false;
+            // The mask of a board opened above this one dims it in turn.
+            if (std::find(boardMasks.begin(), boardMasks.end(), &node) != boardMasks.end()) return false;
+            for (const Node* n = &node; n; n = n->parent()) {
+                if (dynamic_cast<const BasePopBoard*>(n)) return false;
+            }
+            return true;
+        };
+        const Ref<GTexture> clear = Frames::getInstance().getAlpha();
+        for (const Picture& p : scene.pictures) {
+            auto* bitmap = dynamic_cast<const GBitmap*>(p.node);
+            if (p.alpha < 0.3 || (bitmap && clear && bitmap->getGTextrue() == clear)) continue;
+            if (undimmed(*p.node, p.order)) {
+                out.push_back(
+                    {"above-mask", nameOfPicture(*p.node) + " lies undimmed above the mask of " + demangled(*board)});
+            }
+        }
+        for (const Text& t : scene.texts) {
+            if (undimmed(*t.node, t.order)) {
+                out.push_back({"above-mask", nameOf(t) + " lies undimmed above the mask of " + demangled(*board)});
+            }
         }
     }
 

@@ -377,6 +377,9 @@ struct TestAccess {
     static std::string bubbleText(const HomeView& v) { return v.heroTalk ? v.heroTalk->text() : std::string(); }
     static bool exploreDotShown(const HomeView& v) { return v.exploreBtn && v.exploreBtn->tipShown(); }
     static display::Node* bindButton(const HomeView& v) { return v.bindPhoneBtn.get(); }
+    static const std::vector<Ref<GBitmap>>& levelDigits(const HomeView& v, bool explore) {
+        return explore ? v.lvNum : v.lvNum1;
+    }
 
     // ExplorePetTip
     static std::vector<int32_t> shownCodes(const ExplorePetTip& v) {
@@ -790,6 +793,7 @@ struct TestAccess {
 
     // Guide
     static const Ref<GSprite>& tutorialLayer(const Guide& v) { return v.layer_; }
+    static const Ref<GBitmap>& tutorialFrame(const Guide& v) { return v.frame_; }
     static bool rootListening(const Guide& v) { return v.rootListener_ != 0; }
 
     // GuidePlayer

@@ -4,7 +4,9 @@
 // control it means.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,26 +201,126 @@ class TutorialJourney : public HomeJourney {
         }
         return -1;
     }
-    // The texts that the arrow covers anywhere on its bob: a pointer must not hide what the player reads.
-    std::vector<std::string> textsUnderArrow() {
-        std::vector<std::string> covered;
+    // A design rectangle in window pixels.
+    display::Rect inPixels(const display::Rect& r) {
+        const double scale = stage().deviceScale();
+        const display::Point origin = stage().windowToStage({0, 0});
+        const display::Point topLeft = toStage(r.x, r.y), bottomRight = toStage(r.right(), r.bottom());
+        return {(topLeft.x - origin.x) * scale, (topLeft.y - origin.y) * scale, (bottomRight.x - topLeft.x) * scale,
+                (bottomRight.y - topLeft.y) * scale};
+    }
+    // What the arrow draws, in window pixels, found by drawing the frame with and without it: the box of its drawn
+    // pixels and its point, the pixel that reaches furthest toward the frame (its right end, its left end flipped).
+    struct ArrowInk {
+        display::Rect box;
+        display::Point point;
+    };
+    std::optional<ArrowInk> arrowInk() {
         const Ref<JianTou>& arrow = guide().arrow();
-        if (!arrow || !arrow->image()) return covered;
-        const display::Node* root = Engine::getInstance().root().get();
-        display::Rect span = arrow->image()->boundsIn(root);
-        // The bob carries the image 6 points either way of its middle.
-        span.x += arrow->scaleX() * (JianTou::BASE - arrow->image()->x()) - 6;
-        span.width += 12;
+        if (!arrow || !arrow->image()) return std::nullopt;
+        const platform::Bitmap with = stage().shot();
+        arrow->setVisible(false);
+        const platform::Bitmap without = stage().shot();
+        arrow->setVisible(true);
+        const bool flipped = arrow->scaleX() < 0;
+        std::optional<ArrowInk> ink;
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                const uint32_t a = with.at(x, y), b = without.at(x, y);
+                const int diff = std::abs(platform::red(a) - platform::red(b)) +
+                                 std::abs(platform::green(a) - platform::green(b)) +
+                                 std::abs(platform::blue(a) - platform::blue(b));
+                if (diff <= 40) continue;
+                const display::Point p{double(x), double(y)};
+                if (!ink) {
+                    ink = ArrowInk{{p.x, p.y, 1, 1}, p};
+                    continue;
+                }
+                ink->box = ink->box.united({p.x, p.y, 1, 1});
+                if (flipped ? p.x < ink->point.x : p.x > ink->point.x) ink->point = p;
+            }
+        }
+        return ink;
+    }
+    // Over a whole bob of the arrow: its point lies inside the framed rectangle (a pointer that stops short points at
+    // the neighbouring control), and its drawing covers no text that the player reads.
+    void expectArrowPointsIntoTarget(const std::string& name) {
+        const display::Rect target = inPixels(guide().targetRect);
         // Texts of lower layers than the framed control's lie under its screen or board already.
         const int lowest = layerOf(controlUnderFrame());
-        forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
-            if (!dynamic_cast<display::TextField*>(&node) || textOf(node).empty() || layerOf(&node) < lowest) return;
-            const display::Rect box = node.boundsIn(root);
-            const double w = std::min(box.right(), span.right()) - std::max(box.x, span.x);
-            const double h = std::min(box.bottom(), span.bottom()) - std::max(box.y, span.y);
-            if (w > 2 && h > 2) covered.push_back(textOf(node));
-        });
-        return covered;
+        const double touch = 2 * stage().deviceScale();
+        std::vector<std::string> covered;
+        for (int phase = 0; phase < 4; ++phase) {
+            const std::optional<ArrowInk> ink = arrowInk();
+            ASSERT_TRUE(ink) << name << " at " << sizeName() << ": no arrow drawn";
+            const display::Point& p = ink->point;
+            EXPECT_TRUE(p.x >= target.x && p.x < target.right() && p.y >= target.y && p.y < target.bottom())
+                << name << " at " << sizeName() << ": the arrow points at pixel " << p.x << "," << p.y
+                << ", outside the frame's target " << target.x << "," << target.y << " " << target.width << "x"
+                << target.height;
+            const display::Node* root = Engine::getInstance().root().get();
+            forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
+                if (!dynamic_cast<display::TextField*>(&node) || textOf(node).empty() || layerOf(&node) < lowest)
+                    return;
+                const display::Rect both = inPixels(node.boundsIn(root)).intersection(ink->box);
+                if (both.width > touch && both.height > touch &&
+                    std::find(covered.begin(), covered.end(), textOf(node)) == covered.end())
+                    covered.push_back(textOf(node));
+            });
+            frames(8);  // a quarter of the bob
+        }
+        for (const std::string& text : covered)
+            ADD_FAILURE() << name << " at " << sizeName() << ": the arrow covers \"" << text << "\"";
+    }
+
+    // A side of the framed rectangle at the screen's edge keeps its frame on the screen: along its middle, the
+    // frame draws inside the target. Laid wholly in the 4 points outside, that side of the frame is off the screen.
+    void expectFrameSidesOnScreen(const std::string& name) {
+        const Ref<GBitmap>& frame = TestAccess::tutorialFrame(guide());
+        const Ref<JianTou>& arrow = guide().arrow();
+        ASSERT_NE(frame, nullptr) << name << ": no frame";
+        // Steady and alone: the pulse and the arrow would blur what the frame draws.
+        const double alpha = frame->alpha();
+        frame->setAlpha(1);
+        if (arrow) arrow->setVisible(false);
+        const platform::Bitmap with = stage().shot();
+        frame->setVisible(false);
+        const platform::Bitmap without = stage().shot();
+        frame->setVisible(true);
+        frame->setAlpha(alpha);
+        if (arrow) arrow->setVisible(true);
+        const display::Rect r = guide().targetRect;
+        const display::Rect t = inPixels(r);
+        const double scale = stage().deviceScale();
+        auto drawn = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= with.width || y >= with.height) return false;
+            const uint32_t a = with.at(x, y), b = without.at(x, y);
+            return std::abs(platform::red(a) - platform::red(b)) + std::abs(platform::green(a) - platform::green(b)) +
+                       std::abs(platform::blue(a) - platform::blue(b)) >
+                   40;
+        };
+        // From 2 points inside the side's edge a few points further in, along the side's middle: a sliver of
+        // antialiased stroke at the screen's last pixel is no side to see.
+        auto shows = [&](int x, int y, int dx, int dy) {
+            for (int i = static_cast<int>(2 * scale); i < static_cast<int>(8 * scale); ++i)
+                if (drawn(x + i * dx, y + i * dy)) return true;
+            return false;
+        };
+        const int cx = static_cast<int>(t.x + t.width / 2), cy = static_cast<int>(t.y + t.height / 2);
+        const double near = FRAME_MARGIN + 0.5;
+        const struct {
+            const char* side;
+            bool atEdge;
+            bool shown;
+        } sides[] = {
+            {"left", r.x - near <= AppConfig::App_LEFT, shows(static_cast<int>(t.x), cy, 1, 0)},
+            {"right", r.right() + near >= AppConfig::App_RIGHT, shows(static_cast<int>(t.right()) - 1, cy, -1, 0)},
+            {"top", r.y - near <= AppConfig::App_TOP, shows(cx, static_cast<int>(t.y), 0, 1)},
+            {"bottom", r.bottom() + near >= AppConfig::AppH - AppConfig::App_TOP,
+             shows(cx, static_cast<int>(t.bottom()) - 1, 0, -1)}};
+        for (const auto& s : sides)
+            EXPECT_TRUE(!s.atEdge || s.shown)
+                << name << " at " << sizeName() << ": the frame's " << s.side << " side is off the screen";
     }
 
     // How much of the control that the step asks the player to tap the slid-in bubble lies over, in square points.
@@ -240,8 +342,8 @@ class TutorialJourney : public HomeJourney {
         shot(shotPrefix + (shots_ < 10 ? "0" : "") + std::to_string(shots_) + "_" + name + "_" + sizeName());
         expectFramed(control ? control : controlUnderFrame(), name, slack);
         expectNoBlankCaption();
-        for (const std::string& text : textsUnderArrow())
-            ADD_FAILURE() << name << " at " << sizeName() << ": the arrow covers \"" << text << "\"";
+        expectArrowPointsIntoTarget(name);
+        expectFrameSidesOnScreen(name);
         EXPECT_EQ(bubbleOverTarget(), 0) << name << " at " << sizeName() << ": the bubble lies over the framed control";
         tapFrame();
         frames(2);

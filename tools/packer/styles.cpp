@@ -175,10 +175,22 @@ void panel(Canvas& c, const ArtRow& row) {
 }
 
 void frame(Canvas& c, const ArtRow& row) {
-    const Tint t = tintOf(row.variant, {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE});
+    // "glow:N": the frame is laid N points outside what it rings, so its stroke stands N points in, on the ringed
+    // control's own edge, and a soft glow fills the N points around it: a control at the screen's edge loses only
+    // the glow, not a side of its frame.
+    const bool glow = row.variant.rfind("glow:", 0) == 0;
+    const double margin = glow ? std::stod(row.variant.substr(5)) : 0;
+    const Tint t = tintOf(glow ? "" : row.variant, {AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE});
+    const double w = c.width() - 2 * margin, h = c.height() - 2 * margin;
     const double edge = std::max(3.0, std::min(c.width(), c.height()) / 8.0);
-    const double radius = std::min({10.0, c.width() / 4.0, c.height() / 4.0});
-    roundedRect(c.cr(), edge / 2, edge / 2, c.width() - edge, c.height() - edge, radius);
+    const double radius = std::min({10.0, w / 4.0, h / 4.0});
+    for (double spread = margin; spread > 0; spread -= 1) {
+        roundedRect(c.cr(), margin - spread / 2, margin - spread / 2, w + spread, h + spread, radius + spread / 2);
+        cairo_set_source_rgba(c.cr(), 1, 0.8, 0.3, 0.12);
+        cairo_set_line_width(c.cr(), spread);
+        cairo_stroke(c.cr());
+    }
+    roundedRect(c.cr(), margin + edge / 2, margin + edge / 2, w - edge, h - edge, radius);
     verticalGradient(c.cr(), 0, c.height(), t.top, t.bottom);
     cairo_set_line_width(c.cr(), edge);
     cairo_stroke(c.cr());
@@ -338,11 +350,13 @@ void icon(Canvas& c, const ArtRow& row) {
         return;
     }
     // A pointer laid over other controls: a pale glow and a dark rim around the emoji, so it reads on any colour.
+    // A picture wider than high keeps the emoji at its right end, the end that points: the rest is the reach that
+    // carries the point from where the pointer stands to its target.
     if (row.variant == "halo") {
         if (row.glyph.empty()) throw std::runtime_error("a halo icon needs a glyph");
-        const double inset = std::max(3.0, std::min(w, h) / 9);
+        const double side = std::min(w, h), inset = std::max(3.0, side / 9);
         cairo_push_group(cr);
-        drawGlyph(cr, row.glyph, inset, inset, w - 2 * inset, h - 2 * inset);
+        drawGlyph(cr, row.glyph, w - side + inset, inset, side - 2 * inset, h - 2 * inset);
         cairo_pattern_t* shape = cairo_pop_group(cr);
         for (const auto& [radius, colour] :
              {std::pair{inset, hexColour(0xFFFFFF, 0.85)}, std::pair{inset * 0.55, hexColour(0x1A0E00, 1)}}) {
@@ -524,7 +538,12 @@ void backdrop(Canvas& c, const ArtRow& row) {
         cairo_paint(cr);
         cairo_pattern_destroy(glow);
     }
-    if (!row.glyph.empty()) drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
+    // A camp stands in the middle of the ground, under the row of buttons that the screen puts along its top.
+    if (!row.glyph.empty() && row.variant == "camp") {
+        drawGlyph(cr, row.glyph, w * 0.42, h * 0.27, w * 0.16, h * 0.16);
+    } else if (!row.glyph.empty()) {
+        drawGlyph(cr, row.glyph, w * 0.4, h * 0.15, w * 0.2, h * 0.2);
+    }
     if (!row.label.empty())
         drawLabel(cr, row.label, w * 0.1, h * 0.4, w * 0.8, h * 0.2, labelStyle(h * 0.15, row.variant == "white"));
 }

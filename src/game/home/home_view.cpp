@@ -47,7 +47,9 @@ const std::string LOCK = "ui/game/icons/icon403.png";
 const std::string BIND = "ui/game/icons/icon645.png";
 
 // The two entries, under the tutorial's frame for exploration; a lock with the open level stands over a locked one.
-constexpr double ENTRY_Y = 130, ENTRY_W = 130, ENTRY_H = 140, EXPLORE_X = 100, CLEAR_FROM_RIGHT = 270;
+// The entry's picture writes its name across its lowest quarter: the lock and the level stand above it, over the
+// picture's emblem, from this far below its top.
+constexpr double ENTRY_Y = 130, ENTRY_W = 130, ENTRY_H = 140, EXPLORE_X = 100, CLEAR_FROM_RIGHT = 270, LOCK_TOP = 18;
 constexpr int LEVEL_CELL = 13;
 // The top row, left to right: award, seven-day plan, phone binding. It keeps to the design area, as the exploration
 // entry under it does: pinned to a wide screen's left edge, the award's countdown ran onto that entry.
@@ -184,7 +186,7 @@ void HomeView::buildEntry(Ref<GBitmapSimpleButton>& btn, int32_t code, const std
     btn->forbiddenClick = true;
     Ref<GBitmap> lock = keep(GBitmap::getGBitmap(picture(LOCK)));
     lock->setTouchable(false);
-    lock->setPosition(btn->x() - lock->width() / 2, btn->y() - lock->height() / 2 - 10);
+    lock->setPosition(btn->x() - lock->width() / 2, btn->y() - ENTRY_H / 2 + LOCK_TOP);
     container->addChild(lock);
     Ref<GBitmap> label = keep(GBitmap::getGBitmap(Frames::getInstance().getIconLV()));
     label->setTouchable(false);

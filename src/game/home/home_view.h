@@ -47,9 +47,10 @@ class HomeView : public BaseView, private HomeShowing {
     // The figures' feet, by line-up index, left to right in one row.
     static constexpr std::array<display::Point, MAX_FIGURES> OWNER_POS = {
         display::Point{140, 385}, display::Point{300, 385}, display::Point{460, 385}, display::Point{620, 385}};
-    // The five fire loops: two in the upper part, three in the middle band. None stands where a top-row button
-    // comes and goes (award, seven-day, binding), or it would show alone whenever that button is absent.
-    static constexpr std::array<display::Point, 5> EFF_POS = {display::Point{395, 220}, display::Point{560, 110},
+    // The five fire loops: two in the upper part, either side of the camp, three in the middle band. None stands in
+    // or under the top row, where a button comes and goes (award, seven-day, binding): a flame there shows alone
+    // whenever its button is absent, or half hidden behind it.
+    static constexpr std::array<display::Point, 5> EFF_POS = {display::Point{395, 260}, display::Point{565, 260},
                                                               display::Point{220, 480}, display::Point{480, 500},
                                                               display::Point{740, 480}};
     // Chatter: a tick every 450 counted frames, 180 ticks a cycle; the bubble stays 1000 ms.

@@ -63,6 +63,11 @@ void TitleUI::closeMenu() {
 }
 
 void TitleUI::placeToggle(bool open) {
+    // The new toggle takes the old one's place in the layer, over the menu: put on top of the layer, it came over
+    // the dimming mask of a board opened there since, bright on the dimmed screen.
+    display::Container* layer = Scene::getInstance().layer[3].get();
+    int place = -1;
+    if (toggle_ && layer && toggle_->parent() == layer) place = layer->childIndex(toggle_.get());
     if (toggle_) toggle_->dispose();
     toggle_ = CorePool::getInstance().getInstanceFromPool<GBitmapSimpleButton>();
     toggle_->setAbleClickScale(true);
@@ -70,7 +75,11 @@ void TitleUI::placeToggle(bool open) {
     toggle_->init2(open ? closeTexture_ : openTexture_);
     fitToggle();
     if (!open) isShowOpenBall();
-    if (display::Container* layer = Scene::getInstance().layer[3].get()) layer->addChild(toggle_);
+    if (layer && place >= 0) {
+        layer->addChildAt(toggle_, place);
+    } else if (layer) {
+        layer->addChild(toggle_);
+    }
     kit::onTap(*toggle_, [this] { tap(Button::Toggle); });
 }
 
