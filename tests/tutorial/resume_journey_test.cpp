@@ -86,21 +86,26 @@ class FramedBar : public TutorialJourney {
         loginAs("veteran", nullptr, how);
         // The bottom menu unfolds after the build.
         waitMs(1500);
+        // Each tap step of the sections that frame a bar button, entered as the tutorial enters it, draws its
+        // frame from its own row; the level-six hint frames the task button.
+        using B = TitleUI::Button;
         struct Case {
-            TitleUI::Button button;
-            GuideRect rect;
+            B button;
+            int step;
             const char* name;
         };
-        using R = GuideRect;
-        for (const Case& c : {Case{TitleUI::Button::Supply, {R::LEFT, 0, 545, 85, 90, R::BOTTOM_BAR}, "recruitment"},
-                              Case{TitleUI::Button::Heroes, {R::RIGHT, -570, 545, 85, 90, R::BOTTOM_BAR}, "heroes"},
-                              Case{TitleUI::Button::Team, {R::RIGHT, -380, 545, 85, 90, R::BOTTOM_BAR}, "line-up"},
-                              Case{TitleUI::Button::Tasks, Guide::TASK_BUTTON, "tasks"},
-                              Case{TitleUI::Button::WorldMap, {R::RIGHT, -110, 65, 110, 125, R::TOP_BAR}, "world map"},
-                              Case{TitleUI::Button::Friends, {R::LEFT, 5, 360, 60, 70, R::TOP_BAR}, "friends"}}) {
-            guide().targetRect = c.rect.resolve();
+        for (const Case& c :
+             {Case{B::Supply, Guide::G2, "recruitment"}, Case{B::Team, Guide::G10, "line-up"},
+              Case{B::WorldMap, Guide::G17, "world map"}, Case{B::Heroes, Guide::G72, "heroes"},
+              Case{B::Friends, Guide::G93, "friends"}, Case{B::WorldMap, Guide::G80, "world map for the hard stages"},
+              Case{B::Tasks, Guide::G100001, "tasks"}}) {
+            guide().hideFrame();
+            guide().advance(c.step, false);
+            ASSERT_TRUE(guide().frameShown()) << c.name << ": step " << c.step << " drew no frame";
             expectFramed(bar().button(c.button), c.name);
         }
+        guide().hideFrame();
+        guide().advance(-1, false);
     }
 };
 
