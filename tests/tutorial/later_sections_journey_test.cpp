@@ -161,8 +161,9 @@ class LaterRoad : public TutorialJourney {
         tapFramed(Guide::G126, "level14_board");
         waitMs(1500);
         tapFramed(Guide::G80, "hard_world", bar().button(TitleUI::Button::WorldMap));
-        // The world map fixes the hard tab at (757, 76), and the section its frame at (765, 80): 8 points apart.
-        tapFramed(Guide::G82, "hard_tab", nullptr, 8);
+        // The world map fixes the hard tab at (757, 76), and the section its frame at (765, 80): the frame rings the
+        // tab's middle.
+        tapFramed(Guide::G82, "hard_tab");
         // The tab is taken, not refused: the hard stages show and the framed tile is a hard one.
         until([] { return FightWorldMapView::getInstance().initLoadFinished; }, "the hard map");
         EXPECT_EQ(FightWorldMapView::getInstance().curSelectType, 1) << "the hard tab was refused";

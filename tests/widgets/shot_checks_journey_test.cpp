@@ -161,6 +161,17 @@ const Case CASES[] = {
      }},
 };
 
+// A board on layer 3 over its dimming mask.
+struct DimmedBoard : BasePopBoard {
+    void toInit() override {
+        plate(*this, 0, 0, 300, 200, SLATE);
+        setPosition(330, 220);
+        addMaskBG(3);
+        addToLayer(3);
+        show(false);
+    }
+};
+
 class ShotChecks : public Journey {
   protected:
     std::vector<shot_checks::Finding> findingsOf(const Case& c, bool faulty) {
@@ -185,6 +196,34 @@ TEST_F(ShotChecks, EachCheckFindsItsFaultAndPassesTheSameFrameWithoutIt) {
                                 [&](const shot_checks::Finding& f) { return f.check == c.check; }))
             << c.fault << " is not found";
         for (const auto& f : findingsOf(c, false)) ADD_FAILURE() << "without the fault: [" << f.check << "] " << f.what;
+    }
+}
+
+// What the board's layer draws after the mask, outside the board, shows bright on the dimmed screen; drawn before
+// the mask, it is dimmed with the rest. The board's own plate above the mask is no finding.
+TEST_F(ShotChecks, APictureOfTheBoardsLayerAboveItsMaskIsFoundAndOneUnderItIsNot) {
+    start({.firstScreen = [] {}});
+    loadLibraryAsPreloaded();
+    frames(2);
+    display::Container& layer = *Scene::getInstance().layer[3];
+    for (bool faulty : {true, false}) {
+        SCOPED_TRACE(faulty ? "added after the board" : "added before the board");
+        auto toggle = makeRef<display::Container>();
+        plate(*toggle, 40, 40, 80, 60, 0xD08020);
+        if (!faulty) layer.addChild(toggle);
+        auto board = makeRef<DimmedBoard>();
+        board->init();
+        ASSERT_TRUE(board->mask) << "the board lays its mask";
+        if (faulty) layer.addChild(toggle);
+        const auto found = shot_checks::inspect(stage(), stage().shot(), [this] { return stage().shot(); });
+        std::vector<std::string> above;
+        for (const auto& f : found)
+            if (f.check == "above-mask") above.push_back(f.what);
+        EXPECT_EQ(above.size(), faulty ? 1u : 0u) << (above.empty() ? std::string() : above.front());
+        EXPECT_TRUE(shot_checks::isFailing("above-mask"));
+        toggle->removeFromParent();
+        board->dispose();
+        frames(1);
     }
 }
 
