@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "display/stage.h"
@@ -221,6 +222,17 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
         const display::Rect t = tag->boundsIn(nullptr), i = icon->boundsIn(nullptr);
         EXPECT_GE(t.x - i.x, 4) << "the tag clear of the icon's left rim";
         EXPECT_GE(t.y - i.y, 4) << "the tag clear of the icon's top rim";
+        // The score's figures (13-point cells on the tag's row) start right of the wider score label, not on its
+        // last character.
+        std::optional<double> firstFigure;
+        forEachShown(panel, [&](display::Node& node) {
+            if (!dynamic_cast<GBitmap*>(&node)) return;
+            const display::Rect b = node.boundsIn(nullptr);
+            if (std::abs(b.width - 13) > 0.5 || b.y < t.y - 4 || b.y > t.bottom()) return;
+            if (!firstFigure || b.x < *firstFigure) firstFigure = b.x;
+        });
+        ASSERT_TRUE(firstFigure) << "the score's figures";
+        EXPECT_GE(*firstFigure, t.right()) << "the figures clear of 评分";
     }
     frames(15);
     tapText("卸下");

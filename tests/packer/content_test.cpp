@@ -216,6 +216,17 @@ TEST(Content, StatusTagsWriteTheirWordAtTheFacesHeight) {
     }
 }
 
+// The white panel is nine-sliced from its rows and columns 12 to 18, whose middle is tiled: a gradient there would
+// repeat as bands down a long board (the arena's fight records).
+TEST(Content, TheWhitePanelsTiledMiddleIsOneColour) {
+    auto panel = atlasPicture("ui/game/preload/embedlib.apj", "icon18.png");
+    ASSERT_TRUE(panel);
+    const uint32_t centre = panel->at(15, 15);
+    for (int y = 12; y < 18; ++y) {
+        for (int x = 12; x < 18; ++x) EXPECT_EQ(panel->at(x, y), centre) << "at " << x << "," << y;
+    }
+}
+
 TEST(Content, PreloadFilesArePresent) {
     for (const char* url : {"ui/login/bg.jpg", "ui/game/icons/icon23s.png"})
         EXPECT_TRUE(readPicture(readBytes(package() / url))) << url;

@@ -20,9 +20,6 @@ const std::vector<Allowed>& allowed() {
          "an attribute's bonus (\" +40\") is in the bonus green beside dark and red labels on one plate: no backdrop "
          "suits all"},
         {"contrast", "kit_", "(OptionsTips) has", "the settings board lies dimmed under the kit's own page"},
-        {"contrast", "", "\"我的排名 ",
-         "the ladder header's rank is in the white highlight its screen gives it (F35), beside "
-         "the dark label (F119) on one strip: no ground suits both"},
         {"off-screen-control", "friends_", "ScrollController",
          "the friends list keeps the hit area of its longer tab when the search tab shortens its view"},
         {"clipped", "", "(GameRoot, layer 6) is cut by a clip",

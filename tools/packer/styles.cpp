@@ -144,7 +144,10 @@ void panel(Canvas& c, const ArtRow& row) {
     if (row.variant == "framed") return framedPanel(c);
     if (row.variant == "sockets") return socketPanel(c, row);
     if (row.variant == "name") return namePanel(c);
-    const Tint t = tintOf(row.variant, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE});
+    Tint t = tintOf(row.variant, {SLATE_TOP, SLATE_BOTTOM, SLATE_EDGE});
+    // The white panel is the page that screens nine-slice, whose tiled middle would repeat a gradient as bands: it
+    // is one colour from top to bottom.
+    if (row.variant == "white") t.bottom = t.top;
     const double radius = std::min({12.0, c.width() / 4.0, c.height() / 4.0});
     plate(c.cr(), 0, 0, c.width(), c.height(), radius, t, 2);
     if (row.variant != "clear") {

@@ -27,7 +27,6 @@ const std::string BACK = "ui/game/icons/icon33.png";
 constexpr double PANEL_X = 160, PANEL_Y = 76, PANEL_W = 700, PANEL_H = 548;
 constexpr double LIST_X = 190, LIST_Y = 156, LIST_W = 640, LIST_H = 450, ROW_W = 632, RANK_W = 90;
 constexpr double AVATAR = 87 * 0.9, HEADER_W = 520;
-constexpr uint32_t HEADER_TINT = 0x48505E;
 }  // namespace
 
 HightLadderRankUIView& HightLadderRankUIView::getInstance() {
@@ -61,7 +60,7 @@ void HightLadderRankUIView::build() {
     // number read on it.
     Ref<GBitmap> header = header_ = pictures_.image(HEADER);
     header->setWidth(HEADER_W);
-    header->setColor(HEADER_TINT);
+    header->setColor(HightLadderUIView::HEADER_TINT);
     kit::place(*container, header, PANEL_X + (PANEL_W - HEADER_W) / 2, PANEL_Y + 20);
     const int32_t own = data && data->selfInfo ? data->selfInfo->sortRank : 0;
     const std::string label = "我的排名", rank = label + " " + std::to_string(own);

@@ -156,10 +156,12 @@ void HightLadderUIView::buildTabs() {
 void HightLadderUIView::buildHeader() {
     Ref<GBitmap> strip = pictures_.image(HEADER);
     strip->setWidth(LIST_W);
+    strip->setColor(HEADER_TINT);
     kit::place(*container, strip, LIST_X, HEADER_Y);
-    rankText_ = kit::text("F119", "");
-    countsText_ = kit::text("F119", "");
-    powerText_ = kit::text("F119", "");
+    // The ranking's light label: the rank's white highlight reads beside it on the darkened strip.
+    rankText_ = kit::text("F627", "");
+    countsText_ = kit::text("F627", "");
+    powerText_ = kit::text("F627", "");
     kit::place(*container, rankText_, LIST_X + 20, HEADER_Y + 16);
     kit::place(*container, countsText_, LIST_X + 220, HEADER_Y + 16);
     kit::place(*container, powerText_, LIST_X + 420, HEADER_Y + 16);

@@ -30,6 +30,9 @@ class HightLadderUIView : public DataView<ArenaState>, private HightLadderShowin
     static constexpr int32_t MAP_ID = 13;
     static constexpr int TYPE0 = 0, TYPE2 = 2, TYPE3 = 3;
     static inline const std::string ATLAS = "ui/game/icons/highLadder_p.apj";
+    // The own-rank strips of the ladder and of its ranking are darkened, so that their light label and white rank
+    // both read on them.
+    static constexpr uint32_t HEADER_TINT = 0x48505E;
 
     static HightLadderUIView& getInstance();
 

@@ -136,7 +136,7 @@ void ActivitiesUIView::buildCard(size_t index, bool open, const std::string& nam
     card.go = pieces_.image(GO, true);
     kit::place(*row_, card.go, x + (w - card.go->width()) / 2,
                card.frame->height() - card.go->height() - GO_FROM_BOTTOM);
-    if (!open) card.go->setGray();  // greyed, as its Part has it: its word still reads
+    if (!open) card.go->setGray();  // greyed, not darkened: its word still reads
     if (showDouble) {
         card.doubleBadge = singles_.image(DOUBLE);
         kit::place(*row_, card.doubleBadge, x + w - card.doubleBadge->width() - 6, 6);

@@ -111,11 +111,12 @@ void replacePartner() {
 }
 
 void levelTag(const Ref<GTexture>& label, int32_t value, double x, double y, display::Container& parent) {
-    kit::pictureAt(parent, label, x, y);
+    Ref<GBitmap> picture = kit::pictureAt(parent, label, x, y);
     auto digits = CorePool::getInstance().getInstanceFromPool<GSprite>();
     std::vector<Ref<GBitmap>> cells;
     Util::getImgNumbers(Frames::getInstance().getIconLVNum(), DIGIT_CELL, std::to_string(value), digits, cells);
-    digits->setPosition(x + 30, y + 2);
+    // Right of the label, whichever it is: "评分" is wider than "LV".
+    digits->setPosition(x + picture->width() + 2, y + 2);
     parent.addChild(digits);
 }
 
