@@ -187,6 +187,20 @@ TEST_F(BooksFile, ABossLifeAboveTheBossesMostIsHeldToIt) {
     EXPECT_EQ(sandbox::worldBossState().life, sandbox::worldBossState().maxLife);
 }
 
+// Older books kept the boss table's players under account-like ids, the first of them a new role's: they take the
+// sample's own again, so that no role stands in their rows.
+TEST_F(BooksFile, OlderBooksWhoseBossRowsHoldAnAccountsIdGiveThemTheirOwn) {
+    {
+        sandbox::Sandbox first(options());
+        sandbox::worldBossState().table.front().roleID = sandbox::newPlayer("x").playerID;
+        winStage(first, 3003);
+        forgetFeatures(first);
+    }
+    sandbox::Sandbox second(options());
+    EXPECT_EQ(sandbox::worldBossState().table.front().roleID, sandbox::WorldBossSandbox{}.table.front().roleID);
+    EXPECT_EQ(sandbox::worldBossState().table.front().name, sandbox::WorldBossSandbox{}.table.front().name);
+}
+
 // The day that the counters belong to is kept with them: a restart within the day finds the sign-in spent, a start on
 // a later day turns it at the first request.
 TEST_F(BooksFile, TheBooksKeepTheDayOfTheirCounters) {

@@ -111,6 +111,23 @@ TEST_F(BossServer, AChallengeCostsOneAndStartsTheCooldownAndTheLastOneTheReturn)
     EXPECT_EQ(readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW)).curNum, 1) << "one of the returned challenges used";
 }
 
+// A player who has dealt nothing is unranked, rank 0 as the ranking screen reads it, also a new role whose id is the
+// first of the new players' range: no row of the server's table is its own.
+TEST_F(BossServer, APlayerWithNoDamageIsUnrankedWhateverItsId) {
+    for (const std::string& account : {std::string("veteran"), std::string("rookie")}) {
+        if (account == "rookie") server.account("rookie").player = sandbox::newPlayer("新人");
+        session.account = account;
+        const std::string id = server.account(account).player.playerID;
+        const BossViewWire v = readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW));
+        EXPECT_EQ(v.Myrank, 0) << account << " (id " << id << ")";
+        EXPECT_EQ(v.MyHurt, "0") << account;
+        for (const BossHurtRow& row : v.arr)
+            EXPECT_NE(row.roleID, id) << row.name << " stands in " << account << "'s row";
+        for (const BossHurtRow& row : readBossRank(*ask(sandbox::wire::WORLD_BOSS_RANK)))
+            EXPECT_NE(row.roleID, id) << row.name;
+    }
+}
+
 // A reported damage counts up to what one fight's boss can lose; the blow that fells the boss earns the last-hit
 // rewards the board lists, and only that one.
 TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {

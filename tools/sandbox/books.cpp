@@ -77,7 +77,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerAimState, id, imageId, nam
                                                 finisher, award1, award2, worshipped, mine)
 
 // Of the shared wholes, only what play changes; the rest stays the sample's.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players, settledDay)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossDamageRow, name, roleID, power, level, imageID, vip, hurt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf, settledDay,
@@ -155,6 +155,12 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "serverAims", aims);
     // The boss's life never stands above its most, whatever sample the books were written under.
     boss.life = std::clamp<int64_t>(boss.life, 0, boss.maxLife);
+    // Books written while the table's players had ids of the accounts' kind (numbers) give them the sample's own,
+    // so that no role stands in one of their rows.
+    for (size_t i = 0; i < boss.table.size(); ++i) {
+        std::string& id = boss.table[i].roleID;
+        if (id.find_first_not_of("0123456789") == std::string::npos) id = "wb" + std::to_string(i + 1);
+    }
 
     sandbox.arena = std::move(arena);
     sandbox.war = std::move(war);

@@ -166,7 +166,9 @@ void Sandbox::handle(Session& session, Request request) {
     request.account = session.account;
     requests_.push_back(request);
     if (keepDay(*this, session.account)) pushDayTurn(*this, session);
-    settleWorldBoss(*this, session, request.module != wire::LOGIN && request.module != wire::REGISTER);
+    const bool pushes = request.module != wire::LOGIN && request.module != wire::REGISTER;
+    settleWorldBoss(*this, session, pushes);
+    settleArena(*this, session, pushes);
     FieldReader in(request.fields);
     bool known = false;
     try {
