@@ -1164,7 +1164,7 @@ void placeVeteran(sandbox::Sandbox& server, int32_t rank) {
 // The opponents are the five places just above the player's and the next two below, in rank order; at either end of
 // the ladder the other side makes up the seven. Higher places are further on: no lower level, more power.
 TEST_F(Books, TheOpponentsAreThePlacesJustAboveAndTheNextBelowInRankOrder) {
-    // The ranking, top first, reads like a ladder: no one below stands further on than someone above.
+    // The ranking, top first, reads like a ladder: each place below stands less far on than the one above.
     ask(13, 1);
     FieldReader in(out[indexOf(13, 1)].fields);
     int32_t lastRank = 0, lastLevel = std::numeric_limits<int32_t>::max(), lastPower = lastLevel;
@@ -1180,8 +1180,8 @@ TEST_F(Books, TheOpponentsAreThePlacesJustAboveAndTheNextBelowInRankOrder) {
         EXPECT_EQ(rank, lastRank + 1) << "every place held once, in order";
         EXPECT_TRUE(names.insert(name).second) << name << " twice";
         if (id != veteran().playerID) {
-            EXPECT_LE(level, lastLevel) << name;
-            EXPECT_LE(power, lastPower) << name;
+            EXPECT_LT(level, lastLevel) << name;
+            EXPECT_LT(power, lastPower) << name << ": no two places show one power";
             lastLevel = level;
             lastPower = power;
         }

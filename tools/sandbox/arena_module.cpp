@@ -168,14 +168,16 @@ void mailBestRankReward(Sandbox& sandbox, Session& session, PlayerState& p, int3
     session.send(wire::MAIL, wire::S_MAIL_NEW_MAIL, FieldWriter().i8(MAIL_NEW));
 }
 
-// A bot's team: three heroes that grow with its level, weaker than an account's line-up of the same level, so that
-// the top of the ladder is the strongest and its foot within a new player's reach.
+// A bot's team: three heroes whose levels add up to more the higher the bot's level, weaker than an account's
+// line-up of the same level, so that the top of the sample ladder is the strongest, no two of its places show one
+// power and its foot is within a new player's reach.
 std::vector<HeroState> botHeroes(const LadderBot& b) {
+    const int32_t levels = 2 * b.level - 37;
     std::vector<HeroState> team;
     for (int i = 0; i < 3; ++i) {
         HeroState h;
         h.code = 101 + i;
-        h.level = std::max(1, b.level * 4 / 5 - 14);
+        h.level = std::max(1, (levels + i) / 3);
         h.resID = 101 + i;
         h.iconID = 101 + i;
         h.isInTeam = i;

@@ -27,7 +27,7 @@ ArenaState::ArenaState() {
                         .icon = 101 + static_cast<int32_t>(i % 8),
                         .name = i < std::size(around) ? around[i] : others[i - std::size(around)],
                         // Higher on the ladder, further on in the game.
-                        .level = 62 - rank * 7 / 10,
+                        .level = 80 - rank,
                         .rank = rank});
     }
     // The veteran's place, with two defences it has not looked at yet.
