@@ -138,7 +138,7 @@ TEST_F(ArenaBooks, TheDailyRankRewardComesByMailAtNineAndItsClaimReachesTheBarAn
 
     const sandbox::MailState* mail = nullptr;
     for (const sandbox::MailState& m : server().account("veteran").player.mails)
-        if (m.title == "每日排名奖励") mail = &m;
+        if (m.id.starts_with("pvp-day-")) mail = &m;
     ASSERT_TRUE(mail) << "the books hold the mail";
     const std::string id = mail->id;
     tapNode(*bar.button(TitleUI::Button::Mail), "the mail button");

@@ -1220,13 +1220,14 @@ TEST_F(Books, TheDailyRankRewardComesByMailAtNineInTheEveningToEveryRankedAccoun
     const auto dailyMails = [&](const std::string& account) {
         std::vector<sandbox::MailState> mails;
         for (const sandbox::MailState& m : server.account(account).player.mails)
-            if (m.title == "每日排名奖励") mails.push_back(m);
+            if (m.id.starts_with("pvp-day-")) mails.push_back(m);
         return mails;
     };
     const auto told = [&] { return std::ranges::count(commands(), std::pair{15, 6}); };
 
     at(0, 20, 59);
     ask(13, 1);
+    const int32_t merit = server.arena.players["veteran"].merit;
     for (sandbox::LadderBot& b : server.arena.bots)
         if (b.rank == 1) b.rank = server.arena.players["rich"].rank;
     server.arena.players["rich"].rank = 1;
@@ -1249,10 +1250,17 @@ TEST_F(Books, TheDailyRankRewardComesByMailAtNineInTheEveningToEveryRankedAccoun
     ASSERT_EQ(dailyMails("rich").size(), 1u);
     EXPECT_EQ(dailyMails("rich").front().vcoin, 300) << "the top rank's band";
     EXPECT_TRUE(dailyMails("rookie").empty()) << "the foot of the ladder is past every band";
+    // Every place earns its merit, the figure its entry shows; the foot's too.
+    EXPECT_EQ(server.arena.players["veteran"].merit, merit + 120);
+    EXPECT_NE(m.body.find("获得战功120"), std::string::npos) << m.body;
+    const int32_t foot = server.arena.players["rookie"].rank;
+    EXPECT_GT(foot, 60);
+    EXPECT_EQ(server.arena.players["rookie"].merit, 220 - 2 * foot);
 
     at(0, 23, 30);
     ask(13, 1);
     EXPECT_EQ(dailyMails("veteran").size(), 1u) << "once a day";
+    EXPECT_EQ(server.arena.players["veteran"].merit, merit + 120);
     EXPECT_EQ(told(), 0);
 
     // Claimed: the gold coins, diamonds and potions are the account's.

@@ -72,6 +72,12 @@ const Rung* rungOf(const std::vector<Rung>& ladder, const std::string& id) {
     return it == ladder.end() ? nullptr : &*it;
 }
 
+// The merit a place earns each day at the reward time, the entries' own figure: more the higher the place, and some
+// for every place, so that each player has something to spend in the exchange.
+int32_t dailyMerit(int32_t rank) {
+    return std::max(20, 220 - 2 * rank);
+}
+
 // The daily rank reward's potion, and the band that pays a rank (none past the last).
 constexpr int32_t POTION = 10020001;
 const ArenaBand* bandOf(const ArenaState& arena, int32_t rank) {
@@ -98,6 +104,7 @@ constexpr int32_t MAIL_NEW = 1;
 
 // The daily rank reward of one account, by mail as the reward rules say: the band's gold coins, diamonds and potions.
 void mailDailyReward(Sandbox& sandbox, PlayerState& p, const ArenaBand& band, int32_t rank, int64_t at) {
+    const std::string merit = std::to_string(dailyMerit(rank));
     const platform::LocalTime t = platform::localTime(at * 1000);
     const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
     const ItemRow potion = sandbox.tables.item(POTION);
@@ -106,7 +113,8 @@ void mailDailyReward(Sandbox& sandbox, PlayerState& p, const ArenaBand& band, in
                        .viewed = false,
                        .appendix = true,
                        .time = two(t.month) + "-" + two(t.day) + " " + localHourMinute(at),
-                       .body = "根据每天晚上9点的排名，你的竞技场排名为第" + std::to_string(rank) + "名，奖励如下。",
+                       .body = "根据每天晚上9点的排名，你的竞技场排名为第" + std::to_string(rank) + "名，获得战功" +
+                               merit + "，奖励如下。",
                        .gold = band.gold,
                        .vcoin = band.diamonds,
                        .items = {{.icon = sandbox.tables.icon(POTION, 211),
@@ -125,10 +133,11 @@ void settleArena(Sandbox& sandbox, Session& session, bool push) {
     if (arena.settledDay == 0) arena.settledDay = due;
     if (due <= arena.settledDay) return;
     arena.settledDay = due;
-    // Every request settles first, so the ranks now are the ranks at the reward time. Each account on the ladder in
-    // a band is paid, and its sessions online see the mail button light.
+    // Every request settles first, so the ranks now are the ranks at the reward time. Each account on the ladder earns
+    // its place's merit; one in a band is mailed the band's reward, and its sessions online see the mail button light.
     for (const Rung& r : ladderOf(sandbox)) {
         if (r.bot) continue;
+        arena.players[r.account].merit += dailyMerit(*r.rank);
         const ArenaBand* band = bandOf(arena, *r.rank);
         if (!band) continue;
         mailDailyReward(sandbox, sandbox.account(r.account).player, *band, *r.rank, rewardTime);
@@ -168,11 +177,12 @@ void mailBestRankReward(Sandbox& sandbox, Session& session, PlayerState& p, int3
     session.send(wire::MAIL, wire::S_MAIL_NEW_MAIL, FieldWriter().i8(MAIL_NEW));
 }
 
-// A bot's team: three heroes whose levels add up to more the higher the bot's level, weaker than an account's
-// line-up of the same level, so that the top of the sample ladder is the strongest, no two of its places show one
-// power and its foot is within a new player's reach.
+// A bot's team: three heroes whose levels add up to more the higher the bot's level, so that no two places of the
+// sample ladder show one power, its foot is within a new player's reach, the places around the veteran's a little
+// weaker than its line-up and the top ten stronger.
 std::vector<HeroState> botHeroes(const LadderBot& b) {
-    const int32_t levels = 2 * b.level - 37;
+    const int32_t l = b.level;
+    const int32_t levels = l <= 30 ? 2 * l - 37 : l <= 40 ? 23 + 6 * (l - 30) : 83 + 3 * (l - 40);
     std::vector<HeroState> team;
     for (int i = 0; i < 3; ++i) {
         HeroState h;
@@ -203,7 +213,7 @@ void writeEntry(FieldWriter& w, const Rung& r) {
         .text(r.shown.name)
         .i16(r.shown.level)
         .i32(r.shown.power)
-        .i32(*r.rank * 2);
+        .i32(dailyMerit(*r.rank));
 }
 
 // The ranking shows the ladder's top, the player's own place among them.
@@ -248,7 +258,7 @@ void sendLadder(Sandbox& sandbox, Session& session) {
         .text(p.name)
         .i16(p.level)
         .i32(teamPower(sandbox, p))
-        .i32(me.rank * 2)
+        .i32(dailyMerit(me.rank))
         .i32(me.merit);
     w.i8(arena.maxAttempts).i8(me.attemptsLeft).i32(static_cast<int32_t>(cd)).i32(arena.clearCost).i32(p.vip);
     session.send(wire::PVP, wire::PVP_VIEW, w);
