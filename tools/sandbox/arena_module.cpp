@@ -309,7 +309,9 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
             w.text("").i8(3).i32(0).i16(0).i16(0).i8(static_cast<int32_t>(i)).i16(0).i32(0);
             continue;
         }
-        const std::string name = other->bot ? other->shown.name + std::to_string(i + 1) : h->name;
+        // A bot's heroes are the hero table's, named as the table names their figures.
+        const HeroRow* row = other->bot ? sandbox.tables.heroOfFigure(h->resID) : nullptr;
+        const std::string name = !other->bot ? h->name : row ? row->name : other->shown.name + std::to_string(i + 1);
         // The career logo is the hero table's, as the player's own hero screen shows it.
         w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID);
         w.i16(heroCareer(sandbox, h->code, h->resID));
