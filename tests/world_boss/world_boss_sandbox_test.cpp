@@ -137,7 +137,16 @@ TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {
     const int64_t life = boss.life;
     ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 2000000000));
     EXPECT_EQ(boss.life, life - boss.fightLife);
-    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 6) << "a coin for every 10000 of the 60000";
+    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 50) << "a coin for every 100, at most 50";
+    // A blow of some hundreds, as a fight of the veteran's deals, earns a few.
+    boss.life = 90000;
+    server.setClock(1785549600 + 301);
+    boss.coolEnds["veteran"] = 0;
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 449));
+    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 54);
+    boss.coolEnds["veteran"] = 0;  // the rest as if this challenge had not been
+    boss.used["veteran"] = 1;
 
     const int32_t tickets = sandbox::stackCount(p, 10020014), swords = sandbox::stackCount(p, 20010001);
     boss.life = 700;

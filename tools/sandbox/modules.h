@@ -114,8 +114,11 @@ struct WorldBossSandbox {
         {.name = "老刀", .roleID = "wb3", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
         {.name = "阿飞", .roleID = "wb4", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
         {.name = "小雨", .roleID = "wb5", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
-    std::string info1 = "每次挑战按造成的伤害获得BOSS币";
-    std::string info2 = "每10000点伤害可得1枚BOSS币，每次最多50枚";
+    // The damage reward, in the boss's own currency (the shop's "BOSS徽章"): a fight of the veteran's deals some
+    // hundreds, so that every challenge earns a few.
+    int32_t damagePerCoin = 100, coinsPerChallenge = 50;
+    std::string info1 = "每次挑战按造成的伤害获得BOSS徽章";
+    std::string info2 = "每100点伤害可得1枚BOSS徽章，每次最多50枚";
     std::vector<BossRewardSample> killRewards{
         {.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219},
         {.code = 20010001, .name = "铁剑", .quality = 3, .num = 1, .icon = 301}};

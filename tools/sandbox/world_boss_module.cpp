@@ -297,8 +297,8 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             if (lastHit) {
                 for (const BossRewardSample& item : boss.killRewards) rewards.drops.emplace_back(item.code, item.num);
             }
-            // As the boss screen says: a coin for every 10000 damage, at most 50 a challenge.
-            p.bossMoney += std::min(dealt / 10000, 50);
+            // As the reward board says: a coin for so much damage, so many at most a challenge.
+            p.bossMoney += std::min(dealt / boss.damagePerCoin, boss.coinsPerChallenge);
             // The win layout whatever the flag says.
             FieldWriter block;
             writeFightResultBlock(block, sandbox, session, p, true, 0, rewards);
