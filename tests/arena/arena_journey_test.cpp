@@ -187,7 +187,7 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &HomeView::getInstance());
     EXPECT_TRUE(shows("我的排名 50"));
     EXPECT_TRUE(shows("挑战次数5/5"));
-    EXPECT_TRUE(shows("铁拳"));
+    EXPECT_TRUE(shows("夜枭")) << "the place just above";
     ASSERT_FALSE(view.rows().empty());
     // Opponents ranked above the player are challenged, those below are crushed.
     EXPECT_EQ(view.rows().front().kind, HightLadderUIView::TYPE2);
@@ -347,8 +347,10 @@ TEST_F(Arena, TheMeritExchangeOpensByTheGoToAndShowsTheMeritDropAfterAPurchase) 
 
 TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) {
     connect();
+    // The player alone on the ladder: no bot, and the veteran without a role.
     server().arena.bots.clear();
-    server().arena.players["veteran"].rank = 1;  // the one other player, far out of reach
+    server().arena.players.erase("veteran");
+    server().account("veteran").hasRole = false;
     server().arena.goods.clear();
     openArena();
     HightLadderUIView& view = HightLadderUIView::getInstance();
@@ -472,6 +474,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     EXPECT_EQ(TestAccess::scrollLength(rank),
               HightLadderRankUIView::ROW_PITCH * static_cast<double>(TestAccess::rowCount(rank)));
     // The first place has the badge and no digits; every other row its own rank, whatever the order.
+    arena.data.teams[0]->sortRank = 2;
     arena.data.teams[1]->sortRank = 1;
     tapNode(*TestAccess::backButton(rank), "the back button");
     until([&] { return arena.initLoadFinished; }, "the arena");

@@ -90,7 +90,7 @@ TEST_F(EventsJourney, APushedAnnouncementListOpensTheBoardAndItsGoButtonLeadsToT
     EXPECT_FALSE(captionShown());
     EXPECT_FALSE(TestAccess::boxShown(board, 2)) << "no empty reward box";
     EXPECT_TRUE(TestAccess::boxShown(board, 0) && TestAccess::boxShown(board, 1));
-    EXPECT_TRUE(shows("欢迎来到末日防线！"));
+    EXPECT_TRUE(shows("欢迎来到末路行者！"));
     shot("events_announcement_plain");
 
     // A list that arrives while the board is open is drawn again from its first entry.

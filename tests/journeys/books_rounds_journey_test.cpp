@@ -65,8 +65,8 @@ class BooksRounds : public BooksJourney {
         tapText("领取");
         untilSent(C::TYPE_MAIL, C::CMD_GET_MAIL);
         until([] { return !MailTip1::getInstance().initLoadFinished; }, "the detail closes");
-        EXPECT_EQ(veteran().money, coins + 5000) << "the attachment's coins";
-        EXPECT_EQ(veteran().gold, diamonds + 20) << "and diamonds";
+        EXPECT_EQ(veteran().money, coins + 30000) << "the attachment's coins";
+        EXPECT_EQ(veteran().gold, diamonds + 100) << "and diamonds";
     }
     // A button of the menu, which stands behind its toggle until that opens it.
     void tapMenu(TitleUI::Button which, const std::string& what) {

@@ -62,7 +62,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     untilSent(C::TYPE_MAIL, C::CMD_MAILLIST);
     until([] { return MailTip::getInstance().initLoadFinished; }, "the mail board");
     EXPECT_EQ(shownIds(), (std::vector<std::string>{"m2", "m3", "m1"}));
-    EXPECT_TRUE(shows("[08-01 05:00]竞技场奖励"));
+    EXPECT_TRUE(shows("[07-31 21:00]每日排名奖励"));
     EXPECT_TRUE(shows("今晚零点停服维护一小时，维护期间无法登录..."));
     EXPECT_TRUE(shows("一键领取"));
     shot("mail_list");
@@ -73,8 +73,8 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     until([] { return MailTip1::getInstance().initLoadFinished; }, "the mail detail");
     // The view's answer is a new list: the board redraws, the detail keeps its mail.
     until([] { return shownIds().front() == "m3"; }, "the viewed mail moves down");
-    EXPECT_EQ(shownEntries(), (std::vector<std::string>{"x5000", "x20", "经验药水 x3"}));
-    EXPECT_TRUE(shows("恭喜你在本周竞技场中获得第12名"));
+    EXPECT_EQ(shownEntries(), (std::vector<std::string>{"x30000", "x100", "经验药水 x2"}));
+    EXPECT_TRUE(shows("你的竞技场排名为第50名"));
     shot("mail_detail");
     waitMs(300);
     tapOutsideBoards();
@@ -85,7 +85,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     const sandbox::Request& claimed = untilSent(C::TYPE_MAIL, C::CMD_GET_MAIL);
     EXPECT_EQ(sandbox::FieldReader(claimed.fields).text(), "m2");
     until([] { return !MailTip1::getInstance().initLoadFinished; }, "the detail closes");
-    until([this] { return shows("61800"); }, "the claimed gold coins on the bar");
+    until([this] { return shows("86800"); }, "the claimed gold coins on the bar");
     EXPECT_TRUE(bar().dotShown(TitleUI::Button::Mail)) << "m3 is still unread";
 
     tapText("一键领取");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/clock.h"
 #include "sandbox/events_state.h"
@@ -185,6 +186,46 @@ TEST_F(BooksFile, ABossLifeAboveTheBossesMostIsHeldToIt) {
     }
     sandbox::Sandbox second(options());
     EXPECT_EQ(sandbox::worldBossState().life, sandbox::worldBossState().maxLife);
+}
+
+// Older books kept the boss table's players under account-like ids, the first of them a new role's: they take the
+// sample's own again, so that no role stands in their rows.
+TEST_F(BooksFile, OlderBooksWhoseBossRowsHoldAnAccountsIdGiveThemTheirOwn) {
+    {
+        sandbox::Sandbox first(options());
+        sandbox::worldBossState().table.front().roleID = sandbox::newPlayer("x").playerID;
+        winStage(first, 3003);
+        forgetFeatures(first);
+    }
+    sandbox::Sandbox second(options());
+    EXPECT_EQ(sandbox::worldBossState().table.front().roleID, sandbox::WorldBossSandbox{}.table.front().roleID);
+    EXPECT_EQ(sandbox::worldBossState().table.front().name, sandbox::WorldBossSandbox{}.table.front().name);
+}
+
+// Books written while the ladder held eight bots around the veteran keep every place held, the climbed veteran's
+// too; the sample's other players join them, and the ladder holds each place once.
+TEST_F(BooksFile, OlderBooksWithAShortLadderKeepTheirPlacesAndTheSamplesPlayersJoinThem) {
+    {
+        sandbox::Sandbox first(options());
+        first.arena.bots.resize(8);
+        first.arena.bots[0].level = 40;  // the level the old sample gave it
+        first.arena.bots[0].rank = 50;   // beaten by the veteran, who climbed to its place
+        first.arena.players["veteran"].rank = 44;
+        winStage(first, 3003);
+        forgetFeatures(first);
+    }
+    sandbox::Sandbox second(options());
+    const sandbox::ArenaState sample;
+    ASSERT_EQ(second.arena.bots.size(), sample.bots.size());
+    EXPECT_EQ(second.arena.players["veteran"].rank, 44);
+    EXPECT_EQ(second.arena.bots[0].rank, 50);
+    EXPECT_EQ(second.arena.bots[0].level, sample.bots[0].level) << "the sample's player, as the sample has it";
+    std::set<int32_t> ranks;
+    for (const sandbox::LadderBot& b : second.arena.bots) ranks.insert(b.rank);
+    for (const auto& [name, p] : second.arena.players) ranks.insert(p.rank);
+    EXPECT_EQ(ranks.size(), second.arena.bots.size() + second.arena.players.size()) << "no place shared";
+    EXPECT_EQ(*ranks.begin(), 1);
+    EXPECT_EQ(*ranks.rbegin(), static_cast<int32_t>(ranks.size())) << "no place empty";
 }
 
 // The day that the counters belong to is kept with them: a restart within the day finds the sign-in spent, a start on

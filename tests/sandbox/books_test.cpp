@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "framework/net/g_bytes_array.h"
 #include "game/campaign/player_messages.h"
@@ -1084,10 +1085,15 @@ TEST_F(Books, AccountsStandOnTheLadderAndChallengeEachOther) {
         auto it = std::ranges::find_if(list, [&](const auto& e) { return e.first == id; });
         return it == list.end() ? -1 : it->second;
     };
-    const int32_t rookieRank = server.arena.players["rookie"].rank;
-    EXPECT_EQ(rookieRank, 53) << "below every bot and the veteran";
-    EXPECT_EQ(rankIn(mine.ranking, "30001"), rookieRank);
-    EXPECT_EQ(rankIn(mine.ranking, me), 50);
+    const int32_t foot = server.arena.players["rookie"].rank;
+    EXPECT_EQ(foot, 61) << "below every bot and the veteran";
+    // The rookie climbs to the place just below the veteran; the bot there takes the rookie's.
+    for (sandbox::LadderBot& b : server.arena.bots)
+        if (b.rank == 51) b.rank = foot;
+    const int32_t rookieRank = server.arena.players["rookie"].rank = 51;
+    ask(13, 1);
+    mine = readLadder(out[indexOf(13, 1)].fields);
+    EXPECT_EQ(rankIn(mine.ranking, me), 50) << "the ranking: the top fifty";
     EXPECT_EQ(rankIn(mine.opponents, "30001"), rookieRank) << "a crush row below the veteran";
     EXPECT_EQ(rankIn(mine.opponents, me), -1) << "never the player's own";
 
@@ -1145,6 +1151,133 @@ TEST_F(Books, AccountsStandOnTheLadderAndChallengeEachOther) {
     records.i16();
     EXPECT_TRUE(records.flag()) << "the veteran held its place";
     EXPECT_EQ(server.arena.players["veteran"].records.size(), 20u);
+}
+
+// The veteran moved to a place of the ladder, trading it with the one who held it.
+void placeVeteran(sandbox::Sandbox& server, int32_t rank) {
+    int32_t& mine = server.arena.players["veteran"].rank;
+    for (sandbox::LadderBot& b : server.arena.bots)
+        if (b.rank == rank) b.rank = mine;
+    mine = rank;
+}
+
+// The opponents are the five places just above the player's and the next two below, in rank order; at either end of
+// the ladder the other side makes up the seven. Higher places are further on: no lower level, more power.
+TEST_F(Books, TheOpponentsAreThePlacesJustAboveAndTheNextBelowInRankOrder) {
+    // The ranking, top first, reads like a ladder: each place below stands less far on than the one above.
+    ask(13, 1);
+    FieldReader in(out[indexOf(13, 1)].fields);
+    int32_t lastRank = 0, lastLevel = std::numeric_limits<int32_t>::max(), lastPower = lastLevel;
+    std::set<std::string> names;
+    for (int32_t n = in.i8(); n > 0; --n) {
+        const std::string id = in.text();
+        in.i16();
+        in.i8();
+        const int32_t rank = in.i32();
+        const std::string name = in.text();
+        const int32_t level = in.i16(), power = in.i32();
+        in.i32();
+        EXPECT_EQ(rank, lastRank + 1) << "every place held once, in order";
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        if (id != veteran().playerID) {
+            EXPECT_LT(level, lastLevel) << name;
+            EXPECT_LT(power, lastPower) << name << ": no two places show one power";
+            lastLevel = level;
+            lastPower = power;
+        }
+        lastRank = rank;
+    }
+    EXPECT_EQ(lastRank, 50);
+    const auto opponents = [&](int32_t rank) {
+        placeVeteran(server, rank);
+        ask(13, 1);
+        std::vector<int32_t> ranks;
+        for (const auto& [id, r] : readLadder(out[indexOf(13, 1)].fields).opponents) ranks.push_back(r);
+        return ranks;
+    };
+    EXPECT_EQ(opponents(50), (std::vector<int32_t>{45, 46, 47, 48, 49, 51, 52})) << "the sample's own place";
+    EXPECT_EQ(opponents(44), (std::vector<int32_t>{39, 40, 41, 42, 43, 45, 46})) << "after a climb, still some above";
+    EXPECT_EQ(opponents(3), (std::vector<int32_t>{1, 2, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(opponents(1), (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8})) << "the top has only crush rows";
+    EXPECT_EQ(opponents(60), (std::vector<int32_t>{53, 54, 55, 56, 57, 58, 59})) << "the foot has only challenges";
+}
+
+// At nine in the evening each account on the ladder in a band of the reward rules is mailed that band's reward, once
+// a day; its session sees the mail button light, and the mail's attachments go into the books when claimed.
+TEST_F(Books, TheDailyRankRewardComesByMailAtNineInTheEveningToEveryRankedAccount) {
+    platform::setLocalOffsetSeconds(0);
+    constexpr int64_t DAY = 1785542400;  // a local midnight
+    const auto at = [&](int64_t day, int hour, int minute) {
+        server.setClock(DAY + day * 86400 + hour * 3600 + minute * 60);
+    };
+    sandbox::Account& rich = server.account("rich");
+    rich.hasRole = true;
+    rich.player = sandbox::veteranPlayer();
+    rich.player.playerID = "30002";
+    server.account("rookie").hasRole = true;
+    server.account("rookie").player = sandbox::newPlayer("新人");
+    server.account("rookie").player.playerID = "30003";
+    const auto dailyMails = [&](const std::string& account) {
+        std::vector<sandbox::MailState> mails;
+        for (const sandbox::MailState& m : server.account(account).player.mails)
+            if (m.id.starts_with("pvp-day-")) mails.push_back(m);
+        return mails;
+    };
+    const auto told = [&] { return std::ranges::count(commands(), std::pair{15, 6}); };
+
+    at(0, 20, 59);
+    ask(13, 1);
+    const int32_t merit = server.arena.players["veteran"].merit;
+    for (sandbox::LadderBot& b : server.arena.bots)
+        if (b.rank == 1) b.rank = server.arena.players["rich"].rank;
+    server.arena.players["rich"].rank = 1;
+    EXPECT_TRUE(dailyMails("veteran").empty()) << "before nine";
+    at(0, 21, 0);
+    ask(13, 1);
+    const std::vector<sandbox::MailState> mine = dailyMails("veteran");
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(told(), 1) << "the veteran's session is told";
+    const sandbox::MailState& m = mine.front();
+    EXPECT_TRUE(m.appendix);
+    EXPECT_FALSE(m.viewed);
+    EXPECT_EQ(m.time, "08-01 21:00");
+    EXPECT_NE(m.body.find("第50名"), std::string::npos) << m.body;
+    EXPECT_EQ(m.gold, 30000) << "the 11-50 band";
+    EXPECT_EQ(m.vcoin, 100);
+    ASSERT_EQ(m.items.size(), 1u);
+    EXPECT_EQ(m.items[0].code, 10020001);
+    EXPECT_EQ(m.items[0].num, 2);
+    ASSERT_EQ(dailyMails("rich").size(), 1u);
+    EXPECT_EQ(dailyMails("rich").front().vcoin, 300) << "the top rank's band";
+    EXPECT_TRUE(dailyMails("rookie").empty()) << "the foot of the ladder is past every band";
+    // Every place earns its merit, the figure its entry shows; the foot's too.
+    EXPECT_EQ(server.arena.players["veteran"].merit, merit + 120);
+    EXPECT_NE(m.body.find("获得战功120"), std::string::npos) << m.body;
+    const int32_t foot = server.arena.players["rookie"].rank;
+    EXPECT_GT(foot, 60);
+    EXPECT_EQ(server.arena.players["rookie"].merit, 220 - 2 * foot);
+
+    at(0, 23, 30);
+    ask(13, 1);
+    EXPECT_EQ(dailyMails("veteran").size(), 1u) << "once a day";
+    EXPECT_EQ(server.arena.players["veteran"].merit, merit + 120);
+    EXPECT_EQ(told(), 0);
+
+    // Claimed: the gold coins, diamonds and potions are the account's.
+    const int32_t coins = veteran().money, diamonds = veteran().gold, potions = stack(10020001);
+    ask(15, 5, FieldWriter().text(m.id));
+    EXPECT_EQ(veteran().money, coins + 30000);
+    EXPECT_EQ(veteran().gold, diamonds + 100);
+    EXPECT_EQ(stack(10020001), potions + 2);
+
+    // The next evening pays again, by the rank held then.
+    placeVeteran(server, 7);
+    at(1, 21, 5);
+    ask(13, 1);
+    ASSERT_EQ(dailyMails("veteran").size(), 2u);
+    EXPECT_NE(dailyMails("veteran").back().id, m.id);
+    EXPECT_EQ(dailyMails("veteran").back().vcoin, 200) << "the 2-10 band";
+    platform::setLocalOffsetSeconds(std::nullopt);
 }
 
 // Two new roles are two players, each with an id of its own.

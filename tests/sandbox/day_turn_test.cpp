@@ -267,7 +267,9 @@ TEST_F(DayTurn, ADayTurnsInTheMiddleOfASession) {
     out.clear();
     request(session, wire::ACTION, wire::CMD_ACTION_CHOOSE_REGIST_AWARD, FieldWriter().i32(first));
     EXPECT_EQ(player().gold, diamondsBefore) << "refused: signed in already";
-    EXPECT_EQ(commands().front(), std::make_pair(wire::TOP, wire::CMD_UISYSTEM)) << "the refusal's dialog";
+    // (The evening's arena reward mail, whose time the clock passed, is told too.)
+    EXPECT_EQ(std::ranges::count(commands(), std::make_pair(wire::TOP, wire::CMD_UISYSTEM)), 1)
+        << "the refusal's dialog";
 
     server.setClock(LAST_SECOND + 60);
     out.clear();

@@ -109,6 +109,7 @@ TEST_F(SampleState, NewcomersJoinTheLadderBelowEveryoneAndNoTwoShareARank) {
 // One power for a ladder player wherever it is shown: its ranking row, and the sum of its team on the look-up board,
 // whose own power is the player's team's.
 TEST_F(SampleState, ABotsPowerIsItsTeamsOnTheLadderAndTheLookUpAlike) {
+    ASSERT_TRUE(server.tables.heroOfFigure(101)) << "the bots' first figure is a hero of the table";
     const sandbox::LadderBot& bot = server.arena.bots.at(2);
     const std::vector<SandboxReply> view = ask(sandbox::handleArenaModule, sandbox::wire::PVP_VIEW);
     const SandboxReply* ladder = findReply(view, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_VIEW);
@@ -139,10 +140,15 @@ TEST_F(SampleState, ABotsPowerIsItsTeamsOnTheLadderAndTheLookUpAlike) {
     int32_t sum = 0;
     const int32_t heroes = t.readByte();
     for (int32_t i = 0; i < heroes; ++i) {
-        t.readUTF();
+        const std::string name = t.readUTF();
         t.readByte();
         const int32_t power = t.readInt();
-        if (t.readShort() != 0) sum += power;
+        const int32_t icon = t.readShort();
+        if (icon != 0) sum += power;
+        // Its heroes carry the hero table's names, not the player's.
+        if (const sandbox::HeroRow* row = icon != 0 ? server.tables.heroOfFigure(icon) : nullptr) {
+            EXPECT_EQ(name, row->name);
+        }
         t.readShort();
         t.readByte();
         t.readShort();

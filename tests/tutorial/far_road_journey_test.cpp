@@ -154,6 +154,10 @@ class FarRoad : public TutorialJourney {
         until([&] { return entryOpened(e); }, "the " + nameOf(e) + " screen", 1200);
         waitMs(1500);
         shot(shotPrefix + nameOf(e) + "_at_" + std::to_string(level()) + "_" + sizeName());
+        // A new role has dealt the boss nothing: unranked, whatever row of the server's table leads the list.
+        if (e == Entry::WorldBoss) {
+            EXPECT_TRUE(shows("我的排名：0")) << "the role's id " << player().playerID;
+        }
         if (e == Entry::CampWar) {
             // The camp choice is a board over home; the player closes it.
             CountrySel& choice = CountrySel::getInstance();

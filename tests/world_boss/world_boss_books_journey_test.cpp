@@ -99,7 +99,8 @@ TEST_F(BossBooks, AChallengeIsBookedAndShownAndTheRefusalsGiveTheirWords) {
     // shows the life of its last boss view until its next refresh.
     books().othersPace = 0;
     EXPECT_EQ(books().hurtOf["veteran"], damage);
-    EXPECT_EQ(veteran().bossMoney, coins + std::min(damage / 10000, 50)) << "a coin for every 10000 damage";
+    EXPECT_EQ(veteran().bossMoney, coins + std::min(damage / 100, 50)) << "a coin for every 100 damage";
+    EXPECT_GT(veteran().bossMoney, coins) << "a challenge earns some";
     expectBarHoldsBooks("the challenge");
     waitMs(1500);
     tapText("确定");

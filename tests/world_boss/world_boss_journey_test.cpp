@@ -107,7 +107,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     const std::string sweepTicket = "可直接扫荡已三星通关的关卡。";
     EXPECT_FALSE(shows(sweepTicket)) << "the items answer no tap while the board scales in";
     EXPECT_TRUE(shows(CheckBossRewardTip::TITLE));
-    EXPECT_TRUE(shows("每次挑战按造成的伤害获得BOSS币"));
+    EXPECT_TRUE(shows("每次挑战按造成的伤害获得BOSS徽章"));
     EXPECT_TRUE(shows("第1名"));
     EXPECT_EQ(TestAccess::shownCodes(rewards),
               (std::vector<int32_t>{10020014, 20010001, 10020014, 10020014, 10020014}));

@@ -111,6 +111,23 @@ TEST_F(BossServer, AChallengeCostsOneAndStartsTheCooldownAndTheLastOneTheReturn)
     EXPECT_EQ(readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW)).curNum, 1) << "one of the returned challenges used";
 }
 
+// A player who has dealt nothing is unranked, rank 0 as the ranking screen reads it, also a new role whose id is the
+// first of the new players' range: no row of the server's table is its own.
+TEST_F(BossServer, APlayerWithNoDamageIsUnrankedWhateverItsId) {
+    for (const std::string& account : {std::string("veteran"), std::string("rookie")}) {
+        if (account == "rookie") server.account("rookie").player = sandbox::newPlayer("新人");
+        session.account = account;
+        const std::string id = server.account(account).player.playerID;
+        const BossViewWire v = readBossView(*ask(sandbox::wire::CMD_BOSS_VIEW));
+        EXPECT_EQ(v.Myrank, 0) << account << " (id " << id << ")";
+        EXPECT_EQ(v.MyHurt, "0") << account;
+        for (const BossHurtRow& row : v.arr)
+            EXPECT_NE(row.roleID, id) << row.name << " stands in " << account << "'s row";
+        for (const BossHurtRow& row : readBossRank(*ask(sandbox::wire::WORLD_BOSS_RANK)))
+            EXPECT_NE(row.roleID, id) << row.name;
+    }
+}
+
 // A reported damage counts up to what one fight's boss can lose; the blow that fells the boss earns the last-hit
 // rewards the board lists, and only that one.
 TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {
@@ -120,7 +137,16 @@ TEST_F(BossServer, TheDamageIsHeldToOneFightsBossAndTheLastHitIsRewarded) {
     const int64_t life = boss.life;
     ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 2000000000));
     EXPECT_EQ(boss.life, life - boss.fightLife);
-    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 6) << "a coin for every 10000 of the 60000";
+    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 50) << "a coin for every 100, at most 50";
+    // A blow of some hundreds, as a fight of the veteran's deals, earns a few.
+    boss.life = 90000;
+    server.setClock(1785549600 + 301);
+    boss.coolEnds["veteran"] = 0;
+    ASSERT_TRUE(ask(sandbox::wire::WORLD_BOSS_FIGHT, sandbox::FieldWriter().i32(1)));
+    ask(sandbox::wire::WORLD_BOSS_FIGHT_AWARD, award(2, 449));
+    EXPECT_EQ(p.bossMoney, sandbox::veteranPlayer().bossMoney + 54);
+    boss.coolEnds["veteran"] = 0;  // the rest as if this challenge had not been
+    boss.used["veteran"] = 1;
 
     const int32_t tickets = sandbox::stackCount(p, 10020014), swords = sandbox::stackCount(p, 20010001);
     boss.life = 700;

@@ -46,10 +46,10 @@ EventsState sampleEvents() {
          .awards = {coinReward(5000), diamonds(20), ticketReward(3)}},
         {.id = 2,
          .name = "世界BOSS",
-         .desp = "每天中午十二点，世界BOSS降临$击败它获得BOSS徽章",
+         .desp = "世界BOSS全服合力讨伐$挑战它获得BOSS徽章",
          .toType = 5,
          .awards = {diamonds(50)}},
-        {.id = 3, .name = "开服公告", .desp = "欢迎来到末日防线！", .toType = 0, .awards = {}},
+        {.id = 3, .name = "开服公告", .desp = "欢迎来到末路行者！", .toType = 0, .awards = {}},
     };
     return e;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "sandbox/changes.h"
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
 
@@ -71,6 +72,20 @@ const Rung* rungOf(const std::vector<Rung>& ladder, const std::string& id) {
     return it == ladder.end() ? nullptr : &*it;
 }
 
+// The merit a place earns each day at the reward time, the entries' own figure: more the higher the place, and some
+// for every place, so that each player has something to spend in the exchange.
+int32_t dailyMerit(int32_t rank) {
+    return std::max(20, 220 - 2 * rank);
+}
+
+// The daily rank reward's potion, and the band that pays a rank (none past the last).
+constexpr int32_t POTION = 10020001;
+const ArenaBand* bandOf(const ArenaState& arena, int32_t rank) {
+    for (const ArenaBand& b : arena.bands)
+        if (rank >= b.first && rank <= b.last) return &b;
+    return nullptr;
+}
+
 }  // namespace
 
 bool arenaChallengeReady(Sandbox& sandbox, const std::string& account) {
@@ -82,6 +97,56 @@ bool arenaChallengeReady(Sandbox& sandbox, const std::string& account) {
 bool arenaRecordsUnseen(Sandbox& sandbox, const std::string& account) {
     auto it = sandbox.arena.players.find(account);
     return it != sandbox.arena.players.end() && it->second.newRecords;
+}
+
+namespace {
+constexpr int32_t MAIL_NEW = 1;
+
+// The daily rank reward of one account, by mail as the reward rules say: the band's gold coins, diamonds and potions.
+void mailDailyReward(Sandbox& sandbox, PlayerState& p, const ArenaBand& band, int32_t rank, int64_t at) {
+    const std::string merit = std::to_string(dailyMerit(rank));
+    const platform::LocalTime t = platform::localTime(at * 1000);
+    const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+    const ItemRow potion = sandbox.tables.item(POTION);
+    p.mails.push_back({.id = "pvp-day-" + std::to_string(localDate(at)),
+                       .title = "每日排名奖励",
+                       .viewed = false,
+                       .appendix = true,
+                       .time = two(t.month) + "-" + two(t.day) + " " + localHourMinute(at),
+                       .body = "根据每天晚上9点的排名，你的竞技场排名为第" + std::to_string(rank) + "名，获得战功" +
+                               merit + "，奖励如下。",
+                       .gold = band.gold,
+                       .vcoin = band.diamonds,
+                       .items = {{.icon = sandbox.tables.icon(POTION, 211),
+                                  .name = potion.name.empty() ? "经验药水" : potion.name,
+                                  .quality = potion.quality,
+                                  .code = POTION,
+                                  .num = band.potions}}});
+}
+}  // namespace
+
+void settleArena(Sandbox& sandbox, Session& session, bool push) {
+    ArenaState& arena = sandbox.arena;
+    const int64_t rewardTime = latestTimeOfDay(sandbox.now(), arena.rewardAt);
+    const int32_t due = localDate(rewardTime);
+    // A sandbox with no reward time behind it starts from the latest one, paying nothing for it.
+    if (arena.settledDay == 0) arena.settledDay = due;
+    if (due <= arena.settledDay) return;
+    arena.settledDay = due;
+    // Every request settles first, so the ranks now are the ranks at the reward time. Each account on the ladder earns
+    // its place's merit; one in a band is mailed the band's reward, and its sessions online see the mail button light.
+    for (const Rung& r : ladderOf(sandbox)) {
+        if (r.bot) continue;
+        arena.players[r.account].merit += dailyMerit(*r.rank);
+        const ArenaBand* band = bandOf(arena, *r.rank);
+        if (!band) continue;
+        mailDailyReward(sandbox, sandbox.account(r.account).player, *band, *r.rank, rewardTime);
+        const auto tell = [](Session& s) { s.send(wire::MAIL, wire::S_MAIL_NEW_MAIL, FieldWriter().i8(MAIL_NEW)); };
+        if (push && r.account == session.account) tell(session);
+        sandbox.forEachSession([&](Session& s) {
+            if (&s != &session && s.account == r.account) tell(s);
+        });
+    }
 }
 
 namespace {
@@ -109,17 +174,20 @@ void mailBestRankReward(Sandbox& sandbox, Session& session, PlayerState& p, int3
                        .gold = 0,
                        .vcoin = coin,
                        .items = {}});
-    constexpr int32_t MAIL_NEW = 1;
     session.send(wire::MAIL, wire::S_MAIL_NEW_MAIL, FieldWriter().i8(MAIL_NEW));
 }
 
-// A bot's team: three heroes of its level, weaker than an account's line-up of the same level.
+// A bot's team: three heroes whose levels add up to more the higher the bot's level, so that no two places of the
+// sample ladder show one power, its foot is within a new player's reach, the places around the veteran's a little
+// weaker than its line-up and the top ten stronger.
 std::vector<HeroState> botHeroes(const LadderBot& b) {
+    const int32_t l = b.level;
+    const int32_t levels = l <= 30 ? 2 * l - 37 : l <= 40 ? 23 + 6 * (l - 30) : 83 + 3 * (l - 40);
     std::vector<HeroState> team;
     for (int i = 0; i < 3; ++i) {
         HeroState h;
         h.code = 101 + i;
-        h.level = std::max(1, b.level / 4);
+        h.level = std::max(1, (levels + i) / 3);
         h.resID = 101 + i;
         h.iconID = 101 + i;
         h.isInTeam = i;
@@ -145,13 +213,30 @@ void writeEntry(FieldWriter& w, const Rung& r) {
         .text(r.shown.name)
         .i16(r.shown.level)
         .i32(r.shown.power)
-        .i32(*r.rank * 2);
+        .i32(dailyMerit(*r.rank));
 }
 
 // The ranking shows the ladder's top, the player's own place among them.
 constexpr size_t RANKING_ROWS = 50;
-// The opponents: every other place within this many ranks of the player's, above (challenge) or below (crush).
-constexpr int32_t OPPONENT_REACH = 6;
+// The opponents: the places just above the player's, whose win climbs, and the next below to crush; at either end
+// of the ladder more from the other side, so that the list keeps its length. In rank order.
+constexpr size_t OPPONENTS = 7, OPPONENTS_ABOVE = 5;
+std::vector<const Rung*> opponentsOf(const std::vector<Rung>& ladder, const std::string& account, int32_t rank) {
+    std::vector<const Rung*> above, below;
+    for (const Rung& r : ladder) {
+        if (r.isAccount(account)) continue;
+        if (*r.rank < rank) {
+            above.push_back(&r);
+        } else {
+            below.push_back(&r);
+        }
+    }
+    const size_t fromBelow = std::min(below.size(), OPPONENTS - std::min(above.size(), OPPONENTS_ABOVE));
+    const size_t fromAbove = std::min(above.size(), OPPONENTS - fromBelow);
+    std::vector<const Rung*> list(above.end() - static_cast<std::ptrdiff_t>(fromAbove), above.end());
+    list.insert(list.end(), below.begin(), below.begin() + static_cast<std::ptrdiff_t>(fromBelow));
+    return list;
+}
 
 void sendLadder(Sandbox& sandbox, Session& session) {
     ArenaState& arena = sandbox.arena;
@@ -163,10 +248,7 @@ void sendLadder(Sandbox& sandbox, Session& session) {
     w.i8(static_cast<int32_t>(shown));
     for (size_t i = 0; i < shown; ++i) writeEntry(w, ladder[i]);
     w.i8(0);
-    std::vector<const Rung*> near;
-    for (const Rung& r : ladder) {
-        if (!r.isAccount(session.account) && std::abs(*r.rank - me.rank) <= OPPONENT_REACH) near.push_back(&r);
-    }
+    const std::vector<const Rung*> near = opponentsOf(ladder, session.account, me.rank);
     w.i8(static_cast<int32_t>(near.size()));
     for (const Rung* r : near) writeEntry(w, *r);
     const int64_t cd = std::max<int64_t>(0, me.cooldownEnds - sandbox.now());
@@ -176,7 +258,7 @@ void sendLadder(Sandbox& sandbox, Session& session) {
         .text(p.name)
         .i16(p.level)
         .i32(teamPower(sandbox, p))
-        .i32(me.rank * 2)
+        .i32(dailyMerit(me.rank))
         .i32(me.merit);
     w.i8(arena.maxAttempts).i8(me.attemptsLeft).i32(static_cast<int32_t>(cd)).i32(arena.clearCost).i32(p.vip);
     session.send(wire::PVP, wire::PVP_VIEW, w);
@@ -227,7 +309,9 @@ void sendTeamOf(Sandbox& sandbox, Session& session, const std::string& id) {
             w.text("").i8(3).i32(0).i16(0).i16(0).i8(static_cast<int32_t>(i)).i16(0).i32(0);
             continue;
         }
-        const std::string name = other->bot ? other->shown.name + std::to_string(i + 1) : h->name;
+        // A bot's heroes are the hero table's, named as the table names their figures.
+        const HeroRow* row = other->bot ? sandbox.tables.heroOfFigure(h->resID) : nullptr;
+        const std::string name = !other->bot ? h->name : row ? row->name : other->shown.name + std::to_string(i + 1);
         // The career logo is the hero table's, as the player's own hero screen shows it.
         w.text(name).i8(h->quality).i32(heroPower(sandbox, *h)).i16(h->iconID);
         w.i16(heroCareer(sandbox, h->code, h->resID));
@@ -309,26 +393,18 @@ void sendRecords(Sandbox& sandbox, Session& session) {
 
 void sendRewardRules(Sandbox& sandbox, Session& session) {
     const ArenaPlayer& me = playerOf(sandbox, session);
-    // Three bands: the top rank alone, then two ranges; each pays gold, diamonds and experience potions.
-    struct Band {
-        int32_t first, last, gold, diamonds, potions;
-    };
-    constexpr Band BANDS[] = {{1, 1, 100000, 300, 5}, {2, 10, 60000, 200, 2}, {11, 50, 30000, 100, 2}};
-    constexpr int32_t POTION = 10020001;
     const auto writePotions = [&](FieldWriter& w, int32_t count) {
         w.i16(sandbox.tables.icon(POTION, 211)).text("经验药水").i8(2).i32(POTION).i32(count);
     };
-    // What keeping the player's rank earns is its band's; a rank past every band earns nothing.
-    const Band* mine = nullptr;
-    for (const Band& b : BANDS)
-        if (me.rank >= b.first && me.rank <= b.last) mine = &b;
+    // What keeping the player's rank earns is its band's.
+    const ArenaBand* mine = bandOf(sandbox.arena, me.rank);
     FieldWriter w;
     w.i32(me.rank).i32(mine ? mine->gold : 0).i32(mine ? mine->diamonds : 0);
     w.i32(mine ? 1 : 0);
     if (mine) writePotions(w, mine->potions);
     w.i32(me.best);
-    w.i32(static_cast<int32_t>(std::size(BANDS)));
-    for (const Band& b : BANDS) {
+    w.i32(static_cast<int32_t>(sandbox.arena.bands.size()));
+    for (const ArenaBand& b : sandbox.arena.bands) {
         w.i32(b.first).i32(b.last).i32(b.gold).i32(b.diamonds).i32(1);
         writePotions(w, b.potions);
     }

@@ -49,6 +49,11 @@ struct ArenaPlayer {
     bool trialFighting = false;  // a trial fight under way, whose one result pays
 };
 
+// A band of the daily rank reward: the ranks it pays, its gold coins, diamonds and experience potions.
+struct ArenaBand {
+    int32_t first = 0, last = 0, gold = 0, diamonds = 0, potions = 0;
+};
+
 struct ArenaState {
     ArenaState();
     std::vector<LadderBot> bots;
@@ -58,6 +63,11 @@ struct ArenaState {
     int32_t clearCost = 20;
     int32_t resetCost = 50;
     int32_t cooldownSeconds = 600;
+    // The daily rank reward: the top rank alone, then two ranges; a rank past every band earns nothing. It is paid by
+    // mail at the reward time (local hhmm), by the ranks as they stand then.
+    std::vector<ArenaBand> bands{{1, 1, 100000, 300, 5}, {2, 10, 60000, 200, 2}, {11, 50, 30000, 100, 2}};
+    int32_t rewardAt = 2100;
+    int32_t settledDay = 0;  // the local date whose reward time was last paid
 };
 
 // The arena fight's time limit and who wins when it runs out (0 the challenger, 1 the defender); tests change them.

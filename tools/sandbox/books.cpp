@@ -77,7 +77,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerAimState, id, imageId, nam
                                                 finisher, award1, award2, worshipped, mine)
 
 // Of the shared wholes, only what play changes; the rest stays the sample's.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaState, bots, players, settledDay)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WarState, camps, members, owners)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossDamageRow, name, roleID, power, level, imageID, vip, hurt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldBossSandbox, life, used, coolEnds, returnAt, hurtOf, settledDay,
@@ -123,6 +123,28 @@ nlohmann::json worldOf(Sandbox& sandbox) {
     };
 }
 
+// The ladder's bots are the sample's players: books written while the ladder was shorter keep their places and take
+// each bot's name, level and picture from the sample, the sample's other bots join them at their own places, and
+// where two would share a place the ladder closes up in its order: the books' accounts first, then their bots.
+void completeLadder(ArenaState& arena) {
+    const ArenaState sample;
+    for (const LadderBot& b : sample.bots) {
+        auto kept = std::ranges::find_if(arena.bots, [&](const LadderBot& k) { return k.id == b.id; });
+        if (kept == arena.bots.end()) {
+            arena.bots.push_back(b);
+            arena.bots.back().rank = -b.rank;  // marked as the sample's, placed below
+        } else {
+            *kept = {b.id, b.icon, b.name, b.level, b.power, kept->rank};
+        }
+    }
+    std::vector<int32_t*> places;
+    for (auto& [name, p] : arena.players) places.push_back(&p.rank);
+    for (LadderBot& b : arena.bots) places.push_back(&b.rank);
+    const auto key = [](const int32_t* r) { return std::pair{std::abs(*r), *r < 0}; };
+    std::ranges::stable_sort(places, [&](const int32_t* a, const int32_t* b) { return key(a) < key(b); });
+    for (size_t i = 0; i < places.size(); ++i) *places[i] = static_cast<int32_t>(i + 1);
+}
+
 // Read whole into copies first, so that a text that fails halfway changes nothing.
 void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     ArenaState arena = sandbox.arena;
@@ -140,6 +162,7 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     auto chat = chatStates();
     auto aims = serverAimStates(sandbox);
     take(world, "arena", arena);
+    completeLadder(arena);
     take(world, "war", war);
     take(world, "boss", boss);
     take(world, "shop", shop);
@@ -155,6 +178,12 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "serverAims", aims);
     // The boss's life never stands above its most, whatever sample the books were written under.
     boss.life = std::clamp<int64_t>(boss.life, 0, boss.maxLife);
+    // Books written while the table's players had ids of the accounts' kind (numbers) give them the sample's own,
+    // so that no role stands in one of their rows.
+    for (size_t i = 0; i < boss.table.size(); ++i) {
+        std::string& id = boss.table[i].roleID;
+        if (id.find_first_not_of("0123456789") == std::string::npos) id = "wb" + std::to_string(i + 1);
+    }
 
     sandbox.arena = std::move(arena);
     sandbox.war = std::move(war);

@@ -20,6 +20,14 @@ std::string localHourMinute(int64_t epochSeconds) {
     return two(t.hour) + ":" + two(t.minute);
 }
 
+int64_t latestTimeOfDay(int64_t epochSeconds, int32_t hhmm) {
+    constexpr int64_t DAY = 24 * 60 * 60;
+    const platform::LocalTime t = platform::localTime(epochSeconds * 1000);
+    const int64_t sinceMidnight = t.hour * 3600 + t.minute * 60 + t.second;
+    const int64_t at = (hhmm / 100) * 3600 + (hhmm % 100) * 60;
+    return epochSeconds - (((sinceMidnight - at) % DAY + DAY) % DAY);
+}
+
 int32_t daysBetween(int32_t from, int32_t to) {
     const auto days = [](int32_t date) {
         return std::chrono::sys_days(std::chrono::year_month_day(

@@ -106,15 +106,19 @@ struct WorldBossSandbox {
     // clock (tests hold them still with 0). `othersAt` is the clock's second they have fought up to.
     int32_t othersPace = 2;
     int64_t othersAt = 0;
-    // The top five of the server, each within what some twenty challenges of at most fightLife can deal.
+    // The top five of the server, each within what some twenty challenges of at most fightLife can deal. Their ids
+    // are none that an account can take (accounts' are numbers), or a new role would stand in another's row.
     std::vector<BossDamageRow> table{
-        {.name = "铁拳", .roleID = "20001", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
-        {.name = "夜莺", .roleID = "20002", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
-        {.name = "老刀", .roleID = "20003", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
-        {.name = "阿飞", .roleID = "20004", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
-        {.name = "小雨", .roleID = "20005", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
-    std::string info1 = "每次挑战按造成的伤害获得BOSS币";
-    std::string info2 = "每10000点伤害可得1枚BOSS币，每次最多50枚";
+        {.name = "铁拳", .roleID = "wb1", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
+        {.name = "夜莺", .roleID = "wb2", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
+        {.name = "老刀", .roleID = "wb3", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
+        {.name = "阿飞", .roleID = "wb4", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
+        {.name = "小雨", .roleID = "wb5", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
+    // The damage reward, in the boss's own currency (the shop's "BOSS徽章"): a fight of the veteran's deals some
+    // hundreds, so that every challenge earns a few.
+    int32_t damagePerCoin = 100, coinsPerChallenge = 50;
+    std::string info1 = "每次挑战按造成的伤害获得BOSS徽章";
+    std::string info2 = "每100点伤害可得1枚BOSS徽章，每次最多50枚";
     std::vector<BossRewardSample> killRewards{
         {.code = 10020014, .name = "扫荡券", .quality = 2, .num = 10, .icon = 219},
         {.code = 20010001, .name = "铁剑", .quality = 3, .num = 1, .icon = 301}};
@@ -141,6 +145,9 @@ BossLoginState worldBossLogin(Sandbox& sandbox, const std::string& account);
 // Called before each request: once the day's reward time has passed, ranks the damage and gives each account its
 // band, pushed with its request (not at login, whose home message carries the pack).
 void settleWorldBoss(Sandbox& sandbox, Session& session, bool push);
+// Called before each request: once the day's arena reward time has passed, mails every ranked account its band's
+// reward; the sessions online are told of the new mail (the requesting one not at login, whose home message says so).
+void settleArena(Sandbox& sandbox, Session& session, bool push);
 
 // Exploration: each account's regions and layer; tests set them. Times are the sandbox clock's seconds.
 struct ExploreRegionSample {

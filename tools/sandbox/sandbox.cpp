@@ -34,7 +34,7 @@ const char* AGREEMENT =
 
 const char* BULLETIN =
     "亲爱的玩家：$欢迎来到末路行者！新服“烈焰”今日开启，登录即可领取新手礼包。$"
-    "本周活动：竞技场积分翻倍，世界首领每晚八点准时出现。$祝您游戏愉快！";
+    "竞技场每晚9点按排名发放奖励，世界BOSS全服合力讨伐，每晚发放排名奖励。$祝您游戏愉快！";
 
 }  // namespace
 
@@ -166,7 +166,9 @@ void Sandbox::handle(Session& session, Request request) {
     request.account = session.account;
     requests_.push_back(request);
     if (keepDay(*this, session.account)) pushDayTurn(*this, session);
-    settleWorldBoss(*this, session, request.module != wire::LOGIN && request.module != wire::REGISTER);
+    const bool pushes = request.module != wire::LOGIN && request.module != wire::REGISTER;
+    settleWorldBoss(*this, session, pushes);
+    settleArena(*this, session, pushes);
     FieldReader in(request.fields);
     bool known = false;
     try {

@@ -144,15 +144,6 @@ void sendFight(Sandbox& sandbox, Session& session) {
 namespace {
 constexpr int CMD_MUCH_AWARD_INFO = 13, REWARD_ITEM = 1;
 
-// The clock's second of the latest reward time at or before now.
-int64_t lastRewardTime(const WorldBossSandbox& boss, int64_t now) {
-    constexpr int64_t DAY = 24 * 60 * 60;
-    const platform::LocalTime t = platform::localTime(now * 1000);
-    const int64_t sinceMidnight = t.hour * 3600 + t.minute * 60 + t.second;
-    const int64_t rewardSeconds = (boss.rewardAt / 100) * 3600 + (boss.rewardAt % 100) * 60;
-    return now - (((sinceMidnight - rewardSeconds) % DAY + DAY) % DAY);
-}
-
 // The table's players fight on up to the given second, each by its team power, and leave the boss one fight's life,
 // so that the blow that fells it stays an account's.
 void othersFight(WorldBossSandbox& boss, int64_t until) {
@@ -190,7 +181,7 @@ void settle(const Sandbox& sandbox, WorldBossSandbox& boss) {
 
 void settleWorldBoss(Sandbox& sandbox, Session& session, bool push) {
     WorldBossSandbox& boss = worldBossState();
-    const int64_t rewardTime = lastRewardTime(boss, sandbox.now());
+    const int64_t rewardTime = latestTimeOfDay(sandbox.now(), boss.rewardAt);
     const int32_t due = localDate(rewardTime);
     // A sandbox with no reward time behind it starts from the latest one, paying nothing for it.
     if (boss.settledDay == 0) boss.settledDay = due;
@@ -306,8 +297,8 @@ bool handleWorldBossModule(Sandbox& sandbox, Session& session, int command, Fiel
             if (lastHit) {
                 for (const BossRewardSample& item : boss.killRewards) rewards.drops.emplace_back(item.code, item.num);
             }
-            // As the boss screen says: a coin for every 10000 damage, at most 50 a challenge.
-            p.bossMoney += std::min(dealt / 10000, 50);
+            // As the reward board says: a coin for so much damage, so many at most a challenge.
+            p.bossMoney += std::min(dealt / boss.damagePerCoin, boss.coinsPerChallenge);
             // The win layout whatever the flag says.
             FieldWriter block;
             writeFightResultBlock(block, sandbox, session, p, true, 0, rewards);
