@@ -81,8 +81,8 @@ TEST_F(GearFigures, PowerFollowsTheTablesBonusesAndAgreesAcrossReplies) {
     // figure times 51 / 20, truncated (81, 25, 71, 102, 51, 3060); the attacks 30 + 2 x strength and 30 + 2 x
     // intelligence (192, 80); three stars give the attacks and defences 12 / 10 (230, 96, 122, 61). Worn: sword
     // (attack +40) and cap (defence +15); both attacks and both defences count by their mean.
-    // (270 + 96) / 2 * 3 + (137 + 61) / 2 * 4 + 3060 / 5 + 81 + 25 + 71 = 549 + 396 + 612 + 177
-    const int32_t expected = 1734;
+    // (270 + 96) / 2 * 3 + (137 + 61) / 2 * 2 + 3060 / 10 + 81 + 25 + 71 = 549 + 198 + 306 + 177
+    const int32_t expected = 1230;
     const std::vector<HeroWire> heroes = loginHeroes();
     ASSERT_FALSE(heroes.empty());
     EXPECT_EQ(heroes[0].block.fightPower, expected);
@@ -112,11 +112,11 @@ TEST_F(GearFigures, AHerosOwnFiguresAndPowerComeFromItsRowOfTheHeroTable) {
         size_t hero;
         int32_t strength, intelligence, physique, defence, magicDefence, life, power;
     };
-    // 律政佳人: (94 + 50) / 2 * 3 + (40 + 20) / 2 * 4 + 1200 / 5 + 32 + 10 + 28 = 216 + 120 + 240 + 70.
-    // 小恶魔: (82 + 54) / 2 * 3 + (20 + 15) / 2 * 4 + 800 / 5 + 26 + 12 + 18 = 204 + 70 + 160 + 56.
-    // 火莲, a mage: (50 + 98) / 2 * 3 + (15 + 40) / 2 * 4 + 850 / 5 + 10 + 34 + 18 = 222 + 110 + 170 + 62.
-    for (const Case& c : {Case{0, 32, 10, 28, 40, 20, 1200, 646}, Case{2, 26, 12, 18, 20, 15, 800, 490},
-                          Case{3, 10, 34, 18, 15, 40, 850, 564}}) {
+    // 律政佳人: (94 + 50) / 2 * 3 + (40 + 20) / 2 * 2 + 1200 / 10 + 32 + 10 + 28 = 216 + 60 + 120 + 70.
+    // 小恶魔: (82 + 54) / 2 * 3 + (20 + 15) / 2 * 2 + 800 / 10 + 26 + 12 + 18 = 204 + 35 + 80 + 56.
+    // 火莲, a mage: (50 + 98) / 2 * 3 + (15 + 40) / 2 * 2 + 850 / 10 + 10 + 34 + 18 = 222 + 55 + 85 + 62.
+    for (const Case& c : {Case{0, 32, 10, 28, 40, 20, 1200, 466}, Case{2, 26, 12, 18, 20, 15, 800, 375},
+                          Case{3, 10, 34, 18, 15, 40, 850, 424}}) {
         sandbox::HeroState& h = veteran().heroes[c.hero];
         h.level = 1;
         h.stars = 1;
@@ -138,7 +138,7 @@ TEST_F(GearFigures, AHerosOwnFiguresAndPowerComeFromItsRowOfTheHeroTable) {
     sandbox::HeroState& first = veteran().heroes[0];
     first.level = 2;
     const int32_t levelled = loginHeroes()[0].block.fightPower;
-    EXPECT_GT(levelled, 646);
+    EXPECT_GT(levelled, 466);
     first.stars = 2;
     EXPECT_GT(loginHeroes()[0].block.fightPower, levelled);
 }

@@ -185,7 +185,7 @@ int32_t heroPower(const Sandbox& sandbox, const HeroState& h) {
     const HeroTotals t = heroTotals(sandbox, h);
     // Both attacks and both defences count by their mean, so that a piece of either kind raises it.
     const double attack = (t.physicalAttack + t.magicAttack) / 2, defence = (t.physicalDefence + t.magicDefence) / 2;
-    return toInt32(attack * 3 + defence * 4 + t.life / 5 + t.strength + t.intellect + t.physique);
+    return toInt32(attack * 3 + defence * 2 + t.life / 10 + t.strength + t.intellect + t.physique);
 }
 
 int32_t teamPower(const Sandbox& sandbox, const PlayerState& p) {
