@@ -196,7 +196,8 @@ TEST_F(TaskBooks, ADailyTaskIsOfferedOnlyOnceItsFeatureIsOpen) {
 }
 
 // From the level that opens the tasks on, the board always has a task to do, even once the day's login and clears
-// are claimed: a recruitment from the tasks' own level, a gold trade from the level that opens the gold exchange.
+// are claimed: a recruitment and a sweep from the tasks' own level, a gold trade from the level that opens the gold
+// exchange.
 TEST_F(TaskBooks, EveryLevelFromTheTasksOwnOffersATaskToDo) {
     std::map<int32_t, int32_t> opens;
     for (auto [code, level] : player().unlocks) opens[code] = level;
@@ -208,14 +209,20 @@ TEST_F(TaskBooks, EveryLevelFromTheTasksOwnOffersATaskToDo) {
         EXPECT_TRUE(std::ranges::any_of(rows, [](const Row& r) { return !r.finished; })) << "level " << level;
         EXPECT_EQ(has(rows, sandbox::DAILY_RECRUIT), level >= opens[2]) << "level " << level;
         EXPECT_EQ(has(rows, sandbox::DAILY_GOLD_TRADE), level >= opens[3]) << "level " << level;
+        EXPECT_EQ(has(rows, sandbox::DAILY_SWEEP), level >= opens[13]) << "level " << level;
     }
-    // A recruitment and a gold trade finish their tasks, and the dot counts them.
+    // A recruitment, a gold trade and a sweep finish their tasks, and the dot counts them.
     player().gold = 100;
     request(rookie, wire::HUANLING, 3, FieldWriter().i32(0));
     request(rookie, wire::VALUEADD, wire::CMD_GET_MONEY, {});
-    EXPECT_EQ(lastOf(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM).i32(), 2);
+    sandbox::StageState& first = player().normal[0].stages[0];
+    first.stars = 3;
+    first.open = true;
+    player().items.push_back({10020014, 1});  // a sweep ticket
+    request(rookie, wire::PLAYER, 35, FieldWriter().i32(first.id).i32(1));
+    EXPECT_EQ(lastOf(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM).i32(), 3);
     for (const Row& r : daily(rookie)) {
-        if (r.id == sandbox::DAILY_RECRUIT || r.id == sandbox::DAILY_GOLD_TRADE) {
+        if (r.id == sandbox::DAILY_RECRUIT || r.id == sandbox::DAILY_GOLD_TRADE || r.id == sandbox::DAILY_SWEEP) {
             EXPECT_TRUE(r.finished) << r.id;
         }
     }

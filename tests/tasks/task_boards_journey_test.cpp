@@ -164,7 +164,7 @@ TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
         p.tutorialRoad = false;
     });
     openDaily();
-    EXPECT_EQ(TestAccess::rowCount(daily()), 3U) << "the stage clears, a recruitment and the login";
+    EXPECT_EQ(TestAccess::rowCount(daily()), 4U) << "the stage clears, a recruitment, a sweep and the login";
     EXPECT_TRUE(shows("招募英雄")) << "the recruitment opens at level 3";
     EXPECT_FALSE(shows("挑战竞技场")) << "the arena is not open yet";
     EXPECT_TRUE(shows("0/3")) << "no stage cleared today";
@@ -182,8 +182,8 @@ TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
     shot("tasks_new_role_seven_day");
 }
 
-// At level 8, with the day's login and clears claimed, the board still has tasks to do: a recruitment, and the gold
-// exchange that this level opened, whose go button leads there.
+// At level 8, with the day's login and clears claimed, the board still has tasks to do: a recruitment, a sweep, and
+// the gold exchange that this level opened, whose go button leads there.
 TEST_F(TaskBoards, ALevelEightRoleStillHasTasksAndTheGoldExchangesLeadsThere) {
     sandbox::Account& rookie = server().account("rookie");
     rookie.hasRole = true;
@@ -196,16 +196,17 @@ TEST_F(TaskBoards, ALevelEightRoleStillHasTasksAndTheGoldExchangesLeadsThere) {
             t.claimed = t.id == 103 || t.id == sandbox::DAILY_NORMAL_CLEARS;
     });
     openDaily();
-    EXPECT_EQ(TestAccess::rowCount(daily()), 2U);
+    EXPECT_EQ(TestAccess::rowCount(daily()), 3U);
     EXPECT_TRUE(shows("招募英雄"));
     EXPECT_TRUE(shows("使用1次点金手"));
+    EXPECT_TRUE(shows("扫荡任意关卡1次"));
     shot("tasks_level8_daily");
     waitMs(400);
     tapPicture("icon458_task.png");
     until([] { return !daily().initLoadFinished; }, "the task board closes");
-    // With the recruitment done and claimed, the gold exchange's row alone is left to go from.
+    // With the recruitment and the sweep done and claimed, the gold exchange's row alone is left to go from.
     for (sandbox::DailyTaskState& t : sandbox::taskState(server(), "rookie").daily)
-        t.claimed = t.claimed || t.id == sandbox::DAILY_RECRUIT;
+        t.claimed = t.claimed || t.id == sandbox::DAILY_RECRUIT || t.id == sandbox::DAILY_SWEEP;
     openDaily();
     ASSERT_EQ(TestAccess::rowCount(daily()), 1U);
     waitMs(400);

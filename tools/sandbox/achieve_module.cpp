@@ -64,6 +64,15 @@ std::vector<DailyTaskState> dailyTasks() {
          .type = 1,
          .gold = 10,
          .need = 1},
+        {.id = DAILY_SWEEP,
+         .name = "扫荡关卡",
+         .descrip = "扫荡任意关卡1次",
+         .mark = "0/1",
+         .goTo = 13,
+         .imageID = 219,  // the sweep ticket
+         .type = 1,
+         .money = 2000,
+         .need = 1},
     };
 }
 
@@ -98,12 +107,12 @@ TaskState plannedTasks() {
     return s;
 }
 
-// The veteran's sample: a day that has cleared its stages and has recruited and traded gold (both claimed), and a
-// past of wins and a claimed recharge reward.
+// The veteran's sample: a day that has cleared its stages and has recruited, traded gold and swept (those claimed),
+// and a past of wins and a claimed recharge reward.
 TaskState veteranTasks() {
     TaskState s = plannedTasks();
     for (DailyTaskState& t : s.daily) {
-        if (t.id != DAILY_NORMAL_CLEARS && t.id != DAILY_RECRUIT && t.id != DAILY_GOLD_TRADE) continue;
+        if (t.id == DAILY_ARENA || t.id == 103) continue;
         t.done = t.need;
         t.finished = true;
         t.mark = std::to_string(t.need) + "/" + std::to_string(t.need);

@@ -10,9 +10,11 @@ namespace sandbox {
 class Sandbox;
 class Session;
 
-// The daily tasks that the sandbox counts: an arena challenge, a win on a normal stage, a recruitment and a gold
-// trade. Each is offered from the level that opens its feature, so a role finds one from the tasks' own level on.
-constexpr int32_t DAILY_ARENA = 101, DAILY_NORMAL_CLEARS = 102, DAILY_RECRUIT = 104, DAILY_GOLD_TRADE = 105;
+// The daily tasks that the sandbox counts: an arena challenge, a win on a normal stage, a recruitment, a gold trade
+// and a sweep. Each is offered from the level that opens its feature, so a role finds one from the tasks' own level
+// on.
+constexpr int32_t DAILY_ARENA = 101, DAILY_NORMAL_CLEARS = 102, DAILY_RECRUIT = 104, DAILY_GOLD_TRADE = 105,
+                  DAILY_SWEEP = 106;
 
 struct DailyTaskState {
     int32_t id = 0;
