@@ -139,6 +139,27 @@ TEST_F(LevelUp, ARunOfLevelUpsShowsEveryBoardInTurn) {
     EXPECT_EQ(board.initState, BasePopBoard::NO_INIT) << "a fourth board";
 }
 
+// The board names the gold exchange, whose go-to it does not lead to: its button closes the board and asks for
+// nothing, and the player, still on the map, sees the next board at once.
+TEST_F(LevelUp, AGoToThatLeadsNowhereClosesTheBoardAndTheNextShowsOnTheSameMap) {
+    enterAsVeteran();
+    pushLevelUp(7, 8, GameConfig::FUN_GOLD, 0);
+    pushLevelUp(8, 9, GameConfig::FUN_NO, 0);
+    map.open(nullptr);
+    until([&] { return board.initLoadFinished; }, "the level-8 board");
+    EXPECT_TRUE(shows("点金手开启"));
+    EXPECT_TRUE(TestAccess::goButtonShown(board));
+    shot("levelup_gold_exchange");
+    waitMs(300);
+    const size_t asked = server().requests().size();
+    tapNode(*TestAccess::goButton(board), "the go-to button");
+    until([&] { return !board.initLoadFinished; }, "the board closes");
+    until([&] { return board.initLoadFinished; }, "the next board over the same map", 120);
+    EXPECT_TRUE(shows("LV9"));
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &map);
+    EXPECT_EQ(server().requests().size(), asked) << "the go-to asked for nothing";
+}
+
 TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {
     enterAsVeteran();
     pushLevelUp(35, 36, GameConfig::FUN_NO, 0);

@@ -67,7 +67,7 @@ TEST_F(HeroBooks, ASkillRaiseAndAStarArePaidAndAStarWithoutPointsIsRefused) {
     EXPECT_EQ(hero->evolutionMaxLV, 40);
     // The board's figures are the hero's own before and after, and the pushed record holds the new ones.
     const auto books = sandbox::heroAttributes(server(), booksHero(1));
-    ASSERT_EQ(result.heroData.data.size(), 3u) << "a star raises strength, intelligence and physique";
+    ASSERT_EQ(result.heroData.data.size(), 4u) << "a star raises the attacks and defences";
     for (const StarUpRecord::Growth& g : result.heroData.data) {
         EXPECT_LT(g.oldVale, g.newVale) << g.type;
         const auto inBooks = std::find_if(books.begin(), books.end(), [&](const auto& a) { return a.first == g.type; });

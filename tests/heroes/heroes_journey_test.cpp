@@ -154,10 +154,10 @@ TEST_F(Heroes, AnEmptyGearSlotIsFilledFromTheChooserAndTheAttributesShow) {
     EXPECT_TRUE(pictureBesideText(*Engine::getInstance().root(), "属性", "icon2_hero.png")) << "the attribute tab lit";
     EXPECT_TRUE(shows("力量"));
     // The bonuses are the worn pieces' rows of the equipment table: the sword's 40 physical attack, the cap's and
-    // the armour's 15 + 50 physical defence, and life (2360 + 300) x (1 + 5%) - 2360.
+    // the armour's 15 + 50 physical defence, and life (3060 + 300) x (1 + 5%) - 3060 (律政佳人's 1200 at level 32).
     until([&] { return bonusOf("物理防御") == " +65"; }, "the armour's defence in the attribute panel");
     EXPECT_EQ(bonusOf("物理攻击"), " +40");
-    EXPECT_EQ(bonusOf("生命"), " +433");
+    EXPECT_EQ(bonusOf("生命"), " +468");
     EXPECT_EQ(bonusOf("魔法攻击"), "") << "no piece adds magic attack";
     const std::string attackBonus = bonusOf("物理攻击");
     until([&] { return shows(firstHeroLine(server())); }, "the power of the attribute push");
@@ -493,7 +493,8 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     HeroStarUPTip& result = HeroStarUPTip::getInstance();
     until([&] { return result.initLoadFinished; }, "the star-up result board");
     EXPECT_TRUE(shows("进化"));
-    EXPECT_EQ(result.heroData.data.size(), 3u) << "a star raises strength, intelligence and physique";
+    EXPECT_EQ(result.heroData.data.size(), 4u) << "a star raises the attacks and defences";
+    for (const char* growth : {"物攻成长", "魔攻成长", "物防", "魔防"}) EXPECT_TRUE(shows(growth)) << growth;
     until([&] { return hero->starUP == stars + 1; }, "the pushed hero with one star more");
     EXPECT_TRUE(TestAccess::starsInside(result));
     shot("heroes_star_up");

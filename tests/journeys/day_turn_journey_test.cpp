@@ -120,7 +120,8 @@ TEST_F(DayTurnJourney, ANewDaysTasksStartAfreshAndTheirButtonSaysTheLoginWaits) 
     until([] { return bar().dotShown(TitleUI::Button::Tasks); }, "the task button's dot");
     openTasks("the next day's task board");
     EXPECT_TRUE(shows("0/3")) << "the stage clears are to do again";
-    EXPECT_EQ(std::ranges::count_if(tasks().data, TaskTips::hasGoButton), 2) << "the arena and the stages to go to";
+    EXPECT_EQ(std::ranges::count_if(tasks().data, TaskTips::hasGoButton), 5)
+        << "the arena, the stages, a recruitment, the gold exchange and a sweep to go to";
     EXPECT_TRUE(shows("每日登录"));
     for (const sandbox::DailyTaskState& t : sandbox::taskState(server(), "veteran").daily) {
         if (t.id == sandbox::DAILY_NORMAL_CLEARS) {

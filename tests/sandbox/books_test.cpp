@@ -249,14 +249,16 @@ TEST_F(Books, AStarNeedsItsPointsAndMaterialAndTakesBoth) {
     };
     FieldReader board(out[indexOf(5, 23)].fields);
     const int n = board.i8();
-    ASSERT_EQ(n, 3) << "a star raises strength, intelligence and physique";
+    ASSERT_EQ(n, 4) << "a star raises the attacks and defences, the growth the board names";
+    std::vector<int32_t> codes;
     for (int i = 0; i < n; ++i) {
         const int32_t code = board.i32(), old = board.i32(), now = board.i32();
-        EXPECT_NE(code, 0) << "code 0 names no attribute";
+        codes.push_back(code);
         EXPECT_EQ(old, valueOf(before, code)) << code;
         EXPECT_EQ(now, valueOf(after, code)) << code;
         EXPECT_GT(now, old) << code;
     }
+    EXPECT_EQ(codes, (std::vector<int32_t>{1, 4, 10, 13}));
 }
 
 TEST_F(Books, AnEquippedPieceLeavesThePackAndComesBackWhenTakenOff) {

@@ -185,13 +185,28 @@ TEST_F(FightRewards, TheExperienceNamedIsAddedAndAHeroNearItsLevelRisesOnce) {
     EXPECT_EQ(in.text(), std::to_string(first.exp));
     EXPECT_EQ(in.text(), std::to_string(sandbox::heroExpNeeded(33)));
 
-    // A hero at the player's level stops there.
+    // A hero at the player's level stops there, and the result names only what it took: the bar that moves from
+    // the experience before the fight to the record's then shows what happened.
     first.level = p.level;
     first.exp = 0;
     p.life = 60;
     fight(3003);
     EXPECT_EQ(first.level, p.level);
     EXPECT_LT(first.exp, sandbox::heroExpNeeded(first.level));
+    struct Case {
+        int32_t expBefore, named;
+    };
+    const int32_t full = sandbox::heroExpNeeded(first.level) - 1;
+    for (const Case& c : {Case{full - 20, 20}, Case{full, 0}}) {
+        first.exp = c.expBefore;
+        p.life = 60;
+        fight(3003);
+        const WinAnswer capped = readWin(lastOf(3, sandbox::wire::MAP_NPC_FIGHT_AWARD)->fields);
+        EXPECT_EQ(first.exp, full);
+        EXPECT_EQ(capped.heroes.front().code, first.code);
+        EXPECT_EQ(capped.heroes.front().obtainExp, c.named) << "from " << c.expBefore;
+        EXPECT_EQ(capped.heroes[1].obtainExp, sandbox::stageRewards(server, 3003).heroExp) << "a hero below the cap";
+    }
 }
 
 TEST_F(FightRewards, ANewRoleOpensEveryFeatureByPlayingTheSampleStages) {

@@ -2,6 +2,7 @@
 // reads, and one power for a hero wherever a reply carries it. Read with the client's own readers.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "framework/net/g_bytes_array.h"
@@ -76,10 +77,12 @@ TEST_F(GearFigures, TakingAPieceOffPushesTheHeroWithoutItsBonuses) {
 }
 
 TEST_F(GearFigures, PowerFollowsTheTablesBonusesAndAgreesAcrossReplies) {
-    // Level 32, three stars: attack 218, defence 62, life 2360, strength 118, intelligence 84, physique 120.
-    // Worn: sword (attack +40) and cap (defence +15); both attacks and both defences count by their mean.
-    // (218 + 258) / 2 * 3 + (77 + 62) / 2 * 4 + 2360 / 5 + 118 + 84 + 120 = 714 + 278 + 472 + 322
-    const int32_t expected = 1786;
+    // 律政佳人's row (strength 32, intelligence 10, physique 28, defences 40 and 20, life 1200) at level 32: each
+    // figure times 51 / 20, truncated (81, 25, 71, 102, 51, 3060); the attacks 30 + 2 x strength and 30 + 2 x
+    // intelligence (192, 80); three stars give the attacks and defences 12 / 10 (230, 96, 122, 61). Worn: sword
+    // (attack +40) and cap (defence +15); both attacks and both defences count by their mean.
+    // (270 + 96) / 2 * 3 + (137 + 61) / 2 * 2 + 3060 / 10 + 81 + 25 + 71 = 549 + 198 + 306 + 177
+    const int32_t expected = 1230;
     const std::vector<HeroWire> heroes = loginHeroes();
     ASSERT_FALSE(heroes.empty());
     EXPECT_EQ(heroes[0].block.fightPower, expected);
@@ -96,11 +99,48 @@ TEST_F(GearFigures, PowerFollowsTheTablesBonusesAndAgreesAcrossReplies) {
     ask(5, 2, FieldWriter().i32(1).i8(1));
     Ref<GBytesArray> after = bodyOf(4, 21);
     after->readInt();
-    // (218 + 218) / 2 * 3 = 654
+    // (230 + 96) / 2 * 3 = 489
     EXPECT_EQ(after->readInt(), expected - 60);
     EXPECT_EQ(loginHeroes()[0].block.fightPower, expected - 60);
     ask(13, 1);
     EXPECT_EQ(readLadderState(*bodyOf(13, 1)).selfInfo.fightPower, sum - 60);
+}
+
+// Each hero's figures are its own row of the hero table, so two level-1 heroes of one star differ as their rows do.
+TEST_F(GearFigures, AHerosOwnFiguresAndPowerComeFromItsRowOfTheHeroTable) {
+    struct Case {
+        size_t hero;
+        int32_t strength, intelligence, physique, defence, magicDefence, life, power;
+    };
+    // 律政佳人: (94 + 50) / 2 * 3 + (40 + 20) / 2 * 2 + 1200 / 10 + 32 + 10 + 28 = 216 + 60 + 120 + 70.
+    // 小恶魔: (82 + 54) / 2 * 3 + (20 + 15) / 2 * 2 + 800 / 10 + 26 + 12 + 18 = 204 + 35 + 80 + 56.
+    // 火莲, a mage: (50 + 98) / 2 * 3 + (15 + 40) / 2 * 2 + 850 / 10 + 10 + 34 + 18 = 222 + 55 + 85 + 62.
+    for (const Case& c : {Case{0, 32, 10, 28, 40, 20, 1200, 466}, Case{2, 26, 12, 18, 20, 15, 800, 375},
+                          Case{3, 10, 34, 18, 15, 40, 850, 424}}) {
+        sandbox::HeroState& h = veteran().heroes[c.hero];
+        h.level = 1;
+        h.stars = 1;
+        h.gear.clear();
+        const HeroWire shown = loginHeroes()[c.hero];
+        std::map<int32_t, int32_t> own;
+        for (auto [code, value] : pairs(shown.block.attributes.Attribute)) own[code] = value;
+        EXPECT_EQ(own[7], c.strength) << h.name;
+        EXPECT_EQ(own[16], c.intelligence) << h.name;
+        EXPECT_EQ(own[21], c.physique) << h.name;
+        EXPECT_EQ(own[DEFENCE], c.defence) << h.name;
+        EXPECT_EQ(own[13], c.magicDefence) << h.name;
+        EXPECT_EQ(own[LIFE], c.life) << h.name;
+        EXPECT_EQ(own[ATTACK], 30 + 2 * c.strength) << h.name;
+        EXPECT_EQ(own[MAGIC_ATTACK], 30 + 2 * c.intelligence) << h.name;
+        EXPECT_EQ(shown.block.fightPower, c.power) << h.name;
+    }
+    // A level and a star each raise every figure, and so the power.
+    sandbox::HeroState& first = veteran().heroes[0];
+    first.level = 2;
+    const int32_t levelled = loginHeroes()[0].block.fightPower;
+    EXPECT_GT(levelled, 466);
+    first.stars = 2;
+    EXPECT_GT(loginHeroes()[0].block.fightPower, levelled);
 }
 
 TEST_F(GearFigures, ASweepThatRaisesAHerosLevelPushesItsNewPower) {

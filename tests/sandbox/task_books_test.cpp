@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
@@ -192,6 +193,39 @@ TEST_F(TaskBooks, ADailyTaskIsOfferedOnlyOnceItsFeatureIsOpen) {
     EXPECT_EQ(lastOf(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM).i32(), 1) << "the login alone";
     player().level = arenaLevel;
     EXPECT_TRUE(has(daily(rookie), sandbox::DAILY_ARENA));
+}
+
+// From the level that opens the tasks on, the board always has a task to do, even once the day's login and clears
+// are claimed: a recruitment and a sweep from the tasks' own level, a gold trade from the level that opens the gold
+// exchange.
+TEST_F(TaskBooks, EveryLevelFromTheTasksOwnOffersATaskToDo) {
+    std::map<int32_t, int32_t> opens;
+    for (auto [code, level] : player().unlocks) opens[code] = level;
+    for (sandbox::DailyTaskState& t : sandbox::taskState(server, "rookie").daily)
+        t.claimed = t.id == 103 || t.id == sandbox::DAILY_NORMAL_CLEARS;
+    for (int32_t level = opens[1]; level <= 12; ++level) {
+        player().level = level;
+        const std::vector<Row> rows = daily(rookie);
+        EXPECT_TRUE(std::ranges::any_of(rows, [](const Row& r) { return !r.finished; })) << "level " << level;
+        EXPECT_EQ(has(rows, sandbox::DAILY_RECRUIT), level >= opens[2]) << "level " << level;
+        EXPECT_EQ(has(rows, sandbox::DAILY_GOLD_TRADE), level >= opens[3]) << "level " << level;
+        EXPECT_EQ(has(rows, sandbox::DAILY_SWEEP), level >= opens[13]) << "level " << level;
+    }
+    // A recruitment, a gold trade and a sweep finish their tasks, and the dot counts them.
+    player().gold = 100;
+    request(rookie, wire::HUANLING, 3, FieldWriter().i32(0));
+    request(rookie, wire::VALUEADD, wire::CMD_GET_MONEY, {});
+    sandbox::StageState& first = player().normal[0].stages[0];
+    first.stars = 3;
+    first.open = true;
+    player().items.push_back({10020014, 1});  // a sweep ticket
+    request(rookie, wire::PLAYER, 35, FieldWriter().i32(first.id).i32(1));
+    EXPECT_EQ(lastOf(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM).i32(), 3);
+    for (const Row& r : daily(rookie)) {
+        if (r.id == sandbox::DAILY_RECRUIT || r.id == sandbox::DAILY_GOLD_TRADE || r.id == sandbox::DAILY_SWEEP) {
+            EXPECT_TRUE(r.finished) << r.id;
+        }
+    }
 }
 
 // The claim's answer marks the task claimed on the board, so only a finished task not claimed yet gets it.

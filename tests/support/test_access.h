@@ -15,6 +15,7 @@
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_frame_clip.h"
+#include "framework/widgets/g_progress_bar.h"
 #include "framework/widgets/g_select_button.h"
 #include "framework/widgets/g_tab_button.h"
 #include "framework/widgets/g_text_field.h"
@@ -47,6 +48,7 @@
 #include "game/explore/explore_pet_tip.h"
 #include "game/explore/explore_reward_tips.h"
 #include "game/fight/engine/role.h"
+#include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_player_element.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
@@ -110,6 +112,23 @@ struct TestAccess {
     static bool switchOn(const PauseBoard& v, int index) {
         const Ref<GSelectButton>& s = v.switches_[static_cast<size_t>(index)];
         return s && s->isSelected;
+    }
+
+    // FightAccountView: each hero column's experience bar as it stands (value, maximum, still moving), in column
+    // order.
+    struct ResultBar {
+        int32_t code = 0;
+        int64_t value = 0, max = 0;
+        bool moving = false;
+    };
+    static std::vector<ResultBar> resultBars(const FightAccountView& v) {
+        std::vector<ResultBar> bars;
+        for (const auto& col : v.columns_) {
+            if (!col.bar || !col.entry) continue;
+            bars.push_back({col.entry->code, col.bar->curValue, col.bar->maxValue,
+                            col.bar->state != 0 || (col.levelled && !col.secondBar)});
+        }
+        return bars;
     }
 
     // TalkUI: the dialogue as it was opened.

@@ -5,6 +5,7 @@
 
 #include "framework/net/command_config.h"
 #include "game/home/title_ui.h"
+#include "game/shop/hand_of_midas_tips.h"
 #include "game/tasks/new_task.h"
 #include "game/tasks/task_handler.h"
 #include "game/tasks/task_tips.h"
@@ -24,9 +25,12 @@ class TaskBoards : public HomeJourney {
     // The seven-day board's dot on the type or day tab that reads so.
     static bool dotOn(const std::string& tab) { return pictureBesideText(plan(), tab, "icon9_newTask.png"); }
     void openDaily() {
-        // The bottom menu slides out first.
-        tapButton(TitleUI::Button::Toggle, "the menu toggle");
-        waitMs(600);
+        // The bottom menu slides out first, unless it stands out already from an earlier opening.
+        constexpr int MENU_OUT = 3;
+        if (bar().menuState() != MENU_OUT) {
+            tapButton(TitleUI::Button::Toggle, "the menu toggle");
+            waitMs(600);
+        }
         tapButton(TitleUI::Button::Tasks, "the tasks button");
         untilSent(CC::TYPE_ACHIEVE, CC::C_VIEW_EVERY_TASK);
         until([] { return daily().initLoadFinished; }, "the daily task board");
@@ -160,7 +164,8 @@ TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
         p.tutorialRoad = false;
     });
     openDaily();
-    EXPECT_EQ(TestAccess::rowCount(daily()), 2U) << "the stage clears and the login";
+    EXPECT_EQ(TestAccess::rowCount(daily()), 4U) << "the stage clears, a recruitment, a sweep and the login";
+    EXPECT_TRUE(shows("招募英雄")) << "the recruitment opens at level 3";
     EXPECT_FALSE(shows("挑战竞技场")) << "the arena is not open yet";
     EXPECT_TRUE(shows("0/3")) << "no stage cleared today";
     EXPECT_TRUE(shows("每日登录"));
@@ -175,6 +180,40 @@ TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
     EXPECT_TRUE(shows("5/10")) << "the level it has";
     EXPECT_TRUE(shows("0/5")) << "no stage cleared yet";
     shot("tasks_new_role_seven_day");
+}
+
+// At level 8, with the day's login and clears claimed, the board still has tasks to do: a recruitment, a sweep, and
+// the gold exchange that this level opened, whose go button leads there.
+TEST_F(TaskBoards, ALevelEightRoleStillHasTasksAndTheGoldExchangesLeadsThere) {
+    sandbox::Account& rookie = server().account("rookie");
+    rookie.hasRole = true;
+    rookie.roleName = "新兵";
+    loginAs("rookie", [this](sandbox::PlayerState& p) {
+        p = sandbox::newPlayer("新兵");
+        p.level = 8;
+        p.tutorialRoad = false;
+        for (sandbox::DailyTaskState& t : sandbox::taskState(server(), "rookie").daily)
+            t.claimed = t.id == 103 || t.id == sandbox::DAILY_NORMAL_CLEARS;
+    });
+    openDaily();
+    EXPECT_EQ(TestAccess::rowCount(daily()), 3U);
+    EXPECT_TRUE(shows("招募英雄"));
+    EXPECT_TRUE(shows("使用1次点金手"));
+    EXPECT_TRUE(shows("扫荡任意关卡1次"));
+    shot("tasks_level8_daily");
+    waitMs(400);
+    tapPicture("icon458_task.png");
+    until([] { return !daily().initLoadFinished; }, "the task board closes");
+    // With the recruitment and the sweep done and claimed, the gold exchange's row alone is left to go from.
+    for (sandbox::DailyTaskState& t : sandbox::taskState(server(), "rookie").daily)
+        t.claimed = t.claimed || t.id == sandbox::DAILY_RECRUIT || t.id == sandbox::DAILY_SWEEP;
+    openDaily();
+    ASSERT_EQ(TestAccess::rowCount(daily()), 1U);
+    waitMs(400);
+    tapPicture("icon27_task.png");
+    untilSent(CC::TYPE_VALUEADD, CC::CMD_VIEW_GET_MONEY);
+    until([] { return HandOfMidasTips::getInstance().initLoadFinished; }, "the gold exchange");
+    shot("tasks_go_gold_exchange");
 }
 
 TEST_F(TaskBoards, TheSevenDayCountdownLosesASecondEvery61Frames) {

@@ -146,6 +146,26 @@ class FirstRoad : public TutorialJourney {
         call(Guide::G31, "call2");
         team(Guide::G53, "team3");
         stage(Guide::G114, "stage14");
+        // Once the bars have run, each stands at its hero's experience within its level, as the pushed record and the
+        // books hold it: the hero recruited just before (火莲, still level 1) from empty to its 140 of 150.
+        until(
+            [&] {
+                const auto bars = TestAccess::resultBars(result);
+                return result.centerMove && !bars.empty() &&
+                       std::ranges::none_of(bars, [](const auto& b) { return b.moving; });
+            },
+            "the result's bars at rest", 400);
+        for (const TestAccess::ResultBar& bar : TestAccess::resultBars(result)) {
+            const auto books =
+                std::ranges::find(server().account("new").player.heroes, bar.code, &sandbox::HeroState::code);
+            ASSERT_NE(books, server().account("new").player.heroes.end()) << bar.code;
+            EXPECT_EQ(bar.value, books->exp) << books->name;
+            EXPECT_EQ(bar.max, sandbox::heroExpNeeded(books->level)) << books->name;
+            EXPECT_GT(bar.value, 0) << books->name << " took experience";
+        }
+        until([&] { return result.dropsRevealed(); }, "the drops", 200);
+        waitMs(800);  // their pop-in ends
+        shot("tutorial_stage14_bars_" + sizeName());
         tapFramed(Guide::G122, "stage14_ok");
 
         struct Count {
@@ -161,6 +181,9 @@ class FirstRoad : public TutorialJourney {
             EXPECT_EQ(r->step_type, 1) << r->tutorial_name;
         }
         EXPECT_EQ(server().account("new").player.level, 5);
+        // The heroes the road handed out start their skills at level 1, as a new hero's stand.
+        for (const sandbox::HeroState& h : server().account("new").player.heroes)
+            for (int32_t level : h.skillLevels) EXPECT_LE(level, h.level) << h.name;
     }
 };
 

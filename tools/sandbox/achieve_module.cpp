@@ -46,6 +46,33 @@ std::vector<DailyTaskState> dailyTasks() {
          .type = 14,
          .finished = true,
          .gold = 20},
+        {.id = DAILY_RECRUIT,
+         .name = "招募英雄",
+         .descrip = "进行1次招募",
+         .mark = "0/1",
+         .goTo = 2,
+         .imageID = 214,  // the recruitment voucher
+         .type = 1,
+         .money = 3000,
+         .need = 1},
+        {.id = DAILY_GOLD_TRADE,
+         .name = "点金手",
+         .descrip = "使用1次点金手",
+         .mark = "0/1",
+         .goTo = 3,
+         .imageID = 114,  // a gold coin
+         .type = 1,
+         .gold = 10,
+         .need = 1},
+        {.id = DAILY_SWEEP,
+         .name = "扫荡关卡",
+         .descrip = "扫荡任意关卡1次",
+         .mark = "0/1",
+         .goTo = 13,
+         .imageID = 219,  // the sweep ticket
+         .type = 1,
+         .money = 2000,
+         .need = 1},
     };
 }
 
@@ -80,14 +107,16 @@ TaskState plannedTasks() {
     return s;
 }
 
-// The veteran's sample: a day that has cleared its stages, and a past of wins and a claimed recharge reward.
+// The veteran's sample: a day that has cleared its stages and has recruited, traded gold and swept (those claimed),
+// and a past of wins and a claimed recharge reward.
 TaskState veteranTasks() {
     TaskState s = plannedTasks();
     for (DailyTaskState& t : s.daily) {
-        if (t.id != DAILY_NORMAL_CLEARS) continue;
+        if (t.id == DAILY_ARENA || t.id == 103) continue;
         t.done = t.need;
         t.finished = true;
-        t.mark = "3/3";
+        t.mark = std::to_string(t.need) + "/" + std::to_string(t.need);
+        t.claimed = t.id != DAILY_NORMAL_CLEARS;
     }
     s.counts = {{COUNT_NORMAL_CLEARS, 3}, {COUNT_HARD_CLEARS, 1}, {COUNT_ARENA_WINS, 4}};
     for (SevenDayTaskState& t : s.sevenDay) t.claimed = t.id == 205;
@@ -197,11 +226,8 @@ void pushDailyTasks(Sandbox& sandbox, Session& session) {
 }
 
 void pushDailyCount(Sandbox& sandbox, Session& session) {
-    const PlayerState& p = playerOf(sandbox, session);
-    int32_t claimable = 0;
-    for (const DailyTaskState& t : taskState(sandbox, session.account).daily)
-        claimable += t.finished && !t.claimed && offered(p, t) ? 1 : 0;
-    session.push(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM, FieldWriter().i32(claimable));
+    session.push(wire::ACHIEVE, C_UPDATE_EVERY_DAY_TASK_NUM,
+                 FieldWriter().i32(dailyTasksReady(sandbox, session.account)));
 }
 
 void pushPersonal(Sandbox& sandbox, Session& session) {
@@ -273,6 +299,14 @@ std::string progressMark(const DailyTaskState& t) {
 
 std::vector<DailyTaskState> newDayTasks() {
     return dailyTasks();
+}
+
+int32_t dailyTasksReady(Sandbox& sandbox, const std::string& account) {
+    const PlayerState& p = sandbox.account(account).player;
+    int32_t ready = 0;
+    for (const DailyTaskState& t : taskState(sandbox, account).daily)
+        ready += t.finished && !t.claimed && offered(p, t) ? 1 : 0;
+    return ready;
 }
 
 void pushDailyTaskCount(Sandbox& sandbox, Session& session) {

@@ -161,8 +161,7 @@ void usePotions(Sandbox& sandbox, Session& session, int32_t code, int32_t potion
     }
     Changes changes(sandbox, session);
     changes.items(potion, -count);
-    const int32_t added = each * count;
-    addHeroExp(*h, added, p.level);
+    const int32_t added = addHeroExp(*h, each * count, p.level);
     changes.hero(h->code);
     changes.push();
     answer(added, h->level >= p.level || stackCount(p, potion) == 0);

@@ -4,6 +4,7 @@
 
 #include "sandbox/changes.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace sandbox {
 
@@ -198,6 +199,7 @@ bool handleHuanLingModule(Sandbox& sandbox, Session& session, int command, Field
                 return true;
             }
             summon(sandbox, session, changes, supply);
+            countDailyTask(sandbox, session, DAILY_RECRUIT);
             // The free summons to be had now, counted as the post-login state counts them: a free one still
             // cooling down lights no dot.
             session.send(wire::HUANLING, C_TRAVEL_FREEP_TIP,

@@ -361,8 +361,8 @@ void writeSkills(FieldWriter& w, const HeroState& h);
 constexpr int32_t heroExpNeeded(int32_t level) {
     return level * 150;
 }
-// Experience into a hero's levels, which stop at the player's level.
-void addHeroExp(HeroState& h, int32_t added, int32_t playerLevel);
+// Experience into a hero's levels, which stop at the player's level; gives what the hero took.
+int32_t addHeroExp(HeroState& h, int32_t added, int32_t playerLevel);
 // The icon id of a piece of the sample equipment.
 int32_t equipmentIcon(int32_t code);
 
@@ -430,11 +430,11 @@ Fighter heroOf(const Sandbox& sandbox, const HeroState& h);
 int32_t heroCareer(const Sandbox& sandbox, int32_t code, int32_t resID);
 // The general attack a career fights with: a gunner shoots, a mage casts, the others strike.
 int32_t generalAttackOf(int32_t career);
-// A hero's own figures by level and stars, and its own attribute list of them.
+// A hero's own figures, and its own attribute list of them: the hero table's row grown by level and stars.
 struct HeroFigures {
-    int32_t attack = 0, defence = 0, life = 0, strength = 0, intellect = 0, physique = 0;
+    int32_t physicalAttack = 0, magicAttack = 0, physicalDefence = 0, magicDefence = 0, life = 0;
+    int32_t strength = 0, intellect = 0, physique = 0;
 };
-// A mage's intellect is its strong figure, the others' strength.
 HeroFigures heroFigures(const Sandbox& sandbox, const HeroState& h);
 std::vector<std::pair<int32_t, int32_t>> heroAttributes(const Sandbox& sandbox, const HeroState& h);
 // What a hero's worn pieces add, summed by attribute code in code order, from the equipment table the client's gear

@@ -116,23 +116,30 @@ void writeTalk(FieldWriter& w, int32_t npc, const std::vector<std::pair<std::str
 }
 
 HeroFigures heroFigures(const Sandbox& sandbox, const HeroState& h) {
-    constexpr int32_t MAGE = 8;
-    const bool mage = heroCareer(sandbox, h.code, h.resID) == MAGE;
-    const int32_t gift = 4 * h.stars;
-    const int32_t strong = 10 + 3 * h.level + gift, weak = 8 + 2 * h.level + gift;
-    return {.attack = 90 + h.level * 4,
-            .defence = 30 + h.level,
-            .life = 1400 + h.level * 30,
-            .strength = mage ? weak : strong,
-            .intellect = mage ? strong : weak,
-            .physique = 12 + 3 * h.level + gift};
+    const HeroRow* found = sandbox.tables.hero(h.code);
+    if (!found) found = sandbox.tables.heroOfFigure(h.resID);
+    const HeroRow row = found ? *found : HeroRow{};
+    // Level 1 with one star holds the table's figures. Each further level adds a twentieth of every figure; each
+    // further star a tenth of the attacks and defences, the growth that the star-up board names.
+    auto level = [&h](int64_t figure) { return figure * (19 + h.level) / 20; };
+    auto star = [&h](int64_t figure) { return static_cast<int32_t>(figure * (9 + h.stars) / 10); };
+    HeroFigures f{.life = static_cast<int32_t>(level(row.life)),
+                  .strength = static_cast<int32_t>(level(row.strength)),
+                  .intellect = static_cast<int32_t>(level(row.intellect)),
+                  .physique = static_cast<int32_t>(level(row.physique))};
+    // Strength drives the physical attack, intellect the magic one.
+    f.physicalAttack = star(30 + 2 * f.strength);
+    f.magicAttack = star(30 + 2 * f.intellect);
+    f.physicalDefence = star(level(row.defence));
+    f.magicDefence = star(level(row.magicDefence));
+    return f;
 }
 
 std::vector<std::pair<int32_t, int32_t>> heroAttributes(const Sandbox& sandbox, const HeroState& h) {
     const HeroFigures f = heroFigures(sandbox, h);
     // Attribute codes: attacks, defences, the three singles, critical, attack speed and life.
-    return {{1, f.attack},     {4, f.defence},   {7, f.strength}, {10, f.attack}, {13, f.defence},
-            {16, f.intellect}, {21, f.physique}, {22, 80},        {24, 100},      {26, f.life}};
+    return {{1, f.physicalAttack}, {4, f.physicalDefence}, {7, f.strength}, {10, f.magicAttack}, {13, f.magicDefence},
+            {16, f.intellect},     {21, f.physique},       {22, 80},        {24, 100},           {26, f.life}};
 }
 
 std::vector<std::pair<int32_t, int32_t>> gearAttributes(const Sandbox& sandbox, const HeroState& h) {
@@ -178,7 +185,7 @@ int32_t heroPower(const Sandbox& sandbox, const HeroState& h) {
     const HeroTotals t = heroTotals(sandbox, h);
     // Both attacks and both defences count by their mean, so that a piece of either kind raises it.
     const double attack = (t.physicalAttack + t.magicAttack) / 2, defence = (t.physicalDefence + t.magicDefence) / 2;
-    return toInt32(attack * 3 + defence * 4 + t.life / 5 + t.strength + t.intellect + t.physique);
+    return toInt32(attack * 3 + defence * 2 + t.life / 10 + t.strength + t.intellect + t.physique);
 }
 
 int32_t teamPower(const Sandbox& sandbox, const PlayerState& p) {
@@ -455,12 +462,12 @@ void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, P
     std::vector<HeroState*> team;
     for (HeroState& h : p.heroes)
         if (h.isInTeam >= 0 && h.isInTeam < 4) team.push_back(&h);
-    std::vector<int32_t> before;
+    std::vector<int32_t> before, gained(team.size(), 0);
     for (HeroState* h : team) before.push_back(h->level);
     if (won && rewards.heroExp > 0) {
-        for (HeroState* h : team) {
-            addHeroExp(*h, rewards.heroExp, p.level);
-            changes.hero(h->code);
+        for (size_t i = 0; i < team.size(); ++i) {
+            gained[i] = addHeroExp(*team[i], rewards.heroExp, p.level);
+            changes.hero(team[i]->code);
         }
     }
     changes.push();
@@ -472,7 +479,8 @@ void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, P
     w.i8(static_cast<int32_t>(team.size()));
     for (size_t i = 0; i < team.size(); ++i) {
         const HeroState& h = *team[i];
-        w.i16(h.iconID).i8(h.quality).i32(won ? rewards.heroExp : 0);
+        // The experience the hero took: a hero at the player's level takes no more than its level holds.
+        w.i16(h.iconID).i8(h.quality).i32(gained[i]);
         if (won) w.i32(h.code);
         w.i16(before[i]).i16(h.level);
     }

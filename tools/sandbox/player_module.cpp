@@ -76,7 +76,7 @@ LoginDots loginDots(Sandbox& sandbox, const std::string& account) {
     d.explore = exploreRewardWaiting(sandbox, account);
     d.mail = std::ranges::any_of(p.mails, [](const MailState& m) { return !m.viewed; }) ? 1 : 0;
     d.freeRecruits = freeRecruitsNow(sandbox, account);
-    for (const DailyTaskState& t : tasks.daily) d.tasks += t.finished && !t.claimed ? 1 : 0;
+    d.tasks = dailyTasksReady(sandbox, account);
     d.signIn = events.signedToday || events.days.empty() ? 0 : 1;
     for (const AchievementState& a : tasks.personal) d.personal += a.finished && !a.claimed ? 1 : 0;
     d.allServer = allServerClaimable(sandbox, account);
@@ -223,13 +223,18 @@ void writeHero(FieldWriter& w, const Sandbox& sandbox, const HeroState& h) {
     for (int32_t partner : h.partners) w.i32(partner);
 }
 
-void addHeroExp(HeroState& h, int32_t added, int32_t playerLevel) {
+int32_t addHeroExp(HeroState& h, int32_t added, int32_t playerLevel) {
     h.exp += added;
     while (h.exp >= heroExpNeeded(h.level) && h.level < playerLevel) {
         h.exp -= heroExpNeeded(h.level);
         ++h.level;
     }
-    if (h.level >= playerLevel) h.exp = std::min(h.exp, heroExpNeeded(h.level) - 1);
+    // At the player's level a hero keeps no more than its level holds; what it could not take was not given.
+    const int32_t cap = heroExpNeeded(h.level) - 1;
+    if (h.level < playerLevel || h.exp <= cap) return added;
+    const int32_t lost = h.exp - cap;
+    h.exp = cap;
+    return std::max(0, added - lost);
 }
 
 void writeSkills(FieldWriter& w, const HeroState& h) {

@@ -252,6 +252,7 @@ void sweep(Sandbox& sandbox, Session& session, PlayerState& p, int32_t id, int32
         f.stage->used += done;
         f.stage->clears += done;
         p.sweepsToday += done;
+        countDailyTask(sandbox, session, DAILY_SWEEP);
         // The stage shows its attempts and clears anew, limited or not.
         changes.stage(f.kind, id);
         // Each sweep is a clear, for the tasks that count clears.

@@ -112,7 +112,13 @@ void Tables::load(const std::string& packageDir) {
                                       .quality = number(row, "color"),
                                       .resID = number(row, "pic"),
                                       .career = number(row, "career"),
-                                      .skills = {number(row, "skill1"), number(row, "skill2")}};
+                                      .skills = {number(row, "skill1"), number(row, "skill2")},
+                                      .strength = number(row, "strength"),
+                                      .intellect = number(row, "mentality"),
+                                      .physique = number(row, "body"),
+                                      .defence = number(row, "def"),
+                                      .magicDefence = number(row, "Mdef"),
+                                      .life = number(row, "life")};
     }
     if (stages_.empty()) throw std::runtime_error(dir + "stage.txb holds no stage");
 }

@@ -29,6 +29,8 @@ struct HeroRow {
     int32_t quality = 2, resID = 0;
     int32_t career = 1;           // the career bits its logo shows
     std::vector<int32_t> skills;  // the two skill ids, 0 for none
+    // The hero's figures at level 1 and one star, as the hero screen and the partner tip read them.
+    int32_t strength = 20, intellect = 20, physique = 20, defence = 30, magicDefence = 30, life = 1200;
 };
 
 class Tables {

@@ -10,8 +10,11 @@ namespace sandbox {
 class Sandbox;
 class Session;
 
-// The daily tasks that the sandbox counts: an arena challenge, and a win on a normal stage.
-constexpr int32_t DAILY_ARENA = 101, DAILY_NORMAL_CLEARS = 102;
+// The daily tasks that the sandbox counts: an arena challenge, a win on a normal stage, a recruitment, a gold trade
+// and a sweep. Each is offered from the level that opens its feature, so a role finds one from the tasks' own level
+// on.
+constexpr int32_t DAILY_ARENA = 101, DAILY_NORMAL_CLEARS = 102, DAILY_RECRUIT = 104, DAILY_GOLD_TRADE = 105,
+                  DAILY_SWEEP = 106;
 
 struct DailyTaskState {
     int32_t id = 0;
@@ -65,6 +68,8 @@ TaskState& taskState(Sandbox& sandbox, const std::string& account);
 std::vector<DailyTaskState> newDayTasks();
 // The count of daily tasks ready to claim, for the task button's dot.
 void pushDailyTaskCount(Sandbox& sandbox, Session& session);
+// The daily tasks on offer that are done and not yet claimed: the dot's count, at login as after an action.
+int32_t dailyTasksReady(Sandbox& sandbox, const std::string& account);
 // One more of a daily task done today; the task button's dot follows when that finishes it. It counts toward the
 // seven-day tasks and achievements of its kind too.
 void countDailyTask(Sandbox& sandbox, Session& session, int32_t id);

@@ -103,6 +103,7 @@ void addHero(const Sandbox& sandbox, Session& session, PlayerState& p, const Roa
                     .stars = 1,
                     .skills = {hero.code * 100 + 1, hero.code * 100 + 2},
                     .gear = {},
+                    .skillLevels = {1, 1},  // no higher than the hero's level, as every new hero's
                     .name = hero.name};
     giveHero(sandbox, session, p, added);
 }

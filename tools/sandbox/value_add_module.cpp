@@ -3,6 +3,7 @@
 
 #include "sandbox/changes.h"
 #include "sandbox/modules.h"
+#include "sandbox/task_state.h"
 
 namespace sandbox {
 
@@ -108,6 +109,7 @@ void trade(Sandbox& sandbox, Session& session, bool all) {
     changes.gold(int64_t{gold} * multiple);
     done += times;
     changes.push();
+    countDailyTask(sandbox, session, DAILY_GOLD_TRADE);
     if (all) {
         session.send(wire::VALUEADD, wire::CMD_GET_MORE_MONEY, FieldWriter().i32(diamonds).i32(gold).i32(max - done));
         return;

@@ -310,15 +310,17 @@ bool UpLevelUI::guideGoHome() {
 }
 
 void UpLevelUI::hideOverHandler(int code) {
-    // A go-to leaves for its feature, and the tutorial's way home leads on: the next board waits for a map.
-    openNext_ = code != CODE_GO && !guidedHome_;
-    if (code == CODE_GO) goTo(builtModelCode_);
+    // A go-to that leaves for its feature, and the tutorial's way home, lead on: the next board waits for a map. A
+    // go-to of a feature this board leads nowhere (the gold exchange, the partners) leaves the player where the
+    // board stood, so the next board shows there as after a confirm.
+    const bool left = code == CODE_GO && goTo(builtModelCode_);
+    openNext_ = !left && !guidedHome_;
 }
 
-void UpLevelUI::goTo(int32_t code) {
+bool UpLevelUI::goTo(int32_t code) {
     TaskTips& tasks = TaskTips::getInstance();
     if (tasks.initState != NO_INIT) tasks.dispose();
-    taskGoTo(GoToCaller::LevelUp, code);
+    return taskGoTo(GoToCaller::LevelUp, code);
 }
 
 void UpLevelUI::update() {

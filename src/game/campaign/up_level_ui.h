@@ -61,8 +61,8 @@ class UpLevelUI : public BasePopBoard, private UpLevelShowing {
     static std::string featureName(int32_t code);
     // Whether the feature box names a feature, or only congratulates.
     static bool namesFeature(int32_t code);
-    // The go-to of a feature code, as the closed board runs it.
-    static void goTo(int32_t code);
+    // The go-to of a feature code, as the closed board runs it; whether it led anywhere.
+    static bool goTo(int32_t code);
 
     friend struct TestAccess;
 

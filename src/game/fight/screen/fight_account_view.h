@@ -102,6 +102,7 @@ class FightAccountView : public DataView<FightAccountData>, private FightAccount
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void build(const Ref<LoadFile>& result);
     void buildVictory(bool worldBoss);
     void buildDefeat();
