@@ -113,7 +113,7 @@ class FirstRoad : public TutorialJourney {
         EXPECT_FALSE(guide().frameShown()) << "a lost fight's result is the player's own";
         waitMs(1500);
         shot("tutorial_stage11_lost_" + sizeName());
-        Journey::tapNode(*result.okButton(), "the result's confirm button");
+        Journey::tapNode(*TestAccess::okButton(result), "the result's confirm button");
         untilStep(Guide::G19, "the tile framed again", 4800);
         sandbox::stageTimeLimit = 90;
         tapFramed(Guide::G19, "stage11_again");
