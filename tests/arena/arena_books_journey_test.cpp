@@ -129,9 +129,9 @@ TEST_F(ArenaBooks, TheDailyRankRewardComesByMailAtNineAndItsClaimReachesTheBarAn
     const platform::LocalTime now = platform::localNow();
     platform::clock::advance((int64_t{21 - now.hour} * 3600 - now.minute * 60 - now.second + 30) * 1000);
     frame();
-    ASSERT_FALSE(bar.dotShown(TitleUI::Button::Mail));
+    ASSERT_FALSE(TestAccess::dotShown(bar, TitleUI::Button::Mail));
     openArena();
-    until([&] { return bar.dotShown(TitleUI::Button::Mail); }, "the mail button's dot");
+    until([&] { return TestAccess::dotShown(bar, TitleUI::Button::Mail); }, "the mail button's dot");
     EXPECT_TRUE(shows("我的排名 50"));
     tapPicture("icon30_highladder.png");
     until([] { return !arena().initLoadFinished; }, "the arena closes");

@@ -107,8 +107,8 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
     EXPECT_EQ(fight.curMapUrlIndex, HightLadderUIView::MAP_ID);
     EXPECT_EQ(fight.allFCounts, 1);
     EXPECT_TRUE(shows("竞技场仅可以自动战斗"));
-    ASSERT_NE(fight.maskDespText(), nullptr);
-    const display::Node& band = *fight.maskDespText();
+    ASSERT_NE(TestAccess::maskDespText(fight), nullptr);
+    const display::Node& band = *TestAccess::maskDespText(fight);
     EXPECT_NEAR(band.x() + band.width() / 2, AppConfig::AppHALFW, 1) << "the band's text stands in the middle";
     waitMs(1500);
     shot("arena_fight");
@@ -126,7 +126,7 @@ TEST_F(Arena, AChallengeFightsByItselfUploadsBothSidesAndComesBackWithTheBestRan
 
     FightAccountView& result = FightAccountView::getInstance();
     until([&] { return result.initLoadFinished; }, "the result screen");
-    EXPECT_TRUE(result.wonLayout());
+    EXPECT_TRUE(TestAccess::wonLayout(result));
     ASSERT_TRUE(PVPExtrareward::getInstance().data);
     EXPECT_TRUE(PVPExtrareward::getInstance().data->isExtraTIP);
     EXPECT_EQ(PVPExtrareward::getInstance().data->newRank, first.sortRank);
@@ -355,7 +355,7 @@ TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) 
     openArena();
     HightLadderUIView& view = HightLadderUIView::getInstance();
     EXPECT_TRUE(view.rows().empty());
-    EXPECT_TRUE(ToolTip::getInstance().shown());
+    EXPECT_TRUE(TestAccess::shown(ToolTip::getInstance()));
     EXPECT_TRUE(shows("内容为空"));
     EXPECT_TRUE(view.guideFight()) << "the challenge hook answers, and challenges nobody";
     frames(2);
@@ -365,14 +365,14 @@ TEST_F(Arena, AnEmptyLadderAndAnEmptyExchangeShowTheCentreNoticeUntilTheyClose) 
     view.guideExchange();
     until([&] { return exchange.initLoadFinished; }, "the merit exchange");
     EXPECT_EQ(TestAccess::cellCount(exchange), 0u);
-    EXPECT_TRUE(ToolTip::getInstance().shown());
+    EXPECT_TRUE(TestAccess::shown(ToolTip::getInstance()));
     tapPicture("ui/game/icons/icon33.png");
     until([&] { return view.initLoadFinished; }, "the arena again");
     // The red close, through the real hit test, leaves the arena.
     tapPicture("icon30_highladder.png");
     until([&] { return !view.initLoadFinished; }, "the arena closes");
     frames(2);
-    EXPECT_FALSE(ToolTip::getInstance().shown()) << "leaving the arena removes its notice";
+    EXPECT_FALSE(TestAccess::shown(ToolTip::getInstance())) << "leaving the arena removes its notice";
 }
 
 TEST_F(Arena, APortraitShowsTheLineUpAndTheRewardRulesListTheBands) {
@@ -490,7 +490,7 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     EXPECT_TRUE(shows("我的排名 " + std::to_string(arena.data.selfInfo->sortRank)));
     EXPECT_TRUE(shows(arena.data.teams[1]->name));
     EXPECT_TRUE(shows("LV" + std::to_string(arena.data.teams[1]->expLV)));
-    EXPECT_FALSE(ToolTip::getInstance().shown());
+    EXPECT_FALSE(TestAccess::shown(ToolTip::getInstance()));
     const display::Rect back = TestAccess::backButton(rank)->boundsIn(nullptr),
                         strip = TestAccess::headerStrip(rank)->boundsIn(nullptr);
     EXPECT_TRUE(back.x + back.width <= strip.x || strip.x + strip.width <= back.x || back.y + back.height <= strip.y ||
@@ -542,13 +542,13 @@ TEST_F(Arena, TheRankingListsTheLadderLooksUpALineUpAndGoesBackWithoutARequest) 
     tapPicture("icon000_highladder.png");
     until([&] { return rank.initLoadFinished; }, "the empty ranking");
     EXPECT_EQ(TestAccess::rowCount(rank), 0u);
-    EXPECT_TRUE(ToolTip::getInstance().shown());
+    EXPECT_TRUE(TestAccess::shown(ToolTip::getInstance()));
     EXPECT_TRUE(shows("内容为空"));
     shot("arena_ranking_empty");
     tapPicture("ui/game/icons/icon30.png");
     until([] { return HomeView::getInstance().initLoadFinished; }, "the home screen");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &HomeView::getInstance());
-    EXPECT_FALSE(ToolTip::getInstance().shown());
+    EXPECT_FALSE(TestAccess::shown(ToolTip::getInstance()));
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(CampWarMap, AMemberOpensTheMapFromTheBarsCampWarButton) {
     EXPECT_EQ(map.data.country, 2);
     EXPECT_EQ(map.preView, &HomeView::getInstance());
     until([&] { return map.initLoadFinished; }, "the war map built");
-    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE4);
+    EXPECT_EQ(TestAccess::shownType(bar()), TitleUI::SHOW_TYPE4);
     EXPECT_TRUE(bar().button(TitleUI::Button::Gold)->onStageAndVisible()) << "the resource bar over the map";
     EXPECT_TRUE(shows("阵营: 变异者联盟"));
     EXPECT_TRUE(shows("随机前往")) << "no current city";

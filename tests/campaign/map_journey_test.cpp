@@ -176,12 +176,12 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     // The bar's recruitment and shop buttons keep off the chapter list and its frame, on the bare design width too.
     const TitleUI& bar = TitleUI::getInstance();
     const GBitmap& column = *TestAccess::listBackdrop(map);
-    EXPECT_TRUE(layout::apart(*bar.supplyButton(), column, "the recruitment button and the chapter list"));
-    EXPECT_TRUE(layout::apart(*bar.shopButton(), column, "the shop button and the chapter list"));
+    EXPECT_TRUE(layout::apart(*TestAccess::supplyButton(bar), column, "the recruitment button and the chapter list"));
+    EXPECT_TRUE(layout::apart(*TestAccess::shopButton(bar), column, "the shop button and the chapter list"));
     // Nor do they, or the toggle, cross the stage panel's frame.
     const GBitmap& panel = *TestAccess::stagePanel(map);
-    EXPECT_TRUE(layout::apart(*bar.supplyButton(), panel, "the recruitment button and the stage panel"));
-    EXPECT_TRUE(layout::apart(*bar.shopButton(), panel, "the shop button and the stage panel"));
+    EXPECT_TRUE(layout::apart(*TestAccess::supplyButton(bar), panel, "the recruitment button and the stage panel"));
+    EXPECT_TRUE(layout::apart(*TestAccess::shopButton(bar), panel, "the shop button and the stage panel"));
     EXPECT_TRUE(layout::apart(*bar.button(TitleUI::Button::Toggle), panel, "the toggle and the stage panel"));
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
@@ -339,7 +339,7 @@ TEST_F(Campaign, SweepsAreClearsForTheMapAndTheDailyTask) {
         t.done = 0;
     }
     openMap();
-    EXPECT_FALSE(TitleUI::getInstance().dotShown(TitleUI::Button::Tasks));
+    EXPECT_FALSE(TestAccess::dotShown(TitleUI::getInstance(), TitleUI::Button::Tasks));
     Ref<StagePoint> stage = map.getDataByID(3002, 0);
     ASSERT_TRUE(stage);
     const int32_t clears = stage->allCount;
@@ -355,7 +355,7 @@ TEST_F(Campaign, SweepsAreClearsForTheMapAndTheDailyTask) {
             }
         }
     }
-    until([] { return TitleUI::getInstance().dotShown(TitleUI::Button::Tasks); }, "the task button's dot");
+    until([] { return TestAccess::dotShown(TitleUI::getInstance(), TitleUI::Button::Tasks); }, "the task button's dot");
     tapPicture("ui/game/icons/icon458.png");
     until([&] { return !sweep.initLoadFinished; }, "the sweep board closes");
     closeToHome("the world map");

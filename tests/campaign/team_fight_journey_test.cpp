@@ -16,6 +16,7 @@
 #include "platform/native/native_services.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -82,11 +83,11 @@ TEST_F(Team, APushedTeamFightReportsEachWaveAndItsOkAsksForTheTeam) {
 
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
-    EXPECT_EQ(account.wonLayout(), won);
+    EXPECT_EQ(TestAccess::wonLayout(account), won);
     if (won) {
         // A team fight carries no stars: its title stands in the banner's middle, not over an empty lower half.
-        EXPECT_TRUE(account.starBounds().empty());
-        const display::Rect banner = account.bannerBounds(), title = account.titleBounds();
+        EXPECT_TRUE(TestAccess::starBounds(account).empty());
+        const display::Rect banner = TestAccess::bannerBounds(account), title = TestAccess::titleBounds(account);
         EXPECT_NEAR(title.y + title.height / 2, banner.y + banner.height / 2, 2);
     }
     shot("team_fight_result");

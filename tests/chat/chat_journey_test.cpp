@@ -292,7 +292,7 @@ TEST_F(ChatJourney, TheCooldownRunsOnWhileTheScreenIsClosedAndAReconnectionEmpti
     EXPECT_FALSE(chat().info1.empty());
 
     server().dropConnections();
-    until([this] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+    until([this] { return TestAccess::reconnectShown(SendNetLoadingUI::getInstance()); }, "the reconnect button");
     tapText("网络连接已断开\n点击将重新联网");
     until([this] { return !current(chat()); }, "the chat screen closes");
     EXPECT_TRUE(chat().info1.empty());

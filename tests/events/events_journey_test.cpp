@@ -146,7 +146,7 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
 
 TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
     loginAs("veteran");
-    EXPECT_TRUE(bar().dotShown(TitleUI::Button::SignIn));
+    EXPECT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::SignIn));
     tapButton(TitleUI::Button::SignIn, "the sign-in button");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_REGIST_AWARD);
     QianDaoTip& board = QianDaoTip::getInstance();
@@ -169,7 +169,7 @@ TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
     EXPECT_EQ(TestAccess::rowTop(board, 1), 0) << "the next day moves up one pitch";
     EXPECT_DOUBLE_EQ(TestAccess::markerTop(board), 12);
     EXPECT_EQ(TestAccess::dragHeight(board), 830) << "a claim leaves the drag height";
-    until([] { return !bar().dotShown(TitleUI::Button::SignIn); }, "the pushed count clears the dot");
+    until([] { return !TestAccess::dotShown(bar(), TitleUI::Button::SignIn); }, "the pushed count clears the dot");
     shot("events_sign_in_claimed");
 
     tapNode(TestAccess::closeButton(board), "the close button");
@@ -474,7 +474,7 @@ TEST_F(EventsJourney, GivingUpAnActivityFightLeadsBackToItsPicker) {
 TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenDayIconOpensItsBoard) {
     sandbox::eventsState("veteran").onlineSeconds = 3;
     loginAs("veteran");
-    GetAward* icon = home().onlineIcon();
+    GetAward* icon = TestAccess::onlineIcon(home());
     ASSERT_NE(icon, nullptr);
     until([&] { return icon->countdown() != nullptr; }, "the icon's pictures");
     EXPECT_FALSE(icon->claimable());
@@ -487,14 +487,14 @@ TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenD
 
     tapNode(TestAccess::awardPicture(*icon).get(), "the award picture");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
-    until([&] { return home().onlineIcon() != icon; }, "the pushed countdown brings a new icon");
+    until([&] { return TestAccess::onlineIcon(home()) != icon; }, "the pushed countdown brings a new icon");
     EXPECT_GT(GetAward::TIMES, 0);
 
     // A push with the flag off removes the icon.
     server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false));
-    until([&] { return home().onlineIcon() == nullptr; }, "the icon goes");
+    until([&] { return TestAccess::onlineIcon(home()) == nullptr; }, "the icon goes");
 
-    OpenSpecially* sevenDay = home().sevenDayIcon();
+    OpenSpecially* sevenDay = TestAccess::sevenDayIcon(home());
     ASSERT_NE(sevenDay, nullptr);
     until([&] { return sevenDay->built(); }, "the seven-day picture");
     EXPECT_TRUE(sevenDay->tipShown()) << "the plan has days to claim";
@@ -512,24 +512,25 @@ TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenD
 TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStartedAgain) {
     sandbox::eventsState("veteran").onlineSeconds = 3;
     loginAs("veteran");
-    until([&] { return home().onlineIcon() && home().onlineIcon()->countdown(); }, "the counting icon");
+    until([&] { return TestAccess::onlineIcon(home()) && TestAccess::onlineIcon(home())->countdown(); },
+          "the counting icon");
     const int32_t counting = GetAward::TIMES;
     ASSERT_GT(counting, 0);
     // A tap during the countdown asks all the same; the server decides.
-    tapNode(TestAccess::awardPicture(*home().onlineIcon()).get(), "the award picture");
+    tapNode(TestAccess::awardPicture(*TestAccess::onlineIcon(home())).get(), "the award picture");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
-    EXPECT_FALSE(home().onlineIcon()->claimable());
+    EXPECT_FALSE(TestAccess::onlineIcon(home())->claimable());
     // A push while the countdown runs brings a new icon on the same countdown.
-    GetAward* first = home().onlineIcon();
+    GetAward* first = TestAccess::onlineIcon(home());
     server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(true).text("500"));
-    until([&] { return home().onlineIcon() != first; }, "the pushed icon");
+    until([&] { return TestAccess::onlineIcon(home()) != first; }, "the pushed icon");
     EXPECT_LE(GetAward::TIMES, counting);
 
     // Away from home the countdown goes on and runs out.
     ExerciseHandler::getInstance().sendNewAction();
     ActivitiesUIView& view = ActivitiesUIView::getInstance();
     until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
-    EXPECT_EQ(home().onlineIcon(), nullptr);
+    EXPECT_EQ(TestAccess::onlineIcon(home()), nullptr);
     const int32_t away = GetAward::TIMES;
     ASSERT_GT(away, 0);
     frames(61);
@@ -538,8 +539,12 @@ TEST_F(EventsJourney, TheCountdownRunsOnOtherScreensAndIsNeitherReplacedNorStart
 
     // Home again: neither the received times nor the first one start again.
     tapNode(TestAccess::closeButton(view), "the close button");
-    until([&] { return current(home()) && home().onlineIcon() && home().onlineIcon()->countdown(); }, "home again");
-    EXPECT_TRUE(home().onlineIcon()->claimable());
+    until(
+        [&] {
+            return current(home()) && TestAccess::onlineIcon(home()) && TestAccess::onlineIcon(home())->countdown();
+        },
+        "home again");
+    EXPECT_TRUE(TestAccess::onlineIcon(home())->claimable());
     EXPECT_EQ(GetAward::TIMES, 0);
 }
 

@@ -66,7 +66,7 @@ class PromotionsJourney : public HomeJourney {
 
 TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) {
     loginAs("veteran");
-    EXPECT_TRUE(bar().dotShown(B::Announce)) << "the daily and welfare flags of the login";
+    EXPECT_TRUE(TestAccess::dotShown(bar(), B::Announce)) << "the daily and welfare flags of the login";
     openPanel();
     ASSERT_EQ(TestAccess::tabCount(panel()), 4u);
     EXPECT_TRUE(shows("精彩活动"));
@@ -96,7 +96,7 @@ TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) 
     until([] { return TestAccess::claimButton(daily(), 0) == nullptr; }, "the claim button goes");
     EXPECT_EQ(TestAccess::rechargeButton(daily(), 0), nullptr) << "a claimed row shows no button";
     until([] { return !TestAccess::ballShown(panel(), 0); }, "the pushed flag clears the ball");
-    EXPECT_TRUE(bar().dotShown(B::Announce)) << "the welfare flag still lights the bar";
+    EXPECT_TRUE(TestAccess::dotShown(bar(), B::Announce)) << "the welfare flag still lights the bar";
     until([&] { return bar().data.gold.value_or(0) == diamonds + 50; }, "the diamonds arrive");
 
     // The shown tab tapped again asks again, and the page's flags decide.
@@ -386,7 +386,7 @@ TEST_F(PromotionsJourney, TheTabsFollowTheFlagsOfTheLatestOpeningAndTheCumulativ
     server().pushToAll(C::TYPE_VALUEADD, C::CMD_TIP_EVERYDAY_CHARGE, sandbox::FieldWriter().flag(false));
     server().pushToAll(C::TYPE_ACTION, C::CMD_ACTION_TIP_SERVER_FUNDS, sandbox::FieldWriter().flag(false));
     until([] { return !TestAccess::ballShown(panel(), 0) && !TestAccess::ballShown(panel(), 1); }, "the pushed flags");
-    EXPECT_FALSE(bar().dotShown(B::Announce));
+    EXPECT_FALSE(TestAccess::dotShown(bar(), B::Announce));
     shot("promotions_two_tabs");
 }
 

@@ -65,7 +65,7 @@ TEST_F(ExploreLord, TheLordIsFoughtWithItsDropsAndShowsBeatenAfterTheWin) {
     in.end();
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
-    EXPECT_TRUE(account.wonLayout());
+    EXPECT_TRUE(TestAccess::wonLayout(account));
     shot("explore_lord_result");
     waitMs(1500);
     const int views = sent(C::TYPE_JUNGLE, C::JUNGLE_VIEW_BOSS);

@@ -5,6 +5,7 @@
 #include "framework/widgets/g_frame_clip.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
+#include "support/test_access.h"
 
 namespace {
 using effecttest::EffectScene;
@@ -38,7 +39,7 @@ TEST_F(Clips, AnEndedEffectLeavesItsSlotForTheNextAndTheListNeverShrinks) {
     Ref<Effect> d = near(monster(0));
     EXPECT_EQ(effects.effects[1], d);
     EXPECT_EQ(effects.effects.size(), 3u);
-    EXPECT_EQ(effects.liveCount(), 3);
+    EXPECT_EQ(TestAccess::liveCount(effects), 3);
 }
 
 TEST_F(Clips, AClipPlaysOnceAtTheFighterThenCallsBackAndEnds) {
@@ -54,7 +55,7 @@ TEST_F(Clips, AClipPlaysOnceAtTheFighterThenCallsBackAndEnds) {
     frame();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(e->active);
-    EXPECT_EQ(effects.liveCount(), 0);
+    EXPECT_EQ(TestAccess::liveCount(effects), 0);
 }
 
 TEST_F(Clips, AFollowingClipKeepsToItsFighterAndEndsSilentlyWhenItStartsDying) {
@@ -89,7 +90,7 @@ TEST_F(Clips, ALoopCallsBackAtEveryPassAndEndsOnlyWhenDisposedThroughTheManager)
     effects.disposeOneEffect(loop.get());
     EXPECT_TRUE(loop->active);
     effects.disposeOneEffect(loop.get());
-    EXPECT_EQ(effects.liveCount(), 0);
+    EXPECT_EQ(TestAccess::liveCount(effects), 0);
 }
 
 TEST_F(Clips, EffectsThatEndInTheirStartTakeNoSlot) {
@@ -99,7 +100,7 @@ TEST_F(Clips, EffectsThatEndInTheirStartTakeNoSlot) {
     EXPECT_EQ(effects.addEffect(FightConfig::FAR_ATTACK, 11, &hero(0), Util::R, nullptr, attack.get()), nullptr)
         << "no target";
     EXPECT_EQ(effects.addEffect(7, 11, &hero(0), Util::R), nullptr) << "neither near nor far";
-    EXPECT_EQ(effects.liveCount(), 0);
+    EXPECT_EQ(TestAccess::liveCount(effects), 0);
     EXPECT_TRUE(effects.effects.empty());
 }
 

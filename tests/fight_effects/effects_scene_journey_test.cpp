@@ -32,6 +32,7 @@
 #include "game/fight/screen/pause_board.h"
 #include "game/login/pre_load_ui.h"
 #include "support/journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ TEST_F(EffectsScene, ClipsProjectilesNumbersTextsAndLoops) {
     const int lost = 9000 - zombie(1).intellPojo->curLife();
     EXPECT_GT(lost, 0) << "the zombie of the middle lane took the shot";
     fm.dispose();
-    EXPECT_EQ(effects.liveCount(), 0) << "nothing is left after the fight";
+    EXPECT_EQ(TestAccess::liveCount(effects), 0) << "nothing is left after the fight";
     EXPECT_EQ(Scene::getInstance().layer[2]->numChildren(), 0);
     EXPECT_EQ(Scene::getInstance().layer[3]->numChildren(), 0);
 }

@@ -6,6 +6,7 @@
 #include "game/fight/effects/far_effect.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
+#include "support/test_access.h"
 
 namespace {
 using effecttest::EffectScene;
@@ -22,7 +23,7 @@ class Moves : public EffectScene {
     // Frames until the slide ends, with the x after each.
     std::vector<double> slide(FighterState& f) {
         std::vector<double> xs;
-        for (int i = 0; i < 100 && effects.liveCount() > 0; ++i) {
+        for (int i = 0; i < 100 && TestAccess::liveCount(effects) > 0; ++i) {
             frame();
             xs.push_back(x(f));
         }
@@ -78,7 +79,7 @@ TEST_F(Moves, AFighterLeapsWithItsFacingOrAgainstIt) {
 TEST_F(Moves, AThrowOfAFighterWithoutAFigureEndsAtOnceAndAllowsTheNext) {
     monster(0).isThrowFly(true, 200);
     EXPECT_FALSE(monster(0).isThrowfly);
-    EXPECT_EQ(effects.liveCount(), 0);
+    EXPECT_EQ(TestAccess::liveCount(effects), 0);
 }
 
 class Shots : public EffectScene {

@@ -8,6 +8,7 @@
 #include "game/fight/effects/seperate_effect.h"
 #include "game/fight/engine/attack.h"
 #include "game/fight/engine/fight_config.h"
+#include "support/test_access.h"
 
 namespace {
 using effecttest::EffectScene;
@@ -121,7 +122,7 @@ TEST_F(Charge, ADashToTheRightEndsAtThePlayfieldsEdgeAndOneWithoutEffectsEndsAtO
     dash->effects.clear();
     go(Util::R);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(effects.liveCount(), 0);
+    EXPECT_EQ(TestAccess::liveCount(effects), 0);
 }
 
 class Clones : public Performances {
@@ -241,7 +242,7 @@ TEST_F(Blizzard, TheBoxKeepsToTheLanesAndACastWithoutWavesOrEffectsEndsAtOnce) {
     storm->effects.clear();
     go(monster(0));
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(effects.liveCount(), 0);
+    EXPECT_EQ(TestAccess::liveCount(effects), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/fight/engine/move_sign.h"
 
 #include <algorithm>
+#include "support/test_access.h"
 #include "target_fixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(Taps, GroundTapsInsideTheBandMoveTheSelectedHero) {
         MoveSign::getInstance().dispose();
         MoveSignHandler::getInstance().init(500, c.y);
         EXPECT_EQ(hero.intent == IntelligentRole::INTENT10, c.order) << c.y;
-        EXPECT_EQ(MoveSign::getInstance().isBuilt(), c.order) << c.y;
+        EXPECT_EQ(TestAccess::isBuilt(MoveSign::getInstance()), c.order) << c.y;
         if (c.order) {
             EXPECT_EQ(hero.targetX, 500);
             EXPECT_EQ(hero.targetY, c.y);
@@ -55,7 +56,7 @@ TEST_F(Taps, GroundTapsInsideTheBandMoveTheSelectedHero) {
 TEST_F(Taps, WithNoHeroTheMarkerShowsAndNothingIsOrdered) {
     IntelligentRole& hero = stand(true, 700, 315);
     MoveSignHandler::getInstance().init(500, 300);
-    EXPECT_TRUE(MoveSign::getInstance().isBuilt());
+    EXPECT_TRUE(TestAccess::isBuilt(MoveSign::getInstance()));
     EXPECT_EQ(hero.intent, 0);
 }
 
@@ -64,7 +65,7 @@ TEST_F(Taps, ThePauseBoardSwallowsTaps) {
     host.selected = &hero;
     host.pauseBoard = true;
     MoveSignHandler::getInstance().init(500, 300);
-    EXPECT_FALSE(MoveSign::getInstance().isBuilt());
+    EXPECT_FALSE(TestAccess::isBuilt(MoveSign::getInstance()));
     EXPECT_EQ(hero.intent, 0);
 }
 
@@ -73,10 +74,10 @@ TEST_F(Taps, ArrivalTakesTheMarkerAway) {
     host.selected = &hero;
     hero.intellPojo().setMoveSpeed(100);
     MoveSignHandler::getInstance().init(680, 315);
-    ASSERT_TRUE(MoveSign::getInstance().isBuilt());
+    ASSERT_TRUE(TestAccess::isBuilt(MoveSign::getInstance()));
     for (int i = 0; i < 10 && !hero.isArrived; ++i) hero.update();
     EXPECT_TRUE(hero.isArrived);
-    EXPECT_FALSE(MoveSign::getInstance().isBuilt());
+    EXPECT_FALSE(TestAccess::isBuilt(MoveSign::getInstance()));
     EXPECT_EQ(hero.intent, 0);
 }
 
@@ -140,10 +141,10 @@ TEST_F(Taps, TheMarkerBreathesAndLeavesWithTheFight) {
     EXPECT_NEAR(high, 1.1, 0.01);
     // Disposing a marker that is not built changes nothing; the fight's end takes a shown one away.
     fm.dispose();
-    EXPECT_FALSE(sign.isBuilt());
+    EXPECT_FALSE(TestAccess::isBuilt(sign));
     EXPECT_EQ(ground->numChildren(), 0);
     sign.dispose();
-    EXPECT_FALSE(sign.isBuilt());
+    EXPECT_FALSE(TestAccess::isBuilt(sign));
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(Showcase, MonstersStunCharmFreezeAndSummonThenTheFightGivesEverythingBack
     EXPECT_TRUE(allFree<BuffConditionPojo>());
     EXPECT_TRUE(allFree<TimerBack>());
     EXPECT_TRUE(allAttacksFree());
-    EXPECT_EQ(EffectManager::getInstance().liveCount(), 0);
+    EXPECT_EQ(TestAccess::liveCount(EffectManager::getInstance()), 0);
     EXPECT_TRUE(fight.allRoles.empty());
     EXPECT_TRUE(fight.getSummonPojos().empty());
 }
@@ -270,7 +270,7 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
 
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD, FIGHT_FRAMES);
     until([] { return FightAccountView::getInstance().initLoadFinished; }, "the result screen");
-    EXPECT_EQ(EffectManager::getInstance().liveCount(), 0) << "no effect is left after the fight";
+    EXPECT_EQ(TestAccess::liveCount(EffectManager::getInstance()), 0) << "no effect is left after the fight";
     EXPECT_TRUE(allFree<Effect>());
     EXPECT_TRUE(allFree<FarEffect>());
     EXPECT_TRUE(allFree<MissLifeEffect>());

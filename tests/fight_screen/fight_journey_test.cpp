@@ -131,9 +131,9 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
 
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
-    EXPECT_TRUE(account.wonLayout());
+    EXPECT_TRUE(TestAccess::wonLayout(account));
     EXPECT_TRUE(shows("获得3星评价可扫荡关卡"));
-    until([&] { return account.dropsRevealed(); }, "the drops", 200);
+    until([&] { return TestAccess::dropsRevealed(account); }, "the drops", 200);
     waitMs(1500);
     // The result shows what the stage's board promised, and the bar and the pack hold what the books now hold.
     const sandbox::FightRewards promised = sandbox::stageRewards(server(), stage);
@@ -161,8 +161,8 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
         EXPECT_EQ(entry.curLevel, hero->level) << "the level the hero is shown going to is its level";
     }
     // The stars stand on the banner below its title, clear of the banner's edge and of one another.
-    const display::Rect banner = account.bannerBounds(), title = account.titleBounds();
-    const std::vector<display::Rect> stars = account.starBounds();
+    const display::Rect banner = TestAccess::bannerBounds(account), title = TestAccess::titleBounds(account);
+    const std::vector<display::Rect> stars = TestAccess::starBounds(account);
     ASSERT_FALSE(stars.empty());
     for (size_t i = 0; i < stars.size(); ++i) {
         const display::Rect& star = stars[i];
@@ -175,7 +175,7 @@ TEST_F(Fight, AStageIsFoughtWonAndConfirmed) {
         }
     }
     // A levelled hero's mark, once risen, stands clear of the banner's foot.
-    const std::vector<display::Rect> marks = account.levelMarkBounds();
+    const std::vector<display::Rect> marks = TestAccess::levelMarkBounds(account);
     ASSERT_FALSE(marks.empty()) << "a hero levelled up";
     for (const display::Rect& mark : marks) EXPECT_GE(mark.y, banner.y + banner.height);
     shot("fight_result_won");
@@ -271,7 +271,7 @@ TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     until([&] { return shows("网络已经中断"); }, "the connection-lost board", 200);
     waitMs(400);  // the board pops in
     EXPECT_TRUE(scene.getPauseGame());
-    EXPECT_FALSE(SendNetLoadingUI::getInstance().reconnectShown()) << "the fight offers its own way back";
+    EXPECT_FALSE(TestAccess::reconnectShown(SendNetLoadingUI::getInstance())) << "the fight offers its own way back";
     EXPECT_FALSE(shows("网络连接已断开"));
     EXPECT_TRUE(shows("重新登陆"));
     shot("fight_connection_lost");
@@ -322,7 +322,7 @@ TEST_F(Fight, ALostConnectionIsTakenUpAgainOrLeftForTheLoginScreen) {
     until([&] { return shows("进入游戏"); }, "its enter button");
     EXPECT_FALSE(scene.getPauseGame());
     EXPECT_FALSE(Guide::getInstance().isGuding);
-    EXPECT_FALSE(SendNetLoadingUI::getInstance().reconnectShown());
+    EXPECT_FALSE(TestAccess::reconnectShown(SendNetLoadingUI::getInstance()));
     EXPECT_FALSE(shows("网络已经中断"));
     EXPECT_EQ(FightView::getInstance().initState, 0) << "the fight has been released";
     shot("fight_left_for_login");
@@ -382,7 +382,7 @@ TEST_F(Fight, ALostStageShowsTheAdvicePanelsAndOkGivesItUp) {
     EXPECT_EQ(in.i8(), 1) << "lost at the time limit";
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
-    EXPECT_FALSE(account.wonLayout());
+    EXPECT_FALSE(TestAccess::wonLayout(account));
     EXPECT_TRUE(shows("更强补给"));
     // The veteran's first line-up hero has an open, empty partner slot and no star-up within reach.
     EXPECT_TRUE(shows("选择搭档"));
@@ -427,7 +427,7 @@ TEST_F(Fight, ALostStagesPartnerAdviceOpensTheHeroScreenForThatHero) {
     fightToTheResult();
     frames(45);  // past the stars' pop-in, after which the panels take taps
     ASSERT_TRUE(shows("选择搭档"));
-    tapNode(*FightAccountView::getInstance().advicePanels().at(1), "the right advice panel");
+    tapNode(*TestAccess::advicePanels(FightAccountView::getInstance()).at(1), "the right advice panel");
     HeroUIView& heroes = HeroUIView::getInstance();
     until([&] { return NavigateManager::getInstance().getCurrentView() == &heroes && heroes.initLoadFinished; },
           "the hero screen");
@@ -487,7 +487,7 @@ TEST_F(Fight, TheSupplyAdviceOfALostStageOpensTheRecruitment) {
     fightToTheResult();
     // No target can be sacrificed, so the left panel sends the player to recruitment.
     EXPECT_TRUE(shows("更强补给"));
-    tapNode(*FightAccountView::getInstance().advicePanels().at(0), "the left advice panel");
+    tapNode(*TestAccess::advicePanels(FightAccountView::getInstance()).at(0), "the left advice panel");
     untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_VIEW_TRAVEL);
     until([] { return SupplyView::getInstance().guideFinOK(); }, "the recruitment screen");
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &SupplyView::getInstance());
@@ -511,7 +511,7 @@ TEST_F(Fight, TheHeroAdviceOfALostStageOpensTheSacrificeWhenATargetIsReady) {
     enterAsVeteran();
     fightToTheResult();
     EXPECT_TRUE(shows("更强英雄"));
-    tapNode(*FightAccountView::getInstance().advicePanels().at(0), "the left advice panel");
+    tapNode(*TestAccess::advicePanels(FightAccountView::getInstance()).at(0), "the left advice panel");
     SacrificeUIView& sacrifice = SacrificeUIView::getInstance();
     until([&] { return sacrifice.guideFinOk(); }, "the sacrifice screen");
     EXPECT_EQ(sacrifice.preView, &HomeView::getInstance()) << "it leads back home";

@@ -19,6 +19,7 @@
 #include "game/fight/screen/fight_view.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -194,8 +195,8 @@ TEST_F(FightRules, ThreeWavesOnAutoRegroupDropToTheChestAndSendOneWin) {
     EXPECT_EQ(won.records, 4) << "one record per hero";
     FightAccountView& account = FightAccountView::getInstance();
     until([&] { return account.initLoadFinished; }, "the result screen");
-    EXPECT_TRUE(account.wonLayout());
-    until([&] { return account.dropsRevealed(); }, "the drops", 200);
+    EXPECT_TRUE(TestAccess::wonLayout(account));
+    until([&] { return TestAccess::dropsRevealed(account); }, "the drops", 200);
     waitMs(1500);
     EXPECT_EQ(sent(CommandConfig::TYPE_PLAYER, CommandConfig::MAP_NPC_FIGHT_AWARD), 1);
     shot("fight_three_waves_won");
@@ -215,7 +216,7 @@ TEST_F(FightRules, AWipedLineUpLosesWithOneStar) {
     EXPECT_EQ(lost.stars, 1);
     EXPECT_EQ(lost.records, 4);
     until([] { return FightAccountView::getInstance().initLoadFinished; }, "the result screen");
-    EXPECT_FALSE(FightAccountView::getInstance().wonLayout());
+    EXPECT_FALSE(TestAccess::wonLayout(FightAccountView::getInstance()));
 }
 
 }  // namespace

@@ -227,10 +227,10 @@ TEST_F(FriendsJourney, TheNewAccountSeesOnlyTheRobotAndTheFriendTipDrivesTheDot)
     loginAs("veteran");
     server().pushToAll(C::TYPE_FRIEND, C::FRIEND_TIP, sandbox::FieldWriter().i32(0).i32(0));
     frames(2);
-    EXPECT_FALSE(bar().dotShown(TitleUI::Button::Friends));
+    EXPECT_FALSE(TestAccess::dotShown(bar(), TitleUI::Button::Friends));
     server().pushToAll(C::TYPE_FRIEND, C::FRIEND_TIP, sandbox::FieldWriter().i32(0).i32(1));
     frames(2);
-    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Friends));
+    EXPECT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::Friends));
     sandbox::friendsState("veteran") = sandbox::FriendsState{};
     sandbox::friendsState("veteran").acceptCur = 0;
     openFriends();

@@ -10,6 +10,7 @@
 #include "game/home/mobile_bind_tip.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(PhoneBinding, OnlyALengthOfElevenAsksForACode) {
     };
     const Case cases[] = {{"", false}, {"138001380001", false}, {"1380013800", false}, {"abcdefghijk", true}};
     for (const Case& c : cases) {
-        board.inputPhone()->setText(c.phone);
+        TestAccess::inputPhone(board)->setText(c.phone);
         board.requestCode();
         frames(5);
         EXPECT_EQ(newlySent(C::C_SEND_MESSSAGE), c.sent ? 1 : 0) << c.phone;
@@ -63,7 +64,7 @@ TEST_F(PhoneBinding, OnlyALengthOfElevenAsksForACode) {
 
 TEST_F(PhoneBinding, TheGetCodeButtonRestsFifteenSecondsAndIgnoresTapsMeanwhile) {
     openBoard();
-    board.inputPhone()->setText("13800138000");
+    TestAccess::inputPhone(board)->setText("13800138000");
     board.requestCode();
     untilSent(C::TYPE_HTTP, C::C_SEND_MESSSAGE);
     newlySent(C::C_SEND_MESSSAGE);
@@ -82,7 +83,7 @@ TEST_F(PhoneBinding, TheGetCodeButtonRestsFifteenSecondsAndIgnoresTapsMeanwhile)
 
 TEST_F(PhoneBinding, ReopeningEndsTheRest) {
     openBoard();
-    board.inputPhone()->setText("13800138000");
+    TestAccess::inputPhone(board)->setText("13800138000");
     board.requestCode();
     board.dispose();
     openBoard();
@@ -97,7 +98,7 @@ TEST_F(PhoneBinding, ConfirmSendsTheCheckOnlyWhenAFieldHoldsText) {
     frames(5);
     EXPECT_EQ(sent(C::TYPE_HTTP, C::C_CHECK_MESSAGE), 0);
     openBoard();
-    board.inputIdentCode()->setText("4321");
+    TestAccess::inputIdentCode(board)->setText("4321");
     board.confirm();
     untilSent(C::TYPE_HTTP, C::C_CHECK_MESSAGE);
     frames(5);

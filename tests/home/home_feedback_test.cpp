@@ -29,7 +29,7 @@ class Feedback : public BoardStage {
 };
 
 TEST_F(Feedback, TheBarShowsTheResourcesOfAFullScreen) {
-    EXPECT_EQ(TitleUI::getInstance().shownType(), TitleUI::SHOW_TYPE1);
+    EXPECT_EQ(TestAccess::shownType(TitleUI::getInstance()), TitleUI::SHOW_TYPE1);
 }
 
 TEST_F(Feedback, AtMostOneCategoryIsChosen) {
@@ -47,23 +47,23 @@ TEST_F(Feedback, AtMostOneCategoryIsChosen) {
 TEST_F(Feedback, TheCounterFollowsTheTextUpToTwoHundred) {
     EXPECT_EQ(view.counterText(), "问题描述：还可输入  200  字");
     view.clickField();
-    EXPECT_EQ(view.infoTxt()->text(), "");
-    view.infoTxt()->typeText("五个字符啊");
+    EXPECT_EQ(TestAccess::infoTxt(view)->text(), "");
+    TestAccess::infoTxt(view)->typeText("五个字符啊");
     EXPECT_EQ(view.currentChar, 195);
-    view.infoTxt()->typeText(std::string(300, 'x'));
+    TestAccess::infoTxt(view)->typeText(std::string(300, 'x'));
     EXPECT_EQ(view.currentChar, 0);
 }
 
 TEST_F(Feedback, ASubmissionPostsTheLastChosenCategoryAndStartsAnEmptyForm) {
     view.chooseCategory(1);
     view.clickField();
-    view.infoTxt()->typeText("充值没到账");
+    TestAccess::infoTxt(view)->typeText("充值没到账");
     // The post reads the two fields at the moment of the call; the rebuilt form forgets the category.
     view.submit();
     EXPECT_EQ(view.message, "充值没到账");
     EXPECT_FALSE(view.mesType.has_value());
     EXPECT_FALSE(TestAccess::isChosen(view, 1));
-    EXPECT_EQ(view.infoTxt()->text(), "请输入内容......");
+    EXPECT_EQ(TestAccess::infoTxt(view)->text(), "请输入内容......");
 }
 
 TEST_F(Feedback, AnUntouchedFieldPostsAnEmptyText) {

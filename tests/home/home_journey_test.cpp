@@ -33,13 +33,14 @@ using C = CommandConfig;
 
 TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
     loginAs("veteran", [](sandbox::PlayerState& p) { p.level = 9; });
-    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE0);
+    EXPECT_EQ(TestAccess::shownType(bar()), TitleUI::SHOW_TYPE0);
     ASSERT_EQ(TestAccess::figureCount(home()), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(static_cast<display::Container*>(TestAccess::figure(home(), i))->numChildren(), 0);
     // The veteran's waiting things light their dots; the tasks (open at 5) too, the friends (open at 6) too.
-    for (B lit : {B::Mail, B::SignIn, B::Chat, B::Announce, B::Tasks, B::Friends}) EXPECT_TRUE(bar().dotShown(lit));
-    EXPECT_FALSE(bar().dotShown(B::Arena)) << "a locked feature keeps its dot off";
+    for (B lit : {B::Mail, B::SignIn, B::Chat, B::Announce, B::Tasks, B::Friends})
+        EXPECT_TRUE(TestAccess::dotShown(bar(), lit));
+    EXPECT_FALSE(TestAccess::dotShown(bar(), B::Arena)) << "a locked feature keeps its dot off";
     auto* arena = dynamic_cast<GBitmapSimpleButton*>(bar().button(B::Arena));
     ASSERT_NE(arena, nullptr);
     EXPECT_TRUE(arena->forbiddenClick);
@@ -76,8 +77,8 @@ TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
 // camp's picture nor a lone flame stands half hidden under a button or alone where one is missing.
 TEST_F(HomeJourney, TheTopRowStandsOnBareGround) {
     loginAs("veteran");
-    std::vector<display::Node*> row = {static_cast<display::Node*>(home().onlineIcon()),
-                                       static_cast<display::Node*>(home().sevenDayIcon()),
+    std::vector<display::Node*> row = {static_cast<display::Node*>(TestAccess::onlineIcon(home())),
+                                       static_cast<display::Node*>(TestAccess::sevenDayIcon(home())),
                                        TestAccess::bindButton(home())};
     for (display::Node* button : row) ASSERT_NE(button, nullptr) << "the veteran is offered all three";
     const display::Node* root = Engine::getInstance().root().get();
@@ -124,7 +125,7 @@ TEST_F(HomeJourney, EnergyCountsDownAsksForTheRefillAndABoughtPackShows) {
     until([this] { return shows("00:01后恢复1点"); }, "the countdown", 200);
     untilSent(C::TYPE_PLAYER, C::ENERGY_RELIVE, 200);
     until([this] { return shows("60/60"); }, "the refilled energy");
-    EXPECT_FALSE(bar().lifeCountdownRunning());
+    EXPECT_FALSE(TestAccess::lifeCountdownRunning(bar()));
     EXPECT_FALSE(shows("后恢复1点"));
 
     tapButton(B::Life, "the energy button");
@@ -189,7 +190,7 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
         } else {
             until([&] { return current(*c.view) && c.view->initLoadFinished; }, "the button's screen");
             if (c.mode != -1) {
-                EXPECT_EQ(bar().shownType(), c.mode);
+                EXPECT_EQ(TestAccess::shownType(bar()), c.mode);
             }
         }
         // Back home, as a player goes: by the close buttons of what opened.
@@ -213,7 +214,7 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     // The toggle closes the menu, and the closed toggle sums up the menu's dots.
     tapButton(B::Toggle, "the toggle");
     until([] { return bar().menuState() == 0; }, "the menu closes");
-    EXPECT_TRUE(bar().dotShown(B::Toggle));
+    EXPECT_TRUE(TestAccess::dotShown(bar(), B::Toggle));
     shot("bar_menu_closed");
     tapButton(B::Toggle, "the toggle");
     until([] { return bar().menuState() == 3; }, "the menu opens again");
@@ -242,7 +243,7 @@ TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
     FankuiView& form = FankuiView::getInstance();
     NavigateManager::getInstance().setCurrentView(&form);
     until([&] { return form.initLoadFinished; }, "the feedback form");
-    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE1);
+    EXPECT_EQ(TestAccess::shownType(bar()), TitleUI::SHOW_TYPE1);
     EXPECT_TRUE(shows("问题描述：还可输入  200  字"));
     // The categories' check boxes are the Part's two-face strip, as every toggle of the game, not drawn squares.
     until([&] { return countPicturesUnder(*form.container, "icon48.png") == 4; }, "the four check boxes");

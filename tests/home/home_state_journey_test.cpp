@@ -105,7 +105,7 @@ TEST_F(HomeJourney, ARestoreRebuildsTheBarAndTheScreenUnderIt) {
     bar().restore();
     EXPECT_FALSE(bar().initLoadFinished);
     until([&] { return bar().initLoadFinished && current(map) && map.initLoadFinished; }, "the bar and the map again");
-    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE2) << "the rebuilt map sets its own mode";
+    EXPECT_EQ(TestAccess::shownType(bar()), TitleUI::SHOW_TYPE2) << "the rebuilt map sets its own mode";
     EXPECT_NE(bar().button(B::Toggle), nullptr);
     EXPECT_EQ(platform::native::kit().uploads.size(), uploads) << "no second upload of the player's details";
 }
@@ -128,8 +128,8 @@ TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
         p.dots = false;
         std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code == SupplyView::VOUCHER; });
     });
-    EXPECT_TRUE(bar().dotShown(B::Arena));
-    EXPECT_FALSE(bar().dotShown(B::Supply));
+    EXPECT_TRUE(TestAccess::dotShown(bar(), B::Arena));
+    EXPECT_FALSE(TestAccess::dotShown(bar(), B::Supply));
 
     // Fights left and no cool-down: leaving the arena keeps its dot lit.
     tapButton(B::Arena, "the arena button");
@@ -138,14 +138,14 @@ TEST_F(HomeJourney, TheArenaAndTheRecruitmentLightTheirDotsFromTheirOwnState) {
     ASSERT_TRUE(HightLadderUIView::getInstance().data.selfInfo);
     ASSERT_GT(HightLadderUIView::getInstance().data.selfInfo->curFightCounts, 0);
     closeToHome("the arena");
-    EXPECT_TRUE(bar().dotShown(B::Arena));
+    EXPECT_TRUE(TestAccess::dotShown(bar(), B::Arena));
 
     // A free recruitment pushed by the server lights the recruitment dot; the recruitment screen takes it away.
     server().pushToAll(sandbox::wire::HUANLING, C::C_TRAVEL_FREEP_TIP, sandbox::FieldWriter().i32(1));
-    until([] { return bar().dotShown(B::Supply); }, "the recruitment dot");
+    until([] { return TestAccess::dotShown(bar(), B::Supply); }, "the recruitment dot");
     tapButton(B::Supply, "the recruitment button");
     until([] { return SupplyView::getInstance().initLoadFinished; }, "the recruitment screen");
-    EXPECT_FALSE(bar().dotShown(B::Supply));
+    EXPECT_FALSE(TestAccess::dotShown(bar(), B::Supply));
 }
 
 TEST_F(HomeJourney, ThePhoneBindingButtonOpensTheBoardAndACheckedCodeTakesItAway) {
@@ -154,8 +154,8 @@ TEST_F(HomeJourney, ThePhoneBindingButtonOpensTheBoardAndACheckedCodeTakesItAway
     tapNode(TestAccess::bindButton(home()), "the binding button");
     MobileBindTip& board = MobileBindTip::getInstance();
     until([&] { return board.initLoadFinished; }, "the phone-binding board");
-    board.inputPhone()->setText("13800138000");
-    board.inputIdentCode()->setText("4321");
+    TestAccess::inputPhone(board)->setText("13800138000");
+    TestAccess::inputIdentCode(board)->setText("4321");
     tapText("确定");
     untilSent(C::TYPE_HTTP, C::C_CHECK_MESSAGE);
     until([] { return TestAccess::bindButton(home()) == nullptr; }, "the binding button goes");
@@ -200,7 +200,7 @@ TEST_F(HomeJourney, AReconnectionToastsAndKeepsThePlayersState) {
     const int32_t gold = bar().getMyGold();
     const size_t vipAsks = sent(C::TYPE_ACTION, C::CMD_ACTION_VIEW_VIP);
     server().dropConnections();
-    until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+    until([] { return TestAccess::reconnectShown(SendNetLoadingUI::getInstance()); }, "the reconnect button");
     tapText("网络连接已断开\n点击将重新联网");
     until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
     EXPECT_TRUE(current(home()));
@@ -218,7 +218,7 @@ TEST_F(HomeJourney, OnAChannelThatLogsOutTheSettingsBoardLogsOutAndTheRecordEmpt
         p.nextPointAt = server().now() + 300;
     });
     AppConfig::PLATFORM_OS = AppConfig::ANDROID;
-    ASSERT_TRUE(bar().lifeCountdownRunning());
+    ASSERT_TRUE(TestAccess::lifeCountdownRunning(bar()));
     // The channel's kit has the player's details.
     ASSERT_FALSE(platform::native::kit().uploads.empty());
     const auto& upload = platform::native::kit().uploads.back();
@@ -249,7 +249,7 @@ TEST_F(HomeJourney, OnAChannelThatLogsOutTheSettingsBoardLogsOutAndTheRecordEmpt
     EXPECT_EQ(bar().getMyPlayerID(), "");
     EXPECT_EQ(bar().getMyPlayerLevel(), 0);
     EXPECT_EQ(ChangePlayerIconTip::topitID, 0) << "the pick stays with the old account";
-    EXPECT_FALSE(bar().lifeCountdownRunning());
+    EXPECT_FALSE(TestAccess::lifeCountdownRunning(bar()));
 }
 
 }  // namespace

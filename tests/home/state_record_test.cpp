@@ -9,6 +9,7 @@
 #include "game/items/pack_ui_view.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(PlayerState, TheCountdownTicksToZeroAndAsksForEnergy) {
     EXPECT_TRUE(MessageHanlder::bytesQueue().empty());
     second();
     EXPECT_EQ(title.lifeTimeText->text(), "00:00后恢复1点");
-    EXPECT_FALSE(title.lifeCountdownRunning());
+    EXPECT_FALSE(TestAccess::lifeCountdownRunning(title));
     ASSERT_EQ(MessageHanlder::bytesQueue().size(), 1u) << "the refill request";
     second();
     EXPECT_EQ(MessageHanlder::bytesQueue().size(), 1u) << "asked once";
@@ -149,10 +150,10 @@ TEST_F(PlayerState, FullEnergyStopsTheCountdownAndEmptiesItsText) {
     title.lifeText = makeRef<GTextField>();
     energy(59, 60, 30);
     title.setLife();
-    EXPECT_TRUE(title.lifeCountdownRunning());
+    EXPECT_TRUE(TestAccess::lifeCountdownRunning(title));
     energy(65, 60, 0);
     title.setLife();
-    EXPECT_FALSE(title.lifeCountdownRunning());
+    EXPECT_FALSE(TestAccess::lifeCountdownRunning(title));
     EXPECT_EQ(title.lifeTimeText->text(), "");
     EXPECT_EQ(title.lifeText->text(), "65/60");
 }
@@ -162,7 +163,7 @@ TEST_F(PlayerState, LogoutStopsTheCountdown) {
     energy(10, 60, 30);
     title.setLife();
     title.updateData();
-    EXPECT_FALSE(title.lifeCountdownRunning());
+    EXPECT_FALSE(TestAccess::lifeCountdownRunning(title));
     for (int i = 0; i < 40; ++i) second();
     EXPECT_TRUE(MessageHanlder::bytesQueue().empty());
 }

@@ -19,6 +19,7 @@
 #include "items/items_journey.h"
 #include "sandbox/modules.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -60,45 +61,45 @@ TEST_F(PackJourney, SellingPartOfAStackWithTheHeldPlusRebuildsTheGrid) {
     openPack();
     EXPECT_EQ(pack.curTabIndex, PackUIView::TYPE_DJ);
     // The veteran's props and badges, in the store's order; the hero card stands in neither tab.
-    EXPECT_EQ(pack.cellIDs().size(), pack.tabItems(PackUIView::TYPE_DJ).size());
-    for (int32_t id : pack.cellIDs()) EXPECT_NE(id, 10010005);
-    EXPECT_FALSE(pack.selectionShownAt(10050001));
+    EXPECT_EQ(TestAccess::cellIDs(pack).size(), pack.tabItems(PackUIView::TYPE_DJ).size());
+    for (int32_t id : TestAccess::cellIDs(pack)) EXPECT_NE(id, 10010005);
+    EXPECT_FALSE(TestAccess::selectionShownAt(pack, 10050001));
     tapPicture("215.png");  // the serum's cell
     untilPanel();
     EXPECT_EQ(panel.data.item->gameID, 10050001);
-    EXPECT_TRUE(pack.selectionShownAt(10050001)) << "the stack whose panel is open is marked";
+    EXPECT_TRUE(TestAccess::selectionShownAt(pack, 10050001)) << "the stack whose panel is open is marked";
     EXPECT_TRUE(shows("拥有 40"));
     EXPECT_TRUE(shows("出售"));
     tapText("出售");
     EXPECT_TRUE(panel.isSell);
-    EXPECT_TRUE(pack.backBtnShown());
+    EXPECT_TRUE(TestAccess::backBtnShown(pack));
     EXPECT_TRUE(shows("出售数量"));
     waitMs(300);  // the side strip with the back button slides in from the left edge
     shot("items_pack_sale");
     // Held for 500 ms, then one more every frame, up to the stack.
-    ASSERT_NE(panel.plusButton(), nullptr);
-    const display::Rect plus = panel.plusButton()->boundsIn(nullptr);
+    ASSERT_NE(TestAccess::plusButton(panel), nullptr);
+    const display::Rect plus = TestAccess::plusButton(panel)->boundsIn(nullptr);
     const display::Point finger{plus.x + plus.width / 2, plus.y + plus.height / 2};
     stage().touch(display::TouchPhase::Began, finger);
     waitMs(499);
-    EXPECT_EQ(panel.saleCount(), 2);
+    EXPECT_EQ(TestAccess::saleCount(panel), 2);
     waitMs(200);
-    EXPECT_GT(panel.saleCount(), 2);
+    EXPECT_GT(TestAccess::saleCount(panel), 2);
     stage().touch(display::TouchPhase::Ended, finger);
-    const int32_t count = panel.saleCount();
+    const int32_t count = TestAccess::saleCount(panel);
     frames(3);
-    EXPECT_EQ(panel.saleCount(), count) << "the release stops it";
+    EXPECT_EQ(TestAccess::saleCount(panel), count) << "the release stops it";
     tapText("出售");
     const sandbox::Request& sale = untilSent(CommandConfig::TYPE_PACK, CommandConfig::CMD_SELL_ITEM);
     EXPECT_EQ(ints(sale), (std::vector<int32_t>{10050001, count}));
     waitMs(1100);
-    until([this] { return !pack.tabLoading(); }, "the rebuild");
+    until([this] { return !TestAccess::tabLoading(pack); }, "the rebuild");
     EXPECT_EQ(pack.findGoods(10050001)->counts, 40 - count);
     // Paid at the table's price, and the bar holds the sandbox's coins.
     const sandbox::PlayerState& books = server().account("veteran").player;
     EXPECT_EQ(books.money, 56800 + 5 * count);
     EXPECT_EQ(TitleUI::getInstance().data.money, books.money);
-    EXPECT_TRUE(pack.backBtnShown()) << "it stays after a sale and leads back";
+    EXPECT_TRUE(TestAccess::backBtnShown(pack)) << "it stays after a sale and leads back";
 }
 
 TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
@@ -130,13 +131,13 @@ TEST_F(PackJourney, AGiftPackShowsItsRewardsAndTheCellsOpenByTheirStack) {
     // counts what the pack holds now.
     ASSERT_NE(panel.initState, PackTip::NO_INIT);
     waitMs(1100);
-    until([this] { return !pack.tabLoading(); }, "the rebuild");
+    until([this] { return !TestAccess::tabLoading(pack); }, "the rebuild");
     EXPECT_TRUE(shows("拥有 1"));
     EXPECT_FALSE(shows("拥有 2"));
     // A stack that is gone opens nothing, whatever the cells hold.
-    const size_t before = pack.cellIDs().size();
+    const size_t before = TestAccess::cellIDs(pack).size();
     pack.tapCell(99999999);  // no cell shows a stack that is gone, so only the handler can be given one
-    EXPECT_EQ(pack.cellIDs().size(), before);
+    EXPECT_EQ(TestAccess::cellIDs(pack).size(), before);
 }
 
 // The last of a stack used in the panel's first 300 ms, which take no closing: the panel outlives its stack until
@@ -160,10 +161,10 @@ TEST_F(PackJourney, APanelWhoseStackIsUsedUpClosesAtTheRebuild) {
     ASSERT_NE(panel.initState, PackTip::NO_INIT);
     EXPECT_EQ(pack.findGoods(11030001), nullptr);
     waitMs(1100);
-    until([this] { return !pack.tabLoading(); }, "the rebuild");
+    until([this] { return !TestAccess::tabLoading(pack); }, "the rebuild");
     until([this] { return panel.initState == PackTip::NO_INIT; }, "the panel closes with its stack");
     EXPECT_FALSE(shows("拥有 1"));
-    EXPECT_FALSE(pack.selectionShownAt(11030001));
+    EXPECT_FALSE(TestAccess::selectionShownAt(pack, 11030001));
 }
 
 TEST_F(PackJourney, EachKindOfCodeOpensItsOwnDetail) {
@@ -210,17 +211,17 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     PetPackUIView& heroes = PetPackUIView::getInstance();
     tapMenuEntry(TitleUI::Button::Heroes, "the heroes entry");
     until([&] { return heroes.guideFinOk(); }, "the hero pack");
-    EXPECT_EQ(heroes.shown().size(), 5u);
-    ASSERT_TRUE(heroes.heroCell(0));
+    EXPECT_EQ(TestAccess::shown(heroes).size(), 5u);
+    ASSERT_TRUE(TestAccess::heroCell(heroes, 0));
     // The list lies between its two strips: no strip crosses a hero's cell.
     std::vector<display::Rect> strips;
     forEachShown(*Engine::getInstance().root(), [&](display::Node& node) {
         if (pictureFileOf(node).ends_with("icon10_pack.png")) strips.push_back(node.boundsIn(nullptr));
     });
     ASSERT_EQ(strips.size(), 2u);
-    for (size_t i = 0; i < heroes.shown().size(); ++i) {
-        ASSERT_TRUE(heroes.heroCell(i));
-        const display::Rect cell = heroes.heroCell(i)->boundsIn(nullptr);
+    for (size_t i = 0; i < TestAccess::shown(heroes).size(); ++i) {
+        ASSERT_TRUE(TestAccess::heroCell(heroes, i));
+        const display::Rect cell = TestAccess::heroCell(heroes, i)->boundsIn(nullptr);
         for (const display::Rect& strip : strips)
             EXPECT_FALSE(strip.y < cell.bottom() && cell.y < strip.bottom()) << "a strip crosses hero cell " << i;
     }
@@ -232,8 +233,8 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
         const bool mark = file.ends_with("icon46.png");
         if (!mark && !file.ends_with("icon14_pack.png") && !file.ends_with("icon9_pack.png")) return;
         const display::Rect part = node.boundsIn(nullptr);
-        for (size_t i = 0; i < heroes.shown().size(); ++i) {
-            const display::Rect cell = heroes.heroCell(i)->boundsIn(nullptr);
+        for (size_t i = 0; i < TestAccess::shown(heroes).size(); ++i) {
+            const display::Rect cell = TestAccess::heroCell(heroes, i)->boundsIn(nullptr);
             if (part.right() <= cell.x || part.x >= cell.right()) continue;
             if (part.y >= cell.bottom() + 20 || part.bottom() <= cell.y) continue;
             if (mark) {
@@ -252,15 +253,16 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     });
     EXPECT_EQ(marks, 4);
     int starsWanted = 0;
-    for (const Ref<HeroRecord>& hero : heroes.shown()) starsWanted += std::min(hero->starUP, 5);
+    for (const Ref<HeroRecord>& hero : TestAccess::shown(heroes)) starsWanted += std::min(hero->starUP, 5);
     EXPECT_EQ(stars, starsWanted);
-    EXPECT_FALSE(heroes.selectionShownAt(heroes.shown().at(0)->gameID));
-    tapNode(*heroes.heroCell(0), "the first hero's cell");
+    EXPECT_FALSE(TestAccess::selectionShownAt(heroes, TestAccess::shown(heroes).at(0)->gameID));
+    tapNode(*TestAccess::heroCell(heroes, 0), "the first hero's cell");
     until([this] { return panel.initLoadFinished && panel.data.hero; }, "the hero's panel");
     EXPECT_TRUE(shows("英雄属性"));
     EXPECT_TRUE(shows("详情"));
     EXPECT_TRUE(shows("队伍中"));
-    EXPECT_TRUE(heroes.selectionShownAt(heroes.shown().at(0)->gameID)) << "the tapped hero wears no ring";
+    EXPECT_TRUE(TestAccess::selectionShownAt(heroes, TestAccess::shown(heroes).at(0)->gameID))
+        << "the tapped hero wears no ring";
     // The heading stands clear of the power line above it and of the plate behind the first skill's name below.
     GTextField *heading = nullptr, *power = nullptr, *skillName = nullptr;
     const std::string firstSkill = panel.data.hero->skill.at(0).name;
@@ -294,10 +296,10 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     EXPECT_GE(plateTop, head.y + heading->textHeight() + 2) << "the heading touches the skills' plate";
     waitMs(250);  // the sacrifice strip slides in
     shot("items_hero_pack");
-    ASSERT_TRUE(heroes.tabButton(3));
-    tapNode(*heroes.tabButton(3), "the fourth tab");
+    ASSERT_TRUE(TestAccess::tabButton(heroes, 3));
+    tapNode(*TestAccess::tabButton(heroes, 3), "the fourth tab");
     ASSERT_EQ(heroes.curTabIndex, 3);
-    for (const Ref<HeroRecord>& hero : heroes.shown()) EXPECT_EQ(hero->career, 1);
+    for (const Ref<HeroRecord>& hero : TestAccess::shown(heroes)) EXPECT_EQ(hero->career, 1);
     tapPicture("ui/game/icons/icon30.png");
     frames(30);
     EXPECT_FALSE(heroes.initState);
@@ -342,7 +344,7 @@ TEST_F(PackJourney, TheLeftStripsStandAtTheScreensLeftEdge) {
     tapMenuEntry(TitleUI::Button::Heroes, "the heroes entry");
     until([] { return PetPackUIView::getInstance().guideFinOk(); }, "the hero pack");
     waitMs(400);
-    const display::Node* sacrifice = PetPackUIView::getInstance().sacrificeButton().get();
+    const display::Node* sacrifice = TestAccess::sacrificeButton(PetPackUIView::getInstance()).get();
     ASSERT_TRUE(sacrifice);
     EXPECT_NEAR(sacrifice->boundsIn(nullptr).x, toStage(AppConfig::App_LEFT + 10, 0).x, 1) << "the sacrifice button";
 }

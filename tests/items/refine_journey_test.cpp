@@ -53,12 +53,12 @@ TEST_F(RefineJourney, OneClickFillsTheSlotsAndTheCombinationShowsTheNewPiece) {
     EXPECT_GT(countPlatesOnTheirIcons(stage()), 0u);
     // Nothing of the screen, its panels included, lies under the top bar's recruitment and shop column.
     TitleUI& bar = TitleUI::getInstance();
-    ASSERT_TRUE(bar.supplyButton() && bar.shopButton());
+    ASSERT_TRUE(TestAccess::supplyButton(bar) && TestAccess::shopButton(bar));
     forEachShown(*screen.container, [&](display::Node& part) {
         if (&part == screen.container.get()) return;
         const std::string what = textOf(part).empty() ? pictureFileOf(part) : textOf(part);
-        EXPECT_TRUE(layout::apart(part, *bar.supplyButton(), what + " and the recruitment button"));
-        EXPECT_TRUE(layout::apart(part, *bar.shopButton(), what + " and the shop button"));
+        EXPECT_TRUE(layout::apart(part, *TestAccess::supplyButton(bar), what + " and the recruitment button"));
+        EXPECT_TRUE(layout::apart(part, *TestAccess::shopButton(bar), what + " and the shop button"));
     });
     // The back button in the left panel's corner keeps off the ring of slots.
     display::Node* back = nullptr;
@@ -115,20 +115,20 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     // The left strip slides in and stays: its button lies where the tutorial frames it, 10 points in from the
     // visible left edge and 100 down, at any screen width.
     waitMs(250);
-    const display::Rect button = heroes.sacrificeButton()->boundsIn(Engine::getInstance().root().get());
+    const display::Rect button = TestAccess::sacrificeButton(heroes)->boundsIn(Engine::getInstance().root().get());
     EXPECT_NEAR(button.x, AppConfig::App_LEFT + 10, 0.5);
     EXPECT_NEAR(button.y, 100, 0.5);  // a scaled root leaves a rounding error
-    tapNode(*heroes.sacrificeButton(), "the sacrifice button");
+    tapNode(*TestAccess::sacrificeButton(heroes), "the sacrifice button");
     SacrificeUIView& screen = SacrificeUIView::getInstance();
     until([&] { return screen.guideFinOk(); }, "the sacrifice screen");
     EXPECT_TRUE(shows("从右侧英雄图鉴列表中选择目标英雄开始献祭"));
     // The three lines keep clear of the top bar's recruitment and shop column.
     ASSERT_EQ(TestAccess::hintLines(screen).size(), 3u);
     TitleUI& bar = TitleUI::getInstance();
-    ASSERT_TRUE(bar.supplyButton() && bar.shopButton());
+    ASSERT_TRUE(TestAccess::supplyButton(bar) && TestAccess::shopButton(bar));
     for (const Ref<GTextField>& line : TestAccess::hintLines(screen)) {
-        EXPECT_TRUE(layout::apart(*line, *bar.supplyButton(), "a hint line and the recruitment button"));
-        EXPECT_TRUE(layout::apart(*line, *bar.shopButton(), "a hint line and the shop button"));
+        EXPECT_TRUE(layout::apart(*line, *TestAccess::supplyButton(bar), "a hint line and the recruitment button"));
+        EXPECT_TRUE(layout::apart(*line, *TestAccess::shopButton(bar), "a hint line and the shop button"));
     }
     EXPECT_TRUE(bar.data.isHaveSacrificeBall.value_or(false)) << "ten souls make a sacrifice";
     SacrificePet* target = screen.getDataIndexByCode(9);
@@ -145,8 +145,8 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     forEachShown(*screen.container, [&](display::Node& part) {
         if (&part == screen.container.get()) return;
         const std::string what = textOf(part).empty() ? pictureFileOf(part) : textOf(part);
-        EXPECT_TRUE(layout::apart(part, *bar.supplyButton(), what + " and the recruitment button"));
-        EXPECT_TRUE(layout::apart(part, *bar.shopButton(), what + " and the shop button"));
+        EXPECT_TRUE(layout::apart(part, *TestAccess::supplyButton(bar), what + " and the recruitment button"));
+        EXPECT_TRUE(layout::apart(part, *TestAccess::shopButton(bar), what + " and the shop button"));
     });
     shot("items_sacrifice");
     tapText("献祭");
@@ -183,7 +183,7 @@ TEST_F(RefineJourney, ASacrificeShowsTheHeroAndOpensAFreshScreen) {
     untilSent(CommandConfig::TYPE_REFINE, CommandConfig::CMD_SACRIFICE);
     until([&] { return shows("献祭所需材料不足"); }, "the refusal");
     // The toasts of the earlier taps rise away first.
-    until([] { return SystemPrompt::getInstance().currentToast() == nullptr; }, "the toasts gone", 2400);
+    until([] { return TestAccess::currentToast(SystemPrompt::getInstance()) == nullptr; }, "the toasts gone", 2400);
     // The dialog has popped in: caught in its first frame it is only its mask.
     until([] { return !TopUI::openTops().empty() && TopUI::openTops().back()->showState == BasePopBoard::SHOWED; },
           "the refusal dialog shown");

@@ -10,6 +10,7 @@
 #include "game/items/phagocytosis_handler.h"
 #include "game/items/refine_messages.h"
 #include "game/items/synthesis_ui_view.h"
+#include "support/test_access.h"
 #include "support/wire_bytes.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(Combination, OneClickTakesTheLowestLevelWithFivePiecesAndKeepsHandPicks) 
     screen.pick(20020001);
     screen.oneClick();
     EXPECT_EQ(slots(), (std::vector<int32_t>{20020001, 20020001, 0, 0, 0})) << "four pieces of level 1 in all";
-    EXPECT_NE(SystemPrompt::getInstance().currentToast(), nullptr);
+    EXPECT_NE(TestAccess::currentToast(SystemPrompt::getInstance()), nullptr);
     SystemPrompt::getInstance().dispose();
 }
 

@@ -8,6 +8,7 @@
 #include "game/items/pack_ui_view.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
+#include "support/test_access.h"
 #include "support/wire_bytes.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST_F(Store, APatchIsReadWholeBeforeTheRecordChanges) {
 TEST_F(Store, AnOverFullPackPromptsOncePerFiveSeconds) {
     for (int i = 0; i < 300; ++i) itemAdd(10000000 + i);
     SystemPrompt& prompt = SystemPrompt::getInstance();
-    auto shown = [&prompt] { return prompt.currentToast() != nullptr; };
+    auto shown = [&prompt] { return TestAccess::currentToast(prompt) != nullptr; };
     EXPECT_FALSE(shown()) << "300 stacks are not too many";
     itemAdd(20000001);
     EXPECT_TRUE(shown());
@@ -162,17 +163,17 @@ TEST_F(Store, AnOverFullPackPromptsOncePerFiveSeconds) {
 TEST_F(Store, ABurstOfChangesOnTheOpenTabRebuildsOnceAfterTheLast) {
     pack.openTab = 1;
     pack.reload(2);
-    EXPECT_FALSE(pack.rebuildPending()) << "gear changes leave the prop tab alone";
+    EXPECT_FALSE(TestAccess::rebuildPending(pack)) << "gear changes leave the prop tab alone";
     pack.reload(1);
     wait(400);
     pack.reload(1);
     wait(999);
-    EXPECT_TRUE(pack.rebuildPending()) << "1000 ms after the second change, not the first";
+    EXPECT_TRUE(TestAccess::rebuildPending(pack)) << "1000 ms after the second change, not the first";
     wait(1);
-    EXPECT_FALSE(pack.rebuildPending());
+    EXPECT_FALSE(TestAccess::rebuildPending(pack));
     pack.openTab = 0;
     pack.reload(1);
-    EXPECT_FALSE(pack.rebuildPending()) << "no screen, no rebuild";
+    EXPECT_FALSE(TestAccess::rebuildPending(pack)) << "no screen, no rebuild";
 }
 
 TEST_F(Store, LogoutEmptiesTheInventory) {

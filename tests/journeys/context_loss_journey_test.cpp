@@ -22,6 +22,7 @@
 #include "support/journey.h"
 #include "support/layout_checks.h"
 #include "support/scene_texts.h"
+#include "support/test_access.h"
 #include "support/test_screens.h"
 #include "support/veteran_journey.h"
 
@@ -67,11 +68,11 @@ TEST_F(ContextLoss, TearsDownAndShowsThePercentageWithTouchOff) {
     EXPECT_EQ(camp().initState, BaseSimpleInit::NO_INIT) << "the screen is torn down";
     EXPECT_TRUE(shows("正在恢复游戏  1%"));
     // The loading screens' backdrop, not one line on black: the whole screen in slate, the line on its plate.
-    const Ref<display::Container>& backdrop = RestoreTextureManager::restoreBackdrop();
+    const Ref<display::Container>& backdrop = TestAccess::restoreBackdrop();
     ASSERT_TRUE(backdrop && backdrop->parent());
-    EXPECT_EQ(backdrop->parent(), RestoreTextureManager::restoreAnimation().get());
+    EXPECT_EQ(backdrop->parent(), TestAccess::restoreAnimation().get());
     EXPECT_EQ(backdrop->parent()->childIndex(backdrop.get()), 0) << "under the ring";
-    EXPECT_EQ(stage().overlay().childAt(0), RestoreTextureManager::restoreAnimation().get()) << "under the line";
+    EXPECT_EQ(stage().overlay().childAt(0), TestAccess::restoreAnimation().get()) << "under the line";
     const platform::Bitmap restoring = stage().shot();
     const display::Rect screen = layout::onStage(*backdrop->childAt(0));
     EXPECT_LE(screen.x, 0);
@@ -79,7 +80,7 @@ TEST_F(ContextLoss, TearsDownAndShowsThePercentageWithTouchOff) {
     EXPECT_GE(screen.right(), restoring.width);
     EXPECT_GE(screen.bottom(), restoring.height);
     const display::Node& plate = *backdrop->childAt(1);
-    EXPECT_TRUE(layout::inside(*RestoreTextureManager::restoreText(), plate,
+    EXPECT_TRUE(layout::inside(*TestAccess::restoreText(), plate,
                                {0, 0, plate.boundsIn(&plate).width, plate.boundsIn(&plate).height}, "the line"));
     shot("context_loss_restoring");
 
@@ -118,8 +119,8 @@ TEST_F(ContextLoss, RebuildsTheServerSelectionAndItTakesTaps) {
     waitMs(RestoreTextureManager::WAIT_MS);
     until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
     EXPECT_FALSE(shows("正在恢复游戏")) << "the restore display is gone";
-    EXPECT_EQ(RestoreTextureManager::restoreText(), nullptr);
-    EXPECT_EQ(RestoreTextureManager::restoreAnimation()->parent(), nullptr) << "the backdrop goes with the display";
+    EXPECT_EQ(TestAccess::restoreText(), nullptr);
+    EXPECT_EQ(TestAccess::restoreAnimation()->parent(), nullptr) << "the backdrop goes with the display";
     until([&] { return shows("进入游戏") && !Scene::getInstance().getPauseGame(); }, "the screen rebuilt");
     frames(30);
     EXPECT_TRUE(stage().touchEnabled());
@@ -149,7 +150,10 @@ TEST_F(ContextLossAfterLogout, RestoresTheLoginScreenWithoutTheBar) {
     PlatformCore::getInstance().loginout();
     LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
     until(
-        [&] { return NavigateManager::getInstance().getCurrentView() == &login && nodeShown(login.loginBtn().get()); },
+        [&] {
+            return NavigateManager::getInstance().getCurrentView() == &login &&
+                   nodeShown(TestAccess::loginBtn(login).get());
+        },
         "the login screen");
     frames(30);
 
@@ -158,7 +162,7 @@ TEST_F(ContextLossAfterLogout, RestoresTheLoginScreenWithoutTheBar) {
     ASSERT_TRUE(RestoreTextureManager::isReStoring);
     waitMs(RestoreTextureManager::WAIT_MS);
     until([] { return !RestoreTextureManager::isReStoring; }, "the reload and the check", 1200);
-    until([&] { return nodeShown(login.loginBtn().get()) && !Scene::getInstance().getPauseGame(); },
+    until([&] { return nodeShown(TestAccess::loginBtn(login).get()) && !Scene::getInstance().getPauseGame(); },
           "the login screen rebuilt");
     frames(30);
     EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &login);

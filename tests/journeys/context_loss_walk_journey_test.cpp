@@ -12,6 +12,7 @@
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 #include "support/veteran_journey.h"
 
 namespace {
@@ -69,7 +70,8 @@ TEST_F(ContextLossWalk, HomeComesBackAFightGivesWayToHomeAndTheResultLeadsOn) {
     until([&] { return result.initLoadFinished; }, "the result screen");
     loseContext("the result screen");
     until([&] { return current() == &result && result.initLoadFinished; }, "the result screen rebuilt", 1200);
-    EXPECT_EQ(TitleUI::getInstance().shownType(), TitleUI::SHOW_TYPE3) << "the bar stays hidden over the result";
+    EXPECT_EQ(TestAccess::shownType(TitleUI::getInstance()), TitleUI::SHOW_TYPE3)
+        << "the bar stays hidden over the result";
     waitMs(1500);
     shot("context_loss_result_after");
     tapText("确定");

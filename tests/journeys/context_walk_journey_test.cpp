@@ -82,7 +82,7 @@ class ContextWalk : public VeteranJourney {
     static Standing standing() {
         std::vector<BasePopBoard*> boards;
         for (const Ref<BasePopBoard>& board : BasePopBoard::openBoards()) boards.push_back(board.get());
-        return {current(), boards, bar().shownType()};
+        return {current(), boards, TestAccess::shownType(bar())};
     }
     // What a tap on home opened: a board over home, or another screen (with any board it opens itself).
     Standing untilOpened(const std::string& what) {
@@ -113,8 +113,8 @@ class ContextWalk : public VeteranJourney {
         for (BasePopBoard* board : standing().boards) {
             EXPECT_TRUE(board->initLoadFinished) << "the screen's own board is built again";
         }
-        EXPECT_EQ(bar().shownType(), expected.mode) << "the bar takes the screen's own mode";
-        EXPECT_FALSE(bar().maskShown()) << "no mask takes the screen's touches";
+        EXPECT_EQ(TestAccess::shownType(bar()), expected.mode) << "the bar takes the screen's own mode";
+        EXPECT_FALSE(TestAccess::maskShown(bar())) << "no mask takes the screen's touches";
         // Home opens its menu; the world map shows the toggle of a closed one.
         if (expected.mode == TitleUI::SHOW_TYPE0) {
             EXPECT_EQ(bar().menuState(), 3);

@@ -50,7 +50,7 @@ class DayTurnJourney : public HomeJourney {
         platform::clock::advance(toMidnight);
         frame();
         server().dropConnections();
-        until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+        until([] { return TestAccess::reconnectShown(SendNetLoadingUI::getInstance()); }, "the reconnect button");
         tapText("网络连接已断开\n点击将重新联网");
         untilSent(C::TYPE_LOGIN, C::USER_CONNECT);
         until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
@@ -77,12 +77,12 @@ class DayTurnJourney : public HomeJourney {
 
 TEST_F(DayTurnJourney, TodaysSpentSignInIsOfferedAgainOnceTheDayHasTurned) {
     loginAs("veteran");
-    ASSERT_TRUE(bar().dotShown(TitleUI::Button::SignIn));
+    ASSERT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::SignIn));
     openSignIn("the sign-in board");
     const int32_t coins = veteran().money;
     claim();
     EXPECT_EQ(veteran().money, coins + 1000) << "the first day's coins";
-    until([] { return !bar().dotShown(TitleUI::Button::SignIn); }, "the dot goes");
+    until([] { return !TestAccess::dotShown(bar(), TitleUI::Button::SignIn); }, "the dot goes");
     closeSignIn();
 
     // The same day: spent.
@@ -93,7 +93,8 @@ TEST_F(DayTurnJourney, TodaysSpentSignInIsOfferedAgainOnceTheDayHasTurned) {
 
     passMidnightAndLogInAgain();
     EXPECT_FALSE(sandbox::eventsState("veteran").signedToday) << "the sandbox's day turned at the login";
-    until([] { return bar().dotShown(TitleUI::Button::SignIn); }, "the post-login state dots the sign-in again");
+    until([] { return TestAccess::dotShown(bar(), TitleUI::Button::SignIn); },
+          "the post-login state dots the sign-in again");
 
     openSignIn("the next day's board");
     ASSERT_TRUE(claimOffered()) << "the sign-in is open again";
@@ -117,7 +118,7 @@ TEST_F(DayTurnJourney, ANewDaysTasksStartAfreshAndTheirButtonSaysTheLoginWaits) 
     closeTasks();
 
     passMidnightAndLogInAgain();
-    until([] { return bar().dotShown(TitleUI::Button::Tasks); }, "the task button's dot");
+    until([] { return TestAccess::dotShown(bar(), TitleUI::Button::Tasks); }, "the task button's dot");
     openTasks("the next day's task board");
     EXPECT_TRUE(shows("0/3")) << "the stage clears are to do again";
     EXPECT_EQ(std::ranges::count_if(tasks().data, TaskTips::hasGoButton), 5)
@@ -137,7 +138,7 @@ TEST_F(DayTurnJourney, ANewDaysTasksStartAfreshAndTheirButtonSaysTheLoginWaits) 
 TEST_F(DayTurnJourney, TheBarShowsTheEnergyTheNightGaveBackAfterTheReconnect) {
     loginAs("veteran");
     ASSERT_EQ(veteran().life, 59);
-    until([] { return bar().lifeCountdownRunning(); }, "the countdown to the next point");
+    until([] { return TestAccess::lifeCountdownRunning(bar()); }, "the countdown to the next point");
     EXPECT_TRUE(shows("59/60"));
 
     passMidnightAndLogInAgain();
@@ -145,7 +146,7 @@ TEST_F(DayTurnJourney, TheBarShowsTheEnergyTheNightGaveBackAfterTheReconnect) {
     EXPECT_EQ(veteran().life, 60) << "in the books";
     EXPECT_TRUE(shows("60/60"));
     EXPECT_FALSE(shows("59/60"));
-    EXPECT_FALSE(bar().lifeCountdownRunning()) << "full: no countdown";
+    EXPECT_FALSE(TestAccess::lifeCountdownRunning(bar())) << "full: no countdown";
     EXPECT_FALSE(shows("后恢复1点"));
     shot("day_turn_energy");
 }

@@ -6,6 +6,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ TEST_F(HomeJourney, TheDotsAtLoginAreWhatTheBooksHold) {
         for (sandbox::MailState& m : p.mails) m.viewed = true;
     });
     until([] { return bar().menuState() == 3; }, "the menu slides open");
-    EXPECT_FALSE(bar().dotShown(B::Mail)) << "every mail read";
-    EXPECT_FALSE(bar().dotShown(B::Tasks)) << "every task claimed";
-    EXPECT_FALSE(bar().dotShown(B::Achievements)) << "every achievement claimed";
-    EXPECT_TRUE(bar().dotShown(B::CampWar)) << "a record not yet looked at";
+    EXPECT_FALSE(TestAccess::dotShown(bar(), B::Mail)) << "every mail read";
+    EXPECT_FALSE(TestAccess::dotShown(bar(), B::Tasks)) << "every task claimed";
+    EXPECT_FALSE(TestAccess::dotShown(bar(), B::Achievements)) << "every achievement claimed";
+    EXPECT_TRUE(TestAccess::dotShown(bar(), B::CampWar)) << "a record not yet looked at";
     shot("login_dots_books");
 }
 

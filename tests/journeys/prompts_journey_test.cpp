@@ -10,6 +10,7 @@
 #include "framework/screens/time_trigger.h"
 #include "journeys/board_journey_support.h"
 #include "support/journey.h"
+#include "support/test_access.h"
 #include "support/test_screens.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(Prompts, ToastsAndAnnouncementsInOrderAndWhatGoesOnWhilePaused) {
     EXPECT_EQ(marquee.textField()->x(), marqueeX) << "the marquee stands while paused";
     EXPECT_TRUE(shows("游戏已暂停"));
     EXPECT_LT(secondsLeft, secondsBefore) << "the countdown goes on while paused";
-    EXPECT_LT(prompt.currentToast()->y(), 340) << "the toast rises while paused";
+    EXPECT_LT(TestAccess::currentToast(prompt)->y(), 340) << "the toast rises while paused";
     shot("prompts_paused");
 
     Scene::getInstance().unPauseGame();

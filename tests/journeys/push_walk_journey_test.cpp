@@ -126,18 +126,19 @@ class PushWalk : public VeteranJourney {
         for (const DotPush& p : barDotPushes()) {
             SCOPED_TRACE(where + ": " + p.name);
             push(p.module, p.command, p.lit);
-            until([&] { return bar().dotShown(p.button); }, std::string(p.name) + " lit on " + where);
+            until([&] { return TestAccess::dotShown(bar(), p.button); }, std::string(p.name) + " lit on " + where);
             push(p.module, p.command, p.cleared);
-            until([&] { return bar().dotShown(p.button) == p.litWhenCleared(); },
+            until([&] { return TestAccess::dotShown(bar(), p.button) == p.litWhenCleared(); },
                   std::string(p.name) + " cleared on " + where);
         }
         for (const DotPush& p : barDotPushes()) push(p.module, p.command, p.lit);
-        for (const DotPush& p : barDotPushes()) EXPECT_TRUE(bar().dotShown(p.button)) << p.name << " on " << where;
+        for (const DotPush& p : barDotPushes())
+            EXPECT_TRUE(TestAccess::dotShown(bar(), p.button)) << p.name << " on " << where;
     }
     // Back home, each lit dot is drawn on its button; then each push clears it again.
     void expectDrawnAtHomeThenClear(const std::string& after) {
         for (const DotPush& p : barDotPushes()) {
-            EXPECT_TRUE(bar().dotShown(p.button)) << p.name << " after " << after;
+            EXPECT_TRUE(TestAccess::dotShown(bar(), p.button)) << p.name << " after " << after;
             EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn after " << after;
         }
         clearAll();
@@ -172,7 +173,7 @@ TEST_F(PushWalk, TheBarsDotsFollowTheirPushesOnHomeAndUnderABoard) {
         SCOPED_TRACE(p.name);
         push(p.module, p.command, p.lit);
         until([&] { return dotDrawnOn(p.button); }, std::string(p.name) + " drawn on home");
-        EXPECT_TRUE(bar().dotShown(p.button));
+        EXPECT_TRUE(TestAccess::dotShown(bar(), p.button));
         shot(std::string("push_dot_") + p.name);
         push(p.module, p.command, p.cleared);
         until([&] { return dotDrawnOn(p.button) == p.litWhenCleared(); },
@@ -220,7 +221,7 @@ TEST_F(PushWalk, TheBarsDotsFollowTheirPushesOnAFullScreenAndOnTheWorldMap) {
 TEST_F(PushWalk, TheBarsDotsFollowTheirPushesInAFight) {
     enter();
     openFirstStageFight();
-    EXPECT_EQ(bar().shownType(), TitleUI::SHOW_TYPE3);
+    EXPECT_EQ(TestAccess::shownType(bar()), TitleUI::SHOW_TYPE3);
     walkBarDots("a fight");
     EXPECT_TRUE(FightView::getInstance().initLoadFinished) << "the fight goes on";
     shot("push_dots_fight");
@@ -236,7 +237,7 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
     EXPECT_TRUE(TestAccess::exploreDotShown(home()));
     shot("push_dot_explore");
 
-    OpenSpecially* sevenDay = home().sevenDayIcon();
+    OpenSpecially* sevenDay = TestAccess::sevenDayIcon(home());
     ASSERT_NE(sevenDay, nullptr);
     push(wire::ACHIEVE, C::C_GET_TIMELIMIT_TASK_TIP, sandbox::FieldWriter().i32(0));
     EXPECT_FALSE(sevenDay->tipShown());
@@ -245,15 +246,15 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
     shot("push_dot_seven_day");
 
     push(wire::ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(false));
-    EXPECT_EQ(home().onlineIcon(), nullptr) << "no award waits";
+    EXPECT_EQ(TestAccess::onlineIcon(home()), nullptr) << "no award waits";
     push(wire::ACTION, C::CMD_ACTION_UPDATE_ONLIE_DATA, sandbox::FieldWriter().flag(true).text("300"));
-    ASSERT_NE(home().onlineIcon(), nullptr) << "the award button comes back";
+    ASSERT_NE(TestAccess::onlineIcon(home()), nullptr) << "the award button comes back";
     // No fire loop stands under a top-row button: it would show alone where the button is absent.
-    ASSERT_EQ(home().fireLoops().size(), 5u);
-    for (const Ref<GFrameClip>& loop : home().fireLoops()) {
+    ASSERT_EQ(TestAccess::fireLoops(home()).size(), 5u);
+    for (const Ref<GFrameClip>& loop : TestAccess::fireLoops(home())) {
         const display::Rect fire = loop->boundsIn(nullptr);
         ASSERT_GT(fire.width * fire.height, 0) << "a fire loop draws nothing";
-        for (display::Node* button : std::initializer_list<display::Node*>{home().onlineIcon(), sevenDay}) {
+        for (display::Node* button : std::initializer_list<display::Node*>{TestAccess::onlineIcon(home()), sevenDay}) {
             const display::Rect r = button->boundsIn(nullptr);
             const bool apart = fire.x + fire.width <= r.x || r.x + r.width <= fire.x || fire.y + fire.height <= r.y ||
                                r.y + r.height <= fire.y;
@@ -272,9 +273,9 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
     tapPicture("ui/game/icons/icon30.png");
     untilHome("home after the hero pack");
     EXPECT_FALSE(TestAccess::exploreDotShown(home()));
-    ASSERT_NE(home().sevenDayIcon(), nullptr);
-    EXPECT_FALSE(home().sevenDayIcon()->tipShown());
-    EXPECT_EQ(home().onlineIcon(), nullptr);
+    ASSERT_NE(TestAccess::sevenDayIcon(home()), nullptr);
+    EXPECT_FALSE(TestAccess::sevenDayIcon(home())->tipShown());
+    EXPECT_EQ(TestAccess::onlineIcon(home()), nullptr);
 }
 
 // Each push on the screen or board that its own button opens, and its dot drawn once the player closes it.
@@ -285,9 +286,9 @@ TEST_F(PushWalk, EachDotFollowsItsPushOnItsOwnFeaturesScreen) {
         SCOPED_TRACE(p.name);
         openFromBar(p.button, p.name);
         push(p.module, p.command, p.lit);
-        until([&] { return bar().dotShown(p.button); }, std::string(p.name) + " lit on its screen");
+        until([&] { return TestAccess::dotShown(bar(), p.button); }, std::string(p.name) + " lit on its screen");
         push(p.module, p.command, p.cleared);
-        until([&] { return bar().dotShown(p.button) == p.litWhenCleared(); },
+        until([&] { return TestAccess::dotShown(bar(), p.button) == p.litWhenCleared(); },
               std::string(p.name) + " cleared on its screen");
         push(p.module, p.command, p.lit);
         shot(std::string("push_dot_own_screen_") + p.name);

@@ -43,7 +43,7 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
     TestAccess::onAnnouncement(PreToNetManager::getInstance(),
                                R"({"cmdType":"view","maintain":1,"bullent":"停服","jump":1})");
     frame(20);
-    EXPECT_EQ(board.cancleBtn(), nullptr);
+    EXPECT_EQ(TestAccess::cancleBtn(board), nullptr);
     // Outside taps pass no mask and close nothing.
     tap(5, 5);
     frame(20);
@@ -58,13 +58,13 @@ TEST_F(Bulletin, JumpDecidesTheButtonAndADisposeForgetsTextAndMode) {
 
     TestAccess::onAnnouncement(PreToNetManager::getInstance(), R"({"cmdType":"view","maintain":1,"bullent":"公告"})");
     frame(20);
-    ASSERT_NE(board.cancleBtn(), nullptr);  // a missing jump counts as 0
+    ASSERT_NE(TestAccess::cancleBtn(board), nullptr);  // a missing jump counts as 0
     board.dispose();
 
     TestAccess::onAnnouncement(PreToNetManager::getInstance(),
                                R"({"cmdType":"view","maintain":1,"bullent":"x","jump":4294967296})");
     frame(20);
-    EXPECT_EQ(board.cancleBtn(), nullptr) << "a jump beyond an int is still not 0";
+    EXPECT_EQ(TestAccess::cancleBtn(board), nullptr) << "a jump beyond an int is still not 0";
 }
 
 TEST_F(Bulletin, OnlyTheNumberZeroAcceptsAFeedback) {
@@ -89,8 +89,8 @@ TEST_F(Bulletin, ALongTextIsDraggedAndAShortOneSpringsBack) {
         TestAccess::onAnnouncement(PreToNetManager::getInstance(),
                                    R"({"cmdType":"view","maintain":1,"jump":0,"bullent":")" + text + R"("})");
         frame(20);
-        ASSERT_NE(board.scrollController(), nullptr);
-        ScrollController& area = *board.scrollController();
+        ASSERT_NE(TestAccess::scrollController(board), nullptr);
+        ScrollController& area = *TestAccess::scrollController(board);
         const display::Point from = centreOf(area);
         stage.touch(display::TouchPhase::Began, from);
         stage.touch(display::TouchPhase::Moved, {from.x, from.y - 60});

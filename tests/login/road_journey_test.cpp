@@ -89,8 +89,8 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     frames(20);
     EXPECT_TRUE(shows("1/"));
     const LoginPlatformUIView& login = LoginPlatformUIView::getInstance();
-    EXPECT_TRUE(layout::coveredOrClear(*login.loginBtn(), ProtoTip::getInstance(), "the login button"));
-    EXPECT_TRUE(layout::coveredOrClear(*login.protoBtn(), ProtoTip::getInstance(), "the agreement button"));
+    EXPECT_TRUE(layout::coveredOrClear(*TestAccess::loginBtn(login), ProtoTip::getInstance(), "the login button"));
+    EXPECT_TRUE(layout::coveredOrClear(*TestAccess::protoBtn(login), ProtoTip::getInstance(), "the agreement button"));
     EXPECT_LT(arrowAlpha("◀"), 0.5) << "the first page cannot go back";
     EXPECT_GT(arrowAlpha("▶"), 0.9) << "more pages follow";
     shot("road_agreement");
@@ -115,8 +115,8 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     frames(20);
     const Ref<display::Container>& userCenter = TestAccess::userCenterButton(SelectServerUIView::getInstance());
     EXPECT_TRUE(layout::coveredOrClear(*userCenter, AnnouncementTip::getInstance(), "the user-centre button"));
-    EXPECT_TRUE(layout::coveredOrClear(*LoginPlatformUIView::getInstance().protoBtn(), AnnouncementTip::getInstance(),
-                                       "the agreement button"));
+    EXPECT_TRUE(layout::coveredOrClear(*TestAccess::protoBtn(LoginPlatformUIView::getInstance()),
+                                       AnnouncementTip::getInstance(), "the agreement button"));
     shot("road_bulletin");
     tapText("确定");
     frames(20);
@@ -136,11 +136,11 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     ASSERT_TRUE(TestAccess::listOpen(servers));
     ASSERT_TRUE(TestAccess::listBack(servers));
     EXPECT_EQ(pictureFileOf(*TestAccess::listBack(servers)), "ui/login/icon0.png");
-    ASSERT_FALSE(servers.serverListButton().empty());
+    ASSERT_FALSE(TestAccess::serverListButton(servers).empty());
     const display::Rect back = TestAccess::listBack(servers)->boundsIn(nullptr);
     const display::Rect picked = TestAccess::serverButton(servers)->boundsIn(nullptr);
     EXPECT_LE(back.y + back.height, picked.y) << "the list stands above the selected-server button";
-    for (const auto& row : servers.serverListButton()) {
+    for (const auto& row : TestAccess::serverListButton(servers)) {
         EXPECT_TRUE(drawnFrom(*row, "ui/game/icons/icon4.png"));
         if (!nodeShown(row.get())) continue;
         const display::Rect r = row->boundsIn(nullptr);
@@ -160,7 +160,7 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
     const Ref<GFrameClip>& star = TestAccess::burstClip(LoginPlatformUIView::getInstance());
     ASSERT_TRUE(star && star->bitmap);
     until([&] { return star->parent() != nullptr; }, "the shooting star's next pass", 200);
-    const display::Node* topLeft[] = {LoginPlatformUIView::getInstance().protoBtn().get(),
+    const display::Node* topLeft[] = {TestAccess::protoBtn(LoginPlatformUIView::getInstance()).get(),
                                       TestAccess::userCenterButton(SelectServerUIView::getInstance()).get()};
     for (int32_t f = 1; f <= star->maxf; f += 2) {
         star->stopAtFrame(f);
@@ -203,13 +203,13 @@ TEST_F(Road, FirstStartAcceptsTheAgreementAndCreatesARole) {
             return found;
         };
         EXPECT_TRUE(drawsFrom(*TestAccess::nameFrame(role), "ui/login/icon1.png"));
-        EXPECT_TRUE(drawsFrom(*role.randomNameBtn(), "ui/game/icons/icon202.png"));
-        EXPECT_TRUE(drawsFrom(*role.enterGameBtn(), "ui/game/icons/icon201.png"));
-        const display::Rect random = role.randomNameBtn()->boundsIn(nullptr);
+        EXPECT_TRUE(drawsFrom(*TestAccess::randomNameBtn(role), "ui/game/icons/icon202.png"));
+        EXPECT_TRUE(drawsFrom(*TestAccess::enterGameBtn(role), "ui/game/icons/icon201.png"));
+        const display::Rect random = TestAccess::randomNameBtn(role)->boundsIn(nullptr);
         EXPECT_NEAR(random.y + random.height / 2, frame.y + frame.height / 2, 1)
             << "the strip stands on the field's line";
         EXPECT_GT(random.x, frame.x + frame.width) << "to the right of the field";
-        const display::Rect enter = role.enterGameBtn()->boundsIn(nullptr);
+        const display::Rect enter = TestAccess::enterGameBtn(role)->boundsIn(nullptr);
         EXPECT_NEAR(enter.x + enter.width / 2, frame.x + frame.width / 2, 1) << "centred below the field";
         EXPECT_GT(enter.y, frame.y + frame.height);
     }
@@ -265,7 +265,7 @@ TEST_F(Road, EnteringTheGameReleasesTheServerListsPictures) {
     until([] { return HomeView::getInstance().initLoadFinished; }, "home built");
     for (const char* file : {"ui/login/icon0.png", "ui/game/icons/icon4.png"})
         EXPECT_FALSE(loader.isCached(file)) << file;
-    EXPECT_TRUE(SelectServerUIView::getInstance().serverListButton().empty());
+    EXPECT_TRUE(TestAccess::serverListButton(SelectServerUIView::getInstance()).empty());
 }
 
 TEST_F(Road, ARefusedLoginShowsItsToastAndTheButton) {
@@ -275,7 +275,7 @@ TEST_F(Road, ARefusedLoginShowsItsToastAndTheButton) {
     }
     secondStart("veteran");
     until([&] { return shows(LoginPlatformUIView::REFUSED_TEXT); }, "the refusal");
-    EXPECT_TRUE(nodeShown(LoginPlatformUIView::getInstance().loginBtn().get()));
+    EXPECT_TRUE(nodeShown(TestAccess::loginBtn(LoginPlatformUIView::getInstance()).get()));
     EXPECT_TRUE(current(LoginPlatformUIView::getInstance()));
     // The button starts the road again, which now leads on.
     {
@@ -400,7 +400,7 @@ TEST_F(Road, ALogoutResetsTheDataAndClosesTheSocket) {
     // After a logout the screen waits for the player.
     frames(200);
     EXPECT_TRUE(current(LoginPlatformUIView::getInstance()));
-    EXPECT_TRUE(nodeShown(LoginPlatformUIView::getInstance().loginBtn().get()));
+    EXPECT_TRUE(nodeShown(TestAccess::loginBtn(LoginPlatformUIView::getInstance()).get()));
 }
 
 TEST_F(Road, ALoginThatReplacesAGuestResetsTheDataAndClosesTheSocketFirst) {

@@ -92,7 +92,7 @@ TEST_F(ServerSelection, TheListSelectsARowAndTheButtonClosesIt) {
     open();
     select.switchList();
     ASSERT_TRUE(TestAccess::listOpen(select));
-    EXPECT_EQ(select.serverListButton().size(), 3u);
+    EXPECT_EQ(TestAccess::serverListButton(select).size(), 3u);
     select.switchList();
     EXPECT_FALSE(TestAccess::listOpen(select));
     EXPECT_EQ(select.curSelectIndex, 0);

@@ -14,6 +14,7 @@
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(WaitingJourney, ASilentServerShowsTheWaitingTextAfterASecondAndGivesUpAft
 TEST_F(WaitingJourney, ADropShowsTheButtonAndTheLoginGoesBehindTheWaitingRequests) {
     allowError("module");  // the game's own handlers of the login answer are not part of this journey
     server().dropConnections();
-    until([] { return SendNetLoadingUI::getInstance().reconnectShown(); }, "the reconnect button");
+    until([] { return TestAccess::reconnectShown(SendNetLoadingUI::getInstance()); }, "the reconnect button");
     EXPECT_TRUE(shows("网络连接已断开\n点击将重新联网"));
     shot("reconnect_button");
     askBeforeLogin();  // waits in the queue while the connection is down
@@ -87,7 +88,7 @@ TEST_F(WaitingJourney, ADropShowsTheButtonAndTheLoginGoesBehindTheWaitingRequest
         if (requests[i].module == CommandConfig::TYPE_LOGIN) loginAt = std::min(loginAt, i);
     }
     EXPECT_LT(before, loginAt) << "the waiting request goes out first";
-    EXPECT_FALSE(SendNetLoadingUI::getInstance().reconnectShown());
+    EXPECT_FALSE(TestAccess::reconnectShown(SendNetLoadingUI::getInstance()));
 }
 
 TEST_F(WaitingJourney, AnIntroductoryFightAfterAReconnectionClearsTheReconnectionFlag) {

@@ -12,6 +12,7 @@
 #include "net/net_test_support.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ TEST_F(Waiting, ThreeRequestsRaiseOneOverlayWhoseTextComesAfterASecond) {
     EXPECT_TRUE(ui.overlayShown());
     EXPECT_TRUE(ui.isShowFailNet) << "the first request's flag stands";
     waitMs(475);
-    EXPECT_FALSE(ui.waitingTextShown());
+    EXPECT_FALSE(TestAccess::waitingTextShown(ui));
     waitMs(50);
-    EXPECT_TRUE(ui.waitingTextShown());
+    EXPECT_TRUE(TestAccess::waitingTextShown(ui));
     EXPECT_EQ(topText(), "网络通信中，请耐心等待");
     // The time-out counts from the first request.
     waitMs(20000 - 1025 - 25);
@@ -91,7 +92,7 @@ TEST_F(Waiting, AnEarlyAnswerShowsNoTextAndAClearedFlagNoToast) {
     ui.hide();
     EXPECT_FALSE(HttpManager::getInstance().isHide);
     waitMs(25000);
-    EXPECT_FALSE(ui.waitingTextShown());
+    EXPECT_FALSE(TestAccess::waitingTextShown(ui));
     EXPECT_TRUE(toasts.empty());
 
     ui.show(false);
@@ -113,18 +114,18 @@ TEST_F(Waiting, TheOverlayCatchesTouchesOverTheWholeScreen) {
 TEST_F(Waiting, TheButtonReplacesTheOverlayExceptWhereTheViewHandlesItsOwnConnection) {
     excluded = true;
     ui.showReconnectBtn();
-    EXPECT_FALSE(ui.reconnectShown());
+    EXPECT_FALSE(TestAccess::reconnectShown(ui));
     excluded = false;
     ui.show();
     ui.showReconnectBtn();
-    EXPECT_TRUE(ui.reconnectShown());
+    EXPECT_TRUE(TestAccess::reconnectShown(ui));
     EXPECT_FALSE(ui.overlayShown());
     EXPECT_EQ(topText(), "网络连接已断开\n点击将重新联网");
     ui.show();
     EXPECT_FALSE(ui.overlayShown()) << "never together";
     ui.hideReconnectBtn();
     ui.hideReconnectBtn();
-    EXPECT_FALSE(ui.reconnectShown());
+    EXPECT_FALSE(TestAccess::reconnectShown(ui));
     EXPECT_EQ(topText(), "");
 }
 
@@ -139,7 +140,7 @@ TEST_F(Waiting, APressReconnectsOnceAndTheLockHoldsTwentySeconds) {
     ended.phase = display::TouchPhase::Ended;
     ui.reconnectCHandler(ended);
     EXPECT_TRUE(ui.isConnecting);
-    EXPECT_FALSE(ui.reconnectShown());
+    EXPECT_FALSE(TestAccess::reconnectShown(ui));
     EXPECT_EQ(sockets.isClosed, SocketManager::NET_CLOSED) << "closed until the socket connects";
 
     // Back on the next frame while closed; a press within the lock only says so.
@@ -161,10 +162,10 @@ TEST_F(Waiting, RestoreShowsTheButtonOnlyAfterALostConnection) {
     sockets.isClosed = SocketManager::NET_CLOSED;
     sockets.isReConnect = false;
     ui.restore();
-    EXPECT_FALSE(ui.reconnectShown());
+    EXPECT_FALSE(TestAccess::reconnectShown(ui));
     closeAfterConnecting();
     ui.restore();
-    EXPECT_TRUE(ui.reconnectShown());
+    EXPECT_TRUE(TestAccess::reconnectShown(ui));
 }
 
 }  // namespace

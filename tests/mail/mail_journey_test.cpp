@@ -52,11 +52,11 @@ class MailJourney : public HomeJourney {
 
 TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     loginAs("veteran");
-    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Mail)) << "the post-login state says new mail";
+    EXPECT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::Mail)) << "the post-login state says new mail";
     pushState(MailTip::ISFULL);
-    EXPECT_FALSE(bar().dotShown(TitleUI::Button::Mail));
+    EXPECT_FALSE(TestAccess::dotShown(bar(), TitleUI::Button::Mail));
     pushState(MailTip::ISNEW);
-    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Mail));
+    EXPECT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::Mail));
 
     tapButton(TitleUI::Button::Mail, "the mail button");
     untilSent(C::TYPE_MAIL, C::CMD_MAILLIST);
@@ -86,7 +86,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     EXPECT_EQ(sandbox::FieldReader(claimed.fields).text(), "m2");
     until([] { return !MailTip1::getInstance().initLoadFinished; }, "the detail closes");
     until([this] { return shows("86800"); }, "the claimed gold coins on the bar");
-    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Mail)) << "m3 is still unread";
+    EXPECT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::Mail)) << "m3 is still unread";
 
     tapText("一键领取");
     untilSent(C::TYPE_MAIL, C::CMD_GET_ALL);
@@ -94,7 +94,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     untilSent(C::TYPE_MAIL, C::CMD_MAIL_VIEW);
     until([] { return MailTip1::getInstance().initLoadFinished; }, "its detail");
     EXPECT_FALSE(shows("附件")) << "everything is claimed, and this mail has no attachment panel";
-    until([] { return !bar().dotShown(TitleUI::Button::Mail); }, "the dot goes once nothing is unread");
+    until([] { return !TestAccess::dotShown(bar(), TitleUI::Button::Mail); }, "the dot goes once nothing is unread");
     EXPECT_EQ(MailTip::getInstance().mailState(), MailTip::ISNONE);
 }
 

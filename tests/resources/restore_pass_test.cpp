@@ -8,6 +8,7 @@
 #include "framework/resources/skeleton_extend_factory.h"
 #include "framework/screens/time_trigger.h"
 #include "load_fixture.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -19,11 +20,11 @@ struct Restore : LoaderTest {
     Ref<display::Stage> stage = makeRef<display::Stage>(nullptr, 960, 640);
 
     std::string text() const {
-        const auto& field = RestoreTextureManager::restoreText();
+        const auto& field = TestAccess::restoreText();
         return field && field->parent() ? field->text() : "<hidden>";
     }
     bool spinning() const {
-        const auto& animation = RestoreTextureManager::restoreAnimation();
+        const auto& animation = TestAccess::restoreAnimation();
         return animation && animation->parent() == &stage->overlay() && stage->overlay().childAt(0) == animation.get();
     }
 
@@ -98,11 +99,11 @@ TEST_F(Restore, APassWaitsForTheLoaderTearsDownReloadsAndRebuilds) {
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "touch off", "view", "guide", "prompts", "top bar", "net wait",
                                              "boards", "loading"}));
     EXPECT_TRUE(spinning()) << "the animation is the overlay's bottom child";
-    EXPECT_EQ(RestoreTextureManager::restoreText()->x(), 360);
-    EXPECT_EQ(RestoreTextureManager::restoreText()->y(), 486);
-    const double turned = RestoreTextureManager::restoreSpinner()->rotation();
+    EXPECT_EQ(TestAccess::restoreText()->x(), 360);
+    EXPECT_EQ(TestAccess::restoreText()->y(), 486);
+    const double turned = TestAccess::restoreSpinner()->rotation();
     RestoreTextureManager::update();  // a paused frame
-    EXPECT_GT(RestoreTextureManager::restoreSpinner()->rotation(), turned);
+    EXPECT_GT(TestAccess::restoreSpinner()->rotation(), turned);
     EXPECT_EQ(text(), "正在恢复游戏  1%");
     EXPECT_TRUE(RestoreTextureManager::isReStoring);
     EXPECT_FALSE(RestoreTextureManager::isRestore);

@@ -9,6 +9,7 @@
 #include "framework/screens/base_view.h"
 #include "framework/screens/system_anouncement.h"
 #include "framework/screens/system_prompt.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(Prompts, QueuedToastsStartOneEveryFifteenHundredMs) {
     wait(1);
     EXPECT_EQ(onScreen().back(), "四");
     wait(1500);
-    EXPECT_FALSE(prompt.queueRunning()) << "the timer found the queue empty";
+    EXPECT_FALSE(TestAccess::queueRunning(prompt)) << "the timer found the queue empty";
     prompt.addOneMessage("五");
     EXPECT_EQ(onScreen().back(), "五") << "after the run a queued toast starts at once";
 }
@@ -63,7 +64,7 @@ TEST_F(Prompts, UnqueuedToastDropsTheWaitingOnesButNotTheRisingOnes) {
     prompt.addOneMessage("三");
     prompt.addOneMessage("自动战斗时无法手动操作", 1, false);
     EXPECT_EQ(onScreen(), (Texts{"一", "自动战斗时无法手动操作"}));
-    EXPECT_EQ(prompt.waiting(), 0u);
+    EXPECT_EQ(TestAccess::waiting(prompt), 0u);
     wait(1500);
     wait(1500);
     EXPECT_EQ(onScreen().size(), 2u) << "the waiting toasts never show";
@@ -77,7 +78,7 @@ TEST_F(Prompts, UnqueuedToastReplacesTheCurrentOneOnly) {
 
     for (int t = 0; t < 2000; t += 40) wait(40);
     EXPECT_TRUE(onScreen().empty());
-    EXPECT_EQ(prompt.currentToast(), nullptr) << "held only while on the screen";
+    EXPECT_EQ(TestAccess::currentToast(prompt), nullptr) << "held only while on the screen";
     // Another holder takes the same element from the pool meanwhile.
     Ref<SystemElement> other = CorePool::getInstance().getInstanceFromPool<SystemElement>();
     other->addOneMessage("别人的", 1);
@@ -113,7 +114,7 @@ TEST_F(Prompts, EmptyToastHasANinetyPointStrip) {
     prompt.addOneMessage("");
     auto* toast = dynamic_cast<SystemElement*>(toastLayer().childAt(0));
     ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->backgroundWidth(), 90);
+    EXPECT_EQ(TestAccess::backgroundWidth(*toast), 90);
 }
 
 TEST_F(Prompts, RewardToastSetsItsTailInTheRewardFormat) {
@@ -136,7 +137,7 @@ TEST_F(Prompts, MarqueeLinesFollowEachOtherThenTheWindowGoes) {
     EXPECT_EQ(marquee.window()->parent(), BasePopBoard::sceneLayer(6));
     EXPECT_EQ(marquee.textField()->x(), 354) << "the first line enters from the window's right edge";
     EXPECT_EQ(marquee.textField()->text(), "第一条公告");
-    EXPECT_EQ(marquee.waiting(), 1u);
+    EXPECT_EQ(TestAccess::waiting(marquee), 1u);
 
     double firstWidth = marquee.textField()->width();
     int steps = 0;

@@ -49,7 +49,7 @@
 namespace {
 
 std::string toast() {
-    SystemElement* current = SystemPrompt::getInstance().currentToast();
+    SystemElement* current = TestAccess::currentToast(SystemPrompt::getInstance());
     return current && current->textField() ? current->textField()->text() : "";
 }
 

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "framework/config/app_config.h"
+#include "framework/net/send_net_loading_ui.h"
+#include "framework/resources/restore_texture_manager.h"
+#include "framework/screens/system_anouncement.h"
+#include "framework/screens/system_prompt.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_frame_clip.h"
@@ -47,9 +51,12 @@
 #include "game/explore/explore_default_view.h"
 #include "game/explore/explore_pet_tip.h"
 #include "game/explore/explore_reward_tips.h"
+#include "game/fight/effects/effect_manager.h"
+#include "game/fight/engine/move_sign.h"
 #include "game/fight/engine/role.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_player_element.h"
+#include "game/fight/screen/fight_view.h"
 #include "game/fight/screen/pause_board.h"
 #include "game/fight/screen/talk_ui.h"
 #include "game/friends/find_friend_ui_view.h"
@@ -67,12 +74,18 @@
 #include "game/home/fankui_view.h"
 #include "game/home/home_view.h"
 #include "game/home/ling_qu_li_pin_ma.h"
+#include "game/home/mobile_bind_tip.h"
 #include "game/home/options_tips.h"
 #include "game/home/title_ui.h"
 #include "game/items/exp_tip.h"
+#include "game/items/pack_tip.h"
+#include "game/items/pack_ui_view.h"
+#include "game/items/pet_pack_ui_view.h"
 #include "game/items/reward_tip.h"
 #include "game/items/sacrifice_ui_view.h"
 #include "game/items/synthesis_ui_view.h"
+#include "game/items/tool_tip.h"
+#include "game/login/announcement_tip.h"
 #include "game/login/create_role_ui_view.h"
 #include "game/login/login_platform_ui_view.h"
 #include "game/login/pre_to_net_manager.h"
@@ -91,6 +104,7 @@
 #include "game/shop/vip_view.h"
 #include "game/shop/web_shop_ui_view.h"
 #include "game/tasks/new_task.h"
+#include "game/tasks/task_reward_tips.h"
 #include "game/tasks/task_tips.h"
 #include "game/tower/clear_up_view.h"
 #include "game/tutorial/guide.h"
@@ -107,6 +121,23 @@ struct TestAccess {
     static const Ref<GSprite>& content(const TopUI& v) { return v.content_; }
     static double frameWidth(const TopUI& v) { return v.frameW_; }
     static double frameHeight(const TopUI& v) { return v.frameH_; }
+
+    // SendNetLoadingUI
+    static bool waitingTextShown(const SendNetLoadingUI& v) { return v.textBox_ != nullptr; }
+    static bool reconnectShown(const SendNetLoadingUI& v) { return v.button_ != nullptr; }
+
+    // SystemElement, SystemPrompt and SystemAnouncement
+    static int backgroundWidth(const SystemElement& v) { return v.bgWidth_; }
+    static size_t waiting(const SystemPrompt& v) { return v.queue_.size(); }
+    static bool queueRunning(const SystemPrompt& v) { return v.queueRun_; }
+    static SystemElement* currentToast(const SystemPrompt& v) { return v.current_.get(); }
+    static size_t waiting(const SystemAnouncement& v) { return v.queue_.size(); }
+
+    // RestoreTextureManager: what the restore overlay shows, for the checks of a pass.
+    static const Ref<display::TextField>& restoreText() { return RestoreTextureManager::text_; }
+    static const Ref<display::Container>& restoreAnimation() { return RestoreTextureManager::animation_; }
+    static const Ref<display::Container>& restoreBackdrop() { return RestoreTextureManager::backdrop_; }
+    static const Ref<display::Container>& restoreSpinner() { return RestoreTextureManager::spinner_; }
 
     // PauseBoard
     static bool switchOn(const PauseBoard& v, int index) {
@@ -133,6 +164,32 @@ struct TestAccess {
 
     // TalkUI: the dialogue as it was opened.
     static const TalkRecord& shownPages(const TalkUI& v) { return v.pages_; }
+
+    // FightAccountView
+    static bool dropsRevealed(const FightAccountView& v) { return v.dropsShown_; }
+    static bool wonLayout(const FightAccountView& v) { return v.victory_; }
+    static const Ref<GBitmapSimpleButton>& okButton(const FightAccountView& v) { return v.okBtn_; }
+    // The two advice panels of a loss, left then right; empty after a win.
+    static const std::vector<Ref<display::Node>>& advicePanels(const FightAccountView& v) { return v.advicePanels_; }
+    // Where the banner, its title and the rating's stars stand on screen (none before the victory layout).
+    static display::Rect bannerBounds(const FightAccountView& v) {
+        return v.banner_ ? v.banner_->boundsIn(nullptr) : display::Rect{};
+    }
+    static display::Rect titleBounds(const FightAccountView& v) {
+        return v.title_ ? v.title_->boundsIn(nullptr) : display::Rect{};
+    }
+    static std::vector<display::Rect> starBounds(const FightAccountView& v) {
+        std::vector<display::Rect> bounds;
+        for (const Ref<GBitmap>& star : v.stars_) bounds.push_back(star->boundsIn(nullptr));
+        return bounds;
+    }
+    // Where the shown level-up marks stand on screen.
+    static std::vector<display::Rect> levelMarkBounds(const FightAccountView& v) {
+        std::vector<display::Rect> bounds;
+        for (const FightAccountView::Column& col : v.columns_)
+            if (col.levelMark && col.levelMark->visible()) bounds.push_back(col.levelMark->boundsIn(nullptr));
+        return bounds;
+    }
 
     // PreToNetManager: the replies' bodies.
     static void onAnnouncement(PreToNetManager& v, const std::string& body) { v.onAnnouncement(body); }
@@ -184,6 +241,17 @@ struct TestAccess {
         return {{v.effects_.at(0), v.supplyBtn_.get()},
                 {v.effects_.at(1), v.shopBtn_.get()},
                 {v.effects_.at(2), v.goldText_.get()}};
+    }
+    // The recruitment and shop buttons, which feature screens' panels keep clear of.
+    static const Ref<GBitmapSimpleButton>& supplyButton(const TitleUI& v) { return v.supplyBtn_; }
+    static const Ref<GBitmapSimpleButton>& shopButton(const TitleUI& v) { return v.shopBtn_; }
+    static bool lifeCountdownRunning(const TitleUI& v) { return platform::timers::pending(v.lifeTimer_); }
+    static int shownType(const TitleUI& v) { return v.isShowingType; }
+    static bool maskShown(const TitleUI& v) { return v.mask_ && v.mask_->visible(); }
+    // Whether the dot on that button shows.
+    static bool dotShown(const TitleUI& v, TitleUI::Button which) {
+        auto* sprite = dynamic_cast<GSprite*>(v.button(which));
+        return sprite && sprite->tipShown();
     }
 
     // ChapterPoint
@@ -399,6 +467,10 @@ struct TestAccess {
     static const std::vector<Ref<GBitmap>>& levelDigits(const HomeView& v, bool explore) {
         return explore ? v.lvNum : v.lvNum1;
     }
+    // The online-reward and seven-day icons, while shown.
+    static GetAward* onlineIcon(const HomeView& v) { return v.getAward.get(); }
+    static OpenSpecially* sevenDayIcon(const HomeView& v) { return v.openSpecially.get(); }
+    static const std::vector<Ref<GFrameClip>>& fireLoops(const HomeView& v) { return v.fireEff; }
 
     // ExplorePetTip
     static std::vector<int32_t> shownCodes(const ExplorePetTip& v) {
@@ -634,8 +706,24 @@ struct TestAccess {
     static int selectedType(const NewTask& v) { return v.type_; }
     static size_t rowCount(const NewTask& v) { return v.rows_; }
 
+    // TaskRewardTips: the queued toasts not yet shown.
+    static size_t waiting(const TaskRewardTips& v) { return v.queue_.size(); }
+
     // TaskTips
     static size_t rowCount(const TaskTips& v) { return v.rows_; }
+
+    // FightView
+    static const display::Node* maskDespText(const FightView& v) { return v.pvpText_.get(); }
+
+    // EffectManager: the live effects, for the checks at a fight's end.
+    static int liveCount(const EffectManager& v) {
+        int n = 0;
+        for (const Ref<Effect>& slot : v.effects) n += slot ? 1 : 0;
+        return n;
+    }
+
+    // MoveSign
+    static bool isBuilt(const MoveSign& v) { return static_cast<bool>(v.signBit); }
 
     // FightPlayerElement: what the step drew last.
     static double coverHeight(const FightPlayerElement& v) { return v.coverH_; }
@@ -743,6 +831,11 @@ struct TestAccess {
 
     // FankuiView
     static bool isChosen(const FankuiView& v, int cell) { return v.chosen[static_cast<size_t>(cell)]; }
+    static display::TextField* infoTxt(const FankuiView& v) { return v.infoTxt_.get(); }
+
+    // MobileBindTip
+    static display::TextField* inputPhone(const MobileBindTip& v) { return v.inputPhone_.get(); }
+    static display::TextField* inputIdentCode(const MobileBindTip& v) { return v.inputIdentCode_.get(); }
 
     // OptionsTips
     static bool userDotShown(const OptionsTips& v) { return v.userDot && v.userDot->visible(); }
@@ -768,6 +861,43 @@ struct TestAccess {
         return v.grid_ && v.grid_->numChildren() > 0 ? v.grid_->childAt(0) : nullptr;
     }
 
+    // PackUIView
+    static bool rebuildPending(const PackUIView& v) { return platform::timers::pending(v.reloadTimer_); }
+    static bool tabLoading(const PackUIView& v) { return v.tabLoading_; }
+    // The gameIDs of the cells on show, in grid order.
+    static const std::vector<int32_t>& cellIDs(const PackUIView& v) { return v.cellIDs_; }
+    // Whether the selection ring stands on the cell of that stack.
+    static bool selectionShownAt(const PackUIView& v, int32_t gameID) {
+        return v.selection_ && v.selection_->visible() && v.selectedID_ == gameID;
+    }
+    static bool backBtnShown(const PackUIView& v) { return v.backBtn_ && v.backBtn_->visible(); }
+
+    // PetPackUIView
+    static const std::vector<Ref<HeroRecord>>& shown(const PetPackUIView& v) { return v.shown_; }
+    static const Ref<GBitmap>& sacrificeButton(const PetPackUIView& v) { return v.sacrificeBtn_; }
+    // The icon a tap on the hero at that index of the shown list lands on, or null.
+    static const display::Node* heroCell(const PetPackUIView& v, size_t index) {
+        return index < v.cells_.size() ? v.cells_[index].get() : nullptr;
+    }
+    // Whether the selection ring stands on the cell of that hero.
+    static bool selectionShownAt(const PetPackUIView& v, int32_t gameID) {
+        return v.selection_ && v.selection_->visible() && v.selectedID_ == gameID;
+    }
+    // The tab of that index in the strip, or null.
+    static const display::Node* tabButton(const PetPackUIView& v, int tab) {
+        if (!v.tabs_ || tab < 0 || static_cast<size_t>(tab) >= v.tabs_->states.size()) return nullptr;
+        return v.tabs_->states[static_cast<size_t>(tab)].get();
+    }
+
+    // ToolTip
+    static bool shown(const ToolTip& v) { return v.field_ != nullptr; }
+
+    // PackTip
+    // The sale count and its bound.
+    static int32_t saleCount(const PackTip& v) { return v.count_; }
+    // The sale count's plus button, for a press; null until the sale shows.
+    static display::Node* plusButton(const PackTip& v) { return v.plusBtn_.get(); }
+
     // SynthesisUIView
     static bool effectPlaying(const SynthesisUIView& v) { return v.effect_ != nullptr; }
     static const Ref<GFrameClip>& effectClip(const SynthesisUIView& v) { return v.effect_; }
@@ -775,12 +905,23 @@ struct TestAccess {
     // CreateRoleUIView
     static display::TextField* nameField(const CreateRoleUIView& v) { return v.inputText_.get(); }
     static display::Container* nameFrame(const CreateRoleUIView& v) { return v.selectIconSp_.get(); }
+    static const Ref<display::Container>& enterGameBtn(const CreateRoleUIView& v) { return v.enterGameBtn_; }
+    static const Ref<display::Container>& randomNameBtn(const CreateRoleUIView& v) { return v.randomNameBtn_; }
 
     // LoginPlatformUIView
     static const Ref<class GFrameClip>& burstClip(const LoginPlatformUIView& v) { return v.eff0_; }
+    static const Ref<display::Container>& loginBtn(const LoginPlatformUIView& v) { return v.loginBtn_; }
+    static const Ref<display::Container>& protoBtn(const LoginPlatformUIView& v) { return v.protoBtn_; }
+
+    // AnnouncementTip
+    static const Ref<display::Container>& cancleBtn(const AnnouncementTip& v) { return v.cancleBtn_; }
+    static const Ref<ScrollController>& scrollController(const AnnouncementTip& v) { return v.scrollController_; }
 
     // SelectServerUIView
     static const Ref<display::Container>& userCenterButton(const SelectServerUIView& v) { return v.userCenterBtn_; }
+    static const std::vector<Ref<display::Container>>& serverListButton(const SelectServerUIView& v) {
+        return v.serverListButton_;
+    }
     static bool listOpen(const SelectServerUIView& v) { return v.list_ != nullptr; }
     static const Ref<display::Node>& listBack(const SelectServerUIView& v) { return v.listBackImg_; }
     static const Ref<display::Container>& serverButton(const SelectServerUIView& v) { return v.serverBtn_; }
@@ -814,6 +955,7 @@ struct TestAccess {
     static const Ref<GSprite>& tutorialLayer(const Guide& v) { return v.layer_; }
     static const Ref<GBitmap>& tutorialFrame(const Guide& v) { return v.frame_; }
     static bool rootListening(const Guide& v) { return v.rootListener_ != 0; }
+    static bool maskShown(const Guide& v) { return static_cast<bool>(v.mask_); }
 
     // GuidePlayer
     static bool bubbleShown(const GuidePlayer& v) { return v.state == GuidePlayer::SHOWN && v.text_ != nullptr; }

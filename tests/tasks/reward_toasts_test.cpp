@@ -8,6 +8,7 @@
 #include "framework/screens/system_prompt.h"
 #include "game/tasks/task_reward_tips.h"
 #include "screens/board_fixture.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(RewardToasts, TheRewardIsHighlightedAfterItsFirstWordAndAnUnqueuedToastCl
     EXPECT_EQ(runs.back().end, 9) << "a space, 钻石X20 and a space";
 
     tips.addOneMessage("获得 整套", 1, false);
-    EXPECT_EQ(tips.waiting(), 0u);
+    EXPECT_EQ(TestAccess::waiting(tips), 0u);
     EXPECT_FALSE(tips.isShow);
     EXPECT_EQ(onScreen(), (Texts{reward("钻石", 20), "获得 整套"})) << "the risen toast goes on";
     run(3000);

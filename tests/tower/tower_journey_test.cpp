@@ -77,7 +77,7 @@ class Tower : public HomeJourney {
         const sandbox::Request award = untilSent(CC::TYPE_CLEAN, CC::CLEAN_FIGHT_AWARD, FIGHT_FRAMES);
         FightAccountView& result = FightAccountView::getInstance();
         until([&] { return result.initLoadFinished; }, "the result screen");
-        EXPECT_TRUE(result.wonLayout());
+        EXPECT_TRUE(TestAccess::wonLayout(result));
         waitMs(1500);
         shot("tower_result");
         tapText("确定");
@@ -231,7 +231,7 @@ TEST_F(Tower, ALostFightLeavesTheStripStill) {
     EXPECT_EQ(in.i8(), FightConfig::F_RESULT_FAIL);
     FightAccountView& result = FightAccountView::getInstance();
     until([&] { return result.initLoadFinished; }, "the result screen");
-    EXPECT_FALSE(result.wonLayout());
+    EXPECT_FALSE(TestAccess::wonLayout(result));
     waitMs(1500);
     tapText("确定");
     untilSent(CC::TYPE_CLEAN, CC::CLEAN_VIEW_DATA);

@@ -81,7 +81,7 @@ class FarRoad : public TutorialJourney {
             "the end of the fight", 20000);
         EXPECT_TRUE(result.data.isSuccess) << "a fight is lost at level " << level();
         waitMs(1500);
-        tapNode(result.okButton().get(), "the result's confirm button");
+        tapNode(TestAccess::okButton(result).get(), "the result's confirm button");
         closeLevelBoards(240);
         frames(30);
     }

@@ -113,7 +113,7 @@ class FirstRoad : public TutorialJourney {
         EXPECT_FALSE(guide().frameShown()) << "a lost fight's result is the player's own";
         waitMs(1500);
         shot("tutorial_stage11_lost_" + sizeName());
-        Journey::tapNode(*result.okButton(), "the result's confirm button");
+        Journey::tapNode(*TestAccess::okButton(result), "the result's confirm button");
         untilStep(Guide::G19, "the tile framed again", 4800);
         sandbox::stageTimeLimit = 90;
         tapFramed(Guide::G19, "stage11_again");
@@ -163,7 +163,7 @@ class FirstRoad : public TutorialJourney {
             EXPECT_EQ(bar.max, sandbox::heroExpNeeded(books->level)) << books->name;
             EXPECT_GT(bar.value, 0) << books->name << " took experience";
         }
-        until([&] { return result.dropsRevealed(); }, "the drops", 200);
+        until([&] { return TestAccess::dropsRevealed(result); }, "the drops", 200);
         waitMs(800);  // their pop-in ends
         shot("tutorial_stage14_bars_" + sizeName());
         tapFramed(Guide::G122, "stage14_ok");

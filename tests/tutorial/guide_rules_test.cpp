@@ -10,6 +10,7 @@
 #include "game/tutorial/guide.h"
 #include "game/tutorial/guide_record.h"
 #include "platform/clock.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST_F(GuideSteps, AMaskedWaitAfterATapGivesUpWhenItsScreenNeverComes) {
     guide.update();
     EXPECT_EQ(guide.guideID, -1);
     EXPECT_FALSE(guide.isGuding);
-    EXPECT_FALSE(guide.maskShown());
+    EXPECT_FALSE(TestAccess::maskShown(guide));
 }
 
 // The give-up is for a tap that opened nothing; a section the server starts later waits for its screen.
@@ -229,7 +230,7 @@ TEST_F(GuideSteps, ASectionTheServerStartsAfterATapWaitsForItsScreenAsLongAsItTa
     guide.end();
     guide.start(Guide::STEP_1_TEAM, 1);
     ASSERT_EQ(guide.guideID, Guide::G9);
-    ASSERT_TRUE(guide.maskShown());
+    ASSERT_TRUE(TestAccess::maskShown(guide));
     platform::clock::advance(Guide::MASKED_WAIT_MS + 1000);
     guide.update();
     EXPECT_EQ(guide.guideID, Guide::G9) << "no home screen yet, and no tap led here";

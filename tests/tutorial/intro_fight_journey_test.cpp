@@ -34,7 +34,7 @@ class IntroFight : public TutorialJourney {
         untilCurrent(fight, "the introductory fight");
         untilStep(Guide::G1001, "the opening dialogue", 2400);
         EXPECT_TRUE(fight.isGuide);
-        EXPECT_TRUE(guide().maskShown());
+        EXPECT_TRUE(TestAccess::maskShown(guide()));
         EXPECT_FALSE(fight.pauseBtn->visible());
         EXPECT_TRUE(Scene::getInstance().getPauseGame()) << "a dialogue stops the whole game";
         until([&] { return TalkUI::getInstance().initLoadFinished; }, "the board");
@@ -86,7 +86,7 @@ class IntroFight : public TutorialJourney {
         EXPECT_EQ(fightRecord->begin_role_level, 0);
         EXPECT_EQ(guide().guideID, Guide::G1);
         EXPECT_TRUE(guide().isGuding);
-        EXPECT_FALSE(guide().maskShown()) << "role creation stays usable";
+        EXPECT_FALSE(TestAccess::maskShown(guide())) << "role creation stays usable";
         EXPECT_FALSE(Scene::getInstance().getPauseGame());
         until([&] { return !CreateRoleUIView::getInstance().name().empty(); }, "a random name");
         shot("tutorial_role_creation_" + size);

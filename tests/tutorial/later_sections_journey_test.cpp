@@ -92,7 +92,7 @@ class LaterRoad : public TutorialJourney {
         FightAccountView& result = FightAccountView::getInstance();
         ASSERT_TRUE(result.data.isSuccess) << "a stage is lost";
         waitMs(1500);
-        tapNode(result.okButton().get(), "the result's confirm button");
+        tapNode(TestAccess::okButton(result).get(), "the result's confirm button");
         until(
             [] {
                 TalkUI& talk = TalkUI::getInstance();
@@ -108,7 +108,7 @@ class LaterRoad : public TutorialJourney {
         EXPECT_EQ(TestAccess::builtFeature(UpLevelUI::getInstance()), GameConfig::FUN_PVP);
         tapFramed(Guide::G40, "level11_board");
         EXPECT_EQ(guide().guideID, Guide::G41);
-        EXPECT_FALSE(guide().frameShown() || guide().maskShown()) << "nothing drawn while the arena builds";
+        EXPECT_FALSE(guide().frameShown() || TestAccess::maskShown(guide())) << "nothing drawn while the arena builds";
         until([] { return HightLadderUIView::getInstance().initLoadFinished; }, "the arena", 2400);
         waitMs(500);
         {
@@ -119,7 +119,7 @@ class LaterRoad : public TutorialJourney {
         EXPECT_FALSE(guide().isGuding);
         fightToTheEnd();
         waitMs(1500);
-        tapNode(FightAccountView::getInstance().okButton().get(), "the arena result's confirm button");
+        tapNode(TestAccess::okButton(FightAccountView::getInstance()).get(), "the arena result's confirm button");
         // A new best rank is rewarded on a board of its own.
         until([this] { return shows("历史最高"); }, "the best-rank board");
         waitMs(500);
@@ -132,7 +132,7 @@ class LaterRoad : public TutorialJourney {
         tapFramed(Guide::G87, "level12_board");
         waitMs(1500);
         tapFramed(Guide::G72, "sacrifice_heroes", bar().button(TitleUI::Button::Heroes));
-        tapFramed(Guide::G74, "sacrifice_button", PetPackUIView::getInstance().sacrificeButton().get());
+        tapFramed(Guide::G74, "sacrifice_button", TestAccess::sacrificeButton(PetPackUIView::getInstance()).get());
         {
             // The screen's three lines of help stand clear of the empty target's placeholder.
             const display::Node* placeholder = picture("icon2_sacrifice.png");
@@ -266,14 +266,14 @@ TEST_F(LaterRoad, ALockedSacrificeEndsTheSectionsMaskedWaitAfterTwentyFiveSecond
     tapFramed(Guide::G72, "locked_sacrifice_heroes", bar().button(TitleUI::Button::Heroes));
     tapFramed(Guide::G74, "locked_sacrifice_button");
     EXPECT_EQ(guide().guideID, Guide::G75);
-    EXPECT_TRUE(guide().maskShown());
+    EXPECT_TRUE(TestAccess::maskShown(guide()));
     EXPECT_TRUE(current(PetPackUIView::getInstance())) << "the locked feature opened nothing";
     waitMs(Guide::MASKED_WAIT_MS - 1000);
     EXPECT_EQ(guide().guideID, Guide::G75) << "still waiting";
     waitMs(1500);
     EXPECT_EQ(guide().guideID, -1);
     EXPECT_FALSE(guide().isGuding);
-    EXPECT_FALSE(guide().maskShown());
+    EXPECT_FALSE(TestAccess::maskShown(guide()));
     shot("tutorial_later_locked_sacrifice_given_up");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "sandbox/accounts.h"
 #include "sandbox/modules.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(LaterRules, TheArenaSectionWaitsUnmaskedAndTheOthersMaskTheHomeScreen) {
         guide.start(c.section, 1);
         EXPECT_EQ(guide.guideID, c.first) << c.section;
         EXPECT_TRUE(guide.isGuding);
-        EXPECT_EQ(guide.maskShown(), c.masked) << c.section;
+        EXPECT_EQ(TestAccess::maskShown(guide), c.masked) << c.section;
         EXPECT_EQ(guide.openRecord()->tutorial_id, c.record);
         EXPECT_EQ(guide.openRecord()->tutorial_max, c.max);
     }
@@ -79,7 +80,7 @@ TEST_F(LaterRules, TheArenaSectionWaitsUnmaskedAndTheOthersMaskTheHomeScreen) {
     guide.isGuding = false;
     guide.start(Guide::STEP_1_FARM_OK, 1);
     EXPECT_EQ(guide.guideID, -1);
-    EXPECT_FALSE(guide.maskShown());
+    EXPECT_FALSE(TestAccess::maskShown(guide));
 }
 
 TEST_F(LaterRules, ABoardOutOfOrderRunsItsOwnLevelsStepAndLevelsBetweenLeaveTheGateArmed) {

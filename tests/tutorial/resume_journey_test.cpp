@@ -61,7 +61,7 @@ TEST_F(Resume, TheTaskHintAtLevelSixLeavesTheScreenUsableAndOpeningTasksClearsIt
     until([] { return Guide::getInstance().guideID == Guide::G100001; }, "the task hint");
     EXPECT_FALSE(guide().isGuding) << "a hint holds nothing";
     EXPECT_TRUE(guide().frameShown());
-    EXPECT_FALSE(guide().maskShown());
+    EXPECT_FALSE(TestAccess::maskShown(guide()));
     frames(20);
     shot("tutorial_task_hint");
     // The framed control is the task button.
@@ -150,7 +150,7 @@ class FramedScreens : public FramedBar {
         until([] { return PetPackUIView::getInstance().initLoadFinished; }, "the hero pack");
         frameShot({GuideRect::LEFT, 10, 100, 100, 100}, "sacrifice_button");
         waitMs(300);
-        tapNode(*PetPackUIView::getInstance().sacrificeButton(), "the sacrifice button");
+        tapNode(*TestAccess::sacrificeButton(PetPackUIView::getInstance()), "the sacrifice button");
         until([] { return SacrificeUIView::getInstance().initLoadFinished; }, "the sacrifice screen");
         frameShot({GuideRect::DESIGN, 490, 125, 90, 90}, "sacrifice_first");
         const display::Node* first = TestAccess::firstTargetIcon(SacrificeUIView::getInstance());

@@ -46,7 +46,7 @@ class IntroFightLeft : public TutorialJourney {
         EXPECT_EQ(GuidePlayer::getInstance().state, GuidePlayer::FREE);
         EXPECT_EQ(guide().fightTimer, nullptr);
         EXPECT_EQ(guide().checkIndex, 0);
-        EXPECT_FALSE(guide().maskShown()) << "role creation stays usable";
+        EXPECT_FALSE(TestAccess::maskShown(guide())) << "role creation stays usable";
         EXPECT_FALSE(Scene::getInstance().getPauseGame());
         EXPECT_EQ(guide().guideID, Guide::G1);
         EXPECT_TRUE(guide().isGuding);

@@ -41,7 +41,7 @@ TEST_F(LevelHint, TheBoardsButtonTakesTheHintAndItsHoldAwaySoTheNextSectionStart
     EXPECT_EQ(guide.guideID, Guide::G100002);
     EXPECT_TRUE(guide.isGuding);
     EXPECT_TRUE(guide.frameShown());
-    EXPECT_FALSE(guide.maskShown()) << "a hint leaves the board usable";
+    EXPECT_FALSE(TestAccess::maskShown(guide)) << "a hint leaves the board usable";
     frames(10);
     shot("tutorial_review_level7_hint");
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/tutorial/guide.h"
+#include "support/test_access.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(GuideOverlays, AHintOverATapStepsFrameKeepsThatFrameAndItsRectangle) {
     guide.guideID = TAP_STEP;
     guide.dealGuide();
     ASSERT_TRUE(guide.frameShown());
-    ASSERT_TRUE(guide.maskShown());
+    ASSERT_TRUE(TestAccess::maskShown(guide));
 
     guide.guideID = Guide::G100001;
     guide.dealGuide();
@@ -26,7 +27,7 @@ TEST(GuideOverlays, AHintOverATapStepsFrameKeepsThatFrameAndItsRectangle) {
     EXPECT_EQ(guide.targetRect.x, 100);
     EXPECT_EQ(guide.targetRect.y, 120);
     EXPECT_EQ(guide.targetRect.width, 60);
-    EXPECT_TRUE(guide.maskShown()) << "the earlier step's mask still stands";
+    EXPECT_TRUE(TestAccess::maskShown(guide)) << "the earlier step's mask still stands";
 
     // With nothing shown, the hint frames its own control.
     guide.end();

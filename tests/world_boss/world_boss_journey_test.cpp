@@ -212,7 +212,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
 
     FightAccountView& result = FightAccountView::getInstance();
     until([&] { return result.initLoadFinished; }, "the result screen");
-    EXPECT_TRUE(result.wonLayout());
+    EXPECT_TRUE(TestAccess::wonLayout(result));
     EXPECT_EQ(result.data.attackBossValue, damage);
     const std::string damageLine = "本次对BOSS造成 " + std::to_string(damage) + " 点伤害";
     EXPECT_TRUE(shows(damageLine));
@@ -281,10 +281,10 @@ TEST_F(WorldBoss, TheActivityDotComesBackWhenTheCooldownEndsAfterTheScreenClosed
     EXPECT_FALSE(boss().isRedTip) << "a cooldown runs";
     tapPicture("ui/game/icons/icon30.png");
     until([this] { return home().initLoadFinished; }, "the home screen");
-    EXPECT_FALSE(bar().dotShown(TitleUI::Button::Activities)) << "challenges left, but a cooldown runs";
+    EXPECT_FALSE(TestAccess::dotShown(bar(), TitleUI::Button::Activities)) << "challenges left, but a cooldown runs";
     waitMs(3200);
     EXPECT_TRUE(boss().isRedTip);
-    EXPECT_TRUE(bar().dotShown(TitleUI::Button::Activities));
+    EXPECT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::Activities));
 }
 
 TEST_F(WorldBoss, TheRefreshRedrawsInPlaceAnotherBossAndItsLife) {

@@ -47,13 +47,12 @@ class SendNetLoadingUI : public BaseObject {
     void restore();
 
     bool overlayShown() const { return state_ == 1; }
-    bool waitingTextShown() const { return textBox_ != nullptr; }
-    bool reconnectShown() const { return button_ != nullptr; }
 
   protected:
     void onDispose() override { hide(); }
 
   private:
+    friend struct TestAccess;
     void showWaitingText();
     void onTimeout();
     void onConnect();

@@ -55,6 +55,7 @@ class RestoreTextureManager {
     static Slots& slots();
 
   private:
+    friend struct TestAccess;
     static void disposeAllModel();
     static void toReStore();
     static void tick();
@@ -75,11 +76,4 @@ class RestoreTextureManager {
     static inline Ref<display::Container> backdrop_;
     static inline Ref<display::Container> spinner_;
     static inline Ref<display::TextField> text_;
-
-  public:
-    // What shows, for the checks of a pass.
-    static const Ref<display::TextField>& restoreText() { return text_; }
-    static const Ref<display::Container>& restoreAnimation() { return animation_; }
-    static const Ref<display::Container>& restoreBackdrop() { return backdrop_; }
-    static const Ref<display::Container>& restoreSpinner() { return spinner_; }
 };

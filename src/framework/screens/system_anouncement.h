@@ -31,7 +31,6 @@ class SystemAnouncement : public BaseObject {
     // One scrolling step; the frame loop calls it on unpaused frames.
     void update();
 
-    size_t waiting() const { return queue_.size(); }
     const Ref<GSprite>& window() const { return window_; }
     const Ref<GTextField>& textField() const { return text_; }
     const Ref<GBitmap>& background() const { return bg_; }
@@ -40,6 +39,7 @@ class SystemAnouncement : public BaseObject {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void nextLine();
     void backgroundLoaded(const Ref<LoadFile>& request);
 

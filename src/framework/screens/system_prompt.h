@@ -41,13 +41,13 @@ class SystemElement : public GSprite {
     const Ref<GTextField>& textField() const { return text_; }
     // The strip, stretched to the text; none while the shared library is not loaded.
     const Ref<GBitmap>& background() const { return bg_; }
-    int backgroundWidth() const { return bgWidth_; }
     bool ticking() const { return platform::timers::pending(timer_); }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void tick();
     Ref<GTextField> text_;
     Ref<GBitmap> bg_;
@@ -69,15 +69,12 @@ class SystemPrompt : public BaseObject {
     // this same step (their first tick still to come) were raised for the newcomer and go on.
     static void endScreenToasts();
 
-    size_t waiting() const { return queue_.size(); }
-    bool queueRunning() const { return queueRun_; }
-    SystemElement* currentToast() const { return current_.get(); }
-
   protected:
     // Ends the queue run, releases the waiting toasts and removes the current unqueued toast; rising ones go on.
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void stopQueue();
     Ref<SystemElement> startToast(const std::string& text, double size);
 

@@ -44,7 +44,6 @@ class FankuiView : public BaseView, private FankuiShowing {
     // A click on the field or its frame clears the placeholder.
     void clickField();
     void submit();
-    display::TextField* infoTxt() const { return infoTxt_.get(); }
     std::string counterText() const;
 
     void toInit() override;

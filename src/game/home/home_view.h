@@ -73,10 +73,6 @@ class HomeView : public BaseView, private HomeShowing {
     void showGetAward(bool show);
     void showOpenSpecially(bool show);
     void setNewTaskRed();
-    // The online-reward and seven-day icons, while shown.
-    GetAward* onlineIcon() const { return getAward.get(); }
-    OpenSpecially* sevenDayIcon() const { return openSpecially.get(); }
-    const std::vector<Ref<GFrameClip>>& fireLoops() const { return fireEff; }
     void setExplorerRedBall();
     // The phone binding succeeded: it is offered no more.
     void hideBindBtn();
@@ -88,6 +84,7 @@ class HomeView : public BaseView, private HomeShowing {
     bool guideFinOK() const { return initLoadFinished; }
     bool guideOne();
     bool guideExplore();
+    // An empty operation the screen offers; nothing calls it.
     void openAttribute() {}
 
     friend struct TestAccess;

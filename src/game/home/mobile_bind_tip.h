@@ -35,9 +35,6 @@ class MobileBindTip : public BasePopBoard, private MobileBindShowing {
     bool getCodeEnabled() const { return backTime <= 0; }
     std::string getCodeLabel() const;
 
-    display::TextField* inputPhone() const { return inputPhone_.get(); }
-    display::TextField* inputIdentCode() const { return inputIdentCode_.get(); }
-
     void toInit() override;
     void showOverHandler() override;
 
@@ -45,6 +42,7 @@ class MobileBindTip : public BasePopBoard, private MobileBindShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void build();
     Ref<GTexture> faceOf(const std::string& strip) const;
     void setBackTimeTxt(int seconds);

@@ -58,9 +58,6 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
     static TitleUI& getInstance();
     // The sheets of the three effect clips over recruitment, shop and the diamonds ("effect/mag" + id).
     static constexpr std::array<int32_t, 3> EFFECT_IDS = {246, 247, 248};
-    // The recruitment and shop buttons, which feature screens' panels keep clear of.
-    const Ref<GBitmapSimpleButton>& supplyButton() const { return supplyBtn_; }
-    const Ref<GBitmapSimpleButton>& shopButton() const { return shopBtn_; }
 
     // The player record, kept in the player's stores.
     PlayerRecord& data = PlayerStore::record();
@@ -131,7 +128,6 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
 
     // Shows the energy value and starts or stops the countdown.
     void setLife();
-    bool lifeCountdownRunning() const;
     // The record becomes empty, and the countdown stops with it.
     void updateData();
 
@@ -145,7 +141,6 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
     // Rebuilds the bar after a lost graphics context and reopens the current view.
     void restore();
     void showType(int mode = SHOW_TYPE0);
-    int shownType() const { return isShowingType; }
     void update();
     void updateAllInfo();
     void setTopit(const std::string& path);
@@ -182,7 +177,6 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
     void openDeal();
     // 0 closed, 1 opening, 3 open, 2 closing.
     int menuState() const;
-    bool maskShown() const;
 
     // Buttons by role, for the gates, the dots and the tests; null before the build.
     enum class Button {
@@ -209,8 +203,6 @@ class TitleUI : public BaseSimpleInit, private TitleUIParts {
         Achievements  // the bottom menu
     };
     display::Node* button(Button which) const;
-    // Whether the dot on that button shows.
-    bool dotShown(Button which) const;
 
     // The keys the platform kit gets on a channel, in the order they are set; empty for any other channel.
     std::vector<std::pair<std::string, std::string>> userInfoFor(std::string_view channel, const std::string& serverId,

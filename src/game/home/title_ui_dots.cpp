@@ -109,11 +109,6 @@ display::Node* TitleUI::button(Button which) const {
     return nullptr;
 }
 
-bool TitleUI::dotShown(Button which) const {
-    auto* sprite = dynamic_cast<GSprite*>(button(which));
-    return sprite && sprite->tipShown();
-}
-
 // ---- gates
 
 void TitleUI::setGate(display::Node* node, bool locked) {

@@ -25,10 +25,6 @@ int TitleUI::menuState() const {
     return moves_[0] ? moves_[0]->getShowState() : CLOSED;
 }
 
-bool TitleUI::maskShown() const {
-    return mask_ && mask_->visible();
-}
-
 void TitleUI::openDeal() {
     if (!initLoadFinished) return;
     const int state = menuState();

@@ -145,10 +145,6 @@ void TitleUI::setLife() {
     }
 }
 
-bool TitleUI::lifeCountdownRunning() const {
-    return platform::timers::pending(lifeTimer_);
-}
-
 void TitleUI::setBackTime() {
     platform::timers::cancel(lifeTimer_);
     lifeTimer_ = 0;

@@ -42,16 +42,12 @@ class PackTip : public MoveBoard {
     void setData(Record record, int kind);
     void close();
 
-    // The sale count and its bound.
-    int32_t saleCount() const { return count_; }
     // The texts of the open panel, for what the player reads.
     std::string subLine() const;
 
     // The taps, as the buttons do them when a touch ends.
     void tapFirst();
     void tapSecond();
-    // The sale count's plus button, for a press; null until the sale shows.
-    display::Node* plusButton() const { return plusBtn_.get(); }
     void pressCount(bool add);
     void releaseCount();
 
@@ -63,6 +59,7 @@ class PackTip : public MoveBoard {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void build();
     void showRecord();
     void clearContent();

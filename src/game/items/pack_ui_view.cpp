@@ -48,10 +48,6 @@ int32_t PackUIView::findCodeCount(int32_t code) const {
     return item ? item->counts : 0;
 }
 
-bool PackUIView::rebuildPending() const {
-    return platform::timers::pending(reloadTimer_);
-}
-
 void PackUIView::updateData() {
     data = Inventory{};
     platform::timers::cancel(reloadTimer_);

@@ -55,7 +55,6 @@ class PackUIView : public BaseView, private PackShowing {
     int32_t openTab = 0;
     // Asks the open screen to rebuild its tab 1000 ms after the last change of that kind.
     void reload(int32_t kind);
-    bool rebuildPending() const;
     // Logout: the inventory starts again as {init: 1}.
     void updateData() override;
 
@@ -65,13 +64,7 @@ class PackUIView : public BaseView, private PackShowing {
     std::vector<Ref<ItemRecord>> tabItems(int tab) const;
 
     int curTabIndex = TYPE_DJ;
-    bool tabLoading() const { return tabLoading_; }
-    // The gameIDs of the cells on show, in grid order.
-    const std::vector<int32_t>& cellIDs() const { return cellIDs_; }
-    // Whether the selection ring stands on the cell of that stack.
-    bool selectionShownAt(int32_t gameID) const;
     void showBackBtn(bool on);
-    bool backBtnShown() const;
 
     // What the controls do.
     void tapCell(int32_t gameID);
@@ -88,6 +81,7 @@ class PackUIView : public BaseView, private PackShowing {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void rebuildTab();
     void build();
     void loadTab();

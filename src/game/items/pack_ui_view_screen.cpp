@@ -198,10 +198,6 @@ void PackUIView::markSelected(int32_t gameID) {
                             (n / COLUMNS) * CELL + 6 - item_parts::SELECTION_LINE);
 }
 
-bool PackUIView::selectionShownAt(int32_t gameID) const {
-    return selection_ && selection_->visible() && selectedID_ == gameID;
-}
-
 void PackUIView::loadTab() {
     tabLoading_ = true;
     if (tabs_) tabs_->setTouchable(false);
@@ -260,10 +256,6 @@ void PackUIView::selectTab(int tab) {
 
 void PackUIView::showBackBtn(bool on) {
     if (backBtn_) backBtn_->setVisible(on);
-}
-
-bool PackUIView::backBtnShown() const {
-    return backBtn_ && backBtn_->visible();
 }
 
 void PackUIView::tapBack() {

@@ -224,10 +224,6 @@ void PetPackUIView::markSelected(int32_t gameID) {
                             (n / COLUMNS) * ROW + ICON_Y - item_parts::SELECTION_LINE);
 }
 
-bool PetPackUIView::selectionShownAt(int32_t gameID) const {
-    return selection_ && selection_->visible() && selectedID_ == gameID;
-}
-
 void PetPackUIView::reload() {
     if (!isOpen() || !container) return;
     dropList();
@@ -252,11 +248,6 @@ void PetPackUIView::tapHero(size_t index) {
         panel.setData(record, PackTip::TYPE3);
     }
     markSelected(shown_[index]->gameID);
-}
-
-const display::Node* PetPackUIView::tabButton(int tab) const {
-    if (!tabs_ || tab < 0 || static_cast<size_t>(tab) >= tabs_->states.size()) return nullptr;
-    return tabs_->states[static_cast<size_t>(tab)].get();
 }
 
 void PetPackUIView::selectTab(int tab) {

@@ -34,18 +34,9 @@ class PetPackUIView : public BaseView {
     // A line-up hero that could wear better gear or take a partner.
     static bool upgradeHint(const HeroRecord& hero, const std::vector<Ref<ItemRecord>>& items,
                             const std::vector<int32_t>& petother);
-    const std::vector<Ref<HeroRecord>>& shown() const { return shown_; }
-    const Ref<GBitmap>& sacrificeButton() const { return sacrificeBtn_; }
-    // The icon a tap on the hero at that index of the shown list lands on, or null.
-    const display::Node* heroCell(size_t index) const { return index < cells_.size() ? cells_[index].get() : nullptr; }
-    // Whether the selection ring stands on the cell of that hero.
-    bool selectionShownAt(int32_t gameID) const;
-    // The tab of that index in the strip, or null.
-    const display::Node* tabButton(int tab) const;
 
     // The open screen rebuilds its list at once.
     void reload();
-    void openPackType(int tab) { curTabIndex = tab; }
 
     void tapHero(size_t index);
     void selectTab(int tab);
@@ -63,6 +54,7 @@ class PetPackUIView : public BaseView {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void build();
     void buildList();
     void dropList();

@@ -46,7 +46,6 @@ class SynthesisUIView : public BaseView {
     void oneClick();
     void combine();
     void selectTab(int tab);
-    void openPackType(int tab) { curTabIndex = lastTabIndex = tab; }
     // The combination's answer: the picks are emptied and the list rebuilt without a level.
     void mix();
     void playEff();

@@ -9,8 +9,8 @@ class ToolTip {
     static ToolTip& getInstance();
     void setDisplay(bool show, const std::string& text, double x = -1, double y = -1);
     void dispose();
-    bool shown() const { return field_ != nullptr; }
 
   private:
+    friend struct TestAccess;
     Ref<GTextField> field_;
 };

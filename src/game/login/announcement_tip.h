@@ -23,14 +23,11 @@ class AnnouncementTip : public BasePopBoard {
     void update() override;
     bool closesOnOutsideTap() const override { return false; }
 
-    const Ref<display::Container>& cancleBtn() const { return cancleBtn_; }
-    const Ref<display::TextField>& tips() const { return tips_; }
-    const Ref<ScrollController>& scrollController() const { return scrollController_; }
-
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     Ref<class GBitmap> panel_;
     Ref<display::TextField> tips_;
     Ref<ScrollController> scrollController_;

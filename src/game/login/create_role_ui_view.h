@@ -38,8 +38,6 @@ class CreateRoleUIView : public BaseView {
     void disposeResource();
 
     std::string name() const;
-    const Ref<display::Container>& enterGameBtn() const { return enterGameBtn_; }
-    const Ref<display::Container>& randomNameBtn() const { return randomNameBtn_; }
 
   protected:
     void onDispose() override;

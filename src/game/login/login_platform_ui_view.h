@@ -92,8 +92,6 @@ class LoginPlatformUIView : public BaseView {
     // The login button: a tap greys it for two seconds and starts the login.
     void tapLogin();
     void tapProto();
-    const Ref<display::Container>& loginBtn() const { return loginBtn_; }
-    const Ref<display::Container>& protoBtn() const { return protoBtn_; }
 
   protected:
     void onDispose() override;

@@ -45,10 +45,6 @@ class ProtoTip : public BasePopBoard {
     void close();
 
     std::string counterText() const;
-    const Ref<display::TextField>& tips() const { return tips_; }
-    const Ref<ScrollController>& scrollController() const { return scrollController_; }
-    const Ref<display::Container>& agreeBtn() const { return agreeBtn_; }
-    const Ref<display::Container>& cancelBtn() const { return cancelBtn_; }
 
   protected:
     void onDispose() override;

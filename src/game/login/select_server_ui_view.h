@@ -96,7 +96,6 @@ class SelectServerUIView : public DataView<SelectServerData>, private SelectServ
     void switchList();
     void selectRow(int index);
     bool connectingShown() const;
-    const std::vector<Ref<display::Container>>& serverListButton() const { return serverListButton_; }
 
   protected:
     void onDispose() override;

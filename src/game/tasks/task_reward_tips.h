@@ -22,12 +22,12 @@ class TaskRewardTips : public BaseObject {
     void show();
 
     bool isShow = false;
-    size_t waiting() const { return queue_.size(); }
 
   protected:
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void stopQueue();
     Ref<SystemElement> startToast(const std::string& text, double size);
 

@@ -185,12 +185,6 @@ void EffectManager::disposeOneEffect(const Effect* effect) {
     }
 }
 
-int EffectManager::liveCount() const {
-    int n = 0;
-    for (const Ref<Effect>& slot : effects) n += slot ? 1 : 0;
-    return n;
-}
-
 void EffectManager::onDispose() {
     for (size_t i = 0; i < effects.size(); ++i) {
         if (Ref<Effect> e = effects[i]) {

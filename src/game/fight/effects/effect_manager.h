@@ -42,8 +42,6 @@ class EffectManager : public BaseObject {
     void update();
     void removeAEffect(const Effect* effect);
     void disposeOneEffect(const Effect* effect);
-    // Live effects, for the checks at a fight's end.
-    int liveCount() const;
 
   protected:
     // Ends every live effect without its callback and empties the list.

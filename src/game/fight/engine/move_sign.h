@@ -17,7 +17,6 @@ class MoveSign : public GSprite {
     // Builds the marker and starts its pulse; the caller adds it to a layer and places it.
     void init();
     void update();
-    bool isBuilt() const { return static_cast<bool>(signBit); }
 
   protected:
     void onDispose() override;

@@ -569,27 +569,6 @@ bool FightAccountView::guideFightBtn() {
     return true;
 }
 
-display::Rect FightAccountView::bannerBounds() const {
-    return banner_ ? banner_->boundsIn(nullptr) : display::Rect{};
-}
-
-display::Rect FightAccountView::titleBounds() const {
-    return title_ ? title_->boundsIn(nullptr) : display::Rect{};
-}
-
-std::vector<display::Rect> FightAccountView::starBounds() const {
-    std::vector<display::Rect> bounds;
-    for (const Ref<GBitmap>& star : stars_) bounds.push_back(star->boundsIn(nullptr));
-    return bounds;
-}
-
-std::vector<display::Rect> FightAccountView::levelMarkBounds() const {
-    std::vector<display::Rect> bounds;
-    for (const Column& col : columns_)
-        if (col.levelMark && col.levelMark->visible()) bounds.push_back(col.levelMark->boundsIn(nullptr));
-    return bounds;
-}
-
 void FightAccountView::onDispose() {
     if (okBtn_) okBtn_->removeTouchListeners();
     for (const Ref<display::Node>& p : advicePanels_) p->removeTouchListeners();

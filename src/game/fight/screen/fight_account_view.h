@@ -85,18 +85,6 @@ class FightAccountView : public DataView<FightAccountData>, private FightAccount
     static Advice rightAdvice(int32_t& heroGameID);
     // The reveal frame of the drops, or none without drops or heroes.
     int revealFrame() const;
-    bool dropsRevealed() const { return dropsShown_; }
-    bool wonLayout() const { return victory_; }
-    // The confirm button, which the tutorial frames.
-    const Ref<GBitmapSimpleButton>& okButton() const { return okBtn_; }
-    // The two advice panels of a loss, left then right; empty after a win.
-    const std::vector<Ref<display::Node>>& advicePanels() const { return advicePanels_; }
-    // Where the banner, its title and the rating's stars stand on screen (none before the victory layout).
-    display::Rect bannerBounds() const;
-    display::Rect titleBounds() const;
-    std::vector<display::Rect> starBounds() const;
-    // Where the shown level-up marks stand on screen.
-    std::vector<display::Rect> levelMarkBounds() const;
 
   protected:
     void onDispose() override;

@@ -136,7 +136,6 @@ class FightView : public BaseView, public FightHost, private FightRound {
     std::vector<std::string> needFileUrls();
     // The PVP set-ups name the band's text before they open the screen.
     void showMaskDesp(const std::string& text) { pvpMaskText = text; }
-    const display::Node* maskDespText() const { return pvpText_.get(); }
     void hideMaskDesp();
 
     // Running.
@@ -213,6 +212,7 @@ class FightView : public BaseView, public FightHost, private FightRound {
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     FightView();
     // The controller sees only whether each dialogue has pages.
     void setTalks(std::optional<TalkRecord> first, std::optional<TalkRecord> last);
