@@ -57,7 +57,7 @@ TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFi
     EXPECT_TRUE(shows("有人一起打世界BOSS吗？"));
     EXPECT_TRUE(shows("铁拳阿强（V3）:"));
     shot("chat_world");
-    EXPECT_TRUE(layout::byPanel(*TestAccess::closeButton(chat()), *TestAccess::panel(chat()), 40, "the close button"));
+    EXPECT_TRUE(layout::byPanel(*TestAccess::closeButton(chat()), *TestAccess::panel(chat()), 0, "the close button"));
 
     type("大家好，一起打城战");
     tapNode(TestAccess::sendButton(chat()), "the send button");

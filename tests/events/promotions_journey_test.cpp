@@ -3,9 +3,12 @@
 // the road on to the recharge screen, with the tabs and red balls that the login flags and the pushes decide.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "display/text_field.h"
 #include "framework/net/command_config.h"
 #include "framework/screens/engine.h"
+#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
 #include "framework/widgets/g_tab_button.h"
 #include "framework/widgets/g_text_field.h"
@@ -88,6 +91,24 @@ TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) 
     EXPECT_EQ(TestAccess::claimButton(daily(), 1), nullptr);
     EXPECT_EQ(TestAccess::rechargeButton(daily(), 1), nullptr);
     EXPECT_TRUE(shows("每天冲一点小钱钱"));
+    {
+        // The explanation, set 300 points wide, fills its box rather than standing as a column in its middle.
+        display::Node& root = *Engine::getInstance().root();
+        std::optional<display::Rect> text, box;
+        forEachShown(root, [&](display::Node& n) {
+            if (textOf(n).starts_with("每天冲一点小钱钱")) text = n.boundsIn(nullptr);
+        });
+        ASSERT_TRUE(text);
+        forEachShown(root, [&](display::Node& n) {
+            if (!dynamic_cast<GBitmap*>(&n)) return;
+            const display::Rect r = n.boundsIn(nullptr);
+            const bool around = r.x <= text->x && r.y <= text->y && r.right() >= text->right() &&
+                                r.bottom() >= text->bottom() && r.width < 600;
+            if (around && (!box || r.width < box->width)) box = r;
+        });
+        ASSERT_TRUE(box) << "the explanation's box";
+        EXPECT_LE(box->width - text->width, 60) << "the box is " << box->width << " wide round " << text->width;
+    }
     shot("promotions_daily");
 
     const int32_t diamonds = bar().data.gold.value_or(0);

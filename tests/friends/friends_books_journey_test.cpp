@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/net/command_config.h"
+#include "framework/screens/board_kit.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_text_field.h"
 #include "game/friends/friend_ui_view.h"
@@ -70,6 +71,14 @@ TEST_F(FriendsBooks, ACollectedGiftIsEnergyAGivenOneIsKeptAndOnePastTheLimitIsRe
 
     const int life = veteran().life;
     ASSERT_EQ(row(friendRow(0)).label->text(), "收取");
+    {
+        // Its label keeps the kit's margin from the face's right edge, beside the icon.
+        const display::Rect label = row(friendRow(0)).label->boundsIn(nullptr);
+        const display::Rect face = row(friendRow(0)).button->boundsIn(nullptr);
+        const display::Rect icon = row(friendRow(0)).vitality->boundsIn(nullptr);
+        EXPECT_LE(label.right(), face.right() - kit::LABEL_MARGIN + 0.5);
+        EXPECT_GE(label.x, icon.right());
+    }
     tapNode(*row(friendRow(0)).button, "铁拳阿强's 收取");
     untilSent(C::TYPE_FRIEND, C::FRIEND_ACCEPT_ENERGY);
     until([this] { return row(friendRow(0)).label->text() == "赠送"; }, "the gift collected");

@@ -6,26 +6,17 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "game/login/pre_load_ui.h"
 
 inline void loadSharedLibrary() {
     Ref<LoadFilesGroup> group = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
-    auto done = [group](const Ref<LoadFile>& result) {
-        Frames::getInstance().initLib(result);
-        // The bitmap font, as start-up installs it, so that description runs draw their glyphs.
-        for (size_t i = 0; i < result->data.size(); ++i) {
-            if (Ref<GBitmapTextfieldConfig> font = result->result<GBitmapTextfieldConfig>(i)) {
-                GBitmapTextField::setConfig(font);
-                break;
-            }
-        }
+    // The preload's own requests and its own ending: the library, the loading clip, the bitmap font and the
+    // application background that screens without art of their own stand on.
+    PreLoadUI::getInstance().loadResource(*group, [group](const Ref<LoadFile>& result) {
+        PreLoadUI::getInstance().installLibrary(result);
         result->dispose();
         group->dispose();
-    };
-    for (const char* piece : Frames::LIB_FILES) group->addOneLoadFile(piece, done, true, Frames::EMBED_LIB);
-    for (const std::string& url :
-         {Frames::LOADING_CLIP_URL, Frames::LOGIN_BG_URL, Frames::ROLE_SHADOW_URL, Frames::BITMAP_FONT_URL}) {
-        group->addOneLoadFile(url, done);
-    }
+    });
     group->startLoad();
 }
 

@@ -143,6 +143,36 @@ TEST(Content, PanelLabelsKeepClearOfThePanelsEnds) {
     EXPECT_GE(f.x + f.w - 1 - last, 6);
 }
 
+// A button's label keeps a margin inside its face: the promotions board's "购买终身卡" shrinks rather than run up to
+// the face's rim.
+TEST(Content, ButtonLabelsKeepClearOfTheFacesEdges) {
+    auto atlas = readAtlas(readBytes(package() / "ui/game/icons/everydayRecharge_p.apj"), false);
+    ASSERT_TRUE(atlas);
+    auto picture = pack::decodePng(atlas->picture);
+    ASSERT_TRUE(picture);
+    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
+                                    [](const AtlasFrame& f) { return f.filename == "0.png"; });
+    ASSERT_NE(found, atlas->frames.end());
+    const AtlasFrame& f = *found;
+    auto lightColumn = [&](int x) {
+        for (int y = f.y; y < f.y + f.h; ++y) {
+            const uint32_t p = picture->at(x, y);
+            if (platform::alpha(p) > 0x80 && std::min({platform::red(p), platform::green(p), platform::blue(p)}) > 0xC0)
+                return true;
+        }
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int x = f.x; x < f.x + f.w; ++x) {
+        if (!lightColumn(x)) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    ASSERT_GE(first, 0) << "no label drawn";
+    EXPECT_GE(first - f.x, 11);
+    EXPECT_GE(f.x + f.w - 1 - last, 11);
+}
+
 // A picture of an atlas in the package, cut out of the atlas picture.
 std::optional<platform::Bitmap> atlasPicture(const std::string& atlasPath, const std::string& file) {
     auto atlas = readAtlas(readBytes(package() / atlasPath), false);

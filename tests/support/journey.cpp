@@ -403,8 +403,8 @@ void Journey::loadLibraryAsPreloaded() {
     Ref<LoadFilesGroup> library = CorePool::getInstance().getInstanceFromPool<LoadFilesGroup>();
     bool loaded = false;
     PreLoadUI::getInstance().loadResource(*library, [&](const Ref<LoadFile>& result) {
-        Frames::getInstance().initLib(result);
-        GBitmapTextField::setConfig(result->result<GBitmapTextfieldConfig>(Frames::ENTRY_BITMAP_FONT));
+        // As the preload ends, the application background included: screens without art of their own stand on it.
+        PreLoadUI::getInstance().installLibrary(result);
         result->dispose();
         loaded = true;
     });

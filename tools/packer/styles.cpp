@@ -231,7 +231,10 @@ void buttonFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bo
     const double radius = std::min(h / 4, 12.0);
     plate(cr, x, 0, w, h, radius, t, 2);
     if (!pressed) highlight(cr, x, 0, w, h, radius);
-    content(cr, row, x + 4, pressed ? 1 : 0, w - 8, h, false);
+    // A label keeps the client's margin inside the face (12 points on a full-height button): a long one shrinks
+    // rather than run up to the rim.
+    const double margin = std::min(12.0, std::max(4.0, h * 0.23));
+    content(cr, row, x + margin, pressed ? 1 : 0, w - 2 * margin, h, false);
 }
 
 void button(Canvas& c, const ArtRow& row) {

@@ -159,8 +159,9 @@ void ChatView::build() {
     container = makeRef<display::Container>();
     panel_ = kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, true);
     closeBtn_ = pictures_.image(CLOSE, true);
-    // Its screen pins nothing to the screen edge: the close keeps its place beside the panel at every width.
-    kit::place(*container, closeBtn_, AppConfig::AppW - closeBtn_->width() - 6, 70);
+    // Its screen pins nothing to the screen edge: the close sits on the panel's top right corner at every width,
+    // half outside it, clear of the bubbles' right edge and of the bar.
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() / 2, PANEL_Y - closeBtn_->height() / 2);
     worldTab_ = pictures_.image(WORLD_TAB, true);
     privateTab_ = pictures_.image(PRIVATE_TAB, true);
     kit::place(*container, worldTab_, TAB_X, TAB_Y);

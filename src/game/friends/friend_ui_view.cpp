@@ -90,7 +90,12 @@ void showAction(GSprite& texts, FriendUIView::Row& row, const std::string& label
     row.label->setText(label);
     // With its button hidden the label stands on the dark row plate: the light format of a sent request.
     row.label->setTextFormat(FormatConfig::table().get(shown ? "F8" : "F139"));
-    row.label->setPosition(row.button->x() + iconRoom + (row.button->width() - iconRoom - row.label->width()) / 2,
+    // A label wider than the room the icon leaves shrinks, keeping the kit's margin inside the face.
+    const double left = iconRoom > 0 ? iconRoom : kit::LABEL_MARGIN;
+    const double room = row.button->width() - left - kit::LABEL_MARGIN;
+    row.label->setScale(1);
+    if (shown && row.label->width() > room) row.label->setScale(room / row.label->width());
+    row.label->setPosition(row.button->x() + left + (room - row.label->width()) / 2,
                            row.button->y() + (row.button->height() - row.label->height()) / 2);
     if (flat) texts.flatten();
 }

@@ -42,6 +42,9 @@ class PreLoadUI {
     void dispose();
     // The second preload, after a lost graphics context: the shared library again, then back to the right screen.
     void restore();
+    // What the preload and the restore end with: the loading clip, the shared library, the application background
+    // and the bitmap font, from the group's result.
+    void installLibrary(const Ref<LoadFile>& result);
 
     static constexpr std::array<const char*, 13> TABLES = {
         "txt/roleImgConfig.txb", "txt/equip.txb", "txt/skill.txb",    "txt/item.txb",        "txt/dropgift.txb",
@@ -56,7 +59,6 @@ class PreLoadUI {
 
   private:
     void preloadComplete(const Ref<LoadFile>& result);
-    void installLibrary(const Ref<LoadFile>& result);
     void restoreComplete(const Ref<LoadFile>& result);
 
     Ref<LoadFilesGroup> preGroup_;
