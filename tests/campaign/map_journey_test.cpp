@@ -267,6 +267,10 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     EXPECT_TRUE(layout::inside(*TestAccess::onceButton(sweep), sweep, panel, "扫荡1次"));
     EXPECT_TRUE(layout::inside(*TestAccess::tenButton(sweep), sweep, panel, "扫荡10次"));
     EXPECT_TRUE(layout::apart(*TestAccess::onceButton(sweep), *TestAccess::tenButton(sweep), "the two sweep buttons"));
+    for (const Ref<GSimpleButton>& button : {TestAccess::onceButton(sweep), TestAccess::tenButton(sweep)}) {
+        // Clear of the board's lower rim, not standing on it.
+        EXPECT_GE(WipeOut::H - button->boundsIn(&sweep).bottom(), 12) << "a sweep button on the board's lower rim";
+    }
     expectTicketInGap(sweep, "icon452.png", "F11");
     shot("sweep_board_open");
     tapText("扫荡1次");

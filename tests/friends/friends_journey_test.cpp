@@ -137,7 +137,18 @@ TEST_F(FriendsJourney, TheCardDeletesAFriendAfterItsConfirmationAndChatsWithAnot
     EXPECT_EQ(FriendTip::getInstance().type, FriendTip::TYPE_FRIEND);
     EXPECT_TRUE(shows("删除好友"));
     EXPECT_TRUE(shows("竞技场最高排名："));
-    EXPECT_NEAR(roomBelowParts(FriendTip::getInstance()), kit::FIT_MARGIN, 1) << "the card ends under its buttons";
+    {
+        // The card keeps its height, and its lines and buttons stand in its middle: no bare lower part.
+        FriendTip& card = FriendTip::getInstance();
+        const display::Rect page = pageUnder(card);
+        EXPECT_EQ(page.height, 541);
+        double top = page.bottom();
+        for (const Ref<display::Node>& part : card.children()) {
+            const display::Rect r = part->boundsIn(&card);
+            if (part->visible() && r.y > page.y + 0.5) top = std::min(top, r.y);  // the close overhangs the page
+        }
+        EXPECT_NEAR(top - page.y, roomBelowParts(card), 2) << "as much room above the card's parts as below";
+    }
     shot("friend_card");
     waitMs(300);
     tapText("删除好友");

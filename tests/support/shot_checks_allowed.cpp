@@ -31,8 +31,10 @@ const std::vector<Allowed>& allowed() {
          "the double-bonus text stands as the server sent it, a \"$\" in it kept as a character"},
         {"covered", "", "(PlayerElement) covers part of",
          "the line-up's figures stand in the formation's places, and a figure's weapon reaches into the next place"},
-        {"frame", "", "(ProtoTip) lies on the frame of ProtoTip",
+        {"frame", "", "\"◀\" (ProtoTip) lies on the frame of ProtoTip",
          "the agreement's page arrows stand on the board's left and right edges at mid-height, as its layout has them"},
+        {"frame", "", "\"▶\" (ProtoTip) lies on the frame of ProtoTip",
+         "the next-page arrow stands on the right edge as the other stands on the left"},
     };
     return list;
 }

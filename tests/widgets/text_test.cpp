@@ -153,6 +153,7 @@ TEST_F(TextFields, DisposeEmptiesAndResets) {
     field->setTextFormat(&big);
     field->setHtmlText("<b>y</b>");
     field->setWordWrap(true);
+    field->setBaseFormat({.align = display::TextAlign::Center});
     field->setPosition(5, 6);
     field->setAlpha(0.5);
     field->dispose();
@@ -162,6 +163,7 @@ TEST_F(TextFields, DisposeEmptiesAndResets) {
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(field->htmlText(), "");
     EXPECT_FALSE(field->wordWrap());
+    EXPECT_EQ(field->baseFormat().align, display::TextAlign::Left) << "a centred field ends left-aligned";
     EXPECT_EQ(field->x(), 0);
     EXPECT_EQ(field->alpha(), 1);
 }

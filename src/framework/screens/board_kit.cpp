@@ -1,6 +1,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "display/image.h"
 #include "framework/config/app_config.h"
@@ -176,18 +178,39 @@ Frame boardFrame(display::Container& board, double width, double height, const s
     return frame;
 }
 
-Frame fittedFrame(display::Container& board, double width, double minHeight, const std::string& title, bool withClose,
-                  const Ref<GTexture>& closeFace) {
-    double bottom = 0;
+// The rows that the shown parts already built on a board take, from the highest top to the lowest bottom.
+static std::pair<double, double> partsSpan(display::Container& board) {
+    double top = std::numeric_limits<double>::max(), bottom = 0;
     for (const Ref<display::Node>& part : board.children()) {
-        if (part->visible()) bottom = std::max(bottom, part->boundsIn(&board).bottom());
+        if (!part->visible()) continue;
+        const display::Rect r = part->boundsIn(&board);
+        top = std::min(top, r.y);
+        bottom = std::max(bottom, r.bottom());
     }
-    Frame frame =
-        boardFrame(board, width, std::max(minHeight, std::ceil(bottom + FIT_MARGIN)), title, withClose, closeFace);
-    // The page goes behind the parts; the ribbon and the close stay over them.
+    return {top == std::numeric_limits<double>::max() ? 0 : top, bottom};
+}
+
+// The page goes behind the parts; the ribbon and the close stay over them.
+static Frame frameBehind(display::Container& board, double width, double height, const std::string& title,
+                         bool withClose, const Ref<GTexture>& closeFace) {
+    Frame frame = boardFrame(board, width, height, title, withClose, closeFace);
     board.removeChild(frame.page.get());
     board.addChildAt(frame.page, 0);
     return frame;
+}
+
+Frame fittedFrame(display::Container& board, double width, double minHeight, const std::string& title, bool withClose,
+                  const Ref<GTexture>& closeFace) {
+    const double bottom = partsSpan(board).second;
+    return frameBehind(board, width, std::max(minHeight, std::ceil(bottom + FIT_MARGIN)), title, withClose, closeFace);
+}
+
+Frame centredFrame(display::Container& board, double width, double height, const std::string& title, bool withClose,
+                   const Ref<GTexture>& closeFace) {
+    const auto [top, bottom] = partsSpan(board);
+    const double shift = std::round((height - (bottom - top)) / 2 - top);
+    for (const Ref<display::Node>& part : board.children()) part->setY(part->y() + shift);
+    return frameBehind(board, width, height, title, withClose, closeFace);
 }
 
 Ref<display::Container> button(const std::string& label, std::string_view format, double width, double height) {

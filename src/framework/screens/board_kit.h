@@ -67,6 +67,10 @@ inline constexpr double FIT_MARGIN = 24;
 // of them (never above minHeight) and stands behind them. The page's height is the board's, for its placing.
 Frame fittedFrame(display::Container& board, double width, double minHeight, const std::string& title,
                   bool withClose = true, const Ref<GTexture>& closeFace = nullptr);
+// The same frame at a fixed size: the parts already built on the board move down or up together so that they stand
+// in its middle, with as much room above them as below, and the page stands behind them.
+Frame centredFrame(display::Container& board, double width, double height, const std::string& title,
+                   bool withClose = true, const Ref<GTexture>& closeFace = nullptr);
 
 // An amber button of the given size with a centred label; light letters get a slate face instead.
 Ref<display::Container> button(const std::string& label, std::string_view format, double width, double height);

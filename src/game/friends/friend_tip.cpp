@@ -14,7 +14,7 @@
 namespace {
 const std::string CLOSE = "ui/game/icons/icon458_friendTip.png";
 const std::string VITALITY = "ui/game/icons/icon474_friendTip.png";
-constexpr double PANEL_W = 420, BUTTONS_Y = 300, BUTTON_PITCH = 70, BUTTON_W = 160, BUTTON_H = 52;
+constexpr double PANEL_W = 420, PANEL_H = 541, BUTTONS_Y = 300, BUTTON_PITCH = 70, BUTTON_W = 160, BUTTON_H = 52;
 constexpr double ICON_X = 10;
 }  // namespace
 
@@ -69,10 +69,10 @@ void FriendTip::build() {
         FriendUIView::getInstance().showSearchText(false);
         hidSearch_ = true;
     }
-    // The card ends below its buttons, whichever kind's they are.
-    const kit::Frame frame = kit::fittedFrame(*this, PANEL_W, 0, "", true, pictures_.get(CLOSE));
-    closeBtn_ = frame.closeBtn;
-    setPosition(AppConfig::AppHALFW - PANEL_W / 2, static_cast<int>(AppConfig::AppHALFH - frame.page->height() / 2));
+    // The card keeps its height; what it holds, one row of buttons or two, stands in its middle rather than leave
+    // its lower part bare.
+    closeBtn_ = kit::centredFrame(*this, PANEL_W, PANEL_H, "", true, pictures_.get(CLOSE)).closeBtn;
+    setPosition(AppConfig::AppHALFW - PANEL_W / 2, static_cast<int>(AppConfig::AppHALFH - PANEL_H / 2));
     addToLayer(3);
     show();
 }
