@@ -182,6 +182,28 @@ TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
     shot("tasks_new_role_seven_day");
 }
 
+// The login's dot counts what the board will offer: a task finished before its feature opened (here the arena's,
+// finished in the books as a shortcut) neither shows nor lights the dot until then.
+TEST_F(TaskBoards, TheLoginsTaskDotCountsOnlyTheTasksOnOffer) {
+    sandbox::Account& rookie = server().account("rookie");
+    rookie.hasRole = true;
+    rookie.roleName = "新兵";
+    loginAs("rookie", [this](sandbox::PlayerState& p) {
+        p = sandbox::newPlayer("新兵");
+        p.level = 5;
+        p.tutorialRoad = false;
+        for (sandbox::DailyTaskState& t : sandbox::taskState(server(), "rookie").daily) {
+            if (t.id != sandbox::DAILY_ARENA) continue;
+            t.done = t.need;
+            t.finished = true;
+        }
+    });
+    EXPECT_EQ(bar().TaskTipNum, 1) << "the day's login alone";
+    openDaily();
+    EXPECT_FALSE(shows("挑战竞技场")) << "the arena is not open yet";
+    EXPECT_EQ(std::ranges::count_if(daily().data, [](const auto& t) { return t.isFinish; }), 1) << "the login";
+}
+
 // At level 8, with the day's login and clears claimed, the board still has tasks to do: a recruitment, a sweep, and
 // the gold exchange that this level opened, whose go button leads there.
 TEST_F(TaskBoards, ALevelEightRoleStillHasTasksAndTheGoldExchangesLeadsThere) {
