@@ -11,6 +11,7 @@
 #include "framework/screens/base_pop_board.h"
 #include "game/arena/check_team_tip.h"
 #include "game/arena/fight_record_tips.h"
+#include "game/arena/hight_ladder_exchange_ui_view.h"
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/home/title_ui.h"
 #include "game/mail/mail_tip.h"
@@ -168,6 +169,26 @@ TEST_F(ArenaBooks, TheDailyRankRewardComesByMailAtNineAndItsClaimReachesTheBarAn
     EXPECT_EQ(bar.data.gold.value_or(0), diamonds + 100);
     until([&] { return packCount(POTION) == potions + 2; }, "the claimed potions in the pack");
     EXPECT_EQ(packCount(POTION), booksCount(POTION));
+}
+
+// The merit of the evening reaches an exchange left open across nine, at the first request of anyone's after it.
+TEST_F(ArenaBooks, AnExchangeOpenAtNineShowsTheEveningsMerit) {
+    makeAccount("rookie", ROOKIE_ID, ROOKIE);
+    enterAsVeteran();
+    openArena();
+    tapPicture("icon001_highladder.png");
+    HightLadderExchangeUIView& exchange = HightLadderExchangeUIView::getInstance();
+    until([&] { return exchange.initLoadFinished; }, "the merit exchange");
+    const int32_t merit = books("veteran").merit;
+    EXPECT_TRUE(shows("我的战功：" + std::to_string(merit)));
+
+    const platform::LocalTime now = platform::localNow();
+    platform::clock::advance((int64_t{21 - now.hour} * 3600 - now.minute * 60 - now.second + 30) * 1000);
+    frame();
+    requestAs("rookie", C::TYPE_PVP, C::PVP_VIEW, {});
+    const std::string after = "我的战功：" + std::to_string(merit + 120);
+    until([&] { return shows(after); }, "the evening's merit on the open exchange");
+    EXPECT_EQ(books("veteran").merit, merit + 120) << "the 50th place's";
 }
 
 }  // namespace

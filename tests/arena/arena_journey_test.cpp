@@ -187,7 +187,7 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &HomeView::getInstance());
     EXPECT_TRUE(shows("我的排名 50"));
     EXPECT_TRUE(shows("挑战次数5/5"));
-    EXPECT_TRUE(shows("夜枭")) << "the place just above";
+    EXPECT_TRUE(shows("夜枭")) << "the fifth place above, the list's first";
     ASSERT_FALSE(view.rows().empty());
     // Opponents ranked above the player are challenged, those below are crushed.
     EXPECT_EQ(view.rows().front().kind, HightLadderUIView::TYPE2);

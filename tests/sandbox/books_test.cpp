@@ -1258,6 +1258,9 @@ TEST_F(Books, TheDailyRankRewardComesByMailAtNineInTheEveningToEveryRankedAccoun
     const int32_t foot = server.arena.players["rookie"].rank;
     EXPECT_GT(foot, 60);
     EXPECT_EQ(server.arena.players["rookie"].merit, 220 - 2 * foot);
+    // The merit held is pushed too, so that an open exchange shows it.
+    ASSERT_EQ(std::ranges::count(commands(), std::pair{13, 4}), 1) << "the merit update";
+    EXPECT_EQ(FieldReader(out[indexOf(13, 4)].fields).i32(), merit + 120);
 
     at(0, 23, 30);
     ask(13, 1);

@@ -134,14 +134,17 @@ void settleArena(Sandbox& sandbox, Session& session, bool push) {
     if (due <= arena.settledDay) return;
     arena.settledDay = due;
     // Every request settles first, so the ranks now are the ranks at the reward time. Each account on the ladder earns
-    // its place's merit; one in a band is mailed the band's reward, and its sessions online see the mail button light.
+    // its place's merit, which its sessions online are told (an open exchange shows it); one in a band is mailed the
+    // band's reward, and its sessions see the mail button light.
     for (const Rung& r : ladderOf(sandbox)) {
         if (r.bot) continue;
-        arena.players[r.account].merit += dailyMerit(*r.rank);
+        const int32_t merit = arena.players[r.account].merit += dailyMerit(*r.rank);
         const ArenaBand* band = bandOf(arena, *r.rank);
-        if (!band) continue;
-        mailDailyReward(sandbox, sandbox.account(r.account).player, *band, *r.rank, rewardTime);
-        const auto tell = [](Session& s) { s.send(wire::MAIL, wire::S_MAIL_NEW_MAIL, FieldWriter().i8(MAIL_NEW)); };
+        if (band) mailDailyReward(sandbox, sandbox.account(r.account).player, *band, *r.rank, rewardTime);
+        const auto tell = [&](Session& s) {
+            s.send(wire::PVP, wire::PVP_UPDATE_VALUE, FieldWriter().i32(merit));
+            if (band) s.send(wire::MAIL, wire::S_MAIL_NEW_MAIL, FieldWriter().i8(MAIL_NEW));
+        };
         if (push && r.account == session.account) tell(session);
         sandbox.forEachSession([&](Session& s) {
             if (&s != &session && s.account == r.account) tell(s);
