@@ -92,7 +92,7 @@ TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) 
     EXPECT_EQ(TestAccess::rechargeButton(daily(), 1), nullptr);
     EXPECT_TRUE(shows("每天冲一点小钱钱"));
     {
-        // The explanation, set 300 points wide, fills its box rather than standing as a column in its middle.
+        // The explanation, set 300 points wide, fills its box rather than standing as a column in its middle,
         display::Node& root = *Engine::getInstance().root();
         std::optional<display::Rect> text, box;
         forEachShown(root, [&](display::Node& n) {
@@ -108,6 +108,9 @@ TEST_F(PromotionsJourney, TheDailyTabClaimsTheDayRewardAndThePushClearsItsBall) 
         });
         ASSERT_TRUE(box) << "the explanation's box";
         EXPECT_LE(box->width - text->width, 60) << "the box is " << box->width << " wide round " << text->width;
+        // and keeps a rim of its own above and below the lines.
+        EXPECT_GE(text->y - box->y, 10) << "above the text";
+        EXPECT_GE(box->bottom() - text->bottom(), 10) << "below the text";
     }
     shot("promotions_daily");
 

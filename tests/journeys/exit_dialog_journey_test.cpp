@@ -1,10 +1,12 @@
 // The back key asks whether to quit: one dialog however often it is pressed; cancel or a tap beside it only closes
 // it, confirm ends the application.
 #include "app/kavo_pro.h"
+#include "framework/config/app_config.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/top_ui.h"
 #include "support/journey.h"
+#include "support/layout_checks.h"
 #include "support/test_screens.h"
 
 namespace {
@@ -23,8 +25,11 @@ class ExitDialog : public Journey {
 TEST_F(ExitDialog, BackKeyTwiceGivesOneDialogThatCancelClosesAndConfirmEnds) {
     start({.firstScreen = [] { NavigateManager::getInstance().setCurrentView(&homeScreen()); }});
     until([] { return homeScreen().initLoadFinished; }, "the screen has slid in");
-    // The dialog's frame is drawn from the shared library, as the preload leaves it.
+    // The dialog's frame is drawn from the shared library, as the preload leaves it, the application background
+    // included.
     loadLibraryAsPreloaded();
+    EXPECT_TRUE(
+        layout::applicationBackgroundShown(*Engine::getInstance().root(), AppConfig::AppREALW, AppConfig::AppREALH));
 
     pressBack();
     pressBack();

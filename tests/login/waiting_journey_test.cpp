@@ -23,10 +23,7 @@ class WaitingJourney : public Journey {
     void SetUp() override {
         Journey::SetUp();
         // The shared library as the start road preloads it: the waiting text stands on its toast picture.
-        start({.firstScreen = [] {
-            loadSharedLibrary();
-            installLoginBackground();
-        }});
+        start({.firstScreen = [] { loadSharedLibrary(); }});
         SendNetLoadingSlots& slots = SendNetLoadingUI::getInstance().slots;
         slots.viewExcludesReconnect = [] { return false; };
         slots.serverIP = [] { return std::string("127.0.0.1"); };

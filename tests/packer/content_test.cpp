@@ -113,64 +113,68 @@ TEST(Content, TheChapterListsEdgeFadesFromClearToThePlate) {
     EXPECT_LT(platform::alpha(picture->at(middle, f.y + f.h / 2)), 0xA0);
 }
 
+// The light ink of a label drawn on a frame of an atlas, in points from the frame's corner.
+struct LabelInk {
+    int left = -1, right = -1, top = -1, bottom = -1;  // -1: no label drawn
+    int width = 0, height = 0;                         // the frame's
+};
+
+LabelInk labelInk(const std::string& atlasFile, const std::string& frame) {
+    LabelInk ink;
+    auto atlas = readAtlas(readBytes(package() / atlasFile), false);
+    EXPECT_TRUE(atlas) << atlasFile;
+    if (!atlas) return ink;
+    auto picture = pack::decodePng(atlas->picture);
+    EXPECT_TRUE(picture) << atlasFile;
+    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
+                                    [&](const AtlasFrame& f) { return f.filename == frame; });
+    EXPECT_NE(found, atlas->frames.end()) << frame;
+    if (!picture || found == atlas->frames.end()) return ink;
+    const AtlasFrame& f = *found;
+    ink.width = f.w, ink.height = f.h;
+    for (int y = 0; y < f.h; ++y) {
+        for (int x = 0; x < f.w; ++x) {
+            const uint32_t p = picture->at(f.x + x, f.y + y);
+            if (platform::alpha(p) <= 0x80 ||
+                std::min({platform::red(p), platform::green(p), platform::blue(p)}) <= 0xC0)
+                continue;
+            if (ink.left < 0 || x < ink.left) ink.left = x;
+            ink.right = std::max(ink.right, x);
+            if (ink.top < 0) ink.top = y;
+            ink.bottom = y;
+        }
+    }
+    return ink;
+}
+
 // A panel's label keeps a margin at both ends: the sign-in board's "第 N 天" strip does not run its words into the
 // strip's rounded ends.
 TEST(Content, PanelLabelsKeepClearOfThePanelsEnds) {
-    auto atlas = readAtlas(readBytes(package() / "ui/game/icons/reg_p.apj"), false);
-    ASSERT_TRUE(atlas);
-    auto picture = pack::decodePng(atlas->picture);
-    ASSERT_TRUE(picture);
-    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
-                                    [](const AtlasFrame& f) { return f.filename == "icon3_reg.png"; });
-    ASSERT_NE(found, atlas->frames.end());
-    const AtlasFrame& f = *found;
-    auto lightColumn = [&](int x) {
-        for (int y = f.y; y < f.y + f.h; ++y) {
-            const uint32_t p = picture->at(x, y);
-            if (platform::alpha(p) > 0x80 && std::min({platform::red(p), platform::green(p), platform::blue(p)}) > 0xC0)
-                return true;
-        }
-        return false;
-    };
-    int first = -1, last = -1;
-    for (int x = f.x; x < f.x + f.w; ++x) {
-        if (!lightColumn(x)) continue;
-        if (first < 0) first = x;
-        last = x;
-    }
-    ASSERT_GE(first, 0) << "no label drawn";
-    EXPECT_GE(first - f.x, 6);
-    EXPECT_GE(f.x + f.w - 1 - last, 6);
+    const LabelInk ink = labelInk("ui/game/icons/reg_p.apj", "icon3_reg.png");
+    ASSERT_GE(ink.left, 0) << "no label drawn";
+    EXPECT_GE(ink.left, 6);
+    EXPECT_GE(ink.width - 1 - ink.right, 6);
 }
 
 // A button's label keeps a margin inside its face: the promotions board's "购买终身卡" shrinks rather than run up to
 // the face's rim.
 TEST(Content, ButtonLabelsKeepClearOfTheFacesEdges) {
-    auto atlas = readAtlas(readBytes(package() / "ui/game/icons/everydayRecharge_p.apj"), false);
-    ASSERT_TRUE(atlas);
-    auto picture = pack::decodePng(atlas->picture);
-    ASSERT_TRUE(picture);
-    const auto found = std::find_if(atlas->frames.begin(), atlas->frames.end(),
-                                    [](const AtlasFrame& f) { return f.filename == "0.png"; });
-    ASSERT_NE(found, atlas->frames.end());
-    const AtlasFrame& f = *found;
-    auto lightColumn = [&](int x) {
-        for (int y = f.y; y < f.y + f.h; ++y) {
-            const uint32_t p = picture->at(x, y);
-            if (platform::alpha(p) > 0x80 && std::min({platform::red(p), platform::green(p), platform::blue(p)}) > 0xC0)
-                return true;
-        }
-        return false;
-    };
-    int first = -1, last = -1;
-    for (int x = f.x; x < f.x + f.w; ++x) {
-        if (!lightColumn(x)) continue;
-        if (first < 0) first = x;
-        last = x;
+    const LabelInk ink = labelInk("ui/game/icons/everydayRecharge_p.apj", "0.png");
+    ASSERT_GE(ink.left, 0) << "no label drawn";
+    EXPECT_GE(ink.left, 11);
+    EXPECT_GE(ink.width - 1 - ink.right, 11);
+}
+
+// On a face narrower than it is high the margin follows the width: the combination screen's tabs, 50 x 100, keep
+// their two characters readable, not shrunk to a dozen points by a margin meant for a wide button.
+TEST(Content, ANarrowButtonsLabelStaysReadable) {
+    for (const char* frame : {"icon9_synthesis.png", "icon10_synthesis.png"}) {
+        const LabelInk ink = labelInk("ui/game/icons/synthesis.apj", frame);
+        ASSERT_GE(ink.left, 0) << frame << ": no label drawn";
+        EXPECT_GE(ink.bottom - ink.top + 1, 13) << frame << ": the label's height in points";
+        EXPECT_GE(ink.left, 4) << frame;
+        EXPECT_GE(ink.width - 1 - ink.right, 4) << frame;
     }
-    ASSERT_GE(first, 0) << "no label drawn";
-    EXPECT_GE(first - f.x, 11);
-    EXPECT_GE(f.x + f.w - 1 - last, 11);
 }
 
 // A picture of an atlas in the package, cut out of the atlas picture.

@@ -9,7 +9,6 @@
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/system_prompt.h"
 #include "framework/screens/top_ui.h"
-#include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
 #include "game/arena/high_ladder_handler.h"
 #include "game/arena/hight_ladder_exchange_ui_view.h"
@@ -87,19 +86,9 @@ TEST_F(RecruitJourney, AFreeSummonShowsTheHeroAndThenACountdown) {
     EXPECT_TRUE(shows("2/5"));
     waitMs(250);  // the exchange strip slides in
     expectCostsInsideTheirColumns();
-    {
-        // The screen has no art behind its columns: it stands on the application background, whole screen wide.
-        display::Container& root = *Engine::getInstance().root();
-        ASSERT_GT(root.numChildren(), 0);
-        const display::Node& under = *root.children().front();
-        EXPECT_NE(dynamic_cast<const GBitmap*>(&under), nullptr) << "the application background is the root's first";
-        EXPECT_TRUE(under.visible());
-        const display::Rect r = under.boundsIn(nullptr);  // in the window's points
-        EXPECT_LE(r.x, 0);
-        EXPECT_GE(r.right(), AppConfig::AppREALW);
-        EXPECT_LE(r.y, 0);
-        EXPECT_GE(r.bottom(), AppConfig::AppREALH);
-    }
+    // The screen has no art behind its columns: it stands on the application background.
+    EXPECT_TRUE(
+        layout::applicationBackgroundShown(*Engine::getInstance().root(), AppConfig::AppREALW, AppConfig::AppREALH));
     shot("recruit_screen");
     tapNode(*supply.button(0), "the first summon button");
     const sandbox::Request& summon = untilSent(CommandConfig::TYPE_HUANLING, CommandConfig::C_ITEM_TRAVEL);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/container.h"
 #include "display/geometry.h"
 #include "display/node.h"
 
@@ -57,6 +58,21 @@ inline ::testing::AssertionResult byPanel(const display::Node& part, const displ
     const double dy = std::max({0.0, p.y - b.bottom(), b.y - p.bottom()});
     if (dx <= gap && dy <= gap) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << what << " stands " << dx << " x " << dy << " points off its panel";
+}
+
+// The application background stands first under the root and spans the window, as the preload leaves it: a screen
+// with no art behind its parts stands on it, not on black.
+inline ::testing::AssertionResult applicationBackgroundShown(const display::Container& root, double windowW,
+                                                             double windowH) {
+    if (root.numChildren() == 0) return ::testing::AssertionFailure() << "the root is empty";
+    const display::Node& under = *root.children().front();
+    const display::Rect r = onStage(under);
+    if (!under.visible() || r.x > 0 || r.y > 0 || r.right() < windowW || r.bottom() < windowH) {
+        return ::testing::AssertionFailure()
+               << "the root's first child spans " << r.x << "," << r.y << " to " << r.right() << "," << r.bottom()
+               << " of a " << windowW << " x " << windowH << " window";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace layout

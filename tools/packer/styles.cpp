@@ -232,8 +232,9 @@ void buttonFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bo
     plate(cr, x, 0, w, h, radius, t, 2);
     if (!pressed) highlight(cr, x, 0, w, h, radius);
     // A label keeps the client's margin inside the face (12 points on a full-height button): a long one shrinks
-    // rather than run up to the rim.
-    const double margin = std::min(12.0, std::max(4.0, h * 0.23));
+    // rather than run up to the rim. On a face narrower than it is high the margin follows the width, or a tall
+    // tab's word would shrink to a dozen points.
+    const double margin = std::min(12.0, std::max(4.0, std::min(h, w / 2) * 0.23));
     content(cr, row, x + margin, pressed ? 1 : 0, w - 2 * margin, h, false);
 }
 
