@@ -202,7 +202,7 @@ class TutorialJourney : public HomeJourney {
     // The texts that the arrow covers anywhere on its bob: a pointer must not hide what the player reads.
     std::vector<std::string> textsUnderArrow() {
         std::vector<std::string> covered;
-        const Ref<JianTou>& arrow = guide().arrow();
+        const Ref<JianTou>& arrow = TestAccess::arrow(guide());
         if (!arrow || !arrow->image()) return covered;
         const display::Node* root = Engine::getInstance().root().get();
         display::Rect span = arrow->image()->boundsIn(root);
