@@ -9,10 +9,12 @@
 #include "display/text_field.h"
 #include "framework/net/command_config.h"
 #include "framework/net/loading_ui.h"
+#include "framework/pool/core_pool.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
 #include "framework/widgets/g_bitmap.h"
+#include "framework/widgets/g_progress_bar.h"
 #include "game/fight/engine/role.h"
 #include "game/heroes/badge_tip.h"
 #include "game/heroes/clothes_tip.h"
@@ -521,6 +523,27 @@ TEST_F(Heroes, SkillsToTheirLimitThenSourcesACardAndAStarAndTheNextHero) {
     const int before = screen.count;
     for (int tap = 0; tap < 4; ++tap) tapExported(TestAccess::modelArea(screen).get(), "the model");
     EXPECT_EQ(screen.count, (before + 4) % 3);
+}
+
+// Each hero browsed to gets its own experience bar from the pool; the one it replaces goes back, so browsing on
+// takes no more bars (the frame that drew the old bar still holds it while the next is taken, hence two).
+TEST_F(Heroes, BrowsingHeroesGivesEachReplacedExperienceBarBackToThePool) {
+    enterAsVeteran();
+    HeroUIView& screen = HeroUIView::getInstance();
+    screen.data = PackUIView::getInstance().getDataObjectByID(1);
+    ASSERT_TRUE(screen.data);
+    open(screen);
+    ASSERT_GT(screen.obj.size(), 1u);
+    size_t bars = 0;
+    for (int step = 0; step < 5; ++step) {
+        const Ref<HeroRecord> before = screen.data;
+        tapPicture("icon407_hero.png");
+        until([&] { return screen.initChangeState == 0 && screen.data != before; }, "the next hero");
+        EXPECT_TRUE(shows(screen.data->exp + "/" + screen.data->maxExp)) << "the new hero's experience";
+        if (step == 0) bars = CorePool::getInstance().pooledCount<GProgressBar>();
+    }
+    EXPECT_EQ(CorePool::getInstance().pooledCount<GProgressBar>(), bars);
+    EXPECT_LE(bars, 2u);
 }
 
 // The spar slots come with every login, not only with the sample's dot setting: the board names all four slots and

@@ -305,6 +305,19 @@ TEST_F(PackJourney, TheHeroPackOpensThePanelOnAHeroAndFiltersByCareer) {
     EXPECT_FALSE(heroes.initState);
 }
 
+TEST_F(PackJourney, TheTabSetBeforeOpeningIsTheOneTheHeroPackOpensOn) {
+    enterAs("veteran");
+    PetPackUIView& heroes = PetPackUIView::getInstance();
+    heroes.openPackType(1);
+    tapMenuEntry(TitleUI::Button::Heroes, "the heroes entry");
+    until([&] { return heroes.guideFinOk(); }, "the hero pack");
+    EXPECT_EQ(heroes.curTabIndex, 1);
+    const std::vector<Ref<HeroRecord>>& shown = TestAccess::shown(heroes);
+    ASSERT_FALSE(shown.empty()) << "the veteran has a hero of the first career tab";
+    EXPECT_LT(shown.size(), heroes.tabHeroes(PetPackUIView::TYPE_QB).size());
+    for (const Ref<HeroRecord>& hero : shown) EXPECT_EQ(hero->career, PetPackUIView::tabCareer(1));
+}
+
 TEST_F(PackJourney, ASecondRewardMessageWhileTheListLoadsJoinsIt) {
     enterAs("veteran");
     auto rewards = [](int32_t diamonds) { return sandbox::FieldWriter().i32(1).i32(2).i32(diamonds); };

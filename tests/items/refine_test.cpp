@@ -164,4 +164,18 @@ TEST_F(Combination, TheRuneTabPrefersBadgesOfAnyLevelOverCrystals) {
     EXPECT_EQ(slots(), std::vector<int32_t>(5, 28000002));
 }
 
+TEST_F(Combination, TheTabSetForTheNextOpeningChoosesTheOfferedStacks) {
+    stack(20010001, 5, 1);
+    stack(28000002, 5, 4, 4, 10);
+    screen.openPackType(SynthesisUIView::Rune);
+    EXPECT_EQ(screen.lastTabIndex, SynthesisUIView::Rune);
+    const std::vector<Ref<ItemRecord>> runes = screen.offered(true);
+    ASSERT_EQ(runes.size(), 1u);
+    EXPECT_EQ(runes[0]->code, 28000002);
+    screen.openPackType(SynthesisUIView::Equipment);
+    const std::vector<Ref<ItemRecord>> equipment = screen.offered(true);
+    ASSERT_EQ(equipment.size(), 1u);
+    EXPECT_EQ(equipment[0]->code, 20010001);
+}
+
 }  // namespace

@@ -956,6 +956,7 @@ struct TestAccess {
     static const Ref<GBitmap>& tutorialFrame(const Guide& v) { return v.frame_; }
     static bool rootListening(const Guide& v) { return v.rootListener_ != 0; }
     static bool maskShown(const Guide& v) { return static_cast<bool>(v.mask_); }
+    static const Ref<JianTou>& arrow(const Guide& v) { return v.arrow_; }
 
     // GuidePlayer
     static bool bubbleShown(const GuidePlayer& v) { return v.state == GuidePlayer::SHOWN && v.text_ != nullptr; }

@@ -216,7 +216,7 @@ class TutorialJourney : public HomeJourney {
         display::Point point;
     };
     std::optional<ArrowInk> arrowInk() {
-        const Ref<JianTou>& arrow = guide().arrow();
+        const Ref<JianTou>& arrow = TestAccess::arrow(guide());
         if (!arrow || !arrow->image()) return std::nullopt;
         const platform::Bitmap with = stage().shot();
         arrow->setVisible(false);
@@ -277,7 +277,7 @@ class TutorialJourney : public HomeJourney {
     // frame draws inside the target. Laid wholly in the 4 points outside, that side of the frame is off the screen.
     void expectFrameSidesOnScreen(const std::string& name) {
         const Ref<GBitmap>& frame = TestAccess::tutorialFrame(guide());
-        const Ref<JianTou>& arrow = guide().arrow();
+        const Ref<JianTou>& arrow = TestAccess::arrow(guide());
         ASSERT_NE(frame, nullptr) << name << ": no frame";
         // Steady and alone: the pulse and the arrow would blur what the frame draws.
         const double alpha = frame->alpha();

@@ -41,7 +41,6 @@ class SystemElement : public GSprite {
     const Ref<GTextField>& textField() const { return text_; }
     // The strip, stretched to the text; none while the shared library is not loaded.
     const Ref<GBitmap>& background() const { return bg_; }
-    bool ticking() const { return platform::timers::pending(timer_); }
 
   protected:
     void onDispose() override;

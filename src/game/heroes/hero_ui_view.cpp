@@ -239,6 +239,9 @@ void HeroUIView::drawTabs() {
 
 void HeroUIView::buildHeroParts() {
     heroParts_->removeChildren();
+    // The pool takes back only what is disposed: the bar of the hero browsed from goes before a new one is taken.
+    if (expBar_) expBar_->dispose();
+    expBar_ = nullptr;
     model_ = nullptr;
     if (!data) return;
     computeFigures();

@@ -37,6 +37,8 @@ class PetPackUIView : public BaseView {
 
     // The open screen rebuilds its list at once.
     void reload();
+    // The screen's own operation for the tab to open on; nothing in the game calls it.
+    void openPackType(int tab) { curTabIndex = tab; }
 
     void tapHero(size_t index);
     void selectTab(int tab);

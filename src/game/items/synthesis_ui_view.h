@@ -46,6 +46,8 @@ class SynthesisUIView : public BaseView {
     void oneClick();
     void combine();
     void selectTab(int tab);
+    // The screen's own operation for the tab of the next opening; nothing in the game calls it.
+    void openPackType(int tab) { curTabIndex = lastTabIndex = tab; }
     // The combination's answer: the picks are emptied and the list rebuilt without a level.
     void mix();
     void playEff();

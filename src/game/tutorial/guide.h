@@ -195,7 +195,6 @@ class Guide : public BaseObject {
     void showYeFrame(bool flip);
     void hideYeFrame();
     bool frameShown() const { return static_cast<bool>(frame_); }
-    const Ref<JianTou>& arrow() const { return arrow_; }
     // The bubble: text, then shows it sliding in from the left edge.
     void showBubble(const std::string& text);
 
