@@ -196,8 +196,8 @@ TEST_F(TaskBooks, ADailyTaskIsOfferedOnlyOnceItsFeatureIsOpen) {
 }
 
 // From the level that opens the tasks on, the board always has a task to do, even once the day's login and clears
-// are claimed: a recruitment and a sweep from the tasks' own level, a gold trade from the level that opens the gold
-// exchange.
+// are claimed: a recruitment from the tasks' own level, a gold trade from the level that opens the gold exchange, a
+// sweep from the level that opens sweeping (not the stages', open from the start).
 TEST_F(TaskBooks, EveryLevelFromTheTasksOwnOffersATaskToDo) {
     std::map<int32_t, int32_t> opens;
     for (auto [code, level] : player().unlocks) opens[code] = level;
@@ -209,7 +209,8 @@ TEST_F(TaskBooks, EveryLevelFromTheTasksOwnOffersATaskToDo) {
         EXPECT_TRUE(std::ranges::any_of(rows, [](const Row& r) { return !r.finished; })) << "level " << level;
         EXPECT_EQ(has(rows, sandbox::DAILY_RECRUIT), level >= opens[2]) << "level " << level;
         EXPECT_EQ(has(rows, sandbox::DAILY_GOLD_TRADE), level >= opens[3]) << "level " << level;
-        EXPECT_EQ(has(rows, sandbox::DAILY_SWEEP), level >= opens[13]) << "level " << level;
+        EXPECT_EQ(has(rows, sandbox::DAILY_SWEEP), level >= std::max(opens[13], opens[sandbox::FEATURE_SWEEP]))
+            << "level " << level;
     }
     // A recruitment, a gold trade and a sweep finish their tasks, and the dot counts them.
     player().gold = 100;

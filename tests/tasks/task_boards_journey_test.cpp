@@ -164,9 +164,10 @@ TEST_F(TaskBoards, ANewRolesTasksComeFromItsOwnBooks) {
         p.tutorialRoad = false;
     });
     openDaily();
-    EXPECT_EQ(TestAccess::rowCount(daily()), 4U) << "the stage clears, a recruitment, a sweep and the login";
+    EXPECT_EQ(TestAccess::rowCount(daily()), 3U) << "the stage clears, a recruitment and the login";
     EXPECT_TRUE(shows("招募英雄")) << "the recruitment opens at level 3";
     EXPECT_FALSE(shows("挑战竞技场")) << "the arena is not open yet";
+    EXPECT_FALSE(shows("扫荡关卡")) << "sweeping opens at level 7";
     EXPECT_TRUE(shows("0/3")) << "no stage cleared today";
     EXPECT_TRUE(shows("每日登录"));
     shot("tasks_new_role_daily");

@@ -72,7 +72,8 @@ std::vector<DailyTaskState> dailyTasks() {
          .imageID = 219,  // the sweep ticket
          .type = 1,
          .money = 2000,
-         .need = 1},
+         .need = 1,
+         .opensWith = FEATURE_SWEEP},
     };
 }
 
@@ -199,9 +200,9 @@ bool featureOpen(const PlayerState& p, int32_t code) {
     return true;
 }
 
-// A daily task is offered while the feature it leads to is open; the login's leads nowhere.
+// A daily task is offered while the feature it leads to is open (the login's leads nowhere), and the one that opens it.
 bool offered(const PlayerState& p, const DailyTaskState& t) {
-    return t.goTo == -1 || featureOpen(p, t.goTo);
+    return (t.goTo == -1 || featureOpen(p, t.goTo)) && (t.opensWith == -1 || featureOpen(p, t.opensWith));
 }
 
 PlayerState& playerOf(Sandbox& sandbox, Session& session) {

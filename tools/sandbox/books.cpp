@@ -49,7 +49,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TowerSandbox, floors, floorIcons
                                                 fastCost, timeLimit, sweepStartedAt, sweepEndsAt, sweepFrom, fighting,
                                                 rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyTaskState, id, name, descrip, mark, goTo, imageID, type, finished,
-                                                claimed, money, gold, done, need)
+                                                claimed, money, gold, done, need, opensWith)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SevenDayTaskState, id, day, type, content, progress, finished, claimed,
                                                 goTo, stage, money, gold, measure, need)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AchievementState, id, name, content, progress, finished, claimed, goTo,

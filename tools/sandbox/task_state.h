@@ -26,7 +26,13 @@ struct DailyTaskState {
     int32_t money = 0, gold = 0;  // gold coins, diamonds
     // What the day has done of it and what it asks; 0 asked: nothing here counts it (the login is done at once).
     int32_t done = 0, need = 0;
+    // The feature that opens the task where that is not its go-to's: a sweep leads to the stages, open from the
+    // start, but sweeping opens later.
+    int32_t opensWith = -1;
 };
+
+// The feature code of sweeping, as the game numbers it.
+constexpr int32_t FEATURE_SWEEP = 29;
 
 // What a seven-day task or an achievement measures in the account's books: a figure it holds (level, heroes, kinds
 // of item, the tower's best floor, diamonds recharged) or a count of what it did (the COUNTED ones).
