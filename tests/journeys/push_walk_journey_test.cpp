@@ -1,7 +1,7 @@
 // What the server's dot pushes change on screen, wherever the player stands when they come: on home, under a board
-// over home, on a screen that hides the bar's columns, on the feature's own screen, on the world map, in a fight and
-// while a lost graphics context has the bar torn down. The bar keeps each dot on its button while the button is
-// hidden, and home shows it drawn once the player is back.
+// over home, on a screen that hides the bar's columns, on the feature's own screen (the camp war's city screen too),
+// on the world map, in a fight and while a lost graphics context has the bar torn down. The bar keeps each dot on its
+// button while the button is hidden, and home shows it drawn once the player is back.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/widgets/g_frame_clip.h"
+#include "game/camp_war/one_country_pk.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/events/get_award.h"
 #include "game/events/open_specially.h"
@@ -74,6 +75,8 @@ std::vector<DotPush> barDotPushes() {
 
 class PushWalk : public VeteranJourney {
   protected:
+    static constexpr int32_t GEAR_CODES = 20;  // an item code's first two digits
+    static constexpr int32_t SPARE_HERO = 5;   // the veteran's hero outside the line-up
     static TitleUI& bar() { return TitleUI::getInstance(); }
     static HomeView& home() { return HomeView::getInstance(); }
     static BaseView* current() { return NavigateManager::getInstance().getCurrentView(); }
@@ -87,6 +90,14 @@ class PushWalk : public VeteranJourney {
         if (dark) sandbox::worldBossState().used["veteran"] = sandbox::worldBossState().maxNum;
         // The login's sign-in count comes from the books: today's is taken.
         if (dark) sandbox::eventsState("veteran").signedToday = true;
+        // A line-up hero that could wear gear from the bag or fill an open partner slot lights the heroes dot as
+        // well: the bag keeps no gear (the sample tables' gear codes start with 20) and the open slots are filled.
+        if (dark) {
+            std::erase_if(p.items, [](const sandbox::ItemState& i) { return i.code / 1000000 == GEAR_CODES; });
+            for (sandbox::HeroState& h : p.heroes) {
+                if (h.isInTeam != -1) h.partners = {SPARE_HERO, SPARE_HERO, SPARE_HERO, SPARE_HERO};
+            }
+        }
         enterAsVeteran();
         untilHome("home");
     }
@@ -171,6 +182,8 @@ TEST_F(PushWalk, TheBarsDotsFollowTheirPushesOnHomeAndUnderABoard) {
     clearAll();
     for (const DotPush& p : barDotPushes()) {
         SCOPED_TRACE(p.name);
+        // Dark before its push, so that the shot shows what the push lit.
+        ASSERT_FALSE(dotDrawnOn(p.button)) << p.name << " is lit before its push";
         push(p.module, p.command, p.lit);
         until([&] { return dotDrawnOn(p.button); }, std::string(p.name) + " drawn on home");
         EXPECT_TRUE(TestAccess::dotShown(bar(), p.button));
@@ -325,6 +338,31 @@ TEST_F(PushWalk, TheExchangeDotShowsOnTheOpenRecruitmentScreenOnly) {
     closeToHome("the recruitment");
     openRecruitment();
     EXPECT_EQ(dotsOnScreen(), before) << "nothing was kept for this opening";
+}
+
+// The camp war's record push also reaches the records button of the city screen while it stands: lit and cleared
+// there at once, beside the bar's hidden dot.
+TEST_F(PushWalk, TheRecordPushLightsTheRecordsButtonOfTheStandingCityScreen) {
+    enter();
+    tapNode(*bar().button(B::CampWar), "the camp war button");
+    until([this] { return shows("随机前往"); }, "the camp war map", 1200);
+    waitMs(300);
+    tapText("随机前往");
+    untilSent(C::TYPE_WAR, C::WAR_ENTER_RANDOM);
+    until([this] { return shows("确定"); }, "the move question");
+    waitMs(400);
+    tapText("确定");
+    OneCountryPK& city = OneCountryPK::getInstance();
+    until([&] { return current() == &city && city.initLoadFinished; }, "the city screen", 1200);
+    push(wire::WAR, C::WAR_FIGHT_RECORD_RED, sandbox::FieldWriter().flag(false));
+    EXPECT_FALSE(TestAccess::dotShown(city));
+    push(wire::WAR, C::WAR_FIGHT_RECORD_RED, sandbox::FieldWriter().flag(true));
+    EXPECT_TRUE(TestAccess::dotShown(city)) << "the records button's dot";
+    EXPECT_TRUE(TestAccess::dotShown(bar(), B::CampWar)) << "the bar's dot, kept on its hidden button";
+    frames(20);
+    shot("push_dot_city_records");
+    push(wire::WAR, C::WAR_FIGHT_RECORD_RED, sandbox::FieldWriter().flag(false));
+    EXPECT_FALSE(TestAccess::dotShown(city));
 }
 
 // Pushes that come while a lost graphics context has the bar torn down are drawn by its rebuild from what they
