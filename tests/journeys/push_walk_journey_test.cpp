@@ -126,6 +126,12 @@ class PushWalk : public VeteranJourney {
         });
         return shown && drawn;
     }
+    static bool buttonShown(B which) {
+        display::Node* button = bar().button(which);
+        bool shown = false;
+        if (button) forEachShown(*Engine::getInstance().root(), [&](display::Node& node) { shown |= &node == button; });
+        return shown;
+    }
 
     void clearAll() {
         for (const DotPush& p : barDotPushes()) push(p.module, p.command, p.cleared);
@@ -304,6 +310,10 @@ TEST_F(PushWalk, EachDotFollowsItsPushOnItsOwnFeaturesScreen) {
         until([&] { return TestAccess::dotShown(bar(), p.button) == p.litWhenCleared(); },
               std::string(p.name) + " cleared on its screen");
         push(p.module, p.command, p.lit);
+        // Where the screen keeps the button, its shot shows the dot.
+        if (buttonShown(p.button)) {
+            EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn on its screen";
+        }
         shot(std::string("push_dot_own_screen_") + p.name);
         closeToHome(p.name);
         EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn back home";
