@@ -1,7 +1,8 @@
 // What the server's dot pushes change on screen, wherever the player stands when they come: on home, under a board
 // over home, on a screen that hides the bar's columns, on the feature's own screen (the camp war's city screen too),
 // on the world map, in a fight and while a lost graphics context has the bar torn down. The bar keeps each dot on its
-// button while the button is hidden, and home shows it drawn once the player is back.
+// button while the button is hidden, and home shows it drawn once the player is back. The top-bar refresh redraws the
+// bar's figures on every screen that shows them.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/widgets/g_frame_clip.h"
+#include "game/camp_war/country_map.h"
 #include "game/camp_war/one_country_pk.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/events/get_award.h"
@@ -373,6 +375,62 @@ TEST_F(PushWalk, TheRecordPushLightsTheRecordsButtonOfTheStandingCityScreen) {
     shot("push_dot_city_records");
     push(wire::WAR, C::WAR_FIGHT_RECORD_RED, sandbox::FieldWriter().flag(false));
     EXPECT_FALSE(TestAccess::dotShown(city));
+}
+
+// The top-bar refresh redraws the bar's figures wherever it comes: on home, under a board, on a screen that shifts the
+// resource bar, on the world map, and on the camp war map, whose own camp coins follow it too.
+TEST_F(PushWalk, TheTopBarRefreshRedrawsTheFiguresOnEveryScreenThatShowsThem) {
+    enter();
+    int32_t step = 0;
+    auto refresh = [&](const std::string& where) {
+        sandbox::PlayerState& p = server().account("veteran").player;
+        ++step;
+        p.money = 60000 + step * 1111;
+        p.gold = 2000 + step * 11;
+        p.cityMoney = 90 + step;
+        sandbox::FieldWriter fields;
+        sandbox::writePlayerBase(fields, p, server().now());
+        push(wire::ACHIEVE, C::C_UPDATE_TOP, fields);
+        EXPECT_TRUE(shows(std::to_string(p.money))) << "the gold coins on " << where;
+        EXPECT_TRUE(shows(std::to_string(p.gold))) << "the diamonds on " << where;
+    };
+    refresh("home");
+    shot("push_top_bar_home");
+
+    tapNode(*bar().button(B::PlayerBlock), "the player block");
+    until([&] { return PlayerInformationTip::getInstance().initLoadFinished; }, "the information board");
+    refresh("the information board");
+    shot("push_top_bar_under_board");
+    waitMs(300);
+    tapPicture(kit::CLOSE_URL);
+    until([&] { return BasePopBoard::openBoards().empty(); }, "the board closed");
+
+    tapNode(*bar().button(B::Heroes), "the heroes button");
+    PetPackUIView& pack = PetPackUIView::getInstance();
+    until([&] { return current() == &pack && pack.initLoadFinished; }, "the hero pack");
+    waitMs(400);  // the side strip slides in
+    refresh("the hero pack");
+    shot("push_top_bar_hero_pack");
+    tapPicture("ui/game/icons/icon30.png");
+    untilHome("home after the hero pack");
+
+    FightWorldMapView& map = FightWorldMapView::getInstance();
+    tapNode(*bar().button(B::WorldMap), "the world map button");
+    until([&] { return current() == &map && map.initLoadFinished; }, "the world map");
+    waitMs(400);  // the side strip slides in
+    refresh("the world map");
+    shot("push_top_bar_world_map");
+    closeToHome("the world map");
+
+    CountryMap& war = CountryMap::getInstance();
+    tapNode(*bar().button(B::CampWar), "the camp war button");
+    until([&] { return current() == &war && war.initLoadFinished; }, "the camp war map", 1200);
+    waitMs(400);  // the side strip slides in
+    refresh("the camp war map");
+    ASSERT_NE(TestAccess::moneyText(war), nullptr);
+    EXPECT_EQ(TestAccess::moneyText(war)->text(), std::to_string(server().account("veteran").player.cityMoney))
+        << "the map's camp coins";
+    shot("push_top_bar_camp_war_map");
 }
 
 // Pushes that come while a lost graphics context has the bar torn down are drawn by its rebuild from what they
