@@ -223,6 +223,8 @@ class Contents {
     std::vector<Picture> pictures;
     std::vector<Control> controls;
     std::vector<Item> items;
+    // Pictures of a vertical list standing at its start that begin above its window: cut at the list's top edge.
+    std::vector<const Node*> cutAtStart;
     Rect screen_;
 
     // The place of a drawn node in drawing order; -1 for one that is not drawn.
@@ -324,19 +326,31 @@ class Contents {
             auto* quad = dynamic_cast<display::Quad*>(&node);
             auto* image = dynamic_cast<display::Image*>(&node);
             if (quad && (!image || image->texture())) {
-                Rect b = node.boundsIn(nullptr).intersection(clip);
+                const Rect full = node.boundsIn(nullptr);
+                Rect b = full.intersection(clip);
                 if (!b.empty()) pictures.push_back({&node, b, order_, node.worldAlpha()});
+                if (!b.empty() && atStart_ && full.y < clip.y - 1.5 * AppConfig::AppScaleRate) {
+                    cutAtStart.push_back(&node);
+                }
             }
             return;
         }
+        const bool wasAtStart = atStart_;
         if (container->clipRect()) {
+            atStart_ = false;  // a clip inside a row cuts on purpose
             clip = clip.intersection(container->globalMatrix().applyBounds(*container->clipRect()));
             byScreen = false;
             inScroll = isScrollArea(container) || isScrollArea(container->parent());
         }
         gatherGlyphRuns(*container, clip, byScreen, inScroll);
+        // A vertical list that nobody has scrolled shows its content from the top: nothing of it lies above.
+        if (auto* area = dynamic_cast<const ScrollController*>(container->parent());
+            area && area->list.get() == container) {
+            atStart_ = area->offset() <= 0.5;
+        }
         const std::vector<Ref<Node>> children = container->children();
         for (const Ref<Node>& child : children) walk(*child, clip, byScreen, touchable, inScroll);
+        atStart_ = wasAtStart;
     }
 
     static bool isScrollArea(const Node* node) {
@@ -410,6 +424,7 @@ class Contents {
     std::map<const GTexture*, std::string> glyphs_;
     std::map<const Node*, int> orders_;
     int order_ = 0;
+    bool atStart_ = false;
 };
 
 // Window pixels of a stage rectangle, cut to the frame.
@@ -567,7 +582,7 @@ const std::vector<Check>& checks() {
         {"placeholder", true},  {"clipped", true},     {"overlap", true},
         {"over-picture", true}, {"contrast", true},    {"off-screen-control", true},
         {"covered", true},      {"broken-word", true}, {"frame", true},
-        {"over-bar", true},     {"above-mask", true},
+        {"over-bar", true},     {"above-mask", true},  {"list-top", true},
     };
     return list;
 }
@@ -783,6 +798,10 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
                 out.push_back({"above-mask", nameOf(t) + " lies undimmed above the mask of " + demangled(*board)});
             }
         }
+    }
+
+    for (const Node* node : scene.cutAtStart) {
+        out.push_back({"list-top", nameOfPicture(*node) + " is cut by the top of its list, which stands at its start"});
     }
 
     for (const Control& c : scene.controls) {
