@@ -24,6 +24,7 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/home/title_ui.h"
@@ -73,6 +74,7 @@ struct Picture {
     Rect bounds;  // inside its clips
     int order = 0;
     double alpha = 1;
+    const Node* surface = nullptr;  // as an item's
 };
 
 struct Control {
@@ -328,7 +330,7 @@ class Contents {
             if (quad && (!image || image->texture())) {
                 const Rect full = node.boundsIn(nullptr);
                 Rect b = full.intersection(clip);
-                if (!b.empty()) pictures.push_back({&node, b, order_, node.worldAlpha()});
+                if (!b.empty()) pictures.push_back({&node, b, order_, node.worldAlpha(), surfaceOf(node)});
                 if (!b.empty() && atStart_ && full.y < clip.y - 1.5 * AppConfig::AppScaleRate) {
                     cutAtStart.push_back(&node);
                 }
@@ -579,10 +581,11 @@ std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const plat
 
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
-        {"placeholder", true},  {"clipped", true},     {"overlap", true},
-        {"over-picture", true}, {"contrast", true},    {"off-screen-control", true},
-        {"covered", true},      {"broken-word", true}, {"frame", true},
-        {"over-bar", true},     {"above-mask", true},  {"list-top", true},
+        {"placeholder", true},   {"clipped", true},     {"overlap", true},
+        {"over-picture", true},  {"contrast", true},    {"off-screen-control", true},
+        {"covered", true},       {"broken-word", true}, {"frame", true},
+        {"over-bar", true},      {"above-mask", true},  {"list-top", true},
+        {"under-picture", true},
     };
     return list;
 }
@@ -724,6 +727,30 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             if (containsRect(*under.drawn, screen, 2) || containsRect(*over.drawn, screen, 2)) continue;
             out.push_back({"covered", nameOfItem(*over.node, scene.texts) + " covers part of " +
                                           nameOfItem(*under.node, scene.texts) + " (" + sizeAt(both) + ")"});
+        }
+    }
+
+    // A control that a later picture of its own ground cuts into: a plate or a band built after a close button
+    // hides a corner of it. A picture that holds the control whole (a mask, a cover) hides it to the hit test instead.
+    {
+        const Ref<GTexture> clear = Frames::getInstance().getAlpha();
+        for (const Item& item : scene.items) {
+            if (item.cell || !item.drawn) continue;
+            for (const Picture& p : scene.pictures) {
+                if (p.order <= item.order || p.alpha < 0.9 || p.surface != item.surface) continue;
+                auto* bitmap = dynamic_cast<const GBitmap*>(p.node);
+                if (bitmap && clear && bitmap->getGTextrue() == clear) continue;
+                if (isAncestor(*item.node, *p.node)) continue;
+                // A played clip (a glint, a flame) passes over what it lights by design.
+                if (dynamic_cast<const GFrameClip*>(p.node->parent())) continue;
+                const Rect both = item.drawn->intersection(p.bounds);
+                if (both.width <= touching || both.height <= touching) continue;
+                if (containsRect(p.bounds, *item.drawn, 2) || containsRect(*item.drawn, p.bounds, 2)) continue;
+                // A badge, a tag or a padlock smaller than its control stands on its edge by design.
+                if (p.bounds.width * p.bounds.height < item.drawn->width * item.drawn->height) continue;
+                out.push_back({"under-picture", nameOfPicture(*p.node) + " is drawn over part of " +
+                                                    nameOfItem(*item.node, scene.texts) + " (" + sizeAt(both) + ")"});
+            }
         }
     }
 

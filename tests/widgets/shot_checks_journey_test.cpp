@@ -134,6 +134,12 @@ const Case CASES[] = {
      }},
     {"covered", "two rows of one list slipped into each other",
      [](display::Container& into, bool faulty) { list(into, faulty ? 44 : 58); }},
+    {"under-picture", "a band built after a close button over the button's lower corner",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 500, 300, SLATE);
+         button(into, 480, 40);
+         plate(into, 100, faulty ? 80 : 100, 400, 150, 0x707880);
+     }},
     {"list-top", "a badge standing above the first row of a list that is at its start",
      [](display::Container& into, bool faulty) { list(into, 60, faulty ? -4 : 0); }},
     {"off-screen-control", "a button half past the screen's right edge",
