@@ -24,6 +24,7 @@
 #include "framework/widgets/frames.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_bitmap_text_field.h"
+#include "framework/widgets/g_frame_clip.h"
 #include "framework/widgets/g_texture.h"
 #include "framework/widgets/scroll_controller.h"
 #include "game/home/title_ui.h"
@@ -73,6 +74,7 @@ struct Picture {
     Rect bounds;  // inside its clips
     int order = 0;
     double alpha = 1;
+    const Node* surface = nullptr;  // as an item's
 };
 
 struct Control {
@@ -223,6 +225,8 @@ class Contents {
     std::vector<Picture> pictures;
     std::vector<Control> controls;
     std::vector<Item> items;
+    // Pictures of a vertical list standing at its start that begin above its window: cut at the list's top edge.
+    std::vector<const Node*> cutAtStart;
     Rect screen_;
 
     // The place of a drawn node in drawing order; -1 for one that is not drawn.
@@ -324,19 +328,31 @@ class Contents {
             auto* quad = dynamic_cast<display::Quad*>(&node);
             auto* image = dynamic_cast<display::Image*>(&node);
             if (quad && (!image || image->texture())) {
-                Rect b = node.boundsIn(nullptr).intersection(clip);
-                if (!b.empty()) pictures.push_back({&node, b, order_, node.worldAlpha()});
+                const Rect full = node.boundsIn(nullptr);
+                Rect b = full.intersection(clip);
+                if (!b.empty()) pictures.push_back({&node, b, order_, node.worldAlpha(), surfaceOf(node)});
+                if (!b.empty() && atStart_ && full.y < clip.y - 1.5 * AppConfig::AppScaleRate) {
+                    cutAtStart.push_back(&node);
+                }
             }
             return;
         }
+        const bool wasAtStart = atStart_;
         if (container->clipRect()) {
+            atStart_ = false;  // a clip inside a row cuts on purpose
             clip = clip.intersection(container->globalMatrix().applyBounds(*container->clipRect()));
             byScreen = false;
             inScroll = isScrollArea(container) || isScrollArea(container->parent());
         }
         gatherGlyphRuns(*container, clip, byScreen, inScroll);
+        // A vertical list that nobody has scrolled shows its content from the top: nothing of it lies above.
+        if (auto* area = dynamic_cast<const ScrollController*>(container->parent());
+            area && area->list.get() == container) {
+            atStart_ = area->offset() <= 0.5;
+        }
         const std::vector<Ref<Node>> children = container->children();
         for (const Ref<Node>& child : children) walk(*child, clip, byScreen, touchable, inScroll);
+        atStart_ = wasAtStart;
     }
 
     static bool isScrollArea(const Node* node) {
@@ -410,6 +426,7 @@ class Contents {
     std::map<const GTexture*, std::string> glyphs_;
     std::map<const Node*, int> orders_;
     int order_ = 0;
+    bool atStart_ = false;
 };
 
 // Window pixels of a stage rectangle, cut to the frame.
@@ -564,10 +581,11 @@ std::vector<Text*> shownTexts(display::Stage& stage, Contents& scene, const plat
 
 const std::vector<Check>& checks() {
     static const std::vector<Check> list = {
-        {"placeholder", true},  {"clipped", true},     {"overlap", true},
-        {"over-picture", true}, {"contrast", true},    {"off-screen-control", true},
-        {"covered", true},      {"broken-word", true}, {"frame", true},
-        {"over-bar", true},     {"above-mask", true},
+        {"placeholder", true},   {"clipped", true},     {"overlap", true},
+        {"over-picture", true},  {"contrast", true},    {"off-screen-control", true},
+        {"covered", true},       {"broken-word", true}, {"frame", true},
+        {"over-bar", true},      {"above-mask", true},  {"list-top", true},
+        {"under-picture", true},
     };
     return list;
 }
@@ -712,6 +730,30 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
         }
     }
 
+    // A control that a later picture of its own ground cuts into: a plate or a band built after a close button
+    // hides a corner of it. A picture that holds the control whole (a mask, a cover) hides it to the hit test instead.
+    {
+        const Ref<GTexture> clear = Frames::getInstance().getAlpha();
+        for (const Item& item : scene.items) {
+            if (item.cell || !item.drawn) continue;
+            for (const Picture& p : scene.pictures) {
+                if (p.order <= item.order || p.alpha < 0.9 || p.surface != item.surface) continue;
+                auto* bitmap = dynamic_cast<const GBitmap*>(p.node);
+                if (bitmap && clear && bitmap->getGTextrue() == clear) continue;
+                if (isAncestor(*item.node, *p.node)) continue;
+                // A played clip (a glint, a flame) passes over what it lights by design.
+                if (dynamic_cast<const GFrameClip*>(p.node->parent())) continue;
+                const Rect both = item.drawn->intersection(p.bounds);
+                if (both.width <= touching || both.height <= touching) continue;
+                if (containsRect(p.bounds, *item.drawn, 2) || containsRect(*item.drawn, p.bounds, 2)) continue;
+                // A badge, a tag or a padlock smaller than its control stands on its edge by design.
+                if (p.bounds.width * p.bounds.height < item.drawn->width * item.drawn->height) continue;
+                out.push_back({"under-picture", nameOfPicture(*p.node) + " is drawn over part of " +
+                                                    nameOfItem(*item.node, scene.texts) + " (" + sizeAt(both) + ")"});
+            }
+        }
+    }
+
     // A control of a board on its page's rim, or past the page's edge: the board's close alone overhangs its corner.
     const double rim = FRAME_RIM * AppConfig::AppScaleRate;
     for (const auto& [board, page] : boardPages(scene.pictures)) {
@@ -783,6 +825,10 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
                 out.push_back({"above-mask", nameOf(t) + " lies undimmed above the mask of " + demangled(*board)});
             }
         }
+    }
+
+    for (const Node* node : scene.cutAtStart) {
+        out.push_back({"list-top", nameOfPicture(*node) + " is cut by the top of its list, which stands at its start"});
     }
 
     for (const Control& c : scene.controls) {

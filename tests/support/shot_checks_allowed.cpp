@@ -26,6 +26,11 @@ const std::vector<Allowed>& allowed() {
          "the scrolling announcement runs through its narrow window"},
         {"covered", "", "GSimpleButton (GameRoot, layer 4) covers part of GBitmapSimpleButton (GameRoot, layer 4)",
          "the fight's pause button lies over the blank right end of the auto/manual button's cell and takes its taps"},
+        {"under-picture", "", "(GSimpleButton) is drawn over part of GBitmapSimpleButton (GameRoot, layer 4)",
+         "the fight's pause button lies over the blank right end of the auto/manual button's cell"},
+        {"under-picture", "", "icon456_checkTeam.png (CheckTeamTip) is drawn over part of icon/",
+         "the line-up board's selection frame stands 5 points left of and 4 above the chosen picture at the picture's "
+         "own size, as the board's layout places it"},
         {"covered", "", "FightPlayerElement", "fighters walk past each other on the lanes"},
         {"placeholder", "promotions_double", "(SplendidActivitiesTip) holds a \"$\"",
          "the double-bonus text stands as the server sent it, a \"$\" in it kept as a character"},

@@ -1,6 +1,7 @@
 // The look checks of shot() on frames made for them: each check finds its fault, and the same frame without the
 // fault passes every check, so that a green journey means the checks looked.
 #include <algorithm>
+#include <optional>
 
 #include "display/container.h"
 #include "display/image.h"
@@ -43,13 +44,15 @@ Ref<display::Container> button(display::Container& into, double x, double y) {
     return control;
 }
 
-// A scrolled list of three rows 56 high, `pitch` points apart, in a window at (60, 300).
-void list(display::Container& into, double pitch = 60) {
+// A scrolled list of three rows 56 high, `pitch` points apart, in a window at (60, 300); the first row may carry a
+// badge that stands `badgeY` points from its top.
+void list(display::Container& into, double pitch = 60, std::optional<double> badgeY = {}) {
     auto rows = makeRef<GSprite>();
     for (int i = 0; i < 3; ++i) {
         auto row = makeRef<GSprite>();
         row->setY(i * pitch);
         plate(*row, 0, 0, 300, 56, 0x405060);
+        if (i == 0 && badgeY) plate(*row, 240, *badgeY, 50, 24, 0xC02020);
         rows->addChild(row);
     }
     auto area = makeRef<ScrollController>();
@@ -131,6 +134,14 @@ const Case CASES[] = {
      }},
     {"covered", "two rows of one list slipped into each other",
      [](display::Container& into, bool faulty) { list(into, faulty ? 44 : 58); }},
+    {"under-picture", "a band built after a close button over the button's lower corner",
+     [](display::Container& into, bool faulty) {
+         plate(into, 60, 60, 500, 300, SLATE);
+         button(into, 480, 40);
+         plate(into, 100, faulty ? 80 : 100, 400, 150, 0x707880);
+     }},
+    {"list-top", "a badge standing above the first row of a list that is at its start",
+     [](display::Container& into, bool faulty) { list(into, 60, faulty ? -4 : 0); }},
     {"off-screen-control", "a button half past the screen's right edge",
      [](display::Container& into, bool faulty) {
          // The screen's right edge in design points, at any screen size.

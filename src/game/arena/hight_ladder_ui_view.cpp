@@ -125,12 +125,13 @@ void HightLadderUIView::build() {
     container = makeRef<display::Container>();
     sortNumberBitmapdata = pictures_.get(DIGITS);
     kit::panelBackground(*container, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    closeBtn_ = pictures_.image(CLOSE, true);
-    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() + 10, PANEL_Y - 16);
     buildTabs();
     buildHeader();
     buildList();
     buildCooldown();
+    // Last, so that the header strip, which reaches under its corner, lies beneath it.
+    closeBtn_ = pictures_.image(CLOSE, true);
+    kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() + 10, PANEL_Y - 16);
     TitleUI::getInstance().data.pvpRedBall = false;
     setRecordBtn(TitleUI::getInstance().data.pvpRecordRedBall.value_or(false));
     Scene::getInstance().layer[2]->addChild(container);

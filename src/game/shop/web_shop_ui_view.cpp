@@ -41,6 +41,9 @@ constexpr double GRID_W = 700, GRID_X = PANEL_X + (PANEL_W - GRID_W) / 2;
 constexpr double STRIP_Y = PANEL_Y + 18, STRIP_H = 112, AWARD_PITCH = 110, AWARD_SIDE = 80;
 constexpr double GRID_Y_WITH_STRIP = STRIP_Y + STRIP_H + 8, GRID_Y_PLAIN = PANEL_Y + 18;
 constexpr double CELL_W = 353, CELL_H = 128;
+// The recommended mark rises 4 points above its cell: the cells stand that far down their rows, so that the first
+// row's mark stays inside the grid's window.
+constexpr double MARK_RISE = 4;
 constexpr double ICON_X = 16, ICON_Y = 18, ICON_SIDE = 87, TEXT_X = 116;
 constexpr double BOTTOM_Y = PANEL_Y + PANEL_H - 56, BOTTOM_W = 600, COIN_GAP = 10, COIN_SPACE = 50;
 constexpr double HELP_ROOM = 62;
@@ -175,9 +178,9 @@ void WebShopUIView::buildGrid() {
     auto backs = makeRef<GSprite>(), middle = makeRef<GSprite>(), texts = makeRef<GSprite>();
     for (size_t i = 0; i < data.goods.size(); ++i) {
         Cell cell = makeCell(*data.goods[i], i);
-        const double x = CELL_W * static_cast<double>(i % 2), y = CELL_H * static_cast<double>(i / 2);
+        const double x = CELL_W * static_cast<double>(i % 2), y = CELL_H * static_cast<double>(i / 2) + MARK_RISE;
         kit::place(*backs, cell.background, x, y);
-        if (cell.mark) kit::place(*middle, cell.mark, x + CELL_W - cell.mark->width() - 8, y - 4);
+        if (cell.mark) kit::place(*middle, cell.mark, x + CELL_W - cell.mark->width() - 8, y - MARK_RISE);
         kit::place(*middle, cell.icon, x + ICON_X, y + ICON_Y);
         for (auto* part : {&cell.name, &cell.priceLabel, &cell.price, &cell.description}) {
             (*part)->setPosition((*part)->x() + x, (*part)->y() + y);

@@ -127,7 +127,8 @@ void ClearUpView::build() {
     kit::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
     kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
-    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, back));
+    // Above the floor strip's backdrop, which reaches under the close's corner; the top layer takes no touches.
+    closeBtn_ = keep(item_parts::stripButton(pictures_.get(CLOSE), PANEL_X + PANEL_W - 46, PANEL_Y - 16, *layers_[2]));
     buildStrip();
     buildLower();
     buildBottom();
