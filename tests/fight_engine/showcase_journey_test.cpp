@@ -253,8 +253,8 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
         for (CritEffect* e : live<CritEffect>()) critical |= holding(*e);
         // "物理免疫": four glyphs in the second text style, over the healer whose skin has turned to stone.
         for (BuffTipEffect* e : live<BuffTipEffect>())
-            immunity |= holding(*e) && e->fromTarget.get() == healerState && e->effectType == 1 &&
-                        e->images.size() == 4;
+            immunity |=
+                holding(*e) && e->fromTarget.get() == healerState && e->effectType == 1 && e->images.size() == 4;
         for (Effect* e : live<Effect>())
             loop |= e->isLoop && e->id == STONE_SKIN_LOOP && e->fromTarget.get() == healerState;
         const bool immune = healerState->isAlive() && healerState->getIsImmune() == 1;
