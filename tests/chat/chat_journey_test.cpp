@@ -12,6 +12,7 @@
 #include "framework/widgets/scroll_controller.h"
 #include "game/chat/chat_friend_tip.h"
 #include "game/chat/chat_view.h"
+#include "game/home/title_ui.h"
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "support/layout_checks.h"
@@ -57,6 +58,12 @@ TEST_F(ChatJourney, ALineIsEchoedTheButtonGreysForFourSecondsAndNoFreeLineAsksFi
     EXPECT_TRUE(shows("有人一起打世界BOSS吗？"));
     EXPECT_TRUE(shows("铁拳阿强（V3）:"));
     shot("chat_world");
+    // The bar's recruitment and shop buttons stand at the left edge beside the panel, with a clear gap between.
+    const TitleUI& bar = TitleUI::getInstance();
+    for (const display::Node* button : {TestAccess::supplyButton(bar).get(), TestAccess::shopButton(bar).get()}) {
+        EXPECT_GE(layout::onStage(*TestAccess::panel(chat())).x - layout::onStage(*button).right(), 10)
+            << "a bar button touches the chat panel";
+    }
     EXPECT_TRUE(layout::byPanel(*TestAccess::closeButton(chat()), *TestAccess::panel(chat()), 0, "the close button"));
 
     type("大家好，一起打城战");

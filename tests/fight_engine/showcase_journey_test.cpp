@@ -225,8 +225,10 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
     FighterState* healerState = healer->state.get();
 
     std::set<std::string> seen;
-    std::map<std::string, int> shootIn;  // texts scale in: the shot waits a few frames after the first sight
+    std::map<std::string, int> shootIn;  // a shot in flight is taken a few frames after its first sight
     bool loopWhileImmune = false;
+    // A float is shot once it has grown in and holds, at its full size and opacity, as it is meant to be read.
+    auto holding = [](const RisingTextEffect& e) { return e.state == 2 && e.alphaRate > 0.99; };
     auto look = [&] {
         for (auto it = shootIn.begin(); it != shootIn.end();) {
             if (--it->second > 0) {
@@ -236,19 +238,23 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
             shot("ranged_" + it->first);
             it = shootIn.erase(it);
         }
-        auto mark = [&](const std::string& what, bool now) {
-            if (now && seen.insert(what).second) shootIn[what] = 5;
+        auto mark = [&](const std::string& what, bool now, int delay = 1) {
+            if (now && seen.insert(what).second) shootIn[what] = delay;
         };
         bool projectile = false, damage = false, dodge = false, heal = false, immunity = false, loop = false;
+        bool critical = false;
         for (FarEffect* e : live<FarEffect>()) projectile |= e->fromTarget.get() == gunner;
         for (MissLifeEffect* e : live<MissLifeEffect>()) {
+            if (!holding(*e)) continue;
             damage |= e->value < 0;
             dodge |= e->value == 0;
             heal |= e->value > 0;
         }
+        for (CritEffect* e : live<CritEffect>()) critical |= holding(*e);
         // "物理免疫": four glyphs in the second text style, over the healer whose skin has turned to stone.
         for (BuffTipEffect* e : live<BuffTipEffect>())
-            immunity |= e->fromTarget.get() == healerState && e->effectType == 1 && e->images.size() == 4;
+            immunity |=
+                holding(*e) && e->fromTarget.get() == healerState && e->effectType == 1 && e->images.size() == 4;
         for (Effect* e : live<Effect>())
             loop |= e->isLoop && e->id == STONE_SKIN_LOOP && e->fromTarget.get() == healerState;
         const bool immune = healerState->isAlive() && healerState->getIsImmune() == 1;
@@ -258,9 +264,9 @@ TEST_F(Showcase, TheGunnersShotsFlyAndEveryKindOfNumberAndTextRises) {
         if (!immune && healerState->isAlive()) {
             EXPECT_FALSE(loop) << "the loop outlived its buff";
         }
-        mark("projectile", projectile);
+        mark("projectile", projectile, 5);
         mark("damage", damage);
-        mark("critical", !live<CritEffect>().empty());
+        mark("critical", critical);
         mark("dodge", dodge);
         mark("healing", heal);
         mark("immunity", immunity);

@@ -1,6 +1,6 @@
 // The effect clips over the bar's recruitment, shop and diamond buttons and over home's exploration and
-// purification entries: they shine at the buttons' rims and leave what the buttons show as it is, the diamond
-// count included.
+// purification entries: they shine at the buttons' rims, whole on the screen, and leave what the buttons show as it
+// is, the diamond count included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +59,11 @@ TEST_F(HomeJourney, TheGlintsOverTheButtonsLeaveTheirFacesAsTheyAre) {
             clip->stopAtFrame(f);
             const platform::Bitmap lit = stage().shot();
             inked += changedPixels(bare, lit, clip->boundsIn(nullptr)) > 0;
+            // The buttons stand at the screen's edges: a sparkle past the edge would be cut in half there.
+            const display::Rect drawn = clip->boundsIn(nullptr);
+            EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= lit.width && drawn.bottom() <= lit.height)
+                << names[i] << "'s clip runs off the screen in frame " << f << " (" << drawn.x << ", " << drawn.y
+                << " to " << drawn.right() << ", " << drawn.bottom() << ")";
             EXPECT_EQ(changedPixels(bare, lit, face(*button)), 0)
                 << names[i] << "'s clip draws over the middle of its button in frame " << f;
         }

@@ -73,6 +73,46 @@ TEST_F(HomeJourney, AtLevelNineTheArenaIsGreyAndRefusesWithItsOpenLevel) {
     EXPECT_FALSE(TestAccess::bubbleShown(home()));
 }
 
+// A bubble stands over its speaker's head and leans toward the middle, so that it reaches over the purification entry
+// from no place of the row, nor over the exploration entry but from the first figure's (which the tutorial's frame
+// puts under that entry's lower edge); every line of the chatter table fits its bubble on one line, so none is broken
+// inside a word.
+TEST_F(HomeJourney, EveryBubbleStandsOverItsSpeakerBetweenTheEntries) {
+    loginAs("veteran");
+    ASSERT_EQ(TestAccess::figureCount(home()), 4);
+    const display::Rect explore = TestAccess::entry(home(), true)->boundsIn(nullptr);
+    const display::Rect clear = TestAccess::entry(home(), false)->boundsIn(nullptr);
+    for (int index = 0; index < TestAccess::figureCount(home()); ++index) {
+        const display::Rect figure = TestAccess::figure(home(), index)->boundsIn(nullptr);
+        for (int line = 1; line <= 3; ++line) {
+            TestAccess::talk(home(), index, line);
+            const display::Rect bubble = TestAccess::bubble(home())->boundsIn(nullptr);
+            const display::Rect text = TestAccess::bubbleTextField(home())->boundsIn(nullptr);
+            if (index > 0) {
+                EXPECT_TRUE(bubble.intersection(explore).empty()) << "figure " << index << "'s bubble over 探索";
+            }
+            EXPECT_TRUE(bubble.intersection(clear).empty()) << "figure " << index << "'s bubble over 净化塔";
+            EXPECT_LT(bubble.bottom(), figure.y + figure.height / 2) << "figure " << index << "'s bubble is low";
+            const double middle = figure.x + figure.width / 2;
+            EXPECT_TRUE(bubble.x < middle && middle < bubble.right()) << "figure " << index << " is not under it";
+            EXPECT_TRUE(text.x >= bubble.x && text.right() <= bubble.right() && text.y >= bubble.y &&
+                        text.bottom() <= bubble.bottom())
+                << "figure " << index << "'s line " << line << " leaves its bubble";
+        }
+    }
+    shot("home_bubble_right");
+    // The text wraps where the bubble's text does: its width less an inset at either side.
+    const double textWidth = TestAccess::bubble(home())->boundsIn(nullptr).width - 20;
+    for (const auto& row : HomeView::ROLE_IMG_CONFIG) {
+        for (const char* column : {"hero_talk1", "hero_talk2", "hero_talk3"}) {
+            auto cell = row.find(column);
+            if (cell == row.end() || cell->second.empty()) continue;
+            Ref<GTextField> one = kit::text("F10", cell->second, static_cast<int>(textWidth));
+            EXPECT_EQ(one->numLines(), 1) << cell->second << " breaks in its bubble";
+        }
+    }
+}
+
 // The award, seven-day and binding buttons come and go: the ground under their row is bare, so that neither the
 // camp's picture nor a lone flame stands half hidden under a button or alone where one is missing.
 TEST_F(HomeJourney, TheTopRowStandsOnBareGround) {

@@ -461,6 +461,13 @@ struct TestAccess {
     static int shadowCount(const HomeView& v) { return static_cast<int>(v.owners_shadow.size()); }
     static display::Node* figure(const HomeView& v, int index) { return v.figure(index); }
     static bool bubbleShown(const HomeView& v) { return v.talkBg && v.talkBg->visible(); }
+    // A chatter tick's bubble for that figure and line, as the tick's random pick would show it.
+    static void talk(HomeView& v, int index, int line) { v.setTalk(index, line); }
+    static display::Node* bubble(const HomeView& v) { return v.talkBg.get(); }
+    static display::Node* bubbleTextField(const HomeView& v) { return v.heroTalk.get(); }
+    static display::Node* entry(const HomeView& v, bool explore) {
+        return explore ? v.exploreBtn.get() : v.clearBtn.get();
+    }
     static std::string bubbleText(const HomeView& v) { return v.heroTalk ? v.heroTalk->text() : std::string(); }
     static bool exploreDotShown(const HomeView& v) { return v.exploreBtn && v.exploreBtn->tipShown(); }
     static display::Node* bindButton(const HomeView& v) { return v.bindPhoneBtn.get(); }

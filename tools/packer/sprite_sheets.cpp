@@ -42,8 +42,10 @@ void drawSparkle(cairo_t* cr, double cx, double cy, double arm, double lit) {
 // while its picture and label stay as they are: nothing is drawn over the middle of the box, nor at its top right
 // corner, where a button's red dot sits.
 void drawGlints(cairo_t* cr, double phase, double w, double h) {
-    constexpr std::array<std::array<double, 2>, 3> spots = {{{0.16, 0.16}, {0.88, 0.46}, {0.13, 0.64}}};
-    const double arm = 0.14 * std::min(w, h);
+    // Each sparkle stays whole inside the box (a spot lies at least an arm from every edge), so that a clip the
+    // size of its button draws nothing past the button's rim; the side ones keep clear of the middle half.
+    constexpr std::array<std::array<double, 2>, 3> spots = {{{0.17, 0.17}, {0.88, 0.46}, {0.13, 0.66}}};
+    const double arm = 0.11 * std::min(w, h);
     for (size_t i = 0; i < spots.size(); ++i) {
         const double t = std::fmod(1.0 + phase - double(i) / spots.size(), 1.0);
         constexpr double LIFE = 0.55;  // of the loop: a glint is out for the rest

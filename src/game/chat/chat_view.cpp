@@ -27,7 +27,8 @@ const std::string PLATE = "ui/game/icons/icon619_chat.png";
 const std::string SEND = "ui/game/icons/icon27_chat.png";
 const std::string GREY = "ui/game/icons/icon620_chat.png";
 
-constexpr double PANEL_W = 780, PANEL_H = 552, PANEL_X = (960 - PANEL_W) / 2, PANEL_Y = 78;
+// Narrow enough to leave a clear gap beside the bar's recruitment and shop buttons at the left edge.
+constexpr double PANEL_W = 760, PANEL_H = 552, PANEL_X = (960 - PANEL_W) / 2, PANEL_Y = 78;
 constexpr double TAB_X = PANEL_X + 14, TAB_Y = PANEL_Y + 30, TAB_PITCH = 104;
 constexpr double LIST_X = PANEL_X + 136, LIST_Y = PANEL_Y + 20;
 constexpr double ROW_Y = LIST_Y + ChatView::LIST_H + 12;

@@ -18,6 +18,8 @@
 namespace {
 constexpr int MAX_LINE = 3;
 constexpr double TEXT_INSET = 10, DEFAULT_FIGURE_HEIGHT = 150;
+// From the bubble's tail side to the speaker's middle.
+constexpr double TAIL_INSET = 30;
 }  // namespace
 
 int HomeView::lineOfTick(int tick) {
@@ -58,12 +60,19 @@ void HomeView::setTalk(int index, int line) {
     const display::Node* speaker = figure(index);
     const int figureHeight = owners[static_cast<size_t>(index)]->getHeight();
     const double height = figureHeight > 0 ? figureHeight : DEFAULT_FIGURE_HEIGHT;
-    talkBg->setPosition(speaker->x() - 30, speaker->y() - height - talkBg->height());
+    // Over the head, leaning toward the middle of the screen: the right half's bubbles are mirrored, so that no
+    // bubble reaches over the exploration or purification entry beside the row.
+    talkBg->setScaleX(1);
+    const double bubbleW = talkBg->width();
+    const bool mirrored = speaker->x() > AppConfig::AppHALFW;
+    const double left = mirrored ? speaker->x() + TAIL_INSET - bubbleW : speaker->x() - TAIL_INSET;
+    talkBg->setScaleX(mirrored ? -1 : 1);
+    talkBg->setPosition(mirrored ? left + bubbleW : left, speaker->y() - height - talkBg->height());
     talkBg->setVisible(true);
-    const double w = talkBg->width() - 2 * TEXT_INSET;
+    const double w = bubbleW - 2 * TEXT_INSET;
     heroTalk = kit::text("F10", text, static_cast<int>(w));
     heroTalk->setTouchable(false);
-    heroTalk->setPosition(talkBg->x() + TEXT_INSET, talkBg->y() + TEXT_INSET - 2);
+    heroTalk->setPosition(left + TEXT_INSET, talkBg->y() + TEXT_INSET - 2);
     // Right above its bubble, which the home screen put on the layer before any board opened over it: on top of the
     // layer it would draw over those boards.
     if (display::Container* layer = talkBg->parent()) layer->addChildAt(heroTalk, layer->childIndex(talkBg.get()) + 1);
