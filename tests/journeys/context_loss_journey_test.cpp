@@ -74,11 +74,7 @@ TEST_F(ContextLoss, TearsDownAndShowsThePercentageWithTouchOff) {
     EXPECT_EQ(backdrop->parent()->childIndex(backdrop.get()), 0) << "under the ring";
     EXPECT_EQ(stage().overlay().childAt(0), TestAccess::restoreAnimation().get()) << "under the line";
     const platform::Bitmap restoring = stage().shot();
-    const display::Rect screen = layout::onStage(*backdrop->childAt(0));
-    EXPECT_LE(screen.x, 0);
-    EXPECT_LE(screen.y, 0);
-    EXPECT_GE(screen.right(), restoring.width);
-    EXPECT_GE(screen.bottom(), restoring.height);
+    EXPECT_TRUE(layout::coversWindow(*backdrop->childAt(0), restoring.width, restoring.height, "the backdrop"));
     const display::Node& plate = *backdrop->childAt(1);
     EXPECT_TRUE(layout::inside(*TestAccess::restoreText(), plate,
                                {0, 0, plate.boundsIn(&plate).width, plate.boundsIn(&plate).height}, "the line"));

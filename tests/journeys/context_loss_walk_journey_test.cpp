@@ -33,9 +33,11 @@ class ContextLossWalk : public VeteranJourney {
               "the top bar after " + where, 1200);
         EXPECT_TRUE(stage().touchEnabled()) << where;
     }
+    // Home as a player sees it: built, under a bar whose menu has slid out into its row.
     void untilHome(const std::string& what) {
         HomeView& home = HomeView::getInstance();
-        until([&] { return current() == &home && home.initLoadFinished; }, what, 1200);
+        until([&] { return current() == &home && home.initLoadFinished && TitleUI::getInstance().menuState() == 3; },
+              what, 1200);
     }
 };
 

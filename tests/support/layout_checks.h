@@ -60,19 +60,27 @@ inline ::testing::AssertionResult byPanel(const display::Node& part, const displ
     return ::testing::AssertionFailure() << what << " stands " << dx << " x " << dy << " points off its panel";
 }
 
+// The node paints every pixel of the window. A pixel is drawn where its centre lies inside, so an edge within half a
+// pixel of the window's still covers it: at 1024 x 768 the design area's whole-point top edge lies a third of a
+// pixel below the window's.
+inline ::testing::AssertionResult coversWindow(const display::Node& node, double windowW, double windowH,
+                                               const std::string& what) {
+    const display::Rect r = onStage(node);
+    constexpr double halfPixel = 0.5;
+    if (node.visible() && r.x < halfPixel && r.y < halfPixel && r.right() > windowW - halfPixel &&
+        r.bottom() > windowH - halfPixel) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << what << " spans " << r.x << "," << r.y << " to " << r.right() << ","
+                                         << r.bottom() << " of a " << windowW << " x " << windowH << " window";
+}
+
 // The application background stands first under the root and spans the window, as the preload leaves it: a screen
 // with no art behind its parts stands on it, not on black.
 inline ::testing::AssertionResult applicationBackgroundShown(const display::Container& root, double windowW,
                                                              double windowH) {
     if (root.numChildren() == 0) return ::testing::AssertionFailure() << "the root is empty";
-    const display::Node& under = *root.children().front();
-    const display::Rect r = onStage(under);
-    if (!under.visible() || r.x > 0 || r.y > 0 || r.right() < windowW || r.bottom() < windowH) {
-        return ::testing::AssertionFailure()
-               << "the root's first child spans " << r.x << "," << r.y << " to " << r.right() << "," << r.bottom()
-               << " of a " << windowW << " x " << windowH << " window";
-    }
-    return ::testing::AssertionSuccess();
+    return coversWindow(*root.children().front(), windowW, windowH, "the root's first child");
 }
 
 }  // namespace layout

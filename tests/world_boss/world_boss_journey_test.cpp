@@ -57,6 +57,32 @@ class WorldBoss : public HomeJourney {
     }
     // A line of the screen's top three, and a row of the damage ranking.
     static constexpr const char* DAMAGE_LINE = "  伤害：";
+    // Design points: the screen's layer.
+    static display::Rect placeOf(const display::Node& n) { return n.boundsIn(Scene::getInstance().layer[2].get()); }
+    // The top three's lines, top to bottom.
+    static std::vector<display::Rect> damageLines() {
+        std::vector<display::Rect> lines;
+        if (!boss().container) return lines;
+        forEachShown(*boss().container, [&](display::Node& n) {
+            if (textOf(n).find(DAMAGE_LINE) != std::string::npos) lines.push_back(placeOf(n));
+        });
+        std::sort(lines.begin(), lines.end(), [](const display::Rect& a, const display::Rect& b) { return a.y < b.y; });
+        return lines;
+    }
+    // The right column reads without a hole: the lines stand just under the rows' band, and a countdown band
+    // shown lies between them and the fight button's place.
+    static void expectRightColumnClosed(const std::string& when) {
+        SCOPED_TRACE(when);
+        const std::vector<display::Rect> lines = damageLines();
+        ASSERT_EQ(lines.size(), 3u);
+        const display::Rect rows = placeOf(*TestAccess::row(boss(), WorldBossView::COUNTS));
+        EXPECT_LT(lines[0].y - rows.bottom(), 50) << "the first damage line right under the rows";
+        const Ref<GBitmap>& band = TestAccess::timerBand(boss());
+        if (!band || !band->visible()) return;
+        const display::Rect b = placeOf(*band);
+        EXPECT_GT(b.y, lines.back().bottom()) << "the countdown band under the lines";
+        EXPECT_LT(b.bottom(), placeOf(*TestAccess::fightButton(boss())).y) << "and over the fight button";
+    }
     static constexpr const char* RANK_HURT = "造成伤害：";
     void openBoss() {
         BossFightHandler::getInstance().sendOpenWorldBossUI();
@@ -93,6 +119,7 @@ TEST_F(WorldBoss, TheScreenShowsTheBossItsRewardsAndTheRanking) {
     EXPECT_TRUE(TestAccess::fightButton(boss())->touchable());
     EXPECT_TRUE(boss().isRedTip) << "no cooldown";
     EXPECT_EQ(bands(), 2u) << "no countdown runs: no empty band";
+    expectRightColumnClosed("no countdown");
     waitMs(300);
     shot("world_boss");
 
@@ -240,6 +267,7 @@ TEST_F(WorldBoss, AChallengeAtRewardTimeOnlyToastsAndAtNoonFightsAndCostsAChalle
     EXPECT_FALSE(boss().isRedTip);
     EXPECT_THAT(texts(), AllOf(Contains(StartsWith("我的排名：")), Not(Contains("我的排名：0"))));
     EXPECT_EQ(bands(), 3u);
+    expectRightColumnClosed("the cooldown");
     waitMs(300);  // the side strip slides in
     shot("world_boss_cooldown");
 }
@@ -261,6 +289,7 @@ TEST_F(WorldBoss, WithNoChallengeLeftTheButtonHidesUntilTheChallengesComeBack) {
         const display::Rect line = TestAccess::row(boss(), WorldBossView::NUM_CD)->boundsIn(nullptr);
         EXPECT_NEAR(line.y + line.height / 2, band.y + band.height / 2, 4) << "the band's one line on its middle";
     }
+    expectRightColumnClosed("no challenge left");
     waitMs(300);  // the side strip slides in
     shot("world_boss_no_challenges");
     boss().isRedTip = false;

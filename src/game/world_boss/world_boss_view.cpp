@@ -45,10 +45,12 @@ constexpr double BAR_Y = BOSS_Y + BOSS_H + 12, BAR_W = 352, BAR_TEXT_W = BAR_W -
 constexpr double DESP_Y = BAR_Y + 40, DESP_W = 360;
 // The group keeps clear of the top bar's corner buttons at the bottom left.
 constexpr double GROUP_X = BOSS_X + 30, GROUP_W = BOSS_W - 30, GROUP_Y = PANEL_Y + PANEL_H - 86;
-constexpr double TEXT_X = PANEL_X + 400, TEXT_W = 360, BAND1_Y = PANEL_Y + 20, BAND1_H = 132;
-constexpr double BAND2_Y = BAND1_Y + BAND1_H + 14, BAND2_H = 92, ROW_PITCH = 40;
-constexpr double LINES_Y = BAND2_Y + BAND2_H + 22, LINE_PITCH = 38;
+constexpr double TEXT_X = PANEL_X + 400, TEXT_W = 360, BAND1_Y = PANEL_Y + 20, BAND1_H = 132, ROW_PITCH = 40;
+// The damage lines right under the rows; the countdown band, shown only while a countdown runs, over the fight
+// button whose return it counts: with none running, no gap opens between the rows and the lines.
+constexpr double LINES_Y = BAND1_Y + BAND1_H + 22, LINE_PITCH = 38;
 constexpr double FIGHT_Y = PANEL_Y + PANEL_H - 96;
+constexpr double BAND2_H = 92, BAND2_Y = FIGHT_Y - 44 - BAND2_H;
 constexpr double STRIP_W = 124, STRIP_SLIDE_MS = 200;
 constexpr int LAYERS = 4;
 
