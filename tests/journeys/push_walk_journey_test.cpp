@@ -303,6 +303,7 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
 TEST_F(PushWalk, EachDotFollowsItsPushOnItsOwnFeaturesScreen) {
     enter();
     clearAll();
+    std::vector<std::string> keptTheirButton;
     for (const DotPush& p : barDotPushes()) {
         SCOPED_TRACE(p.name);
         openFromBar(p.button, p.name);
@@ -315,12 +316,17 @@ TEST_F(PushWalk, EachDotFollowsItsPushOnItsOwnFeaturesScreen) {
         // Where the screen keeps the button, its shot shows the dot.
         if (buttonShown(p.button)) {
             EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn on its screen";
+            keptTheirButton.push_back(p.name);
         }
         shot(std::string("push_dot_own_screen_") + p.name);
         closeToHome(p.name);
         EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn back home";
         push(p.module, p.command, p.cleared);
     }
+    // Boards over home keep the whole bar, the shop and recruitment screens their own buttons: the drawn check
+    // above ran there.
+    EXPECT_EQ(keptTheirButton, (std::vector<std::string>{"tasks", "sign_in", "daily_recharge", "fund", "server_fund",
+                                                         "mail", "vip_gift", "first_recharge", "free_recruit"}));
 }
 
 // The exchange button's dot lives on the recruitment screen alone: the push lights it there and leaves nothing
