@@ -394,11 +394,13 @@ TEST_F(PushWalk, TheTopBarRefreshRedrawsTheFiguresOnEveryScreenThatShowsThem) {
         p.money = 60000 + step * 1111;
         p.gold = 2000 + step * 11;
         p.cityMoney = 90 + step;
+        p.life = 50 - step;
         sandbox::FieldWriter fields;
         sandbox::writePlayerBase(fields, p, server().now());
         push(wire::ACHIEVE, C::C_UPDATE_TOP, fields);
         EXPECT_TRUE(shows(std::to_string(p.money))) << "the gold coins on " << where;
         EXPECT_TRUE(shows(std::to_string(p.gold))) << "the diamonds on " << where;
+        EXPECT_TRUE(shows(std::to_string(p.life) + "/" + std::to_string(p.maxLife))) << "the energy on " << where;
     };
     refresh("home");
     shot("push_top_bar_home");
