@@ -303,6 +303,7 @@ TEST_F(PushWalk, HomesOwnDotsFollowTheirPushesAndAnotherScreenLeavesThemToTheNex
 TEST_F(PushWalk, EachDotFollowsItsPushOnItsOwnFeaturesScreen) {
     enter();
     clearAll();
+    std::vector<std::string> keptTheirButton;
     for (const DotPush& p : barDotPushes()) {
         SCOPED_TRACE(p.name);
         openFromBar(p.button, p.name);
@@ -315,12 +316,17 @@ TEST_F(PushWalk, EachDotFollowsItsPushOnItsOwnFeaturesScreen) {
         // Where the screen keeps the button, its shot shows the dot.
         if (buttonShown(p.button)) {
             EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn on its screen";
+            keptTheirButton.push_back(p.name);
         }
         shot(std::string("push_dot_own_screen_") + p.name);
         closeToHome(p.name);
         EXPECT_TRUE(dotDrawnOn(p.button)) << p.name << " drawn back home";
         push(p.module, p.command, p.cleared);
     }
+    // Boards over home keep the whole bar, the shop and recruitment screens their own buttons: the drawn check
+    // above ran there.
+    EXPECT_EQ(keptTheirButton, (std::vector<std::string>{"tasks", "sign_in", "daily_recharge", "fund", "server_fund",
+                                                         "mail", "vip_gift", "first_recharge", "free_recruit"}));
 }
 
 // The exchange button's dot lives on the recruitment screen alone: the push lights it there and leaves nothing
@@ -388,11 +394,13 @@ TEST_F(PushWalk, TheTopBarRefreshRedrawsTheFiguresOnEveryScreenThatShowsThem) {
         p.money = 60000 + step * 1111;
         p.gold = 2000 + step * 11;
         p.cityMoney = 90 + step;
+        p.life = 50 - step;
         sandbox::FieldWriter fields;
         sandbox::writePlayerBase(fields, p, server().now());
         push(wire::ACHIEVE, C::C_UPDATE_TOP, fields);
         EXPECT_TRUE(shows(std::to_string(p.money))) << "the gold coins on " << where;
         EXPECT_TRUE(shows(std::to_string(p.gold))) << "the diamonds on " << where;
+        EXPECT_TRUE(shows(std::to_string(p.life) + "/" + std::to_string(p.maxLife))) << "the energy on " << where;
     };
     refresh("home");
     shot("push_top_bar_home");
