@@ -160,6 +160,26 @@ TEST_F(LevelUp, AGoToThatLeadsNowhereClosesTheBoardAndTheNextShowsOnTheSameMap) 
     EXPECT_EQ(server().requests().size(), asked) << "the go-to asked for nothing";
 }
 
+// The trial's go-to asks for the trial's record, whose reply opens no screen: the player, still on the map, sees the
+// next board (here the world boss's) at once, not only when the map is opened again.
+TEST_F(LevelUp, TheTrialsGoToOpensNoScreenSoTheNextBoardShowsOnTheSameMap) {
+    enterAsVeteran();
+    pushLevelUp(18, 19, GameConfig::FUN_TRIAL, 0);
+    pushLevelUp(19, 20, GameConfig::FUN_WORLDBOSS, 0);
+    map.open(nullptr);
+    until([&] { return board.initLoadFinished; }, "the level-19 board");
+    EXPECT_TRUE(shows("开启新系统"));
+    EXPECT_TRUE(TestAccess::goButtonShown(board));
+    waitMs(300);
+    tapNode(*TestAccess::goButton(board), "the go-to button");
+    until([&] { return !board.initLoadFinished; }, "the board closes");
+    until([&] { return board.initLoadFinished; }, "the next board over the same map", 120);
+    EXPECT_TRUE(shows("世界BOSS系统开启"));
+    EXPECT_TRUE(shows("LV20"));
+    EXPECT_EQ(NavigateManager::getInstance().getCurrentView(), &map);
+    EXPECT_EQ(sent(CommandConfig::TYPE_PVP, CommandConfig::TRIAL_VIEW), 1) << "the go-to asked for the trial";
+}
+
 TEST_F(LevelUp, ALevelUpOpeningNoFeatureOnlyCongratulates) {
     enterAsVeteran();
     pushLevelUp(35, 36, GameConfig::FUN_NO, 0);

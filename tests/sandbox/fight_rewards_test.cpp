@@ -264,3 +264,49 @@ TEST_F(FightRewards, AnActivitysRewardsFollowItsDifficultyHeldToTheThreeItOffers
 }
 
 }  // namespace
+
+namespace {
+
+// The activity's challenge board names the stage table's energy ("消耗"): a win charges it, a loss does not, and a
+// player without it is refused before the fight.
+TEST_F(FightRewards, AnActivityWinChargesTheEnergyItsBoardNamesAndTooLittleIsRefused) {
+    sandbox::PlayerState& p = player();
+    sandbox::EventsState& e = sandbox::eventsState("veteran");
+    const sandbox::StageRow* row = server.tables.stage(e.activityStage);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->energy, 0);
+    const auto fightActivity = [&](int result) {
+        out.clear();
+        request(session, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_FIGHT, FieldWriter().i32(1).i32(1));
+        const bool started = lastOf(sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_FIGHT) != nullptr;
+        request(session, sandbox::wire::ACTION, sandbox::wire::CMD_ACTION_FIGHT_AWARD,
+                FieldWriter().i32(1).i32(1).i8(result).i8(3).i32(0).i32(0).i32(0));
+        return started;
+    };
+    struct Case {
+        const char* what;
+        int32_t life;
+        int result;
+        bool starts;
+        int32_t lifeAfter;
+    };
+    for (const Case& c : {Case{"a win", 60, 2, true, 60 - row->energy}, Case{"a loss", 60, 0, true, 60},
+                          Case{"too little energy", row->energy - 1, 2, false, row->energy - 1}}) {
+        p.life = c.life;
+        p.exp = "0";
+        p.maxExp = "1000000";  // no level-up, whose gift would blur the charge
+        e.activities[0].left = 3;
+        EXPECT_EQ(fightActivity(c.result), c.starts) << c.what;
+        EXPECT_EQ(p.life, c.lifeAfter) << c.what;
+        if (!c.starts) {
+            const SandboxFrame* dialog = lastOf(6, 2);
+            ASSERT_NE(dialog, nullptr) << c.what;
+            FieldReader in(dialog->fields);
+            in.i8();
+            EXPECT_EQ(in.text(), "体力不足");
+            EXPECT_EQ(e.activities[0].left, 3) << "no attempt used";
+        }
+    }
+}
+
+}  // namespace

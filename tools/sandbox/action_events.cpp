@@ -15,6 +15,11 @@ EventReward diamonds(int32_t n) {
     return {.icon = 124, .name = "钻石", .quality = 4, .code = 0, .num = n};
 }
 
+int32_t activityEnergy(const Sandbox& sandbox, int32_t stageID) {
+    const StageRow* row = sandbox.tables.stage(stageID);
+    return row ? row->energy : 0;
+}
+
 EventsState sampleEvents() {
     EventsState e;
     for (int32_t day = 1; day <= 7; ++day) {
@@ -203,6 +208,12 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                 refuse(sandbox, session, "该难度尚未开启");
                 return true;
             }
+            // The challenge board names the stage table's energy, as a stage's does: checked here, charged on a win.
+            p.refreshEnergy(sandbox.now());
+            if (p.life < activityEnergy(sandbox, e.activityStage)) {
+                refuse(sandbox, session, "体力不足");
+                return true;
+            }
             e.fightActivity = id;
             e.fightPoint = std::max(1, point);
             FieldWriter w;
@@ -235,6 +246,10 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             const bool counts = e.fightActivity != 0 && e.fightActivity == id;
             e.fightActivity = 0;
             if (ActivityState* a = activityOf(e, id); a && counts) a->left = std::max(0, a->left - 1);
+            if (counts && result >= 2) {
+                p.refreshEnergy(sandbox.now());
+                p.setLife(std::max(p.life - activityEnergy(sandbox, e.activityStage), 0), sandbox.now());
+            }
             FieldWriter w;
             writeFightResultBlock(w, sandbox, session, p, counts && result >= 2, grade,
                                   activityRewards(sandbox, e.activityStage, e.fightPoint));

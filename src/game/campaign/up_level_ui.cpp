@@ -312,8 +312,9 @@ bool UpLevelUI::guideGoHome() {
 void UpLevelUI::hideOverHandler(int code) {
     // A go-to that leaves for its feature, and the tutorial's way home, lead on: the next board waits for a map. A
     // go-to of a feature this board leads nowhere (the gold exchange, the partners) leaves the player where the
-    // board stood, so the next board shows there as after a confirm.
-    const bool left = code == CODE_GO && goTo(builtModelCode_);
+    // board stood, so the next board shows there as after a confirm. So does the trial's: its reply fills the arena's
+    // trial record and opens no screen.
+    const bool left = code == CODE_GO && goTo(builtModelCode_) && builtModelCode_ != GameConfig::FUN_TRIAL;
     openNext_ = !left && !guidedHome_;
 }
 
