@@ -206,8 +206,10 @@ std::map<std::string, TowerSandbox>& towerStates();
 // Chat and friends: the bot players both modules know, and what the friend module keeps of an account.
 struct BotPlayer {
     std::string id, name;
-    int32_t level = 1, vip = 0, image = 1, fightPower = 0, bestRank = 0;
+    int32_t level = 1, vip = 0, image = 1, bestRank = 0;
 };
+// A bot's power, by its level.
+int32_t botPlayerPower(const Sandbox& sandbox, const BotPlayer& b);
 const std::vector<BotPlayer>& botPlayers();
 const BotPlayer* findBot(const std::string& id);
 void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount);
@@ -452,6 +454,9 @@ HeroTotals heroTotals(const Sandbox& sandbox, const HeroState& h);
 // The one power figure: a hero's, and the line-up's sum wherever a reply shows the player's.
 int32_t heroPower(const Sandbox& sandbox, const HeroState& h);
 int32_t teamPower(const Sandbox& sandbox, const PlayerState& p);
+// The power of a player the sandbox plays (the ladder's bots, the chat and friend bots, the camp war's city players):
+// the team of its level, as the arena fights it, by the same rule.
+int32_t levelTeamPower(const Sandbox& sandbox, int32_t level);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // Pieces of the fight messages that other fight kinds share.
