@@ -95,12 +95,10 @@ TEST_F(BotPowers, ChatFriendAndCityPlayersShowThePowerOfTheArenasPlayerOfTheirLe
         EXPECT_EQ(power, ladder[level]) << name << " at level " << level;
         ++matched;
     }
-    EXPECT_GE(matched, 3) << "铁拳阿强 (32), 小雪 (25) and 风之子 (28) stand beside the ladder's";
+    EXPECT_GE(matched, 8) << "the chat bots from level 20 up and every city player (the camp war opens at 30)";
     // Below the ladder's foot (level 20) the teams stand at its level-1 heroes: never stronger with fewer levels.
     EXPECT_GT(shown["夜行者"].second, shown["路人甲"].second) << "level 40 against level 12";
-    EXPECT_GE(shown["守城者"].second, shown["老炮"].second) << "level 20 against level 18";
-    EXPECT_GE(shown["老炮"].second, shown["流浪兵"].second) << "level 18 against level 9";
-    EXPECT_LT(shown["守城者"].second, ladder[21]) << "level 20 below the ladder's 21";
+    EXPECT_GE(shown["老王"].second, shown["路人甲"].second) << "level 22 against level 12";
 }
 
 }  // namespace
