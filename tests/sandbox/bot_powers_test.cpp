@@ -1,5 +1,5 @@
-// The players the sandbox plays show one power by one rule: a chat or friend bot and a camp war city player of a level
-// show what the arena's player of that level shows, whose team the arena fights.
+// The players the sandbox plays show one power by one rule: a chat or friend bot, a camp war city player and a player
+// of the world boss's table of a level show what the arena's player of that level shows, whose team the arena fights.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -87,6 +87,24 @@ TEST_F(BotPowers, ChatFriendAndCityPlayersShowThePowerOfTheArenasPlayerOfTheirLe
         city.flag();
         shown[name] = {level, power};
     }
+    // The world boss's damage table, as its ranking shows it.
+    out.clear();
+    request(session, sandbox::wire::WORLDBOSS, sandbox::wire::WORLD_BOSS_RANK, FieldWriter());
+    FieldReader rank = last(sandbox::wire::WORLDBOSS, sandbox::wire::WORLD_BOSS_RANK);
+    int boss = 0;
+    for (int32_t n = rank.i32(); n > 0; --n) {
+        const std::string name = rank.text();
+        const std::string id = rank.text();
+        const int32_t power = rank.i32(), level = rank.i32();
+        rank.i16();
+        rank.i32();
+        rank.text();
+        rank.i32();
+        if (id.rfind("wb", 0) != 0) continue;  // an account's row
+        shown["boss:" + name] = {level, power};
+        ++boss;
+    }
+    EXPECT_EQ(boss, 5);
     int matched = 0;
     for (const auto& [name, figures] : shown) {
         const auto [level, power] = figures;
@@ -95,7 +113,7 @@ TEST_F(BotPowers, ChatFriendAndCityPlayersShowThePowerOfTheArenasPlayerOfTheirLe
         EXPECT_EQ(power, ladder[level]) << name << " at level " << level;
         ++matched;
     }
-    EXPECT_GE(matched, 8) << "the chat bots from level 20 up and every city player (the camp war opens at 30)";
+    EXPECT_GE(matched, 12) << "the chat bots from level 20 up, every city player and the boss table but its level 30";
     // Below the ladder's foot (level 20) the teams stand at its level-1 heroes: never stronger with fewer levels.
     EXPECT_GT(shown["夜行者"].second, shown["路人甲"].second) << "level 40 against level 12";
     EXPECT_GE(shown["老王"].second, shown["路人甲"].second) << "level 22 against level 12";

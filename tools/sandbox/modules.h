@@ -107,13 +107,14 @@ struct WorldBossSandbox {
     int32_t othersPace = 2;
     int64_t othersAt = 0;
     // The top five of the server, each within what some twenty challenges of at most fightLife can deal. Their ids
-    // are none that an account can take (accounts' are numbers), or a new role would stand in another's row.
+    // are none that an account can take (accounts' are numbers), or a new role would stand in another's row. Their
+    // powers are their level's team's, taken before each request.
     std::vector<BossDamageRow> table{
-        {.name = "铁拳", .roleID = "wb1", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
-        {.name = "夜莺", .roleID = "wb2", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
-        {.name = "老刀", .roleID = "wb3", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
-        {.name = "阿飞", .roleID = "wb4", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
-        {.name = "小雨", .roleID = "wb5", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
+        {.name = "铁拳", .roleID = "wb1", .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
+        {.name = "夜莺", .roleID = "wb2", .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
+        {.name = "老刀", .roleID = "wb3", .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
+        {.name = "阿飞", .roleID = "wb4", .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
+        {.name = "小雨", .roleID = "wb5", .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
     // The damage reward, in the boss's own currency (the shop's "BOSS徽章"): a fight of the veteran's deals some
     // hundreds, so that every challenge earns a few.
     int32_t damagePerCoin = 100, coinsPerChallenge = 50;
