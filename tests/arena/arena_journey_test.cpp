@@ -29,6 +29,7 @@
 #include "game/arena/hight_ladder_ui_view.h"
 #include "game/arena/pvp_extrareward.h"
 #include "game/campaign/my_home_handler.h"
+#include "game/campaign/player_messages.h"
 #include "game/data/data_config.h"
 #include "game/fight/engine/fight_config.h"
 #include "game/fight/screen/fight_account_view.h"
@@ -44,6 +45,7 @@
 #include "sandbox/sandbox.h"
 #include "support/journey.h"
 #include "support/layout_checks.h"
+#include "support/sandbox_replies.h"
 #include "support/scene_texts.h"
 #include "support/test_access.h"
 
@@ -72,7 +74,24 @@ class Arena : public Journey {
         start({.firstScreen = [this] { SocketManager::getInstance().initSocket("127.0.0.1", server().gamePort()); }});
         until([] { return SocketManager::getInstance().isNetConnected(); }, "connected to the sandbox");
         AppBase::getInstance().init();
-        server().account("").player.playerID = "fighter";
+        // A role as a player has it at the arena's door: the new role's hero in its line-up.
+        sandbox::Account& account = server().account("");
+        account.hasRole = true;
+        account.player = sandbox::newPlayer("斗士");
+        account.player.playerID = "fighter";
+        // What its login would have left on the client: the post-login state, read and applied as the login reads it.
+        sandbox::Session login;
+        std::vector<uint8_t> written;
+        login.write = [&written](std::vector<uint8_t> bytes) {
+            written.insert(written.end(), bytes.begin(), bytes.end());
+        };
+        login.owner = &server();
+        login.account = "";
+        sandbox::PlayerModule::sendGoHome(server(), login);
+        const std::vector<SandboxReply> frames = splitFrames(written);
+        const SandboxReply* state = findReply(frames, 0x8000 | CommandConfig::TYPE_PLAYER, CommandConfig::GO_HOME);
+        ASSERT_NE(state, nullptr);
+        MyHomeHandler::applyGoHome(readGoHome(*state->body));
         // The shared library, as the preload leaves it.
         loadLibraryAsPreloaded();
         loadIconAtlases();
@@ -187,6 +206,9 @@ TEST_F(Arena, TheLadderShowsOpponentsAndTheCooldownIsClearedForDiamonds) {
     EXPECT_EQ(NavigateManager::getInstance().getLastModel(), &HomeView::getInstance());
     EXPECT_TRUE(shows("我的排名 50"));
     EXPECT_TRUE(shows("挑战次数5/5"));
+    const int32_t power = sandbox::teamPower(server(), server().account("").player);
+    EXPECT_GT(power, 0);
+    EXPECT_TRUE(shows("战力" + std::to_string(power))) << "the line-up's power, as the books hold it";
     EXPECT_TRUE(shows("夜枭")) << "the fifth place above, the list's first";
     ASSERT_FALSE(view.rows().empty());
     // Opponents ranked above the player are challenged, those below are crushed.

@@ -485,8 +485,14 @@ TEST_F(EventsJourney, TheOnlineIconCountsDownIsClaimedAndStartsAgainAndTheSevenD
     EXPECT_FALSE(icon->countdown()->visible());
     shot("events_online_claimable");
 
+    const int32_t diamondsBefore = server().account("veteran").player.gold;
     tapNode(TestAccess::awardPicture(*icon).get(), "the award picture");
     untilSent(C::TYPE_ACTION, C::CMD_ACTION_GET_ONLINE_AWARD);
+    // The claim says what it gave: the reward toast names the diamonds the books took in.
+    const int32_t given = server().account("veteran").player.gold - diamondsBefore;
+    EXPECT_GT(given, 0);
+    until([&] { return shows("获得 钻石X" + std::to_string(given)); }, "the claim's reward toast");
+    shot("events_online_claimed");
     until([&] { return TestAccess::onlineIcon(home()) != icon; }, "the pushed countdown brings a new icon");
     EXPECT_GT(GetAward::TIMES, 0);
 

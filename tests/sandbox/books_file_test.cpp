@@ -228,6 +228,44 @@ TEST_F(BooksFile, OlderBooksWithAShortLadderKeepTheirPlacesAndTheSamplesPlayersJ
     EXPECT_EQ(*ranks.rbegin(), static_cast<int32_t>(ranks.size())) << "no place empty";
 }
 
+// Books written under an older set of daily tasks (one task since gone, one not yet there, the sweep's opening
+// feature not yet kept) read as today's set, each task with the day's progress and claim the books held for it.
+TEST_F(BooksFile, OlderBooksKeepTheDaysProgressUnderTodaysDailyTasks) {
+    const std::vector<sandbox::DailyTaskState> today = sandbox::newDayTasks();
+    {
+        sandbox::Sandbox first(options());
+        std::vector<sandbox::DailyTaskState>& daily = sandbox::taskState(first, "veteran").daily;
+        std::erase_if(daily, [](const sandbox::DailyTaskState& t) { return t.id == sandbox::DAILY_RECRUIT; });
+        for (sandbox::DailyTaskState& t : daily) {
+            if (t.id != sandbox::DAILY_SWEEP) continue;
+            t.opensWith = -1;
+            t.done = 1;
+            t.finished = true;
+            t.claimed = false;
+        }
+        daily.push_back({.id = 999, .name = "旧任务", .need = 2});
+        winStage(first, 3003);
+        forgetFeatures(first);
+    }
+    sandbox::Sandbox second(options());
+    const std::vector<sandbox::DailyTaskState>& daily = sandbox::taskState(second, "veteran").daily;
+    std::vector<int32_t> ids, expected;
+    for (const sandbox::DailyTaskState& t : daily) ids.push_back(t.id);
+    for (const sandbox::DailyTaskState& t : today) expected.push_back(t.id);
+    EXPECT_EQ(ids, expected) << "today's tasks, the gone one left out";
+    for (const sandbox::DailyTaskState& t : daily) {
+        if (t.id == sandbox::DAILY_SWEEP) {
+            EXPECT_EQ(t.opensWith, sandbox::FEATURE_SWEEP) << "offered from the level that opens sweeping";
+            EXPECT_TRUE(t.finished && !t.claimed) << "the day's sweep, done and not claimed";
+            EXPECT_EQ(t.mark, "1/1");
+        }
+        if (t.id == sandbox::DAILY_RECRUIT) {
+            EXPECT_EQ(t.done, 0) << "new to these books: nothing done yet";
+        }
+    }
+    forgetFeatures(second);
+}
+
 // The day that the counters belong to is kept with them: a restart within the day finds the sign-in spent, a start on
 // a later day turns it at the first request.
 TEST_F(BooksFile, TheBooksKeepTheDayOfTheirCounters) {

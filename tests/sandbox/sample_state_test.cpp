@@ -1,11 +1,12 @@
 // The sample state agrees with itself and with the tables: goods show their own pictures, the ladder stands in rank
 // order with no place shared, the boss's damage rows fit what its fights can deal, and new heroes' skills stand at
-// their level.
+// their level, and the defences the veteran has not looked at were fought before the clock, whatever its hour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "platform/clock.h"
 #include "sandbox/events_state.h"
 #include "sandbox/modules.h"
 #include "sandbox/sandbox.h"
@@ -158,6 +159,36 @@ TEST_F(SampleState, ABotsPowerIsItsTeamsOnTheLadderAndTheLookUpAlike) {
 }
 
 // What keeping a rank earns is the reward of the band that holds it; a rank past every band earns nothing.
+TEST_F(SampleState, TheSampleDefencesWereFoughtBeforeTheFirstLookWhateverTheHour) {
+    platform::setLocalOffsetSeconds(0);
+    const auto times = [this] {
+        const std::vector<SandboxReply> replies = ask(sandbox::handleArenaModule, sandbox::wire::PVP_FIGHT_RECORD);
+        const SandboxReply* list = findReply(replies, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_FIGHT_RECORD);
+        std::vector<std::string> shown;
+        if (!list) return shown;
+        GBytesArray& in = *list->body;
+        for (int32_t n = in.readByte(); n > 0; --n) {
+            in.readUTF();
+            in.readUTF();
+            in.readShort();
+            in.readBoolean();
+            in.readByte();
+            in.readInt();
+            shown.push_back(in.readUTF());
+        }
+        return shown;
+    };
+    constexpr int64_t MIDNIGHT = 1785542400;  // 1 August 2026, 00:00 here
+    server.setClock(MIDNIGHT + 7 * 3600 + 5 * 60);
+    EXPECT_EQ(times(), (std::vector<std::string>{"06:17", "05:45"})) << "a morning's first look";
+    server.setClock(MIDNIGHT + 9 * 3600);
+    EXPECT_EQ(times(), (std::vector<std::string>{"06:17", "05:45"})) << "kept once shown";
+    for (sandbox::ArenaRecord& r : server.arena.players["veteran"].records) r.time.clear();
+    server.setClock(MIDNIGHT + 20 * 60);
+    EXPECT_EQ(times(), (std::vector<std::string>{"07-31 23:32", "07-31 23:00"})) << "just after midnight";
+    platform::setLocalOffsetSeconds(std::nullopt);
+}
+
 TEST_F(SampleState, TheRewardRulesPayTheBandOfTheOwnRank) {
     const auto rules = [&](int32_t rank) {
         server.arena.players["veteran"].rank = rank;

@@ -68,6 +68,12 @@ TEST_F(StageFight, AWinPushesTheStagesAndTheLevelUpBeforeItsAnswerAndIsTakenOnce
     enter(3003);
     ASSERT_EQ(commands(), (std::vector<std::pair<int, int>>{{3, 6}}));
     const int energy = player().life;
+    const auto potions = [this] {
+        int32_t n = 0;
+        for (const sandbox::ItemState& i : player().items) n += i.code == 10020001 ? i.counts : 0;
+        return n;
+    };
+    const int32_t potionsBefore = potions();
     out.clear();
     result(session, 3003, 2);
     // The player module's pushes come before its answer; the pack's pushes of the drops and heroes between them.
@@ -92,6 +98,25 @@ TEST_F(StageFight, AWinPushesTheStagesAndTheLevelUpBeforeItsAnswerAndIsTakenOnce
     FieldReader level(last(sandbox::wire::UPDATE_LIFEXP_LEVELUP).fields);
     EXPECT_EQ(level.i32(), 35);
     EXPECT_EQ(level.i32(), 36);
+    for (int skip = 0; skip < 2; ++skip) level.i32();
+    level.i8();
+    for (int skip = 0; skip < 2; ++skip) level.i32();
+    level.i8();
+    // The board shows one icon per entry and no count: its entries are the potions the pack took in, one each.
+    const int32_t entries = level.i32();
+    for (int32_t i = 0; i < entries; ++i) {
+        EXPECT_EQ(level.i32(), 10020001);
+        level.text();
+        level.i16();
+        level.i8();
+        EXPECT_EQ(level.i32(), 1) << "an icon is one potion";
+    }
+    level.end();
+    int32_t dropped = 0;
+    for (auto [code, count] : sandbox::stageRewards(server, player(), 3003).drops)
+        dropped += code == 10020001 ? count : 0;
+    EXPECT_EQ(potions() - potionsBefore, entries + dropped) << "the level's potions and the stage's drop";
+    EXPECT_GT(entries, 0);
     EXPECT_TRUE(FieldReader(out.back().fields).flag()) << "answered as a win";
     EXPECT_EQ(player().life, energy - 6 + 10) << "the stage's energy, then the level's gift";
     EXPECT_TRUE(stage(false, 3, 3).open);

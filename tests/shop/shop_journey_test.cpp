@@ -363,11 +363,20 @@ TEST_F(GoldExchangeFromHome, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest
     EXPECT_TRUE(shows("(今日可用6/6)"));
     EXPECT_EQ(board.buttonLabels(), (std::vector<std::string>{"交易", "全部交易"}));
     shot("gold_exchange");
+    const int32_t offer = board.data.needGold, coinsBefore = player().money;
     tapText("交易");
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MONEY);
     until([&] { return board.tip; }, "the trade result");
     EXPECT_TRUE(shows("(今日可用5/6)"));
     EXPECT_TRUE(shows("获得"));
+    // More than the offer is the trade's multiple, which the row shows before what was spent and gained.
+    const int32_t gained = player().money - coinsBefore;
+    ASSERT_GT(offer, 0);
+    EXPECT_EQ(gained % offer, 0) << gained << " for an offer of " << offer;
+    EXPECT_TRUE(gained / offer >= 1 && gained / offer <= 3) << gained / offer;
+    EXPECT_TRUE(shows(std::to_string(gained))) << "the gold gained is the books'";
+    EXPECT_EQ(countPicturesUnder(board, "icon403_hands.png"), 1u) << "the multiple's mark";
+    shot("gold_exchange_result");
     const int asked = sent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_VIEW_GET_MONEY);
     // Locked: a second trade sends nothing.
     tapText("交易");

@@ -302,6 +302,20 @@ std::vector<DailyTaskState> newDayTasks() {
     return dailyTasks();
 }
 
+std::vector<DailyTaskState> currentDailyTasks(const std::vector<DailyTaskState>& kept) {
+    std::vector<DailyTaskState> tasks = dailyTasks();
+    for (DailyTaskState& t : tasks) {
+        const auto old = std::ranges::find_if(kept, [&t](const DailyTaskState& k) { return k.id == t.id; });
+        if (old == kept.end()) continue;
+        t.claimed = old->claimed;
+        if (t.need == 0) continue;  // the login's: done whenever it is made
+        t.done = std::min(old->done, t.need);
+        t.finished = old->finished || t.done >= t.need;
+        t.mark = progressMark(t);
+    }
+    return tasks;
+}
+
 int32_t dailyTasksReady(Sandbox& sandbox, const std::string& account) {
     const PlayerState& p = sandbox.account(account).player;
     int32_t ready = 0;

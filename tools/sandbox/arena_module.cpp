@@ -203,9 +203,7 @@ std::vector<HeroState> botHeroes(const LadderBot& b) {
 
 // The one power of a bot, wherever it is shown: its team's, by the rule of every hero's power.
 int32_t botPower(const Sandbox& sandbox, const LadderBot& b) {
-    int32_t sum = 0;
-    for (const HeroState& h : botHeroes(b)) sum += heroPower(sandbox, h);
-    return sum;
+    return levelTeamPower(sandbox, b.level);
 }
 
 void writeEntry(FieldWriter& w, const Rung& r) {
@@ -381,6 +379,18 @@ void keepRecord(std::vector<ArenaRecord>& records, const ArenaRecord& record) {
 void sendRecords(Sandbox& sandbox, Session& session) {
     ArenaPlayer& me = playerOf(sandbox, session);
     if (me.records.size() > RECORDS_KEPT) me.records.resize(RECORDS_KEPT);  // books kept before the limit
+    // The sample defences have no time until they are first looked at: then they were fought a while before, on the
+    // day before when that was before midnight, so that they never read later than the clock.
+    const int64_t now = sandbox.now();
+    for (size_t i = 0; i < me.records.size(); ++i) {
+        ArenaRecord& r = me.records[i];
+        if (!r.time.empty()) continue;
+        const int64_t at = now - 60 * (48 + 32 * static_cast<int64_t>(i));
+        const platform::LocalTime t = platform::localTime(at * 1000);
+        r.time = localDate(at) == localDate(now)
+                     ? localHourMinute(at)
+                     : twoDigits(t.month) + "-" + twoDigits(t.day) + " " + localHourMinute(at);
+    }
     FieldWriter w;
     w.i8(static_cast<int32_t>(me.records.size()));
     for (const ArenaRecord& r : me.records) {
@@ -539,6 +549,14 @@ void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p,
 void writePvpSetup(FieldWriter& w, const Sandbox& sandbox, const PlayerState& p, const PlayerState& other) {
     writePvpHead(w, sandbox, p);
     writeLineUpFighters(w, sandbox, other);
+}
+
+int32_t levelTeamPower(const Sandbox& sandbox, int32_t level) {
+    LadderBot bot;
+    bot.level = level;
+    int32_t sum = 0;
+    for (const HeroState& h : botHeroes(bot)) sum += heroPower(sandbox, h);
+    return sum;
 }
 
 bool handleArenaModule(Sandbox& sandbox, Session& session, int command, FieldReader& in) {

@@ -30,7 +30,7 @@ ArenaState::ArenaState() {
                         .level = 80 - rank,
                         .rank = rank});
     }
-    // The veteran's place, with two defences it has not looked at yet.
+    // The veteran's place, with two defences it has not looked at yet; their times are given when they are first shown.
     ArenaPlayer& veteran = players["veteran"];
     veteran.records = {{.otherId = bots[1].id,
                         .otherName = bots[1].name,
@@ -38,14 +38,14 @@ ArenaState::ArenaState() {
                         .won = true,
                         .rankState = 0,
                         .change = 0,
-                        .time = "09:12"},
+                        .time = ""},
                        {.otherId = bots[3].id,
                         .otherName = bots[3].name,
                         .icon = bots[3].icon,
                         .won = true,
                         .rankState = 0,
                         .change = 0,
-                        .time = "08:40"}};
+                        .time = ""}};
     veteran.newRecords = true;
     goods = {
         {.id = 1,

@@ -170,6 +170,8 @@ void putWorld(const nlohmann::json& world, Sandbox& sandbox) {
     take(world, "explore", explore);
     take(world, "tower", tower);
     take(world, "tasks", tasks);
+    // Books written before the daily tasks last changed keep the day's progress under today's definitions.
+    for (auto& [account, state] : tasks) state.daily = currentDailyTasks(state.daily);
     take(world, "events", events);
     take(world, "promotions", promotions);
     take(world, "friends", friends);

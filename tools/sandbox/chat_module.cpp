@@ -35,15 +35,17 @@ void sendHistory(Sandbox& sandbox, Session& session) {
     const PlayerState& p = sandbox.account(session.account).player;
     const std::vector<BotPlayer>& bots = botPlayers();
     const char* lines[] = {"有人一起打世界BOSS吗？", "今天竞技场冲到前十了！", "求组队刷困难关卡"};
+    // Said in the last few minutes, whatever the hour: the oldest first, the private line just now.
+    const int64_t now = sandbox.now();
     for (size_t i = 0; i < 3 && i < bots.size(); ++i) {
         FieldWriter w;
         writeLine(w, WORLD, "", 0, "", bots[i].id, bots[i].name, bots[i].vip, lines[i], bots[i].image,
-                  "10:0" + std::to_string(i));
+                  localHourMinute(now - 60 * static_cast<int64_t>(5 - i)));
         session.send(wire::CHAT, CMD_CHAT, w);
     }
     FieldWriter w;
     writeLine(w, PRIVATE, p.name, p.vip, p.playerID, bots[0].id, bots[0].name, bots[0].vip, "晚上一起打城战？",
-              bots[0].image, "10:05");
+              bots[0].image, localHourMinute(now));
     session.send(wire::CHAT, CMD_CHAT, w);
 }
 }  // namespace
@@ -55,12 +57,15 @@ std::map<std::string, ChatAccount>& chatStates() {
 
 const std::vector<BotPlayer>& botPlayers() {
     static const std::vector<BotPlayer> bots = {
-        {"p1001", "铁拳阿强", 32, 3, 3, 15800, 12}, {"p1002", "小雪", 25, 0, 4, 9600, 87},
-        {"p1003", "夜行者", 40, 6, 5, 22400, 3},    {"p1004", "<b>红名</b>", 18, 1, 6, 5200, 240},
-        {"p1005", "路人甲", 12, 0, 7, 2100, 999},   {"p1006", "老王", 22, 2, 8, 7300, 150},
-        {"p1007", "风之子", 28, 4, 3, 11200, 45},   {"p1008", "糖糖", 15, 0, 4, 3900, 520},
+        {"p1001", "铁拳阿强", 32, 3, 3, 12},     {"p1002", "小雪", 25, 0, 4, 87},    {"p1003", "夜行者", 40, 6, 5, 3},
+        {"p1004", "<b>红名</b>", 18, 1, 6, 240}, {"p1005", "路人甲", 12, 0, 7, 999}, {"p1006", "老王", 22, 2, 8, 150},
+        {"p1007", "风之子", 28, 4, 3, 45},       {"p1008", "糖糖", 15, 0, 4, 520},
     };
     return bots;
+}
+
+int32_t botPlayerPower(const Sandbox& sandbox, const BotPlayer& b) {
+    return levelTeamPower(sandbox, b.level);
 }
 
 const BotPlayer* findBot(const std::string& id) {
@@ -145,7 +150,7 @@ bool handleChatModule(Sandbox& sandbox, Session& session, int command, FieldRead
                              .i32(bot->vip)
                              .i32(bot->image)
                              .text(bot->name)
-                             .i32(bot->fightPower)
+                             .i32(botPlayerPower(sandbox, *bot))
                              .i32(bot->bestRank));
             return true;
         }

@@ -36,8 +36,8 @@ FriendsState fresh(const std::string& account) {
     return s;
 }
 
-void writePlayer(FieldWriter& w, const BotPlayer& b) {
-    w.text(b.id).i16(b.image).text(b.name).i32(b.level).i32(b.fightPower).i32(b.bestRank).i32(b.vip);
+void writePlayer(FieldWriter& w, const BotPlayer& b, int32_t power) {
+    w.text(b.id).i16(b.image).text(b.name).i32(b.level).i32(power).i32(b.bestRank).i32(b.vip);
 }
 
 // The account whose player has the id, if one has.
@@ -51,11 +51,12 @@ const std::string* accountOf(const Sandbox& sandbox, const std::string& id) {
 // A bot, or another account of the sandbox, as a player entry.
 void writeAnyPlayer(Sandbox& sandbox, FieldWriter& w, const std::string& id) {
     if (const BotPlayer* b = findBot(id)) {
-        writePlayer(w, *b);
+        writePlayer(w, *b, botPlayerPower(sandbox, *b));
         return;
     }
     const std::string* name = accountOf(sandbox, id);
     BotPlayer entry{.id = id, .name = "?"};
+    int32_t power = 0;
     if (name) {
         const PlayerState& p = sandbox.account(*name).player;
         const auto arena = sandbox.arena.players.find(*name);
@@ -64,10 +65,10 @@ void writeAnyPlayer(Sandbox& sandbox, FieldWriter& w, const std::string& id) {
                  .level = p.level,
                  .vip = p.vip,
                  .image = p.imageID,
-                 .fightPower = teamPower(sandbox, p),
                  .bestRank = arena == sandbox.arena.players.end() ? 0 : arena->second.best};
+        power = teamPower(sandbox, p);
     }
-    writePlayer(w, entry);
+    writePlayer(w, entry, power);
 }
 
 void sendList(Sandbox& sandbox, Session& session, const FriendsState& s) {
@@ -84,10 +85,10 @@ void sendList(Sandbox& sandbox, Session& session, const FriendsState& s) {
     session.send(wire::FRIEND, FRIEND_VIEW, w);
 }
 
-void sendPlayers(Session& session, int command, const std::vector<const BotPlayer*>& players) {
+void sendPlayers(const Sandbox& sandbox, Session& session, int command, const std::vector<const BotPlayer*>& players) {
     FieldWriter w;
     w.i32(static_cast<int32_t>(players.size()));
-    for (const BotPlayer* b : players) writePlayer(w, *b);
+    for (const BotPlayer* b : players) writePlayer(w, *b, botPlayerPower(sandbox, *b));
     session.send(wire::FRIEND, command, w);
 }
 
@@ -101,7 +102,7 @@ bool known(const FriendsState& s, const std::string& id) {
 }
 
 // Three players who are neither friends nor inviting, a different three each round.
-void sendRecommend(Session& session, const FriendsState& s) {
+void sendRecommend(const Sandbox& sandbox, Session& session, const FriendsState& s) {
     std::vector<const BotPlayer*> pool;
     for (const BotPlayer& b : botPlayers()) {
         if (!known(s, b.id) && std::ranges::find(s.invites, b.id) == s.invites.end()) pool.push_back(&b);
@@ -110,7 +111,7 @@ void sendRecommend(Session& session, const FriendsState& s) {
     for (size_t i = 0; i < 3 && !pool.empty() && i < pool.size(); ++i) {
         group.push_back(pool[(static_cast<size_t>(s.round) + i) % pool.size()]);
     }
-    sendPlayers(session, RECOMMEND_FRIEND, group);
+    sendPlayers(sandbox, session, RECOMMEND_FRIEND, group);
 }
 
 void pushTip(Session& session, const FriendsState& s) {
@@ -181,7 +182,7 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
             for (const BotPlayer& b : botPlayers()) {
                 if (b.name.find(text) != std::string::npos || std::to_string(b.level) == text) found.push_back(&b);
             }
-            sendPlayers(session, FRIEND_SEARCH_VIEW, found);
+            sendPlayers(sandbox, session, FRIEND_SEARCH_VIEW, found);
             return true;
         }
         case FRIEND_SEND: {
@@ -286,12 +287,12 @@ bool handleFriendModule(Sandbox& sandbox, Session& session, int command, FieldRe
         }
         case RECOMMEND_FRIEND:
             in.end();
-            sendRecommend(session, s);
+            sendRecommend(sandbox, session, s);
             return true;
         case CHANGE_RECOMMEND_FRIEND:
             in.end();
             ++s.round;
-            sendRecommend(session, s);
+            sendRecommend(sandbox, session, s);
             return true;
         case FRIEND_SPE_EGY_ACCEPT:
             in.end();

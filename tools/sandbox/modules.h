@@ -107,13 +107,14 @@ struct WorldBossSandbox {
     int32_t othersPace = 2;
     int64_t othersAt = 0;
     // The top five of the server, each within what some twenty challenges of at most fightLife can deal. Their ids
-    // are none that an account can take (accounts' are numbers), or a new role would stand in another's row.
+    // are none that an account can take (accounts' are numbers), or a new role would stand in another's row. Their
+    // powers are their level's team's, taken before each request.
     std::vector<BossDamageRow> table{
-        {.name = "铁拳", .roleID = "wb1", .power = 9800, .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
-        {.name = "夜莺", .roleID = "wb2", .power = 8600, .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
-        {.name = "老刀", .roleID = "wb3", .power = 7700, .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
-        {.name = "阿飞", .roleID = "wb4", .power = 6100, .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
-        {.name = "小雨", .roleID = "wb5", .power = 5200, .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
+        {.name = "铁拳", .roleID = "wb1", .level = 40, .imageID = 102, .vip = 5, .hurt = 1286400},
+        {.name = "夜莺", .roleID = "wb2", .level = 38, .imageID = 103, .vip = 3, .hurt = 964200},
+        {.name = "老刀", .roleID = "wb3", .level = 36, .imageID = 104, .vip = 1, .hurt = 702500},
+        {.name = "阿飞", .roleID = "wb4", .level = 33, .imageID = 105, .vip = 0, .hurt = 455800},
+        {.name = "小雨", .roleID = "wb5", .level = 30, .imageID = 106, .vip = 0, .hurt = 213600}};
     // The damage reward, in the boss's own currency (the shop's "BOSS徽章"): a fight of the veteran's deals some
     // hundreds, so that every challenge earns a few.
     int32_t damagePerCoin = 100, coinsPerChallenge = 50;
@@ -206,8 +207,10 @@ std::map<std::string, TowerSandbox>& towerStates();
 // Chat and friends: the bot players both modules know, and what the friend module keeps of an account.
 struct BotPlayer {
     std::string id, name;
-    int32_t level = 1, vip = 0, image = 1, fightPower = 0, bestRank = 0;
+    int32_t level = 1, vip = 0, image = 1, bestRank = 0;
 };
+// A bot's power, by its level.
+int32_t botPlayerPower(const Sandbox& sandbox, const BotPlayer& b);
 const std::vector<BotPlayer>& botPlayers();
 const BotPlayer* findBot(const std::string& id);
 void setChatCounts(Sandbox& sandbox, const std::string& account, int32_t freeCount, int32_t consumeCount);
@@ -452,6 +455,9 @@ HeroTotals heroTotals(const Sandbox& sandbox, const HeroState& h);
 // The one power figure: a hero's, and the line-up's sum wherever a reply shows the player's.
 int32_t heroPower(const Sandbox& sandbox, const HeroState& h);
 int32_t teamPower(const Sandbox& sandbox, const PlayerState& p);
+// The power of a player the sandbox plays (the ladder's bots, the chat and friend bots, the camp war's city players):
+// the team of its level, as the arena fights it, by the same rule.
+int32_t levelTeamPower(const Sandbox& sandbox, int32_t level);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
 bool handlePlayerFights(Sandbox& sandbox, Session& session, PlayerState& p, int command, FieldReader& in);
 // Pieces of the fight messages that other fight kinds share.

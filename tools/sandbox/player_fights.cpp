@@ -443,7 +443,10 @@ void gainExperience(Changes& changes, int32_t gained) {
         .i8(LINE_UP_PLACES)
         .i32(LEVEL_UP_DIAMONDS)
         .i32(LEVEL_UP_GOLD);
-    w.i8(feature).i32(1).i32(POTION).text(potion.name).i16(potion.icon).i8(potion.quality).i32(LEVEL_UP_POTIONS);
+    // The board draws each reward as an icon without its count, so each potion given is an entry of its own.
+    w.i8(feature).i32(LEVEL_UP_POTIONS);
+    for (int32_t i = 0; i < LEVEL_UP_POTIONS; ++i)
+        w.i32(POTION).text(potion.name).i16(potion.icon).i8(potion.quality).i32(1);
     roadLevelUp(changes.sandbox(), changes.session(), p);
     changes.session().send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
 }

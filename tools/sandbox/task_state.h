@@ -72,6 +72,9 @@ struct TaskState {
 TaskState& taskState(Sandbox& sandbox, const std::string& account);
 // The daily tasks as a day starts them: the day's login done, the rest to do.
 std::vector<DailyTaskState> newDayTasks();
+// Kept daily tasks under the sandbox's present definitions: today's set, each with the progress and claim that the
+// kept task of its id holds (books written before a task changed, was added or went).
+std::vector<DailyTaskState> currentDailyTasks(const std::vector<DailyTaskState>& kept);
 // The count of daily tasks ready to claim, for the task button's dot.
 void pushDailyTaskCount(Sandbox& sandbox, Session& session);
 // The daily tasks on offer that are done and not yet claimed: the dot's count, at login as after an action.

@@ -60,7 +60,15 @@ void sendCity(Sandbox& sandbox, Session& session) {
     FieldWriter w;
     w.i32(static_cast<int32_t>(players.size()));
     for (const WarPlayer& o : players) {
-        w.text(o.id).i16(o.icon).i8(2).text(o.name).i16(o.level).i32(o.power).i32(o.streak).flag(o.ownCamp).flag(false);
+        w.text(o.id)
+            .i16(o.icon)
+            .i8(2)
+            .text(o.name)
+            .i16(o.level)
+            .i32(levelTeamPower(sandbox, o.level))
+            .i32(o.streak)
+            .flag(o.ownCamp)
+            .flag(false);
     }
     w.i32(me.streak)
         .i32(teamPower(sandbox, p))
@@ -140,7 +148,7 @@ void startFight(Sandbox& sandbox, Session& session, const std::string& id) {
                         .icon = other->icon,
                         .name = other->name,
                         .level = other->level,
-                        .power = other->power,
+                        .power = levelTeamPower(sandbox, other->level),
                         .rank = 0};
     FieldWriter w;
     writePvpSetup(w, sandbox, sandbox.account(session.account).player, bot);

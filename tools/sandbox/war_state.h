@@ -12,8 +12,7 @@ struct WarPlayer {
     std::string id;
     int32_t icon = 0;
     std::string name;
-    int32_t level = 1;
-    int32_t power = 0;
+    int32_t level = 1;  // its power is its level's team's, which its fight fields
     int32_t streak = 0;
     bool ownCamp = false;  // the row look: a player of the own camp or an enemy
 };
@@ -55,14 +54,15 @@ struct WarState {
     // One city for each of the map's twelve slots.
     std::map<int32_t, int32_t> owners = {{1, 1}, {2, 1}, {3, 0}, {4, 0},  {5, 2},  {6, 2},
                                          {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 2}};
+    // The camp war opens at level 30, so everyone in a city is past it.
     std::map<int32_t, std::vector<WarPlayer>> players = {
         {3,
-         {{.id = "w31", .icon = 103, .name = "雾中客", .level = 12, .power = 900, .streak = 2, .ownCamp = false},
-          {.id = "w32", .icon = 104, .name = "铁拳", .level = 15, .power = 1300, .streak = 0, .ownCamp = true}}},
+         {{.id = "w31", .icon = 103, .name = "雾中客", .level = 33, .streak = 2, .ownCamp = false},
+          {.id = "w32", .icon = 104, .name = "铁拳", .level = 36, .streak = 0, .ownCamp = true}}},
         {4,
-         {{.id = "w41", .icon = 101, .name = "守城者", .level = 20, .power = 1800, .streak = 5, .ownCamp = false},
-          {.id = "w42", .icon = 102, .name = "流浪兵", .level = 9, .power = 600, .streak = 1, .ownCamp = false},
-          {.id = "w43", .icon = 105, .name = "老炮", .level = 18, .power = 1500, .streak = 0, .ownCamp = true}}}};
+         {{.id = "w41", .icon = 101, .name = "守城者", .level = 42, .streak = 5, .ownCamp = false},
+          {.id = "w42", .icon = 102, .name = "流浪兵", .level = 31, .streak = 1, .ownCamp = false},
+          {.id = "w43", .icon = 105, .name = "老炮", .level = 39, .streak = 0, .ownCamp = true}}}};
     // Every city sells the same good in this sample.
     WarGood good{.code = 10030001, .icon = 213, .name = "体力药水", .price = 20, .currency = 6, .limit = 5};
     int32_t cooldownSeconds = 300;

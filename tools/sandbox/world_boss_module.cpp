@@ -17,6 +17,13 @@ WorldBossSandbox& worldBossState() {
 }
 
 namespace {
+// The table's players show and fight with their level's team power, as every player the sandbox plays; books and
+// tests that set the table keep its levels.
+void tablePowers(const Sandbox& sandbox, WorldBossSandbox& boss) {
+    if (!sandbox.tables.loaded()) return;
+    for (BossDamageRow& r : boss.table) r.power = levelTeamPower(sandbox, r.level);
+}
+
 constexpr int BITE = 9101;
 
 // The server's table with every account's own damage, best first; equal damage keeps the table's order.
@@ -181,6 +188,7 @@ void settle(const Sandbox& sandbox, WorldBossSandbox& boss) {
 
 void settleWorldBoss(Sandbox& sandbox, Session& session, bool push) {
     WorldBossSandbox& boss = worldBossState();
+    tablePowers(sandbox, boss);
     const int64_t rewardTime = latestTimeOfDay(sandbox.now(), boss.rewardAt);
     const int32_t due = localDate(rewardTime);
     // A sandbox with no reward time behind it starts from the latest one, paying nothing for it.
