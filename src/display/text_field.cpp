@@ -46,6 +46,7 @@ struct TextField::Glyph {
     bool bold;
     double x = 0;
     double advance = 0;
+    double spacing = 0;  // letter spacing after the glyph, in layout pixels
 };
 
 struct TextField::Line {
@@ -153,6 +154,7 @@ void TextField::relayout() {
                 if (run.format.size) g.size = *run.format.size;
                 if (run.format.color) g.color = *run.format.color;
                 if (run.format.bold) g.bold = *run.format.bold;
+                if (run.format.letterSpacing) g.spacing = *run.format.letterSpacing;
             }
         }
         // An IME composition shows at the caret until it is committed; runs do not reach it.
@@ -166,7 +168,7 @@ void TextField::relayout() {
     const double wrapWidth = wrap_ && autoSize_ != AutoSize::Horizontal ? std::max(0.0, boxW_ - 2 * GUTTER) : -1;
     auto append = [](Line& line, Glyph g) {
         const platform::FontFace& face = platform::fontFace(faceSize(g.size), g.bold);
-        g.advance = face.advance(g.c);
+        g.advance = face.advance(g.c) + g.spacing;
         g.x = line.width;
         line.width += g.advance;
         line.height = std::max(line.height, double(face.lineHeight()));
@@ -186,7 +188,7 @@ void TextField::relayout() {
             lines_.emplace_back();
             continue;
         }
-        g.advance = platform::fontFace(faceSize(g.size), g.bold).advance(g.c);
+        g.advance = platform::fontFace(faceSize(g.size), g.bold).advance(g.c) + g.spacing;
         if (Line& line = lines_.back(); wrapWidth >= 0 && !line.glyphs.empty() && line.width + g.advance > wrapWidth) {
             const size_t n = line.glyphs.size();
             const size_t k = lineBreakIndex(n, [&](size_t j) { return j < n ? line.glyphs[j].c : g.c; });
@@ -327,7 +329,7 @@ void TextField::raster(double scale) {
         double lineWidth = 0, ascent = 0;
         for (const Glyph& g : line.glyphs) {
             const platform::FontFace& face = platform::fontFace(faceSize(g.size * scale), g.bold);
-            lineWidth += face.advance(g.c);
+            lineWidth += face.advance(g.c) + g.spacing * scale;
             ascent = std::max(ascent, double(face.ascent()));
         }
         if (line.glyphs.empty()) continue;
@@ -356,7 +358,7 @@ void TextField::raster(double scale) {
                     blendPixel(bitmap.at(tx, ty), g.color, platform::alpha(img.bitmap.at(xx, yy)));
                 }
             }
-            pen += face.advance(g.c) * squeeze;
+            pen += (face.advance(g.c) + g.spacing * scale) * squeeze;
         }
     }
     if (drawn_ && !drawn_->isSub() && drawn_->width() == w && drawn_->height() == h && !drawn_->freed()) {

@@ -29,6 +29,7 @@ struct TextFormat {
     std::optional<bool> bold = std::nullopt;
     std::optional<double> leading = std::nullopt;  // extra pixels between lines
     std::optional<TextAlign> align = std::nullopt;
+    std::optional<double> letterSpacing = std::nullopt;  // extra pixels after each character
 };
 
 // A style over the characters [begin, end); -1 for both covers the whole text.

@@ -206,7 +206,17 @@ size_t lineBreakIndex(size_t count, const std::function<char32_t(size_t)>& at) {
     return k == 0 ? count : k;
 }
 
+// The last character of a clause, before its stop, ends a word with the one before it ("次数？"); a particle
+// ("了。", "吗？") is a word of its own.
+bool endsClauseInWord(char32_t c, char32_t stop) {
+    static constexpr std::u32string_view stops = U"，。、；：？！", particles = U"了的吗呢吧啊呀哦啦么";
+    return isHan(c) && stops.find(stop) != std::u32string_view::npos && particles.find(c) == std::u32string_view::npos;
+}
+
+// One Chinese character parted from its word: a line of it and its punctuation alone, or a line that starts with
+// the last character of a clause ("数？今日…" under "…重置挑战次").
 bool isWidow(const std::u32string& line) {
+    if (line.size() >= 2 && endsClauseInWord(line[0], line[1])) return true;
     size_t body = 0;
     bool han = false;
     for (char32_t c : line) {

@@ -28,10 +28,11 @@ bool mayBreakBetween(char32_t before, char32_t after);
 // to the next line (`count` when the line may end right there). A line that is one unbreakable run breaks at
 // `count` all the same. `at(i)` gives the character i of the line, and `at(count)` the one that did not fit.
 size_t lineBreakIndex(size_t count, const std::function<char32_t(size_t)>& at);
-// A wrapped paragraph does not end on a line of one Chinese character and its punctuation ("…前往充" / "值？"): for
-// the line of `count` characters above such a `last` line, the index of its first character that moves down to join
-// it, where the rule above lets the line end earlier; `count` when the lines stay as they are. The caller checks
-// that the joined line fits.
+// A wrapped paragraph does not end on a line of one Chinese character and its punctuation ("…前往充" / "值？"), nor
+// on one that starts with a clause's last character alone ("…挑战次" / "数？今日…"): for the line of `count`
+// characters above such a `last` line, the index of its first character that moves down to join it, where the rule
+// above lets the line end earlier; `count` when the lines stay as they are. The caller checks that the joined line
+// fits.
 size_t widowBreakIndex(size_t count, const std::function<char32_t(size_t)>& at, const std::u32string& last);
 
 }  // namespace display

@@ -11,10 +11,12 @@
 #include "framework/screens/board_kit.h"
 #include "framework/screens/engine.h"
 #include "framework/screens/navigate_manager.h"
+#include "framework/screens/scene.h"
 #include "framework/screens/top_ui.h"
 #include "framework/widgets/g_bitmap.h"
 #include "framework/widgets/g_simple_button.h"
 #include "framework/widgets/g_sprite.h"
+#include "framework/widgets/g_text_field.h"
 #include "game/campaign/chapter_point.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/campaign/map_point.h"
@@ -47,7 +49,7 @@ const std::string ATTEMPTS = "剩余挑战次数";
 const std::string SWEEP_HINT = "扫荡可以快速提高英雄等级";
 
 // The ticket stands in the gap that the ticket text leaves after "扫荡券", clear of the words on either side and on
-// the text's line.
+// the text's line, as high as the line.
 void expectTicketInGap(display::Container& board, const std::string& ticketFile, std::string_view format) {
     const GTextField* field = nullptr;
     forEachShown(board, [&](display::Node& node) {
@@ -69,6 +71,7 @@ void expectTicketInGap(display::Container& board, const std::string& ticketFile,
         EXPECT_LE(ticket.right(), tailStart) << "the ticket over " << tail;
         EXPECT_GE(ticket.y, line.y - 0.5) << "the ticket above the text's line";
         EXPECT_LE(ticket.bottom(), line.bottom() + 0.5) << "the ticket below the text's line";
+        EXPECT_GE(ticket.height, 0.9 * line.height) << "the ticket smaller than its line";
     });
     EXPECT_EQ(tickets, 1);
 }
@@ -286,6 +289,7 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
     expectBarHoldsBooks("one sweep");
     EXPECT_EQ(packCount(10020014), 11);
     EXPECT_EQ(booksCount(10020014), 11);
+    expectTicketInGap(sweep, "icon452.png", "F11");  // placed again with the new count
     EXPECT_EQ(packCount(10020001), booksCount(10020001));
     tapText("扫荡10次");
     const sandbox::Request& ten = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);
@@ -414,6 +418,17 @@ TEST_F(Campaign, ASpentHardStageIsBoughtBackAndVipZeroIsOfferedThePrivileges) {
     untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM_TIP);
     until([&] { return shows("确认"); }, "the reset confirmation");
     waitMs(400);
+    // The question wraps without parting 次数: "…重置挑战次" over "数？今日…" read as two words.
+    std::vector<std::string> questionLines;
+    for (const auto& layer : Scene::getInstance().layer) {
+        if (!layer) continue;
+        forEachShown(*layer, [&](display::Node& node) {
+            auto* field = dynamic_cast<GTextField*>(&node);
+            if (field && field->text().starts_with("是否花费")) questionLines = field->lineTexts();
+        });
+    }
+    ASSERT_EQ(questionLines.size(), 2u);
+    EXPECT_TRUE(questionLines[1].starts_with("次数")) << questionLines[1];
     shot("stage_reset_confirm");
     tapText("确认");
     const sandbox::Request& reset = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::RESET_STAGE_NUM);

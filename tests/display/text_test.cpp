@@ -78,6 +78,8 @@ TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuationNo
         // A paragraph's last line takes a character from the line above rather than hold one alone.
         {"一二三四五六", {"一二三四", "五六"}},                          // 一二三四五|六
         {"是否前往充值？", {"是否前往", "充值？"}},                      // 是否前往充|值？
+        {"一二三四五六？七", {"一二三四", "五六？七"}},                  // 一二三四五|六？七: a clause's end
+        {"一二三四五了？七", {"一二三四五", "了？七"}},                  // but a particle is a word alone
         {"一二三四五六七八九十百", {"一二三四五", "六七八九", "十百"}},  // …九十|百
         {"一二三四五六\n七", {"一二三四", "五六", "七"}},                // a line break ends a paragraph
         {"一二三四五678", {"一二三四五", "678"}},                        // digits are no widow
@@ -93,6 +95,18 @@ TEST_F(Text, ALineNeverEndsInsideANumberOrAWordNorStartsWithClosingPunctuationNo
             EXPECT_EQ(f->lineTexts(), c.lines) << c.text;
         }
     }
+}
+
+TEST_F(Text, LetterSpacingWidensItsRunOnly) {
+    auto plain = field("扫    券");
+    auto spaced = field("扫    券");
+    TextRun gap;
+    gap.format.letterSpacing = 3;
+    gap.begin = 1;
+    gap.end = 5;
+    spaced->setRuns({gap});
+    EXPECT_NEAR(spaced->textWidth(), plain->textWidth() + 4 * 3, 1e-9);
+    EXPECT_DOUBLE_EQ(spaced->textHeight(), plain->textHeight()) << "the line keeps its height";
 }
 
 TEST_F(Text, AutoSizeFollowsTheText) {

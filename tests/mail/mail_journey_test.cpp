@@ -75,6 +75,7 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     until([] { return shownIds().front() == "m3"; }, "the viewed mail moves down");
     EXPECT_EQ(shownEntries(), (std::vector<std::string>{"x30000", "x100", "经验药水 x2"}));
     EXPECT_TRUE(shows("你的竞技场排名为第50名"));
+    EXPECT_FALSE(TestAccess::closeButton(MailTip::getInstance())->visible()) << "one close: the detail's";
     shot("mail_detail");
     waitMs(300);
     tapOutsideBoards();
@@ -86,6 +87,8 @@ TEST_F(MailJourney, UnreadFirstADetailAndItsClaimThenClaimAllAndTheDotGoes) {
     EXPECT_EQ(sandbox::FieldReader(claimed.fields).text(), "m2");
     until([] { return !MailTip1::getInstance().initLoadFinished; }, "the detail closes");
     until([this] { return shows("86800"); }, "the claimed gold coins on the bar");
+    until([] { return MailTip1::getInstance().initState == BasePopBoard::NO_INIT; }, "the detail is gone");
+    EXPECT_TRUE(TestAccess::closeButton(MailTip::getInstance())->visible()) << "the list's close is back";
     EXPECT_TRUE(TestAccess::dotShown(bar(), TitleUI::Button::Mail)) << "m3 is still unread";
 
     tapText("一键领取");

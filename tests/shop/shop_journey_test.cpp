@@ -123,9 +123,10 @@ class Shop : public Journey {
         until([] { return PackAgeTip::getInstance().initState == BasePopBoard::NO_INIT; },
               "the gift-pack board closes");
     }
+    // Five contents: one more than the list shows, so that it scrolls.
     static sandbox::FieldWriter giftPush() {
         return sandbox::FieldWriter()
-            .i32(2)
+            .i32(5)
             .i16(213)
             .text("体力药水")
             .i8(2)
@@ -135,7 +136,35 @@ class Shop : public Journey {
             .text("铁剑")
             .i8(3)
             .i32(20010001)
+            .i32(1)
+            .i16(211)
+            .text("经验药水")
+            .i8(2)
+            .i32(10020001)
+            .i32(5)
+            .i16(219)
+            .text("扫荡券")
+            .i8(2)
+            .i32(10020014)
+            .i32(3)
+            .i16(214)
+            .text("招募令")
+            .i8(3)
+            .i32(10020004)
             .i32(1);
+    }
+    // The rows reach the foot of the list: no room for another row is left blank under the last one shown.
+    static void expectListFilled() {
+        PackAgeTip& board = PackAgeTip::getInstance();
+        ASSERT_TRUE(board.list());
+        const double foot = board.list()->boundsIn(&board).y + PackAgeTip::LIST_H;
+        double lowest = 0;
+        forEachShown(*board.list(), [&](display::Node& node) {
+            if (!pictureFileOf(node).ends_with("icon473.png")) return;
+            const display::Rect row = node.boundsIn(&board);
+            if (row.bottom() <= foot + 0.5) lowest = std::max(lowest, row.bottom());
+        });
+        EXPECT_LT(foot - lowest, PackAgeTip::ROW_PITCH) << "a blank row's room under the last row";
     }
     static std::vector<int32_t> ints(const sandbox::Request& request) {
         sandbox::FieldReader in(request.fields);
@@ -236,6 +265,7 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     ASSERT_FALSE(PackAgeTip::getInstance().curInfo.LiBao.empty());
     EXPECT_TRUE(shows(PackAgeTip::getInstance().curInfo.LiBao[0].name));
     EXPECT_TRUE(shows("关闭"));
+    expectListFilled();
     shot("shop_strip_gift");
     closeGiftPack();
 
@@ -297,6 +327,8 @@ TEST_F(Shop, TheDetailBlocksFollowWhatTheGoodsIs) {
     until([] { return PackAgeTip::getInstance().initLoadFinished; }, "the gift-pack board");
     EXPECT_TRUE(shows("数量  20"));
     EXPECT_TRUE(pictureBesideText(PackAgeTip::getInstance(), "铁剑", "301.png")) << "each row shows its goods";
+    EXPECT_EQ(PackAgeTip::getInstance().list()->scrollListHeight, 5 * PackAgeTip::ROW_PITCH) << "scrolls over five";
+    expectListFilled();
     shot("shop_gift_pack");
     closeGiftPack();
 

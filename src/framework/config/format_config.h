@@ -12,6 +12,8 @@ struct TextFormat {
     int size = 0;                // points of the 960 x 640 design area
     uint32_t color = 0;          // 0xRRGGBB
     std::optional<int> leading;  // unset in the tables; a text maker may write it into the shared entry
+    // Unset in the tables: extra pixels after each character of a run (a gap that holds a picture).
+    std::optional<double> letterSpacing = std::nullopt;
 };
 
 class FormatTable {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "display/image.h"
@@ -12,6 +13,7 @@
 #include "framework/screens/board_kit.h"
 #include "framework/widgets/frames.h"
 #include "framework/widgets/util.h"
+#include "platform/utf8_text.h"
 
 namespace kit {
 
@@ -24,6 +26,19 @@ constexpr double TROUGH_RIM = 6;  // the library trough is 24 high round a 12 hi
 constexpr uint32_t LIST_FILL = 0x1D2A38, LIST_BORDER = 0x4A627A;
 constexpr uint32_t WELL_FILL = 0xE4D9C1, WELL_BORDER = 0xA8946C;
 constexpr uint32_t INERT_TINT = 0x777777, FULL_TINT = 0xFFFFFF;
+
+// A format's entry with letter spacing, for a run of spaces that must leave room for a picture. The entries live
+// for the program, as the table's do, since a field's run points at its format.
+TextFormat* spacedFormat(std::string_view format, double spacing) {
+    static std::map<std::pair<std::string, double>, TextFormat> spaced;
+    auto [at, added] = spaced.try_emplace({std::string(format), spacing});
+    if (added) {
+        if (const TextFormat* base = FormatConfig::table().get(format)) at->second = *base;
+        at->second.leading.reset();
+        at->second.letterSpacing = spacing;
+    }
+    return &at->second;
+}
 
 // Light letters (the server names, the road's labels) read on slate, dark ones on amber.
 bool lightLetters(std::string_view format) {
@@ -124,7 +139,7 @@ Ref<GBitmap> pictureAt(display::Container& parent, const Ref<GTexture>& texture,
 
 Ref<GBitmap> pictureInGap(display::Container& parent, GTextField& field, std::string_view format,
                           const Ref<GTexture>& texture) {
-    const std::string& value = field.text();
+    const std::string value = field.text();
     const size_t start = value.find("  ");
     if (start == std::string::npos) return nullptr;
     const size_t end = value.find_first_not_of(' ', start);
@@ -134,12 +149,30 @@ Ref<GBitmap> pictureInGap(display::Container& parent, GTextField& field, std::st
            (static_cast<unsigned char>(value[end + next.size()]) & 0xC0) == 0x80) {
         next += value[end + next.size()];
     }
-    const double from = text(format, value.substr(0, start))->textWidth();
-    const double to = text(format, value.substr(0, start) + value.substr(start, end - start) + next)->textWidth() -
-                      text(format, next)->textWidth();
+    const std::string lead = value.substr(0, start);
+    const std::string gap = end == std::string::npos ? value.substr(start) : value.substr(start, end - start);
+    const auto gapBegin = static_cast<int32_t>(charCount(lead));
+    const auto gapEnd = gapBegin + static_cast<int32_t>(charCount(gap));
+    const double from = text(format, lead)->textWidth();
+    auto gapEndAt = [&](TextFormat* spaced) {
+        Ref<GTextField> probe = text(format, lead + gap + next);
+        if (spaced) probe->setTextFormat(spaced, gapBegin, gapEnd);
+        return probe->textWidth() - text(format, next)->textWidth();
+    };
+    double to = gapEndAt(nullptr);
     Ref<GBitmap> image = picture(texture);
-    const double w = image->width(), h = image->height(), room = to - from - 2, high = field.textHeight();
-    if (w <= 0 || h <= 0 || room <= 0) return image;
+    const double w = image->width(), h = image->height(), high = field.textHeight();
+    if (w <= 0 || h <= 0 || to - from <= 2) return image;
+    // The picture stands as high as the line, as the icons beside texts do; spaces of the system font are narrow,
+    // so a run too short for it at that height is spaced out until it holds it.
+    const double wanted = w * std::min(1.0, high / h);
+    if (wanted > to - from - 2) {
+        const double extra = std::ceil((wanted - (to - from - 2)) / static_cast<double>(gapEnd - gapBegin));
+        TextFormat* spaced = spacedFormat(format, extra);
+        field.setTextFormat(spaced, gapBegin, gapEnd);
+        to = gapEndAt(spaced);
+    }
+    const double room = to - from - 2;
     const double scale = std::min({1.0, room / w, high / h});
     image->setScale(scale);
     place(parent, image, std::round(field.x() + from + (to - from - w * scale) / 2),

@@ -40,8 +40,10 @@ double place(display::Container& parent, const Ref<display::Node>& piece, double
 Ref<GBitmap> picture(const Ref<GTexture>& texture, bool tappable = false);
 // The same on the parent at (x, y).
 Ref<GBitmap> pictureAt(display::Container& parent, const Ref<GTexture>& texture, double x, double y);
-// A picture standing in the run of spaces that a text leaves for it ("扫荡券    ：3"), centred on the run and scaled
-// down to fit it; the field is in the format named and already placed. Null when the text has no such run.
+// A picture standing in the run of spaces that a text leaves for it ("扫荡券    ：3"), as high as the line and
+// centred on the run, whose spaces are spaced out where they are too narrow for it (a new text on the field drops
+// that: place the picture again); the field is in the format named and already placed. Null when the text has no
+// such run.
 Ref<GBitmap> pictureInGap(display::Container& parent, GTextField& field, std::string_view format,
                           const Ref<GTexture>& texture);
 

@@ -15,7 +15,7 @@ namespace {
 
 bool sameFormat(const display::TextFormat& a, const display::TextFormat& b) {
     return a.size == b.size && a.color == b.color && a.bold == b.bold && a.font == b.font && a.leading == b.leading &&
-           a.align == b.align;
+           a.align == b.align && a.letterSpacing == b.letterSpacing;
 }
 
 bool sameRuns(const std::vector<display::TextRun>& a, const std::vector<display::TextRun>& b) {
@@ -108,6 +108,7 @@ void GTextField::apply() {
         display::TextRun styled{.format = {}, .begin = run->begin, .end = run->end};
         if (run->format->size > 0) styled.format.size = run->format->size;
         styled.format.color = run->format->color;
+        styled.format.letterSpacing = run->format->letterSpacing;
         runs.push_back(std::move(styled));
     }
     if (!sameRuns(runs, this->runs())) setRuns(std::move(runs));

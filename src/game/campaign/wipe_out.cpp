@@ -128,9 +128,9 @@ void WipeOut::build(const Ref<LoadFile>& result) {
     const double ticketY = std::round(rowY + (rowH - TICKET_H) / 2);
     kit::listWell(*this, ROW_MARGIN, ticketY, TICKET_W, TICKET_H)->setTouchable(false);
     ticketText_ = text("F11", "", ROW_MARGIN + 10, ticketY + 10, *this);
-    refreshTickets();
     // The text leaves its gap for the ticket.
-    kit::pictureInGap(*this, *ticketText_, "F11", result->result<GTexture>(TICKET));
+    ticketFace_ = result->result<GTexture>(TICKET);
+    refreshTickets();
     addChild(onceBtn_);
     // The skin is a two-face strip: one face is what stands on the board, and the row ends inside its right edge.
     const double face = tenBtn_->faceWidth();
@@ -166,7 +166,11 @@ void WipeOut::applyTenRule() {
 }
 
 void WipeOut::refreshTickets() {
-    if (ticketText_) ticketText_->setText("扫荡券    ：" + std::to_string(ticketCount()));
+    if (!ticketText_) return;
+    ticketText_->setText("扫荡券    ：" + std::to_string(ticketCount()));
+    // A new text drops the gap's spacing: the ticket is placed again with it.
+    if (ticket_) ticket_->dispose();
+    ticket_ = kit::pictureInGap(*this, *ticketText_, "F11", ticketFace_);
 }
 
 int32_t WipeOut::getMaxSwipeCounts() {

@@ -33,6 +33,9 @@ struct WipeOutShowing {
     Ref<GBitmap> closeBtn_;
     Ref<GSimpleButton> onceBtn_, tenBtn_;
     Ref<GTextField> hint_, ticketText_, noSweep_;
+    // The ticket in the ticket text's gap, placed again with each new count.
+    Ref<GTexture> ticketFace_;
+    Ref<GBitmap> ticket_;
     // The hint's light letters stand on a dark strip, which goes with it.
     Ref<display::Node> hintBacking_;
     Ref<ScrollController> scroll_;

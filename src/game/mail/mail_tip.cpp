@@ -256,6 +256,10 @@ void MailTip::update() {
     if (scroll_) scroll_->update();
 }
 
+void MailTip::coverClose(bool covered) {
+    if (closeBtn_) closeBtn_->setVisible(!covered);
+}
+
 void MailTip::onDispose() {
     if (pictures_.loading()) LoadingUI::getInstance().loadingComplete();
     pictures_.dispose();

@@ -63,6 +63,9 @@ class MailTip : public BasePopBoard, private MailTipShowing {
     // Opens the detail on a row (what a tap on it does).
     void openRow(size_t index);
     void claimAll();
+    // Under the detail the list is the board below: its close, out of reach under the detail's mask, would stand
+    // beside the detail's own as a second one.
+    void coverClose(bool covered);
 
     void toInit() override;
     void showOverHandler() override;

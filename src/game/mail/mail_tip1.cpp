@@ -67,6 +67,7 @@ void MailTip1::build() {
     if (data && data->appendix) buildAttachments(TITLE_H + bodyH + GAP);
     setPosition(AppConfig::AppHALFW - PANEL_W / 2, static_cast<int>(AppConfig::AppHALFH - PANEL_H / 2));
     addToLayer(3);
+    MailTip::getInstance().coverClose(true);
     show();
 }
 
@@ -129,6 +130,7 @@ void MailTip1::update() {
 }
 
 void MailTip1::onDispose() {
+    MailTip::getInstance().coverClose(false);
     pictures_.dispose();
     static_cast<MailTip1Showing&>(*this) = {};
     removeChildren();
