@@ -469,13 +469,17 @@ TEST_F(Arena, AProphetLookUpOpensItsBoardOnlyWhenNoRoadMarkedIt) {
     // A pushed reply while the mark holds its start value opens the board.
     TitleUI::getInstance().isTipMark = -1;
     sandbox::FieldWriter w;
-    w.i16(101).i32(7000).i32(5000).i32(1).text("力量").i32(120).i32(0);
-    w.i32(9).i16(102).i32(3);  // the first pendant, with its picture and level
-    for (int i = 0; i < 5 + 3; ++i) w.i32(0);
+    // A whole build: a row of four properties, the war line, six pendants and three halos, each with its level.
+    w.i16(101).i32(7000).i32(5000).i32(4);
+    w.text("力量").i32(120).text("智力").i32(80).text("体质").i32(95).text("敏捷").i32(60);
+    w.i32(5).i16(157).i32(2);
+    for (int i = 0; i < 6; ++i) w.i32(9 + i).i16(102 + i).i32(3 + i);
+    for (int picture : {164, 185, 186}) w.i32(picture).i16(picture).i32(1);
     server().pushToAll(13, CommandConfig::XZ_PLAYERINFO, w);
     until([] { return CheckProphetTip::getInstance().initLoadFinished; }, "the prophet board");
     EXPECT_TRUE(shows("对方战斗力 7000"));
-    EXPECT_TRUE(shows("LV3"));
+    EXPECT_TRUE(shows("敏捷 60"));
+    EXPECT_EQ(countTextsUnder(CheckProphetTip::getInstance(), "LV"), 10u);
     shot("arena_prophet");
 }
 

@@ -130,7 +130,7 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     EXPECT_EQ(board.curSelectIndex, 0);
     EXPECT_TRUE(shows("每日零点刷新"));
 
-    // An empty list opens the frame with no entry, no go button and no empty boxes or caption over nothing.
+    // An empty list opens the frame with no entry and no go button; the rewards' caption stands over its box alone.
     waitMs(300);
     tapNode(TestAccess::closeButton(board), "the close button");
     until([&] { return board.initState == BasePopBoard::NO_INIT; }, "the board closes");
@@ -138,9 +138,9 @@ TEST_F(EventsJourney, ALockedGoTargetToastsItsLevelAndTheBoardStays) {
     sandbox::pushAnnouncements(server(), "veteran");
     until([&] { return board.initLoadFinished; }, "the empty board");
     EXPECT_EQ(TestAccess::entryPlate(board, 0), nullptr);
-    EXPECT_FALSE(captionShown());
+    EXPECT_TRUE(captionShown());
     EXPECT_FALSE(TestAccess::goShown(board));
-    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(TestAccess::boxShown(board, i)) << "box " << i;
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(TestAccess::boxShown(board, i), i == 2) << "box " << i;
     shot("events_announcements_empty");
 }
 

@@ -178,9 +178,10 @@ void ActionUI::clearContent() {
 void ActionUI::setCurSelectContent(size_t index) {
     clearContent();
     goBtn_->setVisible(false);
-    // With no entry the right side shows no empty title, body or reward boxes, and no caption over nothing.
-    caption_->setVisible(false);
+    // With no entry the right side keeps only the rewards' caption over its box: no empty title or body boxes.
     for (const Ref<display::Container>& box : boxes_) box->setVisible(false);
+    caption_->setVisible(data.actions.empty());
+    boxes_[2]->setVisible(data.actions.empty());
     if (index >= data.actions.size()) return;
     const ActionEntry& entry = data.actions[index];
     boxes_[0]->setVisible(true);
