@@ -186,6 +186,16 @@ TEST_F(Campaign, TheMapShowsTheCurrentChapterAndALockedStageOrClosedHardMapOnlyT
     EXPECT_TRUE(layout::apart(*TestAccess::supplyButton(bar), panel, "the recruitment button and the stage panel"));
     EXPECT_TRUE(layout::apart(*TestAccess::shopButton(bar), panel, "the shop button and the stage panel"));
     EXPECT_TRUE(layout::apart(*bar.button(TitleUI::Button::Toggle), panel, "the toggle and the stage panel"));
+    // Where the pair stands smaller under the panel, their glints shrink with them and keep to their rims.
+    const auto glints = TestAccess::barGlints(bar);
+    for (size_t i = 0; i < 2; ++i) {
+        const display::Rect glint = layout::onStage(*glints[i].first), button = layout::onStage(*glints[i].second);
+        EXPECT_TRUE(glint.x >= button.x - 0.5 && glint.y >= button.y - 0.5 && glint.right() <= button.right() + 0.5 &&
+                    glint.bottom() <= button.bottom() + 0.5)
+            << "glint " << i << " (" << glint.x << ", " << glint.y << " to " << glint.right() << ", " << glint.bottom()
+            << ") runs past its button (" << button.x << ", " << button.y << " to " << button.right() << ", "
+            << button.bottom() << ")";
+    }
     tapStage(3);
     EXPECT_TRUE(shows("该关卡未开启"));
     EXPECT_FALSE(TalkUI2::getInstance().isOpen());

@@ -23,6 +23,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "support/bar_buttons.h"
+#include "support/layout_checks.h"
 #include "support/scene_texts.h"
 #include "support/test_access.h"
 
@@ -287,6 +288,10 @@ TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
     EXPECT_TRUE(shows("问题描述：还可输入  200  字"));
     // The categories' check boxes are the Part's two-face strip, as every toggle of the game, not drawn squares.
     until([&] { return countPicturesUnder(*form.container, "icon48.png") == 4; }, "the four check boxes");
+    // The bar's recruitment and shop buttons stand at the left edge under the form's page, with a clear gap between.
+    for (const display::Node* button : {TestAccess::supplyButton(bar()).get(), TestAccess::shopButton(bar()).get()}) {
+        EXPECT_TRUE(layout::clearBy(*TestAccess::page(form), *button, 10, "the form's page and a bar button"));
+    }
     shot("feedback_form");
 }
 

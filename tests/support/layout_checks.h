@@ -37,6 +37,17 @@ inline ::testing::AssertionResult apart(const display::Node& a, const display::N
     return ::testing::AssertionFailure() << what << " overlap by " << overlap.width << " x " << overlap.height;
 }
 
+// Two parts of different layers stand at least `gap` points apart, across or down: a panel and a bar button beside it
+// that seem to touch read as one cramped block.
+inline ::testing::AssertionResult clearBy(const display::Node& a, const display::Node& b, double gap,
+                                          const std::string& what) {
+    const display::Rect p = onStage(a), q = onStage(b);
+    const double dx = std::max({0.0, p.x - q.right(), q.x - p.right()});
+    const double dy = std::max({0.0, p.y - q.bottom(), q.y - p.bottom()});
+    if (dx >= gap || dy >= gap) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " stand only " << std::max(dx, dy) << " points apart";
+}
+
 // A control of the screen under a board lies wholly under it or wholly clear of it: never a sliver peeking out.
 inline ::testing::AssertionResult coveredOrClear(const display::Node& part, const display::Node& board,
                                                  const std::string& what) {

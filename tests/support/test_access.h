@@ -839,6 +839,7 @@ struct TestAccess {
     // FankuiView
     static bool isChosen(const FankuiView& v, int cell) { return v.chosen[static_cast<size_t>(cell)]; }
     static display::TextField* infoTxt(const FankuiView& v) { return v.infoTxt_.get(); }
+    static display::Node* page(const FankuiView& v) { return v.page.get(); }
 
     // MobileBindTip
     static display::TextField* inputPhone(const MobileBindTip& v) { return v.inputPhone_.get(); }

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr double MARGIN = 75, TOP = 70, CELL_W = 150, CELL_H = 52, CELL_PITCH = 175;
-constexpr double FRAME_Y = 200, FRAME_H = 230, SUBMIT_W = 170, SUBMIT_H = 50;
+constexpr double FRAME_Y = 200, FRAME_H = 220, SUBMIT_W = 170, SUBMIT_H = 50;
 constexpr double PANEL_PAD = 25, BOX_SIDE = 40;
 // The check boxes' two-face strip, off and on, as the camp choice's toggles.
 const std::string CHECK_BOX = "48.png";
@@ -72,11 +72,12 @@ void FankuiView::toInit() {
         kit::plainBox(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, 0x1E232A, 0x1E232A);
     backdrop->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(backdrop);
-    // The form's dark letters stand on the kit's light page, which ends above the top bar's recruitment button.
-    auto panel = makeRef<display::Container>();
-    panel->setPosition(MARGIN - PANEL_PAD, TOP - 20);
-    kit::boardFrame(*panel, width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, "", false);
-    container->addChild(panel);
+    // The form's dark letters stand on the kit's light page, which ends a clear gap above the top bar's recruitment
+    // button at the left edge.
+    page = makeRef<display::Container>();
+    page->setPosition(MARGIN - PANEL_PAD, TOP - 20);
+    kit::boardFrame(*page, width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, "", false);
+    container->addChild(page);
     auto heading = kit::label("F614", kit::lanText("STR1143"));
     heading->setTouchable(false);
     heading->setPosition(MARGIN, TOP);

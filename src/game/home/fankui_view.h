@@ -17,6 +17,7 @@ struct FankuiShowing {
     std::array<Ref<display::Container>, 4> PackElementPs{};
     std::array<Ref<GSelectButton>, 4> checkBoxes{};
     Ref<display::TextField> infoTxt_;
+    Ref<display::Container> page;
     Ref<display::Container> textFrame;
     Ref<display::TextField> miaoshuTxt;
     Ref<display::Container> tijiaoBtn;
