@@ -2,9 +2,11 @@
 // fight gives way to home, and the result screen comes back and still leads on.
 #include "display/stage.h"
 #include "framework/net/command_config.h"
+#include "framework/net/send_net_loading_ui.h"
 #include "framework/resources/restore_texture_manager.h"
 #include "framework/screens/navigate_manager.h"
 #include "framework/screens/scene.h"
+#include "framework/widgets/g_simple_button.h"
 #include "game/campaign/fight_world_map_view.h"
 #include "game/fight/screen/fight_account_view.h"
 #include "game/fight/screen/fight_view.h"
@@ -12,6 +14,7 @@
 #include "game/home/home_view.h"
 #include "game/home/title_ui.h"
 #include "sandbox/modules.h"
+#include "sandbox/sandbox.h"
 #include "support/test_access.h"
 #include "support/veteran_journey.h"
 
@@ -79,6 +82,30 @@ TEST_F(ContextLossWalk, HomeComesBackAFightGivesWayToHomeAndTheResultLeadsOn) {
     tapText("确定");
     untilSent(C::TYPE_PLAYER, C::MAP_NPC_QUIT_FIGHT);
     until([&] { return current() != &result && current() != &FightView::getInstance(); }, "the fight left", 1200);
+}
+
+// A reconnect button shown before the loss stays, drawn again from its reloaded picture, and still reconnects.
+TEST_F(ContextLossWalk, AConnectionClosedBeforeTheLossStillOffersItsWayBack) {
+    enterAsVeteran();
+    untilHome("home");
+    server().dropConnections();
+    const auto reconnectShown = [] { return TestAccess::reconnectShown(SendNetLoadingUI::getInstance()); };
+    until(reconnectShown, "the reconnect button");
+    loseContext("home with the connection closed");
+    untilHome("home rebuilt with the connection closed");
+    // Its picture too: the file it was drawn from came back empty with the context.
+    const auto pictureDrawn = [] {
+        const auto* button =
+            dynamic_cast<const GSimpleButton*>(TestAccess::reconnectButton(SendNetLoadingUI::getInstance()));
+        if (!button || !button->upState) return false;
+        const Ref<GTexture>& picture = button->upState->getGTextrue();
+        return picture && !picture->isLost && picture->texture && picture->texture->drawable();
+    };
+    until(pictureDrawn, "the reconnect button's picture");
+    shot("context_loss_closed_after");
+    tapText("网络连接已断开\n点击将重新联网");
+    until([this] { return shows("网络已经重新连接，请继续游戏"); }, "the reconnection toast");
+    EXPECT_FALSE(reconnectShown());
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ struct TestAccess {
     // SendNetLoadingUI
     static bool waitingTextShown(const SendNetLoadingUI& v) { return v.textBox_ != nullptr; }
     static bool reconnectShown(const SendNetLoadingUI& v) { return v.button_ != nullptr; }
+    static const display::Node* reconnectButton(const SendNetLoadingUI& v) { return v.button_.get(); }
 
     // SystemElement, SystemPrompt and SystemAnouncement
     static int backgroundWidth(const SystemElement& v) { return v.bgWidth_; }

@@ -187,5 +187,11 @@ void SendNetLoadingUI::onConnect() {
 
 void SendNetLoadingUI::restore() {
     const SocketManager& socket = SocketManager::getInstance();
-    if (socket.isClosed == SocketManager::NET_CLOSED && socket.isReConnect) showReconnectBtn();
+    if (socket.isClosed != SocketManager::NET_CLOSED || !socket.isReConnect) return;
+    if (auto* button = dynamic_cast<GSimpleButton*>(button_.get())) {
+        // The button stays, but the file of its picture came back empty with the context: it takes the reloaded one.
+        button->init("78.png");
+        return;
+    }
+    showReconnectBtn();
 }
