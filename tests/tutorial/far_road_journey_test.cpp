@@ -291,6 +291,12 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
                  " energy " + std::to_string(p.life);
         std::cout << trail.substr(trail.rfind('\n')) << std::endl;
     };
+    // Out of energy, the player waits until it is full again.
+    auto waitForEnergy = [&] {
+        sandbox::PlayerState& p = player();
+        server().setClock(server().now() + int64_t{p.maxLife - p.life} * sandbox::PlayerState::ENERGY_SECONDS);
+        note("waited for energy");
+    };
     const std::vector<RoadStage> stages = roadStages();
     std::vector<Entry> waiting{Entry::WorldBoss, Entry::Tower, Entry::CampWar};
     int32_t triedAt = 0;
@@ -309,11 +315,17 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
             waiting.erase(waiting.begin());
         }
         if (level() >= 30) break;
-        // The first activity costs no energy: its attempts go first once its screen opens.
+        // The first activity's attempts go first once its screen opens.
         const sandbox::ActivityState* first = nullptr;
         for (const auto& a : sandbox::eventsState("new").activities)
             if (a.id == 1) first = &a;
         if (level() >= 20 && first && first->left > 0) {
+            const sandbox::StageRow* row = server().tables.stage(sandbox::eventsState("new").activityStage);
+            player().refreshEnergy(server().now());
+            if (row && player().life < row->energy) {
+                waitForEnergy();
+                continue;
+            }
             activityFight();
             ++fights;
             note("activity 1");
@@ -332,6 +344,10 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
             if (!best || r.exp * best->energy > best->exp * r.energy ||
                 (r.exp * best->energy == best->exp * r.energy && r.exp > best->exp))
                 best = &r;
+        }
+        if (!best && p.life < p.maxLife) {
+            waitForEnergy();
+            continue;
         }
         if (!best) break;
         // A stage won with three stars is swept while tickets last, as its board offers.
