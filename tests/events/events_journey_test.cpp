@@ -362,6 +362,34 @@ TEST_F(EventsJourney, AnActivityStageFromItsCardToThePickerAgainAfterTheFight) {
     shot("events_back_to_picker");
 }
 
+// Too little energy for an activity stage: the server's word shows, and the waiting overlay that the fight's request
+// put up goes with it, so the word can be confirmed and nothing is charged.
+TEST_F(EventsJourney, AnActivityFightWithTooLittleEnergyIsRefusedAndTheWaitingOverlayGoes) {
+    loginAs("veteran", [](sandbox::PlayerState& p) { p.life = 1; });
+    ExerciseHandler::getInstance().sendNewAction();
+    ActivitiesUIView& view = ActivitiesUIView::getInstance();
+    until([&] { return current(view) && view.initLoadFinished; }, "the activity screen");
+    tapOn(TestAccess::cardFrame(view, 1), "the first activity's card");
+    CheckpointTip& picker = CheckpointTip::getInstance();
+    until([&] { return picker.initLoadFinished; }, "its picker");
+    tapNode(TestAccess::button(picker, 0), "difficulty 1");
+    TalkUI2& panel = TalkUI2::getInstance();
+    until([&] { return panel.initLoadFinished; }, "the pre-fight panel");
+    waitMs(300);
+    tapNode(TestAccess::fightButton(panel).get(), "the fight button");
+    untilSent(C::TYPE_ACTION, C::CMD_ACTION_FIGHT);
+    until([this] { return shows("体力不足"); }, "the refusal");
+    frames(5);
+    EXPECT_FALSE(SendNetLoadingUI::getInstance().overlayShown()) << "the refusal ends the wait";
+    EXPECT_FALSE(current(FightView::getInstance()));
+    shot("events_activity_no_energy");
+    waitMs(300);
+    tapText("确定");
+    until([this] { return !shows("体力不足"); }, "the refusal confirmed");
+    EXPECT_EQ(server().account("veteran").player.life, 1);
+    EXPECT_EQ(sandbox::eventsState("veteran").activities[0].left, 3) << "no attempt used";
+}
+
 TEST_F(EventsJourney, BelowItsLevelTheWorldBossCardToastsAndEveryActivityCardShowsTheDoubleBadge) {
     sandbox::EventsState& events = sandbox::eventsState("veteran");
     events.isDouble = true;

@@ -105,3 +105,36 @@ TEST_F(BalancePushes, ARechargeCreditsThroughTheTopBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// These requests put up the client's waiting overlay; a refusal's dialog alone would stay under it.
+TEST_F(BalancePushes, APromotionRefusedShowsItsWordAndEndsTheWait) {
+    struct Case {
+        const char* what;
+        int module, command;
+        FieldWriter fields;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"the day's reward before any recharge", wire::VALUEADD, wire::CMD_GET_DAY_CHARGE_AWARD, FieldWriter(),
+         "今日尚未充值"},
+        {"a fund row that is not there", wire::ACTION, wire::CMD_ACTION_GET_FUNDS_AWARD, FieldWriter().i32(9999),
+         "条件未达成"},
+        {"a cumulative gift that is not there", wire::ACTION, wire::CMD_ACTION_GET_CHARGE_GIFT, FieldWriter().i32(9999),
+         "累计充值未达到"},
+    };
+    sandbox::promotionsState("veteran").rechargedToday = false;
+    for (const Case& c : cases) {
+        out.clear();
+        request(session, c.module, c.command, c.fields);
+        const int dialog = indexOf(wire::TOP, wire::CMD_UISYSTEM);
+        ASSERT_GE(dialog, 0) << c.what;
+        sandbox::FieldReader in(out[static_cast<size_t>(dialog)].fields);
+        in.i8();
+        EXPECT_EQ(in.text(), c.word) << c.what;
+        EXPECT_GE(indexOf(wire::TOP, wire::REMOVE_WAIT_PANEL), 0) << c.what << ": the overlay stays";
+    }
+}
+
+}  // namespace

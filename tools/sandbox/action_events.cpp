@@ -92,9 +92,6 @@ void sendDifficulties(Session& session, const ActivityState& a) {
     session.send(wire::ACTION, wire::CMD_ACTION_VIEW_STAGE, w);
 }
 
-void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
-    sendDialog(sandbox, session, PlainDialog{.body = why, .leftLabel = "确定"});
-}
 }  // namespace
 
 std::map<std::string, EventsState>& eventsStates() {
@@ -147,7 +144,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             const int32_t code = in.i32();
             in.end();
             if (e.signedToday || e.days.empty() || e.days.front().code != code) {
-                refuse(sandbox, session, "今日已签到");
+                refuseAction(sandbox, session, "今日已签到");
                 return true;
             }
             e.signedToday = true;
@@ -168,7 +165,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             if (const ActivityState* a = activityOf(e, id)) {
                 sendDifficulties(session, *a);
             } else {
-                refuse(sandbox, session, "活动尚未开启");
+                refuseAction(sandbox, session, "活动尚未开启");
             }
             return true;
         }
@@ -178,7 +175,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             const ActivityState* a = activityOf(e, id);
             if (!a) {
-                refuse(sandbox, session, "活动尚未开启");
+                refuseAction(sandbox, session, "活动尚未开启");
                 return true;
             }
             FieldWriter w;
@@ -197,7 +194,7 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
             in.end();
             ActivityState* a = activityOf(e, id);
             if (!a || a->left <= 0) {
-                refuse(sandbox, session, "今日挑战次数已用完");
+                refuseAction(sandbox, session, "今日挑战次数已用完");
                 return true;
             }
             // The list offers only open difficulties; a closed one would pay without being won.
@@ -205,13 +202,13 @@ bool handleActionEvents(Sandbox& sandbox, Session& session, int command, FieldRe
                                           [&](const DifficultyState& d) { return d.id == point && d.open; });
             if (!open) {
                 sandbox.problem("CMD_ACTION_FIGHT on a closed or unknown difficulty");
-                refuse(sandbox, session, "该难度尚未开启");
+                refuseAction(sandbox, session, "该难度尚未开启");
                 return true;
             }
             // The challenge board names the stage table's energy, as a stage's does: checked here, charged on a win.
             p.refreshEnergy(sandbox.now());
             if (p.life < activityEnergy(sandbox, e.activityStage)) {
-                refuse(sandbox, session, "体力不足");
+                refuseAction(sandbox, session, "体力不足");
                 return true;
             }
             e.fightActivity = id;

@@ -107,16 +107,12 @@ void sendGifts(Sandbox& sandbox, Session& session) {
     session.send(wire::ACTION, wire::CMD_ACTION_VIEW_CHARGE_GIFT, w);
 }
 
-void refuse(Sandbox& sandbox, Session& session, const std::string& why) {
-    sendDialog(sandbox, session, PlainDialog{.body = why, .leftLabel = "确定"});
-}
-
 bool claimDaily(Sandbox& sandbox, Session& session, bool card) {
     PromotionsState& s = promotionsState(session.account);
     bool& claimed = card ? s.cardClaimed : s.dayClaimed;
     const bool open = s.rechargedToday && !claimed && (!card || hasLifetimeCard(sandbox, session.account));
     if (!open) {
-        refuse(sandbox, session, card ? "今日尚不能领取终身卡奖励" : "今日尚未充值");
+        refuseAction(sandbox, session, card ? "今日尚不能领取终身卡奖励" : "今日尚未充值");
         return false;
     }
     claimed = true;
@@ -210,7 +206,10 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
         case wire::CMD_ACTION_BUY_FUNDS: {
             in.end();
             if (s.fundBought || p.vip < o.vip || p.gold < o.price) {
-                refuse(sandbox, session, s.fundBought ? "已购买全民基金" : p.vip < o.vip ? "VIP等级不足" : "钻石不足");
+                refuseAction(sandbox, session,
+                             s.fundBought    ? "已购买全民基金"
+                             : p.vip < o.vip ? "VIP等级不足"
+                                             : "钻石不足");
                 return true;
             }
             s.fundBought = true;
@@ -247,7 +246,7 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
                 }
             }
             if (!paid) {
-                refuse(sandbox, session, "条件未达成");
+                refuseAction(sandbox, session, "条件未达成");
                 return true;
             }
             session.send(wire::ACTION, command, FieldWriter().i32(id));
@@ -267,7 +266,7 @@ bool handlePromotions(Sandbox& sandbox, Session& session, int command, FieldRead
             auto it =
                 std::find_if(o.gifts.begin(), o.gifts.end(), [&](const ChargeGiftState& g) { return g.id == id; });
             if (it == o.gifts.end() || !giftOpen(sandbox, session.account, s, *it)) {
-                refuse(sandbox, session, "累计充值未达到");
+                refuseAction(sandbox, session, "累计充值未达到");
                 return true;
             }
             s.giftsClaimed.insert(id);
