@@ -1,6 +1,7 @@
 // The achievement screen and the ranking screen as the player reaches them: the bottom menu, the tabs, the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "framework/config/app_config.h"
@@ -252,7 +253,11 @@ TEST_F(AchievementScreen, RankingsOpenOnProphetLevelWithHundredPlusForTheUnranke
     until([] { return TestAccess::rowCount(ranks()) == 8; }, "the prophet-level rows");
     const int32_t level = server().account("veteran").player.level;
     EXPECT_EQ(TestAccess::ownLine(ranks()), "我的排行：100+  我的先知等级: " + std::to_string(level));
-    EXPECT_TRUE(shows("先知等级 60"));
+    // The server's highest player is the ladder's first place, as the arena shows it.
+    const sandbox::LadderBot& first =
+        *std::ranges::min_element(server().arena.bots, {}, [](const sandbox::LadderBot& b) { return b.rank; });
+    EXPECT_TRUE(shows("先知等级 " + std::to_string(first.level)));
+    EXPECT_TRUE(shows(first.name));
     EXPECT_EQ(TestAccess::rowMark(ranks(), 0), "");  // the badge
     EXPECT_EQ(TestAccess::rowMark(ranks(), 1), "2");
     EXPECT_EQ(TestAccess::rowMark(ranks(), 7), "8");
@@ -262,10 +267,16 @@ TEST_F(AchievementScreen, RankingsOpenOnProphetLevelWithHundredPlusForTheUnranke
     tapNode(TestAccess::tab(ranks(), RankingUI::TYPE_PET), "the power tab");
     frames(2);
     EXPECT_EQ(TestAccess::rowCount(ranks()), 8U);
+    // Placed among the ladder's players by the power the arena shows each of them.
+    const int32_t power = sandbox::teamPower(server(), server().account("veteran").player);
+    const auto stronger = std::ranges::count_if(server().arena.bots, [&](const sandbox::LadderBot& b) {
+        return sandbox::levelTeamPower(server(), b.level) > power;
+    });
+    ASSERT_GT(stronger, 8) << "the sample veteran is outside the listed places";
     EXPECT_EQ(TestAccess::ownLine(ranks()),
-              "我的排行：11  战力 " + std::to_string(sandbox::teamPower(server(), server().account("veteran").player)))
+              "我的排行：" + std::to_string(stronger + 1) + "  战力 " + std::to_string(power))
         << "the line-up's power, as every screen shows it";
-    EXPECT_TRUE(shows("幸存者 战力 90000"));
+    EXPECT_TRUE(shows("幸存者 战力 " + std::to_string(sandbox::levelTeamPower(server(), first.level))));
     shot("rankings_power");
     tapNode(TestAccess::tab(ranks(), RankingUI::TYPE_COMMON), "the stages tab");
     frames(2);

@@ -1,6 +1,6 @@
 // The sample state agrees with itself and with the tables: goods show their own pictures, the ladder stands in rank
 // order with no place shared, the boss's damage rows fit what its fights can deal, and new heroes' skills stand at
-// their level, and the defences the veteran has not looked at were fought before the clock, whatever its hour.
+// their level, and the defences and mails the veteran has not looked at are dated before the clock, whatever its hour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,7 +158,47 @@ TEST_F(SampleState, ABotsPowerIsItsTeamsOnTheLadderAndTheLookUpAlike) {
     EXPECT_EQ(sum, shown);
 }
 
-// What keeping a rank earns is the reward of the band that holds it; a rank past every band earns nothing.
+// The sample mails, like the defences, are dated when first listed: none later than the clock, none months before it.
+TEST_F(SampleState, TheSampleMailsWereSentBeforeTheFirstLookWhateverTheDay) {
+    platform::setLocalOffsetSeconds(0);
+    const auto times = [this] {
+        const std::vector<SandboxReply> replies = ask(sandbox::handleMailModule, sandbox::wire::CMD_MAILLIST);
+        const SandboxReply* list = findReply(replies, 0x8000 | sandbox::wire::MAIL, sandbox::wire::CMD_MAILLIST);
+        std::vector<std::string> shown;
+        if (!list) return shown;
+        GBytesArray& in = *list->body;
+        for (int32_t n = in.readInt(); n > 0; --n) {
+            in.readUTF();
+            in.readUTF();
+            in.readBoolean();
+            in.readBoolean();
+            shown.push_back(in.readUTF());
+            in.readUTF();
+            for (int i = 0; i < 3; ++i) in.readInt();
+            for (int32_t items = in.readInt(); items > 0; --items) {
+                in.readShort();
+                in.readUTF();
+                in.readByte();
+                in.readInt();
+                in.readInt();
+            }
+        }
+        return shown;
+    };
+    constexpr int64_t MIDNIGHT = 1785542400;  // 1 August 2026, 00:00 here
+    server.setClock(MIDNIGHT + 7 * 3600 + 5 * 60);
+    EXPECT_EQ(times(), (std::vector<std::string>{"07-29 09:00", "07-31 21:00", "08-01 05:35"}))
+        << "a morning's first look: the evening's reward last night, the notice before the clock";
+    server.setClock(MIDNIGHT + 12 * 3600);
+    EXPECT_EQ(times(), (std::vector<std::string>{"07-29 09:00", "07-31 21:00", "08-01 05:35"})) << "kept once shown";
+    for (sandbox::MailState& m : server.account("veteran").player.mails) m.time.clear();
+    server.setClock(MIDNIGHT + 150 * 86400 + 22 * 3600);  // 29 December, 22:00
+    EXPECT_EQ(times(), (std::vector<std::string>{"12-27 09:00", "12-29 21:00", "12-29 20:30"}))
+        << "a winter evening's: the reward of that evening";
+    platform::setLocalOffsetSeconds(std::nullopt);
+}
+
+// The sample defences were fought a while before the first look, on the day before when that was before midnight.
 TEST_F(SampleState, TheSampleDefencesWereFoughtBeforeTheFirstLookWhateverTheHour) {
     platform::setLocalOffsetSeconds(0);
     const auto times = [this] {
@@ -189,6 +229,7 @@ TEST_F(SampleState, TheSampleDefencesWereFoughtBeforeTheFirstLookWhateverTheHour
     platform::setLocalOffsetSeconds(std::nullopt);
 }
 
+// What keeping a rank earns is the reward of the band that holds it; a rank past every band earns nothing.
 TEST_F(SampleState, TheRewardRulesPayTheBandOfTheOwnRank) {
     const auto rules = [&](int32_t rank) {
         server.arena.players["veteran"].rank = rank;

@@ -396,6 +396,8 @@ TEST_F(GoldExchangeFromHome, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest
     EXPECT_EQ(board.buttonLabels(), (std::vector<std::string>{"交易", "全部交易"}));
     shot("gold_exchange");
     const int32_t offer = board.data.needGold, coinsBefore = player().money;
+    // A seed whose first draw makes the trade's multiple 3, so that the result shows why it gives more than offered.
+    server().random().seed(5);
     tapText("交易");
     untilSent(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_GET_MONEY);
     until([&] { return board.tip; }, "the trade result");
@@ -404,8 +406,7 @@ TEST_F(GoldExchangeFromHome, TheGoldExchangeTradesLocksAsksAgainAndTradesTheRest
     // More than the offer is the trade's multiple, which the row shows before what was spent and gained.
     const int32_t gained = player().money - coinsBefore;
     ASSERT_GT(offer, 0);
-    EXPECT_EQ(gained % offer, 0) << gained << " for an offer of " << offer;
-    EXPECT_TRUE(gained / offer >= 1 && gained / offer <= 3) << gained / offer;
+    EXPECT_EQ(gained, 3 * offer) << gained << " for an offer of " << offer;
     EXPECT_TRUE(shows(std::to_string(gained))) << "the gold gained is the books'";
     EXPECT_EQ(countPicturesUnder(board, "icon403_hands.png"), 1u) << "the multiple's mark";
     shot("gold_exchange_result");

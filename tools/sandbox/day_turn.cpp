@@ -20,6 +20,12 @@ std::string localHourMinute(int64_t epochSeconds) {
     return two(t.hour) + ":" + two(t.minute);
 }
 
+std::string localMonthDayTime(int64_t epochSeconds) {
+    const platform::LocalTime t = platform::localTime(epochSeconds * 1000);
+    const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+    return two(t.month) + "-" + two(t.day) + " " + localHourMinute(epochSeconds);
+}
+
 int64_t latestTimeOfDay(int64_t epochSeconds, int32_t hhmm) {
     constexpr int64_t DAY = 24 * 60 * 60;
     const platform::LocalTime t = platform::localTime(epochSeconds * 1000);

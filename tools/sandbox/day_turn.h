@@ -13,6 +13,8 @@ class Session;
 int32_t localDate(int64_t epochSeconds);
 // Its local hour and minute as the server writes a time of day, "hh:mm".
 std::string localHourMinute(int64_t epochSeconds);
+// Its local month, day, hour and minute as the server writes a date, "MM-dd hh:mm".
+std::string localMonthDayTime(int64_t epochSeconds);
 // The clock's second of the latest time of day (local hhmm) at or before the given one.
 int64_t latestTimeOfDay(int64_t epochSeconds, int32_t hhmm);
 // Called before each request of an account (and at its connect): on a later day than its counters', they turn.

@@ -1,4 +1,5 @@
-// Module 20: three bot rankings with the account's own line, and the all-server achievements with their finishers.
+// Module 20: the server's rankings with the account's own line, and the all-server achievements with their finishers.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -49,24 +50,55 @@ std::vector<ServerAimState>& serverAims(Sandbox& sandbox, const std::string& acc
     return at->second;
 }
 
-void pushRanking(const Sandbox& sandbox, Session& session, const PlayerState& p, int command) {
+// One place of the level or power ranking: a player of the server and its figure.
+struct Placed {
+    std::string id, name;
+    int32_t value = 0;
+    bool own = false;
+};
+
+// The server's players by level or by power, the highest first: the ladder's bots, whose power is their level's
+// team's as the arena shows it, and every account with a role, by its own line-up.
+std::vector<Placed> serverPlayers(Sandbox& sandbox, const std::string& account, int command) {
+    std::vector<Placed> all;
+    for (const LadderBot& b : sandbox.arena.bots) {
+        all.push_back({b.id, b.name, command == CMD_PET_RANK ? levelTeamPower(sandbox, b.level) : b.level});
+    }
+    for (const auto& [name, other] : sandbox.accounts()) {
+        if (!other.hasRole || other.player.playerID.empty()) continue;
+        const PlayerState& q = other.player;
+        all.push_back({q.playerID, q.name, command == CMD_PET_RANK ? teamPower(sandbox, q) : q.level, name == account});
+    }
+    std::ranges::stable_sort(all, [](const Placed& a, const Placed& b) { return a.value > b.value; });
+    return all;
+}
+
+void pushRanking(Sandbox& sandbox, Session& session, const PlayerState& p, int command) {
     FieldWriter w;
-    const int32_t n = command == CMD_MAIN_NUM_RANK ? 5 : 8;
-    w.i32(n);
-    for (int32_t i = 0; i < n; ++i) {
-        w.text("bot" + std::to_string(i)).text(BOTS[i]);
+    if (command == CMD_MAIN_NUM_RANK || command == CMD_SUB_NUM_RANK) {
+        const int32_t n = command == CMD_MAIN_NUM_RANK ? 5 : 8;
+        w.i32(n);
+        for (int32_t i = 0; i < n; ++i) w.text("bot" + std::to_string(i)).text(BOTS[i]).i32(120 - i * 3);
+        // The account is outside the stage rankings' places.
+        w.i32(n + 3).i32(100).i32(40);
+        session.push(wire::LIST, command, w);
+        return;
+    }
+    constexpr size_t SHOWN = 8;
+    const std::vector<Placed> all = serverPlayers(sandbox, session.account, command);
+    const size_t n = std::min(SHOWN, all.size());
+    w.i32(static_cast<int32_t>(n));
+    for (size_t i = 0; i < n; ++i) {
+        w.text(all[i].id).text(all[i].name);
         if (command == CMD_PET_RANK) w.text("幸存者");
-        const int32_t base = command == CMD_PET_RANK ? 90000 : command == CMD_LEVEL_RANK ? 60 : 120;
-        w.i32(base - i * (command == CMD_PET_RANK ? 5000 : 3));
+        w.i32(all[i].value);
     }
-    // The account is outside the level ranking's places and inside the others.
-    if (command == CMD_LEVEL_RANK) {
-        w.i32(-1).i32(100);
-    } else {
-        w.i32(n + 3).i32(100);
-    }
+    // The own place among all of them; the level ranking counts only its listed places, -1 being unlisted.
+    const auto own = std::ranges::find_if(all, [](const Placed& e) { return e.own; });
+    const int32_t place = own == all.end() ? -1 : static_cast<int32_t>(own - all.begin()) + 1;
+    w.i32(command == CMD_LEVEL_RANK && place > static_cast<int32_t>(n) ? -1 : place).i32(100);
     if (command == CMD_PET_RANK) w.text(p.name);
-    w.i32(command == CMD_PET_RANK ? teamPower(sandbox, p) : command == CMD_LEVEL_RANK ? p.level : 40);
+    w.i32(command == CMD_PET_RANK ? teamPower(sandbox, p) : p.level);
     session.push(wire::LIST, command, w);
 }
 

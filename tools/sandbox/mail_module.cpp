@@ -1,11 +1,29 @@
 // Module 15: mail. Every request is answered with the whole list again.
+#include <algorithm>
+#include <iterator>
+
 #include "sandbox/changes.h"
+#include "sandbox/day_turn.h"
 #include "sandbox/modules.h"
 
 namespace sandbox {
 
 namespace {
-void sendList(Session& session, const PlayerState& p) {
+// The sample mails have no time until they are first listed: then the welcome came two mornings before, the arena's
+// reward at the last nine in the evening, and the maintenance notice a while ago, so that none reads later than the
+// clock or months before it.
+void timeSampleMails(const Sandbox& sandbox, PlayerState& p) {
+    constexpr int64_t DAY = 24 * 60 * 60;
+    const int64_t now = sandbox.now();
+    const int64_t at[] = {latestTimeOfDay(now - 2 * DAY, 900), latestTimeOfDay(now, 2100), now - 90 * 60};
+    size_t untimed = 0;
+    for (MailState& m : p.mails) {
+        if (m.time.empty()) m.time = localMonthDayTime(at[std::min(untimed++, std::size(at) - 1)]);
+    }
+}
+
+void sendList(Sandbox& sandbox, Session& session, PlayerState& p) {
+    timeSampleMails(sandbox, p);
     FieldWriter w;
     w.i32(static_cast<int32_t>(p.mails.size()));
     for (const MailState& m : p.mails) {
@@ -56,7 +74,7 @@ bool handleMailModule(Sandbox& sandbox, Session& session, int command, FieldRead
             return false;
     }
     changes.push();
-    sendList(session, p);
+    sendList(sandbox, session, p);
     return true;
 }
 

@@ -455,7 +455,8 @@ HeroTotals heroTotals(const Sandbox& sandbox, const HeroState& h);
 // The one power figure: a hero's, and the line-up's sum wherever a reply shows the player's.
 int32_t heroPower(const Sandbox& sandbox, const HeroState& h);
 int32_t teamPower(const Sandbox& sandbox, const PlayerState& p);
-// The power of a player the sandbox plays (the ladder's bots, the chat and friend bots, the camp war's city players):
+// The power of a player the sandbox plays (the ladder's bots, the chat and friend bots, the camp war's city players,
+// the rankings' players):
 // the team of its level, as the arena fights it, by the same rule.
 int32_t levelTeamPower(const Sandbox& sandbox, int32_t level);
 void writePlayerBase(FieldWriter& w, PlayerState& p, int64_t now);
