@@ -278,6 +278,21 @@ TEST_F(HomeJourney, EveryBarButtonActsAndTheModesShowWhatTheyShould) {
     EXPECT_TRUE(bar().button(B::PlayerBlock)->onStageAndVisible());
 }
 
+// The resource bar keeps energy at the right end and the currencies in the middle: on a wide screen the player block
+// and the energy follow the edges, and the pair stands halfway between them, not beside the block.
+TEST_F(HomeJourney, TheCurrenciesStandInTheMiddleOfTheResourceBar) {
+    loginAs("veteran");
+    until([] { return bar().menuState() == 3; }, "home with the menu open");
+    // Places in the bar's container; the countdown's is the start of the cell its text is laid in.
+    const display::Node& block = *bar().button(B::PlayerBlock);
+    const display::Node& gold = *bar().button(B::Gold);
+    const double before = bar().button(B::Money)->x() - (block.x() + block.width());
+    const double after = bar().lifeTimeText->x() - (gold.x() + gold.width());
+    EXPECT_GE(before, 0) << "the coins stand clear of the player block";
+    // Within the few points by which the two gaps differ at the design width.
+    EXPECT_NEAR(before, after, 5) << "the coins and diamonds stand halfway between the player block and the countdown";
+}
+
 // No control of the game opens the feedback form; a look at it over the bar, made current as a screen is.
 TEST_F(HomeJourney, TheFeedbackFormStandsUnderTheResourceBar) {
     loginAs("veteran");

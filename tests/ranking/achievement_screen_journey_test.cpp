@@ -14,6 +14,7 @@
 #include "home/home_journey.h"
 #include "sandbox/modules.h"
 #include "sandbox/task_state.h"
+#include "support/scene_texts.h"
 #include "support/test_access.h"
 
 namespace {
@@ -70,6 +71,10 @@ TEST_F(AchievementScreen, PersonalRowsClaimAndAllServerRowsCollectAndWorship) {
         if (item.counts > 0) kinds.insert(item.code);
     EXPECT_TRUE(shows(std::to_string(kinds.size()) + "/30"));
     EXPECT_EQ(TestAccess::awardPictures(*rows[2]), 2);
+    // The close stands clear of the first row's corner, with air between them.
+    const display::Rect close = TestAccess::closeButton(screen())->boundsIn(nullptr);
+    const display::Rect firstRow = rows[0]->background()->boundsIn(nullptr);
+    EXPECT_TRUE(close.intersection(firstRow).empty()) << "the close covers the first row's corner";
     shot("achievements_personal");
 
     // An unfinished row answers with the toast and claims nothing.
@@ -261,6 +266,15 @@ TEST_F(AchievementScreen, RankingsOpenOnProphetLevelWithHundredPlusForTheUnranke
     EXPECT_EQ(TestAccess::rowMark(ranks(), 0), "");  // the badge
     EXPECT_EQ(TestAccess::rowMark(ranks(), 1), "2");
     EXPECT_EQ(TestAccess::rowMark(ranks(), 7), "8");
+    // The close stands clear of the own-rank strip under it.
+    const display::Rect close = TestAccess::closeButton(ranks())->boundsIn(nullptr);
+    size_t strips = 0;
+    forEachShown(*ranks().container, [&](display::Node& node) {
+        if (!pictureFileOf(node).ends_with("icon5_ranking.png")) return;
+        ++strips;
+        EXPECT_TRUE(close.intersection(node.boundsIn(nullptr)).empty()) << "the close covers the own-rank strip";
+    });
+    EXPECT_EQ(strips, 1U);
     shot("rankings_level");
 
     const int before = sent(CC::TYPE_LIST, CC::CMD_PET_RANK);

@@ -691,6 +691,7 @@ struct TestAccess {
     static const std::vector<Ref<PersonAchElement>>& personRows(const AchievementUI& v) { return v.personRows_; }
     static const std::vector<Ref<GBitmap>>& serverRows(const AchievementUI& v) { return v.serverRows_; }
     static display::Node* rankingsButton(const AchievementUI& v) { return v.rankBtn_.get(); }
+    static display::Node* closeButton(const AchievementUI& v) { return v.closeBtn_.get(); }
     static display::Node* tab(const AchievementUI& v, int index) { return v.tab(index); }
     static ScrollController* scroll(const AchievementUI& v) { return v.scroll_.get(); }
     static double stripX(const AchievementUI& v) {
@@ -700,6 +701,7 @@ struct TestAccess {
     // RankingUI
     static std::string ownLine(const RankingUI& v) { return v.ownLine_; }
     static size_t rowCount(const RankingUI& v) { return v.rowCount_; }
+    static display::Node* closeButton(const RankingUI& v) { return v.closeBtn_.get(); }
     // The digits drawn beside a row (empty for the first row, which has the badge).
     static std::string rowMark(const RankingUI& v, size_t row) {
         return row < v.marks_.size() ? v.marks_[row] : std::string();

@@ -113,8 +113,10 @@ void TitleUI::setUpContent() {
 
     TextFormat* f10 = AppConfig::getAppLanFormat().get("F10");
     const double resourceY = top() + RESOURCE_Y;
-    moneyBtn_ = makeButton(lan + "icon601_title.png", left() + MONEY_X, resourceY, RESOURCE_W, RESOURCE_H, false);
-    goldBtn_ = makeButton(lan + "icon602_title.png", left() + GOLD_X, resourceY, RESOURCE_W, RESOURCE_H, false);
+    // The currencies stand in the middle of the bar, which is the design area's at every width (it is centred), while
+    // the player block and the energy follow the edges.
+    moneyBtn_ = makeButton(lan + "icon601_title.png", MONEY_X, resourceY, RESOURCE_W, RESOURCE_H, false);
+    goldBtn_ = makeButton(lan + "icon602_title.png", GOLD_X, resourceY, RESOURCE_W, RESOURCE_H, false);
     lifeBtn_ =
         makeButton(lan + "icon600_title.png", right() - LIFE_FROM_RIGHT, resourceY, RESOURCE_W, RESOURCE_H, false);
     lifeButton = lifeBtn_;
@@ -123,7 +125,7 @@ void TitleUI::setUpContent() {
     goldText_ = keep(Util::getGTextField(0, 0, 0, 0, f10, container.get()));
     lifeText = keep(Util::getGTextField(0, 0, 0, 0, f10, container.get()));
     lifeTimeText = keep(Util::getGTextField(0, 0, 0, 0, AppConfig::getAppLanFormat().get("F653"), container.get()));
-    resourceX_ = {left() + MONEY_X, left() + GOLD_X, right() - LIFE_FROM_RIGHT};
+    resourceX_ = {MONEY_X, GOLD_X, right() - LIFE_FROM_RIGHT};
 }
 
 void TitleUI::setDownContent() {

@@ -33,7 +33,8 @@ const std::string FINISHED = "ui/game/icons/icon622_achieve.png";
 const std::string DONE = "ui/game/icons/icon603_achieve.png";
 const std::string ROW = "ui/game/icons/icon459_achieve.png";
 constexpr double PANEL_X = 140, PANEL_Y = 64, PANEL_W = 800, PANEL_H = 560, TABS_X = 158, TABS_Y = 110;
-constexpr double LIST_X = 292, LIST_Y = 92, ICON_SIDE = 80, TEXT_X = 108, STRIP_FRAMES = 8;
+// The list starts under the close, which stands in the panel's corner.
+constexpr double LIST_X = 292, LIST_Y = 118, ICON_SIDE = 80, TEXT_X = 108, STRIP_FRAMES = 8;
 }  // namespace
 
 AchievementUI& AchievementUI::getInstance() {
@@ -104,7 +105,6 @@ void AchievementUI::build() {
     scroll_->init(content_, LIST_W, LIST_H, Scene::getInstance().displayStage);
     scroll_->updateScroll();
     kit::place(*container, scroll_, LIST_X, LIST_Y);
-    // Above the list, whose touch area reaches under the close button's centre.
     closeBtn_ = pictures_.image(CLOSE, true);
     kit::place(*container, closeBtn_, PANEL_X + PANEL_W - closeBtn_->width() - 6, PANEL_Y + 6);
 

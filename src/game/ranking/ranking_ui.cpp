@@ -27,7 +27,8 @@ const std::string ROW = "ui/game/icons/icon6_ranking.png";
 const std::string FIRST = "ui/game/icons/icon7_ranking.png";
 const std::string DIGITS = "ui/game/icons/icon8_ranking.png";
 constexpr double PANEL_X = 120, PANEL_Y = 64, PANEL_W = 800, PANEL_H = 560, TABS_X = 140, TABS_Y = 150;
-constexpr double LIST_X = 300, LIST_Y = 190, OWN_X = 300, OWN_Y = 110, OWN_W = 600, OWN_H = 56, TEXT_X = 110;
+// The own-rank strip starts under the close, which stands in the panel's corner.
+constexpr double LIST_X = 300, LIST_Y = 190, OWN_X = 300, OWN_Y = 118, OWN_W = 600, OWN_H = 56, TEXT_X = 110;
 const char* const LABELS[] = {"  我的先知等级: ", "  战力 ", "  我的通关数: "};
 }  // namespace
 
