@@ -159,6 +159,12 @@ TEST_F(EventsJourney, SignInClaimsTodayTheRowGoesAndThePushClearsTheDot) {
     EXPECT_TRUE(shows("次日登录"));
     EXPECT_TRUE(shows("1000"));
     EXPECT_FALSE(shows("7000")) << "the seventh day lies below the visible list";
+    // The page holds the list with the frame's margins: no empty band under the ribbon and the close, none under it.
+    const display::Rect page = board.childAt(0)->boundsIn(&board);
+    const double listTop = TestAccess::list(board)->y(), listBottom = listTop + QianDaoTip::LIST_H;
+    EXPECT_LE(listTop - TestAccess::closeButton(board)->boundsIn(&board).bottom(), 30) << "a band above the list";
+    EXPECT_LE(page.bottom() - listBottom, 30) << "a band below the list";
+    EXPECT_GT(page.bottom(), listBottom);
     shot("events_sign_in");
 
     tapOn(TestAccess::claimButton(board), "the claim button");

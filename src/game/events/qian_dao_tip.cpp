@@ -1,6 +1,7 @@
 #include "game/events/qian_dao_tip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/config/app_config.h"
 #include "framework/net/loading_ui.h"
@@ -23,7 +24,8 @@ const std::string LABEL = "ui/game/icons/icon3_reg.png";
 const std::string DIGITS = "ui/game/icons/icon4_reg.png";
 const std::string CLOSE = "ui/game/icons/icon458.png";
 
-constexpr double LIST_X = (QianDaoTip::W - QianDaoTip::LIST_W) / 2, LIST_Y = 84;
+// The list starts under the ribbon and the close, as on the other boards with a list.
+constexpr double LIST_X = (QianDaoTip::W - QianDaoTip::LIST_W) / 2, LIST_Y = 64;
 constexpr double ROW_W = 713, ROW_H = 116, ROW_X = 6, BADGE_X = 14, BADGE_Y = 12, LABEL_Y = 43, DIGITS_Y = 46;
 constexpr double ICON_X = 125, ICON_Y = 15, REWARD_PITCH = 90, RIGHT_GAP = 24;
 constexpr double CLAIM_Y = 27, MARKER_DY = 12, TEXT1_DY = 25, TEXT2_DY = 50, TEXT2_DX = 25;
@@ -54,7 +56,6 @@ void QianDaoTip::toInit() {
 }
 
 void QianDaoTip::build() {
-    closeBtn_ = kit::boardFrame(*this, W, H, "签到", true, closePicture_.get(CLOSE)).closeBtn;
     kit::listWell(*this, LIST_X - WELL_PAD, LIST_Y - WELL_PAD, LIST_W + 2 * WELL_PAD, LIST_H + 2 * WELL_PAD);
 
     content_ = keep(CorePool::getInstance().getInstanceFromPool<GSprite>());
@@ -70,7 +71,10 @@ void QianDaoTip::build() {
     scroll_->setPosition(LIST_X, LIST_Y);
     addChild(scroll_);
     setQianDao();
-    setPosition(AppConfig::AppHALFW - W / 2, AppConfig::AppHALFH - H / 2);
+    // The page ends under the list, which holds every row.
+    const kit::Frame frame = kit::fittedFrame(*this, W, 0, "签到", true, closePicture_.get(CLOSE));
+    closeBtn_ = frame.closeBtn;
+    setPosition(AppConfig::AppHALFW - W / 2, std::round(AppConfig::AppHALFH - frame.page->height() / 2));
     addToLayer(3);
     show();
     LoadingUI::getInstance().loadingComplete();

@@ -37,7 +37,7 @@ struct QianDaoShowing {
 class QianDaoTip : public BasePopBoard, private QianDaoShowing {
   public:
     static inline const std::string ATLAS = "ui/game/icons/reg_p.apj";
-    static constexpr double W = 780, H = 530, LIST_W = 725, LIST_H = 408, ROW_PITCH = 118;
+    static constexpr double W = 780, LIST_W = 725, LIST_H = 408, ROW_PITCH = 118;
     static constexpr int DIGIT_W = 20;
 
     static QianDaoTip& getInstance();
