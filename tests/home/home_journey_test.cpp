@@ -195,6 +195,14 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     tapText("更换头像");
     until([] { return ChangePlayerIconTip::getInstance().initLoadFinished; }, "the avatar picker");
     ASSERT_EQ(ChangePlayerIconTip::getInstance().iconCount(), 5);
+    {
+        // The picker's page hides the information board's close whole: no sliver of it shows beside the picker.
+        const display::Rect close = TestAccess::closeButton(PlayerInformationTip::getInstance())->boundsIn(nullptr);
+        const display::Rect picker = ChangePlayerIconTip::getInstance().boundsIn(nullptr);
+        EXPECT_TRUE(close.x >= picker.x && close.y >= picker.y && close.right() <= picker.right() &&
+                    close.bottom() <= picker.bottom())
+            << "the close at " << close.x << "," << close.y << " beside a picker from " << picker.x << "," << picker.y;
+    }
     shot("player_avatars");
     // A hero push re-sorts the store under the open picker: the line-up first again.
     sandbox::FieldWriter update;

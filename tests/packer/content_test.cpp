@@ -487,3 +487,50 @@ TEST(Content, EachStageShowsOneFoeOnItsTileAndItsBoard) {
 }
 
 }  // namespace
+
+// An unchosen check box reads as an empty light box, not as a dark tile; a chosen one carries a dark tick.
+TEST(Content, ACheckBoxIsEmptyAndLightWhenOff) {
+    auto file = readPicture(readBytes(package() / "ui/game/icons/icon48.png"));
+    ASSERT_TRUE(file);
+    auto picture = pack::decodePng(*file);
+    ASSERT_TRUE(picture);
+    const int face = picture->width / 2, h = picture->height;
+    auto lightness = [&](int x, int y) {
+        const uint32_t p = picture->at(x, y);
+        return (static_cast<int>(p & 0xFF) + static_cast<int>((p >> 8) & 0xFF) + static_cast<int>((p >> 16) & 0xFF)) /
+               3;
+    };
+    int darkestOff = 255, darkestOn = 255;
+    for (int y = h / 4; y < h * 3 / 4; ++y) {
+        for (int x = face / 4; x < face * 3 / 4; ++x) {
+            darkestOff = std::min(darkestOff, lightness(x, y));
+            darkestOn = std::min(darkestOn, lightness(face + x, y));
+        }
+    }
+    EXPECT_GT(darkestOff, 180) << "the off face's middle is not an empty light box";
+    EXPECT_LT(darkestOn, 150) << "the on face shows no tick";
+}
+
+// The top bar's menu toggle draws its sign in colour, bright on the slate tile: a plain symbol comes out grey and
+// reads as a disabled button beside the coloured ones.
+TEST(Content, TheBarsMenuToggleDrawsItsSignInColour) {
+    auto atlas = readAtlas(readBytes(package() / "ui/game/icons/title_p.apj"), false);
+    ASSERT_TRUE(atlas);
+    auto picture = pack::decodePng(atlas->picture);
+    ASSERT_TRUE(picture);
+    for (const char* name : {"icon500_title.png", "icon501_title.png"}) {
+        const auto f = std::find_if(atlas->frames.begin(), atlas->frames.end(),
+                                    [&](const AtlasFrame& a) { return a.filename == name; });
+        ASSERT_NE(f, atlas->frames.end()) << name;
+        int colour = 0;
+        // The sign's middle, above the label and inside the tile's rim and gloss.
+        for (int y = f->y + f->h * 15 / 100; y < f->y + f->h * 55 / 100; ++y) {
+            for (int x = f->x + f->w * 3 / 10; x < f->x + f->w * 7 / 10; ++x) {
+                const uint32_t p = picture->at(x, y);
+                const int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+                colour = std::max(colour, std::max({r, g, b}) - std::min({r, g, b}));
+            }
+        }
+        EXPECT_GT(colour, 120) << name << "'s sign is grey (" << colour << ")";
+    }
+}

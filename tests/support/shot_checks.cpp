@@ -46,6 +46,7 @@ constexpr double OVERLAP_TOLERANCE = 4;  // design points: neighbours that touch
 constexpr double FRAME_RIM = 6;          // design points: the rim of a board's page, which no control stands on
 constexpr double PAGE_LEAST = 150;       // design points: the least side of a board's page
 constexpr double BAR_BAND = 120;         // design points: the top bar's upper band, the player's plate and counters
+constexpr double BAR_GAP = 6;            // design points: the least air between a page and a top-bar button beside it
 
 struct Text {
     Node* node = nullptr;
@@ -547,6 +548,32 @@ std::vector<std::pair<const Node*, Rect>> boardPages(const std::vector<Picture>&
     return {pages.begin(), pages.end()};
 }
 
+// Each board's page, and each screen's panel: the largest picture of its owner that is large enough to hold a board
+// and is no backdrop across the screen. The top bar's own pictures are none.
+std::vector<std::pair<const Node*, Rect>> pagesBesideBar(const Contents& scene, const Node* bar) {
+    std::map<const Node*, Rect> pages;
+    const double least = PAGE_LEAST * AppConfig::AppScaleRate;
+    const auto& layers = Scene::getInstance().layer;
+    for (const Picture& p : scene.pictures) {
+        if (p.alpha < 0.9 || p.bounds.width < least || p.bounds.height < least) continue;
+        if (p.bounds.width >= scene.screen_.width * 0.9) continue;
+        if (bar && isAncestor(*bar, *p.node)) continue;
+        const Node* owner = nullptr;
+        for (const Node* n = p.node->parent(); n && !owner; n = n->parent()) {
+            if (dynamic_cast<const BasePopBoard*>(n)) owner = n;
+        }
+        // Else the part that built it, or the layer that holds a screen built of plain parts.
+        for (const Node* n = p.node->parent(); n && !owner; n = n->parent()) {
+            const bool layer = std::any_of(layers.begin(), layers.end(), [&](const auto& l) { return l.get() == n; });
+            if (layer || !isPlain(*n)) owner = n;
+        }
+        if (!owner) continue;
+        Rect& page = pages[owner];
+        if (p.bounds.width * p.bounds.height > page.width * page.height) page = p.bounds;
+    }
+    return {pages.begin(), pages.end()};
+}
+
 // The frame again with every text hidden: the pixels behind the texts.
 platform::Bitmap behindTexts(Contents& scene, const std::function<platform::Bitmap()>& redraw) {
     std::vector<Node*> hidden;
@@ -585,7 +612,7 @@ const std::vector<Check>& checks() {
         {"over-picture", true},  {"contrast", true},    {"off-screen-control", true},
         {"covered", true},       {"broken-word", true}, {"frame", true},
         {"over-bar", true},      {"above-mask", true},  {"list-top", true},
-        {"under-picture", true},
+        {"under-picture", true}, {"beside-bar", true},
     };
     return list;
 }
@@ -789,6 +816,32 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
             if (!board) continue;
             out.push_back({"over-bar", nameOf(*t) + " lies under " + nameOfPicture(*p.node)});
             break;
+        }
+    }
+
+    // A board's or a screen's page that touches or covers a button of the top bar which a tap still reaches: the
+    // button reads as part of the page, or a tap meant for the page's edge opens the bar's feature.
+    const double gap = BAR_GAP * AppConfig::AppScaleRate;
+    for (const auto& [owner, page] : pagesBesideBar(scene, bar)) {
+        for (int role = 0; role <= static_cast<int>(TitleUI::Button::Achievements); ++role) {
+            Node* button = TitleUI::getInstance().button(static_cast<TitleUI::Button>(role));
+            const auto item = std::find_if(scene.items.begin(), scene.items.end(),
+                                           [&](const Item& i) { return i.node == button && i.drawn; });
+            if (!button || item == scene.items.end()) continue;
+            const Rect& r = *item->drawn;
+            const Rect near{page.x - gap, page.y - gap, page.width + 2 * gap, page.height + 2 * gap};
+            const Rect both = near.intersection(r);
+            if (both.width <= 0 || both.height <= 0) continue;
+            const Node* hit = stage.hitAt({r.x + r.width / 2, r.y + r.height / 2});
+            if (hit != button && !(hit && isAncestor(*button, *hit))) continue;
+            static const char* const ROLES[] = {
+                "announcements", "mail",         "sign-in", "friends", "chat",     "world map", "activities",
+                "arena",         "camp war",     "招募",    "商城",    "energy +", "gold +",    "diamonds +",
+                "toggle",        "player block", "英雄",    "物资",    "战队",     "任务",      "成就"};
+            out.push_back({"beside-bar", std::string("the bar's ") + ROLES[role] + " (" + sizeAt(r) +
+                                             ") stays tappable " +
+                                             (page.intersection(r).empty() ? "touching" : "under") + " the page of " +
+                                             demangled(*owner) + " (" + sizeAt(page) + ")"});
         }
     }
 

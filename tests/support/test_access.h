@@ -76,6 +76,7 @@
 #include "game/home/ling_qu_li_pin_ma.h"
 #include "game/home/mobile_bind_tip.h"
 #include "game/home/options_tips.h"
+#include "game/home/player_information_tip.h"
 #include "game/home/title_ui.h"
 #include "game/items/exp_tip.h"
 #include "game/items/pack_tip.h"
@@ -835,6 +836,9 @@ struct TestAccess {
 
     // TeamUIView
     static bool awaitingReply(const TeamUIView& v) { return v.awaitingReply_; }
+
+    // PlayerInformationTip
+    static display::Node* closeButton(const PlayerInformationTip& v) { return v.closeBtn.get(); }
 
     // BuyAPTips
     static display::Container* buyButton(const BuyAPTips& v) { return v.buyBtn.get(); }

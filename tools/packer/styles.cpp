@@ -272,6 +272,32 @@ void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool 
     content(cr, row, x + 2, 0, w - 4, h, false);
 }
 
+void checkFace(cairo_t* cr, double x, double w, double h, bool ticked) {
+    const double side = std::min(w, h) - 6, left = x + (w - side) / 2, top = (h - side) / 2;
+    const double r = side / 6;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, left + side - r, top + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, left + side - r, top + side - r, r, 0, M_PI / 2);
+    cairo_arc(cr, left + r, top + side - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, left + r, top + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    verticalGradient(cr, top, top + side, hexColour(0xFBF8F0), hexColour(0xE4DED0));
+    cairo_fill_preserve(cr);
+    setColour(cr, hexColour(0x5A5446));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    if (!ticked) return;
+    cairo_move_to(cr, left + side * 0.22, top + side * 0.52);
+    cairo_line_to(cr, left + side * 0.43, top + side * 0.74);
+    cairo_line_to(cr, left + side * 0.80, top + side * 0.26);
+    setColour(cr, hexColour(0x2E8B3A));
+    cairo_set_line_width(cr, side * 0.14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 // Two faces side by side: normal and pressed, or for tabs off and on. A label "a|b" gives each face its own word,
 // as a switch whose screens write none on it shows its off and on state.
 void strip(Canvas& c, const ArtRow& whole) {
@@ -303,6 +329,12 @@ void strip(Canvas& c, const ArtRow& whole) {
         plate(c.cr(), face, 0, face, c.height(), radius, Tint{AMBER_TOP, AMBER_BOTTOM, AMBER_EDGE}, 2);
         highlight(c.cr(), face, 0, face, c.height(), radius);
         content(c.cr(), second, face + 4, 0, face - 8, c.height(), false);
+        return;
+    }
+    // A check box: an empty light box off, the same box ticked on, so that an unchosen one reads as empty.
+    if (row.variant == "check") {
+        checkFace(c.cr(), 0, face, c.height(), false);
+        checkFace(c.cr(), face, face, c.height(), true);
         return;
     }
     // For tab columns that show a tab's left face while it is selected.

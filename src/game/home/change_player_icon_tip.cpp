@@ -15,7 +15,9 @@
 
 namespace {
 // As large as the information board under it, which would otherwise show its corners.
-constexpr double PANEL_W = 560, PANEL_H = 440, LIST_X = 70, LIST_Y = 64, LIST_W = 420, LIST_H = 290;
+// Wider and taller than the information board under it, so that its page hides that board's close on the corner
+// whole rather than leave a sliver of it showing.
+constexpr double PANEL_W = 560, PANEL_H = 460, LIST_X = 70, LIST_Y = 72, LIST_W = 420, LIST_H = 290;
 constexpr double CELL = 105, ICON = 87, CONFIRM_W = 150, CONFIRM_H = 46;
 constexpr uint32_t LIST_FILL = 0x1D2A38, LIST_BORDER = 0x4A5A6E, FRAME_COLOUR = 0xFFD54F;
 }  // namespace

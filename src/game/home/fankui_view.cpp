@@ -14,7 +14,7 @@
 namespace {
 constexpr double MARGIN = 75, TOP = 70, CELL_W = 150, CELL_H = 52, CELL_PITCH = 175;
 constexpr double FRAME_Y = 200, FRAME_H = 220, SUBMIT_W = 170, SUBMIT_H = 50;
-constexpr double PANEL_PAD = 25, BOX_SIDE = 40;
+constexpr double PANEL_PAD = 25, BOX_SIDE = 40, PAGE_ABOVE = 12;
 // The check boxes' two-face strip, off and on, as the camp choice's toggles.
 const std::string CHECK_BOX = "48.png";
 constexpr const char* LABEL_KEYS[] = {"STR1144", "STR1145", "STR1146", "STR1147"};
@@ -72,11 +72,11 @@ void FankuiView::toInit() {
         kit::plainBox(AppConfig::AppMAXW, AppConfig::AppMAXH + AppConfig::App_TOP_2, 0x1E232A, 0x1E232A);
     backdrop->setPosition(AppConfig::AppOFFSETX, AppConfig::App_TOP);
     container->addChild(backdrop);
-    // The form's dark letters stand on the kit's light page, which ends a clear gap above the top bar's recruitment
-    // button at the left edge.
+    // The form's dark letters stand on the kit's light page, which keeps a clear gap under the top bar's resource row
+    // and above its recruitment button at the left edge.
     page = makeRef<display::Container>();
-    page->setPosition(MARGIN - PANEL_PAD, TOP - 20);
-    kit::boardFrame(*page, width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP, "", false);
+    page->setPosition(MARGIN - PANEL_PAD, TOP - PAGE_ABOVE);
+    kit::boardFrame(*page, width - 150 + 2 * PANEL_PAD, FRAME_Y + FRAME_H + 40 - TOP - (20 - PAGE_ABOVE), "", false);
     container->addChild(page);
     auto heading = kit::label("F614", kit::lanText("STR1143"));
     heading->setTouchable(false);

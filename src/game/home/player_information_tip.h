@@ -47,6 +47,7 @@ class PlayerInformationTip : public BasePopBoard, private PlayerInformationShowi
     void onDispose() override;
 
   private:
+    friend struct TestAccess;
     void buildTexts();
     void buildButtons();
     int32_t portraitID() const;

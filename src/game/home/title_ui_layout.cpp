@@ -41,8 +41,9 @@ constexpr double COLUMN_GAP = 4;
 constexpr double BOTTOM_Y = TitleUI::BOTTOM_ROW_Y, BOTTOM_W = 85, BOTTOM_H = TitleUI::BOTTOM_ROW_H, SHOP_X = 95,
                  MENU_FROM_RIGHT = 570, MENU_PITCH = 95, TOGGLE_FROM_RIGHT = 95;
 
-// The world map's pair stands in the strip under the stage panel where the bottom row would cross its frame.
-constexpr double UNDER_PANEL_GAP = 1;
+// The world map's pair stands in the strip under the stage panel where the bottom row would cross its frame, with
+// clear air between them, so that the buttons do not read as the panel's own.
+constexpr double UNDER_PANEL_GAP = 8;
 
 double left() {
     return AppConfig::App_LEFT;
