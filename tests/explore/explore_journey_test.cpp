@@ -35,6 +35,17 @@ TEST_F(ExploreJourney, TwoHeroesGoOutAndAnHourLaterTheirRewardsAreCollected) {
     EXPECT_FALSE(TestAccess::lockShown(screen()));
     waitMs(250);
     EXPECT_EQ(TestAccess::countdownText(screen(), 2).substr(0, 3), "01:") << "an hour left, and two seconds";
+    {
+        // The close on the panel's corner leaves the first region's emblem whole.
+        const display::Node* close = nullptr;
+        const display::Node* emblem = nullptr;
+        forEachShown(stage(), [&](display::Node& node) {
+            if (pictureFileOf(node).ends_with("icon14_explore.png")) close = &node;
+            if (pictureFileOf(node).ends_with("icon10_explore.png")) emblem = &node;
+        });
+        ASSERT_TRUE(close && emblem);
+        EXPECT_TRUE(layout::clearBy(*close, *emblem, 2, "the close and the first region's emblem"));
+    }
     shot("explore");
 
     openPicker(0);

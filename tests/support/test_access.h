@@ -499,6 +499,8 @@ struct TestAccess {
 
     // ExploreBossView
     static bool fightShown(const ExploreBossView& v) { return v.fightBtn_ && v.fightBtn_->visible(); }
+    static const display::Node* fightButton(const ExploreBossView& v) { return v.fightBtn_.get(); }
+    static const display::Node* panel(const ExploreBossView& v) { return v.panel_.get(); }
     static bool finishedShown(const ExploreBossView& v) { return v.finished_ != nullptr; }
     static size_t layerDigits(const ExploreBossView& v) { return v.digits_.size(); }
     static std::string layerText(const ExploreBossView& v) { return v.layerText_; }

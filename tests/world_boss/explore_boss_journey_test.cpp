@@ -37,6 +37,11 @@ TEST_F(ExploreBoss, AnUnbeatenLordOffersTheFightUnderATwoDigitLayer) {
     EXPECT_EQ(TestAccess::layerDigits(lord()), 2u);
     EXPECT_TRUE(TestAccess::fightShown(lord()));
     EXPECT_FALSE(TestAccess::finishedShown(lord()));
+    {
+        const display::Rect button = TestAccess::fightButton(lord())->boundsIn(nullptr);
+        const display::Rect panel = TestAccess::panel(lord())->boundsIn(nullptr);
+        EXPECT_LE(button.right(), panel.right() - 8) << "the fight button runs past the panel's edge";
+    }
     EXPECT_TRUE(shows(ExploreBossView::HEADING));
     EXPECT_TRUE(shows(ExploreBossView::FOOT));
     EXPECT_TRUE(shows("尸潮领主"));

@@ -33,7 +33,8 @@ const std::string BACK = "ui/game/icons/icon33_exploreBoss.png";
 const std::string FIGHT = "ui/game/icons/icon4_exploreBoss.png";
 const std::string FINISHED = "ui/game/icons/icon5_exploreBoss.png";
 
-constexpr double PANEL_X = 180, PANEL_Y = 96, PANEL_W = 600, PANEL_H = 520, MID_X = PANEL_X + PANEL_W / 2;
+// Wide enough that the fight button beside the figure stays on the panel.
+constexpr double PANEL_X = 150, PANEL_Y = 96, PANEL_W = 660, PANEL_H = 520, MID_X = PANEL_X + PANEL_W / 2;
 constexpr double BOSS_W = 300, BOSS_H = 210, BOSS_X = MID_X - BOSS_W / 2, BOSS_Y = PANEL_Y + 44;
 constexpr double FEET_Y = BOSS_Y + BOSS_H - 18, NAME_Y = BOSS_Y + BOSS_H + 6;
 constexpr double HEAD_Y = NAME_Y + 46, DESP_Y = HEAD_Y + 46, DESP_W = 300, FOOT_Y = PANEL_Y + PANEL_H - 58;
@@ -102,7 +103,7 @@ void ExploreBossView::build() {
     container = makeRef<display::Container>();
     kit::stackLayers(*container, layers_, LAYERS);
     display::Container& back = *layers_[0];
-    kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
+    panel_ = kit::panelBackground(back, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, false);
     Ref<GBitmap> backdrop = kit::pictureAt(back, pictures_.get(BACKDROP), BOSS_X, BOSS_Y);
     backdrop->setWidth(BOSS_W);
     backdrop->setHeight(BOSS_H);

@@ -26,6 +26,7 @@ struct ExploreBossShowing {
     std::vector<Ref<display::Container>> layers_;
     Ref<GSprite> closeBtn_, backBtn_;
     Ref<GSimpleButton> fightBtn_;
+    Ref<GBitmap> panel_;
     Ref<GBitmap> finished_;
     Ref<Role> figure_;
     std::vector<Ref<GBitmap>> digits_;

@@ -64,7 +64,7 @@ constexpr double NAME_X = 16, NAME_Y = 10, TEXT_X = 16, TEXT_Y = 48, TEXT_LINE_H
                  ICON_Y = 40;
 constexpr double LOCK_SCALE = 0.75, ICON_SCALE = 0.75, ICON_PITCH = 70, BUTTON_X = 150, BUTTON_Y = 122, COUNT_X = 300,
                  COUNT_Y = 132;
-constexpr double DOUBLE_X = 82, DOUBLE_Y = 130, MARK_X = 290, MARK_Y = 12, EMBLEM_X = 400, EMBLEM_Y = 8;
+constexpr double DOUBLE_X = 82, DOUBLE_Y = 130, MARK_X = 290, MARK_Y = 12, EMBLEM_X = 400, EMBLEM_Y = 28;
 
 }  // namespace
 
