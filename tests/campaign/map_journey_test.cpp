@@ -285,6 +285,14 @@ TEST_F(Campaign, AThreeStarStageIsSweptOnceAndTenTimesAndTheReadyChestIsCollecte
         EXPECT_GE(WipeOut::H - button->boundsIn(&sweep).bottom(), 12) << "a sweep button on the board's lower rim";
     }
     expectTicketInGap(sweep, "icon452.png", "F11");
+    for (const auto role : {TitleUI::Button::Supply, TitleUI::Button::Shop}) {
+        // The board's mask takes a tap on the bar's buttons beside the map, at the screen's edge too.
+        const display::Node* button = TitleUI::getInstance().button(role);
+        ASSERT_TRUE(button);
+        const display::Rect r = button->boundsIn(nullptr);
+        EXPECT_EQ(stage().hitAt({r.x + r.width / 2, r.y + r.height / 2}), sweep.mask.get())
+            << "a tap at " << r.x << "," << r.y << " misses the sweep board's mask";
+    }
     shot("sweep_board_open");
     tapText("扫荡1次");
     const sandbox::Request& once = untilSent(CommandConfig::TYPE_PLAYER, CommandConfig::FIGHT_KILL_AUTO);

@@ -198,7 +198,10 @@ TEST_F(HomeJourney, AnotherAvatarShowsAtOnceAndIsSentWhenTheInformationBoardClos
     {
         // The picker's page hides the information board's close whole: no sliver of it shows beside the picker.
         const display::Rect close = TestAccess::closeButton(PlayerInformationTip::getInstance())->boundsIn(nullptr);
-        const display::Rect picker = ChangePlayerIconTip::getInstance().boundsIn(nullptr);
+        // Its page, its first child: the picker's whole bounds reach up to its ribbon, over the close's top.
+        const display::Node* page = ChangePlayerIconTip::getInstance().childAt(0);
+        ASSERT_TRUE(page);
+        const display::Rect picker = page->boundsIn(nullptr);
         EXPECT_TRUE(close.x >= picker.x && close.y >= picker.y && close.right() <= picker.right() &&
                     close.bottom() <= picker.bottom())
             << "the close at " << close.x << "," << close.y << " beside a picker from " << picker.x << "," << picker.y;

@@ -486,6 +486,18 @@ TEST(Content, EachStageShowsOneFoeOnItsTileAndItsBoard) {
     EXPECT_GT(stages, 10);
 }
 
+// Each button of the top bar draws a sign of its own: two alike (the closed menu toggle and the tasks button it
+// opens) read as one feature.
+TEST(Content, EachTopBarButtonHasASignOfItsOwn) {
+    std::map<std::string, std::string> byGlyph;
+    for (const auto& [file, glyph] : glyphsOf(contentRoot() / "home/art.txt")) {
+        if (!file.ends_with("_title.png") || glyph == "-") continue;
+        const auto [other, fresh] = byGlyph.emplace(glyph, file);
+        EXPECT_TRUE(fresh) << file << " draws " << glyph << " as " << other->second << " does";
+    }
+    EXPECT_GT(byGlyph.size(), 20u);
+}
+
 }  // namespace
 
 // An unchosen check box reads as an empty light box, not as a dark tile; a chosen one carries a dark tick.

@@ -612,7 +612,7 @@ const std::vector<Check>& checks() {
         {"over-picture", true},  {"contrast", true},    {"off-screen-control", true},
         {"covered", true},       {"broken-word", true}, {"frame", true},
         {"over-bar", true},      {"above-mask", true},  {"list-top", true},
-        {"under-picture", true}, {"beside-bar", true},
+        {"under-picture", true}, {"beside-bar", true},  {"mask-cover", true},
     };
     return list;
 }
@@ -852,6 +852,16 @@ std::vector<Finding> inspect(display::Stage& stage, const platform::Bitmap& fram
     for (const Ref<BasePopBoard>& board : BasePopBoard::openBoards()) boardMasks.push_back(board->mask.get());
     for (const Ref<BasePopBoard>& board : BasePopBoard::openBoards()) {
         const GBitmap* mask = board->mask.get();
+        // Dimming or clear, the mask takes every tap outside its board: short of an edge, what lies there stays
+        // bright and a tap still reaches it.
+        if (mask && mask->parent() && mask->visible()) {
+            const auto drawn = std::find_if(scene.pictures.begin(), scene.pictures.end(),
+                                            [&](const Picture& p) { return p.node == mask; });
+            if (drawn != scene.pictures.end() && !containsRect(drawn->bounds, scene.screen_, 1)) {
+                out.push_back({"mask-cover", "the mask of " + demangled(*board) + " (" + sizeAt(drawn->bounds) +
+                                                 ") leaves part of the screen uncovered"});
+            }
+        }
         const int maskOrder = mask && dim && mask->getGTextrue() == dim ? scene.orderOf(mask) : -1;
         if (maskOrder < 0 || !mask->parent()) continue;
         const Node& layer = *mask->parent();

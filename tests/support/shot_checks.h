@@ -4,8 +4,8 @@
 // faint against what lies behind them, a one-word label broken over two lines, texts that still hold an unfilled
 // "{...}", tappable controls that lie partly off the screen, controls or list rows drawn over one another, what a
 // board's layer draws undimmed above the board's dimming mask, a picture cut by the top of a list at its start, a
-// control that a later picture of its own ground cuts into, and a board's or a screen's page that touches or covers a
-// top-bar button which a tap still reaches.
+// control that a later picture of its own ground cuts into, a board's or a screen's page that touches or covers a
+// top-bar button which a tap still reaches, and a board's mask short of an edge of the screen.
 #include <functional>
 #include <optional>
 #include <string>

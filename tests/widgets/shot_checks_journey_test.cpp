@@ -238,4 +238,29 @@ TEST_F(ShotChecks, APictureOfTheBoardsLayerAboveItsMaskIsFoundAndOneUnderItIsNot
     }
 }
 
+// A board's mask takes the taps and dims the screen at every edge; one that stops short leaves a strip bright and
+// tappable.
+TEST_F(ShotChecks, ABoardsMaskShortOfTheScreensEdgeIsFound) {
+    start({.firstScreen = [] {}});
+    loadLibraryAsPreloaded();
+    frames(2);
+    for (bool faulty : {true, false}) {
+        SCOPED_TRACE(faulty ? "short of the left edge" : "over the whole screen");
+        auto board = makeRef<DimmedBoard>();
+        board->init();
+        ASSERT_TRUE(board->mask) << "the board lays its mask";
+        if (faulty) {
+            board->mask->setX(board->mask->x() + 100);
+            board->mask->setWidth(board->mask->width() - 100);
+        }
+        const auto found = shot_checks::inspect(stage(), stage().shot(), [this] { return stage().shot(); });
+        const auto short_ = std::count_if(found.begin(), found.end(),
+                                          [](const shot_checks::Finding& f) { return f.check == "mask-cover"; });
+        EXPECT_EQ(short_, faulty ? 1 : 0);
+        EXPECT_TRUE(shot_checks::isFailing("mask-cover"));
+        board->dispose();
+        frames(1);
+    }
+}
+
 }  // namespace
