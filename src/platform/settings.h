@@ -24,7 +24,7 @@ struct Settings {
     int height = 640;
     std::string os = "Linux";  // the operating-system string the device reports, such as "iPhone OS 8.0"
     std::string channel = "no";
-    std::string account;  // the account to log in with; empty asks the player
+    std::string account;  // the account to log in with; empty keeps the desktop kit's own uid, "player"
 
     CipherSettings cipherSettings() const { return {cipher, cipherKey, cipherIv}; }
 };
