@@ -209,22 +209,6 @@ TEST_F(FightRewards, TheExperienceNamedIsAddedAndAHeroNearItsLevelRisesOnce) {
     }
 }
 
-TEST_F(FightRewards, AWinWorthTwoLevelsNamesOnlyTheExperienceTheOneLevelItGivesTook) {
-    sandbox::PlayerState& p = player();
-    const int32_t gives = sandbox::stageRewards(server, 3003).playerExp;
-    // A low level whose next need is below what the stage gives, one point short of it.
-    p.level = 3;
-    p.maxExp = std::to_string(sandbox::playerLevelNeed(p));
-    p.exp = std::to_string(sandbox::playerLevelNeed(p) - 1);
-    const int32_t level = p.level;
-    fight(3003);
-    const WinAnswer a = readWin(lastOf(3, sandbox::wire::MAP_NPC_FIGHT_AWARD)->fields);
-    ASSERT_EQ(p.level, level + 1) << "one level a fight";
-    ASSERT_LT(std::stoll(p.exp) + 1, gives) << "the fight must hit the cap";
-    EXPECT_EQ(a.dropExp, 1 + std::stoll(p.exp)) << "the last point of the old level and what the new one holds";
-    EXPECT_LT(a.dropExp, gives);
-}
-
 TEST_F(FightRewards, ANewRoleOpensEveryFeatureByPlayingTheSampleStages) {
     sandbox::PlayerState& p = player();
     p = sandbox::newPlayer("新人");

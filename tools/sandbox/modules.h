@@ -483,8 +483,8 @@ FightRewards activityRewards(const Sandbox& sandbox, int32_t stageID, int32_t po
 void writeStageRewardList(FieldWriter& w, const Sandbox& sandbox, int32_t stageID);
 // The experience the player needs for the next level.
 int64_t playerLevelNeed(const PlayerState& p);
-// The player's experience of a win; past the level's need, one level and its push. Answers what was taken.
-int32_t gainExperience(Changes& changes, int32_t gained);
+// The player's experience of a win; past the level's need, one level and its push.
+void gainExperience(Changes& changes, int32_t gained);
 // A result's answer. A win gives its rewards first, with the pack, hero and level-up pushes, so that the player
 // base block and the hero entries show what the books now hold.
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,

@@ -406,16 +406,15 @@ int64_t playerLevelNeed(const PlayerState& p) {
     return int64_t{p.level} * 10;
 }
 
-int32_t gainExperience(Changes& changes, int32_t gained) {
-    if (gained <= 0) return 0;
+void gainExperience(Changes& changes, int32_t gained) {
+    if (gained <= 0) return;
     PlayerState& p = changes.player();
     changes.topBar();
-    const int64_t had = parseInt64(p.exp);
-    int64_t exp = had + gained;
+    int64_t exp = parseInt64(p.exp) + gained;
     const int64_t need = parseInt64(p.maxExp);
     if (exp < need) {
         p.exp = std::to_string(exp);
-        return gained;
+        return;
     }
     // One level a fight at most: the level-up board and the tutorial's level gates come one by one.
     Sandbox& sandbox = changes.sandbox();
@@ -423,8 +422,7 @@ int32_t gainExperience(Changes& changes, int32_t gained) {
     const int32_t before = p.level, energyBefore = p.life;
     p.level += 1;
     p.maxExp = std::to_string(playerLevelNeed(p));
-    const int64_t kept = std::min(exp - need, playerLevelNeed(p) - 1);
-    p.exp = std::to_string(kept);
+    p.exp = std::to_string(std::min(exp - need, playerLevelNeed(p) - 1));
     changes.energy(LEVEL_UP_ENERGY);
     changes.diamonds(LEVEL_UP_DIAMONDS);
     changes.gold(LEVEL_UP_GOLD);
@@ -451,7 +449,6 @@ int32_t gainExperience(Changes& changes, int32_t gained) {
         w.i32(POTION).text(potion.name).i16(potion.icon).i8(potion.quality).i32(1);
     roadLevelUp(changes.sandbox(), changes.session(), p);
     changes.session().send(wire::PLAYER, wire::UPDATE_LIFEXP_LEVELUP, w);
-    return static_cast<int32_t>(need - had + kept);
 }
 
 void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, PlayerState& p, bool won, int32_t stars,
@@ -460,11 +457,10 @@ void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, P
     // level comes first: it is the heroes' cap, and it may bring a hero (so the line-up is taken after it).
     Changes changes(sandbox, session);
     changes.baseInAnswer();
-    int32_t playerExp = 0;
     if (won) {
         changes.gold(rewards.gold);
         for (auto [code, count] : rewards.drops) changes.items(code, count);
-        playerExp = gainExperience(changes, rewards.playerExp);
+        gainExperience(changes, rewards.playerExp);
     }
     std::vector<HeroState*> team;
     for (HeroState& h : p.heroes)
@@ -497,8 +493,7 @@ void writeFightResultBlock(FieldWriter& w, Sandbox& sandbox, Session& session, P
             const ItemRow item = sandbox.tables.item(code);
             w.i32(code).text(item.name).i16(item.icon).i8(item.quality).i32(count);
         }
-        // The experience the player took: one level a fight, so a win past it names less than its stage gives.
-        w.i32(rewards.gold).i32(playerExp);
+        w.i32(rewards.gold).i32(rewards.playerExp);
     }
 }
 
