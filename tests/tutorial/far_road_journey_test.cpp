@@ -292,7 +292,9 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
         std::cout << trail.substr(trail.rfind('\n')) << std::endl;
     };
     // Out of energy, the player waits until it is full again.
+    int waits = 0;
     auto waitForEnergy = [&] {
+        ++waits;
         sandbox::PlayerState& p = player();
         server().setClock(server().now() + int64_t{p.maxLife - p.life} * sandbox::PlayerState::ENERGY_SECONDS);
         note("waited for energy");
@@ -301,7 +303,7 @@ TEST_F(FarRoad, FromSeventeenTheCampaignAndTheActivityOpenTheWorldBossTheTowerAn
     std::vector<Entry> waiting{Entry::WorldBoss, Entry::Tower, Entry::CampWar};
     int32_t triedAt = 0;
     for (Entry e : waiting) expectLocked(e);
-    while (fights < 80) {
+    while (fights < 80 && waits < 20) {
         // The next entry is tried once on the level before its own, and opens on its own level.
         if (!waiting.empty() && level() == levelOf(waiting.front()) - 1 && triedAt != level()) {
             triedAt = level();
