@@ -11,6 +11,19 @@ namespace {
 
 constexpr int CMD_CHAT = 2, WORLD = 1, PRIVATE = 2;
 
+// A chat line's fields up to its last, the time it was said.
+std::string lineTime(sandbox::FieldReader& in) {
+    if (in.i8() == PRIVATE) {
+        in.text();
+        in.i32();
+    }
+    for (int i = 0; i < 3; ++i) in.text();
+    in.i32();
+    in.text();
+    in.i32();
+    return in.text();
+}
+
 class ChatServer : public SandboxFrames {
   protected:
     void SetUp() override { platform::setLocalOffsetSeconds(0); }
@@ -22,15 +35,7 @@ class ChatServer : public SandboxFrames {
         for (const SandboxFrame& f : out) {
             if (f.module != sandbox::wire::CHAT || f.command != CMD_CHAT) continue;
             sandbox::FieldReader in(f.fields);
-            if (in.i8() == PRIVATE) {
-                in.text();
-                in.i32();
-            }
-            for (int i = 0; i < 3; ++i) in.text();
-            in.i32();
-            in.text();
-            in.i32();
-            return in.text();
+            return lineTime(in);
         }
         return "no echo";
     }
@@ -54,16 +59,7 @@ TEST_F(ChatServer, TheLinesOfAFirstOpeningWereSaidBeforeItWhateverTheHour) {
         for (const SandboxFrame& f : out) {
             if (f.module != sandbox::wire::CHAT || f.command != CMD_CHAT) continue;
             sandbox::FieldReader in(f.fields);
-            const int channel = in.i8();
-            if (channel == PRIVATE) {
-                in.text();
-                in.i32();
-            }
-            for (int i = 0; i < 3; ++i) in.text();
-            in.i32();
-            in.text();
-            in.i32();
-            times.push_back(in.text());
+            times.push_back(lineTime(in));
         }
         ASSERT_EQ(times.size(), 4u);
         EXPECT_EQ(times.back(), now) << "the private line";

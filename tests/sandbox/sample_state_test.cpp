@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "platform/clock.h"
@@ -14,7 +15,54 @@
 
 namespace {
 
-class SampleState : public SandboxReplies {};
+// A mail row of the list, answering the time it was sent.
+std::string mailSentTime(GBytesArray& in) {
+    in.readUTF();
+    in.readUTF();
+    in.readBoolean();
+    in.readBoolean();
+    std::string sent = in.readUTF();
+    in.readUTF();
+    for (int i = 0; i < 3; ++i) in.readInt();
+    for (int32_t items = in.readInt(); items > 0; --items) {
+        in.readShort();
+        in.readUTF();
+        in.readByte();
+        in.readInt();
+        in.readInt();
+    }
+    return sent;
+}
+
+// A defence record's row, answering the time it was fought.
+std::string defenceTime(GBytesArray& in) {
+    in.readUTF();
+    in.readUTF();
+    in.readShort();
+    in.readBoolean();
+    in.readByte();
+    in.readInt();
+    return in.readUTF();
+}
+
+class SampleState : public SandboxReplies {
+  protected:
+    // 1 August 2026, 00:00 on a clock with no offset from UTC (the dated tests set that offset).
+    static constexpr int64_t MIDNIGHT = 1785542400;
+
+    // One text of each row of a list as the sandbox sends it at its clock: `count` reads the list's length, `row` one
+    // row, answering the text.
+    std::vector<std::string> rowTexts(SandboxModule handler, int module, int command,
+                                      const std::function<int32_t(GBytesArray&)>& count,
+                                      const std::function<std::string(GBytesArray&)>& row) {
+        const std::vector<SandboxReply> replies = ask(handler, command);
+        const SandboxReply* list = findReply(replies, 0x8000 | module, command);
+        std::vector<std::string> shown;
+        if (!list) return shown;
+        for (int32_t n = count(*list->body); n > 0; --n) shown.push_back(row(*list->body));
+        return shown;
+    }
+};
 
 TEST_F(SampleState, GoodsShowTheirOwnPictureWhereverTheyAreSoldOrGiven) {
     ASSERT_TRUE(server.tables.loaded());
@@ -162,30 +210,10 @@ TEST_F(SampleState, ABotsPowerIsItsTeamsOnTheLadderAndTheLookUpAlike) {
 TEST_F(SampleState, TheSampleMailsWereSentBeforeTheFirstLookWhateverTheDay) {
     platform::setLocalOffsetSeconds(0);
     const auto times = [this] {
-        const std::vector<SandboxReply> replies = ask(sandbox::handleMailModule, sandbox::wire::CMD_MAILLIST);
-        const SandboxReply* list = findReply(replies, 0x8000 | sandbox::wire::MAIL, sandbox::wire::CMD_MAILLIST);
-        std::vector<std::string> shown;
-        if (!list) return shown;
-        GBytesArray& in = *list->body;
-        for (int32_t n = in.readInt(); n > 0; --n) {
-            in.readUTF();
-            in.readUTF();
-            in.readBoolean();
-            in.readBoolean();
-            shown.push_back(in.readUTF());
-            in.readUTF();
-            for (int i = 0; i < 3; ++i) in.readInt();
-            for (int32_t items = in.readInt(); items > 0; --items) {
-                in.readShort();
-                in.readUTF();
-                in.readByte();
-                in.readInt();
-                in.readInt();
-            }
-        }
-        return shown;
+        return rowTexts(
+            sandbox::handleMailModule, sandbox::wire::MAIL, sandbox::wire::CMD_MAILLIST,
+            [](GBytesArray& in) { return in.readInt(); }, mailSentTime);
     };
-    constexpr int64_t MIDNIGHT = 1785542400;  // 1 August 2026, 00:00 here
     server.setClock(MIDNIGHT + 7 * 3600 + 5 * 60);
     EXPECT_EQ(times(), (std::vector<std::string>{"07-29 09:00", "07-31 21:00", "08-01 05:35"}))
         << "a morning's first look: the evening's reward last night, the notice before the clock";
@@ -202,23 +230,10 @@ TEST_F(SampleState, TheSampleMailsWereSentBeforeTheFirstLookWhateverTheDay) {
 TEST_F(SampleState, TheSampleDefencesWereFoughtBeforeTheFirstLookWhateverTheHour) {
     platform::setLocalOffsetSeconds(0);
     const auto times = [this] {
-        const std::vector<SandboxReply> replies = ask(sandbox::handleArenaModule, sandbox::wire::PVP_FIGHT_RECORD);
-        const SandboxReply* list = findReply(replies, 0x8000 | sandbox::wire::PVP, sandbox::wire::PVP_FIGHT_RECORD);
-        std::vector<std::string> shown;
-        if (!list) return shown;
-        GBytesArray& in = *list->body;
-        for (int32_t n = in.readByte(); n > 0; --n) {
-            in.readUTF();
-            in.readUTF();
-            in.readShort();
-            in.readBoolean();
-            in.readByte();
-            in.readInt();
-            shown.push_back(in.readUTF());
-        }
-        return shown;
+        return rowTexts(
+            sandbox::handleArenaModule, sandbox::wire::PVP, sandbox::wire::PVP_FIGHT_RECORD,
+            [](GBytesArray& in) { return in.readByte(); }, defenceTime);
     };
-    constexpr int64_t MIDNIGHT = 1785542400;  // 1 August 2026, 00:00 here
     server.setClock(MIDNIGHT + 7 * 3600 + 5 * 60);
     EXPECT_EQ(times(), (std::vector<std::string>{"06:17", "05:45"})) << "a morning's first look";
     server.setClock(MIDNIGHT + 9 * 3600);

@@ -274,13 +274,7 @@ void tabFace(cairo_t* cr, const ArtRow& row, double x, double w, double h, bool 
 
 void checkFace(cairo_t* cr, double x, double w, double h, bool ticked) {
     const double side = std::min(w, h) - 6, left = x + (w - side) / 2, top = (h - side) / 2;
-    const double r = side / 6;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, left + side - r, top + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, left + side - r, top + side - r, r, 0, M_PI / 2);
-    cairo_arc(cr, left + r, top + side - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, left + r, top + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
+    roundedRect(cr, left, top, side, side, side / 6);
     verticalGradient(cr, top, top + side, hexColour(0xFBF8F0), hexColour(0xE4DED0));
     cairo_fill_preserve(cr);
     setColour(cr, hexColour(0x5A5446));
